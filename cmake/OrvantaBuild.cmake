@@ -1,0 +1,155 @@
+# Shared build settings and helpers for every target of the tree.
+include_guard(GLOBAL)
+include(FeatureSummary)
+include(GenerateExportHeader)
+include(GNUInstallDirs)
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+set(CMAKE_AUTOUIC OFF)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Programs in bin/, shared libraries in lib/: the programs find each other
+# beside themselves and their libraries through the relative run path.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
+
+add_compile_definitions(
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00
+    QT_NO_FOREACH
+    QT_USE_QSTRINGBUILDER
+)
+add_compile_options(-Wall -Wextra)
+
+find_program(ORVANTA_CCACHE ccache)
+if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # Precompiled headers are cacheable only with these sloppiness settings.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        ${ORVANTA_CCACHE})
+endif()
+
+option(ORVANTA_USE_PCH "Precompile the Qt headers" ON)
+
+# orvanta_pch(<target> [WIDGETS] [TEST])
+function(orvanta_pch target)
+    if(NOT ORVANTA_USE_PCH)
+        return()
+    endif()
+    cmake_parse_arguments(P "WIDGETS;TEST" "" "" ${ARGN})
+    set(headers <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
+        <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDebug>
+        <QtCore/QMetaEnum> <QtCore/QFile> <QtCore/QDir> <QtCore/QMutex>)
+    if(P_WIDGETS)
+        list(APPEND headers <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+            <QtWidgets/QLayout> <QtGui/QPainter>)
+    endif()
+    if(P_TEST)
+        list(APPEND headers <QtTest/QtTest>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# orvanta_add_library(<name> [STATIC] [WIDGETS] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A shared library with an export header <name>_export.h, hidden symbols by
+# default, and its folder as public include directory.
+function(orvanta_add_library name)
+    cmake_parse_arguments(L "STATIC;WIDGETS;NO_PCH" "OUTPUT_NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    if(L_STATIC)
+        add_library(${name} STATIC ${L_SOURCES})
+    else()
+        add_library(${name} SHARED ${L_SOURCES})
+    endif()
+    add_library(Orvanta::${name} ALIAS ${name})
+    string(TOUPPER ${name} upper)
+    generate_export_header(${name} BASE_NAME ${upper}
+        EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/${name}_export.h")
+    if(L_STATIC)
+        target_compile_definitions(${name} PUBLIC ${upper}_STATIC_DEFINE)
+    endif()
+    set_target_properties(${name} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    if(L_OUTPUT_NAME)
+        set_target_properties(${name} PROPERTIES OUTPUT_NAME ${L_OUTPUT_NAME})
+    endif()
+    target_include_directories(${name} PUBLIC
+        "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>"
+        "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>")
+    target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+    if(NOT L_NO_PCH)
+        if(L_WIDGETS)
+            orvanta_pch(${name} WIDGETS)
+        else()
+            orvanta_pch(${name})
+        endif()
+    endif()
+    if(NOT L_STATIC)
+        install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    endif()
+endfunction()
+
+# orvanta_add_program(<name> [WIDGETS] SOURCES ... [LIBS ...])
+function(orvanta_add_program name)
+    cmake_parse_arguments(P "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${P_SOURCES})
+    target_link_libraries(${name} PRIVATE ${P_LIBS})
+    if(P_WIDGETS)
+        orvanta_pch(${name} WIDGETS)
+    else()
+        orvanta_pch(${name})
+    endif()
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# The precompiled header that every test reuses; the tests link the same Qt
+# modules so that the header stays valid for all of them.
+function(orvanta_add_test_pch)
+    if(NOT ORVANTA_USE_PCH OR TARGET orvanta_test_pch)
+        return()
+    endif()
+    file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "")
+    add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
+    target_link_libraries(orvanta_test_pch PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
+    orvanta_pch(orvanta_test_pch WIDGETS TEST)
+endfunction()
+
+# orvanta_add_test(<name> LABEL <label> SOURCES ... [LIBS ...] [TIMEOUT s]
+#                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...])
+# One QtTest executable, registered with CTest and run offscreen.
+# COMMAND_PREFIX wraps the run, for example in a private network namespace.
+function(orvanta_add_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        ORVANTA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        ORVANTA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    if(ORVANTA_USE_PCH)
+        target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+    endif()
+    add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;${T_ENVIRONMENT}")
+    if(T_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
+endfunction()

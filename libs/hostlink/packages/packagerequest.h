@@ -1,0 +1,273 @@
+#pragma once
+
+#include "packagebase.h"
+
+// Common leading constructor arguments of every request kind:
+// port name, source, destination, device type, output port, receiving-card
+// index, high and low address halves, reserved byte, time-out (ms), tag.
+
+class HOSTLINK_EXPORT PackageRequestRead : public PackageBase
+{
+    Q_OBJECT
+public:
+    PackageRequestRead();
+    PackageRequestRead(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                       quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                       quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                       int replyDataLength, ReadTypes readType);
+    ~PackageRequestRead() override;
+
+    int getReplyDataLength() const { return m_replyDataLength; }
+    ReadTypes getReadType() const { return m_readType; }
+    void setReplyDataLength(int length) { m_replyDataLength = length; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    int getPackageDataLength() override { return m_replyDataLength; }
+    QByteArray MackPackageRequest() override;
+    bool UnPackageRequest(const QByteArray &bytes, int start, int *consumed) override;
+    QByteArray MackPackageReply(bool full) override;
+    bool UnPackageReply(const QByteArray &bytes, int start, int *consumed, bool *full) override;
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+protected:
+    void setReadType(ReadTypes type) { m_readType = type; }
+    static constexpr int RequestKindFields = RequestFieldCount + 2;
+    static constexpr int ReplyKindFields = ReplyFieldCount + 2;
+
+private:
+    int m_replyDataLength = 0;
+    ReadTypes m_readType = ReadTypes::data;
+};
+
+class HOSTLINK_EXPORT PackageRequestReadData : public PackageRequestRead
+{
+    Q_OBJECT
+public:
+    PackageRequestReadData();
+    PackageRequestReadData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                           quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                           quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                           int length);
+    PackageRequestReadData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                           quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                           quint8 reserved2, int timeout, const QString &tag, int length);
+    ~PackageRequestReadData() override;
+
+    QByteArray data() const { return m_data; }
+    unsigned dataLength() const { return m_dataLength; }
+    void setData(const QByteArray &data) { m_data = data; }
+    void setDataLength(unsigned length) { m_dataLength = length; }
+
+    // The request text is that of PackageRequestRead.
+    QString makePackageReply() const;
+    bool unPackageReply(const QString &text);
+
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+private:
+    QByteArray m_data;
+    quint32 m_dataLength = 0;
+};
+
+class HOSTLINK_EXPORT PackageRequestReadFile : public PackageRequestRead
+{
+    Q_OBJECT
+public:
+    PackageRequestReadFile();
+    PackageRequestReadFile(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                           quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                           quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                           int replyDataLength, const QString &fileNameWithPath);
+    PackageRequestReadFile(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                           quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                           quint8 reserved2, int timeout, const QString &tag, int replyDataLength,
+                           const QString &fileNameWithPath);
+    ~PackageRequestReadFile() override;
+
+    QString fileNameWithPath() const { return m_fileNameWithPath; }
+    void setFileNameWithPath(const QString &name) { m_fileNameWithPath = name; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+private:
+    QString m_fileNameWithPath;
+};
+
+class HOSTLINK_EXPORT PackageRequestReadMemData : public PackageRequestRead
+{
+    Q_OBJECT
+public:
+    PackageRequestReadMemData();
+    PackageRequestReadMemData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                              quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                              quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                              int replyDataLength, qint64 offset);
+    PackageRequestReadMemData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                              quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                              quint8 reserved2, int timeout, const QString &tag, int replyDataLength,
+                              qint64 offset);
+    ~PackageRequestReadMemData() override;
+
+    qint64 offset() const { return m_offset; }
+    void setOffset(qint64 offset) { m_offset = offset; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+private:
+    qint64 m_offset = 0;
+};
+
+class HOSTLINK_EXPORT PackageRequestWrite : public PackageBase
+{
+    Q_OBJECT
+public:
+    PackageRequestWrite();
+    PackageRequestWrite(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                        quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                        quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                        bool broadcast, WriteTypes writeType);
+    ~PackageRequestWrite() override;
+
+    WriteTypes writeType() const { return m_writeType; }
+    bool bBroadcast() const { return m_broadcast; }
+    void setBroadcast(bool broadcast) { m_broadcast = broadcast; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    QByteArray MackPackageRequest() override;
+    bool UnPackageRequest(const QByteArray &bytes, int start, int *consumed) override;
+    QByteArray MackPackageReply(bool full) override;
+    bool UnPackageReply(const QByteArray &bytes, int start, int *consumed, bool *full) override;
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+protected:
+    void setWriteType(WriteTypes type) { m_writeType = type; }
+    static constexpr int RequestKindFields = RequestFieldCount + 2;
+    static constexpr int ReplyKindFields = ReplyFieldCount + 2;
+
+private:
+    WriteTypes m_writeType = WriteTypes::data;
+    bool m_broadcast = false;
+};
+
+class HOSTLINK_EXPORT PackageRequestWriteData : public PackageRequestWrite
+{
+    Q_OBJECT
+public:
+    PackageRequestWriteData();
+    // Keeps the first `length` bytes of `data`; bytes missing from a shorter
+    // array are zeros.
+    PackageRequestWriteData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                            quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                            quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                            bool broadcast, const QByteArray &data, int length);
+    PackageRequestWriteData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                            quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                            quint8 reserved2, int timeout, const QString &tag, bool broadcast,
+                            const QByteArray &data, int length);
+    ~PackageRequestWriteData() override;
+
+    QByteArray data() const { return m_data; }
+    int dataLength() const { return m_dataLength; }
+    void setData(const QByteArray &data) { m_data = data; }
+    void setDataLength(int length) { m_dataLength = length; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    int getPackageDataLength() override { return m_dataLength; }
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+private:
+    bool parseKindFields(const QString &text, const QStringList &fields, int first);
+
+    QByteArray m_data;
+    int m_dataLength = 0;
+};
+
+class HOSTLINK_EXPORT PackageRequestWriteFile : public PackageRequestWrite
+{
+    Q_OBJECT
+public:
+    PackageRequestWriteFile();
+    PackageRequestWriteFile(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                            quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                            quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                            bool broadcast, const QString &fileNameWithPath, int offset);
+    PackageRequestWriteFile(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                            quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                            quint8 reserved2, int timeout, const QString &tag, bool broadcast,
+                            const QString &fileNameWithPath, int offset);
+    ~PackageRequestWriteFile() override;
+
+    QString FileNameWithPaht() const { return m_fileNameWithPath; }
+    int Offset() const { return m_offset; }
+    void setFileNameWithPaht(const QString &name) { m_fileNameWithPath = name; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    // Size of the named file, read from the file system each time; 0 when missing.
+    int getPackageDataLength() override;
+    void AppendDataToPackage(bool flag, QByteArray *bytes) override;
+    bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
+
+private:
+    QString m_fileNameWithPath;
+    int m_offset = 0;
+};
+
+class HOSTLINK_EXPORT PackageRequestWriteMemData : public PackageRequestWrite
+{
+    Q_OBJECT
+public:
+    PackageRequestWriteMemData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                               quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                               quint8 reserved2, int timeout, const QString &tag, CommResults commResult,
+                               bool broadcast, qint64 offset, int validDataLength);
+    PackageRequestWriteMemData(const QString &portName, quint8 scrAddr, quint8 desAddr, quint8 deviceType,
+                               quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                               quint8 reserved2, int timeout, const QString &tag, bool broadcast,
+                               qint64 offset, int validDataLength);
+    ~PackageRequestWriteMemData() override;
+
+    qint64 offset() const { return m_offset; }
+    int validDataLength() const { return m_validDataLength; }
+    void setOffset(qint64 offset) { m_offset = offset; }
+    void setValidDataLength(int length) { m_validDataLength = length; }
+
+    QString makePackageRequest() const;
+    QString makePackageReply() const;
+    bool unPackageRequest(const QString &text);
+    bool unPackageReply(const QString &text);
+
+    int getPackageDataLength() override { return m_validDataLength; }
+
+private:
+    qint64 m_offset = 0;
+    int m_validDataLength = 0;
+};
