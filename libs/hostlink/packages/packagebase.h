@@ -206,6 +206,10 @@ protected:
     // Sets the part count for T bytes at the current max part size.
     void setPartCountForLength(qint64 total) { m_partCount = partCountFor(total, m_maxPartSize); }
 
+    // Reads and data writes recount their parts whenever the part size changes;
+    // file and memory writes keep the count their request parser gave them.
+    virtual bool partCountFollowsPartSize() const { return false; }
+
 private:
     void copyFields(const PackageBase &other);
 

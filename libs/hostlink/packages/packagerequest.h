@@ -27,10 +27,7 @@ public:
     bool unPackageReply(const QString &text);
 
     int getPackageDataLength() override { return m_replyDataLength; }
-    QByteArray MackPackageRequest() override;
-    bool UnPackageRequest(const QByteArray &bytes, int start, int *consumed) override;
-    QByteArray MackPackageReply(bool full) override;
-    bool UnPackageReply(const QByteArray &bytes, int start, int *consumed, bool *full) override;
+    bool partCountFollowsPartSize() const override { return true; }
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;
     bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
 
@@ -152,10 +149,6 @@ public:
     bool unPackageRequest(const QString &text);
     bool unPackageReply(const QString &text);
 
-    QByteArray MackPackageRequest() override;
-    bool UnPackageRequest(const QByteArray &bytes, int start, int *consumed) override;
-    QByteArray MackPackageReply(bool full) override;
-    bool UnPackageReply(const QByteArray &bytes, int start, int *consumed, bool *full) override;
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;
     bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
 
@@ -197,12 +190,11 @@ public:
     bool unPackageReply(const QString &text);
 
     int getPackageDataLength() override { return m_dataLength; }
+    bool partCountFollowsPartSize() const override { return true; }
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;
     bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
 
 private:
-    bool parseKindFields(const QString &text, const QStringList &fields, int first);
-
     QByteArray m_data;
     int m_dataLength = 0;
 };

@@ -1,4 +1,4 @@
 list(APPEND HOSTLINK_SOURCES
-    packages/packagebase.h
-    packages/packagerequest.h
+    packages/packagebase.h packages/packagebase.cpp
+    packages/packagerequest.h packages/packagerequest.cpp
 )

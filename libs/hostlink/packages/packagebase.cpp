@@ -1,0 +1,543 @@
+#include "packagebase.h"
+
+#include "videocontroldataconversion.h"
+
+#include <QAtomicInteger>
+#include <QStringList>
+
+#include <exception>
+
+namespace {
+
+QAtomicInteger<quint32> g_serialCounter(0);
+
+struct CommResultName { CommResults value; const char *text; };
+struct PackResultName { PackageResults value; const char *text; };
+
+const CommResultName kCommNames[] = {
+    {CommResults::pending, "pending"},
+    {CommResults::ok, "ok"},
+    {CommResults::crcErr, "crcErr"},
+    {CommResults::lengthErr, "lengthErr"},
+    {CommResults::portErr, "portErr"},
+    {CommResults::timeout, "timeout"},
+    {CommResults::codeErr, "codeErr"},
+    {CommResults::forcedCancel, "forcedCancel"},
+};
+
+const PackResultName kPackNames[] = {
+    {PackageResults::ok, "ok"},
+    {PackageResults::fileErr, "fileErr"},
+    {PackageResults::memErr, "memErr"},
+    {PackageResults::fileDeleteErr, "fileDeleteErr"},
+    {PackageResults::directoryCreateErr, "directoryCreateErr"},
+    {PackageResults::invalidPort, "invalidPort"},
+    {PackageResults::parseFailure, "parseFailure"},
+    {PackageResults::messageDisconnect, "messageDisconnect"},
+    {PackageResults::forceCancel, "forceCancel"},
+    {PackageResults::sendError, "sendError"},
+    {PackageResults::parsePackAddrFailure, "parsePackAddrFailure"},
+    {PackageResults::failure, "failure"},
+    {PackageResults::disConnect, "disConnect"},
+    {PackageResults::fileNoExist, "fileNoExist"},
+    {PackageResults::fileReadFailure, "fileReadFailure"},
+    {PackageResults::fileCreatFailure, "fileCreatFailure"},
+    {PackageResults::fileWriteFailure, "fileWriteFailure"},
+    {PackageResults::deviceSpaceNoEnough, "deviceSpaceNoEnough"},
+    {PackageResults::cancelWait, "cancelWait"},
+    {PackageResults::cancel, "cancel"},
+    {PackageResults::abort, "abort"},
+    {PackageResults::timeOut, "timeOut"},
+};
+
+const QLatin1String kSlash("/");
+const QLatin1String kComma(",");
+const QLatin1String kSlashEscape("#*#");
+const QLatin1String kCommaEscape("*#*");
+
+// Writes `text` as UTF-8 behind a little-endian length of `lengthBytes`.
+void appendText(QByteArray *bytes, const QString &text, int lengthBytes)
+{
+    const QByteArray utf8 = text.toUtf8();
+    int pos = bytes->size();
+    bytes->resize(pos + lengthBytes);
+    VideoControlDataConversion::SetBytesFromInt(bytes, pos, lengthBytes, utf8.size(), &pos);
+    bytes->append(utf8);
+}
+
+} // namespace
+
+QPartInfo::QPartInfo(QObject *parent) : QObject(parent) {}
+QPartInfo::~QPartInfo() = default;
+AddressMapping::~AddressMapping() = default;
+
+PackageBase::PackageBase() = default;
+
+PackageBase::PackageBase(const QString &portName, quint8 ackCode, quint8 scrAddr, quint8 desAddr,
+                         quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr,
+                         quint16 lowAddr, PackTypes packType, quint8 reserved2, int timeout,
+                         const QString &tag, CommResults commResult)
+    : m_ackCode(ackCode)
+    , m_commResult(commResult)
+    , m_desAddr(desAddr)
+    , m_deviceType(deviceType)
+    , m_highAddr(highAddr)
+    , m_lowAddr(lowAddr)
+    , m_packageType(packType)
+    , m_portAddr(portAddr)
+    , m_portName(portName)
+    , m_reserved2(reserved2)
+    , m_scanBoardAddr(scanBoardAddr)
+    , m_scrAddr(scrAddr)
+    , m_serialNum(takeSerialNumber())
+    , m_tag(tag)
+    , m_timeout(timeout)
+{
+}
+
+PackageBase::PackageBase(const PackageBase &other)
+    : QObject()
+{
+    copyFields(other);
+}
+
+PackageBase &PackageBase::operator=(const PackageBase &other)
+{
+    if (this != &other)
+        copyFields(other);
+    return *this;
+}
+
+PackageBase::~PackageBase() = default;
+
+void PackageBase::copyFields(const PackageBase &other)
+{
+    m_ackCode = other.m_ackCode;
+    m_commResult = other.m_commResult;
+    m_curPartIndex = other.m_curPartIndex;
+    m_desAddr = other.m_desAddr;
+    m_deviceType = other.m_deviceType;
+    m_highAddr = other.m_highAddr;
+    m_lowAddr = other.m_lowAddr;
+    m_maxPartSize = other.m_maxPartSize;
+    m_packResult = other.m_packResult;
+    m_packageType = other.m_packageType;
+    m_partCount = other.m_partCount;
+    m_portAddr = other.m_portAddr;
+    m_portName = other.m_portName;
+    m_reserved2 = other.m_reserved2;
+    m_scanBoardAddr = other.m_scanBoardAddr;
+    m_scrAddr = other.m_scrAddr;
+    m_serialNum = other.m_serialNum;
+    m_tag = other.m_tag;
+    m_userToken = other.m_userToken;
+    m_timeout = other.m_timeout;
+}
+
+unsigned PackageBase::takeSerialNumber()
+{
+    for (;;) {
+        quint32 current = g_serialCounter.loadAcquire();
+        const quint32 next = (current >= 0x7FFFFFFFu ? 0u : current) + 1u;
+        if (g_serialCounter.testAndSetOrdered(current, next))
+            return next;
+    }
+}
+
+void PackageBase::setSerialCounter(unsigned value)
+{
+    g_serialCounter.storeRelease(value);
+}
+
+bool PackageBase::isPackageSuccess() const
+{
+    return m_commResult == CommResults::ok && m_packResult == PackageResults::ok && m_ackCode == 0;
+}
+
+QString PackageBase::GetCommResultsToStr(CommResults result)
+{
+    for (const auto &entry : kCommNames) {
+        if (entry.value == result)
+            return QString::fromLatin1(entry.text);
+    }
+    return QString();
+}
+
+QString PackageBase::GetPackageResultsToStr(PackageResults result)
+{
+    for (const auto &entry : kPackNames) {
+        if (entry.value == result)
+            return QString::fromLatin1(entry.text);
+    }
+    return QString();
+}
+
+CommResults PackageBase::GetCommResults(const QString &text)
+{
+    for (const auto &entry : kCommNames) {
+        if (text == QLatin1String(entry.text))
+            return entry.value;
+    }
+    return CommResults::ok;
+}
+
+PackageResults PackageBase::GetPackageResultsStr(const QString &text)
+{
+    for (const auto &entry : kPackNames) {
+        if (text == QLatin1String(entry.text))
+            return entry.value;
+    }
+    return PackageResults::ok;
+}
+
+int PackageBase::partCountFor(qint64 total, int partSize)
+{
+    if (partSize <= 0 || total <= 0)
+        return 0;
+    return int((total + partSize - 1) / partSize);
+}
+
+bool PackageBase::getPartInfo(QPartInfo *part)
+{
+    if (!part)
+        return false;
+    const int partSize = m_maxPartSize;
+    const quint32 step = partSize > 0 ? quint32(partSize) : 0u;
+    const quint32 partAddress = address() + quint32(part->partIndex) * step;
+    part->highAddr = int(partAddress >> 16);
+    part->lowAddr = int(partAddress & 0xFFFF);
+    part->length = 0;
+    // A text may carry any part size; without a positive one there are no parts.
+    if (partSize <= 0)
+        return false;
+    qint64 total = 0;
+    try {
+        total = getPackageDataLength();
+    } catch (...) {
+        return false;
+    }
+    if (partCountFollowsPartSize())
+        m_partCount = partCountFor(total, partSize);
+    if (part->partIndex == m_partCount - 1)
+        part->length = int(total - qint64(part->partIndex) * partSize);
+    else
+        part->length = partSize;
+    return true;
+}
+
+void PackageBase::clear(PackageBase *package)
+{
+    if (!package)
+        return;
+    QObject::disconnect(package, &PackageBase::CompleteRequestEvent, nullptr, nullptr);
+    QObject::disconnect(package, &PackageBase::BeginRequestEvent, nullptr, nullptr);
+    delete package;
+}
+
+// ---- text form -------------------------------------------------------------
+
+QString PackageBase::escapePortName(const QString &name)
+{
+    QString text = name;
+    text.replace(kSlash, kSlashEscape);
+    text.replace(kComma, kCommaEscape);
+    return text;
+}
+
+QString PackageBase::unescapePortName(const QString &text)
+{
+    QString name = text;
+    name.replace(kCommaEscape, kComma);
+    name.replace(kSlashEscape, kSlash);
+    return name;
+}
+
+QStringList PackageBase::splitFields(const QString &text)
+{
+    return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+}
+
+quint64 PackageBase::fieldToUnsigned(const QString &field)
+{
+    bool ok = false;
+    const quint64 value = field.toULongLong(&ok);
+    return ok ? value : 0;
+}
+
+qint64 PackageBase::fieldToSigned(const QString &field)
+{
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+void PackageBase::appendDataField(QString *text, const QByteArray &data, int length)
+{
+    const int count = qMin(length, data.size());
+    if (count <= 0)
+        return;
+    // At most "255/" per byte; built in Latin-1 to stay linear in the length.
+    QByteArray out;
+    out.reserve(count * 4);
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out.append('/');
+        const quint8 b = bytes[i];
+        if (b >= 100)
+            out.append(char('0' + b / 100));
+        if (b >= 10)
+            out.append(char('0' + (b / 10) % 10));
+        out.append(char('0' + b % 10));
+    }
+    text->append(QLatin1String(out.constData(), out.size()));
+}
+
+bool PackageBase::parseDataField(const QString &field, int length, QByteArray *data)
+{
+    if (length <= 0) {
+        if (field.isEmpty()) {
+            data->clear();
+            return true;
+        }
+        // A non-empty field never matches a length of 0 pieces.
+        return false;
+    }
+    QByteArray out;
+    out.reserve(length);
+    const QChar *p = field.constData();
+    const int size = field.size();
+    int pieceStart = 0;
+    for (int i = 0; i <= size; ++i) {
+        if (i < size && p[i] != QLatin1Char('/'))
+            continue;
+        if (out.size() == length)
+            return false; // more pieces than bytes
+        quint64 value = 0;
+        bool valid = i > pieceStart;
+        for (int k = pieceStart; k < i && valid; ++k) {
+            const ushort c = p[k].unicode();
+            if (c < '0' || c > '9') {
+                valid = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+            if (value > 0xFFFFFFFFull)
+                valid = false;
+        }
+        out.append(char(valid ? (value & 0xFF) : 0));
+        pieceStart = i + 1;
+    }
+    if (out.size() != length)
+        return false;
+    *data = out;
+    return true;
+}
+
+QString PackageBase::makePackage() const
+{
+    QString text;
+    text.reserve(96 + m_portName.size() + m_tag.size());
+    const QLatin1Char sep(',');
+    text += QString::number(m_serialNum) + sep + escapePortName(m_portName) + sep
+            + QString::number(m_deviceType) + sep + QString::number(m_scrAddr) + sep
+            + QString::number(m_desAddr) + sep + QString::number(m_portAddr) + sep
+            + QString::number(m_scanBoardAddr) + sep + QString::number(m_highAddr) + sep
+            + QString::number(m_lowAddr) + sep + QString::number(m_reserved2) + sep
+            + QString::number(int(m_packageType)) + sep + QString::number(m_timeout) + sep
+            + m_tag + sep + QString::number(int(m_commResult)) + sep
+            + QString::number(int(m_packResult)) + sep + QString::number(m_maxPartSize);
+    return text;
+}
+
+QString PackageBase::makePackageReply() const
+{
+    return makePackage() + QLatin1Char(',') + QString::number(m_ackCode);
+}
+
+bool PackageBase::unPackage(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestFieldCount)
+        return false;
+    m_serialNum = quint32(fieldToUnsigned(f.at(0)));
+    m_portName = unescapePortName(f.at(1));
+    m_deviceType = quint8(fieldToSigned(f.at(2)));
+    m_scrAddr = quint8(fieldToUnsigned(f.at(3)));
+    m_desAddr = quint8(fieldToUnsigned(f.at(4)));
+    m_portAddr = quint8(fieldToUnsigned(f.at(5)));
+    m_scanBoardAddr = quint16(fieldToUnsigned(f.at(6)));
+    m_highAddr = quint16(fieldToUnsigned(f.at(7)));
+    m_lowAddr = quint16(fieldToUnsigned(f.at(8)));
+    m_reserved2 = quint8(fieldToUnsigned(f.at(9)));
+    m_packageType = PackTypes(int(fieldToSigned(f.at(10))));
+    m_timeout = int(fieldToSigned(f.at(11)));
+    m_tag = f.at(12);
+    m_commResult = CommResults(int(fieldToUnsigned(f.at(13))));
+    m_packResult = PackageResults(int(fieldToUnsigned(f.at(14))));
+    m_maxPartSize = int(fieldToUnsigned(f.at(15)));
+    return true;
+}
+
+bool PackageBase::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyFieldCount)
+        return false;
+    if (!unPackage(text))
+        return false;
+    m_ackCode = quint32(fieldToSigned(f.at(16)));
+    return true;
+}
+
+// ---- byte form -------------------------------------------------------------
+
+int PackageBase::getPackageDataLength()
+{
+    return 0;
+}
+
+QByteArray PackageBase::baseRequestBytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(64 + m_portName.size() + m_tag.size());
+    bytes.append('\0');
+    appendText(&bytes, m_portName, 2);
+    appendText(&bytes, m_tag, 2);
+    int pos = bytes.size();
+    bytes.resize(pos + 18);
+    auto put = [&bytes, &pos](int n, int value) {
+        VideoControlDataConversion::SetBytesFromInt(&bytes, pos, n, value, &pos);
+    };
+    put(4, m_timeout);
+    put(2, int(m_serialNum & 0xFFFF));
+    put(1, m_scrAddr);
+    put(1, m_desAddr & 0xFF);
+    put(1, m_deviceType & 0xFF);
+    put(1, m_portAddr);
+    put(2, int(m_scanBoardAddr));
+    put(1, m_packageType == PackTypes::read ? 0 : 1);
+    put(1, int(m_reserved2));
+    put(2, m_lowAddr);
+    put(2, m_highAddr);
+    return bytes;
+}
+
+// Latin-1 text of `length` bytes at `pos`, cut at the first zero byte.
+static QString readNameBytes(const QByteArray &bytes, int pos, int length)
+{
+    if (length <= 0 || pos < 0 || pos >= bytes.size())
+        return QString();
+    QByteArray raw = bytes.mid(pos, length);
+    const int zero = raw.indexOf('\0');
+    if (zero >= 0)
+        raw.truncate(zero);
+    return QString::fromLatin1(raw);
+}
+
+bool PackageBase::readBaseRequestBytes(const QByteArray &bytes, int start, int *position)
+{
+    int pos = start + 1;
+    auto get = [&bytes, &pos](int n) {
+        return VideoControlDataConversion::GetVauleFromBytes(bytes, pos, n, &pos);
+    };
+    const int portLength = int(get(2));
+    m_portName = readNameBytes(bytes, pos, portLength);
+    pos += portLength;
+    const int tagLength = int(get(2));
+    m_tag = readNameBytes(bytes, pos, tagLength);
+    pos += tagLength;
+    m_timeout = int(get(4));
+    m_serialNum = get(2);
+    m_scrAddr = quint8(get(1));
+    m_desAddr = quint8(get(1));
+    m_deviceType = int(get(1));
+    m_portAddr = quint8(get(1));
+    m_scanBoardAddr = get(2);
+    m_packageType = get(1) != 0 ? PackTypes::write : PackTypes::read;
+    m_reserved2 = get(1);
+    m_lowAddr = quint16(get(2));
+    m_highAddr = quint16(get(2));
+    *position = pos;
+    return true;
+}
+
+QByteArray PackageBase::MackPackageRequest()
+{
+    QByteArray bytes = baseRequestBytes();
+    AppendDataToPackage(true, &bytes);
+    return bytes;
+}
+
+bool PackageBase::UnPackageRequest(const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    if (!readBaseRequestBytes(bytes, start, &pos))
+        return false;
+    int kindLength = 0;
+    if (!ParseDataFromPackage(true, bytes, pos, &kindLength))
+        return false;
+    if (consumed)
+        *consumed = pos + kindLength - start;
+    return true;
+}
+
+QByteArray PackageBase::MackPackageReply(bool full)
+{
+    QByteArray bytes;
+    if (full) {
+        bytes = MackPackageRequest();
+        bytes[0] = 1;
+    } else {
+        bytes.append('\0');
+        bytes.resize(3);
+        int pos = 1;
+        VideoControlDataConversion::SetBytesFromInt(&bytes, pos, 2, int(m_serialNum & 0xFFFF), &pos);
+    }
+    bytes.append(char(m_ackCode & 0xFF));
+    bytes.append(char(int(m_commResult) & 0xFF));
+    bytes.append(char(m_byteReplyStatus & 0xFF));
+    AppendDataToPackage(full, &bytes);
+    return bytes;
+}
+
+bool PackageBase::UnPackageReply(const QByteArray &bytes, int start, int *consumed, bool *full)
+{
+    int pos = start;
+    const bool isFull = VideoControlDataConversion::GetVauleFromBytes(bytes, start, 1, &pos) != 0;
+    if (full)
+        *full = isFull;
+    int count = 0;
+    if (isFull) {
+        int requestLength = 0;
+        if (!UnPackageRequest(bytes, start, &requestLength))
+            return false;
+        pos = start + requestLength;
+        count = requestLength + 3;
+    } else {
+        pos = start + 1;
+        m_serialNum = VideoControlDataConversion::GetVauleFromBytes(bytes, pos, 2, &pos);
+        count = 6;
+    }
+    pos = start + count - 3;
+    m_ackCode = VideoControlDataConversion::GetVauleFromBytes(bytes, pos, 1, &pos);
+    m_commResult = CommResults(int(VideoControlDataConversion::GetVauleFromBytes(bytes, pos, 1, &pos)));
+    m_byteReplyStatus = VideoControlDataConversion::GetVauleFromBytes(bytes, pos, 1, &pos);
+    int kindLength = 0;
+    if (!ParseDataFromPackage(isFull, bytes, start + count, &kindLength))
+        return false;
+    if (consumed)
+        *consumed = count + kindLength;
+    return true;
+}
+
+void PackageBase::AppendDataToPackage(bool, QByteArray *)
+{
+}
+
+bool PackageBase::ParseDataFromPackage(bool, const QByteArray &, int, int *consumed)
+{
+    if (consumed)
+        *consumed = 0;
+    return true;
+}

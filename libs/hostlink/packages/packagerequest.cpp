@@ -1,0 +1,642 @@
+#include "packagerequest.h"
+
+#include "videocontroldataconversion.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QLatin1Char kSep(',');
+
+void putValue(QByteArray *bytes, int n, qint64 value)
+{
+    int pos = bytes->size();
+    bytes->resize(pos + n);
+    VideoControlDataConversion::SetBytesFromInt(bytes, pos, n, int(value), &pos);
+}
+
+unsigned getValue(const QByteArray &bytes, int *pos, int n)
+{
+    return VideoControlDataConversion::GetVauleFromBytes(bytes, *pos, n, pos);
+}
+
+// Bytes that are really there from `pos` on, at most `length`.
+QByteArray takeBytes(const QByteArray &bytes, int pos, qint64 length)
+{
+    if (length <= 0 || pos < 0 || pos >= bytes.size())
+        return QByteArray();
+    return bytes.mid(pos, int(qMin<qint64>(length, bytes.size() - pos)));
+}
+
+QString latin1Name(const QByteArray &raw)
+{
+    const int zero = raw.indexOf('\0');
+    return QString::fromLatin1(zero >= 0 ? raw.left(zero) : raw);
+}
+
+void appendName(QByteArray *bytes, const QString &name, int lengthBytes)
+{
+    const QByteArray utf8 = name.toUtf8();
+    putValue(bytes, lengthBytes, utf8.size());
+    bytes->append(utf8);
+}
+
+} // namespace
+
+// ---- PackageRequestRead ----------------------------------------------------
+
+PackageRequestRead::PackageRequestRead() = default;
+
+PackageRequestRead::PackageRequestRead(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                       quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                       quint16 highAddr, quint16 lowAddr, quint8 reserved2, int timeout,
+                                       const QString &tag, CommResults commResult, int replyDataLength,
+                                       ReadTypes readType)
+    : PackageBase(portName, 0, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                  PackTypes::read, reserved2, timeout, tag, commResult)
+    , m_replyDataLength(replyDataLength)
+    , m_readType(readType)
+{
+}
+
+PackageRequestRead::~PackageRequestRead() = default;
+
+QString PackageRequestRead::makePackageRequest() const
+{
+    return makePackage() + kSep + QString::number(m_replyDataLength) + kSep + QString::number(int(m_readType));
+}
+
+QString PackageRequestRead::makePackageReply() const
+{
+    return PackageBase::makePackageReply() + kSep + QString::number(m_replyDataLength) + kSep
+           + QString::number(int(m_readType));
+}
+
+bool PackageRequestRead::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields || !unPackage(text))
+        return false;
+    m_replyDataLength = int(fieldToSigned(f.at(RequestFieldCount)));
+    m_readType = ReadTypes(int(fieldToSigned(f.at(RequestFieldCount + 1))));
+    setPartCountForLength(m_replyDataLength);
+    return true;
+}
+
+bool PackageRequestRead::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields || !PackageBase::unPackageReply(text))
+        return false;
+    m_replyDataLength = int(fieldToSigned(f.at(ReplyFieldCount)));
+    m_readType = ReadTypes(int(fieldToSigned(f.at(ReplyFieldCount + 1))));
+    return true;
+}
+
+void PackageRequestRead::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    if (!flag)
+        return;
+    putValue(bytes, 4, m_replyDataLength);
+    putValue(bytes, 1, int(m_readType));
+}
+
+bool PackageRequestRead::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    if (flag) {
+        m_replyDataLength = int(getValue(bytes, &pos, 4));
+        m_readType = ReadTypes(int(getValue(bytes, &pos, 1)));
+    }
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestReadData ------------------------------------------------
+
+PackageRequestReadData::PackageRequestReadData() = default;
+
+PackageRequestReadData::PackageRequestReadData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                               quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                               quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                               int timeout, const QString &tag, CommResults commResult,
+                                               int length)
+    : PackageRequestRead(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                         reserved2, timeout, tag, commResult, length, ReadTypes::data)
+    , m_dataLength(quint32(length))
+{
+}
+
+PackageRequestReadData::PackageRequestReadData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                               quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                               quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                               int timeout, const QString &tag, int length)
+    : PackageRequestReadData(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                             lowAddr, reserved2, timeout, tag, CommResults::ok, length)
+{
+}
+
+PackageRequestReadData::~PackageRequestReadData() = default;
+
+QString PackageRequestReadData::makePackageReply() const
+{
+    // A read that failed part-way holds fewer bytes than it asked for: the
+    // text then carries the bytes it has, with their true count.
+    const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
+    QString text = PackageRequestRead::makePackageReply() + kSep + QString::number(count) + kSep;
+    appendDataField(&text, m_data, count);
+    return text;
+}
+
+bool PackageRequestReadData::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 2 || !PackageRequestRead::unPackageReply(text))
+        return false;
+    m_dataLength = quint32(fieldToUnsigned(f.at(ReplyKindFields)));
+    return parseDataField(f.at(ReplyKindFields + 1), int(m_dataLength), &m_data);
+}
+
+void PackageRequestReadData::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    PackageRequestRead::AppendDataToPackage(flag, bytes);
+    putValue(bytes, 4, m_dataLength);
+    bytes->append(m_data);
+}
+
+bool PackageRequestReadData::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    int parent = 0;
+    if (!PackageRequestRead::ParseDataFromPackage(flag, bytes, pos, &parent))
+        return false;
+    pos += parent;
+    m_dataLength = getValue(bytes, &pos, 4);
+    m_data = takeBytes(bytes, pos, m_dataLength);
+    pos += m_data.size();
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestReadFile ------------------------------------------------
+
+PackageRequestReadFile::PackageRequestReadFile() = default;
+
+PackageRequestReadFile::PackageRequestReadFile(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                               quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                               quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                               int timeout, const QString &tag, CommResults commResult,
+                                               int replyDataLength, const QString &fileNameWithPath)
+    : PackageRequestRead(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                         reserved2, timeout, tag, commResult, replyDataLength, ReadTypes::file)
+    , m_fileNameWithPath(fileNameWithPath)
+{
+}
+
+PackageRequestReadFile::PackageRequestReadFile(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                               quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                               quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                               int timeout, const QString &tag, int replyDataLength,
+                                               const QString &fileNameWithPath)
+    : PackageRequestReadFile(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                             lowAddr, reserved2, timeout, tag, CommResults::ok, replyDataLength,
+                             fileNameWithPath)
+{
+}
+
+PackageRequestReadFile::~PackageRequestReadFile() = default;
+
+QString PackageRequestReadFile::makePackageRequest() const
+{
+    return PackageRequestRead::makePackageRequest() + kSep + m_fileNameWithPath;
+}
+
+QString PackageRequestReadFile::makePackageReply() const
+{
+    return PackageRequestRead::makePackageReply() + kSep + m_fileNameWithPath;
+}
+
+bool PackageRequestReadFile::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields + 1 || !PackageRequestRead::unPackageRequest(text))
+        return false;
+    m_fileNameWithPath = f.at(RequestKindFields);
+    return true;
+}
+
+bool PackageRequestReadFile::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 1 || !PackageRequestRead::unPackageReply(text))
+        return false;
+    m_fileNameWithPath = f.at(ReplyKindFields);
+    return true;
+}
+
+void PackageRequestReadFile::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    PackageRequestRead::AppendDataToPackage(flag, bytes);
+    appendName(bytes, m_fileNameWithPath, 2);
+}
+
+bool PackageRequestReadFile::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    int parent = 0;
+    if (!PackageRequestRead::ParseDataFromPackage(flag, bytes, pos, &parent))
+        return false;
+    pos += parent;
+    const int length = int(getValue(bytes, &pos, 2));
+    const QByteArray raw = takeBytes(bytes, pos, length);
+    m_fileNameWithPath = latin1Name(raw);
+    pos += raw.size();
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestReadMemData ---------------------------------------------
+
+PackageRequestReadMemData::PackageRequestReadMemData() = default;
+
+PackageRequestReadMemData::PackageRequestReadMemData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                     quint8 deviceType, quint8 portAddr,
+                                                     quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                                                     quint8 reserved2, int timeout, const QString &tag,
+                                                     CommResults commResult, int replyDataLength,
+                                                     qint64 offset)
+    : PackageRequestRead(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                         reserved2, timeout, tag, commResult, replyDataLength, ReadTypes::memory)
+    , m_offset(offset)
+{
+}
+
+PackageRequestReadMemData::PackageRequestReadMemData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                     quint8 deviceType, quint8 portAddr,
+                                                     quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                                                     quint8 reserved2, int timeout, const QString &tag,
+                                                     int replyDataLength, qint64 offset)
+    : PackageRequestReadMemData(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                                lowAddr, reserved2, timeout, tag, CommResults::ok, replyDataLength, offset)
+{
+}
+
+PackageRequestReadMemData::~PackageRequestReadMemData() = default;
+
+QString PackageRequestReadMemData::makePackageRequest() const
+{
+    return PackageRequestRead::makePackageRequest() + kSep + QString::number(m_offset);
+}
+
+QString PackageRequestReadMemData::makePackageReply() const
+{
+    return PackageRequestRead::makePackageReply() + kSep + QString::number(m_offset);
+}
+
+bool PackageRequestReadMemData::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields + 1 || !PackageRequestRead::unPackageRequest(text))
+        return false;
+    m_offset = fieldToSigned(f.at(RequestKindFields));
+    return true;
+}
+
+bool PackageRequestReadMemData::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 1 || !PackageRequestRead::unPackageReply(text))
+        return false;
+    m_offset = fieldToSigned(f.at(ReplyKindFields));
+    return true;
+}
+
+// ---- PackageRequestWrite ---------------------------------------------------
+
+PackageRequestWrite::PackageRequestWrite() = default;
+
+PackageRequestWrite::PackageRequestWrite(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                         quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                         quint16 highAddr, quint16 lowAddr, quint8 reserved2, int timeout,
+                                         const QString &tag, CommResults commResult, bool broadcast,
+                                         WriteTypes writeType)
+    : PackageBase(portName, 0, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                  PackTypes::write, reserved2, timeout, tag, commResult)
+    , m_writeType(writeType)
+    , m_broadcast(broadcast)
+{
+}
+
+PackageRequestWrite::~PackageRequestWrite() = default;
+
+QString PackageRequestWrite::makePackageRequest() const
+{
+    return makePackage() + kSep + QLatin1Char(m_broadcast ? '1' : '0') + kSep
+           + QString::number(int(m_writeType));
+}
+
+QString PackageRequestWrite::makePackageReply() const
+{
+    return PackageBase::makePackageReply() + kSep + QLatin1Char(m_broadcast ? '1' : '0') + kSep
+           + QString::number(int(m_writeType));
+}
+
+bool PackageRequestWrite::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields || !unPackage(text))
+        return false;
+    m_broadcast = fieldToSigned(f.at(RequestFieldCount)) != 0;
+    m_writeType = WriteTypes(int(fieldToSigned(f.at(RequestFieldCount + 1))));
+    return true;
+}
+
+bool PackageRequestWrite::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields || !PackageBase::unPackageReply(text))
+        return false;
+    m_broadcast = fieldToSigned(f.at(ReplyFieldCount)) != 0;
+    m_writeType = WriteTypes(int(fieldToSigned(f.at(ReplyFieldCount + 1))));
+    return true;
+}
+
+void PackageRequestWrite::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    if (!flag)
+        return;
+    putValue(bytes, 1, m_broadcast ? 1 : 0);
+    putValue(bytes, 1, int(m_writeType));
+}
+
+bool PackageRequestWrite::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    if (flag) {
+        m_broadcast = getValue(bytes, &pos, 1) == 1;
+        m_writeType = WriteTypes(int(getValue(bytes, &pos, 1)));
+    }
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestWriteData -----------------------------------------------
+
+PackageRequestWriteData::PackageRequestWriteData() = default;
+
+PackageRequestWriteData::PackageRequestWriteData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                 quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                                 quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                                 int timeout, const QString &tag, CommResults commResult,
+                                                 bool broadcast, const QByteArray &data, int length)
+    : PackageRequestWrite(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                          reserved2, timeout, tag, commResult, broadcast, WriteTypes::data)
+    , m_dataLength(length > 0 ? length : 0)
+{
+    if (m_dataLength > 0) {
+        // A shorter array is padded with zeros to the declared length.
+        m_data = data.left(m_dataLength);
+        if (m_data.size() < m_dataLength)
+            m_data.append(QByteArray(m_dataLength - m_data.size(), '\0'));
+    }
+}
+
+PackageRequestWriteData::PackageRequestWriteData(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                 quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                                 quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                                 int timeout, const QString &tag, bool broadcast,
+                                                 const QByteArray &data, int length)
+    : PackageRequestWriteData(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                              lowAddr, reserved2, timeout, tag, CommResults::ok, broadcast, data, length)
+{
+}
+
+PackageRequestWriteData::~PackageRequestWriteData() = default;
+
+QString PackageRequestWriteData::makePackageRequest() const
+{
+    const int count = qMin(m_dataLength, m_data.size());
+    QString text = PackageRequestWrite::makePackageRequest() + kSep + QString::number(count) + kSep;
+    appendDataField(&text, m_data, count);
+    return text;
+}
+
+QString PackageRequestWriteData::makePackageReply() const
+{
+    const int count = qMin(m_dataLength, m_data.size());
+    QString text = PackageRequestWrite::makePackageReply() + kSep + QString::number(count) + kSep;
+    appendDataField(&text, m_data, count);
+    return text;
+}
+
+bool PackageRequestWriteData::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
+        return false;
+    m_dataLength = int(fieldToSigned(f.at(RequestKindFields)));
+    if (!parseDataField(f.at(RequestKindFields + 1), m_dataLength, &m_data))
+        return false;
+    setPartCountForLength(m_dataLength);
+    return true;
+}
+
+bool PackageRequestWriteData::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
+        return false;
+    m_dataLength = int(fieldToSigned(f.at(ReplyKindFields)));
+    return parseDataField(f.at(ReplyKindFields + 1), m_dataLength, &m_data);
+}
+
+void PackageRequestWriteData::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    PackageRequestWrite::AppendDataToPackage(flag, bytes);
+    if (!flag)
+        return;
+    putValue(bytes, 4, m_dataLength);
+    bytes->append(m_data);
+}
+
+bool PackageRequestWriteData::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    int parent = 0;
+    if (!PackageRequestWrite::ParseDataFromPackage(flag, bytes, pos, &parent))
+        return false;
+    pos += parent;
+    if (flag) {
+        m_dataLength = int(getValue(bytes, &pos, 4));
+        m_data = m_dataLength < 1 ? QByteArray() : takeBytes(bytes, pos, m_dataLength);
+        pos += m_data.size();
+    }
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestWriteFile -----------------------------------------------
+
+PackageRequestWriteFile::PackageRequestWriteFile() = default;
+
+PackageRequestWriteFile::PackageRequestWriteFile(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                 quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                                 quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                                 int timeout, const QString &tag, CommResults commResult,
+                                                 bool broadcast, const QString &fileNameWithPath, int offset)
+    : PackageRequestWrite(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                          reserved2, timeout, tag, commResult, broadcast, WriteTypes::file)
+    , m_fileNameWithPath(fileNameWithPath)
+    , m_offset(offset)
+{
+}
+
+PackageRequestWriteFile::PackageRequestWriteFile(const QString &portName, quint8 scrAddr, quint8 desAddr,
+                                                 quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr,
+                                                 quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                                 int timeout, const QString &tag, bool broadcast,
+                                                 const QString &fileNameWithPath, int offset)
+    : PackageRequestWriteFile(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                              lowAddr, reserved2, timeout, tag, CommResults::ok, broadcast, fileNameWithPath,
+                              offset)
+{
+}
+
+PackageRequestWriteFile::~PackageRequestWriteFile() = default;
+
+int PackageRequestWriteFile::getPackageDataLength()
+{
+    const QFileInfo info(m_fileNameWithPath);
+    if (m_fileNameWithPath.isEmpty() || !info.exists())
+        return 0;
+    return int(qMin<qint64>(info.size(), std::numeric_limits<int>::max()));
+}
+
+QString PackageRequestWriteFile::makePackageRequest() const
+{
+    return PackageRequestWrite::makePackageRequest() + kSep + m_fileNameWithPath + kSep
+           + QString::number(m_offset);
+}
+
+QString PackageRequestWriteFile::makePackageReply() const
+{
+    return PackageRequestWrite::makePackageReply() + kSep + m_fileNameWithPath + kSep
+           + QString::number(m_offset);
+}
+
+bool PackageRequestWriteFile::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
+        return false;
+    m_fileNameWithPath = f.at(RequestKindFields);
+    m_offset = int(fieldToSigned(f.at(RequestKindFields + 1)));
+    setPartCountForLength(qint64(getPackageDataLength()) - m_offset);
+    return true;
+}
+
+bool PackageRequestWriteFile::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
+        return false;
+    m_fileNameWithPath = f.at(ReplyKindFields);
+    m_offset = int(fieldToSigned(f.at(ReplyKindFields + 1)));
+    return true;
+}
+
+void PackageRequestWriteFile::AppendDataToPackage(bool flag, QByteArray *bytes)
+{
+    PackageRequestWrite::AppendDataToPackage(flag, bytes);
+    if (!flag)
+        return;
+    appendName(bytes, m_fileNameWithPath, 4);
+    putValue(bytes, 4, m_offset);
+}
+
+bool PackageRequestWriteFile::ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed)
+{
+    int pos = start;
+    int parent = 0;
+    if (!PackageRequestWrite::ParseDataFromPackage(flag, bytes, pos, &parent))
+        return false;
+    pos += parent;
+    if (flag) {
+        const qint64 length = getValue(bytes, &pos, 4);
+        const QByteArray raw = takeBytes(bytes, pos, length);
+        m_fileNameWithPath = latin1Name(raw);
+        pos += raw.size();
+        m_offset = int(getValue(bytes, &pos, 4));
+    }
+    if (consumed)
+        *consumed = pos - start;
+    return true;
+}
+
+// ---- PackageRequestWriteMemData --------------------------------------------
+
+PackageRequestWriteMemData::PackageRequestWriteMemData(const QString &portName, quint8 scrAddr,
+                                                       quint8 desAddr, quint8 deviceType, quint8 portAddr,
+                                                       quint16 scanBoardAddr, quint16 highAddr,
+                                                       quint16 lowAddr, quint8 reserved2, int timeout,
+                                                       const QString &tag, CommResults commResult,
+                                                       bool broadcast, qint64 offset, int validDataLength)
+    : PackageRequestWrite(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr, lowAddr,
+                          reserved2, timeout, tag, commResult, broadcast, WriteTypes::memory)
+    , m_offset(offset)
+    , m_validDataLength(validDataLength)
+{
+}
+
+PackageRequestWriteMemData::PackageRequestWriteMemData(const QString &portName, quint8 scrAddr,
+                                                       quint8 desAddr, quint8 deviceType, quint8 portAddr,
+                                                       quint16 scanBoardAddr, quint16 highAddr,
+                                                       quint16 lowAddr, quint8 reserved2, int timeout,
+                                                       const QString &tag, bool broadcast, qint64 offset,
+                                                       int validDataLength)
+    : PackageRequestWriteMemData(portName, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, highAddr,
+                                 lowAddr, reserved2, timeout, tag, CommResults::ok, broadcast, offset,
+                                 validDataLength)
+{
+}
+
+PackageRequestWriteMemData::~PackageRequestWriteMemData() = default;
+
+QString PackageRequestWriteMemData::makePackageRequest() const
+{
+    return PackageRequestWrite::makePackageRequest() + kSep + QString::number(m_offset) + kSep
+           + QString::number(m_validDataLength);
+}
+
+QString PackageRequestWriteMemData::makePackageReply() const
+{
+    return PackageRequestWrite::makePackageReply() + kSep + QString::number(m_offset) + kSep
+           + QString::number(m_validDataLength);
+}
+
+bool PackageRequestWriteMemData::unPackageRequest(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
+        return false;
+    m_offset = fieldToSigned(f.at(RequestKindFields));
+    m_validDataLength = int(fieldToSigned(f.at(RequestKindFields + 1)));
+    setPartCountForLength(qint64(m_validDataLength) - m_offset);
+    return true;
+}
+
+bool PackageRequestWriteMemData::unPackageReply(const QString &text)
+{
+    const QStringList f = splitFields(text);
+    if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
+        return false;
+    m_offset = fieldToSigned(f.at(ReplyKindFields));
+    m_validDataLength = int(fieldToSigned(f.at(ReplyKindFields + 1)));
+    return true;
+}
