@@ -26,7 +26,7 @@ bool KivoCurrencyCommon::ArrayCopy(const QByteArray &source, int sourceStart, QB
     if (!destination || destinationStart < 0)
         return false;
     if (destination->size() < destinationStart + length)
-        destination->resize(destinationStart + length);
+        destination->append(QByteArray(destinationStart + length - destination->size(), '\0'));
     std::copy_n(source.constData() + sourceStart, length, destination->data() + destinationStart);
     return true;
 }

@@ -276,21 +276,22 @@ void PackageBase::appendDataField(QString *text, const QByteArray &data, int len
     const int count = qMin(length, data.size());
     if (count <= 0)
         return;
-    // At most "255/" per byte; built in Latin-1 to stay linear in the length.
-    QByteArray out;
-    out.reserve(count * 4);
+    // At most "255/" per byte, written straight into the text: linear in the length.
+    const int start = text->size();
+    text->resize(start + count * 4);
+    QChar *out = text->data() + start;
     const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
     for (int i = 0; i < count; ++i) {
         if (i)
-            out.append('/');
+            *out++ = QLatin1Char('/');
         const quint8 b = bytes[i];
         if (b >= 100)
-            out.append(char('0' + b / 100));
+            *out++ = QLatin1Char(char('0' + b / 100));
         if (b >= 10)
-            out.append(char('0' + (b / 10) % 10));
-        out.append(char('0' + b % 10));
+            *out++ = QLatin1Char(char('0' + (b / 10) % 10));
+        *out++ = QLatin1Char(char('0' + b % 10));
     }
-    text->append(QLatin1String(out.constData(), out.size()));
+    text->truncate(int(out - text->constData()));
 }
 
 bool PackageBase::parseDataField(const QString &field, int length, QByteArray *data)
@@ -303,33 +304,32 @@ bool PackageBase::parseDataField(const QString &field, int length, QByteArray *d
         // A non-empty field never matches a length of 0 pieces.
         return false;
     }
-    QByteArray out;
-    out.reserve(length);
+    // Every piece but the last ends with '/': count them before allocating.
+    if (field.count(QLatin1Char('/')) + 1 != length)
+        return false;
+    QByteArray out(length, Qt::Uninitialized);
+    char *dest = out.data();
     const QChar *p = field.constData();
     const int size = field.size();
     int pieceStart = 0;
     for (int i = 0; i <= size; ++i) {
         if (i < size && p[i] != QLatin1Char('/'))
             continue;
-        if (out.size() == length)
-            return false; // more pieces than bytes
         quint64 value = 0;
         bool valid = i > pieceStart;
         for (int k = pieceStart; k < i && valid; ++k) {
             const ushort c = p[k].unicode();
-            if (c < '0' || c > '9') {
+            if (c < '0' || c > '9' || value > 0xFFFFFFFFull) {
                 valid = false;
                 break;
             }
             value = value * 10 + (c - '0');
-            if (value > 0xFFFFFFFFull)
-                valid = false;
         }
-        out.append(char(valid ? (value & 0xFF) : 0));
+        if (value > 0xFFFFFFFFull)
+            valid = false;
+        *dest++ = char(valid ? (value & 0xFF) : 0);
         pieceStart = i + 1;
     }
-    if (out.size() != length)
-        return false;
     *data = out;
     return true;
 }

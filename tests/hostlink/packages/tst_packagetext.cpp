@@ -2,32 +2,285 @@
 
 #include <QtTest>
 
+namespace {
+const QString kPort = QStringLiteral("USB.Port.1.Hub.2");
+const QString kReadRequest = QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,2048,4,0");
+const QString kReadReply =
+    QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,256,0,4,0,4,1/2/3/4");
+const QString kWriteRequest =
+    QStringLiteral("18,USB.Port.1.Hub.2,1,254,0,1,3,2560,512,0,1,3000,setGamma,1,0,2048,0,0,2,18/52");
+// The sixteen base fields of a request of serial 9 on port "p".
+QString base(const QString &packType = QStringLiteral("0"), const QString &partSize = QStringLiteral("2"))
+{
+    return QStringLiteral("9,p,1,254,0,1,3,2560,256,0,%1,3000,tag,1,0,%2").arg(packType, partSize);
+}
+} // namespace
+
 class TestPackageText : public QObject
 {
     Q_OBJECT
 private slots:
-    void workedExamples();
+    void workedExamplesWritten();
+    void workedExamplesParsed();
+    void portNameEscaping();
+    void baseReplyFieldCount();
+    void kindFieldPositions();
+    void dataField_data();
+    void dataField();
+    void badRequestTexts_data();
+    void badRequestTexts();
+    void numbersOutOfRange();
+    void shortReadReplyWritesWhatItHas();
+    void fileWritePartCount();
 };
 
-void TestPackageText::workedExamples()
+void TestPackageText::workedExamplesWritten()
 {
-    const QString readRequest = QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,2048,4,0");
-    const QString readReply = QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,256,0,4,0,4,1/2/3/4");
-    const QString writeRequest = QStringLiteral("18,USB.Port.1.Hub.2,1,254,0,1,3,2560,512,0,1,3000,setGamma,1,0,2048,0,0,2,18/52");
-
     PackageBase::setSerialCounter(16);
-    PackageRequestReadData read(QStringLiteral("USB.Port.1.Hub.2"), 254, 0, 1, 1, 3, 2560, 256, 0, 3000,
-                                QStringLiteral("readGamma"), 4);
+    PackageRequestReadData read(kPort, 254, 0, 1, 1, 3, 2560, 256, 0, 3000, QStringLiteral("readGamma"), 4);
     QCOMPARE(read.getSerialNum(), 17u);
-    QCOMPARE(read.makePackageRequest(), readRequest);
-    PackageRequestWriteData write(QStringLiteral("USB.Port.1.Hub.2"), 254, 0, 1, 1, 3, 2560, 512, 0, 3000,
-                                  QStringLiteral("setGamma"), false, QByteArray("\x12\x34", 2), 2);
-    QCOMPARE(write.makePackageRequest(), writeRequest);
+    QCOMPARE(read.makePackageRequest(), kReadRequest);
 
+    PackageRequestWriteData write(kPort, 254, 0, 1, 1, 3, 2560, 512, 0, 3000, QStringLiteral("setGamma"), false,
+                                  QByteArray("\x12\x34", 2), 2);
+    QCOMPARE(write.getSerialNum(), 18u);
+    QCOMPARE(write.makePackageRequest(), kWriteRequest);
+
+    // The server's side: the request parsed, the part size set, data read, reply written.
+    PackageRequestReadData served;
+    QVERIFY(served.unPackageRequest(kReadRequest));
+    served.setMaxPartSize(256);
+    served.setData(QByteArray("\x01\x02\x03\x04", 4));
+    served.setDataLength(4);
+    QCOMPARE(served.makePackageReply(), kReadReply);
+}
+
+void TestPackageText::workedExamplesParsed()
+{
+    PackageRequestReadData request;
+    QVERIFY(request.unPackageRequest(kReadRequest));
+    QCOMPARE(request.getSerialNum(), 17u);
+    QCOMPARE(request.getPortName(), kPort);
+    QCOMPARE(request.getDeviceType(), 1);
+    QCOMPARE(request.getScrAddr(), quint8(254));
+    QCOMPARE(request.getPortAddr(), quint8(1));
+    QCOMPARE(request.getScanBoardAddr(), 3u);
+    QCOMPARE(request.getHighAddr(), quint16(2560));
+    QCOMPARE(request.getLowAddr(), quint16(256));
+    QCOMPARE(request.getTimeout(), 3000);
+    QCOMPARE(request.getTag(), QStringLiteral("readGamma"));
+    QCOMPARE(request.getReplyDataLength(), 4);
+    QCOMPARE(request.getPartCount(), 1);
+    QCOMPARE(request.makePackageRequest(), kReadRequest);
+
+    // The completion notice appends its name; the extra field is ignored.
     PackageRequestReadData reply;
-    QVERIFY(reply.unPackageReply(readReply + QStringLiteral(",completeRequestReadData")));
+    QVERIFY(reply.unPackageReply(kReadReply + QStringLiteral(",completeRequestReadData")));
+    QCOMPARE(reply.getMaxPartSize(), 256);
+    QCOMPARE(reply.getAckCode(), 0u);
+    QCOMPARE(reply.dataLength(), 4u);
     QCOMPARE(reply.data(), QByteArray("\x01\x02\x03\x04", 4));
-    QCOMPARE(reply.makePackageReply(), readReply);
+    QVERIFY(reply.isPackageSuccess());
+    QCOMPARE(reply.makePackageReply(), kReadReply);
+
+    PackageRequestWriteData write;
+    QVERIFY(write.unPackageRequest(kWriteRequest));
+    QCOMPARE(write.getPackageType(), PackTypes::write);
+    QVERIFY(!write.bBroadcast());
+    QCOMPARE(write.data(), QByteArray("\x12\x34", 2));
+    QCOMPARE(write.makePackageRequest(), kWriteRequest);
+}
+
+void TestPackageText::portNameEscaping()
+{
+    QCOMPARE(PackageBase::escapePortName(QStringLiteral("a/b,c")), QStringLiteral("a#*#b*#*c"));
+    QCOMPARE(PackageBase::unescapePortName(QStringLiteral("a#*#b*#*c")), QStringLiteral("a/b,c"));
+
+    PackageRequestReadData read(QStringLiteral("a/b,c"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QStringLiteral("t"), 1);
+    const QString text = read.makePackageRequest();
+    QVERIFY(text.contains(QStringLiteral(",a#*#b*#*c,")));
+    PackageRequestReadData back;
+    QVERIFY(back.unPackageRequest(text));
+    QCOMPARE(back.getPortName(), QStringLiteral("a/b,c"));
+}
+
+void TestPackageText::baseReplyFieldCount()
+{
+    PackageBase reply;
+    reply.setTag(QStringLiteral("before"));
+    QVERIFY(!reply.unPackageReply(base()));
+    QCOMPARE(reply.getTag(), QStringLiteral("before"));
+    QVERIFY(reply.unPackageReply(base() + QStringLiteral(",7")));
+    QCOMPARE(reply.getAckCode(), 7u);
+    QCOMPARE(reply.getTag(), QStringLiteral("tag"));
+}
+
+void TestPackageText::kindFieldPositions()
+{
+    // Read reply: reply data length and read kind at 17 and 18, not the ack at 16.
+    PackageRequestRead read;
+    QVERIFY(read.unPackageReply(base() + QStringLiteral(",5,64,1")));
+    QCOMPARE(read.getAckCode(), 5u);
+    QCOMPARE(read.getReplyDataLength(), 64);
+    QCOMPARE(read.getReadType(), ReadTypes::file);
+
+    // File write reply: name at 19, offset at 20.
+    PackageRequestWriteFile file;
+    QVERIFY(file.unPackageReply(base(QStringLiteral("1")) + QStringLiteral(",0,0,1,/tmp/x.bin,16")));
+    QCOMPARE(file.FileNameWithPaht(), QStringLiteral("/tmp/x.bin"));
+    QCOMPARE(file.Offset(), 16);
+    QCOMPARE(file.writeType(), WriteTypes::file);
+
+    // Memory read keeps its 64-bit offset in the last field both ways.
+    PackageRequestReadMemData mem(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QStringLiteral("m"), 8, 65);
+    QVERIFY(mem.makePackageRequest().endsWith(QStringLiteral(",8,2,65")));
+    QVERIFY(mem.makePackageReply().endsWith(QStringLiteral(",0,8,2,65")));
+    PackageRequestReadMemData memBack;
+    QVERIFY(memBack.unPackageReply(mem.makePackageReply()));
+    QCOMPARE(memBack.offset(), qint64(65));
+
+    PackageRequestReadFile readFile(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QStringLiteral("f"), 8,
+                                    QStringLiteral("out.bin"));
+    PackageRequestReadFile readFileBack;
+    QVERIFY(readFileBack.unPackageRequest(readFile.makePackageRequest()));
+    QCOMPARE(readFileBack.fileNameWithPath(), QStringLiteral("out.bin"));
+    QCOMPARE(readFileBack.getReadType(), ReadTypes::file);
+
+    PackageRequestWriteMemData writeMem(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QStringLiteral("w"),
+                                        true, Q_INT64_C(4294967296), 300);
+    const QString writeMemText = writeMem.makePackageRequest();
+    QVERIFY(writeMemText.endsWith(QStringLiteral(",1,2,4294967296,300")));
+}
+
+void TestPackageText::dataField_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("partCount");
+    QTest::addColumn<bool>("broadcast");
+
+    QTest::newRow("three bytes in parts of two") << QStringLiteral("0,0,3,1/2/3") << true
+                                                 << QByteArray("\x01\x02\x03", 3) << 2 << false;
+    QTest::newRow("fewer pieces than bytes") << QStringLiteral("0,0,3,1/2") << false << QByteArray() << 0 << false;
+    QTest::newRow("more pieces than bytes") << QStringLiteral("0,0,1,1/2") << false << QByteArray() << 0 << false;
+    QTest::newRow("empty data") << QStringLiteral("0,0,0,") << true << QByteArray() << 0 << false;
+    QTest::newRow("256 kept to its low byte") << QStringLiteral("0,0,2,256/255") << true
+                                              << QByteArray("\x00\xff", 2) << 1 << false;
+    QTest::newRow("letters read as zero") << QStringLiteral("0,0,2,x/7") << true << QByteArray("\x00\x07", 2) << 1
+                                          << false;
+    QTest::newRow("broadcast flag 2 is set") << QStringLiteral("2,0,1,5") << true << QByteArray("\x05", 1) << 1
+                                             << true;
+    QTest::newRow("empty pieces count") << QStringLiteral("0,0,2,/") << true << QByteArray(2, '\0') << 1 << false;
+}
+
+void TestPackageText::dataField()
+{
+    QFETCH(QString, tail);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, data);
+    QFETCH(int, partCount);
+    QFETCH(bool, broadcast);
+
+    PackageRequestWriteData write;
+    write.setData(QByteArray("old"));
+    QCOMPARE(write.unPackageRequest(base(QStringLiteral("1")) + QLatin1Char(',') + tail), accepted);
+    if (!accepted) {
+        // Fields before the data are read; the data are not.
+        QCOMPARE(write.getTag(), QStringLiteral("tag"));
+        QCOMPARE(write.data(), QByteArray("old"));
+        return;
+    }
+    QCOMPARE(write.data(), data);
+    QCOMPARE(write.getPartCount(), partCount);
+    QCOMPARE(write.bBroadcast(), broadcast);
+}
+
+void TestPackageText::badRequestTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readAccepted");
+    QTest::addColumn<bool>("writeAccepted");
+    QTest::newRow("empty") << QString() << false << false;
+    QTest::newRow("one field") << QStringLiteral("17") << false << false;
+    QTest::newRow("fifteen fields") << QStringLiteral("1,p,0,0,0,0,0,0,0,0,0,0,t,1,0") << false << false;
+    QTest::newRow("base fields only") << base() << false << false;
+    QTest::newRow("eighteen empty fields") << QString(17, QLatin1Char(',')) << true << false;
+    QTest::newRow("data count too large") << base() + QStringLiteral(",0,0,99999999999,1/2") << true << false;
+    QTest::newRow("data count negative") << base() + QStringLiteral(",0,0,-3,1/2/3") << true << false;
+    QTest::newRow("more pieces than the count") << base() + QStringLiteral(",0,0,2,a/b/c") << true << false;
+    QTest::newRow("good write") << base() + QStringLiteral(",0,0,2,a/b") << true << true;
+}
+
+void TestPackageText::badRequestTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readAccepted);
+    QFETCH(bool, writeAccepted);
+
+    PackageRequestReadData read;
+    const QString untouched = read.makePackageRequest();
+    QCOMPARE(read.unPackageRequest(text), readAccepted);
+    if (!readAccepted)
+        QCOMPARE(read.makePackageRequest(), untouched);
+    PackageRequestWriteData write;
+    QCOMPARE(write.unPackageRequest(text), writeAccepted);
+
+    // No kind may crash on any of these texts, request or reply.
+    PackageRequestWriteFile file;
+    PackageRequestReadMemData mem;
+    PackageRequestReadFile readFile;
+    PackageRequestWrite plainWrite;
+    PackageBase plain;
+    file.unPackageRequest(text);
+    file.unPackageReply(text);
+    mem.unPackageReply(text);
+    readFile.unPackageRequest(text);
+    plainWrite.unPackageReply(text);
+    plain.unPackageReply(text);
+    read.unPackageReply(text);
+    write.unPackageReply(text);
+}
+
+void TestPackageText::numbersOutOfRange()
+{
+    PackageBase p;
+    QVERIFY(p.unPackage(QStringLiteral("9,p,1,300,abc,256,70000,65536,2,0,0,-5,tag,1,0,2048")));
+    QCOMPARE(p.getScrAddr(), quint8(44));
+    QCOMPARE(p.getDesAddr(), quint16(0));
+    QCOMPARE(p.getPortAddr(), quint8(0));
+    QCOMPARE(p.getScanBoardAddr(), 70000u & 0xFFFF);
+    QCOMPARE(p.getHighAddr(), quint16(0));
+    QCOMPARE(p.getTimeout(), -5);
+}
+
+void TestPackageText::shortReadReplyWritesWhatItHas()
+{
+    PackageRequestReadData read(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QStringLiteral("t"), 8);
+    read.setData(QByteArray("\x01\x02", 2));
+    const QString text = read.makePackageReply();
+    QVERIFY(text.endsWith(QStringLiteral(",2,1/2")));
+    PackageRequestReadData back;
+    QVERIFY(back.unPackageReply(text));
+    QCOMPARE(back.data(), QByteArray("\x01\x02", 2));
+}
+
+void TestPackageText::fileWritePartCount()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.bin"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1000, 'z'));
+    f.close();
+    PackageRequestWriteFile file;
+    QVERIFY(file.unPackageRequest(base(QStringLiteral("1"), QStringLiteral("256")) + QStringLiteral(",0,1,") + path
+                                  + QStringLiteral(",200")));
+    QCOMPARE(file.getPartCount(), 4); // 800 bytes after the offset
+    PackageRequestWriteFile missing;
+    QVERIFY(missing.unPackageRequest(base(QStringLiteral("1"), QStringLiteral("256"))
+                                     + QStringLiteral(",0,1,/nonexistent/x,0")));
+    QCOMPARE(missing.getPartCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)

@@ -1,0 +1,249 @@
+#include "packagerequest.h"
+
+#include <QtTest>
+
+class TestPackageBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void serialNumbers();
+    void copyKeepsIdentity();
+    void success_data();
+    void success();
+    void resultTexts();
+    void parts_data();
+    void parts();
+    void partSizeNotPositive();
+    void kindDefaults();
+    void writeDataKeepsDeclaredLength();
+    void fileWriteLengthFollowsFile();
+    void clearDisconnects();
+};
+
+static PackageRequestReadData *makeRead(int length)
+{
+    return new PackageRequestReadData(QStringLiteral("p"), 254, 0, 1, 0, 0, 0, 0, 0, 3000,
+                                      QStringLiteral("t"), length);
+}
+
+void TestPackageBase::serialNumbers()
+{
+    PackageBase::setSerialCounter(0);
+    PackageRequestReadData first(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), 1);
+    PackageRequestReadData second(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), 1);
+    QCOMPARE(first.getSerialNum(), 1u);
+    QCOMPARE(second.getSerialNum(), 2u);
+
+    PackageBase::setSerialCounter(0x7FFFFFFE);
+    QCOMPARE(PackageBase::takeSerialNumber(), 0x7FFFFFFFu);
+    QCOMPARE(PackageBase::takeSerialNumber(), 1u);
+
+    PackageBase plain;
+    QCOMPARE(plain.getSerialNum(), 0u);
+    PackageRequestWriteFile defaulted;
+    QCOMPARE(defaulted.getSerialNum(), 0u);
+}
+
+void TestPackageBase::copyKeepsIdentity()
+{
+    int token = 7;
+    PackageBase original(QStringLiteral("COM3"), 0, 254, 1, 0, 2, 3, 4, 5, PackTypes::write, 0, 3000,
+                         QStringLiteral("step"), CommResults::ok);
+    original.setUserToken(&token);
+    const PackageBase copy(original);
+    QCOMPARE(copy.getSerialNum(), original.getSerialNum());
+    QCOMPARE(copy.getTag(), QStringLiteral("step"));
+    QCOMPARE(copy.getPortName(), QStringLiteral("COM3"));
+    QCOMPARE(copy.getUserToken(), static_cast<void *>(&token));
+    PackageBase assigned;
+    assigned = original;
+    QCOMPARE(assigned.getSerialNum(), original.getSerialNum());
+    QCOMPARE(assigned.getPackageType(), PackTypes::write);
+}
+
+void TestPackageBase::success_data()
+{
+    QTest::addColumn<int>("comm");
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<unsigned>("ack");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("fresh") << 1 << 0 << 0u << true;
+    QTest::newRow("timeout") << 5 << 0 << 0u << false;
+    QTest::newRow("ack refused") << 1 << 0 << 1u << false;
+    QTest::newRow("cancelled") << 1 << 8 << 0u << false;
+    QTest::newRow("pending") << 0 << 0 << 0u << false;
+}
+
+void TestPackageBase::success()
+{
+    QFETCH(int, comm);
+    QFETCH(int, pack);
+    QFETCH(unsigned, ack);
+    QFETCH(bool, expected);
+    QScopedPointer<PackageRequestReadData> p(makeRead(4));
+    QVERIFY(p->isPackageSuccess());
+    p->setCommResult(CommResults(comm));
+    p->setPackResult(PackageResults(pack));
+    p->setAckCode(ack);
+    QCOMPARE(p->isPackageSuccess(), expected);
+}
+
+void TestPackageBase::resultTexts()
+{
+    QCOMPARE(PackageBase::GetCommResultsToStr(CommResults::forcedCancel), QStringLiteral("forcedCancel"));
+    QVERIFY(PackageBase::GetCommResultsToStr(CommResults(8)).isEmpty());
+    QCOMPARE(PackageBase::GetPackageResultsToStr(PackageResults::parsePackAddrFailure),
+             QStringLiteral("parsePackAddrFailure"));
+    QVERIFY(PackageBase::GetPackageResultsToStr(PackageResults(11)).isEmpty());
+    QCOMPARE(PackageBase::GetPackageResultsToStr(PackageResults::timeOut), QStringLiteral("timeOut"));
+
+    QCOMPARE(PackageBase::GetCommResults(QStringLiteral("ok")), CommResults::ok);
+    QCOMPARE(PackageBase::GetCommResults(QStringLiteral("OK")), CommResults::ok);
+    QCOMPARE(PackageBase::GetCommResults(QStringLiteral("crcErr")), CommResults::crcErr);
+    QCOMPARE(PackageBase::GetPackageResultsStr(QStringLiteral("cancel")), PackageResults::cancel);
+    QCOMPARE(PackageBase::GetPackageResultsStr(QStringLiteral("Cancel")), PackageResults::ok);
+
+    // Every value's text leads back to the value.
+    for (int v = 0; v < 256; ++v) {
+        const QString text = PackageBase::GetPackageResultsToStr(PackageResults(v));
+        if (!text.isEmpty())
+            QCOMPARE(int(PackageBase::GetPackageResultsStr(text)), v);
+    }
+}
+
+void TestPackageBase::parts_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("partSize");
+    QTest::addColumn<int>("partCount");
+    // index, high, low, length per part
+    QTest::addColumn<QVector<QVector<int>>>("expected");
+
+    QTest::newRow("600 in parts of 256")
+        << 600 << 0x0A00 << 0x0100 << 256 << 3
+        << QVector<QVector<int>>{{0, 0x0A00, 0x0100, 256}, {1, 0x0A00, 0x0200, 256}, {2, 0x0A00, 0x0300, 88}};
+    QTest::newRow("crosses into the high half")
+        << 1024 << 0x0001 << 0xFF00 << 512 << 2
+        << QVector<QVector<int>>{{0, 0x0001, 0xFF00, 512}, {1, 0x0002, 0x0100, 512}};
+    QTest::newRow("exact multiple") << 512 << 0 << 0 << 256 << 2
+                                    << QVector<QVector<int>>{{1, 0, 0x0100, 256}};
+    QTest::newRow("empty request") << 0 << 0 << 0 << 256 << 0 << QVector<QVector<int>>{{0, 0, 0, 256}};
+}
+
+void TestPackageBase::parts()
+{
+    QFETCH(int, length);
+    QFETCH(int, high);
+    QFETCH(int, low);
+    QFETCH(int, partSize);
+    QFETCH(int, partCount);
+    QFETCH(QVector<QVector<int>>, expected);
+
+    PackageRequestReadData read(QStringLiteral("p"), 254, 0, 1, 0, 0, quint16(high), quint16(low), 0, 3000,
+                                QString(), length);
+    read.setMaxPartSize(partSize);
+    for (const QVector<int> &row : expected) {
+        QPartInfo part;
+        part.partIndex = row[0];
+        QVERIFY(read.getPartInfo(&part));
+        QCOMPARE(read.getPartCount(), partCount);
+        QCOMPARE(part.highAddr, row[1]);
+        QCOMPARE(part.lowAddr, row[2]);
+        QCOMPARE(part.length, row[3]);
+    }
+    QVERIFY(read.partSendComplete(partCount));
+    QVERIFY(partCount == 0 || !read.partSendComplete(partCount - 1));
+
+    // A data write counts its parts the same way.
+    PackageRequestWriteData write(QStringLiteral("p"), 254, 0, 1, 0, 0, quint16(high), quint16(low), 0, 3000,
+                                  QString(), false, QByteArray(length, 'x'), length);
+    write.setMaxPartSize(partSize);
+    QPartInfo part;
+    QVERIFY(write.getPartInfo(&part));
+    QCOMPARE(write.getPartCount(), partCount);
+}
+
+void TestPackageBase::partSizeNotPositive()
+{
+    QScopedPointer<PackageRequestReadData> p(makeRead(100));
+    for (int size : {0, -5}) {
+        p->setMaxPartSize(size);
+        QPartInfo part;
+        part.partIndex = 1;
+        QVERIFY(!p->getPartInfo(&part));
+        QCOMPARE(part.length, 0);
+    }
+}
+
+void TestPackageBase::kindDefaults()
+{
+    QScopedPointer<PackageRequestReadData> read(makeRead(16));
+    QCOMPARE(read->getReplyDataLength(), 16);
+    QCOMPARE(read->dataLength(), 16u);
+    QVERIFY(read->data().isEmpty());
+    QCOMPARE(read->getReadType(), ReadTypes::data);
+    QCOMPARE(read->getPackageType(), PackTypes::read);
+    QCOMPARE(read->getMaxPartSize(), 2048);
+    QCOMPARE(read->getCommResult(), CommResults::ok);
+
+    PackageRequestWriteFile defaulted;
+    QCOMPARE(defaulted.getPackageType(), PackTypes::read);
+    QCOMPARE(defaulted.writeType(), WriteTypes::data);
+
+    const qint64 far = Q_INT64_C(4294967296);
+    PackageRequestReadMemData memRead(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), 8, far);
+    PackageRequestWriteMemData memWrite(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), false,
+                                        far, 12);
+    QCOMPARE(memRead.offset(), far);
+    QCOMPARE(memRead.getReadType(), ReadTypes::memory);
+    QCOMPARE(memWrite.offset(), far);
+    QCOMPARE(memWrite.writeType(), WriteTypes::memory);
+    QCOMPARE(memWrite.getPackageDataLength(), 12);
+}
+
+void TestPackageBase::writeDataKeepsDeclaredLength()
+{
+    const QByteArray four("\x01\x02\x03\x04", 4);
+    PackageRequestWriteData two(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), false, four, 2);
+    QCOMPARE(two.data(), QByteArray("\x01\x02", 2));
+    QCOMPARE(two.dataLength(), 2);
+    PackageRequestWriteData none(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), false, four, 0);
+    QVERIFY(none.data().isEmpty());
+    // A shorter array is padded to the declared length, never read past.
+    PackageRequestWriteData longer(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), false, four, 6);
+    QCOMPARE(longer.data(), QByteArray("\x01\x02\x03\x04\x00\x00", 6));
+    QCOMPARE(longer.getPackageDataLength(), 6);
+}
+
+void TestPackageBase::fileWriteLengthFollowsFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ten.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10, 'a'));
+    file.close();
+    PackageRequestWriteFile write(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000, QString(), false, path, 4);
+    QCOMPARE(write.getPackageDataLength(), 10);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(write.getPackageDataLength(), 0);
+}
+
+void TestPackageBase::clearDisconnects()
+{
+    PackageBase::clear(nullptr);
+    QPointer<PackageRequestReadData> p(makeRead(4));
+    int calls = 0;
+    QObject receiver;
+    connect(p.data(), &PackageBase::CompleteRequestEvent, &receiver, [&calls](void *, PackageBase *) { ++calls; });
+    emit p->CompleteRequestEvent(nullptr, nullptr);
+    QCOMPARE(calls, 1);
+    PackageBase::clear(p.data());
+    QVERIFY(p.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestPackageBase)
+#include "tst_packagebase.moc"
