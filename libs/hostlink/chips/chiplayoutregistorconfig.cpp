@@ -76,16 +76,21 @@ int ChipLayoutRegistorConfig::getDefaultGainValue() const
 
 void ChipLayoutRegistorConfig::getStepCurrentGain(int gain, int *step, float *factor)
 {
-    // The register keeps a level, not a step width: a step is the level its
-    // code writes, so each step's own code gives that step back.
-    if (m_row->layout->encoder.kind != Coder::Levels || !chipInfo) {
+    // The common rule assumes codes spread evenly over 0 ... 255. Two chips
+    // code their steps otherwise, and the common rule would give back another
+    // step than the one whose code was written.
+    const StepLookup lookup = stepLookupOf(m_row->rule);
+    if (lookup == StepLookup::Width || !chipInfo) {
         ChipRegistorConfigBase::getStepCurrentGain(gain, step, factor);
         return;
     }
-    const int level = levelOf(gain);
-    const auto it = chipInfo->gainSteps.steps.constFind(level);
+    const int found = lookup == StepLookup::Level ? levelOf(gain) : gain;
+    QMap<int, RegistorGainMapping> &steps = chipInfo->gainSteps.steps;
+    auto it = steps.find(found);
+    if (it == steps.end())
+        it = steps.insert(found, RegistorGainMapping());
     if (step)
-        *step = level;
+        *step = found;
     if (factor)
-        *factor = it != chipInfo->gainSteps.steps.constEnd() ? it->gainFactor : 0.0f;
+        *factor = it->gainFactor;
 }

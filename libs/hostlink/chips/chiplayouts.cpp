@@ -263,6 +263,18 @@ const StepTable &stepTable(StepRule rule)
     return tables[static_cast<size_t>(rule)];
 }
 
+StepLookup stepLookupOf(StepRule rule)
+{
+    switch (rule) {
+    case R::Mbi5224:
+        return StepLookup::Level;
+    case R::Tlc5929:
+        return StepLookup::Code;
+    default:
+        return StepLookup::Width;
+    }
+}
+
 int levelOf(int gain)
 {
     // The lowest range ends at 33: codes 32 and 33 still give level 0.

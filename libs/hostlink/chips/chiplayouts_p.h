@@ -78,6 +78,14 @@ struct StepTable
 };
 const StepTable &stepTable(StepRule rule);
 
+// How a gain code finds its step.
+enum class StepLookup : quint8 {
+    Width, // code / (256 / step count), the common rule
+    Level, // the level the code writes (MBI5224: four unequal code ranges)
+    Code,  // the code is the step (TLC5929: 128 steps coded 0 ... 127)
+};
+StepLookup stepLookupOf(StepRule rule);
+
 quint16 encode(const Coder &coder, quint8 gain);
 quint8 decode(const Coder &coder, quint16 word);
 int levelOf(int gain);
