@@ -84,13 +84,14 @@ void ChipLayoutRegistorConfig::getStepCurrentGain(int gain, int *step, float *fa
         ChipRegistorConfigBase::getStepCurrentGain(gain, step, factor);
         return;
     }
-    const int found = lookup == StepLookup::Level ? levelOf(gain) : gain;
-    QMap<int, RegistorGainMapping> &steps = chipInfo->gainSteps.steps;
-    auto it = steps.find(found);
-    if (it == steps.end())
-        it = steps.insert(found, RegistorGainMapping());
+    // The step is the one the chip runs when the code is written: its level,
+    // or the register value it keeps.
+    const int found = lookup == StepLookup::Level
+        ? levelOf(gain)
+        : encode(m_row->layout->encoder, static_cast<quint8>(gain & 0xFF));
+    const float foundFactor = factorOfStep(found);
     if (step)
         *step = found;
     if (factor)
-        *factor = it->gainFactor;
+        *factor = foundFactor;
 }

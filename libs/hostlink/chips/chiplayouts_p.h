@@ -82,7 +82,7 @@ const StepTable &stepTable(StepRule rule);
 enum class StepLookup : quint8 {
     Width, // code / (256 / step count), the common rule
     Level, // the level the code writes (MBI5224: four unequal code ranges)
-    Code,  // the code is the step (TLC5929: 128 steps coded 0 ... 127)
+    Code,  // the register value the code writes is the step (TLC5929: 128 steps coded 0 ... 127)
 };
 StepLookup stepLookupOf(StepRule rule);
 

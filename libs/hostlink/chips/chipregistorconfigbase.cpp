@@ -106,16 +106,25 @@ void ChipRegistorConfigBase::getStepCurrentGain(int gain, int *step, float *fact
     const int width = stepCount > 0 ? 256 / stepCount : 0;
     if (width > 0) {
         foundStep = gain / width;
-        QMap<int, RegistorGainMapping> &steps = chipInfo->gainSteps.steps;
-        auto it = steps.find(foundStep);
-        if (it == steps.end())
-            it = steps.insert(foundStep, RegistorGainMapping());
-        foundFactor = it->gainFactor;
+        foundFactor = factorOfStep(foundStep);
     }
     if (step)
         *step = foundStep;
     if (factor)
         *factor = foundFactor;
+}
+
+float ChipRegistorConfigBase::factorOfStep(int step)
+{
+    QMap<int, RegistorGainMapping> &steps = chipInfo->gainSteps.steps;
+    // Read without detaching: the table is usually shared with every other
+    // configuration of the chip, and a copy would cost more than the lookup.
+    const auto found = qAsConst(steps).find(step);
+    if (found != steps.cend())
+        return found->gainFactor;
+    // A step outside the table joins it with factor 0.
+    steps.insert(step, RegistorGainMapping());
+    return 0.0f;
 }
 
 void ChipRegistorConfigBase::CreateChipInfo(KivoEnumDefine::ChipType type)

@@ -84,6 +84,8 @@ public:
 protected:
     // Creates the chip description; run once, by the constructor.
     virtual void CreateChipInfo(KivoEnumDefine::ChipType type);
+    // Factor of a step of the chip description's table; needs a description.
+    float factorOfStep(int step);
     // Replaces the chip description, deleting the previous one.
     void setChipInfo(ChipInfo *info);
 

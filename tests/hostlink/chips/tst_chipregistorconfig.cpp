@@ -430,23 +430,22 @@ void tst_ChipRegistorConfig::scl8060ImageGrowsOnFirstToBytes()
     QVERIFY(config->fromBytes());
     QCOMPARE(gainsOf(*config), (Gains{0x80, 0, 0, 0}));
 
-    // The debug line carries the virtual red code's top six bits.
-    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(previous);
+    // The debug line carries the virtual red code's top six bits. Debug
+    // output is off in test runs; this category is switched on for the call.
     static QStringList logged;
-    logged.clear();
-    QLoggingCategory::setFilterRules(QString());
     static QLoggingCategory::CategoryFilter defaultFilter = nullptr;
+    logged.clear();
     defaultFilter = QLoggingCategory::installFilter([](QLoggingCategory *category) {
         if (defaultFilter)
             defaultFilter(category);
         if (qstrcmp(category->categoryName(), "orvanta.hostlink.chips") == 0)
             category->setEnabled(QtDebugMsg, true);
     });
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (type == QtDebugMsg && qstrcmp(context.category, "orvanta.hostlink.chips") == 0)
-            logged.append(text);
-    });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtDebugMsg && qstrcmp(context.category, "orvanta.hostlink.chips") == 0)
+                logged.append(text);
+        });
     setGains(*config, {130, 66, 2, 255});
     config->toBytes();
     qInstallMessageHandler(previous);
@@ -477,6 +476,9 @@ void tst_ChipRegistorConfig::stepLookup_data()
     QTest::newRow("TLC5929 default code") << typeOf("TLC5929") << 127 << 127 << 1.016;
     QTest::newRow("TLC5929 64") << typeOf("TLC5929") << 64 << 64 << 0.512;
     QTest::newRow("TLC5929 1") << typeOf("TLC5929") << 1 << 1 << 0.008;
+    // Above 127 the chip keeps the low seven bits.
+    QTest::newRow("TLC5929 200") << typeOf("TLC5929") << 200 << 72 << 0.576;
+    QTest::newRow("TLC5929 255") << typeOf("TLC5929") << 255 << 127 << 1.016;
     QTest::newRow("256 steps, 192") << typeOf("MY9163") << 192 << 192 << 1.015625;
     QTest::newRow("256 steps, 77") << typeOf("MY9163") << 77 << 77 << 0.40625;
     QTest::newRow("MBI5224 31") << typeOf("MBI5224") << 31 << 0 << 0.125;
