@@ -34,6 +34,7 @@ private slots:
     void skippedFiles();
     void loadingTwiceKeepsOneEntryPerKey();
     void currentDirectoryUntouched();
+    void shippedDescriptions();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -150,6 +151,26 @@ void tst_DevXmlserialize::currentDirectoryUntouched()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("capability folder cannot be read"));
     DevXmlserialize::getInstance()->loadDevicesFromXML(path("absent"));
     QCOMPARE(QDir::currentPath(), before);
+}
+
+void tst_DevXmlserialize::shippedDescriptions()
+{
+    // Every description shipped with the programs reads without a problem.
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type != QtDebugMsg)
+            QFAIL(qPrintable(msg));
+    });
+    DevXmlserialize::getInstance()->loadDevicesFromXML(QStringLiteral(ORVANTA_DEVICES_DIR));
+    qInstallMessageHandler(previous);
+    const auto map = DevXmlserialize::getInstance()->getDeviceCapMap();
+    QCOMPARE(map.size(), 36);
+    QSet<int> models;
+    for (DeviceCapability *cap : map) {
+        QVERIFY(!cap->Name.isEmpty());
+        QVERIFY(cap->m_sendProperty->EnableNet || cap->m_sendProperty->EnableCoaxial);
+        models.insert(cap->ModelID);
+    }
+    QCOMPARE(models.size(), 36);
 }
 
 QTEST_GUILESS_MAIN(tst_DevXmlserialize)
