@@ -133,6 +133,8 @@ void TestMsgSocketClient::oversizeClosesConnection()
     QSignalSpy serverSide(m_server, &FakeLinkServer::clientDisconnected);
     QByteArray header(4, '\0');
     qToLittleEndian(quint32(LinkCodec::MaxFrameLength + 1), header.data());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("declared a frame above .* closing the connection")));
     m_server->sendRaw(header + QByteArray(4096, 'x'));
     QVERIFY(lost.wait());
     QVERIFY(!client.isConnected());
