@@ -544,7 +544,8 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
     if (client && (!m_keepConnection || isLast)) {
         m_socketClient = nullptr;
         client->disconnectFromServer();
-        delete client;
+        // Deferred: a receiver that runs a nested event loop may be inside one of its signals.
+        client->deleteLater();
         return;
     }
     if (!client || m_sendStopped)
