@@ -1,0 +1,260 @@
+#include "linkcodec.h"
+
+#include "packagebase.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kNotifyNames[] = {
+    "registerReply",
+    "unRegisterReply",
+    "notRegisterNotify",
+    "removeRegisterNotify",
+    "handshakeDeviceServerReply",
+    "beginConnectEquipmentNotify",
+    "completeConnectEquipmentNotify",
+    "beginConnectAllEquipmentNotify",
+    "completeConnectAllEquipmentNotify",
+    "EquipmentChangeNotify",
+    "beginRequestReply",
+    "completeRequestReadData",
+    "completeRequestReadFile",
+    "completeRequestReadMemData",
+    "completeRequestWriteData",
+    "completeRequestWriteFile",
+    "completeRequestWriteMemData",
+    "beginRequestBroadcastReply",
+    "completeRequestBroadcastReply",
+    "uiException",
+    "nonUiException",
+    "unknown",
+};
+constexpr int kNotifyNameCount = int(sizeof(kNotifyNames) / sizeof(kNotifyNames[0]));
+
+const QLatin1Char kComma(',');
+const QLatin1Char kSlash('/');
+
+} // namespace
+
+QString LinkCodec::serverName()
+{
+    return QStringLiteral("kivoSver");
+}
+
+QByteArray LinkCodec::makePayload(int type, const QString &text)
+{
+    QByteArray payload;
+    payload.reserve(1 + text.size());
+    payload.append(char(type));
+    payload.append(text.toLatin1());
+    return payload;
+}
+
+QByteArray LinkCodec::encodeFrame(const QByteArray &payload)
+{
+    const quint32 n = quint32(payload.size());
+    QByteArray frame;
+    frame.reserve(LengthBytes + payload.size());
+    frame.append(char(n & 0xFF));
+    frame.append(char((n >> 8) & 0xFF));
+    frame.append(char((n >> 16) & 0xFF));
+    frame.append(char((n >> 24) & 0xFF));
+    frame.append(payload);
+    return frame;
+}
+
+bool LinkCodec::payloadType(const QByteArray &payload, int *type)
+{
+    if (payload.isEmpty())
+        return false;
+    *type = int(qint8(payload.at(0)));
+    return true;
+}
+
+QString LinkCodec::payloadText(const QByteArray &payload)
+{
+    if (payload.size() <= 1)
+        return QString();
+    return QString::fromLatin1(payload.constData() + 1, payload.size() - 1);
+}
+
+QString LinkCodec::GetNotifyTypes(int type)
+{
+    if (type < 0 || type >= kNotifyNameCount)
+        return QString();
+    return QString::fromLatin1(kNotifyNames[type]);
+}
+
+QString LinkCodec::SerializationEquipmentTable(const QList<LinkTableRow> &rows)
+{
+    QList<const LinkTableRow *> sorted;
+    sorted.reserve(rows.size());
+    for (const LinkTableRow &row : rows) {
+        if (row.deviceCount > 0)
+            sorted.append(&row);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const LinkTableRow *a, const LinkTableRow *b) { return a->port < b->port; });
+    QString text;
+    for (const LinkTableRow *row : qAsConst(sorted)) {
+        if (!text.isEmpty())
+            text += kComma;
+        text += PackageBase::escapePortName(row->port) + kSlash + QString::number(row->moduleId) + kSlash
+                + QString::number(row->deviceCount) + kSlash + row->firstSenderSN;
+    }
+    return text;
+}
+
+QList<LinkTableRow> LinkCodec::ParseEquipmentTable(const QString &text)
+{
+    QList<LinkTableRow> rows;
+    if (text.isEmpty())
+        return rows;
+    const QStringList rowTexts = text.split(kComma, Qt::KeepEmptyParts);
+    for (const QString &rowText : rowTexts) {
+        const QStringList fields = rowText.split(kSlash, Qt::KeepEmptyParts);
+        if (fields.size() < 4)
+            continue;
+        LinkTableRow row;
+        row.port = PackageBase::unescapePortName(fields.at(0));
+        row.moduleId = quint16(fields.at(1).toUInt());
+        row.deviceCount = fields.at(2).toUInt();
+        row.firstSenderSN = fields.at(3);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString LinkCodec::makeRegisterReply(const QString &tableText, const QString &version)
+{
+    return tableText + kComma + version;
+}
+
+bool LinkCodec::parseRegisterReply(const QString &text, QString *tableText, QString *version)
+{
+    const int comma = text.lastIndexOf(kComma);
+    if (comma < 0) {
+        *tableText = text;
+        version->clear();
+        return false;
+    }
+    *tableText = text.left(comma);
+    *version = text.mid(comma + 1);
+    return true;
+}
+
+QString LinkCodec::makeConnectEquipmentReply(const QString &port, const QString &tableText)
+{
+    return port + kComma + tableText;
+}
+
+void LinkCodec::parseConnectEquipmentReply(const QString &text, QString *port, QString *tableText)
+{
+    const int comma = text.indexOf(kComma);
+    if (comma < 0) {
+        port->clear();
+        *tableText = text;
+        return;
+    }
+    *port = text.left(comma);
+    *tableText = text.mid(comma + 1);
+}
+
+QString LinkCodec::appendCompletionSuffix(const QString &replyText, int notifyType)
+{
+    return replyText + kComma + GetNotifyTypes(notifyType);
+}
+
+QString LinkCodec::makeBroadcastReply(const QString &replyText, int notifyType)
+{
+    return replyText + kComma + QString::number(notifyType);
+}
+
+bool LinkCodec::parseBroadcastReply(const QString &text, QString *replyText, int *notifyType)
+{
+    const int comma = text.lastIndexOf(kComma);
+    if (comma < 0)
+        return false;
+    *replyText = text.left(comma);
+    *notifyType = text.mid(comma + 1).toInt();
+    return true;
+}
+
+// ---- frame cutter ----------------------------------------------------------
+
+LinkFrameReader::LinkFrameReader(qint64 maxFrameLength)
+    : m_maxFrameLength(maxFrameLength)
+{
+}
+
+LinkFrameReader::Status LinkFrameReader::append(const QByteArray &bytes)
+{
+    if (m_oversize)
+        return peek();
+    m_buffer.append(bytes);
+    // Check every length as soon as it is complete, so a stream that declares
+    // an oversized frame is cut there and never buffered further.
+    while (qint64(m_buffer.size()) - m_scan >= LinkCodec::LengthBytes) {
+        const qint64 n = lengthAt(m_scan);
+        if (n > m_maxFrameLength) {
+            m_oversize = true;
+            m_buffer.truncate(m_scan);
+            break;
+        }
+        if (qint64(m_buffer.size()) - m_scan < n + LinkCodec::LengthBytes)
+            break;
+        m_scan += int(n) + LinkCodec::LengthBytes;
+    }
+    return peek();
+}
+
+qint64 LinkFrameReader::lengthAt(int position) const
+{
+    const auto *p = reinterpret_cast<const uchar *>(m_buffer.constData() + position);
+    return qint64(p[0]) | (qint64(p[1]) << 8) | (qint64(p[2]) << 16) | (qint64(p[3]) << 24);
+}
+
+LinkFrameReader::Status LinkFrameReader::peek() const
+{
+    if (m_offset < m_scan)
+        return Status::Frame;
+    return m_oversize ? Status::Oversize : Status::NeedMore;
+}
+
+LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
+{
+    const Status status = peek();
+    if (status != Status::Frame)
+        return status;
+    const int n = int(lengthAt(m_offset));
+    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes, n);
+    m_offset += LinkCodec::LengthBytes + n;
+    compact();
+    return Status::Frame;
+}
+
+void LinkFrameReader::compact()
+{
+    // Dropping the consumed head only now and then keeps many small frames
+    // in one large read from costing a copy each.
+    if (m_offset == m_buffer.size()) {
+        m_buffer.clear();
+        m_scan -= m_offset;
+        m_offset = 0;
+    } else if (m_offset > 65536 && m_offset * 2 > m_buffer.size()) {
+        m_buffer.remove(0, m_offset);
+        m_scan -= m_offset;
+        m_offset = 0;
+    }
+}
+
+void LinkFrameReader::clear()
+{
+    m_buffer.clear();
+    m_offset = 0;
+    m_scan = 0;
+    m_oversize = false;
+}

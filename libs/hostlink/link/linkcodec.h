@@ -1,0 +1,144 @@
+#pragma once
+
+#include "hostlink_export.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Client messages on the device link.
+enum class MessageIDs : int {
+    registerRequest = 0,
+    unRegisterRequest = 1,
+    handshakeRequest = 2,
+    connectEquipmentRequest = 3,
+    connectAllEquipmentRequest = 4,
+    cancelAllSendRequest = 5,
+    cancelPortSendRequest = 6,
+    requestReadData = 7,
+    requestReadFile = 8,
+    requestReadMemData = 9,
+    requestWriteData = 10,
+    requestWriteFile = 11,
+    requestWriteMemData = 12,
+    requestOrder = 14,
+    beginSpecialPackRequest = 15,
+    endSpecialPackRequest = 16,
+};
+
+// Server notices on the device link.
+enum class NotifyTypes : int {
+    registerReply = 0,
+    unRegisterReply = 1,
+    notRegisterNotify = 2,
+    removeRegisterNotify = 3,
+    handshakeDeviceServerReply = 4,
+    beginConnectEquipmentNotify = 5,
+    completeConnectEquipmentNotify = 6,
+    beginConnectAllEquipmentNotify = 7,
+    completeConnectAllEquipmentNotify = 8,
+    EquipmentChangeNotify = 9,
+    beginRequestReply = 10,
+    completeRequestReadData = 11,
+    completeRequestReadFile = 12,
+    completeRequestReadMemData = 13,
+    completeRequestWriteData = 14,
+    completeRequestWriteFile = 15,
+    completeRequestWriteMemData = 16,
+    beginRequestBroadcastReply = 17,
+    completeRequestBroadcastReply = 18,
+    uiException = 19,
+    nonUiException = 20,
+    unknown = 21,
+};
+
+// One row of the controller table text.
+struct HOSTLINK_EXPORT LinkTableRow
+{
+    QString port;
+    quint16 moduleId = 0xFFFF;
+    quint32 deviceCount = 0;
+    QString firstSenderSN;
+};
+
+// What travels on the local socket between a client's link proxy and the
+// device server: frames, payloads, notice names and the texts that both
+// ends write and read. Stateless; the frame cutter is LinkFrameReader.
+class HOSTLINK_EXPORT LinkCodec
+{
+public:
+    // The local socket name of the device server.
+    static QString serverName();
+
+    // A frame that declares more payload than this closes the connection.
+    static constexpr qint64 MaxFrameLength = 16 * 1024 * 1024;
+    static constexpr int LengthBytes = 4;
+
+    // Type byte followed by the text, all in Latin-1 (other characters become "?").
+    static QByteArray makePayload(int type, const QString &text);
+    // The payload behind its 4-byte little-endian length.
+    static QByteArray encodeFrame(const QByteArray &payload);
+    static QByteArray makeFrame(int type, const QString &text) { return encodeFrame(makePayload(type, text)); }
+
+    // The first payload byte as a signed value; false for an empty payload.
+    static bool payloadType(const QByteArray &payload, int *type);
+    // The payload behind its type byte, one character per byte.
+    static QString payloadText(const QByteArray &payload);
+
+    // The name of a notice type; empty outside 0 to 21.
+    static QString GetNotifyTypes(int type);
+
+    // Controller table text: rows with at least one device, ascending port.
+    static QString SerializationEquipmentTable(const QList<LinkTableRow> &rows);
+    // Rows in text order; rows of fewer than four fields are skipped.
+    static QList<LinkTableRow> ParseEquipmentTable(const QString &text);
+
+    // Registration reply: table text, ",", version.
+    static QString makeRegisterReply(const QString &tableText, const QString &version);
+    // Version after the last ","; the table before it (the whole text when there is none).
+    static bool parseRegisterReply(const QString &text, QString *tableText, QString *version);
+
+    // Notice 6: port, ",", table text.
+    static QString makeConnectEquipmentReply(const QString &port, const QString &tableText);
+    // The port before the first "," (empty when the text starts with it), the table after it.
+    static void parseConnectEquipmentReply(const QString &text, QString *port, QString *tableText);
+
+    // Completion text: the reply text, ",", the notice name.
+    static QString appendCompletionSuffix(const QString &replyText, int notifyType);
+
+    // Broadcast reply: reply text, ",", decimal notice type; split at the last ",".
+    static QString makeBroadcastReply(const QString &replyText, int notifyType);
+    static bool parseBroadcastReply(const QString &text, QString *replyText, int *notifyType);
+};
+
+// Cuts a byte stream into frames. One per connection; bytes are appended as
+// they arrive and whole frames are taken off in order.
+class HOSTLINK_EXPORT LinkFrameReader
+{
+public:
+    enum class Status { NeedMore, Frame, Oversize };
+
+    explicit LinkFrameReader(qint64 maxFrameLength = LinkCodec::MaxFrameLength);
+
+    // A declared length above the cap ends the stream there: nothing after it
+    // is kept, the whole frames before it can still be taken, and then the
+    // reader answers Oversize until clear().
+    Status append(const QByteArray &bytes);
+    // Takes the oldest whole frame's payload off the buffer.
+    Status takeFrame(QByteArray *payload);
+    // Frame when a whole frame waits, else NeedMore or Oversize.
+    Status peek() const;
+
+    qint64 bufferedBytes() const { return qint64(m_buffer.size()) - m_offset; }
+    void clear();
+
+private:
+    void compact();
+    qint64 lengthAt(int position) const;
+
+    QByteArray m_buffer;
+    int m_offset = 0; // start of the oldest frame not yet taken
+    int m_scan = 0;   // end of the whole frames whose lengths were checked
+    qint64 m_maxFrameLength;
+    bool m_oversize = false;
+};

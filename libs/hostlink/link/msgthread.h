@@ -1,0 +1,71 @@
+#pragma once
+
+#include "hostlink_export.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+// A ticker: a thread that only raises `doInfo` at a fixed interval so that
+// its receiver does its periodic work in its own thread (connections from a
+// ticker are queued). The interval is the longest wait between two ticks;
+// wake() brings the next tick at once, so queued work does not wait for the
+// period to run out.
+class HOSTLINK_EXPORT MsgThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Where the stop flag is tested: after each tick (the link client's
+    // loop: the first tick comes at once and at least one tick happens), or
+    // before each pass (the device server's loop: a ticker stopped before it
+    // runs raises no ordinary tick).
+    enum class StopCheck { AfterEachTick, BeforeEachTick };
+
+    struct Options
+    {
+        StopCheck stopCheck = StopCheck::AfterEachTick;
+        // Raise one last `doInfo(true)` when the loop ends.
+        bool finalTick = true;
+    };
+
+    explicit MsgThread(int interval, QObject *parent = nullptr);
+    MsgThread(int interval, const Options &options, QObject *parent = nullptr);
+    ~MsgThread() override;
+
+    void on_BegionRunEvent();
+
+    bool stop() const { return m_stop.load(); }
+    void setStop(bool stop);
+    int interval() const { return m_interval.load(); }
+    void setInterval(int microseconds);
+    void IsHighSpeed(bool highSpeed) { m_highSpeed = highSpeed; }
+    Options options() const { return m_options; }
+
+    // Ends the current wait early; a wake while no wait runs makes the next
+    // wait return at once. Safe from any thread.
+    void wake();
+
+    // Sets the stop flag, wakes the loop and waits up to `msecs` for the
+    // thread to end. True when it ended.
+    bool stopAndWait(int msecs);
+
+signals:
+    void doInfo(bool isLast);
+    void begionRunEvent();
+
+protected:
+    void run() override;
+
+private:
+    void waitInterval();
+
+    const Options m_options;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_interval;
+    std::atomic<bool> m_highSpeed{false};
+    QMutex m_wakeLock;
+    QWaitCondition m_wakeCondition;
+    bool m_wakePending = false;
+};

@@ -1,0 +1,990 @@
+#include "orvservermessageproxy.h"
+
+#include "linklog.h"
+#include "msgsocketclient.h"
+#include "msgthread.h"
+#include "myevent.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+namespace {
+constexpr int kNotifyInterval = 1000; // microseconds
+constexpr int kSendInterval = 1500;   // microseconds
+constexpr int kTickerStopWaitMs = 1000;
+constexpr int kRegisterWaitMs = 5000;
+} // namespace
+
+// The pending requests, oldest first, with the indexes a completion needs:
+// by serial number (newest first among equal numbers) and by package.
+class PendingRequestList
+{
+public:
+    ~PendingRequestList() { qDeleteAll(m_bySequence); }
+
+    void append(WndPackageBase *record)
+    {
+        const quint64 sequence = m_nextSequence++;
+        const quint32 serial = record->package()->getSerialNum();
+        m_bySequence.insert(sequence, record);
+        m_serialOf.insert(sequence, serial);
+        m_bySerial[serial].append(sequence);
+        m_byPackage.insert(record->package(), sequence);
+    }
+
+    bool containsSerial(quint32 serial) const { return m_bySerial.contains(serial); }
+    bool containsPackage(PackageBase *package) const { return m_byPackage.contains(package); }
+    int size() const { return m_bySequence.size(); }
+
+    WndPackageBase *takeNewestBySerial(quint32 serial)
+    {
+        auto it = m_bySerial.find(serial);
+        if (it == m_bySerial.end())
+            return nullptr;
+        return take(it->last());
+    }
+
+    WndPackageBase *takeByPackage(PackageBase *package)
+    {
+        auto it = m_byPackage.constFind(package);
+        return it == m_byPackage.constEnd() ? nullptr : take(it.value());
+    }
+
+    QList<WndPackageBase *> takeAll()
+    {
+        QList<WndPackageBase *> all = m_bySequence.values();
+        m_bySequence.clear();
+        m_serialOf.clear();
+        m_bySerial.clear();
+        m_byPackage.clear();
+        return all;
+    }
+
+private:
+    WndPackageBase *take(quint64 sequence)
+    {
+        WndPackageBase *record = m_bySequence.take(sequence);
+        const quint32 serial = m_serialOf.take(sequence);
+        auto it = m_bySerial.find(serial);
+        if (it != m_bySerial.end()) {
+            it->removeOne(sequence);
+            if (it->isEmpty())
+                m_bySerial.erase(it);
+        }
+        m_byPackage.remove(record->package());
+        return record;
+    }
+
+    QMap<quint64, WndPackageBase *> m_bySequence;
+    QHash<quint64, quint32> m_serialOf;
+    QHash<quint32, QVector<quint64>> m_bySerial;
+    QHash<PackageBase *, quint64> m_byPackage;
+    quint64 m_nextSequence = 0;
+};
+
+namespace {
+
+// A new, empty reply object of the kind a completion notice names.
+PackageBase *newReplyFor(int type)
+{
+    switch (NotifyTypes(type)) {
+    case NotifyTypes::completeRequestReadData:
+        return new PackageRequestReadData();
+    case NotifyTypes::completeRequestReadFile:
+        return new PackageRequestReadFile();
+    case NotifyTypes::completeRequestReadMemData:
+        return new PackageRequestReadMemData();
+    case NotifyTypes::completeRequestWriteData:
+        return new PackageRequestWriteData();
+    case NotifyTypes::completeRequestWriteFile:
+        return new PackageRequestWriteFile();
+    default:
+        // A memory write has no default-constructed form: its reply is a plain package.
+        return new PackageBase();
+    }
+}
+
+void fillReply(PackageBase *reply, int type, const QString &text)
+{
+    switch (NotifyTypes(type)) {
+    case NotifyTypes::completeRequestReadData:
+        static_cast<PackageRequestReadData *>(reply)->unPackageReply(text);
+        break;
+    case NotifyTypes::completeRequestReadFile:
+        static_cast<PackageRequestReadFile *>(reply)->unPackageReply(text);
+        break;
+    case NotifyTypes::completeRequestReadMemData:
+        static_cast<PackageRequestReadMemData *>(reply)->unPackageReply(text);
+        break;
+    case NotifyTypes::completeRequestWriteData:
+        static_cast<PackageRequestWriteData *>(reply)->unPackageReply(text);
+        break;
+    case NotifyTypes::completeRequestWriteFile:
+        static_cast<PackageRequestWriteFile *>(reply)->unPackageReply(text);
+        break;
+    default:
+        reply->unPackageReply(text);
+        break;
+    }
+}
+
+// Fills a reply object from the request text of the package it answers.
+void fillReplyFromRequest(PackageBase *reply, int type, const QString &requestText)
+{
+    switch (NotifyTypes(type)) {
+    case NotifyTypes::completeRequestReadData:
+        static_cast<PackageRequestRead *>(reply)->unPackageRequest(requestText);
+        break;
+    case NotifyTypes::completeRequestReadFile:
+        static_cast<PackageRequestReadFile *>(reply)->unPackageRequest(requestText);
+        break;
+    case NotifyTypes::completeRequestReadMemData:
+        static_cast<PackageRequestReadMemData *>(reply)->unPackageRequest(requestText);
+        break;
+    case NotifyTypes::completeRequestWriteData:
+        static_cast<PackageRequestWriteData *>(reply)->unPackageRequest(requestText);
+        break;
+    case NotifyTypes::completeRequestWriteFile:
+        static_cast<PackageRequestWriteFile *>(reply)->unPackageRequest(requestText);
+        break;
+    default:
+        reply->unPackage(requestText);
+        break;
+    }
+}
+
+} // namespace
+
+OrvServerMessageProxy::OrvServerMessageProxy()
+    : OrvServerMessageProxy(TextPackageType, false)
+{
+}
+
+OrvServerMessageProxy::OrvServerMessageProxy(PackageType type, bool flag)
+    : m_packageType(type)
+    , m_pending(new PendingRequestList)
+{
+    Q_UNUSED(flag)
+    qRegisterMetaType<PackageBase *>();
+    qRegisterMetaType<BeginPackageRequestEventArgs *>();
+    qRegisterMetaType<CompletePackageRequestEventArgs *>();
+    qRegisterMetaType<NotifyRegisterErrorEventArgs *>();
+    qRegisterMetaType<ConnectEquipmentEventArgs *>();
+    qRegisterMetaType<EventArgs *>();
+}
+
+OrvServerMessageProxy::~OrvServerMessageProxy()
+{
+    MsgThread *notifyTicker = nullptr;
+    MsgThread *sendTicker = nullptr;
+    {
+        QMutexLocker locker(&m_tickerLock);
+        std::swap(notifyTicker, m_notifyTicker);
+        std::swap(sendTicker, m_sendTicker);
+    }
+    delete notifyTicker;
+    delete sendTicker;
+    delete m_socketClient.exchange(nullptr);
+    qDeleteAll(m_sendQueue);
+    qDeleteAll(m_notifyQueue);
+    // Pending records go with the list; their packages are the callers' to lose.
+    for (WndPackageBase *record : m_pending->takeAll()) {
+        delete record->package();
+        delete record;
+    }
+}
+
+// ---- life -------------------------------------------------------------------
+
+void OrvServerMessageProxy::Initalize()
+{
+    bool running = false;
+    {
+        QMutexLocker locker(&m_tickerLock);
+        running = (m_notifyTicker && !m_notifyTicker->stop()) || (m_sendTicker && !m_sendTicker->stop());
+    }
+    if (running)
+        Terminate();
+
+    m_terminated = false;
+    auto *notifyTicker = new MsgThread(kNotifyInterval);
+    connect(notifyTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::NotifyThreadFun, Qt::QueuedConnection);
+
+    m_sendStopped = false;
+    auto *sendTicker = new MsgThread(kSendInterval);
+    m_keepConnection = true;
+    connect(sendTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::SendThreadFun, Qt::QueuedConnection);
+    connect(sendTicker, &MsgThread::begionRunEvent, this, &OrvServerMessageProxy::on_beginSendThreadRun,
+            Qt::QueuedConnection);
+    {
+        QMutexLocker locker(&m_tickerLock);
+        m_notifyTicker = notifyTicker;
+        m_sendTicker = sendTicker;
+    }
+    notifyTicker->start(QThread::InheritPriority);
+    sendTicker->start(QThread::InheritPriority);
+}
+
+void OrvServerMessageProxy::Terminate()
+{
+    if (m_terminated.exchange(true))
+        return;
+    m_sendStopped = true;
+
+    MsgThread *notifyTicker = nullptr;
+    MsgThread *sendTicker = nullptr;
+    {
+        QMutexLocker locker(&m_tickerLock);
+        std::swap(notifyTicker, m_notifyTicker);
+        std::swap(sendTicker, m_sendTicker);
+    }
+    if (notifyTicker) {
+        notifyTicker->stopAndWait(kTickerStopWaitMs);
+        notifyTicker->quit();
+        notifyTicker->deleteLater();
+    }
+    if (sendTicker) {
+        sendTicker->stopAndWait(kTickerStopWaitMs);
+        sendTicker->quit();
+        delete sendTicker;
+    }
+    dropQueuedWork(PackageResults::cancel);
+    releaseEquipmentTable();
+}
+
+// ---- registration -------------------------------------------------------------
+
+bool OrvServerMessageProxy::Register(const QString &name, QString *serverVersion)
+{
+    Q_UNUSED(name)
+    // The wait below runs the caller's events; a second Register from one of
+    // them must not start a wait inside the first.
+    if (m_inRegister.exchange(true))
+        return false;
+
+    setRegistered(false);
+    dropQueuedWork(PackageResults::cancel);
+    if (!m_socketOpen) {
+        QMutexLocker locker(&m_tickerLock);
+        if (m_sendTicker)
+            m_sendTicker->on_BegionRunEvent();
+    }
+    queueCommand(MessageIDs::registerRequest, QString());
+
+    if (!m_registered) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &OrvServerMessageProxy::registeredChanged, &loop, [&loop](bool registered) {
+            if (registered)
+                loop.quit();
+        });
+        if (!m_registered) {
+            deadline.start(kRegisterWaitMs);
+            loop.exec();
+        }
+    }
+
+    if (serverVersion)
+        *serverVersion = ServerVer();
+    m_inRegister = false;
+    return m_registered;
+}
+
+bool OrvServerMessageProxy::UnRegister()
+{
+    if (!m_registered)
+        return true;
+    if (!m_socketClient.load())
+        return false;
+    m_keepConnection = false;
+    setRegistered(false);
+    releaseEquipmentTable();
+    m_socketOpen = false;
+    return true;
+}
+
+void OrvServerMessageProxy::setBRegisted(bool registered)
+{
+    setRegistered(registered);
+}
+
+void OrvServerMessageProxy::setRegistered(bool registered)
+{
+    const bool before = m_registered.exchange(registered);
+    if (before != registered)
+        emit registeredChanged(registered);
+}
+
+QString OrvServerMessageProxy::ServerVer() const
+{
+    QMutexLocker locker(&m_versionLock);
+    return m_serverVersion;
+}
+
+void OrvServerMessageProxy::setServerVersion(const QString &version)
+{
+    QMutexLocker locker(&m_versionLock);
+    m_serverVersion = version;
+}
+
+// ---- commands and requests ----------------------------------------------------
+
+bool OrvServerMessageProxy::queueCommand(MessageIDs id, const QString &text)
+{
+    auto *message = new NotifyStruct;
+    message->setSendID(id);
+    message->setInfo(text);
+    message->setByteArrayInfo(text.toUtf8());
+    int length = 0;
+    {
+        QMutexLocker locker(&m_sendLock);
+        m_sendQueue.append(message);
+        length = m_sendQueue.size();
+    }
+    qCDebug(lcLink) << "send queue length:" << length;
+    wakeSendTicker();
+    return true;
+}
+
+bool OrvServerMessageProxy::ConnectController()
+{
+    return m_registered && queueCommand(MessageIDs::connectAllEquipmentRequest, QString());
+}
+
+bool OrvServerMessageProxy::ConnectController(const QString &portName)
+{
+    return m_registered && !portName.isEmpty() && queueCommand(MessageIDs::connectEquipmentRequest, portName);
+}
+
+bool OrvServerMessageProxy::CancelServerAllSend()
+{
+    return m_registered && queueCommand(MessageIDs::cancelAllSendRequest, QString());
+}
+
+bool OrvServerMessageProxy::CancelServerSend(const QString &portName)
+{
+    return m_registered && queueCommand(MessageIDs::cancelPortSendRequest, portName);
+}
+
+bool OrvServerMessageProxy::SendStartRequestSpecialPacke(SpecialPackageRequest *request, int *result)
+{
+    Q_UNUSED(request)
+    if (!m_registered)
+        return false;
+    if (result)
+        *result = 1;
+    return true;
+}
+
+bool OrvServerMessageProxy::SendEndRequestSpecialPacke(SpecialPackageRequest *request, int *result)
+{
+    return SendStartRequestSpecialPacke(request, result);
+}
+
+bool OrvServerMessageProxy::SendRequestOrder(SpecialPackageRequest *request)
+{
+    if (!request || !m_registered)
+        return false;
+    return queueCommand(MessageIDs::requestOrder, request->MakePackage());
+}
+
+bool OrvServerMessageProxy::SendRequestReadData(PackageRequestReadData *request)
+{
+    return request && m_registered && request->getReplyDataLength() > 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendRequestReadFile(PackageRequestReadFile *request)
+{
+    return request && m_registered && request->getReplyDataLength() > 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendRequestReadMemData(PackageRequestReadMemData *request)
+{
+    return request && m_registered && request->getReplyDataLength() > 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendRequestWriteData(PackageRequestWriteData *request)
+{
+    return request && m_registered && request->dataLength() >= 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendRequestWriteFile(PackageRequestWriteFile *request)
+{
+    if (!request || !m_registered)
+        return false;
+    const QFileInfo file(request->FileNameWithPaht());
+    return file.exists() && file.size() > 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendRequestWriteMemData(PackageRequestWriteMemData *request)
+{
+    return request && m_registered && request->validDataLength() >= 0 && SendPackageMessage(request);
+}
+
+bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
+{
+    MessageIDs id = MessageIDs::requestReadData;
+    QString text;
+    ParseSendPackageInfo(package, &id, &text);
+
+    // Pending before queued: a write failure on the send tick must find the record.
+    {
+        QMutexLocker locker(&m_pendingLock);
+        // The same package twice would complete (and be deleted) twice.
+        if (m_pending->containsPackage(package))
+            return false;
+        m_pending->append(new WndPackageBase(0, package));
+    }
+    auto *message = new NotifyStruct;
+    message->setSendID(id);
+    message->setInfo(text);
+    message->setPacke(package);
+    {
+        QMutexLocker locker(&m_sendLock);
+        m_sendQueue.append(message);
+    }
+    wakeSendTicker();
+    return true;
+}
+
+void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text)
+{
+    *id = MessageIDs::requestReadData;
+    text->clear();
+    if (!package)
+        return;
+    if (package->getPackageType() == PackTypes::read) {
+        if (auto *read = qobject_cast<PackageRequestReadData *>(package)) {
+            if (read->getReadType() == ReadTypes::data) {
+                *text = static_cast<PackageRequestRead *>(read)->makePackageRequest();
+            }
+        } else if (auto *file = qobject_cast<PackageRequestReadFile *>(package)) {
+            *id = MessageIDs::requestReadFile;
+            *text = file->makePackageRequest();
+        } else if (auto *memory = qobject_cast<PackageRequestReadMemData *>(package)) {
+            *id = MessageIDs::requestReadMemData;
+            *text = memory->makePackageRequest();
+        }
+    } else if (package->getPackageType() == PackTypes::write) {
+        if (auto *data = qobject_cast<PackageRequestWriteData *>(package)) {
+            *id = MessageIDs::requestWriteData;
+            *text = data->makePackageRequest();
+        } else if (auto *file = qobject_cast<PackageRequestWriteFile *>(package)) {
+            *id = MessageIDs::requestWriteFile;
+            *text = file->makePackageRequest();
+        } else if (auto *memory = qobject_cast<PackageRequestWriteMemData *>(package)) {
+            *id = MessageIDs::requestWriteMemData;
+            *text = memory->makePackageRequest();
+        }
+    }
+}
+
+void OrvServerMessageProxy::ParsePackageInfo(PackageBase *package, NotifyTypes *type, QString *text)
+{
+    *type = NotifyTypes::completeRequestBroadcastReply;
+    text->clear();
+    if (!package)
+        return;
+    if (package->getPackageType() == PackTypes::read) {
+        if (auto *data = qobject_cast<PackageRequestReadData *>(package)) {
+            *type = NotifyTypes::completeRequestReadData;
+            *text = data->makePackageReply();
+        } else if (auto *file = qobject_cast<PackageRequestReadFile *>(package)) {
+            *type = NotifyTypes::completeRequestReadFile;
+            *text = file->makePackageReply();
+        } else if (auto *memory = qobject_cast<PackageRequestReadMemData *>(package)) {
+            *type = NotifyTypes::completeRequestReadMemData;
+            *text = memory->makePackageReply();
+        }
+    } else if (package->getPackageType() == PackTypes::write) {
+        if (auto *data = qobject_cast<PackageRequestWriteData *>(package)) {
+            *type = NotifyTypes::completeRequestWriteData;
+            *text = data->makePackageReply();
+        } else if (auto *file = qobject_cast<PackageRequestWriteFile *>(package)) {
+            *type = NotifyTypes::completeRequestWriteFile;
+            *text = file->makePackageReply();
+        } else if (auto *memory = qobject_cast<PackageRequestWriteMemData *>(package)) {
+            *type = NotifyTypes::completeRequestWriteMemData;
+            *text = memory->makePackageReply();
+        }
+    }
+}
+
+// ---- ticks ------------------------------------------------------------------------
+
+void OrvServerMessageProxy::on_beginSendThreadRun()
+{
+    m_socketOpen = false;
+    MsgSocketClient *client = m_socketClient.load();
+    if (!client) {
+        client = new MsgSocketClient;
+        m_socketClient = client;
+        m_keepConnection = true;
+        connect(client, &MsgSocketClient::receivedInfos, this, &OrvServerMessageProxy::OnReceiveMessage);
+        connect(client, &MsgSocketClient::serverLost, this, &OrvServerMessageProxy::onServerLost);
+    }
+    const bool open = client->connectServer();
+    m_socketOpen = open;
+    setIsRegisted(open);
+    setRegistered(open);
+}
+
+void OrvServerMessageProxy::SendThreadFun(bool isLast)
+{
+    MsgSocketClient *client = m_socketClient.load();
+    if (client && (!m_keepConnection || isLast)) {
+        m_socketClient = nullptr;
+        client->disconnectFromServer();
+        // Deferred: a receiver that runs a nested event loop may be inside one of its signals.
+        client->deleteLater();
+        return;
+    }
+    if (!client || m_sendStopped)
+        return;
+
+    NotifyStruct *message = nullptr;
+    bool more = false;
+    {
+        QMutexLocker locker(&m_sendLock);
+        if (m_sendQueue.isEmpty())
+            return;
+        message = m_sendQueue.takeFirst();
+        more = !m_sendQueue.isEmpty();
+    }
+    const bool written = client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    qCDebug(lcLink) << "sendId:" << int(message->sendID());
+    if (!written && message->packe()) {
+        // The request never reached the server: it fails now instead of waiting forever.
+        WndPackageBase *record = nullptr;
+        {
+            QMutexLocker locker(&m_pendingLock);
+            record = m_pending->takeByPackage(message->packe());
+        }
+        if (record)
+            failRequest(record, PackageResults::messageDisconnect);
+    }
+    delete message;
+    if (more)
+        wakeSendTicker();
+}
+
+void OrvServerMessageProxy::NotifyThreadFun(bool isLast)
+{
+    Q_UNUSED(isLast)
+    drainNotifyQueue();
+}
+
+void OrvServerMessageProxy::drainNotifyQueue()
+{
+    while (!m_terminated) {
+        NotifyStruct *notice = nullptr;
+        {
+            QMutexLocker locker(&m_notifyLock);
+            if (m_notifyQueue.isEmpty())
+                return;
+            notice = m_notifyQueue.takeFirst();
+        }
+        handleNotice(notice);
+        delete notice;
+    }
+}
+
+void OrvServerMessageProxy::handleNotice(NotifyStruct *notice)
+{
+    const int type = int(notice->notify());
+    if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
+        handleCompletion(type, notice->info());
+    else if (type == int(NotifyTypes::completeRequestBroadcastReply))
+        handleBroadcast(notice->info());
+}
+
+void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
+{
+    PackageBase *reply = newReplyFor(type);
+    fillReply(reply, type, text);
+    WndPackageBase *record = nullptr;
+    {
+        QMutexLocker locker(&m_pendingLock);
+        record = m_pending->takeNewestBySerial(reply->getSerialNum());
+    }
+    if (!record) {
+        qCDebug(lcLink) << "completion for no pending request, serial" << reply->getSerialNum();
+        delete reply;
+        return;
+    }
+    completeRequest(record, reply);
+}
+
+void OrvServerMessageProxy::handleBroadcast(const QString &text)
+{
+    QString replyText;
+    int kind = 0;
+    if (!LinkCodec::parseBroadcastReply(text, &replyText, &kind)) {
+        qCDebug(lcLink) << "broadcast reply without its kind dropped";
+        return;
+    }
+    if (kind < int(NotifyTypes::completeRequestReadData) || kind > int(NotifyTypes::completeRequestWriteMemData))
+        kind = int(NotifyTypes::completeRequestBroadcastReply);
+    PackageBase *reply = newReplyFor(kind);
+    fillReply(reply, kind, replyText);
+    CompletePackageRequestEventArgs args;
+    args.setRequest(reply);
+    CallBackBroadcastRecvedReplyEvent(this, &args);
+    reply->deleteLater();
+}
+
+void OrvServerMessageProxy::completeRequest(WndPackageBase *record, PackageBase *reply)
+{
+    PackageBase *package = record->package();
+    reply->setUserToken(package->getUserToken());
+    try {
+        emit package->CompleteRequestEvent(this, reply);
+    } catch (const QString &error) {
+        qCWarning(lcLink) << "completion receiver failed:" << error;
+    }
+    PackageBase::clear(package);
+    delete record;
+}
+
+void OrvServerMessageProxy::failRequest(WndPackageBase *record, PackageResults result)
+{
+    PackageBase *package = record->package();
+    NotifyTypes type = NotifyTypes::completeRequestBroadcastReply;
+    QString unused;
+    ParsePackageInfo(package, &type, &unused);
+    MessageIDs id = MessageIDs::requestReadData;
+    QString requestText;
+    ParseSendPackageInfo(package, &id, &requestText);
+
+    PackageBase *reply = newReplyFor(int(type));
+    fillReplyFromRequest(reply, int(type), requestText);
+    reply->setSerialNum(int(package->getSerialNum()));
+    // No transport result: the request never got an answer.
+    reply->setCommResult(CommResults::pending);
+    reply->setPackResult(result);
+    completeRequest(record, reply);
+}
+
+void OrvServerMessageProxy::failRequests(const QList<WndPackageBase *> &records, PackageResults result)
+{
+    for (WndPackageBase *record : records)
+        failRequest(record, result);
+}
+
+void OrvServerMessageProxy::dropQueuedWork(PackageResults result)
+{
+    QList<NotifyStruct *> sends;
+    QList<NotifyStruct *> notices;
+    QList<WndPackageBase *> pending;
+    {
+        QMutexLocker locker(&m_sendLock);
+        sends.swap(m_sendQueue);
+    }
+    {
+        QMutexLocker locker(&m_notifyLock);
+        notices.swap(m_notifyQueue);
+    }
+    {
+        QMutexLocker locker(&m_pendingLock);
+        pending = m_pending->takeAll();
+    }
+    qDeleteAll(sends);
+    qDeleteAll(notices);
+    failRequests(pending, result);
+}
+
+void OrvServerMessageProxy::onServerLost()
+{
+    qCWarning(lcLink) << "connection to the device server lost";
+    m_socketOpen = false;
+    setIsRegisted(false);
+    setRegistered(false);
+    setServerVersion(QString());
+    releaseEquipmentTable();
+    if (MsgSocketClient *client = m_socketClient.exchange(nullptr))
+        client->deleteLater();
+    // Completions that arrived before the loss are real answers: hand them out first.
+    drainNotifyQueue();
+    QList<NotifyStruct *> sends;
+    QList<WndPackageBase *> pending;
+    {
+        QMutexLocker locker(&m_sendLock);
+        sends.swap(m_sendQueue);
+    }
+    {
+        QMutexLocker locker(&m_pendingLock);
+        pending = m_pending->takeAll();
+    }
+    qDeleteAll(sends);
+    failRequests(pending, PackageResults::disConnect);
+}
+
+// ---- receiving ----------------------------------------------------------------------
+
+void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
+{
+    int type = 0;
+    if (!LinkCodec::payloadType(payload, &type))
+        return;
+    const QString text = LinkCodec::payloadText(payload);
+
+    switch (type) {
+    case int(NotifyTypes::registerReply): {
+        QString table;
+        QString version;
+        LinkCodec::parseRegisterReply(text, &table, &version);
+        setServerVersion(version);
+        ParseEquipmentTable(table);
+        setRegistered(true);
+        break;
+    }
+    case int(NotifyTypes::unRegisterReply):
+    case int(NotifyTypes::notRegisterNotify):
+    case int(NotifyTypes::removeRegisterNotify):
+        setRegistered(false);
+        setServerVersion(QString());
+        releaseEquipmentTable();
+        if (type == int(NotifyTypes::removeRegisterNotify))
+            OnNotifyRegisterErr(this, QStringLiteral("3"));
+        break;
+    case int(NotifyTypes::handshakeDeviceServerReply):
+        break;
+    case int(NotifyTypes::beginConnectEquipmentNotify):
+        OnBeginConnectEquipment(this, text);
+        break;
+    case int(NotifyTypes::completeConnectEquipmentNotify): {
+        QString port;
+        QString table;
+        LinkCodec::parseConnectEquipmentReply(text, &port, &table);
+        ParseEquipmentTable(table);
+        if (!port.isEmpty())
+            OnCompleteConnectEquipment(this, port);
+        break;
+    }
+    case int(NotifyTypes::beginConnectAllEquipmentNotify):
+        OnBeginConnectAllController(this);
+        break;
+    case int(NotifyTypes::completeConnectAllEquipmentNotify):
+        qCDebug(lcLink) << "completeConnectAllEquipmentNotify";
+        ParseEquipmentTable(text);
+        OnCompleteConnectAllControllerr(this);
+        break;
+    case int(NotifyTypes::EquipmentChangeNotify):
+        ParseEquipmentTable(text);
+        OnEquipmentChangeEvent(this);
+        break;
+    default:
+        if (type >= int(NotifyTypes::beginRequestReply) && type <= int(NotifyTypes::completeRequestBroadcastReply)) {
+            auto *notice = new NotifyStruct;
+            notice->setNotify(NotifyTypes(type));
+            notice->setInfo(text);
+            {
+                QMutexLocker locker(&m_notifyLock);
+                m_notifyQueue.append(notice);
+            }
+            wakeNotifyTicker();
+        }
+        break;
+    }
+}
+
+bool OrvServerMessageProxy::ParseEquipmentTable(const QString &text)
+{
+    if (text.isEmpty()) {
+        releaseEquipmentTable();
+        return false;
+    }
+    EquipmentMap table;
+    const QList<LinkTableRow> rows = LinkCodec::ParseEquipmentTable(text);
+    for (const LinkTableRow &row : rows) {
+        auto *info = new EquipmentInfo;
+        info->setModuleID(row.moduleId);
+        info->setEquipTypeCount(int(row.deviceCount));
+        info->setFirstSenderSN(row.firstSenderSN);
+        delete table.value(row.port, nullptr);
+        table.insert(row.port, info);
+    }
+    replaceEquipmentTable(table);
+    return true;
+}
+
+// ---- connection signals -------------------------------------------------------------
+
+void OrvServerMessageProxy::postSignal(int type, void *argument)
+{
+    QCoreApplication::postEvent(this, new MyEvent(QEvent::Type(type), this, this, argument), 1);
+}
+
+void OrvServerMessageProxy::OnCompleteConnectEquipment(void *sender, const QString &port)
+{
+    Q_UNUSED(sender)
+    auto *args = new ConnectEquipmentEventArgs;
+    args->setPortNam(port);
+    postSignal(MyEvent::m_CompleteConnectEquipment, args);
+}
+
+void OrvServerMessageProxy::OnNotifyRegisterErr(void *sender, const QString &info)
+{
+    Q_UNUSED(sender)
+    auto *args = new NotifyRegisterErrorEventArgs;
+    args->setErrInfo(info);
+    postSignal(MyEvent::m_NotifyRegisterErrEvent, args);
+}
+
+void OrvServerMessageProxy::OnBeginConnectAllController(void *sender)
+{
+    Q_UNUSED(sender)
+    postSignal(MyEvent::m_BeginConnectAllController, new EventArgs);
+}
+
+void OrvServerMessageProxy::OnCompleteConnectAllControllerr(void *sender)
+{
+    Q_UNUSED(sender)
+    postSignal(MyEvent::m_CompleteConnectAllController, new EventArgs);
+}
+
+void OrvServerMessageProxy::OnBeginConnectEquipment(void *sender, const QString &port)
+{
+    ConnectEquipmentEventArgs args;
+    args.setPortNam(port);
+    emit BeginConnectEquipment(sender, &args);
+}
+
+void OrvServerMessageProxy::OnEquipmentChangeEvent(void *sender)
+{
+    EventArgs args;
+    emit EquipmentChangeEvent(sender, &args);
+}
+
+bool OrvServerMessageProxy::event(QEvent *e)
+{
+    const int type = e->type();
+    auto *me = static_cast<MyEvent *>(e);
+    if (type == MyEvent::m_NotifyRegisterErrEvent) {
+        auto *args = static_cast<NotifyRegisterErrorEventArgs *>(me->argument);
+        emit NotifyRegisterErrEvent(this, args);
+        delete args;
+        return true;
+    }
+    if (type == MyEvent::m_BeginConnectEquipment || type == MyEvent::m_CompleteConnectEquipment) {
+        auto *args = static_cast<ConnectEquipmentEventArgs *>(me->argument);
+        if (type == MyEvent::m_BeginConnectEquipment)
+            emit BeginConnectEquipment(this, args);
+        else
+            emit CompleteConnectEquipment(this, args);
+        delete args;
+        return true;
+    }
+    if (type == MyEvent::m_BeginConnectAllController || type == MyEvent::m_CompleteConnectAllController
+        || type == MyEvent::m_EquipmentChangeEvent) {
+        auto *args = static_cast<EventArgs *>(me->argument);
+        if (type == MyEvent::m_BeginConnectAllController)
+            emit BeginConnectAllController(this, args);
+        else if (type == MyEvent::m_CompleteConnectAllController)
+            emit CompleteConnectAllController(this, args);
+        else
+            emit EquipmentChangeEvent(this, args);
+        delete args;
+        return true;
+    }
+    if (type == MyEvent::m_CompleteRequestEvent) {
+        auto *package = static_cast<PackageBase *>(me->target);
+        auto *reply = static_cast<PackageBase *>(me->argument);
+        if (package)
+            emit package->CompleteRequestEvent(me->sender, reply);
+        return true;
+    }
+    if (type == MyEvent::m_BeginRequestEvent)
+        return true;
+    return IOrvServerBaseProxy::event(e);
+}
+
+// ---- small helpers -----------------------------------------------------------------
+
+void OrvServerMessageProxy::wakeSendTicker()
+{
+    QMutexLocker locker(&m_tickerLock);
+    if (m_sendTicker)
+        m_sendTicker->wake();
+}
+
+void OrvServerMessageProxy::wakeNotifyTicker()
+{
+    QMutexLocker locker(&m_tickerLock);
+    if (m_notifyTicker)
+        m_notifyTicker->wake();
+}
+
+void OrvServerMessageProxy::IsHighSpeed(bool highSpeed)
+{
+    QMutexLocker locker(&m_tickerLock);
+    if (m_notifyTicker)
+        m_notifyTicker->IsHighSpeed(highSpeed);
+    if (m_sendTicker)
+        m_sendTicker->IsHighSpeed(highSpeed);
+}
+
+void OrvServerMessageProxy::ReConnectServer()
+{
+    QMutexLocker locker(&m_tickerLock);
+    if (m_sendTicker)
+        m_sendTicker->on_BegionRunEvent();
+}
+
+bool OrvServerMessageProxy::MatchRequest(unsigned serial, WndPackageBase *record)
+{
+    Q_UNUSED(record)
+    qCDebug(lcLink) << "MatchRequest-->getSerialNum:" << serial;
+    QMutexLocker locker(&m_pendingLock);
+    const bool found = m_pending->containsSerial(serial);
+    if (found)
+        qCDebug(lcLink) << "request-->getSerialNum:" << serial;
+    return found;
+}
+
+int OrvServerMessageProxy::pendingCount() const
+{
+    QMutexLocker locker(&m_pendingLock);
+    return m_pending->size();
+}
+
+bool OrvServerMessageProxy::GetInfo(const QString &text, QString *value)
+{
+    const QStringList pieces = text.split(QLatin1Char('>'));
+    if (pieces.size() < 2)
+        return false;
+    const QString &second = pieces.at(1);
+    *value = second.left(second.lastIndexOf(QLatin1Char('<')));
+    return true;
+}
+
+bool OrvServerMessageProxy::DeletcPackage(PackageBase *package)
+{
+    if (!package)
+        return false;
+    const QMetaObject *meta = package->metaObject();
+    if (meta == &PackageRequestReadData::staticMetaObject || meta == &PackageRequestReadFile::staticMetaObject
+        || meta == &PackageRequestReadMemData::staticMetaObject || meta == &PackageRequestWriteData::staticMetaObject
+        || meta == &PackageRequestWriteFile::staticMetaObject
+        || meta == &PackageRequestWriteMemData::staticMetaObject) {
+        delete package;
+        return true;
+    }
+    return false;
+}
+
+bool OrvServerMessageProxy::SendChangebaudRate(const QString &port, ServerComBaudRateType rate)
+{
+    Q_UNUSED(port)
+    Q_UNUSED(rate)
+    return true;
+}

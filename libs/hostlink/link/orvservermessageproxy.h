@@ -1,0 +1,143 @@
+#pragma once
+
+#include "hostlink_export.h"
+#include "iorvserverbaseproxy.h"
+
+#include <QList>
+#include <QMutex>
+
+#include <atomic>
+#include <memory>
+
+class MsgSocketClient;
+class MsgThread;
+class PendingRequestList;
+
+// Serialisation of requests on the link: text (the only one built) or bytes.
+enum PackageType : int { TextPackageType = 0, BinaryPackageType = 1 };
+
+// Baud rates a client could ask the device server for; no request carries it.
+enum class ServerComBaudRateType : int { baud115200 = 0, baud1048576 = 1 };
+
+// The client end of the device link: queues client messages and writes one
+// per send tick, keeps every submitted request pending until its completion
+// arrives, works off the server's request notices on the notify tick and
+// keeps the controller table the server reports.
+//
+// Locks: send queue, notify queue, pending list, controller table (and two
+// small ones for the tickers and the version text); no code holds two, and
+// no signal is raised with one held, so a completion handler may submit the
+// next request.
+class HOSTLINK_EXPORT OrvServerMessageProxy : public IOrvServerBaseProxy
+{
+    Q_OBJECT
+public:
+    OrvServerMessageProxy();
+    OrvServerMessageProxy(PackageType type, bool flag);
+    ~OrvServerMessageProxy() override;
+
+    void Initalize() override;
+    void Terminate() override;
+    bool ConnectController() override;
+    bool ConnectController(const QString &portName) override;
+    bool SendRequestReadData(PackageRequestReadData *request) override;
+    bool SendRequestReadFile(PackageRequestReadFile *request) override;
+    bool SendRequestReadMemData(PackageRequestReadMemData *request) override;
+    bool SendRequestWriteData(PackageRequestWriteData *request) override;
+    bool SendRequestWriteFile(PackageRequestWriteFile *request) override;
+    bool SendRequestWriteMemData(PackageRequestWriteMemData *request) override;
+    bool CancelServerAllSend() override;
+    bool CancelServerSend(const QString &portName) override;
+    bool SendStartRequestSpecialPacke(SpecialPackageRequest *request, int *result) override;
+    bool SendEndRequestSpecialPacke(SpecialPackageRequest *request, int *result) override;
+    bool SendRequestOrder(SpecialPackageRequest *request) override;
+
+    // Waits up to about 5 s; runs the calling thread's events meanwhile.
+    bool Register(const QString &name, QString *serverVersion);
+    bool UnRegister();
+    bool isRegisted() const { return m_registered.load(); }
+    void setBRegisted(bool registered);
+    QString ServerVer() const;
+
+    EquipmentMap equipmentTable() const { return EquipmentTable(); }
+    PackageType packageType() const { return m_packageType; }
+    void setPackageType(PackageType type) { m_packageType = type; }
+    void IsHighSpeed(bool highSpeed);
+    void ReConnectServer();
+
+    bool MatchRequest(unsigned serial, WndPackageBase *record);
+    // Completion notice type and reply text of a request of the six kinds.
+    static void ParsePackageInfo(PackageBase *package, NotifyTypes *type, QString *text);
+    // Message id and request text that carry a package to the server.
+    static void ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text);
+    static bool GetInfo(const QString &text, QString *value);
+    static bool DeletcPackage(PackageBase *package);
+    bool SendChangebaudRate(const QString &port, ServerComBaudRateType rate);
+    void CheckServerRestart() {}
+    void OnBroadcastRecvedReply(void *, CompletePackageRequestEventArgs *) {}
+    void TimeOut(bool) {}
+
+    // Number of submitted requests still waiting for their completion.
+    int pendingCount() const;
+
+public slots:
+    void OnReceiveMessage(const QByteArray &payload);
+    void SendThreadFun(bool isLast);
+    void NotifyThreadFun(bool isLast);
+    void on_beginSendThreadRun();
+    void OnCompleteConnectEquipment(void *sender, const QString &port);
+    void OnNotifyRegisterErr(void *sender, const QString &info);
+    void OnBeginConnectAllController(void *sender);
+    void OnCompleteConnectAllControllerr(void *sender);
+    void OnBeginConnectEquipment(void *sender, const QString &port);
+    void OnEquipmentChangeEvent(void *sender);
+
+signals:
+    // Raised whenever the registered flag changes (for Register's wait).
+    void registeredChanged(bool registered);
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    bool SendPackageMessage(PackageBase *package);
+    bool queueCommand(MessageIDs id, const QString &text);
+    bool ParseEquipmentTable(const QString &text);
+    void handleNotice(NotifyStruct *notice);
+    void handleCompletion(int type, const QString &text);
+    void handleBroadcast(const QString &text);
+    void drainNotifyQueue();
+    void completeRequest(WndPackageBase *record, PackageBase *reply);
+    void failRequest(WndPackageBase *record, PackageResults result);
+    void failRequests(const QList<WndPackageBase *> &records, PackageResults result);
+    // Empties the three queues; the dropped requests complete with `result`.
+    void dropQueuedWork(PackageResults result);
+    void onServerLost();
+    void setRegistered(bool registered);
+    void setServerVersion(const QString &version);
+    void wakeSendTicker();
+    void wakeNotifyTicker();
+    void postSignal(int type, void *argument);
+
+    std::atomic<bool> m_socketOpen{false};
+    std::atomic<bool> m_terminated{false};
+    std::atomic<bool> m_sendStopped{false};
+    std::atomic<bool> m_keepConnection{false};
+    std::atomic<bool> m_registered{false};
+    std::atomic<bool> m_inRegister{false};
+    std::atomic<MsgSocketClient *> m_socketClient{nullptr};
+    PackageType m_packageType = TextPackageType;
+
+    mutable QMutex m_tickerLock;
+    MsgThread *m_notifyTicker = nullptr;
+    MsgThread *m_sendTicker = nullptr;
+
+    mutable QMutex m_sendLock;
+    QList<NotifyStruct *> m_sendQueue;
+    mutable QMutex m_notifyLock;
+    QList<NotifyStruct *> m_notifyQueue;
+    mutable QMutex m_pendingLock;
+    std::unique_ptr<PendingRequestList> m_pending;
+    mutable QMutex m_versionLock;
+    QString m_serverVersion;
+};

@@ -1,0 +1,523 @@
+#include "fakelinkserver.h"
+#include "orvservermessageproxy.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+PackageRequestReadData *makeRead(quint16 lowAddr, int length)
+{
+    return new PackageRequestReadData(QStringLiteral("a/b,c"), 0xFE, 0, 0, 0, 0, 0, lowAddr, 0, 3000,
+                                      QStringLiteral("read"), length);
+}
+
+// What a completion receiver takes from the reply while it is valid.
+struct Outcome
+{
+    quint32 serial = 0;
+    void *token = nullptr;
+    void *sender = nullptr;
+    QByteArray data;
+    CommResults comm = CommResults::pending;
+    PackageResults result = PackageResults::ok;
+    bool success = false;
+};
+
+Outcome takeOutcome(void *sender, PackageBase *reply)
+{
+    Outcome o;
+    o.serial = reply->getSerialNum();
+    o.token = reply->getUserToken();
+    o.sender = sender;
+    if (auto *read = qobject_cast<PackageRequestReadData *>(reply))
+        o.data = read->data();
+    o.comm = reply->getCommResult();
+    o.result = reply->getPackResult();
+    o.success = reply->isPackageSuccess();
+    delete reply; // the reply belongs to the receiver
+    return o;
+}
+
+} // namespace
+
+class TestOrvServerMessageProxy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void registerGetsVersionAndTable();
+    void readCompletesWithDataAndToken();
+    void refusedBeforeRegistration();
+    void completionHandlerSubmitsNext();
+    void sameSerialCompletesNewestFirst();
+    void unknownSerialIsDropped();
+    void throwingReceiverIsCaught();
+    void removeRegisterRaisesError();
+    void connectNotices_data();
+    void connectNotices();
+    void registerReplyWithoutComma();
+    void commandsReachServer();
+    void writeFileNeedsContent();
+    void serverGoneCompletesPendingOnce();
+    void oversizeFrameClosesConnection();
+    void registerDropsPendingWithCancel();
+    void unRegisterThenRegisterReconnects();
+    void proxyInItsOwnThread();
+    void registerWithoutServerFails();
+
+private:
+    void registerProxy();
+    // Submits a read whose completion is recorded in m_outcomes under `token`.
+    PackageRequestReadData *submitRead(quint16 lowAddr, int length, void *token);
+
+    QTemporaryDir m_dir;
+    FakeLinkServer *m_server = nullptr;
+    OrvServerMessageProxy *m_proxy = nullptr;
+    QList<Outcome> m_outcomes;
+};
+
+void TestOrvServerMessageProxy::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+}
+
+void TestOrvServerMessageProxy::init()
+{
+    m_outcomes.clear();
+    m_server = new FakeLinkServer;
+    m_server->setTable({{QStringLiteral("a/b,c"), 0x6101, 2, QStringLiteral("00ff")},
+                        {QStringLiteral("USB.Port.1.Hub.2"), 0x6102, 1, QStringLiteral("0100")}});
+    QVERIFY(m_server->listen());
+    m_proxy = new OrvServerMessageProxy;
+    m_proxy->Initalize();
+}
+
+void TestOrvServerMessageProxy::cleanup()
+{
+    if (m_proxy) {
+        m_proxy->Terminate();
+        delete m_proxy;
+        m_proxy = nullptr;
+    }
+    delete m_server;
+    m_server = nullptr;
+}
+
+void TestOrvServerMessageProxy::registerProxy()
+{
+    QString version;
+    QVERIFY(m_proxy->Register(QString(), &version));
+    // The first registration returns once the socket opened; notice 0 follows.
+    QTRY_COMPARE(m_proxy->ServerVer(), QStringLiteral("1.0"));
+    QVERIFY(m_proxy->isRegisted());
+}
+
+PackageRequestReadData *TestOrvServerMessageProxy::submitRead(quint16 lowAddr, int length, void *token)
+{
+    PackageRequestReadData *read = makeRead(lowAddr, length);
+    read->setUserToken(token);
+    connect(read, &PackageBase::CompleteRequestEvent, this,
+            [this](void *sender, PackageBase *reply) { m_outcomes.append(takeOutcome(sender, reply)); });
+    if (!m_proxy->SendRequestReadData(read)) {
+        delete read;
+        return nullptr;
+    }
+    return read;
+}
+
+void TestOrvServerMessageProxy::registerGetsVersionAndTable()
+{
+    registerProxy();
+    QCOMPARE(m_server->messagesWithId(int(MessageIDs::registerRequest)).size(), 1);
+    const auto table = m_proxy->equipmentTable();
+    QCOMPARE(table.keys(), (QStringList{QStringLiteral("USB.Port.1.Hub.2"), QStringLiteral("a/b,c")}));
+    const EquipmentInfo *row = table.value(QStringLiteral("a/b,c"));
+    QCOMPARE(row->moduleID(), quint16(0x6101));
+    QCOMPARE(row->equipTypeCount(), 2);
+    QCOMPARE(row->firstSenderSN(), QStringLiteral("00ff"));
+    QCOMPARE(row->maxCommuPackageSize(), 256u);
+
+    // Registering again on the open socket waits for notice 0 itself.
+    QString version;
+    QVERIFY(m_proxy->Register(QString(), &version));
+    QCOMPARE(version, QStringLiteral("1.0"));
+    QCOMPARE(m_server->connectionCount(), 1);
+}
+
+void TestOrvServerMessageProxy::readCompletesWithDataAndToken()
+{
+    registerProxy();
+    int token = 0;
+    QPointer<PackageRequestReadData> read = submitRead(0x10, 4, &token);
+    QVERIFY(read);
+    QCOMPARE(m_proxy->pendingCount(), 1);
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    const Outcome &o = m_outcomes.first();
+    QCOMPARE(o.data, QByteArray("\x10\x11\x12\x13", 4));
+    QCOMPARE(o.token, static_cast<void *>(&token));
+    QCOMPARE(o.sender, static_cast<void *>(m_proxy));
+    QVERIFY(o.success);
+    // The proxy releases the package once its completion was raised.
+    QVERIFY(read.isNull());
+    QCOMPARE(m_proxy->pendingCount(), 0);
+    const auto requests = m_server->messagesWithId(int(MessageIDs::requestReadData));
+    QCOMPARE(requests.size(), 1);
+    // The port name travels escaped in the request text.
+    QVERIFY(requests.first().text.contains(QLatin1String(",a#*#b*#*c,")));
+}
+
+void TestOrvServerMessageProxy::refusedBeforeRegistration()
+{
+    std::unique_ptr<PackageRequestReadData> read(makeRead(0, 4));
+    QVERIFY(!m_proxy->SendRequestReadData(read.get()));
+    QVERIFY(!m_proxy->ConnectController());
+    QVERIFY(!m_proxy->CancelServerAllSend());
+    QCOMPARE(m_proxy->pendingCount(), 0);
+
+    registerProxy();
+    std::unique_ptr<PackageRequestReadData> empty(makeRead(0, 0));
+    QVERIFY(!m_proxy->SendRequestReadData(empty.get()));
+    QVERIFY(!m_proxy->SendRequestReadData(nullptr));
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::completionHandlerSubmitsNext()
+{
+    registerProxy();
+    constexpr int chain = 20;
+    int completed = 0;
+    std::function<void()> submitNext;
+    submitNext = [&] {
+        PackageRequestReadData *read = makeRead(quint16(completed), 1);
+        connect(read, &PackageBase::CompleteRequestEvent, this, [&](void *, PackageBase *reply) {
+            QVERIFY(reply->isPackageSuccess());
+            delete reply;
+            if (++completed < chain) {
+                // From inside the completion: the proxy must hold no lock here.
+                submitNext();
+            }
+        });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+    };
+    submitNext();
+    QTRY_COMPARE(completed, chain);
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::sameSerialCompletesNewestFirst()
+{
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int older = 1;
+    int newer = 2;
+    for (int *token : {&older, &newer}) {
+        PackageRequestReadData *read = makeRead(0, 1);
+        read->setSerialNum(500);
+        read->setUserToken(token);
+        connect(read, &PackageBase::CompleteRequestEvent, this,
+                [this](void *sender, PackageBase *reply) { m_outcomes.append(takeOutcome(sender, reply)); });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+    }
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), 2);
+    const auto requests = m_server->messagesWithId(int(MessageIDs::requestReadData));
+    QVERIFY(m_server->completeRequest(requests.at(0)));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.at(0).token, static_cast<void *>(&newer));
+    QVERIFY(m_server->completeRequest(requests.at(1)));
+    QTRY_COMPARE(m_outcomes.size(), 2);
+    QCOMPARE(m_outcomes.at(1).token, static_cast<void *>(&older));
+}
+
+void TestOrvServerMessageProxy::unknownSerialIsDropped()
+{
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int token = 0;
+    QVERIFY(submitRead(0, 2, &token));
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), 1);
+    const auto request = m_server->messagesWithId(int(MessageIDs::requestReadData)).first();
+    QVERIFY(m_server->completeRequest(request, [](PackageBase *reply) { reply->setSerialNum(987654); }));
+    QVERIFY(m_server->completeRequest(request));
+    // Notices are handled in order: when the real one completed, the stray one was dropped.
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.first().token, static_cast<void *>(&token));
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::throwingReceiverIsCaught()
+{
+    registerProxy();
+    QPointer<PackageRequestReadData> read = makeRead(0, 1);
+    connect(read.data(), &PackageBase::CompleteRequestEvent, this, [](void *, PackageBase *reply) {
+        delete reply;
+        throw QStringLiteral("receiver failed");
+    });
+    QTest::ignoreMessage(QtWarningMsg, "completion receiver failed: \"receiver failed\"");
+    QVERIFY(m_proxy->SendRequestReadData(read));
+    QTRY_VERIFY(read.isNull());
+    int token = 0;
+    QVERIFY(submitRead(0, 1, &token));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+}
+
+void TestOrvServerMessageProxy::removeRegisterRaisesError()
+{
+    registerProxy();
+    QString info;
+    void *sender = nullptr;
+    connect(m_proxy, &IOrvServerBaseProxy::NotifyRegisterErrEvent, this,
+            [&](void *s, NotifyRegisterErrorEventArgs *e) {
+                sender = s;
+                info = e->ErrInfo();
+            });
+    m_server->sendNotice(int(NotifyTypes::removeRegisterNotify), QString());
+    QTRY_COMPARE(info, QStringLiteral("3"));
+    QCOMPARE(sender, static_cast<void *>(m_proxy));
+    QVERIFY(!m_proxy->isRegisted());
+    QVERIFY(m_proxy->ServerVer().isEmpty());
+    QVERIFY(m_proxy->equipmentTable().isEmpty());
+    std::unique_ptr<PackageRequestReadData> read(makeRead(0, 1));
+    QVERIFY(!m_proxy->SendRequestReadData(read.get()));
+}
+
+void TestOrvServerMessageProxy::connectNotices_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("ports");
+    const QString table = QStringLiteral("COM3/1/1/s,x*#*y/2/3/t");
+    const QStringList tablePorts{QStringLiteral("COM3"), QStringLiteral("x,y")};
+    QTest::newRow("5 begin one port") << 5 << QStringLiteral("COM3") << QStringList{QStringLiteral("begin:COM3")}
+                                      << QStringList{QStringLiteral("USB.Port.1.Hub.2"), QStringLiteral("a/b,c")};
+    QTest::newRow("6 complete one port") << 6 << QStringLiteral("COM3,") + table
+                                         << QStringList{QStringLiteral("complete:COM3")} << tablePorts;
+    QTest::newRow("6 with leading comma") << 6 << QStringLiteral(",") + table << QStringList() << tablePorts;
+    QTest::newRow("7 begin all") << 7 << QString() << QStringList{QStringLiteral("beginAll")}
+                                 << QStringList{QStringLiteral("USB.Port.1.Hub.2"), QStringLiteral("a/b,c")};
+    QTest::newRow("8 complete all") << 8 << table << QStringList{QStringLiteral("completeAll")} << tablePorts;
+    QTest::newRow("8 empty table") << 8 << QString() << QStringList{QStringLiteral("completeAll")} << QStringList();
+    QTest::newRow("9 change") << 9 << table << QStringList{QStringLiteral("change")} << tablePorts;
+}
+
+void TestOrvServerMessageProxy::connectNotices()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, ports);
+    registerProxy();
+    QStringList seen;
+    connect(m_proxy, &IOrvServerBaseProxy::BeginConnectEquipment, this,
+            [&](void *, ConnectEquipmentEventArgs *e) { seen.append(QStringLiteral("begin:") + e->PortNam()); });
+    connect(m_proxy, &IOrvServerBaseProxy::CompleteConnectEquipment, this,
+            [&](void *, ConnectEquipmentEventArgs *e) { seen.append(QStringLiteral("complete:") + e->PortNam()); });
+    connect(m_proxy, &IOrvServerBaseProxy::BeginConnectAllController, this,
+            [&](void *, EventArgs *) { seen.append(QStringLiteral("beginAll")); });
+    connect(m_proxy, &IOrvServerBaseProxy::CompleteConnectAllController, this,
+            [&](void *, EventArgs *) { seen.append(QStringLiteral("completeAll")); });
+    connect(m_proxy, &IOrvServerBaseProxy::EquipmentChangeEvent, this, [&](void *, EventArgs *) {
+        seen.append(QStringLiteral("change"));
+    });
+    m_server->sendNotice(type, text);
+    // A request completion behind the notice marks the point where it was surely handled.
+    int token = 0;
+    QVERIFY(submitRead(0, 1, &token));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(seen, events);
+    QCOMPARE(m_proxy->equipmentTable().keys(), ports);
+}
+
+void TestOrvServerMessageProxy::registerReplyWithoutComma()
+{
+    registerProxy();
+    m_server->sendNotice(int(NotifyTypes::registerReply), QStringLiteral("p/1/1/s"));
+    QTRY_VERIFY(m_proxy->ServerVer().isEmpty());
+    QCOMPARE(m_proxy->equipmentTable().keys(), QStringList{QStringLiteral("p")});
+    QVERIFY(m_proxy->isRegisted());
+}
+
+void TestOrvServerMessageProxy::commandsReachServer()
+{
+    registerProxy();
+    m_server->clearMessages();
+    QVERIFY(m_proxy->ConnectController());
+    QVERIFY(m_proxy->ConnectController(QStringLiteral("COM3")));
+    QVERIFY(!m_proxy->ConnectController(QString()));
+    QVERIFY(m_proxy->CancelServerAllSend());
+    QVERIFY(m_proxy->CancelServerSend(QStringLiteral("COM3")));
+    SpecialPackageRequest order(5, 1000);
+    order.setStrData(QStringLiteral("abc"));
+    QVERIFY(m_proxy->SendRequestOrder(&order));
+    int result = 0;
+    QVERIFY(m_proxy->SendStartRequestSpecialPacke(&order, &result));
+    QCOMPARE(result, 1);
+    QTRY_COMPARE(m_server->messages().size(), 5);
+    QStringList got;
+    for (const auto &m : m_server->messages())
+        got.append(QString::number(m.id) + QLatin1Char(':') + m.text);
+    QCOMPARE(got, (QStringList{QStringLiteral("4:"), QStringLiteral("3:COM3"), QStringLiteral("5:"),
+                               QStringLiteral("6:COM3"), QStringLiteral("14:5,1000,abc")}));
+}
+
+void TestOrvServerMessageProxy::writeFileNeedsContent()
+{
+    registerProxy();
+    QTemporaryDir files;
+    const QString empty = files.filePath(QStringLiteral("empty.bin"));
+    const QString full = files.filePath(QStringLiteral("full.bin"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    {
+        QFile f(full);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1234");
+    }
+    auto makeWrite = [](const QString &path) {
+        return new PackageRequestWriteFile(QStringLiteral("p"), 0xFE, 0, 0, 0, 0, 0, 0, 0, 3000,
+                                           QStringLiteral("f"), false, path, 0);
+    };
+    std::unique_ptr<PackageRequestWriteFile> missing(makeWrite(files.filePath(QStringLiteral("none"))));
+    std::unique_ptr<PackageRequestWriteFile> none(makeWrite(empty));
+    QVERIFY(!m_proxy->SendRequestWriteFile(missing.get()));
+    QVERIFY(!m_proxy->SendRequestWriteFile(none.get()));
+    QPointer<PackageRequestWriteFile> write = makeWrite(full);
+    QVERIFY(m_proxy->SendRequestWriteFile(write));
+    QTRY_VERIFY(write.isNull());
+    QCOMPARE(m_server->messagesWithId(int(MessageIDs::requestWriteFile)).size(), 1);
+}
+
+void TestOrvServerMessageProxy::serverGoneCompletesPendingOnce()
+{
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int tokens[3] = {};
+    for (int &t : tokens)
+        QVERIFY(submitRead(0, 4, &t));
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), 3);
+    // One real answer arrives right before the server goes away.
+    QVERIFY(m_server->completeRequest(m_server->messagesWithId(int(MessageIDs::requestReadData)).at(1)));
+    QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+    m_server->dropClients();
+    QTRY_COMPARE(m_outcomes.size(), 3);
+    QCOMPARE(m_outcomes.at(0).token, static_cast<void *>(&tokens[1]));
+    QVERIFY(m_outcomes.at(0).success);
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(m_outcomes.at(i).result, PackageResults::disConnect);
+        QCOMPARE(m_outcomes.at(i).comm, CommResults::pending);
+        QVERIFY(!m_outcomes.at(i).success);
+    }
+    QCOMPARE(m_outcomes.at(1).token, static_cast<void *>(&tokens[0]));
+    QCOMPARE(m_outcomes.at(2).token, static_cast<void *>(&tokens[2]));
+    QCOMPARE(m_proxy->pendingCount(), 0);
+    QVERIFY(!m_proxy->isRegisted());
+    // Nothing completes twice later on.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_outcomes.size(), 3);
+
+    // The server is back: registering opens a new connection.
+    m_server->setAutoComplete(true);
+    registerProxy();
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+}
+
+void TestOrvServerMessageProxy::oversizeFrameClosesConnection()
+{
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int token = 0;
+    QVERIFY(submitRead(0, 4, &token));
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), 1);
+    QSignalSpy closed(m_server, &FakeLinkServer::clientDisconnected);
+    QByteArray header(4, '\0');
+    qToLittleEndian(quint32(LinkCodec::MaxFrameLength + 1), header.data());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("declared a frame above .* closing the connection")));
+    QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+    m_server->sendRaw(header + QByteArray(64 * 1024, 'x'));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.first().result, PackageResults::disConnect);
+    QTRY_COMPARE(closed.count(), 1);
+}
+
+void TestOrvServerMessageProxy::registerDropsPendingWithCancel()
+{
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int token = 0;
+    QVERIFY(submitRead(0, 4, &token));
+    QString version;
+    QVERIFY(m_proxy->Register(QString(), &version));
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.first().result, PackageResults::cancel);
+    QCOMPARE(m_outcomes.first().token, static_cast<void *>(&token));
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::unRegisterThenRegisterReconnects()
+{
+    registerProxy();
+    QSignalSpy closed(m_server, &FakeLinkServer::clientDisconnected);
+    QVERIFY(m_proxy->UnRegister());
+    QVERIFY(!m_proxy->isRegisted());
+    QVERIFY(m_proxy->equipmentTable().isEmpty());
+    QTRY_COMPARE(closed.count(), 1);
+    registerProxy();
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::registerRequest)).size(), 2);
+    QVERIFY(m_proxy->UnRegister());
+    QVERIFY(m_proxy->UnRegister()); // already unregistered
+}
+
+void TestOrvServerMessageProxy::proxyInItsOwnThread()
+{
+    // As the main program runs it: the proxy in a thread of its own, used from this one.
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+    QThread thread;
+    auto *proxy = new OrvServerMessageProxy;
+    proxy->moveToThread(&thread);
+    thread.start();
+    proxy->Initalize();
+    QString version;
+    QVERIFY(proxy->Register(QString(), &version));
+    QTRY_COMPARE(proxy->ServerVer(), QStringLiteral("1.0"));
+
+    int token = 0;
+    PackageRequestReadData *read = makeRead(0x20, 2);
+    read->setUserToken(&token);
+    connect(read, &PackageBase::CompleteRequestEvent, this,
+            [this](void *sender, PackageBase *reply) { m_outcomes.append(takeOutcome(sender, reply)); });
+    QVERIFY(proxy->SendRequestReadData(read));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.first().data, QByteArray("\x20\x21", 2));
+    QCOMPARE(m_outcomes.first().token, static_cast<void *>(&token));
+
+    QVERIFY(proxy->UnRegister());
+    proxy->Terminate();
+    connect(&thread, &QThread::finished, proxy, &QObject::deleteLater);
+    thread.quit();
+    QVERIFY(thread.wait(5000));
+}
+
+void TestOrvServerMessageProxy::registerWithoutServerFails()
+{
+    m_server->close();
+    QElapsedTimer timer;
+    timer.start();
+    QString version = QStringLiteral("stale");
+    QVERIFY(!m_proxy->Register(QString(), &version));
+    QVERIFY2(timer.elapsed() >= 4500 && timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(version.isEmpty());
+    std::unique_ptr<PackageRequestReadData> read(makeRead(0, 4));
+    QVERIFY(!m_proxy->SendRequestReadData(read.get()));
+}
+
+QTEST_GUILESS_MAIN(TestOrvServerMessageProxy)
+#include "tst_orvservermessageproxy.moc"
