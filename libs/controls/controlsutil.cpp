@@ -22,8 +22,11 @@ bool textExceeds(const QFont &font, const QString &text, int room)
 QString elideWithTip(QWidget *widget, const QString &text, int availWidth)
 {
     const QFontMetrics fm(widget->font());
-    widget->setToolTip(availWidth < fm.horizontalAdvance(text) ? text : QString());
-    return fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth));
+    const bool cut = availWidth < fm.horizontalAdvance(text);
+    widget->setToolTip(cut ? text : QString());
+    // A text that fits by its rounded advance is shown whole: eliding it
+    // against its fractional width could still cut it by a pixel.
+    return cut ? fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth)) : text;
 }
 
 QString portButtonStyle(ItemType kind, int portNumber, PortLook look)

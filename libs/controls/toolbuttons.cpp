@@ -261,7 +261,9 @@ void ToolButtonCombine::setText(const QString &text)
         measured->setToolTip(QString());
         labelWidth = qMax(textWidth, m_minTextWidth);
     }
-    const QString shown = QFontMetrics(measured->font()).elidedText(text, Qt::ElideRight, qMax(0, labelWidth));
+    const QString shown = textWidth > labelWidth
+                              ? QFontMetrics(measured->font()).elidedText(text, Qt::ElideRight, qMax(0, labelWidth))
+                              : text;
     if (label) {
         label->setFixedWidth(labelWidth);
         QToolButton::setFixedWidth(labelWidth + overhead());
