@@ -78,6 +78,9 @@ void NewTableWidget::setAddCheckBoxVisible(bool visible)
 void NewTableWidget::createCheckBoxColumn()
 {
     insertColumn(0);
+    // The style's minimum section size would widen the 30 px column.
+    if (horizontalHeader()->minimumSectionSize() > 30)
+        horizontalHeader()->setMinimumSectionSize(30);
     setColumnWidth(0, 30);
     if (!m_headerCheck) {
         m_headerCheck = new QCheckBox(this);
