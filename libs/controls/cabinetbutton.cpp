@@ -223,7 +223,15 @@ void CabinetButton::paintEvent(QPaintEvent *event)
     if (m_type == CabinetTypeButton) {
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignBottom, sizeText);
     } else {
-        const QFontMetrics fm(font());
+        // A font wider than the one the sheet names would cut "1920x1080" in
+        // a 69 px button: shrink it until the size text fits.
+        QFont f = font();
+        while (QFontMetrics(f).horizontalAdvance(sizeText) > width() && f.pixelSize() != 6) {
+            const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+            f.setPixelSize(qMax(6, px - 1));
+        }
+        painter.setFont(f);
+        const QFontMetrics fm(f);
         const int tw = fm.horizontalAdvance(sizeText);
         const int th = fm.height();
         painter.drawText(QRect((width() - tw) / 2, (band - th) / 2 + height() - band, tw, band), 0, sizeText);
