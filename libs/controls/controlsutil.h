@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controls_export.h"
+
+#include <QColor>
+#include <QString>
+
+class QAbstractButton;
+class QFont;
+class QWidget;
+
+// Kind of a device output port in the drawer. Only the first two have images.
+enum ItemType {
+    NetPortItem = 0,
+    CoaxialItem = 1,
+    FibreItem = 2,
+    NoPortItem = 3
+};
+
+namespace Controls {
+
+// The font text the styled widgets append after "font:" in their sheets.
+inline constexpr char kNormalFontText[] = "SimSun Arial";
+
+// A colour as style sheets take it: "#rrggbb", or "#aarrggbb" when the colour
+// is not fully opaque (the text a colour gives through QVariant).
+CONTROLS_EXPORT QString fromColorToStr(const QColor &colour);
+
+// True when `text` measured in `font` is wider than `room` pixels.
+CONTROLS_EXPORT bool textExceeds(const QFont &font, const QString &text, int room);
+
+// The eliding rule shared by every widget that cuts its text: sets the
+// widget's tool tip to the whole text when it does not fit `availWidth`
+// (measured in the widget's font), clears it otherwise, and returns the text
+// elided at the right to that width (a negative width counts as zero).
+CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int availWidth);
+
+// The numbered port-button look of the port rows and the offline grid.
+enum class PortLook { Released, Pressed, Disabled };
+
+// The style sheet of a port button of the given kind and number; empty for
+// kinds without images.
+CONTROLS_EXPORT QString portButtonStyle(ItemType kind, int portNumber, PortLook look);
+
+// Applies the look to the button; a disabled button always gets the disabled
+// look. Kinds without images leave the button's sheet untouched.
+CONTROLS_EXPORT void applyPortButtonLook(QAbstractButton *button, ItemType kind, int portNumber, PortLook requested);
+
+} // namespace Controls

@@ -1,0 +1,484 @@
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace {
+
+const char kQuestionIcon[] = ":/Resource/Images/globalResource/messageBox/question.png";
+const char kInformationIcon[] = ":/Resource/Images/globalResource/messageBox/information.png";
+const char kWarningIcon[] = ":/Resource/Images/globalResource/messageBox/waring.png";
+const char kErrorIcon[] = ":/Resource/Images/globalResource/messageBox/error.png";
+
+// The answer that throws the user's work away; Return must not pick it.
+bool discardsWork(const QString &okText)
+{
+    static const char kDiscard[] = "不保存";
+    return okText == QString::fromUtf8(kDiscard)
+           || okText == QCoreApplication::translate("CustomMegBox", kDiscard);
+}
+
+void fixSize(QWidget *w, int width, int height)
+{
+    w->setMinimumSize(width, height);
+    w->setMaximumSize(width, height);
+}
+
+} // namespace
+
+QString DefineCommonData::getNormalFont()
+{
+    return QStringLiteral("SimSun Arial");
+}
+
+QString DefineCommonData::getBigFont()
+{
+    return QStringLiteral("14pt");
+}
+
+QString DefineCommonData::getBiggerFont()
+{
+    return QStringLiteral("14pt");
+}
+
+void Ui_CustomMessageBox::setupUi(QDialog *dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("CustomMessageBox"));
+    dialog->resize(400, 203);
+    dialog->setMinimumSize(0, 0);
+    dialog->setStyleSheet(QStringLiteral("#CustomMessageBox{background-color: rgb(56,58,63);\nborder: 1px solid rgb(8,7,12);}"));
+
+    verticalLayout = new QVBoxLayout(dialog);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(6);
+    verticalLayout->setContentsMargins(12, 12, 12, 20);
+
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(4, -1, 4, -1);
+
+    widgetTitleBar = new QWidget(dialog);
+    widgetTitleBar->setObjectName(QStringLiteral("widgetTitleBar"));
+    gridLayout_7 = new QGridLayout(widgetTitleBar);
+    gridLayout_7->setObjectName(QStringLiteral("gridLayout_7"));
+    gridLayout_7->setSpacing(6);
+    gridLayout_7->setContentsMargins(5, 0, 0, 0);
+    horizontalLayout_2 = new QHBoxLayout();
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(6);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    labelTitle = new QLabel(widgetTitleBar);
+    labelTitle->setObjectName(QStringLiteral("labelTitle"));
+    horizontalLayout_2->addWidget(labelTitle);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    toolButton = new QToolButton(widgetTitleBar);
+    toolButton->setObjectName(QStringLiteral("toolButton"));
+    fixSize(toolButton, 30, 20);
+    horizontalLayout_2->addWidget(toolButton);
+    gridLayout_7->addLayout(horizontalLayout_2, 0, 0, 1, 1);
+    gridLayout->addWidget(widgetTitleBar, 0, 0, 1, 1);
+
+    label_upLine = new QLabel(dialog);
+    label_upLine->setObjectName(QStringLiteral("label_upLine"));
+    label_upLine->setMinimumSize(0, 2);
+    label_upLine->setMaximumSize(QWIDGETSIZE_MAX, 2);
+    label_upLine->setStyleSheet(QStringLiteral("background-color: rgb(8,7,12);"));
+    gridLayout->addWidget(label_upLine, 1, 0, 1, 1);
+
+    frame = new QFrame(dialog);
+    frame->setObjectName(QStringLiteral("frame"));
+    gridLayout_3 = new QGridLayout(frame);
+    gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
+    gridLayout_3->setSpacing(6);
+    gridLayout_3->setContentsMargins(11, 11, 11, 11);
+    widgetCentral = new QWidget(frame);
+    widgetCentral->setObjectName(QStringLiteral("widgetCentral"));
+    gridLayout_8 = new QGridLayout(widgetCentral);
+    gridLayout_8->setObjectName(QStringLiteral("gridLayout_8"));
+    gridLayout_8->setSpacing(6);
+    gridLayout_8->setContentsMargins(0, 9, 0, 0);
+    formLayout = new QFormLayout();
+    formLayout->setObjectName(QStringLiteral("formLayout"));
+    formLayout->setSpacing(6);
+    formLayout->setHorizontalSpacing(6);
+    formLayout->setContentsMargins(30, -1, -1, -1);
+    formLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    formLayout->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalLayout_3 = new QVBoxLayout();
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    verticalLayout_3->setSpacing(6);
+    labelIcon = new QLabel(widgetCentral);
+    labelIcon->setObjectName(QStringLiteral("labelIcon"));
+    fixSize(labelIcon, 48, 48);
+    labelIcon->setScaledContents(false);
+    labelIcon->setWordWrap(false);
+    verticalLayout_3->addWidget(labelIcon);
+    verticalLayout_3->addItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    formLayout->setLayout(0, QFormLayout::LabelRole, verticalLayout_3);
+    verticalLayout_2 = new QVBoxLayout();
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(6);
+    verticalLayout_2->setContentsMargins(-1, 15, -1, -1);
+    labelTips = new QLabel(widgetCentral);
+    labelTips->setObjectName(QStringLiteral("labelTips"));
+    labelTips->setScaledContents(false);
+    verticalLayout_2->addWidget(labelTips);
+    verticalLayout_2->addItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    formLayout->setLayout(0, QFormLayout::FieldRole, verticalLayout_2);
+    gridLayout_8->addLayout(formLayout, 0, 0, 1, 1);
+    gridLayout_3->addWidget(widgetCentral, 1, 0, 1, 1);
+    gridLayout->addWidget(frame, 2, 0, 1, 1);
+
+    label_down = new QLabel(dialog);
+    label_down->setObjectName(QStringLiteral("label_down"));
+    label_down->setMinimumSize(0, 2);
+    label_down->setMaximumSize(QWIDGETSIZE_MAX, 2);
+    label_down->setStyleSheet(QStringLiteral("background-color: rgb(8,7,12);"));
+    gridLayout->addWidget(label_down, 3, 0, 1, 1);
+
+    widgetBottom = new QWidget(dialog);
+    widgetBottom->setObjectName(QStringLiteral("widgetBottom"));
+    widgetBottom->setMinimumSize(0, 32);
+    widgetBottom->setMaximumSize(QWIDGETSIZE_MAX, 32);
+    gridLayout_4 = new QGridLayout(widgetBottom);
+    gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
+    gridLayout_4->setHorizontalSpacing(20);
+    gridLayout_4->setVerticalSpacing(0);
+    gridLayout_4->setContentsMargins(0, 0, 12, 10);
+    gridLayout_4->addItem(new QSpacerItem(113, 19, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0, 1, 1);
+    const auto makeFrame = [this](const char *name) {
+        auto *f = new QFrame(widgetBottom);
+        f->setObjectName(QLatin1String(name));
+        fixSize(f, 64, 30);
+        f->setFrameShape(QFrame::NoFrame);
+        f->setFrameShadow(QFrame::Raised);
+        return f;
+    };
+    frame_apply = makeFrame("frame_apply");
+    gridLayout_4->addWidget(frame_apply, 0, 1, 1, 1);
+    frame_ok = makeFrame("frame_ok");
+    gridLayout_4->addWidget(frame_ok, 0, 2, 1, 1);
+    frame_cancel = makeFrame("frame_cancel");
+    gridLayout_4->addWidget(frame_cancel, 0, 3, 1, 1);
+    gridLayout->addWidget(widgetBottom, 4, 0, 1, 1);
+
+    verticalLayout->addLayout(gridLayout);
+
+    retranslateUi(dialog);
+}
+
+void Ui_CustomMessageBox::retranslateUi(QDialog *dialog)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("CustomMessageBox", "MyMessageBox"));
+    labelTitle->setText(QCoreApplication::translate("CustomMessageBox", "Title"));
+    labelIcon->setText(QString());
+    labelTips->setText(QString());
+    toolButton->setText(QString());
+}
+
+CustomMessageBox::CustomMessageBox(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_CustomMessageBox)
+{
+    ui->setupUi(this);
+
+    const QString logo = QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/logo.png");
+    if (QFile::exists(logo))
+        setWindowIcon(QIcon(logo));
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QFont titleFont = ui->labelTitle->font();
+    titleFont.setBold(true);
+    titleFont.setWeight(75);
+    ui->labelTitle->setFont(titleFont);
+    ui->labelTips->setWordWrap(false);
+    ui->labelTips->setAlignment(Qt::AlignTop);
+
+    // Return reaches the box itself: the buttons must not take it as a click.
+    const auto makeButton = [](QFrame *frame) {
+        auto *b = new PushButtonEx(frame);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setGeometry(0, 0, frame->width(), frame->height());
+        b->setFixedSize(frame->minimumSize());
+        return b;
+    };
+    m_applyBtn = makeButton(ui->frame_apply);
+    m_applyBtn->setObjectName(QStringLiteral("ActivedPushButton"));
+    connect(m_applyBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleApplyClicked);
+
+    m_okBtn = makeButton(ui->frame_ok);
+    m_okBtn->setStyleSheet(QStringLiteral(
+        "QPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;border:1px solid rgb(230,112,7);border-radius:14px;}"
+        "QPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border-color:rgb(233,127,32);}"
+        "QPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border-color:rgb(226,100,12);}"));
+    connect(m_okBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleOkClicked);
+
+    m_cancelBtn = makeButton(ui->frame_cancel);
+    m_cancelBtn->setObjectName(QStringLiteral("ActivedPushButton"));
+    connect(m_cancelBtn, &QPushButton::clicked, this, &CustomMessageBox::on_handleCancelClicked);
+
+    moveWindow(parent);
+    m_parent = parent;
+
+    ui->formLayout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->formLayout->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+
+    ui->toolButton->setStyleSheet(QStringLiteral(
+        "QToolButton{border-image:url(':/Resource/Image/titleBar/btn_close_normal@2x.png');}"
+        "QToolButton:hover{border-image:url(':/Resource/Image/titleBar/btn_close_hover@2x.png');}"
+        "QToolButton:pressed{border-image:url(':/Resource/Image/titleBar/btn_close_pressed@2x.png');}"));
+    connect(ui->toolButton, &QToolButton::clicked, this, &CustomMessageBox::slot_closeBtnClicked);
+    ui->toolButton->hide();
+}
+
+CustomMessageBox::~CustomMessageBox()
+{
+    delete ui;
+}
+
+QSize CustomMessageBox::grownSize(const QSize &current, int excess, int lineHeight)
+{
+    if (excess <= 0)
+        return current;
+    if (excess <= 300)
+        return QSize(current.width() + excess, current.height());
+    return QSize(current.width() + 280, current.height() + (excess / 300) * lineHeight);
+}
+
+void CustomMessageBox::setBoxInformation(const QString &title, const QString &text, const QPixmap &icon,
+                                         bool applyFlag, bool hideOk, bool hideCancel, bool hideApply,
+                                         const QString &applyText, const QString &okText,
+                                         const QString &cancelText)
+{
+    // Measure against the laid-out box and the font the sheet gives the text,
+    // so that the room compared with is the room the text really gets.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+
+    ui->labelTitle->setText(QStringLiteral("  ") + title + QStringLiteral("  "));
+    ui->labelTips->setText(text);
+    const QFontMetrics fm(ui->labelTips->font());
+    const int textWidth = fm.horizontalAdvance(text);
+    const int lineHeight = fm.height();
+    const int excess = textWidth - ui->labelTips->width() - ui->labelTips->x();
+
+    ui->labelIcon->setPixmap(icon);
+
+    m_okBtn->setText(okText);
+    ui->frame_ok->setVisible(!hideOk);
+    m_cancelBtn->setText(cancelText);
+    ui->frame_cancel->setVisible(!hideCancel);
+    m_applyBtn->setText(applyText);
+    ui->frame_apply->setVisible(!hideApply);
+
+    m_applyFlag = applyFlag;
+
+    if (excess <= 0)
+        return;
+    resize(grownSize(size(), excess, lineHeight));
+    moveWindow(m_parent);
+}
+
+void CustomMessageBox::setCloseBtnIsVisible(bool visible)
+{
+    ui->toolButton->setVisible(visible);
+}
+
+void CustomMessageBox::setAppltBtnSize(int width, int height)
+{
+    fixSize(ui->frame_apply, width, height);
+    m_applyBtn->setFixedSize(width, height);
+}
+
+void CustomMessageBox::setOkBtnSize(int width, int height)
+{
+    fixSize(ui->frame_ok, width, height);
+    m_okBtn->setFixedSize(width, height);
+}
+
+void CustomMessageBox::setCancleBtnSize(int width, int height)
+{
+    fixSize(ui->frame_cancel, width, height);
+    m_cancelBtn->setFixedSize(width, height);
+}
+
+void CustomMessageBox::moveWindow(QWidget *parent)
+{
+    if (parent) {
+        const int x = parent->x() + (parent->width() - width()) / 2;
+        const int y = parent->y() + (parent->height() - height()) / 2;
+        if (x < 0 || y < 0)
+            move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+        else
+            move(x, y);
+        return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect g = screen->geometry();
+    move((g.width() - width()) / 2, (g.height() - height()) / 2);
+}
+
+void CustomMessageBox::on_handleOkClicked()
+{
+    done(1);
+}
+
+void CustomMessageBox::on_handleCancelClicked()
+{
+    done(0);
+}
+
+void CustomMessageBox::on_handleApplyClicked()
+{
+    done(2);
+    if (!m_applyFlag)
+        close();
+}
+
+void CustomMessageBox::slot_closeBtnClicked()
+{
+    done(255);
+    close();
+}
+
+void CustomMessageBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = true;
+    m_dragOffset = event->globalPos() - pos();
+}
+
+void CustomMessageBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        move(event->globalPos() - m_dragOffset);
+}
+
+void CustomMessageBox::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragging = false;
+}
+
+void CustomMessageBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
+    body.addRect(10, 10, width() - 20, height() - 20);
+    painter.fillPath(body, QBrush(QColor(56, 58, 63)));
+
+    QColor shadow(0, 0, 0);
+    for (int i = 0; i < 10; ++i) {
+        shadow.setAlpha(int(150 - qSqrt(i) * 50));
+        painter.setPen(QPen(shadow, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(10 - i, 10 - i, width() - (10 - i) * 2, height() - (10 - i) * 2);
+    }
+}
+
+void CustomMessageBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        done(m_returnKeyCode);
+    QDialog::keyPressEvent(event);
+}
+
+namespace {
+
+int runBox(CustomMessageBox *box)
+{
+    box->raise();
+    return box->exec();
+}
+
+} // namespace
+
+int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, const QString &text, bool applyFlag,
+                                     const QString &applyText, const QString &okText, const QString &cancelText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), applyFlag, false, false, false,
+                           applyText, okText, cancelText);
+    if (discardsWork(okText))
+        box->setReturnKeyCode(2);
+    return runBox(box);
+}
+
+int CustomMegBox::tipMessageBox(QWidget *parent, const QString &title, const QString &text, bool applyFlag,
+                                const QString &applyText, const QString &okText, const QString &cancelText,
+                                bool closeVisible, int applyWidth, int okWidth, int cancelWidth)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setAppltBtnSize(applyWidth, 30);
+    box->setOkBtnSize(okWidth, 30);
+    box->setCancleBtnSize(cancelWidth, 30);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), applyFlag, false, false, false,
+                           applyText, okText, cancelText);
+    box->setCloseBtnIsVisible(closeVisible);
+    if (discardsWork(okText))
+        box->setReturnKeyCode(2);
+    return runBox(box);
+}
+
+int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                     const QString &okText, const QString &cancelText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kQuestionIcon)), false, false, false, true,
+                           QString(), okText, cancelText);
+    return runBox(box);
+}
+
+int CustomMegBox::informationMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                        const QString &okText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kInformationIcon)), false, false, true, true,
+                           QString(), okText, QString());
+    return runBox(box);
+}
+
+int CustomMegBox::waringMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                   const QString &okText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kWarningIcon)), false, false, true, true,
+                           QString(), okText, QString());
+    return runBox(box);
+}
+
+int CustomMegBox::criticalMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                     const QString &okText)
+{
+    auto *box = new CustomMessageBox(parent);
+    box->setBoxInformation(title, text, QPixmap(QLatin1String(kErrorIcon)), false, false, true, true,
+                           QString(), okText, QStringLiteral("cancelText"));
+    return runBox(box);
+}

@@ -1,0 +1,69 @@
+#include "elidingcontrols.h"
+#include "controlsutil.h"
+
+#include <QMouseEvent>
+
+LabelEx::LabelEx(QWidget *parent)
+    : QLabel(parent)
+{
+    // Host style sheets select every such label through this property.
+    setProperty("isLabelEx", true);
+}
+
+void LabelEx::setText(const QString &text)
+{
+    m_fullText = text;
+    QLabel::setText(Controls::elideWithTip(this, text, width()));
+}
+
+void LabelEx::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit signal_mouseclicked();
+    QLabel::mousePressEvent(event);
+}
+
+void LabelEx::enterEvent(QEvent *)
+{
+    emit signal_mouseenter();
+}
+
+void LabelEx::leaveEvent(QEvent *)
+{
+    emit signal_mouseleave();
+}
+
+PushButtonEx::PushButtonEx(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+void PushButtonEx::setText(const QString &text)
+{
+    m_fullText = text;
+    QPushButton::setText(Controls::elideWithTip(this, text, width()));
+}
+
+CheckBoxEx::CheckBoxEx(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
+
+void CheckBoxEx::setText(const QString &text)
+{
+    m_fullText = text;
+    QCheckBox::setText(Controls::elideWithTip(this, text, width() - kIndicatorWidth - m_space));
+}
+
+RadioButtonEx::RadioButtonEx(QWidget *parent)
+    : QRadioButton(parent)
+{
+}
+
+void RadioButtonEx::setText(const QString &text)
+{
+    m_fullText = text;
+    const int decoration = m_indicatorWidth + m_space;
+    const int avail = decoration < width() ? width() - decoration : width();
+    QRadioButton::setText(Controls::elideWithTip(this, text, avail));
+}

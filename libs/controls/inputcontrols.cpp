@@ -1,0 +1,174 @@
+#include "inputcontrols.h"
+#include "controlslog.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolTip>
+
+LineEditEx::LineEditEx(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &LineEditEx::slot_timerUpDate);
+}
+
+LineEditEx::~LineEditEx()
+{
+    m_timer->stop();
+    delete m_timer;
+}
+
+bool LineEditEx::isForbiddenKey(int key)
+{
+    switch (key) {
+    case Qt::Key_QuoteDbl:
+    case Qt::Key_Asterisk:
+    case Qt::Key_Slash:
+    case Qt::Key_Colon:
+    case Qt::Key_Less:
+    case Qt::Key_Greater:
+    case Qt::Key_Question:
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LineEditEx::slot_timerUpDate()
+{
+    QToolTip::showText(QPoint(), QString());
+}
+
+void LineEditEx::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_tips.isEmpty() && isForbiddenKey(event->key())) {
+        m_timer->start(3000);
+        QToolTip::showText(mapToGlobal(cursorRect().topLeft() + QPoint(0, 3)), m_tips, this);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+SpinBoxEx::SpinBoxEx(QWidget *parent)
+    : QSpinBox(parent)
+{
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QString SpinBoxEx::textFromValue(int value) const
+{
+    return m_showValue ? QString::number(value) : QStringLiteral("---");
+}
+
+int SpinBoxEx::valueFromText(const QString &text) const
+{
+    qCDebug(lcControls) << "text=" << text;
+    return m_showValue ? text.toInt() : 0;
+}
+
+void SpinBoxEx::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    m_pressValue = value();
+    QSpinBox::mousePressEvent(event);
+}
+
+void SpinBoxEx::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressed) {
+        m_pressed = false;
+        const int current = value();
+        // A click that changed nothing (at a bound without wrapping) has no direction.
+        if (current != m_pressValue) {
+            int direction = current > m_pressValue ? 1 : -1;
+            if (m_pressValue == 359 && current == 0)
+                direction = 1;
+            else if (m_pressValue == 0 && current == 359)
+                direction = -1;
+            emit signal_valueChanged(direction);
+        }
+    }
+    QSpinBox::mouseReleaseEvent(event);
+}
+
+void SpinBoxEx::keyPressEvent(QKeyEvent *event)
+{
+    QSpinBox::keyPressEvent(event);
+}
+
+void SpinBoxEx::keyReleaseEvent(QKeyEvent *event)
+{
+    QSpinBox::keyReleaseEvent(event);
+}
+
+void SpinBoxEx::focusOutEvent(QFocusEvent *event)
+{
+    if (m_focusOut) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    setFocusPolicy(Qt::NoFocus);
+}
+
+DoubleSpinBoxEx::DoubleSpinBoxEx(QWidget *parent)
+    : QDoubleSpinBox(parent)
+{
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QString DoubleSpinBoxEx::textFromValue(double value) const
+{
+    return m_showValue ? QString::number(value, 'f', decimals()) : QStringLiteral("---");
+}
+
+double DoubleSpinBoxEx::valueFromText(const QString &text) const
+{
+    return m_showValue ? text.toDouble() : 0.0;
+}
+
+SliderEx::SliderEx(QWidget *parent)
+    : QSlider(parent)
+{
+    setOrientation(Qt::Horizontal);
+    installEventFilter(this);
+}
+
+bool SliderEx::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::Wheel && !m_wheelEnabled)
+        return true;
+    return QSlider::eventFilter(watched, event);
+}
+
+void SliderEx::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit sliderMouseRealse();
+    QSlider::mouseReleaseEvent(event);
+}
+
+SliderExMouse::SliderExMouse(QWidget *parent)
+    : SliderEx(parent)
+{
+    setPageStep(0);
+    setSingleStep(0);
+}
+
+void SliderExMouse::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || width() <= 0)
+        return;
+    const int x = qRound(event->localPos().x());
+    const int target = int(minimum() + double(maximum() - minimum()) * (double(x) / double(width())));
+    if (target == sliderPosition())
+        return;
+    setValue(target);
+    emit SliderExMouse::sliderMouseRealse();
+}

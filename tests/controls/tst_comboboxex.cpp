@@ -1,0 +1,138 @@
+#include "comboboxex.h"
+#include "elidingcontrols.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_ComboBoxEx : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_image;  // a 40 x 30 picture
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_image = m_dir.filePath(QStringLiteral("pic.png"));
+        QImage img(40, 30, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        QVERIFY(img.save(m_image));
+    }
+
+    void defaultSheet()
+    {
+        ComboBoxEx box(nullptr, QString(), QString(), QString());
+        const QString expected = QStringLiteral(
+            "QComboBox{border:1px solid #0b0b0b;border-radius:2px;background:#1f1f1f;padding-left: 8px;color:#e6e6e6"
+            ";font: SimSun Arial;}QComboBox:hover{border:1px solid #999999;background:#1f1f1f;padding-left: 8px;color:#ffffff"
+            ";font: SimSun Arial;}QComboBox:checked:pressed{border:1px solid #e67007;background:#1f1f1f;padding-left: 8px;color:#ffffff"
+            ";font: SimSun Arial;}QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#4c4c4c"
+            ";font: SimSun Arial;}QComboBox QAbstractItemView{background:#1f1f1f;outline:none;}QComboBox QAbstractItemView::item{height:24px;color:#e6e6e6;font: SimSun Arial;selection-background-color:#e67007"
+            ";}QComboBox::down-arrow{image:url(:/Resource/Images/globalResource/combBox/combBox_normal.png);subcontrol-position:right;subcontrol-origin: padding;}QComboBox::down-arrow:disabled{image:url(:/Resource/Images/globalResource/combBox/combBox_disabled.png);}QComboBox::down-arrow:on{image:url(:/Resource/Images/globalResource/combBox/combBox_down.png"
+            ");}QComboBox::drop-down{border:0px;min-width: 0px;}QListView{min-width:0px;border:none;}QListView::item{background:#1f1f1f;}QListView::item:hover{background:#e67007;}");
+        QCOMPARE(box.styleSheet(), expected);
+        QVERIFY(!box.isEditable());
+
+        box.setBorderPressedWidth(3);
+        QString changed = expected;
+        changed.replace(QStringLiteral("QComboBox:checked:pressed{border:1px"), QStringLiteral("QComboBox:checked:pressed{border:3px"));
+        QCOMPARE(box.styleSheet(), changed);
+
+        ComboBoxEx custom(nullptr, QStringLiteral(":/n.png"), QStringLiteral(":/o.png"), QStringLiteral(":/d.png"));
+        QVERIFY(custom.styleSheet().contains(QLatin1String("QComboBox::down-arrow:on{image:url(:/o.png);}")));
+    }
+
+    void textTooltip()
+    {
+        ComboBoxEx box;
+        box.resize(120, 24);
+        const QFontMetrics fm(box.font());
+        QString longText;
+        while (fm.horizontalAdvance(longText) <= 100)
+            longText += QStringLiteral("Screen ");
+        box.addItem(QStringLiteral("ok"));
+        box.addItem(longText);
+        box.setCurrentIndex(1);
+        QCOMPARE(box.toolTip(), longText);
+        box.setCurrentIndex(0);
+        QCOMPARE(box.toolTip(), QString());
+    }
+
+    void imageRows()
+    {
+        ComboBoxEx box;
+        box.resize(200, 40);
+        box.addImageItem(m_image, QStringLiteral("Red"));
+        QListWidget *list = box.getPListWidget();
+        QVERIFY(list);
+        QCOMPARE(box.getItemHeight(), 50);
+        QVERIFY(box.styleSheet().contains(QLatin1String("::item{height:50px;")));
+        box.addImageItem(m_image, QStringLiteral("Green"));
+        box.addImageItem(m_image, QStringLiteral("Blue"));
+        QCOMPARE(box.getWidgetItemList().size(), 3);
+        QVERIFY(box.isShowImage());
+        QCOMPARE(box.getItemText(2), QStringLiteral("Blue"));
+
+        QSignalSpy clicked(&box, &ComboBoxEx::signal_clickedItem);
+        box.showPopup();
+        auto *row = qobject_cast<ComboboxItem *>(list->itemWidget(box.getWidgetItemList().at(1)));
+        QVERIFY(row);
+        QCOMPARE(row->index(), 1);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 1);
+        QCOMPARE(box.getText(), QStringLiteral("Green"));
+        QCOMPARE(box.currentIndex(), 1);
+        QVERIFY(!list->isVisible());
+
+        box.setCurrentIndex(2);
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(box.getText(), QStringLiteral("Blue"));
+
+        // Indexes that name no row are ignored.
+        box.setCurrentIndex(7);
+        box.setCurrentIndex(-1);
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(box.currentIndex(), 2);
+        QCOMPARE(box.getItemText(3), QString());
+        QCOMPARE(box.getItemText(-1), QString());
+
+        box.removeItem(0);
+        QCOMPARE(box.getWidgetItemList().size(), 2);
+        QCOMPARE(box.getItemText(0), QStringLiteral("Green"));
+
+        box.clear();
+        QVERIFY(box.getWidgetItemList().isEmpty());
+        QCOMPARE(box.count(), 0);
+        box.addImageItem(m_image, QStringLiteral("Again"));
+        QCOMPARE(box.getPListWidget(), list);
+        auto *again = qobject_cast<ComboboxItem *>(list->itemWidget(box.getWidgetItemList().at(0)));
+        QCOMPARE(again->index(), 0);
+        QVERIFY(!box.grab().isNull());
+    }
+
+    void rowWidget()
+    {
+        QPixmap pix(40, 30);
+        pix.fill(Qt::blue);
+        ComboboxItem row(nullptr, pix, QStringLiteral("Blue"), 4);
+        QCOMPARE(row.fontColor(), QColor(230, 230, 230));
+        QCOMPARE(row.imageLabel()->size(), QSize(40, 30));
+        QCOMPARE(row.textLabel()->styleSheet(), QStringLiteral("color:#e6e6e6;font: SimSun Arial;"));
+        QSignalSpy spy(&row, &ComboboxItem::showContent);
+        QTest::mouseRelease(&row, Qt::LeftButton);  // no press before it
+        QCOMPARE(spy.count(), 0);
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Blue"));
+        QCOMPARE(spy.at(0).at(2).toInt(), 4);
+    }
+};
+
+QTEST_MAIN(tst_ComboBoxEx)
+#include "tst_comboboxex.moc"

@@ -1,0 +1,243 @@
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+// Acts on the message box once its modal run has started. A box that is
+// still open after the act is closed with 99 so that no test can hang.
+static void whenModal(std::function<void(CustomMessageBox *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<CustomMessageBox> guard(box);
+        act(box);
+        if (guard && guard->isVisible())
+            QTimer::singleShot(0, guard, [guard] { if (guard) guard->done(99); });
+    });
+    timer->start();
+}
+
+class tst_CustomMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commonFonts()
+    {
+        QCOMPARE(DefineCommonData::getNormalFont(), QStringLiteral("SimSun Arial"));
+        QCOMPARE(DefineCommonData::getBigFont(), QStringLiteral("14pt"));
+        QCOMPARE(DefineCommonData::getBiggerFont(), QStringLiteral("14pt"));
+    }
+
+    void form()
+    {
+        CustomMessageBox box(nullptr);
+        QCOMPARE(box.objectName(), QStringLiteral("CustomMessageBox"));
+        QCOMPARE(box.size(), QSize(400, 203));
+        QCOMPARE(box.windowTitle(), QStringLiteral("MyMessageBox"));
+        QVERIFY(box.testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        for (const char *name : {"widgetTitleBar", "labelTitle", "toolButton", "label_upLine", "frame", "widgetCentral",
+                                 "labelIcon", "labelTips", "label_down", "widgetBottom", "frame_apply", "frame_ok",
+                                 "frame_cancel"})
+            QVERIFY2(box.findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(box.form()->labelTitle->text(), QStringLiteral("Title"));
+        QVERIFY(box.form()->labelTitle->font().bold());
+        QCOMPARE(box.applyButton()->objectName(), QStringLiteral("ActivedPushButton"));
+        QCOMPARE(box.cancelButton()->objectName(), QStringLiteral("ActivedPushButton"));
+        QCOMPARE(box.okButton()->size(), QSize(64, 30));
+        QVERIFY(box.form()->toolButton->isHidden());
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    void growthRule_data()
+    {
+        QTest::addColumn<int>("excess");
+        QTest::addColumn<QSize>("expected");  // for 400 x 203 and a line height of 16
+        QTest::newRow("fits") << 0 << QSize(400, 203);
+        QTest::newRow("negative") << -50 << QSize(400, 203);
+        QTest::newRow("150") << 150 << QSize(550, 203);
+        QTest::newRow("300") << 300 << QSize(700, 203);
+        QTest::newRow("301") << 301 << QSize(680, 219);
+        QTest::newRow("650") << 650 << QSize(680, 235);
+    }
+    void growthRule()
+    {
+        QFETCH(int, excess);
+        QFETCH(QSize, expected);
+        QCOMPARE(CustomMessageBox::grownSize(QSize(400, 203), excess, 16), expected);
+    }
+
+    void growthWithRealText_data()
+    {
+        QTest::addColumn<int>("targetExcess");
+        QTest::newRow("short") << -100;
+        QTest::newRow("moderately-long") << 150;
+        QTest::newRow("very-long") << 650;
+    }
+    void growthWithRealText()
+    {
+        QFETCH(int, targetExcess);
+        auto *box = new CustomMessageBox(nullptr);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        QScopedPointer<CustomMessageBox> owner(box);
+        box->ensurePolished();
+        box->layout()->activate();
+        const QSize before = box->size();
+        QLabel *tips = box->form()->labelTips;
+        const int room = tips->width() + tips->x();
+        const QFontMetrics fm(tips->font());
+        QString text;
+        while (fm.horizontalAdvance(text) - room < targetExcess)
+            text += QStringLiteral("message ");
+        if (targetExcess < 0)
+            text = QStringLiteral("OK");
+        const int excess = fm.horizontalAdvance(text) - room;
+        box->setBoxInformation(QStringLiteral("Notice"), text, QPixmap(), false, false, true, true, QString(),
+                               QStringLiteral("OK"), QString());
+        QCOMPARE(box->size(), CustomMessageBox::grownSize(before, excess, fm.height()));
+        QCOMPARE(box->form()->labelTitle->text(), QStringLiteral("  Notice  "));
+        QVERIFY(box->form()->frame_ok->isVisibleTo(box));
+        QVERIFY(!box->form()->frame_cancel->isVisibleTo(box));
+        QVERIFY(!box->form()->frame_apply->isVisibleTo(box));
+    }
+
+    void moveWindow()
+    {
+        QWidget parent;
+        parent.setGeometry(300, 200, 800, 600);
+        CustomMessageBox box(&parent);
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.moveWindow(&parent);
+        QCOMPARE(box.pos(), QPoint(300 + (800 - box.width()) / 2, 200 + (600 - box.height()) / 2));
+
+        // Centred position negative in y: the size difference alone.
+        parent.setGeometry(10, 0, 420, 100);
+        box.moveWindow(&parent);
+        QCOMPARE(box.pos(), QPoint((420 - box.width()) / 2, (100 - box.height()) / 2));
+
+        box.moveWindow(nullptr);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(box.pos(), QPoint((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2));
+    }
+
+    void resultCodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("information-ok") << "information" << "ok" << 1;
+        QTest::newRow("information-return") << "information" << "return" << 1;
+        QTest::newRow("information-enter") << "information" << "enter" << 1;
+        QTest::newRow("information-escape") << "information" << "escape" << 0;
+        QTest::newRow("warning-ok") << "warning" << "ok" << 1;
+        QTest::newRow("critical-escape") << "critical" << "escape" << 0;
+        QTest::newRow("question5-cancel") << "question5" << "cancel" << 0;
+        QTest::newRow("question5-return") << "question5" << "return" << 1;
+        QTest::newRow("question7-apply") << "question7" << "apply" << 2;
+        QTest::newRow("question7-ok") << "question7" << "ok" << 1;
+        QTest::newRow("question7-cancel") << "question7" << "cancel" << 0;
+        // The OK button of this question throws the project away: Return saves.
+        QTest::newRow("question7-discard-return") << "question7-discard" << "return" << 2;
+        QTest::newRow("question7-return") << "question7" << "return" << 1;
+        QTest::newRow("tip-close") << "tip" << "close" << 255;
+        QTest::newRow("tip-apply") << "tip" << "apply" << 2;
+    }
+    void resultCodes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(int, expected);
+
+        bool sawBox = false;
+        QPointer<CustomMessageBox> seen;
+        whenModal([&](CustomMessageBox *box) {
+            sawBox = true;
+            seen = box;
+            if (kind == QLatin1String("information") || kind == QLatin1String("warning")
+                || kind == QLatin1String("critical")) {
+                QVERIFY(box->form()->frame_ok->isVisible());
+                QVERIFY(!box->form()->frame_cancel->isVisible());
+                QVERIFY(!box->form()->frame_apply->isVisible());
+            }
+            if (kind == QLatin1String("tip")) {
+                QVERIFY(box->form()->toolButton->isVisible());
+                QCOMPARE(box->form()->frame_cancel->width(), 80);
+            }
+            if (action == QLatin1String("ok"))
+                QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            else if (action == QLatin1String("cancel"))
+                QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+            else if (action == QLatin1String("apply"))
+                QTest::mouseClick(box->applyButton(), Qt::LeftButton);
+            else if (action == QLatin1String("close"))
+                QTest::mouseClick(box->form()->toolButton, Qt::LeftButton);
+            else if (action == QLatin1String("return"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (action == QLatin1String("enter"))
+                QTest::keyClick(box, Qt::Key_Enter);
+            else if (action == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+
+        const QString title = QStringLiteral("Title");
+        const QString text = QStringLiteral("Something happened.");
+        int code = -1;
+        if (kind == QLatin1String("information"))
+            code = CustomMegBox::informationMessageBox(nullptr, title, text, QStringLiteral("OK"));
+        else if (kind == QLatin1String("warning"))
+            code = CustomMegBox::waringMessageBox(nullptr, title, text, QStringLiteral("OK"));
+        else if (kind == QLatin1String("critical"))
+            code = CustomMegBox::criticalMessageBox(nullptr, title, text, QStringLiteral("OK"));
+        else if (kind == QLatin1String("question5"))
+            code = CustomMegBox::questionMessageBox(nullptr, title, text, QStringLiteral("OK"), QStringLiteral("Cancel"));
+        else if (kind == QLatin1String("question7"))
+            code = CustomMegBox::questionMessageBox(nullptr, title, text, true, QStringLiteral("Apply"),
+                                                    QStringLiteral("OK"), QStringLiteral("Cancel"));
+        else if (kind == QLatin1String("question7-discard"))
+            code = CustomMegBox::questionMessageBox(nullptr, title, QStringLiteral("是否保存当前项目?"), true,
+                                                    QStringLiteral("保存"), QStringLiteral("不保存"),
+                                                    QStringLiteral("取消"));
+        else if (kind == QLatin1String("tip"))
+            code = CustomMegBox::tipMessageBox(nullptr, title, text, false, QStringLiteral("用户区"),
+                                               QStringLiteral("工厂区"), QStringLiteral("关闭不固化"), true, 64, 64, 80);
+        QVERIFY(sawBox);
+        QCOMPARE(code, expected);
+        // The box deletes itself once its run is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(seen.isNull());
+    }
+
+    void dragMovesTheBox()
+    {
+        CustomMessageBox box(nullptr);
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QPoint start = box.pos();
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(80, 25), box.mapToGlobal(QPoint(80, 25)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &move);
+        QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, QPoint(80, 25));
+        QCOMPARE(box.pos(), start + QPoint(30, 20));
+    }
+};
+
+QTEST_MAIN(tst_CustomMessageBox)
+#include "tst_custommessagebox.moc"

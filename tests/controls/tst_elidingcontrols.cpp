@@ -1,0 +1,148 @@
+#include "elidingcontrols.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// Expectations come from the font in use: widths are never hard-coded.
+class tst_ElidingControls : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A text whose advance in `font` is at least `minWidth` pixels.
+    static QString textOfWidth(const QFont &font, int minWidth)
+    {
+        const QFontMetrics fm(font);
+        QString t;
+        while (fm.horizontalAdvance(t) < minWidth)
+            t += QLatin1Char('W');
+        return t;
+    }
+
+private slots:
+    void label_data()
+    {
+        QTest::addColumn<int>("extra");  // text width minus label width
+        QTest::newRow("fits-narrow") << -40;
+        QTest::newRow("exactly-fits") << 0;
+        QTest::newRow("one-pixel-wider") << 1;
+        QTest::newRow("much-wider") << 200;
+    }
+    void label()
+    {
+        QFETCH(int, extra);
+        LabelEx label;
+        QCOMPARE(label.property("isLabelEx").toBool(), true);
+        // Size the label to the text so that the boundary cases are exact.
+        const QString text = textOfWidth(label.font(), 60);
+        const int textWidth = QFontMetrics(label.font()).horizontalAdvance(text);
+        label.setFixedWidth(textWidth - extra);
+        label.setText(text);
+        QCOMPARE(label.text(), text);
+        const bool cut = extra > 0;
+        QCOMPARE(label.toolTip(), cut ? text : QString());
+        QCOMPARE(label.QLabel::text(), cut ? QFontMetrics(label.font()).elidedText(text, Qt::ElideRight, label.width())
+                                           : text);
+        if (cut)
+            QVERIFY(label.QLabel::text() != text);
+    }
+
+    void emptyTextAndTipCleared()
+    {
+        LabelEx label;
+        label.setFixedWidth(50);
+        label.setToolTip(QStringLiteral("set by hand"));
+        label.setText(QStringLiteral("ab"));
+        QCOMPARE(label.toolTip(), QString());
+        label.setText(QString());
+        QCOMPARE(label.QLabel::text(), QString());
+        QCOMPARE(label.toolTip(), QString());
+    }
+
+    void labelSignals()
+    {
+        LabelEx label;
+        QSignalSpy clicked(&label, &LabelEx::signal_mouseclicked);
+        QTest::mousePress(&label, Qt::RightButton);
+        QCOMPARE(clicked.count(), 0);
+        QTest::mousePress(&label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QSignalSpy enter(&label, &LabelEx::signal_mouseenter);
+        QSignalSpy leave(&label, &LabelEx::signal_mouseleave);
+        QEvent e(QEvent::Enter);
+        QCoreApplication::sendEvent(&label, &e);
+        QEvent l(QEvent::Leave);
+        QCoreApplication::sendEvent(&label, &l);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(leave.count(), 1);
+    }
+
+    void pushButton()
+    {
+        PushButtonEx b;
+        b.setFixedWidth(40);
+        const QString longText = textOfWidth(b.font(), 120);
+        b.setText(longText);
+        QCOMPARE(b.text(), longText);
+        QCOMPARE(b.toolTip(), longText);
+        QCOMPARE(b.QPushButton::text(), QFontMetrics(b.font()).elidedText(longText, Qt::ElideRight, 40));
+    }
+
+    void checkBox_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("space");
+        QTest::newRow("roomy") << 300 << 8;
+        QTest::newRow("narrow") << 60 << 8;
+        QTest::newRow("no-room-24") << 24 << 8;
+        QTest::newRow("negative-room") << 10 << 8;
+        QTest::newRow("wide-spacing") << 60 << 30;
+    }
+    void checkBox()
+    {
+        QFETCH(int, width);
+        QFETCH(int, space);
+        CheckBoxEx box;
+        QCOMPARE(box.getSpace(), 8);
+        QVERIFY(!box.data().isValid());
+        QVERIFY(!box.isLastSelectd());
+        box.setSpace(space);
+        box.setFixedWidth(width);
+        const QString text = QStringLiteral("Receiving card parameters");
+        box.setText(text);
+        const int avail = width - 16 - space;
+        const QFontMetrics fm(box.font());
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.toolTip(), avail < fm.horizontalAdvance(text) ? text : QString());
+        const bool cut = avail < fm.horizontalAdvance(text);
+        QCOMPARE(box.QCheckBox::text(), cut ? fm.elidedText(text, Qt::ElideRight, qMax(0, avail)) : text);
+        if (width <= 24)
+            QVERIFY(box.QCheckBox::text().isEmpty() || box.QCheckBox::text() == QStringLiteral("\u2026"));
+    }
+
+    void radioButton_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expectedAvail");
+        QTest::newRow("roomy") << 200 << 176;
+        QTest::newRow("narrower-than-decoration") << 20 << 20;
+        QTest::newRow("equal-to-decoration") << 24 << 24;
+    }
+    void radioButton()
+    {
+        QFETCH(int, width);
+        QFETCH(int, expectedAvail);
+        RadioButtonEx r;
+        QCOMPARE(r.indicatorWidth(), 16);
+        QCOMPARE(r.space(), 8);
+        r.setFixedWidth(width);
+        const QString text = textOfWidth(r.font(), 250);
+        r.setText(text);
+        QCOMPARE(r.toolTip(), text);
+        QCOMPARE(r.QRadioButton::text(), QFontMetrics(r.font()).elidedText(text, Qt::ElideRight, expectedAvail));
+        QCOMPARE(r.text(), text);
+    }
+};
+
+QTEST_MAIN(tst_ElidingControls)
+#include "tst_elidingcontrols.moc"

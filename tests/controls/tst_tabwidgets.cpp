@@ -1,0 +1,252 @@
+#include "kvtabwidget.h"
+#include "tablewidgetex.h"
+#include "widgetwithscrollex.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+static QString textOfWidth(const QFont &font, int minWidth)
+{
+    const QFontMetrics fm(font);
+    QString t;
+    while (fm.horizontalAdvance(t) < minWidth)
+        t += QLatin1Char('n');
+    return t;
+}
+
+// Exposes the tab size hint for the equal-width rule.
+class ProbeTabBar : public TabBarRd
+{
+public:
+    using TabBarRd::TabBarRd;
+    using TabBarRd::tabSizeHint;
+};
+
+class tst_TabWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberedTabs()
+    {
+        TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("屏幕"));
+        QVERIFY(tabs.addButton());
+        QCOMPARE(tabs.addButton()->objectName(), QStringLiteral("TabWidgetAddBtn"));
+        QVERIFY(tabs.tabsClosable());
+        QSignalSpy add(&tabs, &TableWidgetEx::notifyAddTable);
+        tabs.on_addTable();
+        QCOMPARE(add.count(), 0);  // no tabs yet
+
+        tabs.setIndex(2);
+        tabs.addTable(false);
+        QCOMPARE(tabs.tabText(0), QStringLiteral("屏幕 3"));
+        tabs.addTable(true);
+        QCOMPARE(tabs.tabText(1), QStringLiteral("屏幕 1"));
+        QCOMPARE(tabs.index(), 4);
+        QCOMPARE(tabs.currentIndex(), 1);
+        tabs.on_addTable();
+        QCOMPARE(add.count(), 1);
+        QCOMPARE(add.at(0).at(0).toInt(), 4);
+
+        QSignalSpy remove(&tabs, &TableWidgetEx::signals_removeTable);
+        emit tabs.tabBar()->tabCloseRequested(1);
+        QCOMPARE(remove.count(), 1);
+        QCOMPARE(remove.at(0).at(0).toInt(), 1);
+        QCOMPARE(tabs.count(), 2);  // the receiver removes it
+    }
+
+    void tabTextTip_data()
+    {
+        QTest::addColumn<bool>("closable");
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("closable-90") << true << 90 << true;
+        QTest::newRow("plain-90") << false << 90 << false;
+        QTest::newRow("closable-60") << true << 60 << false;
+        QTest::newRow("plain-130") << false << 130 << true;
+    }
+    void tabTextTip()
+    {
+        QFETCH(bool, closable);
+        QFETCH(int, textWidth);
+        QFETCH(bool, tip);
+        TableWidgetEx tabs(nullptr, TableWidgetEx::PlainTabs, QStringLiteral("Screen"));
+        tabs.setTabsClosable(closable);
+        tabs.addTable(false);
+        // Just above the width asked for; the rows keep clear of the limits.
+        QString text = textOfWidth(tabs.font(), textWidth);
+        tabs.setTabText(0, text);
+        QCOMPARE(tabs.tabToolTip(0), tip ? text : QString());
+        QCOMPARE(tabs.tabText(0), text);
+    }
+
+    void cornerFollowsLastTab()
+    {
+        TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("Screen"));
+        tabs.setBMovedCornerButton(true);
+        tabs.resize(600, 200);
+        for (int i = 0; i < 3; ++i)
+            tabs.addTable(false);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        tabs.grab();
+        QCOMPARE(tabs.addButton()->x(), 311);
+        QCOMPARE(tabs.addButton()->y(), 4);
+    }
+
+    void scrollStrip()
+    {
+        WidgetWithScrollEx strip;
+        QCOMPARE(strip.objectName(), QStringLiteral("WidgetWithScrollEx"));
+        QVERIFY(strip.leftButton()->isHidden());
+        QVERIFY(strip.rightButton()->isHidden());
+        auto *content = new QWidget;
+        content->setFixedSize(300, 69);
+        strip.addWidget(content);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QScrollBar *bar = strip.scrollArea()->horizontalScrollBar();
+        QTRY_COMPARE(bar->maximum(), 300 - 138);
+        QVERIFY(strip.leftButton()->isHidden());
+        QVERIFY(!strip.leftPlaceholder()->isHidden());
+        QVERIFY(!strip.rightButton()->isHidden());
+
+        QTest::mouseClick(strip.rightButton(), Qt::LeftButton);
+        QCOMPARE(bar->value(), 74);
+        QVERIFY(!strip.leftButton()->isHidden());
+        QTest::mouseClick(strip.rightButton(), Qt::LeftButton);
+        QCOMPARE(bar->value(), 148);
+        QTest::mouseClick(strip.rightButton(), Qt::LeftButton);
+        QCOMPARE(bar->value(), 162);
+        QVERIFY(strip.rightButton()->isHidden());
+        QVERIFY(!strip.rightPlaceholder()->isHidden());
+
+        QTest::mouseClick(strip.leftButton(), Qt::LeftButton);
+        QCOMPARE(bar->value(), 88);
+        QVERIFY(!strip.rightButton()->isHidden());
+    }
+
+    void narrowStripKeepsArrowsHidden()
+    {
+        WidgetWithScrollEx strip;
+        auto *content = new QWidget;
+        content->setFixedSize(138, 69);
+        strip.addWidget(content);
+        QVERIFY(strip.leftButton()->isHidden());
+        QVERIFY(strip.rightButton()->isHidden());
+        QVERIFY(!strip.leftPlaceholder()->isHidden());
+        QVERIFY(!strip.rightPlaceholder()->isHidden());
+    }
+
+    void fillTabsShareTheRemainder()
+    {
+        ProbeTabBar bar;
+        bar.setTabBarType(TabBarRd::FillTabs);
+        for (int i = 0; i < 3; ++i)
+            bar.addTab(QStringLiteral("T%1").arg(i));
+        bar.resize(301, 28);
+        QCOMPARE(bar.tabSizeHint(0), QSize(100, 28));
+        QCOMPARE(bar.tabSizeHint(1), QSize(100, 28));
+        QCOMPARE(bar.tabSizeHint(2), QSize(101, 28));
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(bar.tabRect(0).width() + bar.tabRect(1).width() + bar.tabRect(2).width(), 301);
+        QCOMPARE(bar.tabRect(2).width(), 101);
+    }
+
+    void kvTabWidgetPages()
+    {
+        KVTabWidget w;
+        QWidget *pages[3] = {new QWidget, new QWidget, new QWidget};
+        for (int i = 0; i < 3; ++i) {
+            w.addTab(pages[i], QStringLiteral("Page %1").arg(i));
+            QCOMPARE(w.currentIndex(), i);
+            QCOMPARE(w.currentWidget(), pages[i]);
+            QCOMPARE(w.getStackWidget()->currentWidget(), pages[i]);
+        }
+        QVERIFY(w.tabToolTip(0).isEmpty());
+
+        auto *inserted = new QWidget;
+        w.insertTab(0, inserted, QStringLiteral("First"));
+        QCOMPARE(w.currentIndex(), 3);
+        QCOMPARE(w.tabText(0), QStringLiteral("First"));
+
+        w.removeTab(0);
+        QCOMPARE(w.tabText(0), QStringLiteral("Page 0"));
+        QCOMPARE(w.indexOf(inserted), -1);  // handed back, not deleted
+        delete inserted;
+
+        // The last tab cannot be closed; another one goes with its page.
+        w.slot_tabCloseRequested(1);
+        QCOMPARE(w.count(), 2);
+        QCOMPARE(w.indexOf(pages[1]), -1);
+        delete pages[1];
+        w.slot_tabCloseRequested(0);
+        QCOMPARE(w.count(), 1);
+        delete pages[0];
+        w.slot_tabCloseRequested(0);
+        QCOMPARE(w.count(), 1);
+        QCOMPARE(w.tabText(0), QStringLiteral("Page 2"));
+    }
+
+    void kvTabWidgetRename_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("wider-than-room") << 5;
+        QTest::newRow("narrower") << -5;
+    }
+    void kvTabWidgetRename()
+    {
+        QFETCH(int, extra);
+        KVTabWidget w;
+        w.setTabsClosable(true);
+        w.addTab(new QWidget, QStringLiteral("A"));
+        w.addTab(new QWidget, QStringLiteral("B"));
+        w.resize(400, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int room = w.getTabBar()->tabRect(1).width() - 20;
+        const QFontMetrics fm(w.font());
+        QString text;
+        while (fm.horizontalAdvance(text) < room + extra)
+            text += QLatin1Char('x');
+        const bool tip = fm.horizontalAdvance(text) > room;
+        w.setTabText(1, text);
+        QCOMPARE(w.tabToolTip(1), tip ? text : QString());
+        QCOMPARE(w.tabText(1), text);
+    }
+
+    void kvTabBarOptions()
+    {
+        KVTabBar bar;
+        bar.setTabMaxWidth(300);
+        bar.setTabMaxWidth(-1);
+        QCOMPARE(bar.getTabMaxWidth(), 300);
+        QCOMPARE(bar.getTabBar()->maximumWidth(), 300);
+        auto *first = new QLabel(QStringLiteral("1"));
+        auto *second = new QLabel(QStringLiteral("2"));
+        bar.addCenterWidget(first);
+        bar.addCenterWidget(second);
+        QCOMPARE(first->parentWidget(), &bar);
+        QVERIFY(second->parentWidget() == nullptr);
+        delete second;
+        QCOMPARE(KVTabBar::fromColorToStr(QColor(255, 255, 255)), QStringLiteral("#ffffff"));
+
+        KVTabWidget w;
+        QCOMPARE(w.getStackWidget()->styleSheet(), QStringLiteral(".QWidget{background-color:#ffffff;}"));
+        w.setStackedWidgetColor(QColor(48, 50, 56));
+        QCOMPARE(w.getStackWidget()->styleSheet(), QStringLiteral(".QWidget{background-color:#303238;}"));
+        w.resize(500, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.getTabBar()->getTabMaxWidth(), 500);
+    }
+};
+
+QTEST_MAIN(tst_TabWidgets)
+#include "tst_tabwidgets.moc"
