@@ -165,8 +165,13 @@ inline void checkParserRow()
     QCOMPARE(run(reply.data(), &got), accepted);
     if (output.userType() == QMetaType::QByteArray)
         QCOMPARE(got.toByteArray(), output.toByteArray());
-    else
-        QCOMPARE(got, output);
+    else if (got != output) {
+        QString actual;
+        QString expected;
+        QDebug(&actual) << got;
+        QDebug(&expected) << output;
+        QCOMPARE(actual, expected);
+    }
 }
 
 inline int littleEndianValue(const QByteArray &data)
