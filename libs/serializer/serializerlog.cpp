@@ -1,0 +1,3 @@
+#include "serializerlog.h"
+
+Q_LOGGING_CATEGORY(lcSerializer, "orvanta.serializer", QtInfoMsg)
