@@ -28,10 +28,16 @@ QFunctionPointer StartPlugApp::resolveOrDrop(const char *symbol, const char *fai
     const QFunctionPointer function = m_library.resolve(symbol);
     if (!function) {
         const QString error = m_library.errorString();
-        m_library.unload();
+        drop();
         qCDebug(lcStartup) << failure << error;
     }
     return function;
+}
+
+void StartPlugApp::drop()
+{
+    m_library.unload();
+    m_loaded = false;
 }
 
 bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arguments, bool online,
@@ -39,7 +45,7 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
 {
     qCDebug(lcStartup) << "program folder:" << Startup::programFolder();
 
-    if (m_library.isLoaded()) {
+    if (m_loaded) {
         const auto setBaseInfoList = reinterpret_cast<SetBaseInfoListFn>(
             resolveOrDrop(SET_BASE_INFO_LIST_SYMBOL, "resolve SetBaseInfoList failed!"));
         if (!setBaseInfoList)
@@ -67,6 +73,7 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
         qCDebug(lcStartup) << "load Tovel dll failed!" << m_library.errorString();
         return false;
     }
+    m_loaded = true;
     const auto mainDll = reinterpret_cast<TovelMainDllFn>(
         resolveOrDrop(TOVEL_MAIN_DLL_SYMBOL, "resolve TovelMainDll failed!"));
     if (!mainDll)
@@ -80,7 +87,7 @@ bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arg
 void StartPlugApp::ReleaseAllPlugApp()
 {
     qCDebug(lcStartup) << "-------------ReleaseAllPlugApp...begin";
-    if (m_library.isLoaded()) {
+    if (m_loaded) {
         const auto release = reinterpret_cast<ReleaseFn>(
             resolveOrDrop(RELEASE_SYMBOL, "resolve TovelRelease failed! "));
         if (!release)
@@ -88,7 +95,7 @@ void StartPlugApp::ReleaseAllPlugApp()
         qCDebug(lcStartup) << "begin-释放TovelDLL资源";
         release();
         qCDebug(lcStartup) << "end-释放TovelDLL资源";
-        m_library.unload();
+        drop();
     }
     qCDebug(lcStartup) << "-------------ReleaseAllPlugApp...end";
 }

@@ -29,14 +29,18 @@ public:
     // Ends the plug-in and drops the library.
     void ReleaseAllPlugApp();
 
-    bool isLoaded() const { return m_library.isLoaded(); }
+    bool isLoaded() const { return m_loaded; }
 
 private:
     StartPlugApp() = default;
 
+    void drop();
     QFunctionPointer resolveOrDrop(const char *symbol, const char *failure);
 
     QLibrary m_library;
+    // Our own record: another loader of the same file keeps QLibrary's
+    // handle alive after we drop it.
+    bool m_loaded = false;
 };
 
 // The three signal files the main program shares with the plug-in, in
