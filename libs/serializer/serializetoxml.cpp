@@ -155,6 +155,12 @@ void readTree(QXmlStreamReader &reader, TreeBuilder &builder)
                     builder.addProblem(QStringLiteral("%1: %2").arg(current->objectName(), error));
                 break;
             }
+            if (current->metaObject()->indexOfProperty(name.toLatin1().constData())
+                >= QObject::staticMetaObject.propertyCount()) {
+                builder.addProblem(QStringLiteral("%1: property %2 cannot be set").arg(current->objectName(), name));
+                reader.skipCurrentElement();
+                break;
+            }
             if (stack.size() >= kMaxDepth) {
                 reader.raiseError(QStringLiteral("nesting deeper than %1 levels").arg(kMaxDepth));
                 break;

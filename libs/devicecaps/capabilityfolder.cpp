@@ -1,0 +1,38 @@
+#include "capabilityfolder.h"
+
+#include "devicecapability.h"
+#include "devicecapslog.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <memory>
+
+void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
+                          const std::function<void(DeviceCapability *)> &store)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists()) {
+        qCWarning(lcDeviceCaps) << "capability folder cannot be read:" << folder;
+        return;
+    }
+    QStringList names = dir.entryList(QDir::Files, QDir::NoSort);
+    std::sort(names.begin(), names.end());
+
+    const QStringList elementNames = factory.keys();
+    SerializeToXML serializer;
+    for (const QString &name : qAsConst(names)) {
+        if (!name.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+            continue;
+        auto record = std::make_unique<DeviceCapability>();
+        if (!serializer.loadXml(record.get(), dir.filePath(name), factory)
+            && serializer.error() != Serializer::Error::Content) {
+            qCWarning(lcDeviceCaps) << "capability file skipped:" << dir.filePath(name);
+            continue;
+        }
+        const QStringList found = record->takeOverReadSubRecords(elementNames);
+        if (found.contains(QLatin1String("ProgramProperty")))
+            record->m_programProperty->initData();
+        store(record.release());
+    }
+}

@@ -1,0 +1,3 @@
+#include "devicecapslog.h"
+
+Q_LOGGING_CATEGORY(lcDeviceCaps, "orvanta.devicecaps", QtInfoMsg)

@@ -1,0 +1,177 @@
+#include "devicecapability.h"
+#include "devxmlserialize.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray capability(const QByteArray &version, int modelId, const QByteArray &name, const QByteArray &body = {})
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>" + version + "</Version>\n  <Name>"
+        + name + "</Name>\n  <ModelID>" + QByteArray::number(modelId) + "</ModelID>\n" + body + "</DeviceCapability>\n";
+}
+
+} // namespace
+
+class tst_DevXmlserialize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void emptyOrMissingFolder();
+    void keysAndOrder();
+    void subRecordsFromFile();
+    void skippedFiles();
+    void loadingTwiceKeepsOneEntryPerKey();
+    void currentDirectoryUntouched();
+    void shippedDescriptions();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QMap<ST_DeviceTypeKey, DeviceCapability *> load()
+    {
+        DevXmlserialize::getInstance()->loadDevicesFromXML(m_dir->path());
+        return DevXmlserialize::getInstance()->getDeviceCapMap();
+    }
+};
+
+void tst_DevXmlserialize::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_DevXmlserialize::cleanup()
+{
+    DevXmlserialize::deleteInstance();
+}
+
+void tst_DevXmlserialize::emptyOrMissingFolder()
+{
+    QVERIFY(load().isEmpty());
+    writeFile(path("readme.txt"), "nothing");
+    QVERIFY(load().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("capability folder cannot be read"));
+    DevXmlserialize::getInstance()->loadDevicesFromXML(path("absent"));
+    QVERIFY(DevXmlserialize::getInstance()->getDeviceCapMap().isEmpty());
+}
+
+void tst_DevXmlserialize::keysAndOrder()
+{
+    writeFile(path("a.xml"), capability("1.6", 4355, "sixteen"));
+    writeFile(path("b.xml"), capability("1.5", 4355, "fifteen first"));
+    writeFile(path("c.xml"), capability("1.5", 4355, "fifteen later"));
+    writeFile(path("d.xml"), capability("4.4000001", 70000, "wide"));
+    const auto map = load();
+    QCOMPARE(map.size(), 3);
+    const QList<ST_DeviceTypeKey> keys = map.keys();
+    QCOMPARE(keys.at(0).version, 1.5);
+    QCOMPARE(keys.at(0).modelId, 4355);
+    QCOMPARE(map.first()->Name, QStringLiteral("fifteen later"));
+    QCOMPARE(keys.at(1).version, 1.6);
+    QCOMPARE(keys.at(2).version, 4.4); // six significant digits
+    QCOMPARE(keys.at(2).modelId, 4464); // low 16 bits of 70000
+
+    ST_DeviceTypeKey defaults;
+    QCOMPARE(defaults.version, 45.0);
+    QCOMPARE(defaults.modelId, 0);
+}
+
+void tst_DevXmlserialize::subRecordsFromFile()
+{
+    writeFile(path("m.xml"),
+              capability("2", 24833, "KivomaxHD",
+                         "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
+                         "  <ProgramProperty>\n    <Content>MCU#9000000|FPGA#8000000</Content>\n  </ProgramProperty>\n"
+                         "  <windowProperty>\n    <WindowCount>3</WindowCount>\n  </windowProperty>\n"));
+    const auto map = load();
+    QCOMPARE(map.size(), 1);
+    DeviceCapability *cap = map.first();
+    QCOMPARE(cap->m_sendProperty->objectName(), QStringLiteral("sendProperty"));
+    QCOMPARE(cap->m_sendProperty->getNetCount(), 4);
+    QVERIFY(cap->m_sendProperty->EnableNet);
+    QCOMPARE(cap->m_programProperty->m_programUnits.size(), 2);
+    QCOMPARE(cap->m_programProperty->m_programUnits.at(1).address, QStringLiteral("8000000"));
+    QCOMPARE(cap->m_windowProperty->WindowCount, 3);
+    // Kinds the file does not give keep their defaults.
+    QVERIFY(cap->m_color->objectName().isEmpty());
+    QCOMPARE(cap->m_resolutionParam->maxWidthResolution, 3840);
+
+    cap->initDataForVideoSourceInput();
+    QVERIFY(cap->m_videoSourceMap.isEmpty());
+}
+
+void tst_DevXmlserialize::skippedFiles()
+{
+    writeFile(path("good.xml"), capability("1", 4356, "QS16"));
+    writeFile(path("upper.XML"), capability("1", 1, "upper case name"));
+    writeFile(path(".hidden.xml"), capability("1", 2, "hidden"));
+    writeFile(path("notes.txt"), capability("1", 3, "not an xml name"));
+    writeFile(path("broken.xml"), "this is no XML");
+    writeFile(path("cut.xml"), capability("1", 5, "cut").left(60));
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.xml"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadXml .*broken.xml"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("capability file skipped: .*broken.xml"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("loadXml .*cut.xml"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("capability file skipped: .*cut.xml"));
+    const auto map = load();
+    QCOMPARE(map.size(), 1);
+    QCOMPARE(map.first()->Name, QStringLiteral("QS16"));
+}
+
+void tst_DevXmlserialize::loadingTwiceKeepsOneEntryPerKey()
+{
+    writeFile(path("a.xml"), capability("1", 4353, "HDMICard"));
+    const auto first = load();
+    DeviceCapability *earlier = first.first();
+    const auto second = load();
+    QCOMPARE(second.size(), 1);
+    QVERIFY(second.first() != earlier);
+    QCOMPARE(earlier->Name, QStringLiteral("HDMICard")); // still valid for holders of the first copy
+}
+
+void tst_DevXmlserialize::currentDirectoryUntouched()
+{
+    writeFile(path("a.xml"), capability("1", 4353, "HDMICard"));
+    const QString before = QDir::currentPath();
+    load();
+    QCOMPARE(QDir::currentPath(), before);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("capability folder cannot be read"));
+    DevXmlserialize::getInstance()->loadDevicesFromXML(path("absent"));
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+void tst_DevXmlserialize::shippedDescriptions()
+{
+    // Every description shipped with the programs reads without a problem.
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type != QtDebugMsg)
+            QFAIL(qPrintable(msg));
+    });
+    DevXmlserialize::getInstance()->loadDevicesFromXML(QStringLiteral(ORVANTA_DEVICES_DIR));
+    qInstallMessageHandler(previous);
+    const auto map = DevXmlserialize::getInstance()->getDeviceCapMap();
+    QCOMPARE(map.size(), 36);
+    QSet<int> models;
+    for (DeviceCapability *cap : map) {
+        QVERIFY(!cap->Name.isEmpty());
+        QVERIFY(cap->m_sendProperty->EnableNet || cap->m_sendProperty->EnableCoaxial);
+        models.insert(cap->ModelID);
+    }
+    QCOMPARE(models.size(), 36);
+}
+
+QTEST_GUILESS_MAIN(tst_DevXmlserialize)
+#include "tst_devxmlserialize.moc"

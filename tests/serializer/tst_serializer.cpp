@@ -1,0 +1,452 @@
+#include "serializer.h"
+#include "testrecords.h"
+
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+Serializer::ObjectFactory factory()
+{
+    Serializer::ObjectFactory f;
+    f[QStringLiteral("Sample")] = [] { return new Sample; };
+    f[QStringLiteral("Label")] = [] { return new Label; };
+    f[QStringLiteral("KeyedRecord")] = [] { return new Keyed; };
+    return f;
+}
+
+QString keyOf(const QObject *o)
+{
+    if (!o->objectName().isEmpty())
+        return o->objectName();
+    const int info = o->metaObject()->indexOfClassInfo("SerializerKey");
+    return QString::fromLatin1(info >= 0 ? o->metaObject()->classInfo(info).value() : o->metaObject()->className());
+}
+
+// Class, key and stored values of a tree, one line per object.
+QString describe(const QObject *o, int depth = 0)
+{
+    QString text;
+    QDebug out(&text);
+    out.nospace() << QByteArray(depth * 2, ' ').constData() << o->metaObject()->className() << " " << keyOf(o);
+    for (int i = QObject::staticMetaObject.propertyCount(); i < o->metaObject()->propertyCount(); ++i) {
+        const QMetaProperty p = o->metaObject()->property(i);
+        out << " " << p.name() << "=" << p.read(o);
+    }
+    out << "\n";
+    for (const QObject *child : o->children())
+        text += describe(child, depth + 1);
+    return text;
+}
+
+void fill(Sample *s)
+{
+    s->m_flag = true;
+    s->m_count = std::numeric_limits<int>::min();
+    s->m_small = 65535;
+    s->m_big = (qint64(1) << 60) + 3; // beyond what a JSON number holds exactly
+    s->m_ratio = 0.1;
+    s->m_gain = 0.3f;
+    s->m_text = QStringLiteral("  a<b>&c\r\n\t\"q\" 中文 \U0001F600  ");
+    s->m_tint = QColor(10, 20, 30, 40);
+    s->m_stamp = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123), Qt::UTC);
+    s->m_blob = QByteArray("\x00\x01\xff zero", 8);
+    s->m_numbers = {-5, 0, 7};
+    s->m_levels = {0.5, -1e300, 3};
+    s->m_kind = Sample::Fast;
+    s->m_choices = Sample::OptionA | Sample::OptionC;
+}
+
+// root: Sample with children Label(Sample), Keyed, and a plain holder of two Labels.
+std::unique_ptr<Sample> makeTree()
+{
+    auto root = std::make_unique<Sample>();
+    fill(root.get());
+    auto *label = new Label;
+    label->m_caption = QStringLiteral("first");
+    label->setParent(root.get());
+    auto *inner = new Sample;
+    inner->m_count = 42;
+    inner->setParent(label);
+    auto *keyed = new Keyed;
+    keyed->m_value = -1;
+    keyed->setParent(root.get());
+    auto *holder = new QObject(root.get());
+    for (const char *caption : {"held one", "held two"}) {
+        auto *held = new Label;
+        held->m_caption = QString::fromLatin1(caption);
+        held->setParent(holder);
+    }
+    return root;
+}
+
+// What a tree reads back as: holders dissolved into their parent.
+QString expectedTree()
+{
+    auto root = makeTree();
+    QObject *holder = root->children().constLast();
+    for (QObject *held : holder->children())
+        held->setParent(root.get());
+    delete holder;
+    return describe(root.get());
+}
+
+} // namespace
+
+class tst_Serializer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundTrip_data();
+    void roundTrip();
+    void xmlLayout();
+    void numberTexts();
+    void appendAfterSave_data();
+    void appendAfterSave();
+    void appendToMissingFileFails();
+    void badXml_data();
+    void badXml();
+    void badJson_data();
+    void badJson();
+    void refusedWrites_data();
+    void refusedWrites();
+    void controlCharactersTravelInJson();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+void tst_Serializer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_Serializer::roundTrip_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("xml, defaults") << false << false;
+    QTest::newRow("xml, filled tree") << false << true;
+    QTest::newRow("json, defaults") << true << false;
+    QTest::newRow("json, filled tree") << true << true;
+}
+
+void tst_Serializer::roundTrip()
+{
+    QFETCH(bool, json);
+    QFETCH(bool, filled);
+    std::unique_ptr<Sample> original = filled ? makeTree() : std::make_unique<Sample>();
+    const QString expected = filled ? expectedTree() : describe(original.get());
+
+    Sample loaded;
+    if (json) {
+        SerializeToJson serializer;
+        QByteArray text;
+        QVERIFY(serializer.saveJson(original.get(), text));
+        QVERIFY2(serializer.loadJson(&loaded, text, factory()), qPrintable(serializer.errorString()));
+    } else {
+        SerializeToXML serializer;
+        QVERIFY(serializer.saveXml(original.get(), path(QStringLiteral("tree.xml"))));
+        QVERIFY2(SerializeToXML().loadXml(&loaded, path(QStringLiteral("tree.xml")), factory()),
+                 qPrintable(serializer.errorString()));
+    }
+    QCOMPARE(describe(&loaded), expected);
+    // Re-created objects are named by their key and found by it.
+    if (filled) {
+        QCOMPARE(loaded.findChildren<Label *>(QStringLiteral("Label")).size(), 3);
+        QVERIFY(loaded.findChild<Keyed *>(QStringLiteral("KeyedRecord")));
+        QCOMPARE(loaded.findChild<Sample *>(QStringLiteral("Sample"))->parent()->objectName(), QStringLiteral("Label"));
+    }
+}
+
+void tst_Serializer::xmlLayout()
+{
+    Sample root;
+    root.m_count = 5;
+    root.m_kind = Sample::Slow;
+    root.m_choices = Sample::OptionA | Sample::OptionB;
+    root.m_tint = QColor(255, 0, 16);
+    root.m_numbers = {1, 2};
+    auto *label = new Label;
+    label->setParent(&root);
+    label->m_caption = QStringLiteral("x&y");
+    new Keyed; // not a child: not written
+    auto *keyed = new Keyed;
+    keyed->setParent(&root);
+    keyed->setObjectName(QStringLiteral("KeyedRecord"));
+
+    QVERIFY(SerializeToXML().saveXml(&root, path(QStringLiteral("layout.xml")), {QStringLiteral("Stamp")}, false, true));
+    QFile f(path(QStringLiteral("layout.xml")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<Sample>\n"
+                            "  <Flag>false</Flag>\n"
+                            "  <Count>5</Count>\n"
+                            "  <Small>0</Small>\n"
+                            "  <Big>0</Big>\n"
+                            "  <Ratio>0</Ratio>\n"
+                            "  <Gain>0</Gain>\n"
+                            "  <Text/>\n"
+                            "  <Tint>#ff0010</Tint>\n"
+                            "  <Blob/>\n"
+                            "  <Numbers>1,2</Numbers>\n"
+                            "  <Levels/>\n"
+                            "  <Kind>Slow</Kind>\n"
+                            "  <Choices>OptionA|OptionB</Choices>\n"
+                            "  <Label>\n"
+                            "    <Caption>x&amp;y</Caption>\n"
+                            "  </Label>\n"
+                            "  <KeyedRecord>\n"
+                            "    <Value>0</Value>\n"
+                            "  </KeyedRecord>\n"
+                            "</Sample>\n"));
+}
+
+void tst_Serializer::numberTexts()
+{
+    // Values in hand-written files: numbers for enumerations, spaces around numbers.
+    writeFile(QStringLiteral("numbers.xml"),
+              "<Sample><Kind>2</Kind><Count> 17\n</Count><Gain>0.1</Gain><Ratio>inf</Ratio>"
+              "<Choices>6</Choices><Flag>1</Flag></Sample>");
+    Sample s;
+    QVERIFY(SerializeToXML().loadXml(&s, path(QStringLiteral("numbers.xml")), factory()));
+    QCOMPARE(s.m_kind, Sample::Fast);
+    QCOMPARE(s.m_count, 17);
+    QCOMPARE(s.m_gain, 0.1f);
+    QVERIFY(std::isinf(s.m_ratio));
+    QCOMPARE(int(s.m_choices), 6);
+    QVERIFY(s.m_flag);
+}
+
+void tst_Serializer::appendAfterSave_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("same serialiser") << 0;
+    QTest::newRow("fresh serialiser per call") << 1;
+    QTest::newRow("file changed in between") << 2;
+}
+
+void tst_Serializer::appendAfterSave()
+{
+    QFETCH(int, mode);
+    const QString file = path(QStringLiteral("append.xml"));
+    Sample root;
+    root.m_count = 9;
+    auto *first = new Label;
+    first->m_caption = QStringLiteral("child");
+    first->setParent(&root);
+
+    SerializeToXML writer;
+    QVERIFY(writer.saveXml(&root, file, {}, false, true));
+    if (mode == 2) {
+        // Someone else rewrote the file with other content since.
+        Sample other;
+        other.m_count = 11;
+        QVERIFY(SerializeToXML().saveXml(&other, file));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QObject holder;
+        auto *entry = new Sample;
+        entry->m_count = 100 + i;
+        entry->setParent(&holder);
+        auto *note = new Label;
+        note->m_caption = QStringLiteral("note %1").arg(i);
+        note->setParent(entry);
+        SerializeToXML fresh;
+        SerializeToXML &serializer = mode == 0 ? writer : fresh;
+        QVERIFY(serializer.appendXml(&holder, file, {}, false, false));
+    }
+
+    Sample loaded;
+    QVERIFY(SerializeToXML().loadXml(&loaded, file, factory()));
+    QCOMPARE(loaded.m_count, mode == 2 ? 11 : 9);
+    const QList<Sample *> entries = loaded.findChildren<Sample *>(QStringLiteral("Sample"));
+    QCOMPARE(entries.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(entries.at(i)->m_count, 100 + i);
+        QCOMPARE(entries.at(i)->parent(), &loaded);
+        QCOMPARE(entries.at(i)->findChild<Label *>()->m_caption, QStringLiteral("note %1").arg(i));
+    }
+    QCOMPARE(loaded.children().size(), mode == 2 ? 3 : 4);
+}
+
+void tst_Serializer::appendToMissingFileFails()
+{
+    Label entry;
+    SerializeToXML serializer;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("appendXml .*missing.xml")));
+    QVERIFY(!serializer.appendXml(&entry, path(QStringLiteral("missing.xml"))));
+    QCOMPARE(serializer.error(), Serializer::Error::File);
+}
+
+void tst_Serializer::badXml_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<int>("childrenAfter");
+
+    const int untouched = 3; // the root's Count before loading
+    const int format = int(Serializer::Error::Format);
+    const int content = int(Serializer::Error::Content);
+    QTest::newRow("missing file") << QByteArray() << int(Serializer::Error::File) << untouched << 0;
+    QTest::newRow("empty file") << QByteArray("") << format << untouched << 0;
+    QTest::newRow("not xml") << QByteArray("just some words") << format << untouched << 0;
+    QTest::newRow("truncated") << QByteArray("<Sample><Count>8</Count><Label><Caption>a</Caption></Label><Lab")
+                               << format << untouched << 0;
+    QTest::newRow("mismatched tags") << QByteArray("<Sample><Count>8</Count><Label></Sample>") << format << untouched << 0;
+    QTest::newRow("element inside a value") << QByteArray("<Sample><Count>8<Label/></Count></Sample>") << format << untouched << 0;
+    QTest::newRow("doctype with entities")
+        << QByteArray("<!DOCTYPE Sample [<!ENTITY a \"aaaa\">]><Sample><Text>&a;</Text></Sample>") << format << untouched << 0;
+    QTest::newRow("text between elements") << QByteArray("<Sample>loose<Count>8</Count></Sample>") << format << untouched << 0;
+    QTest::newRow("unknown key skipped")
+        << QByteArray("<Sample><Count>8</Count><Mystery><Label/></Mystery><Label><Caption>b</Caption></Label></Sample>")
+        << content << 8 << 1;
+    QTest::newRow("word for a number")
+        << QByteArray("<Sample><Count>eight</Count><Label/></Sample>") << content << untouched << 1;
+    QTest::newRow("number out of range")
+        << QByteArray("<Sample><Small>70000</Small><Count>8</Count></Sample>") << content << 8 << 0;
+    QTest::newRow("unknown enumeration key")
+        << QByteArray("<Sample><Kind>Medium</Kind><Count>8</Count></Sample>") << content << 8 << 0;
+    QTest::newRow("read-only property")
+        << QByteArray("<Sample><Computed>1</Computed><Count>8</Count></Sample>") << content << 8 << 0;
+
+    QByteArray deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<Label>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</Label>";
+    QTest::newRow("nesting too deep") << "<Sample>" + deep + "</Sample>" << format << untouched << 0;
+}
+
+void tst_Serializer::badXml()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, error);
+    QFETCH(int, countAfter);
+    QFETCH(int, childrenAfter);
+
+    const QString file = path(QStringLiteral("bad.xml"));
+    QFile::remove(file);
+    if (!content.isNull())
+        writeFile(QStringLiteral("bad.xml"), content);
+
+    Sample root;
+    root.m_count = 3;
+    SerializeToXML serializer;
+    // Keys without creator are expected by readers that take only some kinds.
+    const bool onlyUnknownKey = QByteArray(QTest::currentDataTag()).startsWith("unknown key");
+    QTest::ignoreMessage(onlyUnknownKey ? QtInfoMsg : QtWarningMsg, QRegularExpression(QStringLiteral("loadXml .*bad.xml")));
+    QVERIFY(!serializer.loadXml(&root, file, factory()));
+    QCOMPARE(int(serializer.error()), error);
+    QVERIFY(!serializer.errorString().isEmpty());
+    QCOMPARE(root.m_count, countAfter);
+    QCOMPARE(root.children().size(), childrenAfter);
+}
+
+void tst_Serializer::badJson_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<int>("childrenAfter");
+
+    const int format = int(Serializer::Error::Format);
+    const int content = int(Serializer::Error::Content);
+    QTest::newRow("not json") << QByteArray("<Sample/>") << format << 3 << 0;
+    QTest::newRow("truncated")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":8},"children":[{"key":"Label"})") << format << 3 << 0;
+    QTest::newRow("array at top") << QByteArray("[]") << format << 3 << 0;
+    QTest::newRow("children not an array")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":8},"children":5})") << format << 3 << 0;
+    QTest::newRow("child without key")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":8},"children":[{"key":"Label"},{}]})") << format << 3 << 0;
+    QTest::newRow("unknown key skipped")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":8},"children":[{"key":"Mystery"},{"key":"Label"}]})")
+        << content << 8 << 1;
+    QTest::newRow("text for a number")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":"x","Flag":true}})") << content << 3 << 0;
+    QTest::newRow("fraction for an integer")
+        << QByteArray(R"({"key":"Sample","properties":{"Count":1.5}})") << content << 3 << 0;
+    QTest::newRow("number for a bool")
+        << QByteArray(R"({"key":"Sample","properties":{"Flag":3,"Count":8}})") << content << 8 << 0;
+    QTest::newRow("unknown property")
+        << QByteArray(R"({"key":"Sample","properties":{"Nope":1,"Count":8}})") << content << 8 << 0;
+}
+
+void tst_Serializer::badJson()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, error);
+    QFETCH(int, countAfter);
+    QFETCH(int, childrenAfter);
+
+    Sample root;
+    root.m_count = 3;
+    SerializeToJson serializer;
+    const bool onlyUnknownKey = QByteArray(QTest::currentDataTag()).startsWith("unknown key");
+    QTest::ignoreMessage(onlyUnknownKey ? QtInfoMsg : QtWarningMsg, QRegularExpression(QStringLiteral("^loadJson")));
+    QVERIFY(!serializer.loadJson(&root, content, factory()));
+    QCOMPARE(int(serializer.error()), error);
+    QCOMPARE(root.m_count, countAfter);
+    QCOMPARE(root.children().size(), childrenAfter);
+}
+
+void tst_Serializer::refusedWrites_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("child named like a property of its parent") << 0;
+    QTest::newRow("control character in a text") << 1;
+    QTest::newRow("object name that is no element name") << 2;
+}
+
+void tst_Serializer::refusedWrites()
+{
+    QFETCH(int, kind);
+    Sample root;
+    if (kind == 0) {
+        auto *clash = new Clashing;
+        clash->setParent(&root);
+        clash->setObjectName(QStringLiteral("Count"));
+    } else if (kind == 1) {
+        root.m_text = QStringLiteral("bell\x07");
+    } else {
+        root.setObjectName(QStringLiteral("two words"));
+    }
+    const QString file = path(QStringLiteral("refused.xml"));
+    QFile::remove(file);
+    SerializeToXML serializer;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^saveXml")));
+    QVERIFY(!serializer.saveXml(&root, file));
+    QCOMPARE(serializer.error(), Serializer::Error::Content);
+    QVERIFY(!QFile::exists(file));
+}
+
+void tst_Serializer::controlCharactersTravelInJson()
+{
+    Sample root;
+    root.m_text = QStringLiteral("bell\x07");
+    QByteArray text;
+    QVERIFY(SerializeToJson().saveJson(&root, text, QJsonDocument::Indented));
+    Sample loaded;
+    QVERIFY(SerializeToJson().loadJson(&loaded, text, factory()));
+    QCOMPARE(loaded.m_text, root.m_text);
+}
+
+QTEST_GUILESS_MAIN(tst_Serializer)
+#include "tst_serializer.moc"
