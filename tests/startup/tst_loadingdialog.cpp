@@ -18,6 +18,9 @@ void tst_LoadingDialog::showsItsVersionText()
     dialog.show();
     QCOMPARE(dialog.size(), QSize(662, 374));
     QVERIFY(dialog.windowFlags().testFlag(Qt::SplashScreen));
+    // Without the picture the labels still show on a background of the same size.
+    QCOMPARE(dialog.styleSheet(), QStringLiteral("border-image:url(") + QCoreApplication::applicationDirPath()
+                                      + QStringLiteral("/Resource/image/Loading.png);border:0px;"));
     auto *version = dialog.findChild<QLabel *>(QStringLiteral("label_ver"));
     QVERIFY(version);
     QCOMPARE(version->text(), QStringLiteral("V3.1"));
