@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Reads a whole text file, typically a style sheet from the resources.
+// A file that cannot be opened gives a null string; the text ends at the
+// first zero byte.
+inline QString readFileToString(const QString &path)
+{
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        bytes = file.readAll();
+        if (bytes.isNull())
+            bytes = QByteArray(""); // an empty file is an empty text, not a failure
+        file.close();
+    }
+    if (bytes.isNull())
+        return QString();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}

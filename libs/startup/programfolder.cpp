@@ -1,0 +1,33 @@
+#include "programfolder.h"
+
+#include <QCoreApplication>
+
+namespace Startup {
+
+namespace {
+QString &overriddenFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString programFolder()
+{
+    if (!overriddenFolder().isEmpty())
+        return overriddenFolder();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString &folder)
+{
+    overriddenFolder() = folder;
+}
+
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace Startup

@@ -1,0 +1,30 @@
+#pragma once
+
+// The INI files the main program shares with the controller plug-in, in the
+// "Application" folder of the application-data location: "Language.ini"
+// (key "Language", a language display name) and "DeviceUpdate.ini" (key
+// "Device", the device list text). Keys are written without group, in the
+// INI format's general section.
+
+#include "startup_export.h"
+
+#include <QString>
+
+namespace SharedIni {
+
+// <application data>/Application
+STARTUP_EXPORT QString applicationFolder();
+// The folder, the platform separator and the file name.
+STARTUP_EXPORT QString languageIniPath();
+STARTUP_EXPORT QString deviceIniPath();
+
+// Makes sure folder and its "Language.ini" exist; false when either cannot
+// be created.
+STARTUP_EXPORT bool createCfgFile(const QString &folder);
+
+// Writes one key; false when the file could not be written.
+STARTUP_EXPORT bool writeIni(const QString &path, const QString &key, const QString &value);
+// Reads one key as text; true when the value is not empty.
+STARTUP_EXPORT bool readIni(const QString &path, const QString &key, QString &value);
+
+} // namespace SharedIni

@@ -1,0 +1,136 @@
+#include "startplugapp.h"
+
+#include "orvantadefines.h"
+#include "programfolder.h"
+#include "startuplog.h"
+#include "tovelplugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+StartPlugApp *StartPlugApp::GetInstance()
+{
+    static StartPlugApp instance;
+    return &instance;
+}
+
+QString StartPlugApp::defaultLibraryPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + LINUX_TOVEL_DLL_PATH
+                           + LINUX_TOVEL_DLL_NAME);
+}
+
+QFunctionPointer StartPlugApp::resolveOrDrop(const char *symbol, const char *failure)
+{
+    const QFunctionPointer function = m_library.resolve(symbol);
+    if (!function) {
+        const QString error = m_library.errorString();
+        drop();
+        qCDebug(lcStartup) << failure << error;
+    }
+    return function;
+}
+
+void StartPlugApp::drop()
+{
+    m_library.unload();
+    m_loaded = false;
+}
+
+bool StartPlugApp::StartTovel(const QString &libraryPath, const QStringList &arguments, bool online,
+                              double width, double height, QWidget *parent, bool hidden)
+{
+    qCDebug(lcStartup) << "program folder:" << Startup::programFolder();
+
+    if (m_loaded) {
+        const auto setBaseInfoList = reinterpret_cast<SetBaseInfoListFn>(
+            resolveOrDrop(SET_BASE_INFO_LIST_SYMBOL, "resolve SetBaseInfoList failed!"));
+        if (!setBaseInfoList)
+            return false;
+        setBaseInfoList(online, parent, width, height);
+
+        const auto windowIsOpen = reinterpret_cast<TovelWindowIsOpenFn>(
+            resolveOrDrop(TOVEL_WINDOW_IS_OPEN_SYMBOL, "resolve TovelWindowIsOpen failed!"));
+        if (!windowIsOpen)
+            return false;
+        if (!windowIsOpen())
+            return true;
+
+        const auto activeShow = reinterpret_cast<SetTovelWindowActiveShowFn>(resolveOrDrop(
+            SET_TOVEL_WINDOW_ACTIVE_SHOW_SYMBOL, "resolve SetTovelWindowActiveShow failed!"));
+        if (!activeShow)
+            return false;
+        activeShow();
+        qCDebug(lcStartup) << "Tovel已打开，不能重复打开!";
+        return false;
+    }
+
+    m_library.setFileName(libraryPath);
+    if (!m_library.load()) {
+        qCDebug(lcStartup) << "load Tovel dll failed!" << m_library.errorString();
+        return false;
+    }
+    m_loaded = true;
+    const auto mainDll = reinterpret_cast<TovelMainDllFn>(
+        resolveOrDrop(TOVEL_MAIN_DLL_SYMBOL, "resolve TovelMainDll failed!"));
+    if (!mainDll)
+        return false;
+    if (mainDll(arguments.size(), arguments, online, parent, hidden, width, height) == 0)
+        return true;
+    qCDebug(lcStartup) << "TovelMainDll function has error!";
+    return false;
+}
+
+void StartPlugApp::ReleaseAllPlugApp()
+{
+    qCDebug(lcStartup) << "-------------ReleaseAllPlugApp...begin";
+    if (m_loaded) {
+        const auto release = reinterpret_cast<ReleaseFn>(
+            resolveOrDrop(RELEASE_SYMBOL, "resolve TovelRelease failed! "));
+        if (!release)
+            return;
+        qCDebug(lcStartup) << "begin-释放TovelDLL资源";
+        release();
+        qCDebug(lcStartup) << "end-释放TovelDLL资源";
+        drop();
+    }
+    qCDebug(lcStartup) << "-------------ReleaseAllPlugApp...end";
+}
+
+namespace TovelFiles {
+
+QString configFolder()
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012/Config");
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return QDir::toNativeSeparators(folder);
+}
+
+void initTovelFile()
+{
+    const QString folder = configFolder();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    isexistFile(folder + QStringLiteral("OrvantaConfig.txt"));
+    isexistFile(folder + QStringLiteral("TovelConfig.txt"));
+    isexistFile(folder + QStringLiteral("DeviceInfoConfig.txt"));
+}
+
+bool isexistFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.dir().exists())
+        QDir().mkdir(info.absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.close();
+    return true;
+}
+
+} // namespace TovelFiles

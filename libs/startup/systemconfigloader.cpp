@@ -1,0 +1,162 @@
+#include "systemconfigloader.h"
+
+#include "programfolder.h"
+#include "startuplog.h"
+#include "systemconfig.h"
+
+#include <serializer.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+SystemConfigLoader *s_instance = nullptr;
+
+// Recent projects older than this many calendar days are dropped on load.
+constexpr qint64 kMaxProjectAgeDays = 60;
+
+// The working folder is never changed (other threads of the process resolve
+// relative paths); files are addressed by absolute path instead.
+bool ensureFolder(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.exists()) {
+        qCDebug(lcStartup) << "LoadFromFile::path = " << folder;
+        dir.mkpath(QStringLiteral("."));
+    }
+    return dir.exists();
+}
+
+} // namespace
+
+SystemConfigLoader *SystemConfigLoader::getInstance()
+{
+    if (!s_instance)
+        s_instance = new SystemConfigLoader;
+    return s_instance;
+}
+
+void SystemConfigLoader::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+SystemConfigLoader::~SystemConfigLoader()
+{
+    delete m_systemConfig;
+    delete m_copyRightInfo;
+}
+
+bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder)
+{
+    if (!m_systemConfig)
+        m_systemConfig = new SystemConfig;
+    if (!Startup::isBareFileName(name)) {
+        qCWarning(lcStartup) << "system configuration: refused file name" << name;
+        return false;
+    }
+    if (!ensureFolder(folder))
+        return false;
+
+    const QString path = QDir(folder).absoluteFilePath(name);
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("SystemConfig"), &createSystemConfig);
+    factory.insert(QStringLiteral("ProjectInfo"), &createProjectInfo);
+    factory.insert(QStringLiteral("PrestorePicture"), &createPrestorePicture);
+    if (QFileInfo::exists(path)) {
+        SerializeToXML xml;
+        if (!xml.loadXml(m_systemConfig, path, factory))
+            qCWarning(lcStartup) << "system configuration read with errors:" << xml.errorString();
+    }
+
+    const QList<ProjectInfo *> records =
+        m_systemConfig->findChildren<ProjectInfo *>(QStringLiteral("ProjectInfo"));
+    QMap<QString, QDateTime> projects;
+    const QDate today = QDate::currentDate();
+    for (const ProjectInfo *record : records) {
+        const QString projectPath = record->getProjectPath();
+        if (projects.contains(projectPath))
+            continue;
+        const QDateTime time = record->getUpdateTime();
+        if (time.isValid() && time.toLocalTime().date().daysTo(today) <= kMaxProjectAgeDays)
+            projects.insert(projectPath, time);
+    }
+    m_systemConfig->setProjectMap(projects);
+
+    // The own child has no object name, so only loaded copies are found.
+    const QList<PrestorePicture *> pictures =
+        m_systemConfig->findChildren<PrestorePicture *>(QStringLiteral("PrestorePicture"));
+    if (!pictures.isEmpty() && pictures.first() != m_systemConfig->getPrestorePicture())
+        *m_systemConfig->getPrestorePicture() = *pictures.first();
+
+    // Loaded records are spent; without this every load would leave copies behind.
+    qDeleteAll(records);
+    for (PrestorePicture *picture : pictures) {
+        if (picture != m_systemConfig->getPrestorePicture())
+            delete picture;
+    }
+
+    m_configName = name;
+    m_configPath = folder;
+    return true;
+}
+
+bool SystemConfigLoader::saveToFile(const QString &name, const QString &folder)
+{
+    if (!m_systemConfig)
+        return false;
+    if (!Startup::isBareFileName(name)) {
+        qCWarning(lcStartup) << "system configuration: refused file name" << name;
+        return false;
+    }
+    if (!ensureFolder(folder))
+        return false;
+
+    const QString path = QDir(folder).absoluteFilePath(name);
+    SystemConfig fresh;
+    fresh = *m_systemConfig;
+
+    SerializeToXML xml;
+    bool ok = xml.saveXml(&fresh, path, QStringList(), false, true);
+    const QMap<QString, QDateTime> projects = fresh.getProjectMap();
+    for (auto it = projects.cbegin(); ok && it != projects.cend(); ++it) {
+        QObject holder;
+        auto *record = new ProjectInfo(&holder);
+        record->setProjectPath(it.key());
+        record->setUpdateTime(it.value());
+        ok = xml.appendXml(&holder, path, QStringList(), false, true);
+    }
+    if (!ok)
+        qCWarning(lcStartup) << "system configuration not saved:" << path << xml.errorString();
+    return ok;
+}
+
+bool SystemConfigLoader::saveToFile()
+{
+    const bool ok = saveToFile(m_configName, m_configPath);
+    qCDebug(lcStartup) << "m_configName == " << m_configName;
+    qCDebug(lcStartup) << "m_configPath = " << m_configPath;
+    return ok;
+}
+
+bool SystemConfigLoader::LoadFromCopyRightInfo()
+{
+    if (!m_copyRightInfo)
+        m_copyRightInfo = new CopyRightInfo;
+
+    const QString folder = Startup::programFolder() + QStringLiteral("/Resource");
+    const QStringList entries = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries) {
+        if (!entry.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+            continue;
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("CopyRightInfo"), &createCopyRight);
+        SerializeToXML xml;
+        if (!xml.loadXml(m_copyRightInfo, folder + QLatin1Char('/') + entry, factory))
+            qCWarning(lcStartup) << "product information read with errors:" << xml.errorString();
+        return true;
+    }
+    return false;
+}

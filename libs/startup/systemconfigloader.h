@@ -1,0 +1,46 @@
+#pragma once
+
+#include "startup_export.h"
+
+#include <QString>
+
+class CopyRightInfo;
+class SystemConfig;
+
+// Reads and writes the system configuration ("config.cfg" in "Datas" of the
+// application-data location) and reads the product information from the
+// program folder's "Resource" folder. The SystemConfig and CopyRightInfo
+// objects, once created, stay the same for the loader's life.
+class STARTUP_EXPORT SystemConfigLoader
+{
+public:
+    static SystemConfigLoader *getInstance();
+    static void deleteInstance();
+
+    // Loads name inside folder into the existing configuration. Recent
+    // projects last used more than 60 calendar days ago are dropped.
+    bool LoadFromFile(const QString &name, const QString &folder);
+    // Writes the configuration and its recent projects; false when the
+    // folder cannot be created or the file cannot be written.
+    bool saveToFile(const QString &name, const QString &folder);
+    // Writes to the file of the last LoadFromFile.
+    bool saveToFile();
+
+    SystemConfig *getSystemConfig() const { return m_systemConfig; }
+
+    // Reads the first "*.xml" of <program folder>/Resource (names compared
+    // without case, suffix with case); false when there is none.
+    bool LoadFromCopyRightInfo();
+    CopyRightInfo *getCopyRightInfo() const { return m_copyRightInfo; }
+
+private:
+    SystemConfigLoader() = default;
+    ~SystemConfigLoader();
+    SystemConfigLoader(const SystemConfigLoader &) = delete;
+    SystemConfigLoader &operator=(const SystemConfigLoader &) = delete;
+
+    QString m_configName;
+    QString m_configPath;
+    SystemConfig *m_systemConfig = nullptr;
+    CopyRightInfo *m_copyRightInfo = nullptr;
+};
