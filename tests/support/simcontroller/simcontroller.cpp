@@ -48,7 +48,9 @@ bool SimController::start(const SimOptions &options)
     }
     if (options.udp) {
         m_udp = new QUdpSocket(this);
-        if (!m_udp->bind(QHostAddress::AnyIPv4, options.udpPort,
+        // Bound to the broadcast address, not to any address: the device
+        // server's finder binds <address>:3800 without address sharing.
+        if (!m_udp->bind(QHostAddress::Broadcast, options.udpPort,
                          QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
             m_error = m_udp->errorString();
             return false;

@@ -18,7 +18,7 @@ struct SimOptions
     QHostAddress address = QHostAddress(QStringLiteral("127.0.0.2"));
     quint16 tcpPort = 5200;
     bool tcp = true;
-    bool udp = false;      // answers "rqProMI:" on UDP port 3800 from `address`
+    bool udp = false;      // answers broadcast "rqProMI:" on UDP port 3800 from `address`
     quint16 udpPort = 3800;
     bool pty = false;      // a pseudo-terminal in raw mode
     QString ptyLink;       // optional symbolic link to the pty's path
