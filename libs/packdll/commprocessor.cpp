@@ -145,6 +145,12 @@ bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
         completeWith(request, refusal);
         return false;
     }
+    if (QThread::currentThread() == thread() && (m_pumping || m_isReceiving)) {
+        // Queued from a completion on the port's own thread: the running
+        // loop or receive pass sends it next.
+        m_pumpWanted = true;
+        return true;
+    }
     schedulePump();
     return true;
 }
@@ -211,8 +217,10 @@ void NotExclusiveCommProcessorBase::run()
     }
     if (!port)
         return;
+    // The transport lives on this thread: arrivals are handled as they are
+    // signalled, without another pass through the event loop.
     connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
     port->Open();
     m_port = port;
     {
@@ -282,6 +290,8 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
         if (m_replyTimer)
             m_replyTimer->stop();
     }
+    if (m_writing == request)
+        m_writingAnswered = true;
 }
 
 bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, CommPackageReplyBase *reply)
@@ -304,6 +314,18 @@ void NotExclusiveCommProcessorBase::completeWith(CommPackageRequestBase *request
 }
 
 void NotExclusiveCommProcessorBase::pump()
+{
+    // A transport may deliver the reply inside its write; the loop below
+    // then goes on by itself.
+    if (m_pumping)
+        return;
+    m_pumping = true;
+    m_pumpWanted = false;
+    pumpLoop();
+    m_pumping = false;
+}
+
+void NotExclusiveCommProcessorBase::pumpLoop()
 {
     while (!m_inFlight) {
         if (m_stop)
@@ -332,10 +354,15 @@ void NotExclusiveCommProcessorBase::pump()
             m_waitList.append(request);
         }
         bool written;
+        m_writing = request;
+        m_writingAnswered = false;
         {
             QMutexLocker locker(&m_writeLock);
             written = m_port->Write(request->Datagram(), 0, request->DatagramLength(), request->TimeOut());
         }
+        m_writing = nullptr;
+        if (m_writingAnswered)
+            continue; // answered during the write; its owner may have released it
         if (!written) {
             if (m_stop)
                 return; // cancelled with the rest
@@ -400,6 +427,10 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
         }
     }
     m_isReceiving = false;
+    if (m_pumpWanted) {
+        m_pumpWanted = false;
+        pump();
+    }
 }
 
 void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int count, QByteArray *partial,
@@ -436,7 +467,7 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
             // Only the matched request leaves the wait list.
             forget(waiting);
             complete(waiting, reply);
-            schedulePump();
+            m_pumpWanted = true;
         } else {
             delete reply;
         }

@@ -79,6 +79,7 @@ public slots:
 
 private:
     void pump();
+    void pumpLoop();
     void schedulePump();
     void cancelAll();
     void onReplyTimer();
@@ -112,6 +113,10 @@ private:
 
     // Worker-thread state of the request in flight.
     CommPackageRequestBase *m_inFlight = nullptr;
+    CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
+    bool m_writingAnswered = false;
+    bool m_pumping = false;
+    bool m_pumpWanted = false;
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
 };
