@@ -221,13 +221,14 @@ void NotExclusiveCommProcessorBase::run()
     // signalled, without another pass through the event loop.
     connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
             Qt::DirectConnection);
-    port->Open();
     m_port = port;
     {
         QMutexLocker locker(&m_listLock);
         m_hasPort = true;
         m_stop = false;
     }
+    // A failed open is not final: the port is tried again before each request.
+    port->Open();
     pump();
 }
 

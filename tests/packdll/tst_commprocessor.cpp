@@ -26,6 +26,7 @@ private slots:
     void terminateCancelsEveryRequestOnce();
     void destructionCancelsQueued();
     void wanLanTextNeedsColon();
+    void reinitializeStartsAfresh();
     void blockingRequest();
 
 private:
@@ -288,6 +289,33 @@ void TestCommProcessor::wanLanTextNeedsColon()
     QVERIFY(!m_processor->isInitialized());
     QVERIFY(!read(1, 1));
     QCOMPARE(m_done->entries().first().result, CommResults::portErr);
+}
+
+void TestCommProcessor::reinitializeStartsAfresh()
+{
+    QVERIFY(startFake());
+    QVERIFY(read(1, 1, 60000));
+    QTRY_COMPARE(m_script->writtenFrames().size(), 1);
+    m_script->responder = [](const QByteArray &request) {
+        return QList<QByteArray>{replyTo(request, QByteArray("\x33", 1))};
+    };
+    QVERIFY(m_processor->InitializeCOMController(QStringLiteral("/dev/ttyUSB9")));
+    QTRY_COMPARE(m_done->count(), 1);
+    QCOMPARE(m_done->entries().first().result, CommResults::forcedCancel);
+    // The new run has opened its own transport.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            QMutexLocker locker(&m_script->lock);
+            return m_script->opens == 2;
+        },
+        5000));
+    QCOMPARE(m_processor->commProcessor()->commType(), KivoEnumDefine::COMPort);
+    QVERIFY(read(2, 1));
+    QTRY_COMPARE(m_done->count(), 2);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
+    QMutexLocker locker(&m_script->lock);
+    QCOMPARE(m_script->opens, 2);
+    QCOMPARE(m_script->closes, 1);
 }
 
 void TestCommProcessor::blockingRequest()
