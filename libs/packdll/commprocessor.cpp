@@ -657,9 +657,15 @@ bool ThirdGenerationProcessor::Request(quint8 serialNum, OpCodeTypes opCode, qui
         delete request;
         return false;
     }
-    // Every queued request is completed by the worker (at the latest by its
-    // time-out), so this wait ends.
-    done->acquire();
+    // The worker completes every queued request, at the latest by its
+    // time-out; a transport blocked far beyond that (USB makes up to five
+    // reads per write) must not hang the caller for ever. The request is then
+    // left to the worker, which still completes it.
+    const int deadline = qMax(0, timeOut) * 6 + UsbController::CommandTimeoutMs + 10000;
+    if (!done->tryAcquire(1, deadline)) {
+        qCWarning(lcPackDll) << "no completion within" << deadline << "ms on" << m_processor->portName();
+        return false;
+    }
     if (args)
         args->setReply(request->takeReply());
     request->deleteLater();
