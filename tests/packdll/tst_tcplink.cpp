@@ -35,6 +35,7 @@ private slots:
     void lateReplyDoesNotSpoilNext();
     void splitAndGarbageReplies();
     void portLossCompletesOnceAndReconnects();
+    void terminateCancelsOnceAndCloses();
     void blockingProbeOfCascade();
 
 private:
@@ -298,6 +299,20 @@ void TestTcpLink::portLossCompletesOnceAndReconnects()
     QTRY_COMPARE(m_done->count(), 2);
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
     QCOMPARE(m_sim->connectionCount(), 1);
+}
+
+void TestTcpLink::terminateCancelsOnceAndCloses()
+{
+    m_sim->engine()->setPersistentFault({SimFault::Silent, 0});
+    QVERIFY(readRegister(0, 2, 2, 60000));
+    QVERIFY(readRegister(1, 2, 2, 60000));
+    QTRY_COMPARE(m_sim->engine()->frameCount(), 1);
+    m_processor->Terminate();
+    QTRY_COMPARE(m_done->count(), 2);
+    for (const Completions::Entry &e : m_done->entries())
+        QCOMPARE(e.result, CommResults::forcedCancel);
+    QTRY_COMPARE(m_sim->connectionCount(), 0);
+    QCOMPARE(m_sim->engine()->frameCount(), 1);
 }
 
 void TestTcpLink::blockingProbeOfCascade()
