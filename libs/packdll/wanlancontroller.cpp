@@ -140,13 +140,15 @@ void WanLanController::dropClient()
         return;
     m_client->disconnected();
     m_client->disconnect(this);
+    m_client->disconnectFromHost();
     m_client->deleteLater();
     m_client = nullptr;
 }
 
 void WanLanController::Open()
 {
-    delete m_client;
+    // Deferred: Open may run from inside a signal of the old client.
+    dropClient();
     m_client = new TcpClient(this);
     connect(m_client, &TcpClient::readMessage, this, &WanLanController::ReceiveMessage);
     connect(m_client, &TcpClient::DisConnectedTcp, this, &WanLanController::DisConnected);
