@@ -1,0 +1,590 @@
+#include "commpackage.h"
+
+#include "packdll_log.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QThread>
+
+namespace {
+
+QAtomicInteger<quint32> g_requestSerial(0);
+
+constexpr quint8 RequestHead0 = 0x55;
+constexpr quint8 RequestHead1 = 0xAA;
+constexpr quint8 ReplyHead0 = 0xAA;
+constexpr quint8 ReplyHead1 = 0x55;
+
+void putWord(QByteArray *frame, int index, quint16 value)
+{
+    (*frame)[index] = char(value & 0xFF);
+    (*frame)[index + 1] = char(value >> 8);
+}
+
+// Lays out one frame of either direction; only the head differs.
+void layoutFrame(quint8 head0, quint8 head1, quint8 ackCode, quint8 serialNum, quint8 scrAddr, quint8 desAddr,
+                 quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr, quint8 opCode, quint8 reserved2,
+                 quint16 lowAddr, quint16 highAddr, quint16 lengthField, const QByteArray &data, int dataLength,
+                 QByteArray *frame, int *frameLength)
+{
+    const int n = qMax(0, dataLength);
+    const int total = n + CommPackageBase::FrameOverhead;
+    QByteArray out(total, '\0');
+    out[0] = char(head0);
+    out[1] = char(head1);
+    out[2] = char(ackCode);
+    out[3] = char(serialNum);
+    out[4] = char(scrAddr);
+    out[5] = char(desAddr);
+    out[6] = char(deviceType);
+    out[7] = char(portAddr);
+    putWord(&out, 8, scanBoardAddr);
+    out[10] = char(opCode);
+    out[11] = char(reserved2);
+    putWord(&out, 12, lowAddr);
+    putWord(&out, 14, highAddr);
+    putWord(&out, 16, lengthField);
+    for (int i = 0; i < n; ++i)
+        out[CommPackageBase::HeaderLength + i] = i < data.size() ? data.at(i) : '\0';
+    putWord(&out, CommPackageBase::HeaderLength + n, CommPackageBase::checksum(out, 2, CommPackageBase::HeaderLength - 2 + n));
+    if (frame)
+        *frame = out;
+    if (frameLength)
+        *frameLength = total;
+}
+
+int findHead(const QByteArray &bytes, int position, int length, quint8 head0, quint8 head1)
+{
+    if (length - position >= 2 && CommPackageBase::byteAt(bytes, position) == head0
+        && CommPackageBase::byteAt(bytes, position + 1) == head1)
+        return 2;
+    if (position == length - 1 && CommPackageBase::byteAt(bytes, position) == head0)
+        return 1;
+    return 3;
+}
+
+} // namespace
+
+RecvedRequestEventArgs::~RecvedRequestEventArgs() = default;
+RecvedReplyEventArgs::~RecvedReplyEventArgs() = default;
+BeginRequestEventArgs::~BeginRequestEventArgs() = default;
+RecvedReplyEventHandler::~RecvedReplyEventHandler() = default;
+BeginRequestEventHandler::~BeginRequestEventHandler() = default;
+
+void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
+{
+    emit CallBackRecvedReplyEventHandler(this, args);
+}
+
+void BeginRequestEventHandler::CallBack(void *sender, BeginRequestEventArgs *args)
+{
+    emit CallBackBeginRequestEventHandler(sender, args);
+}
+
+// ---------------------------------------------------------------------------
+
+CommPackageBase::CommPackageBase(QObject *parent) : QObject(parent) {}
+
+CommPackageBase::CommPackageBase(const QByteArray &bytes, int start, int length) : QObject(nullptr)
+{
+    m_datagram = bytes.mid(start, qMax(0, length));
+    m_datagramLength = length;
+    m_result = CommPackageBase::ReviseOk(bytes, start, length) ? CommResults::ok : CommResults::crcErr;
+}
+
+CommPackageBase::CommPackageBase(const CommPackageBase &other)
+    : QObject(nullptr),
+      m_data(other.m_data),
+      m_dataLength(other.m_dataLength),
+      m_datagram(other.m_datagram),
+      m_datagramLength(other.m_datagramLength),
+      m_result(other.m_result),
+      m_object(other.m_object)
+{
+}
+
+CommPackageBase &CommPackageBase::operator=(const CommPackageBase &other)
+{
+    m_data = other.m_data;
+    m_dataLength = other.m_dataLength;
+    m_datagram = other.m_datagram;
+    m_datagramLength = other.m_datagramLength;
+    m_result = other.m_result;
+    m_object = other.m_object;
+    return *this;
+}
+
+CommPackageBase::~CommPackageBase() = default;
+
+CommPackageBase *CommPackageBase::UnPackage(const QByteArray &, int, int)
+{
+    return nullptr;
+}
+
+int CommPackageBase::GetIntactDatagram(const QByteArray &, int &, int, void *, int &)
+{
+    return 3;
+}
+
+quint16 CommPackageBase::checksum(const QByteArray &bytes, int first, int count)
+{
+    quint32 sum = 0x5555;
+    const int size = bytes.size();
+    const char *data = bytes.constData();
+    for (int i = first; i < first + count; ++i)
+        sum += (i >= 0 && i < size) ? quint8(data[i]) : 0;
+    return quint16(sum & 0xFFFF);
+}
+
+void CommPackageBase::CacuRevise(const QByteArray &bytes, int first, int count, int *sum)
+{
+    if (!sum)
+        return;
+    quint32 total = 0x5555;
+    for (int i = first; i < first + count; ++i)
+        total += byteAt(bytes, i);
+    *sum = int(total);
+}
+
+bool CommPackageBase::ReviseOk(const QByteArray &bytes, int start, int length)
+{
+    const quint16 sum = checksum(bytes, start + 2, length - 4);
+    const quint16 stored = quint16(byteAt(bytes, start + length - 2) + 256 * byteAt(bytes, start + length - 1));
+    return stored == sum;
+}
+
+// ---------------------------------------------------------------------------
+
+CommPackageRequestBase::CommPackageRequestBase(QObject *parent) : CommPackageBase(parent) {}
+
+CommPackageRequestBase::CommPackageRequestBase(const CommPackageRequestBase &other)
+    : CommPackageBase(other),
+      m_waitDataLength(other.m_waitDataLength),
+      m_timeOut(other.m_timeOut),
+      m_isReplyed(other.m_isReplyed),
+      m_isSended(other.m_isSended),
+      m_completeRequest(other.m_completeRequest),
+      m_beginRequest(other.m_beginRequest)
+{
+}
+
+CommPackageRequestBase &CommPackageRequestBase::operator=(const CommPackageRequestBase &other)
+{
+    CommPackageBase::operator=(other);
+    m_waitDataLength = other.m_waitDataLength;
+    m_timeOut = other.m_timeOut;
+    m_isReplyed = other.m_isReplyed;
+    m_isSended = other.m_isSended;
+    m_completeRequest = other.m_completeRequest;
+    m_beginRequest = other.m_beginRequest;
+    return *this;
+}
+
+CommPackageRequestBase::~CommPackageRequestBase() = default;
+
+void CommPackageRequestBase::OnBeginRequest(void *, CommPackageRequestBase *) {}
+
+void CommPackageRequestBase::OnRecvedReply(void *, CommPackageRequestBase *, CommPackageReplyBase *reply)
+{
+    // Nobody takes this reply.
+    delete reply;
+}
+
+// ---------------------------------------------------------------------------
+
+CommPackageReplyBase::CommPackageReplyBase(QObject *parent) : CommPackageBase(parent) {}
+
+CommPackageReplyBase::CommPackageReplyBase(CommResults result) : CommPackageBase(nullptr)
+{
+    setResultm(result);
+}
+
+CommPackageReplyBase::CommPackageReplyBase(const QByteArray &bytes, int start, int length)
+    : CommPackageBase(bytes, start, length)
+{
+}
+
+CommPackageReplyBase::CommPackageReplyBase(const CommPackageReplyBase &other) : CommPackageBase(other) {}
+
+CommPackageReplyBase &CommPackageReplyBase::operator=(const CommPackageReplyBase &other)
+{
+    CommPackageBase::operator=(other);
+    return *this;
+}
+
+CommPackageReplyBase::~CommPackageReplyBase() = default;
+
+// ---------------------------------------------------------------------------
+
+CommPackageRequestThirdGeneration::CommPackageRequestThirdGeneration()
+    : m_createdAt(QDateTime::currentMSecsSinceEpoch())
+{
+}
+
+CommPackageRequestThirdGeneration::CommPackageRequestThirdGeneration(
+    OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr, quint8 portAddr,
+    quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2, int replyDataLength,
+    const QByteArray &data, int dataLength, int timeOut, BeginRequestEventHandler *begin,
+    RecvedReplyEventHandler *complete)
+    : m_createdAt(QDateTime::currentMSecsSinceEpoch())
+{
+    AssignmentPackage(opCode, ackCode, deviceType, drawSerialNumber(), scrAddr, desAddr, portAddr, scanBoardAddr,
+                      highAddr, lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, begin, complete);
+}
+
+CommPackageRequestThirdGeneration::CommPackageRequestThirdGeneration(
+    quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
+    quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+    int replyDataLength, const QByteArray &data, int dataLength, int timeOut, BeginRequestEventHandler *begin,
+    RecvedReplyEventHandler *complete)
+    : m_createdAt(QDateTime::currentMSecsSinceEpoch())
+{
+    AssignmentPackage(opCode, ackCode, deviceType, serialNum, scrAddr, desAddr, portAddr, scanBoardAddr, highAddr,
+                      lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, begin, complete);
+}
+
+CommPackageRequestThirdGeneration::CommPackageRequestThirdGeneration(const QByteArray &bytes, int start, int)
+    : m_createdAt(QDateTime::currentMSecsSinceEpoch())
+{
+    m_ackCode = byteAt(bytes, start + 2);
+    m_serialNum = byteAt(bytes, start + 3);
+    m_scrAddr = byteAt(bytes, start + 4);
+    m_desAddr = byteAt(bytes, start + 5);
+    m_deviceType = byteAt(bytes, start + 6);
+    m_portAddr = byteAt(bytes, start + 7);
+    m_scanBoardAddr = wordAt(bytes, start + 8);
+    m_opCode = OpCodeTypes(byteAt(bytes, start + 10));
+    m_reserved2 = byteAt(bytes, start + 11);
+    m_lowAddr = wordAt(bytes, start + 12);
+    m_highAddr = wordAt(bytes, start + 14);
+    const int length = wordAt(bytes, start + 16);
+    if (m_opCode == OpCodeTypes::write) {
+        setDataLength(length);
+        setData(bytes.mid(start + HeaderLength, length));
+    } else {
+        m_replyDataLength = length;
+    }
+}
+
+CommPackageRequestThirdGeneration::CommPackageRequestThirdGeneration(const CommPackageRequestThirdGeneration &other)
+    : CommPackageRequestBase(other)
+{
+    copyFields(other);
+}
+
+void CommPackageRequestThirdGeneration::copyFields(const CommPackageRequestThirdGeneration &other)
+{
+    m_opCode = other.m_opCode;
+    m_ackCode = other.m_ackCode;
+    m_deviceType = other.m_deviceType;
+    m_serialNum = other.m_serialNum;
+    m_scrAddr = other.m_scrAddr;
+    m_desAddr = other.m_desAddr;
+    m_portAddr = other.m_portAddr;
+    m_scanBoardAddr = other.m_scanBoardAddr;
+    m_highAddr = other.m_highAddr;
+    m_lowAddr = other.m_lowAddr;
+    m_reserved2 = other.m_reserved2;
+    m_replyDataLength = other.m_replyDataLength;
+    m_createdAt = other.m_createdAt;
+    // Handlers and records stay with the original, which owns them.
+}
+
+CommPackageRequestThirdGeneration::~CommPackageRequestThirdGeneration()
+{
+    if (m_reply) {
+        if (CommPackageReplyBase *reply = m_reply->getReply())
+            reply->deleteLater();
+        m_reply->deleteLater();
+    }
+    if (m_begin)
+        m_begin->deleteLater();
+    if (m_beginRequestEvent)
+        m_beginRequestEvent->deleteLater();
+    if (m_completeRequestEvent)
+        m_completeRequestEvent->deleteLater();
+}
+
+quint8 CommPackageRequestThirdGeneration::drawSerialNumber()
+{
+    return quint8(g_requestSerial.fetchAndAddRelaxed(1) % 255);
+}
+
+void CommPackageRequestThirdGeneration::AssignmentPackage(
+    OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 serialNum, quint8 scrAddr, quint8 desAddr,
+    quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+    int replyDataLength, const QByteArray &data, int dataLength, int timeOut, BeginRequestEventHandler *begin,
+    RecvedReplyEventHandler *complete)
+{
+    m_opCode = opCode;
+    m_ackCode = ackCode;
+    m_deviceType = deviceType;
+    m_serialNum = serialNum;
+    m_scrAddr = scrAddr;
+    m_desAddr = desAddr;
+    m_portAddr = portAddr;
+    m_scanBoardAddr = scanBoardAddr;
+    m_highAddr = highAddr;
+    m_lowAddr = lowAddr;
+    m_reserved2 = reserved2;
+    m_replyDataLength = replyDataLength;
+
+    if (opCode == OpCodeTypes::read) {
+        if (m_replyDataLength < 0)
+            m_replyDataLength = 0;
+        setWaitDataLength(m_replyDataLength + FrameOverhead);
+        setData(QByteArray());
+        setDataLength(0);
+    } else {
+        setWaitDataLength(replyDataLength < 0 ? 0 : FrameOverhead);
+        setData(dataLength > 0 ? data.left(dataLength) : QByteArray());
+        m_replyDataLength = 0;
+        setDataLength(qMax(0, dataLength));
+    }
+    setTimeOut(timeOut);
+
+    QByteArray frame;
+    int frameLength = 0;
+    MakePackage(m_opCode, m_ackCode, m_deviceType, m_serialNum, m_scrAddr, m_desAddr, m_portAddr, m_scanBoardAddr,
+                m_highAddr, m_lowAddr, m_reserved2, m_replyDataLength, Data(), DataLength(), &frame, &frameLength);
+    setDatagram(frame);
+    setDatagramLength(frameLength);
+
+    m_beginRequestEvent = begin;
+    m_completeRequestEvent = complete;
+    setBeginRequest(begin);
+    setCompleteRequest(complete);
+}
+
+void CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType,
+                                                    quint8 serialNum, quint8 scrAddr, quint8 desAddr,
+                                                    quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr,
+                                                    quint16 lowAddr, quint8 reserved2, int replyDataLength,
+                                                    const QByteArray &data, int dataLength, QByteArray *frame,
+                                                    int *frameLength)
+{
+    const bool write = opCode == OpCodeTypes::write;
+    const int n = write ? qMax(0, dataLength) : 0;
+    const quint16 lengthField = quint16(write ? n : qMax(0, replyDataLength));
+    layoutFrame(RequestHead0, RequestHead1, ackCode, serialNum, scrAddr, desAddr, deviceType, portAddr,
+                scanBoardAddr, quint8(opCode), reserved2, lowAddr, highAddr, lengthField, data, n, frame,
+                frameLength);
+}
+
+CommPackageBase *CommPackageRequestThirdGeneration::UnPackage(const QByteArray &bytes, int start, int length)
+{
+    return new CommPackageRequestThirdGeneration(bytes, start, length);
+}
+
+bool CommPackageRequestThirdGeneration::ReviseOk(const QByteArray &bytes, int start, int length)
+{
+    return CommPackageBase::ReviseOk(bytes, start, length);
+}
+
+void CommPackageRequestThirdGeneration::OnBeginRequest(void *sender, CommPackageRequestBase *request)
+{
+    if (!m_beginRequestEvent)
+        return;
+    if (!m_begin) {
+        m_begin = new BeginRequestEventArgs;
+        m_begin->setRequest(request);
+        if (thread() != m_begin->thread())
+            m_begin->moveToThread(thread());
+    }
+    m_beginRequestEvent->CallBack(sender, m_begin);
+}
+
+void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageRequestBase *request,
+                                                      CommPackageReplyBase *reply)
+{
+    if (!m_completeRequestEvent) {
+        delete reply;
+        return;
+    }
+    // The records live with the request so that its owner may delete them
+    // together, whatever thread completed it.
+    auto *args = new RecvedReplyEventArgs;
+    args->setRequest(request);
+    args->setReply(reply);
+    auto *begin = new BeginRequestEventArgs;
+    begin->setRequest(request);
+    QThread *home = thread();
+    if (home != QThread::currentThread()) {
+        args->moveToThread(home);
+        begin->moveToThread(home);
+        if (reply && reply->thread() == QThread::currentThread())
+            reply->moveToThread(home);
+    }
+    if (m_reply) {
+        delete m_reply->getReply();
+        delete m_reply;
+    }
+    delete m_begin;
+    m_reply = args;
+    m_begin = begin;
+    // Last statement: the owner may release the request from inside the call.
+    m_completeRequestEvent->CallBack(sender, args);
+}
+
+CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()
+{
+    if (!m_reply)
+        return nullptr;
+    CommPackageReplyBase *reply = m_reply->getReply();
+    m_reply->setReply(nullptr);
+    return reply;
+}
+
+int CommPackageRequestThirdGeneration::FindPackHead(const QByteArray &bytes, int position, int length) const
+{
+    return findHead(bytes, position, length, RequestHead0, RequestHead1);
+}
+
+int CommPackageRequestThirdGeneration::GetIntactDatagram(const QByteArray &bytes, int *position, int length,
+                                                         void *, int *frameLength) const
+{
+    const int p = *position;
+    *frameLength = 0;
+    if (length - p < FrameOverhead)
+        return 1;
+    if (byteAt(bytes, p) != RequestHead0 || byteAt(bytes, p + 1) != RequestHead1)
+        return 3;
+    int total;
+    switch (byteAt(bytes, p + 10)) {
+    case 0:
+        total = FrameOverhead;
+        break;
+    case 1:
+        total = FrameOverhead + wordAt(bytes, p + 16);
+        break;
+    default:
+        return 3;
+    }
+    *frameLength = total;
+    return p + total > length ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+
+CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration() = default;
+
+CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(const QByteArray &bytes, int start, int length)
+    : CommPackageReplyBase(bytes, start, length)
+{
+    if (Resultm() == CommResults::crcErr)
+        return;
+    const quint8 op = byteAt(bytes, start + 10);
+    if (op >= 2) {
+        setResultm(CommResults::codeErr);
+        return;
+    }
+    m_code = OpCodeTypes(op);
+    m_ackCode = byteAt(bytes, start + 2);
+    m_serialNum = byteAt(bytes, start + 3);
+    m_scrAddr = byteAt(bytes, start + 4);
+    m_desAddr = byteAt(bytes, start + 5);
+    m_deviceType = byteAt(bytes, start + 6);
+    m_portAddr = byteAt(bytes, start + 7);
+    m_scanBoardAddr = wordAt(bytes, start + 8);
+    m_reserved2 = byteAt(bytes, start + 11);
+    m_lowAddr = wordAt(bytes, start + 12);
+    m_highAddr = wordAt(bytes, start + 14);
+    const int n = wordAt(bytes, start + 16);
+    setDataLength(n);
+    setData(n > 0 ? bytes.mid(start + HeaderLength, n) : QByteArray());
+}
+
+CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(
+    quint8 serialNum, OpCodeTypes code, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
+    quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+    const QByteArray &data, int dataLength)
+    : m_code(code),
+      m_ackCode(ackCode),
+      m_deviceType(deviceType),
+      m_serialNum(serialNum),
+      m_scrAddr(scrAddr),
+      m_desAddr(desAddr),
+      m_portAddr(portAddr),
+      m_scanBoardAddr(scanBoardAddr),
+      m_highAddr(highAddr),
+      m_lowAddr(lowAddr),
+      m_reserved2(reserved2)
+{
+    const int n = qMax(0, dataLength);
+    setData(data.left(n));
+    setDataLength(n);
+    QByteArray frame;
+    int frameLength = 0;
+    MakePackage(serialNum, code, ackCode, deviceType, scrAddr, desAddr, portAddr, scanBoardAddr, highAddr, lowAddr,
+                reserved2, data, n, &frame, &frameLength);
+    setDatagram(frame);
+    setDatagramLength(frameLength);
+}
+
+CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(const CommPackageReplyThirdGeneration &other)
+    : CommPackageReplyBase(other)
+{
+    copyFields(other);
+}
+
+void CommPackageReplyThirdGeneration::copyFields(const CommPackageReplyThirdGeneration &other)
+{
+    m_code = other.m_code;
+    m_ackCode = other.m_ackCode;
+    m_deviceType = other.m_deviceType;
+    m_serialNum = other.m_serialNum;
+    m_scrAddr = other.m_scrAddr;
+    m_desAddr = other.m_desAddr;
+    m_portAddr = other.m_portAddr;
+    m_scanBoardAddr = other.m_scanBoardAddr;
+    m_highAddr = other.m_highAddr;
+    m_lowAddr = other.m_lowAddr;
+    m_reserved2 = other.m_reserved2;
+}
+
+CommPackageReplyThirdGeneration::~CommPackageReplyThirdGeneration()
+{
+    qCDebug(lcPackDll) << "CommPackageReplyThirdGeneration调用释放";
+}
+
+void CommPackageReplyThirdGeneration::MakePackage(quint8 serialNum, OpCodeTypes code, quint8 ackCode,
+                                                  quint8 deviceType, quint8 scrAddr, quint8 desAddr, quint8 portAddr,
+                                                  quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                                                  quint8 reserved2, const QByteArray &data, int dataLength,
+                                                  QByteArray *frame, int *frameLength)
+{
+    const int n = qMax(0, dataLength);
+    layoutFrame(ReplyHead0, ReplyHead1, ackCode, serialNum, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr,
+                quint8(code), reserved2, lowAddr, highAddr, quint16(n), data, n, frame, frameLength);
+}
+
+CommPackageBase *CommPackageReplyThirdGeneration::UnPackage(const QByteArray &bytes, int start, int length)
+{
+    return new CommPackageReplyThirdGeneration(bytes, start, length);
+}
+
+bool CommPackageReplyThirdGeneration::ReviseOk(const QByteArray &bytes, int start, int length)
+{
+    return CommPackageBase::ReviseOk(bytes, start, length);
+}
+
+int CommPackageReplyThirdGeneration::FindPackHead(const QByteArray &bytes, int position, int length) const
+{
+    return findHead(bytes, position, length, ReplyHead0, ReplyHead1);
+}
+
+int CommPackageReplyThirdGeneration::GetIntactDatagram(const QByteArray &bytes, int *position, int length, void *,
+                                                       int *frameLength) const
+{
+    const int p = *position;
+    *frameLength = 0;
+    if (length - p < FrameOverhead)
+        return 1;
+    if (byteAt(bytes, p) != ReplyHead0 || byteAt(bytes, p + 1) != ReplyHead1)
+        return 3;
+    const int n = wordAt(bytes, p + 16);
+    if (n > MaxReplyDataLength)
+        return 3;
+    *frameLength = n + FrameOverhead;
+    return p + *frameLength > length ? 1 : 0;
+}

@@ -1,0 +1,695 @@
+#include "commprocessor.h"
+
+#include "comcontroller.h"
+#include "packdll_log.h"
+#include "usbcontroller.h"
+#include "wanlancontroller.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+NotExclusiveCommProcessorBase::NotExclusiveCommProcessorBase(UnPackager *unpacker, QObject *parent)
+    : QObject(parent), m_unpacker(unpacker)
+{
+}
+
+NotExclusiveCommProcessorBase::~NotExclusiveCommProcessorBase()
+{
+    // The thread has ended: nothing else touches the lists any more.
+    QList<CommPackageRequestBase *> pending;
+    {
+        QMutexLocker locker(&m_listLock);
+        m_stop = true;
+        pending = m_sendList;
+        m_sendList.clear();
+        m_waitList.clear();
+    }
+    m_inFlight = nullptr;
+    for (CommPackageRequestBase *request : qAsConst(pending))
+        completeWith(request, CommResults::forcedCancel);
+    if (m_port) {
+        if (m_port->IsOpen())
+            CloseComm(m_port);
+        delete m_port;
+        m_port = nullptr;
+    }
+}
+
+bool NotExclusiveCommProcessorBase::Initialize(const QString &name, int port)
+{
+    QMutexLocker locker(&m_listLock);
+    m_portName = name;
+    m_networkPort = port;
+    m_commType = KivoEnumDefine::WanLanNet;
+    return true;
+}
+
+bool NotExclusiveCommProcessorBase::InitializeUsb(const QString &name)
+{
+    QMutexLocker locker(&m_listLock);
+    m_portName = name;
+    m_commType = KivoEnumDefine::UsbDevice;
+    return true;
+}
+
+bool NotExclusiveCommProcessorBase::InitializeCom(const QString &name)
+{
+    QMutexLocker locker(&m_listLock);
+    m_portName = name;
+    m_commType = KivoEnumDefine::COMPort;
+    return true;
+}
+
+void NotExclusiveCommProcessorBase::setTransportFactory(TransportFactory factory)
+{
+    QMutexLocker locker(&m_listLock);
+    m_factory = std::move(factory);
+}
+
+QString NotExclusiveCommProcessorBase::portName() const
+{
+    QMutexLocker locker(&m_listLock);
+    return m_portName;
+}
+
+NotExclusiveCommProcessorBase::CommType NotExclusiveCommProcessorBase::commType() const
+{
+    QMutexLocker locker(&m_listLock);
+    return m_commType;
+}
+
+void NotExclusiveCommProcessorBase::Terminate()
+{
+    {
+        QMutexLocker locker(&m_listLock);
+        m_stop = true;
+    }
+    // The worker owns the request in flight; it cancels on its own thread so
+    // that no request is touched by two threads.
+    QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::cancelAll, Qt::QueuedConnection);
+}
+
+void NotExclusiveCommProcessorBase::stop()
+{
+    {
+        QMutexLocker locker(&m_listLock);
+        m_stop = true;
+    }
+    cancelAll();
+    emit stopped();
+}
+
+void NotExclusiveCommProcessorBase::CloseThread()
+{
+    QMutexLocker locker(&m_listLock);
+    m_stop = true;
+}
+
+void NotExclusiveCommProcessorBase::cancelAll()
+{
+    if (!m_stop)
+        return; // a new run started since
+    QList<CommPackageRequestBase *> pending;
+    {
+        QMutexLocker locker(&m_listLock);
+        pending = m_sendList;
+        m_sendList.clear();
+        m_waitList.clear();
+    }
+    m_inFlight = nullptr;
+    if (m_replyTimer)
+        m_replyTimer->stop();
+    for (CommPackageRequestBase *request : qAsConst(pending))
+        completeWith(request, CommResults::forcedCancel);
+    ClosePort();
+}
+
+bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
+{
+    if (!request)
+        return false;
+    CommResults refusal = CommResults::pending;
+    {
+        QMutexLocker locker(&m_listLock);
+        if (!m_hasPort)
+            refusal = CommResults::portErr;
+        else if (m_stop)
+            refusal = CommResults::forcedCancel;
+        else
+            m_sendList.append(request);
+    }
+    if (refusal != CommResults::pending) {
+        completeWith(request, refusal);
+        return false;
+    }
+    if (QThread::currentThread() == thread() && (m_pumping || m_isReceiving)) {
+        // Queued from a completion on the port's own thread: the running
+        // loop or receive pass sends it next.
+        m_pumpWanted = true;
+        return true;
+    }
+    schedulePump();
+    return true;
+}
+
+bool NotExclusiveCommProcessorBase::SendReply(const CommPackageReplyBase &)
+{
+    return false;
+}
+
+bool NotExclusiveCommProcessorBase::MatchRequestReply(CommPackageRequestBase *, CommPackageReplyBase *)
+{
+    return true;
+}
+
+void NotExclusiveCommProcessorBase::setPort(DeviceBase *port)
+{
+    m_port = port;
+    QMutexLocker locker(&m_listLock);
+    m_hasPort = port != nullptr;
+}
+
+void NotExclusiveCommProcessorBase::run()
+{
+    if (!m_replyTimer) {
+        m_replyTimer = new QTimer(this);
+        m_replyTimer->setSingleShot(true);
+        m_replyTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_replyTimer, &QTimer::timeout, this, &NotExclusiveCommProcessorBase::onReplyTimer);
+    }
+    if (m_port)
+        ClosePort();
+
+    QString name;
+    int networkPort;
+    CommType type;
+    TransportFactory factory;
+    {
+        QMutexLocker locker(&m_listLock);
+        name = m_portName;
+        networkPort = m_networkPort;
+        type = m_commType;
+        factory = m_factory;
+    }
+    DeviceBase *port = nullptr;
+    if (factory) {
+        port = factory(type, name, networkPort);
+    } else {
+        switch (type) {
+        case KivoEnumDefine::COMPort: {
+            auto *com = new ComController(name);
+            com->setIsStopThread(false);
+            port = com;
+            break;
+        }
+        case KivoEnumDefine::WanLanNet:
+            port = new WanLanController(name, networkPort);
+            break;
+        case KivoEnumDefine::UsbDevice:
+            port = new UsbController(name);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!port)
+        return;
+    // The transport lives on this thread: arrivals are handled as they are
+    // signalled, without another pass through the event loop.
+    connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
+            Qt::DirectConnection);
+    m_port = port;
+    {
+        QMutexLocker locker(&m_listLock);
+        m_hasPort = true;
+        m_stop = false;
+    }
+    // A failed open is not final: the port is tried again before each request.
+    port->Open();
+    pump();
+}
+
+bool NotExclusiveCommProcessorBase::OpenComm(DeviceBase *port)
+{
+    if (!port)
+        return false;
+    if (port->IsOpen())
+        return true;
+    port->Open();
+    return true;
+}
+
+void NotExclusiveCommProcessorBase::CloseComm(DeviceBase *port)
+{
+    if (!port)
+        return;
+    if (commType() == KivoEnumDefine::COMPort)
+        port->setIsStopThread(true);
+    port->Close();
+}
+
+void NotExclusiveCommProcessorBase::ClosePort()
+{
+    {
+        QMutexLocker locker(&m_listLock);
+        m_hasPort = false;
+    }
+    if (!m_port)
+        return;
+    if (m_port->IsOpen())
+        CloseComm(m_port);
+    disconnect(m_port, nullptr, this, nullptr);
+    m_port->deleteLater();
+    m_port = nullptr;
+}
+
+void NotExclusiveCommProcessorBase::schedulePump()
+{
+    if (m_pumpQueued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pumpQueued = false;
+            pump();
+        },
+        Qt::QueuedConnection);
+}
+
+void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
+{
+    {
+        QMutexLocker locker(&m_listLock);
+        m_sendList.removeOne(request);
+        m_waitList.removeOne(request);
+    }
+    if (m_inFlight == request) {
+        m_inFlight = nullptr;
+        if (m_replyTimer)
+            m_replyTimer->stop();
+    }
+    if (m_writing == request)
+        m_writingAnswered = true;
+}
+
+bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, CommPackageReplyBase *reply)
+{
+    {
+        QMutexLocker locker(&m_completeLock);
+        if (request->IsReplyed()) {
+            delete reply;
+            return false;
+        }
+        request->setIsReplyed(true);
+    }
+    request->OnRecvedReply(this, request, reply);
+    return true;
+}
+
+void NotExclusiveCommProcessorBase::completeWith(CommPackageRequestBase *request, CommResults result)
+{
+    complete(request, new CommPackageReplyBase(result));
+}
+
+void NotExclusiveCommProcessorBase::pump()
+{
+    // A transport may deliver the reply inside its write; the loop below
+    // then goes on by itself.
+    if (m_pumping)
+        return;
+    m_pumping = true;
+    m_pumpWanted = false;
+    pumpLoop();
+    m_pumping = false;
+}
+
+void NotExclusiveCommProcessorBase::pumpLoop()
+{
+    while (!m_inFlight) {
+        if (m_stop)
+            return;
+        CommPackageRequestBase *request = nullptr;
+        {
+            QMutexLocker locker(&m_listLock);
+            if (m_sendList.isEmpty())
+                return;
+            request = m_sendList.first();
+        }
+        if (request->IsReplyed()) {
+            forget(request);
+            continue;
+        }
+        if (!OpenComm(m_port)) {
+            forget(request);
+            completeWith(request, CommResults::portErr);
+            continue;
+        }
+        request->setIsSended(true);
+        const bool waits = request->WaitDataLength() > 0;
+        if (waits) {
+            // Listed before the write, so that an early reply finds it.
+            QMutexLocker locker(&m_listLock);
+            m_waitList.append(request);
+        }
+        bool written;
+        m_writing = request;
+        m_writingAnswered = false;
+        {
+            QMutexLocker locker(&m_writeLock);
+            written = m_port->Write(request->Datagram(), 0, request->DatagramLength(), request->TimeOut());
+        }
+        m_writing = nullptr;
+        if (m_writingAnswered)
+            continue; // answered during the write; its owner may have released it
+        if (!written) {
+            if (m_stop)
+                return; // cancelled with the rest
+            forget(request);
+            completeWith(request, CommResults::timeout);
+            continue;
+        }
+        if (!waits) {
+            forget(request);
+            completeWith(request, CommResults::ok);
+            continue;
+        }
+        m_inFlight = request;
+        m_sentAt.start();
+        m_replyTimer->start(qMax(0, request->TimeOut()) + 1);
+    }
+}
+
+void NotExclusiveCommProcessorBase::onReplyTimer()
+{
+    CommPackageRequestBase *request = m_inFlight;
+    if (!request)
+        return;
+    const qint64 elapsed = m_sentAt.elapsed();
+    if (elapsed <= request->TimeOut()) {
+        m_replyTimer->start(int(request->TimeOut() - elapsed) + 1);
+        return;
+    }
+    qCDebug(lcPackDll) << "------------------------------------------------";
+    qCDebug(lcPackDll) << "QQQQQQQQQ_delta :" << elapsed;
+    qCDebug(lcPackDll) << "QQQQQQQQQ_timeout :" << request->TimeOut();
+    qCDebug(lcPackDll) << "------------------------------------------------";
+    forget(request);
+    completeWith(request, CommResults::timeout);
+    pump();
+}
+
+void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
+{
+    if (!m_port)
+        return; // the port was closed while the arrival was queued
+    m_isReceiving = true;
+    {
+        QMutexLocker locker(&m_receiveLock);
+        const int size = m_port->getReadBufferSize();
+        if (size > 0) {
+            QByteArray bytes;
+            const int n = m_port->Read(bytes, 0, size);
+            if (n > 0) {
+                m_disposeBuf.truncate(m_disposeCount);
+                m_disposeBuf.append(bytes.constData(), n);
+                m_disposeCount += n;
+                m_partialBuf.clear();
+                m_partialCount = 0;
+                DisposeData(m_disposeBuf, m_disposeCount, &m_partialBuf, &m_partialCount);
+                if (m_partialCount > 0)
+                    m_disposeBuf = m_partialBuf.left(m_partialCount);
+                else
+                    m_disposeBuf.clear();
+                m_disposeCount = m_partialCount;
+            }
+        }
+    }
+    m_isReceiving = false;
+    if (m_pumpWanted) {
+        m_pumpWanted = false;
+        pump();
+    }
+}
+
+void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int count, QByteArray *partial,
+                                                int *partialCount)
+{
+    int p = 0;
+    while (p < count) {
+        CommPackageRequestBase *waiting = nullptr;
+        {
+            QMutexLocker locker(&m_listLock);
+            while (!m_waitList.isEmpty() && m_waitList.first()->IsReplyed())
+                m_waitList.removeFirst();
+            if (!m_waitList.isEmpty())
+                waiting = m_waitList.first();
+        }
+        int position = p;
+        int frameLength = 0;
+        const int result = m_unpacker->GetIntactDatagram(data, &position, count, waiting, &frameLength);
+        if (result == UnPackager::NoFrame)
+            return;
+        if (result == UnPackager::NeedMore) {
+            *partialCount = count - position;
+            partial->append(data.constData() + position, count - position);
+            return;
+        }
+        CommPackageBase *frame = m_unpacker->UnPackage(data, position, frameLength);
+        auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
+        if (!frame || frame->Resultm() != CommResults::ok || !reply) {
+            delete frame;
+            p = position + 1;
+            continue;
+        }
+        if (waiting && waiting->IsSended() && !waiting->IsReplyed() && MatchRequestReply(waiting, reply)) {
+            // Only the matched request leaves the wait list.
+            forget(waiting);
+            complete(waiting, reply);
+            m_pumpWanted = true;
+        } else {
+            delete reply;
+        }
+        p = position + frameLength;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+ThirdGenerationCommProcessor::~ThirdGenerationCommProcessor() = default;
+
+bool ThirdGenerationCommProcessor::MatchRequestReply(CommPackageRequestBase *request, CommPackageReplyBase *reply)
+{
+    auto *tgRequest = qobject_cast<CommPackageRequestThirdGeneration *>(request);
+    auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
+    if (!tgRequest || !tgReply)
+        return false;
+    qCDebug(lcPackDll) << "TGReply->serialNum ()" << tgReply->serialNum();
+    qCDebug(lcPackDll) << "TGRequest->serialNum ()" << tgRequest->serialNum();
+    if (tgReply->serialNum() != tgRequest->serialNum())
+        return false;
+    if (request->WaitDataLength() != reply->DatagramLength())
+        reply->setResultm(CommResults::lengthErr);
+    return true;
+}
+
+void ThirdGenerationCommProcessor::CloseComm()
+{
+    NotExclusiveCommProcessorBase::CloseComm(port());
+}
+
+// ---------------------------------------------------------------------------
+
+ThirdGenerationProcessor::ThirdGenerationProcessor(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<RecvedRequestEventArgs>("RecvedRequestEventArgs");
+    qRegisterMetaType<CommPackageRequestBase>("CommPackageRequestBase");
+    qRegisterMetaType<CommPackageReplyBase>("CommPackageReplyBase");
+    qRegisterMetaType<RecvedReplyEventArgs>("RecvedReplyEventArgs");
+    qRegisterMetaType<BeginRequestEventArgs>("BeginRequestEventArgs");
+    qRegisterMetaType<RecvedReplyEventArgs *>();
+    qRegisterMetaType<BeginRequestEventArgs *>();
+
+    m_unpacker = new UnPackagerThirdGeneration;
+    m_processor = new ThirdGenerationCommProcessor(m_unpacker);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("PackDllPort"));
+    m_processor->moveToThread(m_thread);
+    connect(this, &ThirdGenerationProcessor::Run, m_processor, &NotExclusiveCommProcessorBase::run);
+    connect(m_processor, &NotExclusiveCommProcessorBase::stopped, m_thread, &QThread::quit, Qt::DirectConnection);
+    connect(m_processor, &NotExclusiveCommProcessorBase::OnRecvedRequest, this,
+            &ThirdGenerationProcessor::OnRecvedRequests);
+    m_thread->start(QThread::InheritPriority);
+}
+
+ThirdGenerationProcessor::~ThirdGenerationProcessor()
+{
+    m_processor->CloseThread();
+    if (m_thread->isRunning()) {
+        QMetaObject::invokeMethod(m_processor, &NotExclusiveCommProcessorBase::stop, Qt::QueuedConnection);
+        if (!m_thread->wait(3000)) {
+            // Still inside a blocking transfer: leave it rather than free what it uses.
+            qCWarning(lcPackDll) << "port thread did not stop in time:" << m_processor->portName();
+            return;
+        }
+    }
+    delete m_processor;
+    delete m_thread;
+    delete m_unpacker;
+}
+
+bool ThirdGenerationProcessor::start(bool initialized)
+{
+    m_initialized = initialized;
+    emit Run();
+    return initialized;
+}
+
+bool ThirdGenerationProcessor::InitializeWanLanController(const QString &text)
+{
+    if (m_initialized) {
+        m_processor->Terminate();
+        m_initialized = false;
+    }
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (parts.size() < 2)
+        return false;
+    bool ok = false;
+    int port = parts.at(1).toInt(&ok, 10);
+    if (!ok)
+        port = 0;
+    return start(m_processor->Initialize(parts.at(0), port));
+}
+
+bool ThirdGenerationProcessor::InitializeUSBController(const QString &name)
+{
+    if (m_initialized) {
+        m_processor->Terminate();
+        m_initialized = false;
+    }
+    return start(m_processor->InitializeUsb(name));
+}
+
+bool ThirdGenerationProcessor::InitializeCOMController(const QString &name)
+{
+    if (m_initialized) {
+        m_processor->Terminate();
+        m_initialized = false;
+    }
+    return start(m_processor->InitializeCom(name));
+}
+
+void ThirdGenerationProcessor::Terminate()
+{
+    m_processor->Terminate();
+    m_initialized = false;
+}
+
+quint8 ThirdGenerationProcessor::nextSerialNumber()
+{
+    return quint8(m_serial.fetch_add(1) % 255);
+}
+
+void ThirdGenerationProcessor::setTransportFactory(NotExclusiveCommProcessorBase::TransportFactory factory)
+{
+    m_processor->setTransportFactory(std::move(factory));
+}
+
+bool ThirdGenerationProcessor::BeginRequest(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
+                                            quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr,
+                                            quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                            int replyDataLength, const QByteArray &data, int dataLength,
+                                            int timeOut, void *token, BeginRequestEventHandler *begin,
+                                            RecvedReplyEventHandler *complete)
+{
+    return BeginRequest(nextSerialNumber(), opCode, ackCode, deviceType, scrAddr, desAddr, portAddr, scanBoardAddr,
+                        highAddr, lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, token, begin,
+                        complete);
+}
+
+bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode,
+                                            quint8 deviceType, quint8 scrAddr, quint8 desAddr, quint8 portAddr,
+                                            quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                                            quint8 reserved2, int replyDataLength, const QByteArray &data,
+                                            int dataLength, int timeOut, void *token,
+                                            BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete)
+{
+    auto *request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
+                                                          portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
+                                                          replyDataLength, data, dataLength, timeOut, begin,
+                                                          complete);
+    request->setObject(token);
+    return m_processor->SendRequest(request);
+}
+
+bool ThirdGenerationProcessor::Request(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
+                                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr,
+                                       quint16 lowAddr, quint8 reserved2, int replyDataLength,
+                                       const QByteArray &data, int dataLength, int timeOut,
+                                       RecvedReplyEventArgs *args)
+{
+    return Request(nextSerialNumber(), opCode, ackCode, deviceType, scrAddr, desAddr, portAddr, scanBoardAddr,
+                   highAddr, lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, args);
+}
+
+bool ThirdGenerationProcessor::Request(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType,
+                                       quint8 scrAddr, quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr,
+                                       quint16 highAddr, quint16 lowAddr, quint8 reserved2, int replyDataLength,
+                                       const QByteArray &data, int dataLength, int timeOut,
+                                       RecvedReplyEventArgs *args)
+{
+    if (QThread::currentThread() == m_thread) {
+        qCWarning(lcPackDll) << "blocking request on the port's own thread refused";
+        return false;
+    }
+    auto *handler = new RecvedReplyEventHandler;
+    auto done = std::make_shared<QSemaphore>(0);
+    connect(
+        handler, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, handler,
+        [done](void *, RecvedReplyEventArgs *) { done->release(); }, Qt::DirectConnection);
+    auto *request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
+                                                          portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
+                                                          replyDataLength, data, dataLength, timeOut, nullptr,
+                                                          handler);
+    if (!m_processor->SendRequest(request)) {
+        delete request;
+        return false;
+    }
+    // The worker completes every queued request, at the latest by its
+    // time-out; a transport blocked far beyond that (USB makes up to five
+    // reads per write) must not hang the caller for ever. The request is then
+    // left to the worker, which still completes it.
+    const int deadline = qMax(0, timeOut) * 6 + UsbController::CommandTimeoutMs + 10000;
+    if (!done->tryAcquire(1, deadline)) {
+        qCWarning(lcPackDll) << "no completion within" << deadline << "ms on" << m_processor->portName();
+        return false;
+    }
+    if (args)
+        args->setReply(request->takeReply());
+    request->deleteLater();
+    return true;
+}
+
+bool ThirdGenerationProcessor::BeginReply(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType,
+                                          quint8 scrAddr, quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr,
+                                          quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                                          const QByteArray &data, int dataLength)
+{
+    CommPackageReplyThirdGeneration reply(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr, portAddr,
+                                          scanBoardAddr, highAddr, lowAddr, reserved2, data, dataLength);
+    return m_processor->SendReply(CommPackageReplyBase(reply));
+}
+
+void ThirdGenerationProcessor::CloseComm()
+{
+    ThirdGenerationCommProcessor *processor = m_processor;
+    QMetaObject::invokeMethod(
+        processor, [processor] { processor->CloseComm(); }, Qt::QueuedConnection);
+}
+
+void ThirdGenerationProcessor::OnRecvedRequests(void *, const RecvedRequestEventArgs &args)
+{
+    emit OnRecvedRequest(this, RecvedRequestEventArgs(args));
+}

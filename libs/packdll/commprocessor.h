@@ -1,0 +1,205 @@
+#pragma once
+
+#include "commpackage.h"
+#include "devicebase.h"
+#include "kivoenumdefine.h"
+#include "packdll_export.h"
+#include "unpackager.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+
+class QThread;
+class QTimer;
+
+// The worker of one controller port: queues requests, writes them one at a
+// time, reassembles reply frames and completes every request exactly once.
+// It lives on its own thread and waits on events only: a queued request, an
+// arrival on the transport or the reply time-out.
+class PACKDLL_EXPORT NotExclusiveCommProcessorBase : public QObject
+{
+    Q_OBJECT
+public:
+    using CommType = KivoEnumDefine::EquipmentCommunicationType;
+    // Makes the transport for a port; tests install one that makes fakes.
+    using TransportFactory = std::function<DeviceBase *(CommType type, const QString &name, int port)>;
+
+    explicit NotExclusiveCommProcessorBase(UnPackager *unpacker, QObject *parent = nullptr);
+    ~NotExclusiveCommProcessorBase() override;
+
+    virtual bool Initialize(const QString &name, int port);
+    virtual bool InitializeUsb(const QString &name);
+    virtual bool InitializeCom(const QString &name);
+    // Stops the port: every queued request, also the one in flight, is
+    // completed with forcedCancel on the worker's thread, then the port closes.
+    virtual void Terminate();
+    // Any thread. False when the request was completed at once (portErr
+    // without a port, forcedCancel while stopping).
+    virtual bool SendRequest(CommPackageRequestBase *request);
+    virtual bool SendReply(const CommPackageReplyBase &reply);
+    virtual void DisposeData(const QByteArray &data, int count, QByteArray *partial, int *partialCount);
+    virtual bool MatchRequestReply(CommPackageRequestBase *request, CommPackageReplyBase *reply);
+
+    bool OpenComm(DeviceBase *port);
+    void CloseComm(DeviceBase *port);
+    void ClosePort();
+    void CloseThread();
+
+    void setTransportFactory(TransportFactory factory);
+    QString portName() const;
+    CommType commType() const;
+    bool hasPort() const { return m_hasPort; }
+
+signals:
+    void OnRecvedRequest(void *sender, const RecvedRequestEventArgs &args);
+    // The worker has cancelled what was queued and closed its port.
+    void stopped();
+
+public slots:
+    void run();
+    void ReceivedMessage(const QString &ip, int port);
+    // Terminates and reports `stopped`; the facade's way to end the thread.
+    void stop();
+
+    DeviceBase *port() const { return m_port; }
+    void setPort(DeviceBase *port);
+    QByteArray recvBuf() const { return m_recvBuf; }
+    void setRecvBuf(const QByteArray &bytes) { m_recvBuf = bytes; }
+    QByteArray partialBuf() const { return m_partialBuf; }
+    void setPartialBuf(const QByteArray &bytes) { m_partialBuf = bytes; }
+    QByteArray disposeBuf() const { return m_disposeBuf; }
+    void setDisposeBuf(const QByteArray &bytes) { m_disposeBuf = bytes; }
+    bool isReceiving() const { return m_isReceiving; }
+    void setIsReceiving(bool receiving) { m_isReceiving = receiving; }
+
+private:
+    void pump();
+    void pumpLoop();
+    void schedulePump();
+    void cancelAll();
+    void onReplyTimer();
+    // Test-and-set of the answered mark, then the completion; false when the
+    // request had already been completed.
+    bool complete(CommPackageRequestBase *request, CommPackageReplyBase *reply);
+    void completeWith(CommPackageRequestBase *request, CommResults result);
+    void forget(CommPackageRequestBase *request);
+
+    DeviceBase *m_port = nullptr;
+    UnPackager *m_unpacker;
+    QByteArray m_disposeBuf;
+    int m_disposeCount = 0;
+    QByteArray m_partialBuf;
+    int m_partialCount = 0;
+    QByteArray m_recvBuf;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_hasPort{false};
+    bool m_isReceiving = false;
+    QList<CommPackageRequestBase *> m_sendList;
+    QList<CommPackageRequestBase *> m_waitList;
+    mutable QMutex m_listLock;
+    QMutex m_receiveLock;
+    QMutex m_writeLock;
+    QMutex m_completeLock;
+    std::atomic<bool> m_pumpQueued{false};
+    QString m_portName;
+    int m_networkPort = 0;
+    CommType m_commType = KivoEnumDefine::WanLanNet;
+    TransportFactory m_factory;
+
+    // Worker-thread state of the request in flight.
+    CommPackageRequestBase *m_inFlight = nullptr;
+    CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
+    bool m_writingAnswered = false;
+    bool m_pumping = false;
+    bool m_pumpWanted = false;
+    QElapsedTimer m_sentAt;
+    QTimer *m_replyTimer = nullptr;
+};
+
+class PACKDLL_EXPORT ThirdGenerationCommProcessor : public NotExclusiveCommProcessorBase
+{
+    Q_OBJECT
+public:
+    explicit ThirdGenerationCommProcessor(UnPackager *unpacker, QObject *parent = nullptr)
+        : NotExclusiveCommProcessorBase(unpacker, parent)
+    {
+    }
+    ~ThirdGenerationCommProcessor() override;
+
+    // Same serial number: a match; a frame of another length is lengthErr.
+    bool MatchRequestReply(CommPackageRequestBase *request, CommPackageReplyBase *reply) override;
+    void CloseComm();
+};
+
+// What the rest of the device server uses: one port's worker, its unpacker
+// and its thread.
+class PACKDLL_EXPORT ThirdGenerationProcessor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ThirdGenerationProcessor(QObject *parent = nullptr);
+    ~ThirdGenerationProcessor() override;
+
+    bool InitializeWanLanController(const QString &text);
+    bool InitializeUSBController(const QString &name);
+    bool InitializeCOMController(const QString &name);
+    void Terminate();
+    bool isInitialized() const { return m_initialized; }
+
+    // Queues a request; its completion comes through `complete` (which, like
+    // `begin`, the request then owns). The caller owns the request and
+    // releases it after the completion (RecvedReplyEventArgs::Request()).
+    bool BeginRequest(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
+                      quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                      int replyDataLength, const QByteArray &data, int dataLength, int timeOut, void *token,
+                      BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete);
+    bool BeginRequest(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
+                      quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                      quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
+                      void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete);
+    // Blocking: returns once the request is completed; never on the worker's
+    // thread. On true the caller owns `args->getReply()`.
+    bool Request(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
+                 quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
+                 int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
+                 RecvedReplyEventArgs *args);
+    bool Request(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
+                 quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                 quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
+                 RecvedReplyEventArgs *args);
+    bool BeginReply(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
+                    quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
+                    quint8 reserved2, const QByteArray &data, int dataLength);
+    void CloseComm();
+
+    // This port's frame serial numbers: 0 .. 254, then 0 again.
+    quint8 nextSerialNumber();
+
+    ThirdGenerationCommProcessor *commProcessor() const { return m_processor; }
+    QThread *workerThread() const { return m_thread; }
+    void setTransportFactory(NotExclusiveCommProcessorBase::TransportFactory factory);
+
+signals:
+    void Run();
+    void OnRecvedRequest(void *sender, const RecvedRequestEventArgs &args);
+
+public slots:
+    void OnRecvedRequests(void *sender, const RecvedRequestEventArgs &args);
+    void RecvedReplyCallback() {}
+    void OnBeginRequest() {}
+    void OnRecvedReply() {}
+
+private:
+    bool start(bool initialized);
+
+    ThirdGenerationCommProcessor *m_processor = nullptr;
+    bool m_initialized = false;
+    UnPackagerThirdGeneration *m_unpacker = nullptr;
+    QThread *m_thread = nullptr;
+    std::atomic<quint32> m_serial{0};
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "packdll_export.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// The transport interface of the device server core: moves bytes, keeps what
+// arrived until the consumer reads it and publishes how much is waiting.
+class PACKDLL_EXPORT DeviceBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceBase(QObject *parent = nullptr);
+    DeviceBase(const DeviceBase &other);
+    ~DeviceBase() override;
+
+    virtual void Open();
+    virtual void Close();
+    // Bytes moved into `out`, 0 when nothing waits, -1 when unsupported.
+    virtual int Read(QByteArray &out, int offset, int count);
+    virtual bool Write(const QByteArray &frame, int offset, int count, int timeoutMs);
+    virtual bool IsOpen();
+    virtual void setIsStopThread(bool stop);
+
+    QString GetName() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    void setOpenState(bool open) { m_open = open; }
+    int getByteToRead() const { return m_byteToRead; }
+    void setByteToRead(int count) { m_byteToRead = count; }
+    int getReadBufferSize() const;
+    void setReadBufferSize(int size);
+    int getWriteBufferSize() const { return m_writeBufferSize; }
+    void setWriteBufferSize(int size) { m_writeBufferSize = size; }
+    bool getIsStopThread() const { return m_stopThread; }
+
+    // The Read contract shared by every transport; the caller holds the lock
+    // that guards `buffer`.
+    static int takeFromBuffer(QByteArray *buffer, QByteArray &out, int offset, int count);
+
+signals:
+    void ReceiveDataEvent(const QString &ip, int port);
+
+private:
+    QString m_name;
+    bool m_open = false;
+    int m_byteToRead = 0;
+    std::atomic<int> m_readBufferSize{0};
+    int m_writeBufferSize = 0;
+    std::atomic<bool> m_stopThread{false};
+};

@@ -1,0 +1,197 @@
+#include "wanlancontroller.h"
+
+#include "packdll_log.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+TcpClient::TcpClient(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
+{
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 500);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TcpClient::ReadData);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &TcpClient::readError);
+    connect(m_socket, &QTcpSocket::disconnected, this, &TcpClient::DisConnected);
+}
+
+TcpClient::~TcpClient()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->close();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+    }
+}
+
+bool TcpClient::connectSocket()
+{
+    m_socket->connectToHost(QHostAddress(m_ip), quint16(m_port), QIODevice::ReadWrite);
+    m_connected = m_socket->waitForConnected(ConnectTimeoutMs);
+    if (m_connected)
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return m_connected;
+}
+
+bool TcpClient::Connect(const QString &ip, int port)
+{
+    m_ip = ip;
+    m_port = port;
+    return connectSocket();
+}
+
+bool TcpClient::WriteData(const QByteArray &data, int timeoutMs)
+{
+    if (!m_socket)
+        return false;
+    if (m_socket->state() != QAbstractSocket::ConnectedState || !m_connected) {
+        m_socket->abort();
+        if (!connectSocket())
+            return false;
+    }
+    if (m_socket->write(data) != data.size())
+        return false;
+    m_socket->flush();
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(qMax(1, timeoutMs)))
+            return false;
+    }
+    return true;
+}
+
+void TcpClient::ReadData()
+{
+    QByteArray bytes;
+    {
+        QMutexLocker locker(&m_readLock);
+        bytes = m_socket->readAll();
+    }
+    emit readMessage(m_socket->localAddress().toString(), m_socket->localPort(), bytes);
+}
+
+void TcpClient::DisConnected()
+{
+    m_connected = false;
+    emit DisConnectedTcp(m_socket->localAddress().toString(), m_socket->localPort());
+}
+
+void TcpClient::readError(QAbstractSocket::SocketError error)
+{
+    emit ReadErrorMsg(error);
+}
+
+bool TcpClient::IsConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void TcpClient::setReadBufferSize(int size)
+{
+    if (m_socket)
+        m_socket->setReadBufferSize(size);
+}
+
+int TcpClient::getReadBufferSize() const
+{
+    return m_socket ? int(m_socket->readBufferSize()) : 1024;
+}
+
+void TcpClient::setKeepAliveInterval(int value)
+{
+    if (m_socket)
+        m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, value);
+}
+
+bool TcpClient::waitForConnected(int ms)
+{
+    return m_socket && m_socket->waitForConnected(ms);
+}
+
+void TcpClient::disconnectFromHost()
+{
+    if (m_socket)
+        m_socket->disconnectFromHost();
+}
+
+bool TcpClient::waitForDisconnected(int ms)
+{
+    return m_socket && m_socket->waitForDisconnected(ms);
+}
+
+void TcpClient::disconnected()
+{
+    if (m_socket)
+        m_socket->disconnect();
+}
+
+// ---------------------------------------------------------------------------
+
+WanLanController::WanLanController() = default;
+
+WanLanController::WanLanController(const QString &ip, int port) : m_ip(ip), m_port(port) {}
+
+WanLanController::~WanLanController()
+{
+    dropClient();
+}
+
+void WanLanController::dropClient()
+{
+    if (!m_client)
+        return;
+    m_client->disconnected();
+    m_client->disconnect(this);
+    m_client->disconnectFromHost();
+    m_client->deleteLater();
+    m_client = nullptr;
+}
+
+void WanLanController::Open()
+{
+    // Deferred: Open may run from inside a signal of the old client.
+    dropClient();
+    m_client = new TcpClient(this);
+    connect(m_client, &TcpClient::readMessage, this, &WanLanController::ReceiveMessage);
+    connect(m_client, &TcpClient::DisConnectedTcp, this, &WanLanController::DisConnected);
+    m_client->Connect(m_ip, m_port);
+    // A connection that did not come up is retried by the next write.
+    setOpenState(true);
+}
+
+void WanLanController::Close()
+{
+    setOpenState(false);
+    dropClient();
+}
+
+int WanLanController::Read(QByteArray &out, int offset, int count)
+{
+    QMutexLocker locker(&m_bufferLock);
+    return takeFromBuffer(&m_buffer, out, offset, count);
+}
+
+bool WanLanController::Write(const QByteArray &frame, int offset, int count, int timeoutMs)
+{
+    if (!IsOpen() || !m_client)
+        return false;
+    const QByteArray bytes = frame.left(offset + count).mid(offset);
+    qCDebug(lcPackDll) << "Write:" << bytes.toHex();
+    return m_client->WriteData(bytes, timeoutMs);
+}
+
+void WanLanController::ReceiveMessage(const QString &, int, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    {
+        QMutexLocker locker(&m_bufferLock);
+        m_buffer.append(bytes);
+        setReadBufferSize(m_buffer.size());
+        qCDebug(lcPackDll) << "read:" << m_buffer.toHex();
+    }
+    emit ReceiveDataEvent(m_ip, m_port);
+}
+
+void WanLanController::DisConnected(const QString &, int)
+{
+    setOpenState(false);
+}

@@ -1,0 +1,76 @@
+// The simulated controller as a program, for tests that run it beside a real
+// device server. Prints one line per front end ("tcp <address>:<port>",
+// "udp <port>", "pty <path>") and then "ready"; runs until stdin closes or it
+// is terminated.
+#include "simcontroller.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("simcontroller"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated third-generation LED controller (test tool)"));
+    parser.addHelpOption();
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("Loopback address to serve on."),
+                                     QStringLiteral("ip"), QStringLiteral("127.0.0.2"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (0: none)."),
+                                  QStringLiteral("port"), QStringLiteral("5200"));
+    const QCommandLineOption udp(QStringLiteral("udp"), QStringLiteral("Answer discovery on UDP port 3800."));
+    const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("Serve a pseudo-terminal."));
+    const QCommandLineOption ptyLink(QStringLiteral("pty-link"), QStringLiteral("Symbolic link to the pty."),
+                                     QStringLiteral("path"));
+    const QCommandLineOption cascade(QStringLiteral("cascade"), QStringLiteral("Devices in the cascade."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Model identifier (hex)."),
+                                   QStringLiteral("id"), QStringLiteral("6101"));
+    const QCommandLineOption partSize(QStringLiteral("part-size"), QStringLiteral("Largest part size."),
+                                      QStringLiteral("bytes"), QStringLiteral("1024"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
+    parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent});
+    parser.process(app);
+
+    SimOptions options;
+    options.address = QHostAddress(parser.value(address));
+    options.tcpPort = quint16(parser.value(port).toUInt());
+    options.tcp = options.tcpPort != 0;
+    options.udp = parser.isSet(udp);
+    options.pty = parser.isSet(pty) || parser.isSet(ptyLink);
+    options.ptyLink = parser.value(ptyLink);
+
+    SimController sim;
+    sim.engine()->setCascade(parser.value(cascade).toInt(), quint16(parser.value(model).toUInt(nullptr, 16)),
+                             parser.value(partSize).toInt());
+    if (parser.isSet(silent))
+        sim.engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
+    if (!sim.start(options)) {
+        QTextStream(stderr) << "simcontroller: " << sim.errorString() << '\n';
+        return 1;
+    }
+    QTextStream out(stdout);
+    if (options.tcp)
+        out << "tcp " << sim.networkPortName() << '\n';
+    if (options.udp)
+        out << "udp " << options.udpPort << '\n';
+    if (options.pty)
+        out << "pty " << sim.ptyPath() << '\n';
+    out << "ready" << Qt::endl;
+
+    // Ends when the parent closes our stdin, or on SIGTERM/SIGINT.
+    QSocketNotifier stdinWatch(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&stdinWatch, &QSocketNotifier::activated, &app, [&] {
+        char c;
+        if (::read(STDIN_FILENO, &c, 1) <= 0)
+            app.quit();
+    });
+    signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+    signal(SIGINT, [](int) { QCoreApplication::quit(); });
+    return app.exec();
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+
+// One request frame as the simulated controller received it.
+struct SimFrame
+{
+    int stream = 0;
+    quint8 ack = 0;
+    quint8 serial = 0;
+    quint8 src = 0;
+    quint8 dest = 0;
+    quint8 deviceType = 0;
+    quint8 port = 0;
+    quint16 card = 0;
+    quint8 op = 0;
+    quint8 reserved = 0;
+    quint32 address = 0;
+    int length = 0;       // the length field: wanted bytes of a read, data bytes of a write
+    QByteArray data;      // data of a write
+    bool answered = false;
+};
+
+// A misbehaviour for the next frame(s) or for every frame.
+struct SimFault
+{
+    enum Kind {
+        None,
+        Delay,          // value: milliseconds before the reply goes out
+        Refuse,         // value: the non-zero acknowledgement code
+        Silent,         // no reply
+        BadChecksum,    // the reply's check sum is off by one
+        Split,          // value: number of pieces, sent 2 ms apart
+        Garbage,        // value: bytes of garbage before the reply
+        WrongLength,    // value: added to the reply's data length (may be negative)
+        Duplicate,      // the reply goes out twice
+        DropConnection, // the connection is closed instead of a reply
+    };
+    Kind kind = None;
+    int value = 0;
+};
+
+// The protocol engine of the simulated controller: parses request frames
+// from byte streams, keeps a sparse register memory and builds the replies.
+// Configuration and the frame log may be used from any thread; streams are
+// fed on the engine's own thread.
+class SimEngine : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint32 ArrangeAddress = 0x01000000;
+    static constexpr quint32 ModelAddress = 0x00000002;
+    static constexpr quint32 SerialAddress = 0x00000016;
+    static constexpr quint32 PartSizeAddress = 0x00000006;
+
+    explicit SimEngine(QObject *parent = nullptr);
+    ~SimEngine() override;
+
+    int openStream();
+    void closeStream(int stream);
+    void feed(int stream, const QByteArray &bytes);
+
+    // Devices 0 .. count-1 answer the probe registers with `modelId`, an
+    // 8-byte serial (bytes 00 0A FF 10 20 30 40 5B with the last byte plus
+    // the index) and part size `partSize`; devices from `count` on refuse
+    // every device-type-0 request with acknowledgement 1, which ends a
+    // cascade walk at once.
+    void setCascade(int count, quint16 modelId, int partSize = 1024);
+    void setDeviceSerial(int index, const QByteArray &eightBytes);
+    void setMemory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
+                   const QByteArray &bytes);
+    QByteArray memory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
+                      int length) const;
+    // Writes to these addresses get no reply (the address-arranging write is one).
+    void setSilentWrite(quint32 address, bool silent);
+
+    // The next `count` frames misbehave as told, in order of injection.
+    void injectFault(const SimFault &fault, int count = 1);
+    // Every frame misbehaves as told (None clears it).
+    void setPersistentFault(const SimFault &fault);
+    void clearFaults();
+
+    QList<SimFrame> frames() const;
+    int frameCount() const;
+    int badFrames() const;
+    void clearLog();
+
+    // The reply bytes the engine would send for one request frame (no faults).
+    static QByteArray buildReply(const SimFrame &request, quint8 ack, const QByteArray &data);
+    static quint16 checksum(const QByteArray &bytes, int first, int count);
+
+signals:
+    void reply(int stream, const QByteArray &bytes);
+    void dropStream(int stream);
+    void frameReceived(const SimFrame &frame);
+
+private:
+    struct Key
+    {
+        quint8 deviceType;
+        quint8 dest;
+        quint8 port;
+        quint16 card;
+        quint32 address;
+        bool operator==(const Key &o) const
+        {
+            return deviceType == o.deviceType && dest == o.dest && port == o.port && card == o.card
+                && address == o.address;
+        }
+    };
+    friend uint qHash(const Key &key, uint seed);
+    struct Cell
+    {
+        quint8 value;
+        quint64 sequence;
+    };
+
+    void handleFrame(int stream, const QByteArray &frame);
+    void sendReply(int stream, QByteArray bytes, const SimFault &fault);
+    quint8 readByte(const Key &key) const;
+
+    mutable QMutex m_lock;
+    QHash<int, QByteArray> m_streams;
+    int m_nextStream = 1;
+    QHash<Key, Cell> m_memory;
+    quint64 m_sequence = 0;
+    QSet<quint32> m_silentWrites;
+    int m_cascadeCount = 0;
+    QList<SimFault> m_faults;
+    SimFault m_persistent;
+    QList<SimFrame> m_log;
+    int m_badFrames = 0;
+};
+
+Q_DECLARE_METATYPE(SimFrame)
