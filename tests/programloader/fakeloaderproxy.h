@@ -35,6 +35,8 @@ public:
     bool refuseWrites = false;
     bool registered = true;
     bool completeWrites = true;
+    // Off for long runs: records the data's size only.
+    bool keepData = true;
     // Tables answered to connect-all (port -> part size), one per request;
     // the last one repeats.
     QList<QMap<QString, int>> connectAnswers;
@@ -80,7 +82,8 @@ public:
         w.portAddress = request->getPortAddr();
         w.cardIndex = quint16(request->getScanBoardAddr());
         w.address = request->address();
-        w.data = request->data().left(request->dataLength());
+        if (keepData)
+            w.data = request->data().left(request->dataLength());
         w.tag = request->getTag();
         w.reserved = request->getReserved2();
         w.timeout = request->getTimeout();
