@@ -1,0 +1,650 @@
+#include "loadprogramaccessor.h"
+
+#include "cryptrc2.h"
+#include "iorvserverbaseproxy.h"
+#include "linkrecords.h"
+#include "orvservermessageproxy.h"
+#include "programloaderlog.h"
+#include "serializer.h"
+#include "updatecommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace KV {
+namespace Load {
+
+using namespace KV::KCDEFINE;
+using namespace KV::KLoad;
+
+namespace {
+
+const QString DescriptionSuffix = QStringLiteral("Config.xml");
+const QString ReadableSuffix = QStringLiteral("_dn");
+constexpr int MinPartSize = 512;
+
+load_DeviceBase allDevicesOn(const QString &port, int modelId)
+{
+    load_DeviceBase device;
+    device.senderIndex = 0xFF;
+    device.portIndex = 0xFF;
+    device.scanBoardIndex = 0xFFFF;
+    device.commPort = port;
+    device.modelId = modelId;
+    return device;
+}
+
+void appendCommands(QObject *from, QList<CommandConfig *> *to)
+{
+    const QList<CommandConfig *> found = from->findChildren<CommandConfig *>(QStringLiteral("CommandConfig"));
+    for (const CommandConfig *cmd : found)
+        to->append(new CommandConfig(*cmd));
+}
+
+} // namespace
+
+LoadProgramAccessor::LoadProgramAccessor(IOrvServerBaseProxy *proxy)
+    : m_proxy(proxy)
+{
+    registerProgramLoaderMetaTypes();
+}
+
+LoadProgramAccessor::~LoadProgramAccessor()
+{
+    // No wait here: the command is told to stop, exclusive mode is ended at
+    // once, and nothing it still receives has any effect.
+    if (m_cmd) {
+        m_cmd->setBExit(true);
+        m_cmd->endExclusiveMode();
+    }
+    releaseCommand();
+    removeReadableCopies();
+}
+
+void LoadProgramAccessor::setUpdataDevList(const QList<load_DeviceBase> &devices)
+{
+    if (m_running || devices == m_devList)
+        return;
+    m_devList = devices;
+}
+
+QString LoadProgramAccessor::firstEntryEndingWith(const QString &folder, const QString &suffix)
+{
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries) {
+        if (entry.endsWith(suffix, Qt::CaseSensitive))
+            return entry;
+    }
+    return QString();
+}
+
+bool LoadProgramAccessor::isPlainFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && fileName != QLatin1String(".") && !fileName.contains(QLatin1Char('/'))
+        && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1String(".."))
+        && !QDir::isAbsolutePath(fileName) && !fileName.contains(QChar(0));
+}
+
+int LoadProgramAccessor::prepare(const QString &folder)
+{
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    if (entries.isEmpty())
+        return 1;
+    const QString description = firstEntryEndingWith(folder, DescriptionSuffix);
+    if (description.isEmpty())
+        return 2;
+    readXmlFile(folder + QLatin1Char('/') + description, m_package);
+    if (!checkModelId())
+        return 3;
+    m_isScanner = m_package.m_deviceTypes == QLatin1String("Scanner");
+    m_folder = folder;
+    return 0;
+}
+
+int LoadProgramAccessor::update(const QString &folder)
+{
+    const int code = prepare(folder);
+    if (code != 0)
+        return code;
+    if (!m_isScanner)
+        changeReStar();
+    sotDevList();
+    start();
+    return 4;
+}
+
+bool LoadProgramAccessor::update(const QString &folder, const QList<enum_ProgramType> &kinds)
+{
+    if (prepare(folder) != 0)
+        return false;
+    QList<FileInfo *> kept;
+    for (FileInfo *file : qAsConst(m_package.m_fileList)) {
+        if (kinds.contains(getUpdataType(file->m_fileLabel)))
+            kept.append(file);
+        else
+            delete file;
+    }
+    m_package.m_fileList = kept;
+    if (kinds.size() == 1 && kinds.first() == ProgramType_MCU) {
+        QList<CommandConfig *> &ends = m_package.m_endSendCmd->m_cmdList;
+        for (int i = ends.size() - 1; i >= 0; --i) {
+            if (ends.at(i)->m_cmdName == QLatin1String("SenderForeReset"))
+                delete ends.takeAt(i);
+        }
+    }
+    start();
+    return true;
+}
+
+void LoadProgramAccessor::start()
+{
+    releaseCommand();
+    removeReadableCopies();
+    m_tempDir.reset(new QTemporaryDir);
+    if (!m_tempDir->isValid())
+        qCWarning(lcProgramLoader) << "cannot create a private folder for the program files"
+                                   << m_tempDir->errorString();
+    m_decipherRuns = 0;
+    m_fileFailed = false;
+    m_currentFile = FileInfo();
+    m_currentCmd = CommandConfig();
+    m_tempFile.clear();
+    getFileTotal();
+    getBroadcastDev();
+    m_stepIndex = 0;
+    m_devIndex = 0;
+    m_fileIndex = 0;
+    m_beforeIndex = 0;
+    m_endIndex = 0;
+    m_fileSizes.clear();
+    setSendPackMax();
+    m_running = true;
+    setHighSpeed(false);
+    if (!doNextFile() && !doEndCmd())
+        finish(!m_fileFailed);
+}
+
+void LoadProgramAccessor::exit(bool stop)
+{
+    m_running = false;
+    if (m_cmd)
+        m_cmd->setBExit(stop);
+    removeReadableCopies();
+    if (stop)
+        emit signal_upDataResult(false);
+}
+
+bool LoadProgramAccessor::checkModelId() const
+{
+    const int hex = m_package.m_moduleID.toInt(nullptr, 16);
+    const int dec = m_package.m_moduleID.toInt(nullptr, 10);
+    for (const load_DeviceBase &device : m_devList) {
+        if (device.modelId != hex && device.modelId != dec) {
+            qCWarning(lcProgramLoader) << "the package is for model" << m_package.m_moduleID << ", not for"
+                                       << device.modelId;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadProgramAccessor::checkScannerModelId(const load_DeviceBase &device) const
+{
+    return device.modelId == m_package.m_moduleID.toInt(nullptr, 10);
+}
+
+void LoadProgramAccessor::chenkSendDev()
+{
+    if (!m_isScanner)
+        return;
+    m_currentDev.senderIndex = 0xFF;
+    m_currentDev.portIndex = 0xFF;
+    m_currentDev.scanBoardIndex = 0xFFFF;
+}
+
+void LoadProgramAccessor::changeReStar()
+{
+    for (FileInfo *file : qAsConst(m_package.m_fileList)) {
+        if (file->m_isMCUFile)
+            continue;
+        for (int i = 0; i < file->m_cmdList.size(); ++i) {
+            if (file->m_cmdList.at(i)->m_cmdName == QLatin1String("EndSpecialPack")) {
+                file->m_cmdList.append(file->m_cmdList.takeAt(i));
+                break;
+            }
+        }
+    }
+}
+
+void LoadProgramAccessor::sotDevList()
+{
+    std::stable_sort(m_devList.begin(), m_devList.end(),
+                     [](const load_DeviceBase &a, const load_DeviceBase &b) { return a.senderIndex > b.senderIndex; });
+}
+
+void LoadProgramAccessor::getFileTotal()
+{
+    // Each file counts once, however many rows send it.
+    m_fileTotal = 0;
+    for (int i = 0; i < m_package.m_fileList.size(); ++i) {
+        const QList<CommandConfig *> &cmds = m_package.m_fileList.at(i)->m_cmdList;
+        const bool sent = std::any_of(cmds.cbegin(), cmds.cend(), [](const CommandConfig *cmd) {
+            return cmd->m_cmdName == QLatin1String("SendFileData");
+        });
+        if (!sent)
+            continue;
+        const QString path = readableCopy(i);
+        if (!path.isEmpty())
+            m_fileTotal += getFileTotalLength(path);
+    }
+}
+
+void LoadProgramAccessor::getBroadcastDev()
+{
+    m_allDevList.clear();
+    for (const load_DeviceBase &device : qAsConst(m_devList)) {
+        const bool known = std::any_of(m_allDevList.cbegin(), m_allDevList.cend(),
+                                       [&](const load_DeviceBase &d) { return d.commPort == device.commPort; });
+        if (!known)
+            m_allDevList.append(allDevicesOn(device.commPort, device.modelId));
+    }
+}
+
+void LoadProgramAccessor::setSendPackMax()
+{
+    m_packMaxSize = MinPartSize;
+    if (m_isScanner || !m_proxy)
+        return;
+    const IOrvServerBaseProxy::EquipmentMap table = m_proxy->EquipmentTable();
+    const auto row = table.constFind(m_currentDev.commPort);
+    if (row != table.constEnd() && *row)
+        m_packMaxSize = qMax<qint64>(MinPartSize, (*row)->maxCommuPackageSize());
+}
+
+QString LoadProgramAccessor::readableCopy(int fileIndex)
+{
+    const auto known = m_readable.constFind(fileIndex);
+    if (known != m_readable.constEnd())
+        return *known;
+    QString path;
+    const bool ok = rcFile(m_package.m_fileList.at(fileIndex)->m_fileName, path);
+    if (!ok && !path.isEmpty())
+        QFile::remove(path);
+    m_readable.insert(fileIndex, ok ? path : QString());
+    return ok ? path : QString();
+}
+
+bool LoadProgramAccessor::doNextFile()
+{
+    if (m_beforeIndex < m_package.m_beforeStartCmd->m_cmdList.size())
+        return doBeforeCmd();
+    if (m_fileIndex >= m_package.m_fileList.size()) {
+        m_tempFile.clear();
+        return false;
+    }
+    m_currentFile = *m_package.m_fileList.at(m_fileIndex);
+    // Copies of the files already loaded are no longer needed.
+    for (auto it = m_readable.begin(); it != m_readable.end() && it.key() < m_fileIndex;) {
+        if (!it.value().isEmpty())
+            QFile::remove(it.value());
+        it = m_readable.erase(it);
+    }
+    const QString path = readableCopy(m_fileIndex);
+    if (path.isEmpty()) {
+        // The end commands still run (they close what the before-start
+        // commands opened), but the load has failed.
+        qCWarning(lcProgramLoader) << "cannot read the program file" << m_currentFile.m_fileName
+                                   << "; the remaining program files are not loaded";
+        m_fileFailed = true;
+        m_tempFile.clear();
+        return false;
+    }
+    m_tempFile = path;
+    m_broadcast = m_isScanner || m_currentFile.m_isSupportBroadcast;
+    return doNextDev();
+}
+
+bool LoadProgramAccessor::doNextDev()
+{
+    if (m_broadcast) {
+        const load_DeviceBase first = m_devList.isEmpty() ? load_DeviceBase() : m_devList.first();
+        m_currentDev = allDevicesOn(first.commPort, first.modelId);
+        m_devIndex = m_devList.size();
+    } else {
+        if (m_devIndex >= m_devList.size()) {
+            ++m_fileIndex;
+            m_devIndex = 0;
+            m_stepIndex = 0;
+            return doNextFile();
+        }
+        m_currentDev = m_devList.at(m_devIndex);
+    }
+    setSendPackMax();
+    return doNextStep();
+}
+
+bool LoadProgramAccessor::doNextStep()
+{
+    if (m_stepIndex < m_currentFile.m_cmdList.size()) {
+        m_currentCmd = *m_currentFile.m_cmdList.at(m_stepIndex);
+        ++m_stepIndex;
+        nextUpdateStep();
+        return true;
+    }
+    m_stepIndex = 0;
+    ++m_devIndex;
+    if (!m_broadcast)
+        return doNextDev();
+    ++m_fileIndex;
+    m_devIndex = 0;
+    return doNextFile();
+}
+
+bool LoadProgramAccessor::doBeforeCmd()
+{
+    const QList<CommandConfig *> &list = m_package.m_beforeStartCmd->m_cmdList;
+    if (m_allDevList.isEmpty()) {
+        m_beforeIndex = list.size();
+    } else {
+        m_currentDev = m_allDevList.first();
+        if (m_beforeIndex < list.size()) {
+            m_currentCmd = *list.at(m_beforeIndex);
+            ++m_beforeIndex;
+            nextUpdateStep();
+            return true;
+        }
+    }
+    return doNextFile();
+}
+
+bool LoadProgramAccessor::doEndCmd()
+{
+    const QList<CommandConfig *> &list = m_package.m_endSendCmd->m_cmdList;
+    if (m_allDevList.isEmpty()) {
+        m_endIndex = list.size();
+        return false;
+    }
+    m_currentDev = m_allDevList.first();
+    if (m_endIndex < list.size()) {
+        m_currentCmd = *list.at(m_endIndex);
+        ++m_endIndex;
+        nextUpdateStep();
+        return true;
+    }
+    return false;
+}
+
+void LoadProgramAccessor::nextUpdateStep()
+{
+    COMMANDCONFIG cmdcfg;
+    int before = 0;
+    for (auto it = m_fileSizes.cbegin(); it != m_fileSizes.cend(); ++it) {
+        if (it.key() < m_fileIndex)
+            before += it.value();
+    }
+    cmdcfg.m_currentSendFileLength = before;
+    if (m_currentCmd.m_cmdName == QLatin1String("SendFileData") && !m_fileSizes.contains(m_fileIndex))
+        m_fileSizes.insert(m_fileIndex, getFileTotalLength(m_tempFile));
+    chenkSendDev();
+    cmdcfg.m_updataAllFileLength = m_fileTotal;
+    cmdcfg.m_fileCount = m_package.m_fileList.size();
+    cmdcfg.m_selectFileIndex = m_fileIndex;
+    cmdcfg.m_cmdConfig = m_currentCmd;
+    qCDebug(lcProgramLoader) << "cmdcfg.m_selectFileIndex: " << m_fileIndex;
+
+    IupdatCommand *command = CreateCommand(m_currentCmd.m_cmdName, m_currentCmd.m_isCommonCmd);
+    if (!command) {
+        // Skipped through the event loop, so that any number of unknown rows
+        // in a row never deepens the stack.
+        setHighSpeed(false);
+        const quint64 serial = m_stepSerial;
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial] {
+                if (serial == m_stepSerial && m_running)
+                    startUpdateStep(true, LoadError_None);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    command->SetPara(m_proxy, m_currentDev, m_isScanner ? Scanner : FirstScaleDevice,
+                     m_currentFile.m_isFileAddrNoIncrease, m_tempFile, m_devIndex, m_broadcast);
+    command->setPackMacSize(m_packMaxSize);
+    setHighSpeed(true);
+    command->UpdateStep(cmdcfg);
+}
+
+IupdatCommand *LoadProgramAccessor::CreateCommand(const QString &name, bool isCommon)
+{
+    releaseCommand();
+    const quint64 serial = ++m_stepSerial;
+    IupdatCommand *command = nullptr;
+    if (isCommon)
+        command = new IsCommonCmd_Command;
+    else if (name == QLatin1String("StartSpecialPack"))
+        command = new StartSpecialPack_Command;
+    else if (name == QLatin1String("SenderForeReset"))
+        command = new SenderForeReset_Command;
+    else if (name == QLatin1String("SenderMCUHandshake"))
+        command = new SenderMCUHandshake_Command;
+    else if (name == QLatin1String("SendFileData"))
+        command = new SendFileData_Command;
+    else if (name == QLatin1String("EndSpecialPack"))
+        command = new EndSpecialPack_Command;
+    else if (name == QLatin1String("SenderRestart"))
+        command = new SenderRestart_Command;
+    else if (name == QLatin1String("SoftWareHandshake"))
+        command = new SoftWareHandshake_Command;
+    else if (name == QLatin1String("SendFileLength"))
+        command = new SendFileLength_Command;
+    else if (name == QLatin1String("SendFileCount"))
+        command = new SendFileCount_Command;
+    else if (name == QLatin1String("SenderNoForeReset"))
+        command = new SenderNoForeReset_Command;
+    else if (name == QLatin1String("SenderMCURestart"))
+        command = new SenderMCURestart_Command;
+    else if (name == QLatin1String("NoForceSoftWareHandshake"))
+        command = new NoForceSoftWareHandshake_Command;
+    else if (name == QLatin1String("SendSenderFileType"))
+        command = new SendFileType_Command;
+    else if (name == QLatin1String("OverallVersionAndRemark"))
+        command = new SendOverallVersionAndRemark_Command;
+    else if (name == QLatin1String("ScannerFPGASave"))
+        command = new ScannerFPGASave_Command;
+    else if (name == QLatin1String("ScannerFPGARestart"))
+        command = new ScannerFPGARestart_Command;
+    else if (name == QLatin1String("ScannerMCUSave"))
+        command = new ScannerMCUSave_Command;
+    else if (name == QLatin1String("ScannerMCURestart"))
+        command = new ScannerMCURestart_Command;
+    else if (name == QLatin1String("ScannerFontSave"))
+        command = new ScannerFontSave_Command;
+    if (!command)
+        return nullptr;
+    m_cmd = command;
+    // A step's end is taken up from the event loop: the command may be
+    // inside UpdateStep when it reports, and long chains of steps that end at
+    // once never pile up on the stack.
+    connect(command, &IupdatCommand::signal_updateEnd, this,
+            [this, serial](bool bret, en_load_Error_type errType) {
+                if (serial == m_stepSerial && m_running)
+                    startUpdateStep(bret, errType);
+            },
+            Qt::QueuedConnection);
+    connect(command, &IupdatCommand::signal_updatePercent, this, &LoadProgramAccessor::signal_upDatePercent);
+    return command;
+}
+
+void LoadProgramAccessor::releaseCommand()
+{
+    if (!m_cmd)
+        return;
+    disconnect(m_cmd, nullptr, this, nullptr);
+    m_cmd->abandon();
+    // It may still be on the stack (emitting or inside UpdateStep).
+    m_cmd->deleteLater();
+    m_cmd = nullptr;
+}
+
+void LoadProgramAccessor::startUpdateStep(bool bret, en_load_Error_type errType)
+{
+    Q_UNUSED(errType)
+    setHighSpeed(false);
+    if (!m_running)
+        return;
+    if (!bret) {
+        finish(false);
+        return;
+    }
+    if (!doNextFile() && !doEndCmd())
+        finish(!m_fileFailed);
+}
+
+void LoadProgramAccessor::finish(bool result)
+{
+    m_running = false;
+    releaseCommand();
+    removeReadableCopies();
+    emit signal_upDataResult(result);
+}
+
+void LoadProgramAccessor::removeReadableCopies()
+{
+    m_readable.clear();
+    m_tempFile.clear();
+    m_tempDir.reset(); // removes the folder and every copy in it
+}
+
+QString LoadProgramAccessor::temporaryFolder() const
+{
+    return m_tempDir && m_tempDir->isValid() ? m_tempDir->path() : QString();
+}
+
+void LoadProgramAccessor::setHighSpeed(bool on)
+{
+    if (auto *proxy = qobject_cast<OrvServerMessageProxy *>(m_proxy))
+        proxy->IsHighSpeed(on);
+}
+
+int LoadProgramAccessor::getFileTotalLength(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.size());
+}
+
+enum_ProgramType LoadProgramAccessor::getUpdataType(const QString &fileLabel)
+{
+    return KV::KLoad::getUpdataType(fileLabel);
+}
+
+enum_DeviceType LoadProgramAccessor::getUpdataDeviceType(const QString &deviceTypes)
+{
+    return KV::KLoad::getUpdataDeviceType(deviceTypes);
+}
+
+void LoadProgramAccessor::getXmlInfo(const QString &filePath, DataPackage &package)
+{
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("DataPackage"), &createDataPackage);
+    factory.insert(QStringLiteral("EndSendCmd"), &createEndSendCmd);
+    factory.insert(QStringLiteral("BeforeStartCmd"), &createBeforeStartCmd);
+    factory.insert(QStringLiteral("FileInfo"), &createFileInfo);
+    factory.insert(QStringLiteral("CommandConfig"), &createCommandConfig);
+
+    // The loaded tree hangs below this root as object children; the root's
+    // own owned lists are not children, so only the file's objects are found.
+    DataPackage root;
+    SerializeToXML serializer;
+    if (!serializer.loadXml(&root, filePath, factory))
+        qCWarning(lcProgramLoader) << "package description" << filePath << ":" << serializer.errorString();
+
+    DataPackage result;
+    result.m_deviceTypes = root.m_deviceTypes;
+    result.m_version = root.m_version;
+    result.m_moduleID = root.m_moduleID;
+    result.m_isSupportFromScratch = root.m_isSupportFromScratch;
+    result.m_stepType = root.m_stepType;
+    if (auto *end = root.findChild<EndSendCmd *>(QStringLiteral("EndSendCmd")))
+        appendCommands(end, &result.m_endSendCmd->m_cmdList);
+    if (auto *before = root.findChild<BeforeStartCmd *>(QStringLiteral("BeforeStartCmd")))
+        appendCommands(before, &result.m_beforeStartCmd->m_cmdList);
+    const QList<FileInfo *> files = root.findChildren<FileInfo *>(QStringLiteral("FileInfo"));
+    for (FileInfo *found : files) {
+        auto *file = new FileInfo;
+        file->m_isSupportBroadcast = found->m_isSupportBroadcast;
+        file->m_isMCUFile = found->m_isMCUFile;
+        file->m_isFileAddrNoIncrease = found->m_isFileAddrNoIncrease;
+        file->m_version = found->m_version;
+        file->m_remark = found->m_remark;
+        file->m_fileName = found->m_fileName;
+        file->m_fileLabel = found->m_fileLabel;
+        file->m_address = found->m_address;
+        file->m_extendNum = found->m_extendNum;
+        appendCommands(found, &file->m_cmdList);
+        result.m_fileList.append(file);
+    }
+    package = result;
+}
+
+bool LoadProgramAccessor::readXmlFile(const QString &filePath, DataPackage &package)
+{
+    getXmlInfo(filePath, package);
+    return true;
+}
+
+bool LoadProgramAccessor::readXmlFileInfo(const QString &filePath, int &modelId, QString &version)
+{
+    DataPackage scratch;
+    getXmlInfo(filePath, scratch);
+    modelId = scratch.m_moduleID.toInt(nullptr, 16);
+    version = scratch.m_version;
+    return true;
+}
+
+bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QString &version)
+{
+    const QString entry = firstEntryEndingWith(folder, QStringLiteral(".xml"));
+    if (entry.isEmpty())
+        return false;
+    return readXmlFileInfo(folder + QLatin1Char('/') + entry, modelId, version);
+}
+
+bool LoadProgramAccessor::rcFile(const QString &fileName, QString &tempFilePath)
+{
+    // Only ever delete inside our own private folder.
+    const QString privateFolder = temporaryFolder();
+    if (!tempFilePath.isEmpty() && !privateFolder.isEmpty()
+        && QFileInfo(tempFilePath).absolutePath() == QFileInfo(privateFolder).absoluteFilePath())
+        QFile::remove(tempFilePath);
+    if (!isPlainFileName(fileName)) {
+        qCWarning(lcProgramLoader) << "refused program file name" << fileName
+                                   << ": it must name a file inside the package folder";
+        tempFilePath.clear();
+        return false;
+    }
+    if (!m_tempDir || !m_tempDir->isValid()) {
+        m_tempDir.reset(new QTemporaryDir);
+        if (!m_tempDir->isValid()) {
+            tempFilePath.clear();
+            return false;
+        }
+    }
+    const QString source = m_folder + QLatin1Char('/') + fileName;
+    const QString target = m_tempDir->filePath(fileName + ReadableSuffix);
+    ++m_decipherRuns;
+    CryptRc2 cipher;
+    const bool ok = cipher.ReadFileToEncryptOrDecrypt(source, target, CRYPT_DECRYPT, CRYPT_CBC);
+    tempFilePath = target;
+    return ok;
+}
+
+} // namespace Load
+} // namespace KV

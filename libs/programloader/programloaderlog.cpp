@@ -1,0 +1,3 @@
+#include "programloaderlog.h"
+
+Q_LOGGING_CATEGORY(lcProgramLoader, "orvanta.programloader", QtWarningMsg)

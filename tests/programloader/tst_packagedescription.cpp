@@ -1,0 +1,263 @@
+#include "datapackage.h"
+#include "loadprogramaccessor.h"
+#include "packagebuilder.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KV::KLoad;
+using KV::Load::LoadProgramAccessor;
+
+class tst_PackageDescription : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstDescription_data();
+    void firstDescription();
+    void programKinds_data();
+    void programKinds();
+    void readsListsInDocumentOrder();
+    void nestedCommandsAreCollected();
+    void unreadableDescriptionGivesDefaults();
+    void folderQuery();
+    void assignmentCopiesDeeply();
+    void fileNames_data();
+    void fileNames();
+    void rcFileDeletesEarlierCopy();
+};
+
+void tst_PackageDescription::firstDescription_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first by name, case ignored")
+        << QStringList{"bConfig.xml", "AConfig.xml", "zz.bin"} << QStringLiteral("AConfig.xml");
+    QTest::newRow("case ignored in sorting")
+        << QStringList{"bConfig.xml", "aaConfig.xml", "Ab"} << QStringLiteral("aaConfig.xml");
+    QTest::newRow("suffix is case-sensitive") << QStringList{"config.XML", "xCONFIG.xml"} << QString();
+    QTest::newRow("only exact suffix") << QStringList{"aconfig.xml", "mConfig.xml"} << QStringLiteral("mConfig.xml");
+    QTest::newRow("none") << QStringList{"a.bin"} << QString();
+}
+
+void tst_PackageDescription::firstDescription()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    for (const QString &e : entries)
+        QVERIFY(writeText(dir.filePath(e), QStringLiteral("x")));
+    QCOMPARE(LoadProgramAccessor::firstEntryEndingWith(dir.path(), QStringLiteral("Config.xml")), expected);
+}
+
+void tst_PackageDescription::programKinds_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("MCU") << "MCU" << 0;
+    QTest::newRow("mcu") << "mcu" << 7;
+    QTest::newRow("FPGA_A") << "FPGA_A" << 3;
+    QTest::newRow("FPGA_B") << "FPGA_B" << 11;
+    QTest::newRow("ImageLib") << "ImageLib" << 12;
+    QTest::newRow("empty") << "" << 7;
+}
+
+void tst_PackageDescription::programKinds()
+{
+    QFETCH(QString, label);
+    QFETCH(int, kind);
+    QCOMPARE(int(getUpdataType(label)), kind);
+    QCOMPARE(int(getUpdataDeviceType(QStringLiteral("Scanner"))), 1);
+    QCOMPARE(int(getUpdataDeviceType(QStringLiteral("scanner"))), 0);
+    QCOMPARE(int(getUpdataDeviceType(QStringLiteral("FirstScaleDevice"))), 0);
+}
+
+void tst_PackageDescription::readsListsInDocumentOrder()
+{
+    QTemporaryDir dir;
+    TestFile mcu{QStringLiteral("a.bin"), QStringLiteral("MCU"), true, true, false,
+                 {{QStringLiteral("SendFileLength"), {}, 100, 0, 0, 0, 0, false}, {QStringLiteral("SendFileData"), {}, 200, 0, 0, 0, 0, false}}};
+    TestFile fpga{QStringLiteral("b.bin"), QStringLiteral("FPGA_A"), false, false, true,
+                  {{QStringLiteral("SendFileCount"), {}, 300, 0, 0, 0, 0, false}}};
+    TestCommand b1;
+    b1.name = QStringLiteral("StartSpecialPack");
+    b1.waitTime = 5;
+    b1.timeOut = 70000;
+    b1.executeTimes = 2;
+    b1.specialPackId = 9;
+    const QString xml = packageXml(QStringLiteral("Scanner"), QStringLiteral("10"),
+                                   {b1, {QStringLiteral("SenderRestart"), QStringLiteral("1-0-255"), 0x1234, 0, 0, 0, 0, false}},
+                                   {mcu, fpga}, {{QStringLiteral("EndSpecialPack"), {}, 0, 0, 0, 0, 0, false}});
+    QVERIFY(writeText(dir.filePath("pConfig.xml"), xml));
+
+    DataPackage package;
+    package.m_fileList.append(new FileInfo); // replaced, not extended
+    LoadProgramAccessor::getXmlInfo(dir.filePath("pConfig.xml"), package);
+    QCOMPARE(package.m_deviceTypes, QStringLiteral("Scanner"));
+    QCOMPARE(package.m_version, QStringLiteral("V1.2"));
+    QCOMPARE(package.m_moduleID, QStringLiteral("10"));
+    QCOMPARE(package.m_beforeStartCmd->m_cmdList.size(), 2);
+    const CommandConfig *first = package.m_beforeStartCmd->m_cmdList.at(0);
+    QCOMPARE(first->m_cmdName, QStringLiteral("StartSpecialPack"));
+    QCOMPARE(first->m_waitTime, 5);
+    QCOMPARE(first->m_timeOut, 70000);
+    QCOMPARE(first->m_executeTimes, 2);
+    QCOMPARE(first->m_specialPackID, 9);
+    QCOMPARE(package.m_beforeStartCmd->m_cmdList.at(1)->m_data, QStringLiteral("1-0-255"));
+    QCOMPARE(package.m_beforeStartCmd->m_cmdList.at(1)->m_address, 0x1234);
+    QCOMPARE(package.m_endSendCmd->m_cmdList.size(), 1);
+    QCOMPARE(package.m_endSendCmd->m_cmdList.at(0)->m_cmdName, QStringLiteral("EndSpecialPack"));
+    QCOMPARE(package.m_fileList.size(), 2);
+    const FileInfo *f0 = package.m_fileList.at(0);
+    QCOMPARE(f0->m_fileName, QStringLiteral("a.bin"));
+    QVERIFY(f0->m_isMCUFile);
+    QVERIFY(f0->m_isSupportBroadcast);
+    QCOMPARE(f0->m_cmdList.size(), 2);
+    QCOMPARE(f0->m_cmdList.at(1)->m_cmdName, QStringLiteral("SendFileData"));
+    QCOMPARE(f0->m_cmdList.at(1)->m_address, 200);
+    const FileInfo *f1 = package.m_fileList.at(1);
+    QCOMPARE(f1->m_fileLabel, QStringLiteral("FPGA_A"));
+    QVERIFY(f1->m_isFileAddrNoIncrease);
+    QCOMPARE(f1->m_cmdList.size(), 1);
+
+    int model = -1;
+    QString version;
+    LoadProgramAccessor accessor(nullptr);
+    QVERIFY(accessor.readXmlFileInfo(dir.filePath("pConfig.xml"), model, version));
+    QCOMPARE(model, 16);
+    QCOMPARE(version, QStringLiteral("V1.2"));
+}
+
+void tst_PackageDescription::nestedCommandsAreCollected()
+{
+    QTemporaryDir dir;
+    const QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DataPackage>\n"
+        "  <FileInfo><FileName>a.bin</FileName>\n"
+        "    <CommandConfig><CmdName>one</CmdName></CommandConfig>\n"
+        "    <BeforeStartCmd><CommandConfig><CmdName>two</CmdName></CommandConfig></BeforeStartCmd>\n"
+        "    <CommandConfig><CmdName>three</CmdName></CommandConfig>\n"
+        "  </FileInfo>\n"
+        "</DataPackage>\n");
+    QVERIFY(writeText(dir.filePath("Config.xml"), xml));
+    DataPackage package;
+    LoadProgramAccessor::getXmlInfo(dir.filePath("Config.xml"), package);
+    QCOMPARE(package.m_fileList.size(), 1);
+    QStringList names;
+    for (const CommandConfig *c : package.m_fileList.at(0)->m_cmdList)
+        names << c->m_cmdName;
+    QCOMPARE(names, (QStringList{"one", "two", "three"}));
+    QVERIFY(package.m_endSendCmd->m_cmdList.isEmpty());
+    QCOMPARE(package.m_moduleID, QStringLiteral("0"));
+}
+
+void tst_PackageDescription::unreadableDescriptionGivesDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeText(dir.filePath("Config.xml"), QStringLiteral("<DataPackage><ModuleID>5</Module")));
+    DataPackage package;
+    package.m_moduleID = QStringLiteral("7");
+    LoadProgramAccessor::getXmlInfo(dir.filePath("Config.xml"), package);
+    QCOMPARE(package.m_moduleID, QStringLiteral("0"));
+    QVERIFY(package.m_fileList.isEmpty());
+    LoadProgramAccessor::getXmlInfo(dir.filePath("missing.xml"), package);
+    QCOMPARE(package.m_moduleID, QStringLiteral("0"));
+}
+
+void tst_PackageDescription::folderQuery()
+{
+    QTemporaryDir dir;
+    LoadProgramAccessor accessor(nullptr);
+    int model = 99;
+    QString version = QStringLiteral("keep");
+    QVERIFY(!accessor.getFileInfo(dir.path(), model, version));
+    QVERIFY(!accessor.getFileInfo(dir.filePath("missing"), model, version));
+    QCOMPARE(model, 99);
+    QCOMPARE(version, QStringLiteral("keep"));
+    QVERIFY(writeText(dir.filePath("b.xml"), packageXml("FirstScaleDevice", "1A", {}, {}, {})));
+    QVERIFY(writeText(dir.filePath("a.xml"), packageXml("FirstScaleDevice", "zz", {}, {}, {})));
+    QVERIFY(accessor.getFileInfo(dir.path(), model, version));
+    QCOMPARE(model, 0); // a.xml, whose ModuleID is no number
+    QVERIFY(QFile::remove(dir.filePath("a.xml")));
+    QVERIFY(accessor.getFileInfo(dir.path(), model, version));
+    QCOMPARE(model, 0x1A);
+}
+
+void tst_PackageDescription::assignmentCopiesDeeply()
+{
+    DataPackage a;
+    a.m_moduleID = QStringLiteral("3");
+    auto *file = new FileInfo;
+    file->m_fileName = QStringLiteral("f");
+    file->m_cmdList.append(new CommandConfig);
+    file->m_cmdList.first()->m_cmdName = QStringLiteral("SendFileData");
+    a.m_fileList.append(file);
+    a.m_endSendCmd->m_cmdList.append(new CommandConfig);
+    DataPackage b;
+    b = a;
+    QCOMPARE(b.m_moduleID, QStringLiteral("3"));
+    QCOMPARE(b.m_fileList.size(), 1);
+    QVERIFY(b.m_fileList.first() != a.m_fileList.first());
+    QVERIFY(b.m_fileList.first()->m_cmdList.first() != a.m_fileList.first()->m_cmdList.first());
+    QCOMPARE(b.m_fileList.first()->m_cmdList.first()->m_cmdName, QStringLiteral("SendFileData"));
+    QCOMPARE(b.m_endSendCmd->m_cmdList.size(), 1);
+    QCOMPARE(b.objectName(), QStringLiteral("DataPackage"));
+}
+
+void tst_PackageDescription::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "app.bin" << true;
+    QTest::newRow("dots inside") << "app.v1.bin" << true;
+    QTest::newRow("parent") << "../x.bin" << false;
+    QTest::newRow("dot dot alone") << ".." << false;
+    QTest::newRow("sub folder") << "sub/x.bin" << false;
+    QTest::newRow("backslash") << "sub\\x.bin" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_PackageDescription::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QCOMPARE(LoadProgramAccessor::isPlainFileName(name), accepted);
+    if (accepted)
+        return;
+    LoadProgramAccessor accessor(nullptr);
+    QString temp = QStringLiteral("/nonexistent/keep");
+    QVERIFY(!accessor.rcFile(name, temp));
+    QVERIFY(temp.isEmpty());
+}
+
+void tst_PackageDescription::rcFileDeletesEarlierCopy()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeProgram(dir.path(), "a.bin", patternBytes(100)));
+    QVERIFY(writeProgram(dir.path(), "b.bin", patternBytes(50)));
+    QVERIFY(writeText(dir.filePath("Config.xml"), packageXml("FirstScaleDevice", "0", {}, {}, {})));
+    LoadProgramAccessor accessor(nullptr);
+    // An empty package loads at once and sets the package folder.
+    QCOMPARE(accessor.update(dir.path()), 4);
+    QString temp;
+    QVERIFY(accessor.rcFile(QStringLiteral("a.bin"), temp));
+    QVERIFY(!temp.startsWith(dir.path()));
+    QVERIFY(temp.endsWith(QStringLiteral("a.bin_dn")));
+    QFile first(temp);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), patternBytes(100));
+    first.close();
+    const QString earlier = temp;
+    QVERIFY(accessor.rcFile(QStringLiteral("b.bin"), temp));
+    QVERIFY(!QFile::exists(earlier));
+    QCOMPARE(QFileInfo(temp).size(), qint64(50));
+    // Nothing readable is written into the package folder.
+    QVERIFY(!QFile::exists(dir.filePath("a.bin_dn")));
+    // A copy outside the private folder is never deleted.
+    QString outside = dir.filePath("a.bin");
+    QVERIFY(accessor.rcFile(QStringLiteral("b.bin"), outside));
+    QVERIFY(QFile::exists(dir.filePath("a.bin")));
+}
+
+QTEST_GUILESS_MAIN(tst_PackageDescription)
+#include "tst_packagedescription.moc"
