@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -26,6 +27,37 @@ public:
 
     // 3D model byte of the 3D settings register; 0 stands for any other code.
     enum Model3D : int { Model3D_Other = 0, Model3D_8 = 8, Model3D_24 = 24 };
+
+    // One-byte codes of the second half's registers. Decoders store 255 (or 0
+    // where a register says so) for any byte outside the listed codes.
+    enum AudioControl : int { AudioControl_Off = 0, AudioControl_On = 1, AudioControl_Unknown = 255 };
+    enum PortSelDvi : int { PortSelDvi_1 = 1, PortSelDvi_2 = 2, PortSelDvi_3 = 3, PortSelDvi_Unknown = 255 };
+    enum ZeroFrameDelay : int { ZeroFrameDelay_Clear = 0, ZeroFrameDelay_Set = 0x78 };
+    enum CascadeModeofDVI : int { CascadeModeofDVI_None = 0 };
+    // Selection mode of the DVI input; the system uses source codes here.
+    enum DviSelectMode : int { DviSelectMode_None = 0 };
+    enum ScalingMode : int { Scaling_Disabled = 0, Scaling_Custom = 1, Scaling_FullScreen = 2 };
+    enum MosaicMode : int { Mosaic_Off = 0, Mosaic_Mode1 = 1, Mosaic_Mode2 = 2, Mosaic_Unknown = 255 };
+    enum ChannelEffect : int {
+        Effect_Off = 0, Effect_Cut, Effect_Fade, Effect_PopUp, Effect_ShrinkCentre, Effect_GrowCentre,
+        Effect_ShrinkCorner, Effect_GrowCorner, Effect_Unknown = 255
+    };
+    enum LanguageCode : int { Language_0 = 0, Language_1 = 1, Language_Unknown = 255 };
+    enum PIPLayout : int { PIPLayout_0 = 0, PIPLayout_7 = 7, PIPLayout_Unknown = 255 };
+    // High nibble: kind of input; low nibble: 0 or connector 1 to 4.
+    enum InputVedioSourceType : int {
+        Source_VGA = 0x00, Source_DVI = 0x10, Source_HDMI20 = 0x20, Source_DP12 = 0x30, Source_SDI = 0x40,
+        Source_DualLinkDVI = 0x50, Source_HDMI14 = 0x60, Source_CVBS = 0x70, Source_YPbPr = 0x80, Source_DP = 0x90,
+        Source_HDMI = 0xA0, Source_USB = 0xB0, Source_Invalid = 255
+    };
+    enum DisplayControl : int { Display_Normal = 0, Display_Frozen, Display_Black, Display_TestPattern, Display_Unknown = 255 };
+    enum NoiseReductionSetting : int {
+        Noise_Off = 0, Noise_Auto, Noise_Low, Noise_Medium, Noise_High, Noise_Higher, Noise_Unknown = 255
+    };
+    enum VoiceMode : int { Voice_Follow = 0, Voice_Fixed = 1, Voice_Unknown = 255 };
+    enum CommunicationPriority : int { Priority_0 = 0, Priority_1 = 1, Priority_Unknown = 255 };
+    enum FunctionofFn : int { Fn_0 = 0, Fn_11 = 11, Fn_Unknown = 255 };
+    enum PresetOperStatus : int { Preset_Pending = 1, Preset_Done = 2, Preset_Other = 3 };
 
     // One output port's region as the sending card cuts it from its window.
     struct PortInfo
@@ -416,4 +448,391 @@ public:
     static bool CombinePortZoneCountData(QByteArray *out, const QMap<unsigned char, unsigned short> &counts);
     static bool CombineCabRotateData(QByteArray *out, QList<float> *angles, QList<QPointF *> *centres, QList<QPointF *> *positions, QList<QSize *> *sizes);
     static bool CombinePortOffsetData(QByteArray *out, const QMap<unsigned char, QPointF *> &offsets, const QMap<unsigned char, QSize *> &sizes);
+
+    // ==== second half: screen configuration, software space, raw access =====
+
+    static PackageRequestReadData *readSoftwareSpace(const QString &portName, unsigned char destination, int timeout, const QString &tag, int offset, int length);
+    static PackageRequestWriteData *writeSoftwareSpace(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, int offset, int length, const QByteArray &data);
+    static PackageRequestWriteData *writeSaveSendCardsParameters(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast);
+    static PackageRequestReadData *readHardwareScreenConfig(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    // Rows and columns come from bytes 10 and 11, in that order of outputs: columns first.
+    static bool parseHardwareScreenConfig(PackageRequestReadData *reply, unsigned char *marker0, unsigned char *marker1, unsigned short *x, unsigned short *y, unsigned short *cabinetWidth, unsigned short *cabinetHeight, unsigned short *columns, unsigned short *rows, unsigned short *cabinetsPerPort, unsigned char *wiring);
+    static PackageRequestReadData *readHardwareScreenConfigFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *WriteHardwareScreenConfigFlag(const QString &portName, unsigned char destination, unsigned char marker0, unsigned char marker1, bool broadcast, int timeout, const QString &tag);
+    static PackageRequestReadData *readComplexScreenFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parseComplexScreenFlag(PackageRequestReadData *reply, bool *flag);
+    static PackageRequestWriteData *WriteComplexScreenFlag(const QString &portName, unsigned char destination, bool flag, int timeout, bool broadcast, const QString &tag);
+    static PackageRequestWriteData *WriteApplyScreenInfoFlag(const QString &portName, unsigned char destination, int timeout, bool broadcast, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *ReadSenderRegisterAddressData(const QString &portName, unsigned char destination, unsigned int address, int timeout, const QString &tag, unsigned int length);
+    static bool parseSenderRegisterAddressData(PackageRequestReadData *reply, unsigned int length, QByteArray *bytes);
+    static PackageRequestWriteData *WriteSenderRegisterAddressData(const QString &portName, unsigned char destination, unsigned int address, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *WriteScannerRegisterAddressData(const QString &portName, unsigned char destination, int address, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *WriteupdateStartspecialpack(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, unsigned int address, const QByteArray &data);
+    static PackageRequestWriteData *WriteupdateStartspecialpack(const QString &portName, unsigned char destination, DeviceTypes deviceType, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, unsigned int address, const QByteArray &data);
+    static PackageRequestReadData *readspecialpack(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, DeviceTypes deviceType, int timeout, const QString &tag, unsigned int address, int length);
+    static PackageRequestReadData *readThresholdValueQS13X(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned int address, int length);
+    static bool parseThresholdValueQS13X(PackageRequestReadData *reply, QByteArray *bytes, int length);
+
+    // ==== second half: redundancy, hot backup, master/slave, backup/restore ==
+
+    static PackageRequestWriteData *SetMasterOrSlave(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, int port, bool master);
+    static PackageRequestWriteData *setMasterOrSlaveForDevMaster(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, int port, bool master);
+    static PackageRequestReadData *readsenderMasterOrSlavePort0_3(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderMasterOrSlavePort4_7(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderMasterOrSlavePort8_15(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    // Status decoders append (true = slave); they never clear the list.
+    static bool parsereadsenderMasterOrSlavePort0_3(PackageRequestReadData *reply, QList<bool> &slaves);
+    static bool parsereadsenderMasterOrSlavePort4_7(PackageRequestReadData *reply, QList<bool> &slaves);
+    static bool parsereadsenderMasterOrSlavePort8_15(PackageRequestReadData *reply, QList<bool> &slaves);
+    static bool GetIsSalve(unsigned char flag);
+
+    static PackageRequestReadData *readsenderRedundantStatus1_4(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderRedundantStatus5_8(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderRedundantStatus9_16(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderPortLinkStatus1_4(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderPortLinkStatus5_8(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderPortLinkStatus9_16(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderLinkRedundantStatus1_4(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderLinkRedundantStatus5_8(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readsenderLinkRedundantStatus9_16(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderRedundantStatus1_4(PackageRequestReadData *reply, QList<bool> &redundant);
+    static bool parsereadsenderRedundantStatus5_8(PackageRequestReadData *reply, QList<bool> &redundant);
+    static bool parsereadsenderRedundantStatus9_16(PackageRequestReadData *reply, QList<bool> &redundant);
+    static bool parsereadsenderPortLinkStatus1_4(PackageRequestReadData *reply, QList<bool> &linked);
+    static bool parsereadsenderPortLinkStatus5_8(PackageRequestReadData *reply, QList<bool> &linked);
+    static bool parsereadsenderPortLinkStatus9_16(PackageRequestReadData *reply, QList<bool> &linked);
+    static bool parsereadsenderLinkRedundantStatus1_4(PackageRequestReadData *reply, QList<bool> &redundant, QList<bool> &linked);
+    static bool parsereadsenderLinkRedundantStatus5_8(PackageRequestReadData *reply, QList<bool> &redundant, QList<bool> &linked);
+    static bool parsereadsenderLinkRedundantStatus9_16(PackageRequestReadData *reply, QList<bool> &redundant, QList<bool> &linked);
+
+    static PackageRequestReadData *readSenderBKinfo(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parseSenderBKinfo(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *writeSenderBKinfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readHotBackUpInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, int base, int offset, int length);
+    static PackageRequestWriteData *writeHotBackUpInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, int base, int offset, int length, const QByteArray &data);
+    static PackageRequestWriteData *SetSender_HardWareBackupInfos(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+
+    static PackageRequestWriteData *writeBackupStartEn(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readBackupFinishFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readRestoreFinishFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeRestoreFinishFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readRestoreWaitFinish(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readBackupFileHeader(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeBackupFileHeader(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readBackupFile(const QString &portName, unsigned char destination, int timeout, const QString &tag, int length);
+    static PackageRequestWriteData *writeBackupFile(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data, int length);
+
+    // ==== second half: sending-card input, DVI, EDID, audio and outputs ======
+
+    static PackageRequestReadData *readSenderEDIDSpace(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeSenderEDIDSpace(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseSenderEDIDSpace(PackageRequestReadData *reply, QByteArray *bytes);
+    // The input EDID writes reach every port and card and send the whole array.
+    static PackageRequestReadData *ReadSender_InputEDIDInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *SetSender_InputEDIDInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static bool ParseSender_InputEDIDInfo(PackageRequestReadData *reply, QByteArray *bytes, int *unused);
+    static PackageRequestReadData *ReadSender_InputEDIDCmdInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *SetSender_InputEDIDCmdInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static bool ParseSender_InputEDIDCmdInfo(PackageRequestReadData *reply, QByteArray *bytes, int *unused);
+    static PackageRequestReadData *Read_ControllerBaseInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool Parse_ControllerBaseInfo(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *Read_AudioControl(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *Set_AudioControl(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool Parse_AudioControl(PackageRequestReadData *reply, QByteArray *bytes);
+    static bool Parse_AudioControlOther(PackageRequestReadData *reply, AudioControl &control);
+    static PackageRequestReadData *readDviOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeDviOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseDviOffsetX(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readDviOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeDviOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseDviOffsetY(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readMirrorFlip1_3(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeMirrorFlip1_3(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseMirrorFlip1_3(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readMirrorFlip4_6(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeMirrorFlip4_6(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseMirrorFlip4_6(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readZeroFrameDelay(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeZeroFrameDelay(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseZeroFrameDelay(PackageRequestReadData *reply, ZeroFrameDelay &delay);
+    static PackageRequestReadData *readSenderMosaicorMultiSendersType(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writesenderMosaicorMultiSendersType(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static bool parseMosaicorMultiSendersType(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readsenderCascadeModeofDVI(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writesenderCascadeModeofDVI(const QString &portName, unsigned char destination, int timeout, const QString &tag, CascadeModeofDVI mode);
+    static bool parseCascadeModeofDVI(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readOPTPortStatus(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parseOPTPortStatus(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readSourceSingalState(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parseSourceState(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readHWVersionFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *readHDEnablePrestore(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *setHDEnable(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setHoldTime(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *writesenderLeftFirstThenRight(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestWriteData *writesenderGenlockSycnSignal(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestWriteData *writesenderThreeDModel(const QString &portName, unsigned char destination, int timeout, const QString &tag, Model3D mode);
+    static PackageRequestWriteData *writesenderPortSelDvi(const QString &portName, unsigned char destination, int timeout, const QString &tag, PortSelDvi selection, int port);
+    static PackageRequestWriteData *writeRotateTpFlag(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short flag);
+    static PackageRequestReadData *readsenderPortSelDvi(const QString &portName, unsigned char destination, int port, int timeout, const QString &tag);
+    static bool parsereadsenderPortSelDvi(PackageRequestReadData *reply, PortSelDvi &selection);
+    static PackageRequestReadData *readsenderIsHasDVISignal(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderIsHasDVISignal(PackageRequestReadData *reply, bool &present);
+    static PackageRequestReadData *readsenderGenlockSycnSignal(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    // Only 0x00 and 0x20 set the flag; any other byte leaves it.
+    static bool parsereadsenderGenlockSycnSignal(PackageRequestReadData *reply, bool &on);
+    static PackageRequestReadData *readsenderLeftFirstThenRight(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderLeftFirstThenRight(PackageRequestReadData *reply, bool &on);
+    static PackageRequestReadData *readsenderThreeDModel(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderThreeDModel(PackageRequestReadData *reply, Model3D &mode);
+    static PackageRequestReadData *readsenderCommunicationProtocol(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderCommunicationProtocol(PackageRequestReadData *reply, unsigned short &protocol);
+
+    // ==== second half: DVI windows, source information, input-source backup ==
+
+    static PackageRequestReadData *readsenderSourceInfoAndScreenInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsesenderSourceInfoAndScreenInfo(PackageRequestReadData *reply, bool &genlock, bool &modeValid, DviSelectMode &mode, QList<unsigned char> &sources, QMap<unsigned char, bool> &signalMap, QRect &rect);
+    static PackageRequestReadData *readsenderModeAndSelect(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writesenderModeAndSelect(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool valid, DviSelectMode mode);
+    static bool parsereadsenderModeAndSelect(PackageRequestReadData *reply, bool &valid, DviSelectMode &mode, QList<unsigned char> &sources);
+    static PackageRequestReadData *readsenderDviAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderDviAllParas(PackageRequestReadData *reply, QRect &rect, unsigned short &value);
+    static PackageRequestReadData *readsendersourcemutiparas(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsendersourcemutiparas(PackageRequestReadData *reply, unsigned short &first, unsigned short &second, QList<float> &rates, QList<QRect> &rects);
+    static PackageRequestReadData *readsenderFourDvi(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderFourDvi(PackageRequestReadData *reply, QMap<unsigned char, QRect> &windows);
+    static PackageRequestWriteData *writesenderDVISingelSource(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short width, unsigned short height, unsigned short x, unsigned short y, int index);
+    static PackageRequestReadData *readsenderVideoAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writesenderVideoAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char first, unsigned char second, unsigned char third, short fourth);
+    static bool parsereadsenderVideoAllParas(PackageRequestReadData *reply, unsigned char &byte0, unsigned char &byte1, unsigned char &byte2, unsigned char &byte3, short &value);
+    static PackageRequestReadData *readInputSourceSave(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeInputSourceSave(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool enabled, unsigned char count, const QList<unsigned char> &sources, const QList<unsigned char> &backups);
+    static bool parseInputSourceSave(PackageRequestReadData *reply, bool &enabled, unsigned char &count, QList<unsigned char> &sources, QList<unsigned char> &backups);
+    static bool GetIsInputsource(unsigned char code);
+    static bool isSourceSignal(unsigned char state, unsigned char mask);
+
+    // ==== second half: receiving-card registers and commands (device type 1) =
+
+    static PackageRequestReadFile *readSender_RedGammaTable(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QString &filePath);
+    static PackageRequestWriteFile *writeSender_RedGammaTable(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QString &filePath, int offset);
+    static PackageRequestWriteData *writeSender_RedGammaTableData(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data, int offset);
+    static bool parseSender_RedGammaTable(PackageRequestReadFile *reply, QString &filePath);
+    static PackageRequestReadData *readConfigRegister(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeConfigRegister(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static bool parseConfigRegister(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *WriteMappingFrontToScaner(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data, unsigned short length);
+    static PackageRequestWriteData *WriteScanerMapping(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, bool on);
+    static PackageRequestWriteData *SaveScannerFontLibToFlash(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast);
+    static PackageRequestReadData *readScanBoardSize(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeScanBoardSize(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, unsigned short width, unsigned short height);
+    static bool parseScanBoardSize(PackageRequestReadData *reply, unsigned short &width, unsigned short &height);
+    static PackageRequestWriteData *writeSaveScanBoardParameters(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast);
+    static PackageRequestWriteData *writeSetLockMode(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestWriteData *writeSetKillMode(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readSelfTestMode(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeSelfTestMode(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestWriteData *setSelfTestMode(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static bool parseSelfTestMode(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *writeBeaconStatus(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *sendSetColorRestoreMatrixAndEnable(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *sendSetColorRestoreInfo(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readCabinetBaseInfo(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeCabinetBaseInfo(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *writeCabinetBaseInfoFlag(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *writeCabinetBaseInfoFlagWhileRead(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestReadData *readCorrectionType(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeCorrectionType(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setCorrectionOn(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setStoreStartingLogoImage(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setDisplayModeWhenNoSignal(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *writeColorTempRedValue(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, int value);
+    static PackageRequestWriteData *writeColorTempGreenValue(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, int value);
+    static PackageRequestWriteData *writeColorTempBlueValue(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, int value);
+    static PackageRequestWriteData *writeColorTempVRedValue(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, int value);
+    static PackageRequestWriteData *setAreaCoefsOperate(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readAverMatrix(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *setCoefficientReloadFromSpiFlash(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *saveCoefficientToSpiFlash(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setCoefficientStore2SpiFlash(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *setCoefficientInSpiFlashErase(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *SetCoefficientInIIcFlashErase(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readScannerCabinetID(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *setScannerCabinetID(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readCabinetCorrectLocationSize(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *setCabinetCorrectLocationSize(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readBrigntnessModeParameters(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag);
+    static PackageRequestWriteData *writeBrigntnessModeParameters(const QString &portName, unsigned char destination, unsigned char portAddress, unsigned short cardIndex, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+
+    // ==== second half: video-processor block at 0x02200000 ===================
+
+    static PackageRequestWriteData *tr_writesenderVideoscalingmode(const QString &portName, unsigned char destination, int timeout, const QString &tag, ScalingMode mode);
+    static PackageRequestWriteData *tr_writesenderVideoscreenoffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, short value);
+    static PackageRequestWriteData *tr_writesenderVideoscreenoffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, short value);
+    static PackageRequestWriteData *tr_writesenderVideoinputcutWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoinputcutHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoinputcutOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoinputcutOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoWindowWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoWindowHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoWindowOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, short value);
+    static PackageRequestWriteData *tr_writesenderVideoWindowOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, short value);
+    static PackageRequestReadData *tr_readsenderVideosMosaicModel(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoMosaicModel(PackageRequestReadData *reply, MosaicMode &mode);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicModel(const QString &portName, unsigned char destination, int timeout, const QString &tag, MosaicMode mode);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicTotalWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicTotalHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAreaWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAreaHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAreaOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAreaOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoChannelEffect(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoChannelEffect(PackageRequestReadData *reply, ChannelEffect &effect);
+    static PackageRequestWriteData *tr_writesenderVideoChannelEffect(const QString &portName, unsigned char destination, int timeout, const QString &tag, ChannelEffect effect);
+    static PackageRequestWriteData *tr_writesenderApplyAll(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestReadData *tr_readsenderLanguageCode(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsendeLanguageCode(PackageRequestReadData *reply, LanguageCode &code);
+    static PackageRequestWriteData *tr_writesenderLanguageCode(const QString &portName, unsigned char destination, int timeout, const QString &tag, LanguageCode code);
+    static PackageRequestReadData *tr_readsenderVideoSource(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoSource(PackageRequestReadData *reply, InputVedioSourceType &source);
+    static PackageRequestWriteData *tr_writesenderVideoSource(const QString &portName, unsigned char destination, int timeout, const QString &tag, InputVedioSourceType source);
+    static PackageRequestReadData *tr_readsenderDMX(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderDMX(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderDMX(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderPIPOnOff(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderPIPOnOff(PackageRequestReadData *reply, bool &on);
+    static PackageRequestWriteData *tr_writesenderPIPOnOff(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestReadData *tr_readsenderInputVedioSourceofCHB(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderInputVedioSourceofCHB(PackageRequestReadData *reply, InputVedioSourceType &source);
+    static PackageRequestWriteData *tr_writesenderInputVedioSourceofCHB(const QString &portName, unsigned char destination, int timeout, const QString &tag, InputVedioSourceType source);
+    static PackageRequestReadData *tr_readsenderVideoPIPTransparency(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPTransparency(PackageRequestReadData *reply, unsigned char &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPTransparency(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestReadData *tr_readsenderVideoPIPWindowWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPWindowWidth(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPWindowWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPWindowHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPWindowHeight(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPWindowHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPWindowOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPWindowOffsetX(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPWindowOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPWindowOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPWindowOffsetY(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPWindowOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderPIPCropEnableOrDisable(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderPIPCropEnableOrDisable(PackageRequestReadData *reply, bool &on);
+    static PackageRequestWriteData *tr_writesenderPIPCropEnableOrDisable(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestReadData *tr_readsenderVideoPIPCropWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPCropWidth(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPCropWidth(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPCropHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPCropHeight(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPCropHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPCropOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPCropOffsetX(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPCropOffsetX(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPCropOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPCropOffsetY(PackageRequestReadData *reply, unsigned short &value);
+    static PackageRequestWriteData *tr_writesenderVideoPIPCropOffsetY(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short value);
+    static PackageRequestReadData *tr_readsenderVideoPIPLayout(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoPIPLayout(PackageRequestReadData *reply, PIPLayout &layout);
+    static PackageRequestWriteData *tr_writesenderVideoPIPLayout(const QString &portName, unsigned char destination, int timeout, const QString &tag, PIPLayout layout);
+    static PackageRequestWriteData *tr_writesenderWindowSwap(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderVideoscreenoffsetX_Y(const QString &portName, unsigned char destination, int timeout, const QString &tag, short x, short y);
+    static PackageRequestWriteData *tr_writesenderVideoinputcutRect(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short width, unsigned short height, unsigned short offsetX, unsigned short offsetY);
+    static PackageRequestWriteData *tr_writesenderVideoWindowRect(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short width, unsigned short height, short offsetX, short offsetY);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicTotalWidthAndHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short totalWidth, unsigned short totalHeight);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAreaRect(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short width, unsigned short height, unsigned short offsetX, unsigned short offsetY);
+    static PackageRequestWriteData *tr_writesenderVideoMosaicAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag, MosaicMode mode, unsigned short totalWidth, unsigned short totalHeight, unsigned short areaWidth, unsigned short areaHeight, unsigned short areaOffsetX, unsigned short areaOffsetY);
+    static PackageRequestWriteData *tr_writesenderVideoPIPWindowRect(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned short width, unsigned short height, unsigned short offsetX, unsigned short offsetY);
+    static PackageRequestWriteData *tr_writesenderVideoPIPCropRect(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool enable, unsigned short width, unsigned short height, unsigned short offsetX, unsigned short offsetY);
+    static PackageRequestReadData *tr_readsenderVideoMosaicTotalWidthAndHeight(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoMosaicTotalWidthAndHeight(PackageRequestReadData *reply, unsigned short &totalWidth, unsigned short &totalHeight);
+    static PackageRequestReadData *tr_readsenderVideoMosaicAreaRect(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsenderVideoMosaicAreaRect(PackageRequestReadData *reply, unsigned short &width, unsigned short &height, unsigned short &offsetX, unsigned short &offsetY);
+    static PackageRequestReadData *readsenderReadAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag, int length);
+    static bool parsereadsenderReadAllParas(PackageRequestReadData *reply, QByteArray *bytes, int length);
+    static bool IsVideoSource(unsigned char code);
+
+    // Raw-byte forms of the same registers.
+    static PackageRequestWriteData *writesenderVideoscalingmode(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, unsigned char mode);
+    static bool parsereadsenderVideoscalingmode(PackageRequestReadData *reply, QByteArray *bytes);
+    static bool parsereadsenderVideosValue(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestReadData *readsenderVideoscreenoffset(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderVideoscreenoffset(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *writesenderVideoscreenoffset(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestReadData *readsenderVideoinputcut(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderVideoinputcut(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *writesenderVideoinputcut(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+    static PackageRequestReadData *readsenderVideowindowrect(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool parsereadsenderVideowindowrect(PackageRequestReadData *reply, QByteArray *bytes);
+    static PackageRequestWriteData *writesenderVideowindowrect(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data);
+
+    static PackageRequestWriteData *tr_writesenderApplytoALL(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *tr_readsenderDisplayControl(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderDisplayControl(const QString &portName, unsigned char destination, int timeout, const QString &tag, DisplayControl control);
+    static bool tr_parsereadsendeDisplayControl(PackageRequestReadData *reply, DisplayControl &control);
+    static PackageRequestWriteData *tr_writesenderTestPatternAllParas(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char type, unsigned char pattern, unsigned char brightness, unsigned char interval, unsigned char speed);
+    static PackageRequestWriteData *tr_writesenderTestPatternType(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestWriteData *tr_writesenderTheExactPattern(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestWriteData *tr_writesenderBrightnessofTestPattern(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestWriteData *tr_writesenderIntervalofTestPattern(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestWriteData *tr_writesenderSpeedofTestPattern(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char value);
+    static PackageRequestWriteData *tr_writesenderPresetLoad(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char preset);
+    static PackageRequestWriteData *tr_writesenderPresetSave(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char preset);
+    static PackageRequestWriteData *tr_writesenderPresetDelete(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char preset);
+    static PackageRequestReadData *tr_readsenderPresetLoadState(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *tr_readsenderPresetSaveState(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *tr_readsenderPresetDeleteState(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool tr_parsereadsendePresetState(PackageRequestReadData *reply, PresetOperStatus &state);
+    static PackageRequestReadData *tr_readsenderFunctionofFn1(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderFunctionofFn1(const QString &portName, unsigned char destination, int timeout, const QString &tag, FunctionofFn function);
+    static bool tr_parsereadsendeFunctionofFn1(PackageRequestReadData *reply, FunctionofFn &function);
+    static PackageRequestReadData *tr_readsenderFunctionofFn2(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderFunctionofFn2(const QString &portName, unsigned char destination, int timeout, const QString &tag, FunctionofFn function);
+    static bool tr_parsereadsendeFunctionofFn2(PackageRequestReadData *reply, FunctionofFn &function);
+    static PackageRequestReadData *tr_readsenderVoiceEnble(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderVoiceEnble(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static bool tr_parsereadsendeVoiceEnble(PackageRequestReadData *reply, bool &on);
+    static PackageRequestReadData *tr_readsenderVolume(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderVolume(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char volume);
+    static bool tr_parsereadsendeVolume(PackageRequestReadData *reply, unsigned char &volume);
+    static PackageRequestReadData *tr_readsenderVoiceMode(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderVoiceMode(const QString &portName, unsigned char destination, int timeout, const QString &tag, VoiceMode mode);
+    static bool tr_parsereadsendeVoiceMode(PackageRequestReadData *reply, VoiceMode &mode);
+    static PackageRequestReadData *tr_readsenderCommunicationPriority(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderCommunicationPriority(const QString &portName, unsigned char destination, int timeout, const QString &tag, CommunicationPriority priority);
+    static bool tr_parsereadsendeCommunicationPriority(PackageRequestReadData *reply, CommunicationPriority &priority);
+    static PackageRequestWriteData *tr_writesenderIpAddress(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *tr_writesenderSubnet1Mask(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    static PackageRequestWriteData *tr_writesenderGateway(const QString &portName, unsigned char destination, int timeout, const QString &tag, const QByteArray &data);
+    // Temperature in whole degrees, voltage in tenths of a volt; 16 bits each.
+    static PackageRequestWriteData *tr_writesenderLimitforTemperatureMonitor(const QString &portName, unsigned char destination, int timeout, const QString &tag, double upper, double lower);
+    static PackageRequestWriteData *tr_writesenderLimitforVoltageMonitor(const QString &portName, unsigned char destination, int timeout, const QString &tag, double upper, double lower);
+    static PackageRequestWriteData *tr_writesenderVGAautio(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderADC(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestReadData *tr_readsender3DSet(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesender3DSet(const QString &portName, unsigned char destination, int timeout, const QString &tag, NoiseReductionSetting setting);
+    static bool tr_parsereadsende3DSet(PackageRequestReadData *reply, NoiseReductionSetting &setting);
+    static PackageRequestReadData *tr_readsenderSmartGrey(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderSmartGrey(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static bool tr_parsereadsendeSmartGrey(PackageRequestReadData *reply, bool &on);
+    static PackageRequestReadData *tr_readsenderDeInterlace(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderDeInterlace(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static bool tr_parsereadsendeDeInterlace(PackageRequestReadData *reply, bool &on);
+    static PackageRequestReadData *tr_readsenderVedioSync(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderVedioSync(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static bool tr_parsereadsenderVedioSync(PackageRequestReadData *reply, bool &on);
+    // Locked only for the byte 1.
+    static PackageRequestReadData *tr_readsenderHardwareLCDLockUnlock(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *tr_writesenderHardwareLCDLockUnlock(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool locked);
+    static bool tr_parsereadsendeHardwareLCDLockUnlock(PackageRequestReadData *reply, bool &locked);
+    static PackageRequestWriteData *tr_writesenderHardwareFactoryReset(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static PackageRequestWriteData *writesender_UdiskPlayControl(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char operation);
+    static PackageRequestWriteData *writesender_UDiskPlaySound(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool on);
+    static PackageRequestWriteData *writesender_UDiskPlayVolume(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char volume);
+    static PackageRequestWriteData *writesender_UDiskPlayRoundMode(const QString &portName, unsigned char destination, int timeout, const QString &tag, unsigned char mode);
+    static PackageRequestWriteData *writesender_UDiskInterfaceChoose(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool front);
+    static PackageRequestReadData *Read_coaxialportHWStateData(const QString &portName, unsigned char destination, int timeout, const QString &tag);
+    static bool Parse_coaxialportHWStateData(PackageRequestReadData *reply, QByteArray *bytes, int *done);
 };
