@@ -774,30 +774,44 @@ int ScannerCardFileAccessor::convertFloatToInt(double value)
     return int((value + 0.005) * 100);
 }
 
-QByteArray ScannerCardFileAccessor::cabinetBaseInfoRecord(const CabinetInDevice *record)
+QByteArray ScannerCardFileAccessor::cabinetBaseInfoRecord(const CabinetBaseValues &v)
 {
     QByteArray out("QXCI");
     out.append(char(1));
     out.append(char(1));
     int whole = 0;
     int hundredths = 0;
-    splitHundredths(record->m_cabinetWeight, whole, hundredths);
+    splitHundredths(v.weight, whole, hundredths);
     appendU16(out, whole);
     appendU16(out, hundredths);
-    appendU16(out, int(record->m_cabinetPower));
-    appendU16(out, record->m_cabinetVoltage);
-    splitHundredths(record->m_cabinetSize, whole, hundredths);
+    appendU16(out, v.power);
+    appendU16(out, v.voltage);
+    splitHundredths(v.size, whole, hundredths);
     appendU16(out, whole);
     appendU16(out, hundredths);
-    splitHundredths(record->m_cabinetHSize, whole, hundredths);
+    splitHundredths(v.hSize, whole, hundredths);
     appendU16(out, whole);
     appendU16(out, hundredths);
-    appendU16(out, int(record->m_width));
-    appendU16(out, int(record->m_height));
-    splitHundredths(record->m_cabinetPointspace, whole, hundredths);
+    appendU16(out, int(v.width));
+    appendU16(out, int(v.height));
+    splitHundredths(v.pointSpace, whole, hundredths);
     out.append(char(whole & 0xFF));
     out.append(char(hundredths & 0xFF));
     return out;
+}
+
+QByteArray ScannerCardFileAccessor::cabinetBaseInfoRecord(const CabinetInDevice *record)
+{
+    CabinetBaseValues v;
+    v.weight = record->m_cabinetWeight;
+    v.power = int(record->m_cabinetPower);
+    v.voltage = record->m_cabinetVoltage;
+    v.size = record->m_cabinetSize;
+    v.hSize = record->m_cabinetHSize;
+    v.width = record->m_width;
+    v.height = record->m_height;
+    v.pointSpace = record->m_cabinetPointspace;
+    return cabinetBaseInfoRecord(v);
 }
 
 bool ScannerCardFileAccessor::sendCabinetBaseInfo(const QList<CabinetInDevice *> &records)

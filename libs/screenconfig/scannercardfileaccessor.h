@@ -84,7 +84,20 @@ public:
     bool sendBeaconStatus(const QList<CabinetInfo *> &cabinets, bool flag);
     bool sendCabinetBaseInfo(const QList<CabinetInDevice *> &records);
     bool sendCabinetBaseInfoFlag(CabinetInDevice *record);
-    // The 28-byte cabinet information record ("QXCI"); fractions as hundredths.
+    // Values of the cabinet information record ("QXCI", 28 bytes); the real
+    // numbers are stored as whole part and hundredths.
+    struct CabinetBaseValues
+    {
+        double weight = 0;
+        int power = 0;
+        int voltage = 0;
+        double size = 0;
+        double hSize = 0;
+        uint width = 0;
+        uint height = 0;
+        double pointSpace = 0;
+    };
+    static QByteArray cabinetBaseInfoRecord(const CabinetBaseValues &values);
     static QByteArray cabinetBaseInfoRecord(const CabinetInDevice *record);
 
     void setListDeviceBase(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
