@@ -79,9 +79,9 @@ ScannerCardFileAccessor::~ScannerCardFileAccessor()
     deleteReadBlockCfg();
 }
 
-const QList<ScannerCardFileAccessor::ConfigBlockSpec> &ScannerCardFileAccessor::configBlockTable()
+const QList<ScannerCardFileAccessor::ConfigBlockEntry> &ScannerCardFileAccessor::configBlockTable()
 {
-    static const QList<ConfigBlockSpec> table = {
+    static const QList<ConfigBlockEntry> table = {
         {0x02000101, 1, 25, 0x20},  {0x03000800, 2048, 0, 0}, {0x02000104, 1, 0, 0x00},
         {0x02000000, 83, 0, 0},     {0x02000054, 70, 0, 0},   {0x0200009B, 100, 0, 0},
         {0x02000130, 34, 0, 0},     {0x0E000000, 256, 0, 0},  {0x0F000000, 256, 0, 0},
@@ -101,9 +101,9 @@ bool ScannerCardFileAccessor::isAllowedBlockRange(int reg, int length)
         return false;
     const qint64 start = quint32(reg);
     const qint64 end = start + length;
-    for (const ConfigBlockSpec &spec : configBlockTable()) {
-        const qint64 specStart = quint32(spec.reg);
-        if (start >= specStart && end <= specStart + spec.length)
+    for (const ConfigBlockEntry &entry : configBlockTable()) {
+        const qint64 entryStart = quint32(entry.reg);
+        if (start >= entryStart && end <= entryStart + entry.length)
             return true;
     }
     return false;
@@ -148,11 +148,11 @@ void ScannerCardFileAccessor::deleteReadBlockCfg()
 void ScannerCardFileAccessor::readScannerBoardCfgFile(CabinetInfo *cabinet)
 {
     deleteReadBlockCfg();
-    for (const ConfigBlockSpec &spec : configBlockTable()) {
-        const QByteArray data = spec.length == 1 ? QByteArray(1, char(spec.fixedData)) : QByteArray();
-        m_cfgBlocks.append(new HWBinDataBlockInfo(HWBinDataBlockInfo::HeadSize + spec.length,
-                                                  HWBinDataBlockInfo::RegisterDataType, spec.reg, spec.length,
-                                                  spec.timeout, data));
+    for (const ConfigBlockEntry &entry : configBlockTable()) {
+        const QByteArray data = entry.length == 1 ? QByteArray(1, char(entry.fixedData)) : QByteArray();
+        m_cfgBlocks.append(new HWBinDataBlockInfo(HWBinDataBlockInfo::HeadSize + entry.length,
+                                                  HWBinDataBlockInfo::RegisterDataType, entry.reg, entry.length,
+                                                  entry.timeout, data));
     }
     m_readIndex = 0;
     m_readToken = nextToken();

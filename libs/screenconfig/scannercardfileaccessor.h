@@ -32,14 +32,14 @@ public:
 
     // Register blocks of the configuration read, in order: register, length,
     // time-out and (for one-byte blocks) the fixed data byte.
-    struct ConfigBlockSpec
+    struct ConfigBlockEntry
     {
         int reg;
         int length;
         int timeout;
         quint8 fixedData;
     };
-    static const QList<ConfigBlockSpec> &configBlockTable();
+    static const QList<ConfigBlockEntry> &configBlockTable();
     // True when length bytes from reg lie inside one register range of the
     // configuration blocks: the only receiving-card registers a block list
     // (from a file, i.e. from outside) may write.
