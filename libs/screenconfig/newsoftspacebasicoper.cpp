@@ -8,6 +8,7 @@
 #include <iorvserverbaseproxy.h>
 #include <packagerequest.h>
 #include <serializer.h>
+#include <tgprotocolparser.h>
 
 #include <QFile>
 
@@ -154,7 +155,10 @@ bool NewSoftSpaceBasicOper::ConstractData(const QString &type, const QString &ve
 bool NewSoftSpaceBasicOper::ConstructFileInfoData()
 {
     QByteArray json;
-    SerializeFileInfoData(m_table, &json);
+    if (!SerializeFileInfoData(m_table, &json)) {
+        m_errorString = tr("The file table cannot be written.");
+        return false;
+    }
     QByteArray compressed;
     if (!CompressData(json, &compressed)) {
         m_errorString = tr("The file table cannot be compressed.");
@@ -268,10 +272,10 @@ bool NewSoftSpaceBasicOper::DecompressData(QByteArray *source, QByteArray *targe
                                  QByteArray(reinterpret_cast<const char *>(props), 5));
 }
 
-void NewSoftSpaceBasicOper::SerializeFileInfoData(const QList<SectionFormat *> &table, QByteArray *json)
+bool NewSoftSpaceBasicOper::SerializeFileInfoData(const QList<SectionFormat *> &table, QByteArray *json)
 {
     if (!json)
-        return;
+        return false;
     QObject root;
     for (const SectionFormat *entry : table) {
         auto *copy = new SectionFormat;
@@ -280,7 +284,7 @@ void NewSoftSpaceBasicOper::SerializeFileInfoData(const QList<SectionFormat *> &
     }
     SerializeToJson serializer;
     json->clear();
-    serializer.saveJson(&root, *json, QJsonDocument::Compact);
+    return serializer.saveJson(&root, *json, QJsonDocument::Compact);
 }
 
 void NewSoftSpaceBasicOper::DeserializeFileInfoData(QByteArray *json, QList<SectionFormat *> &table)
@@ -356,9 +360,9 @@ bool NewSoftSpaceBasicOper::sendRead(int offset, int length, Slot slot)
 {
     if (!m_proxy || !m_device)
         return false;
-    PackageRequestReadData *request =
-        readSender(m_device->getCommPortName(), quint8(m_device->getDeviceID()), SoftSpaceBase + quint32(offset),
-                   transferTimeout(length), QString(), length);
+    PackageRequestReadData *request = TGProtocolParser::readSoftwareSpace(
+        m_device->getCommPortName(), quint8(m_device->getDeviceID()), transferTimeout(length), QString(), offset,
+        length);
     connect(request, &PackageBase::CompleteRequestEvent, this, slot);
     if (!m_proxy->SendRequestReadData(request)) {
         PackageBase::clear(request);
@@ -371,9 +375,9 @@ bool NewSoftSpaceBasicOper::sendWrite(int offset, const QByteArray &data, Slot s
 {
     if (!m_proxy || !m_device)
         return false;
-    PackageRequestWriteData *request =
-        writeSender(m_device->getCommPortName(), quint8(m_device->getDeviceID()), SoftSpaceBase + quint32(offset),
-                    transferTimeout(data.size()), QString(), false, data);
+    PackageRequestWriteData *request = TGProtocolParser::writeSoftwareSpace(
+        m_device->getCommPortName(), quint8(m_device->getDeviceID()), transferTimeout(data.size()), QString(), false,
+        offset, data.size(), data);
     connect(request, &PackageBase::CompleteRequestEvent, this, slot);
     if (!m_proxy->SendRequestWriteData(request)) {
         PackageBase::clear(request);

@@ -25,10 +25,17 @@ class SCREENCONFIG_EXPORT SectionFormat : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString FileType MEMBER FileType)
-    Q_PROPERTY(SectionNumber Addr MEMBER Addr)
-    Q_PROPERTY(SectionNumber SrcLength MEMBER SrcLength)
-    Q_PROPERTY(SectionNumber DestLength MEMBER DestLength)
-    Q_PROPERTY(SectionNumber CheckSum READ checkSumProperty WRITE setCheckSumProperty)
+#ifdef ORVANTA_MAIN_PROPERTY_SET
+    Q_PROPERTY(uint Addr MEMBER Addr)
+    Q_PROPERTY(uint SrcLength MEMBER SrcLength)
+    Q_PROPERTY(uint DestLength MEMBER DestLength)
+    Q_PROPERTY(uint CheckSum READ checkSumProperty WRITE setCheckSumProperty)
+#else
+    Q_PROPERTY(int Addr MEMBER Addr)
+    Q_PROPERTY(int SrcLength MEMBER SrcLength)
+    Q_PROPERTY(int DestLength MEMBER DestLength)
+    Q_PROPERTY(int CheckSum READ checkSumProperty WRITE setCheckSumProperty)
+#endif
     Q_PROPERTY(QString Version MEMBER Version)
     Q_PROPERTY(QString DecompressProps MEMBER DecompressProps)
 
@@ -106,7 +113,8 @@ public:
     bool CompressDataInList(const QList<QByteArray *> &sources, QList<QByteArray *> &targets);
     static bool DecompressData(QByteArray *source, QByteArray *target, qulonglong targetLength,
                                const uchar *props, qulonglong propsLength);
-    static void SerializeFileInfoData(const QList<SectionFormat *> &table, QByteArray *json);
+    // False when the serialiser cannot write the table.
+    static bool SerializeFileInfoData(const QList<SectionFormat *> &table, QByteArray *json);
     static void DeserializeFileInfoData(QByteArray *json, QList<SectionFormat *> &table);
     static QByteArray GetByteArrayFromSectionFormat(const SectionFormat *entry);
     void GetHeadInfo(const QByteArray &head);

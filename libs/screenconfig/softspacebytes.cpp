@@ -1,7 +1,5 @@
 #include "softspacebytes.h"
 
-#include <packagerequest.h>
-
 namespace SoftSpaceBytes {
 
 quint16 sum16(const QByteArray &bytes, int from, int count, quint16 seed)
@@ -40,21 +38,6 @@ quint32 bytesToUint(const QByteArray &bytes, int start, int count)
     for (int i = count - 1; i >= 0; --i)
         value = (value << 8) | quint8(bytes.at(start + i));
     return value;
-}
-
-PackageRequestReadData *readSender(const QString &portName, quint8 device, quint32 address, int timeout,
-                                   const QString &tag, int length)
-{
-    return new PackageRequestReadData(portName, 0xFE, device, 0, 0, 0, quint16(address >> 16),
-                                      quint16(address & 0xFFFF), 0, timeout, tag, qMax(0, length));
-}
-
-PackageRequestWriteData *writeSender(const QString &portName, quint8 device, quint32 address, int timeout,
-                                     const QString &tag, bool broadcast, const QByteArray &data)
-{
-    return new PackageRequestWriteData(portName, 0xFE, device, 0, 0, 0, quint16(address >> 16),
-                                       quint16(address & 0xFFFF), 0, timeout, tag, broadcast, data,
-                                       data.size());
 }
 
 } // namespace SoftSpaceBytes

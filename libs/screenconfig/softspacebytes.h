@@ -5,9 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class PackageRequestReadData;
-class PackageRequestWriteData;
-
 // Byte helpers shared by the software-space layouts and their transfers.
 namespace SoftSpaceBytes {
 
@@ -26,11 +23,5 @@ SCREENCONFIG_EXPORT int transferTimeout(int length);
 SCREENCONFIG_EXPORT QByteArray uintToBytes(quint32 value, int count);
 // Little-endian value of count bytes from start; 0 when they are not there.
 SCREENCONFIG_EXPORT quint32 bytesToUint(const QByteArray &bytes, int start, int count);
-
-// Sending-card requests (source 0xFE, device type 0, port 0, card 0).
-PackageRequestReadData *readSender(const QString &portName, quint8 device, quint32 address, int timeout,
-                                   const QString &tag, int length);
-PackageRequestWriteData *writeSender(const QString &portName, quint8 device, quint32 address, int timeout,
-                                     const QString &tag, bool broadcast, const QByteArray &data);
 
 } // namespace SoftSpaceBytes
