@@ -1,0 +1,9 @@
+list(APPEND HOSTLINK_SOURCES
+    accessors/devicerecords.h
+    accessors/resultdata.h accessors/resultdata.cpp
+    accessors/hardwareinteractbase.h accessors/hardwareinteractbase.cpp
+)
+list(APPEND HOSTLINK_SOURCES
+    accessors/scanboardmsg.h accessors/scanboardmsg.cpp
+    accessors/senderdatainfo.h accessors/senderdatainfo.cpp
+)

@@ -1,0 +1,107 @@
+#include "lzmacodec.h"
+
+#include "screenconfiglog.h"
+
+#include <lzma.h>
+
+namespace LzmaCodec {
+
+bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
+{
+    if (!target || !props)
+        return false;
+    lzma_options_lzma options;
+    if (lzma_lzma_preset(&options, 5))
+        return false;
+    options.dict_size = 1u << 24;
+    options.lc = 3;
+    options.lp = 0;
+    options.pb = 2;
+    options.nice_len = 32;
+    // A known size lets the encoder leave out the end marker.
+    options.ext_flags = 0;
+    options.ext_size_low = quint32(quint64(source.size()) & 0xFFFFFFFFu);
+    options.ext_size_high = quint32(quint64(source.size()) >> 32);
+
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+    uint8_t propBytes[5] = {};
+    if (lzma_properties_encode(&filters[0], propBytes) != LZMA_OK)
+        return false;
+
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_raw_encoder(&stream, filters) != LZMA_OK) {
+        qCWarning(lcScreenConfig) << "LZMA encoder cannot start";
+        return false;
+    }
+    QByteArray out;
+    out.resize(int(qMin<qint64>(qint64(source.size()) + source.size() / 2 + 1024, 0x7FFFFFF0)));
+    stream.next_in = reinterpret_cast<const uint8_t *>(source.constData());
+    stream.avail_in = size_t(source.size());
+    size_t produced = 0;
+    lzma_ret ret = LZMA_OK;
+    for (;;) {
+        if (produced == size_t(out.size())) {
+            if (out.size() > 0x3FFFFFF0) {
+                ret = LZMA_MEM_ERROR;
+                break;
+            }
+            out.resize(out.size() * 2);
+        }
+        stream.next_out = reinterpret_cast<uint8_t *>(out.data()) + produced;
+        stream.avail_out = size_t(out.size()) - produced;
+        ret = lzma_code(&stream, LZMA_FINISH);
+        produced = size_t(out.size()) - stream.avail_out;
+        if (ret != LZMA_OK)
+            break;
+    }
+    lzma_end(&stream);
+    if (ret != LZMA_STREAM_END) {
+        qCWarning(lcScreenConfig) << "LZMA compression failed" << int(ret);
+        return false;
+    }
+    out.resize(int(produced));
+    *target = out;
+    *props = QByteArray(reinterpret_cast<const char *>(propBytes), 5);
+    return true;
+}
+
+bool decompress(const QByteArray &source, QByteArray *target, qint64 targetLength, const QByteArray &props)
+{
+    if (!target || props.size() != 5 || targetLength < 0 || targetLength > 0x7FFFFFF0)
+        return false;
+    lzma_filter filter{LZMA_FILTER_LZMA1EXT, nullptr};
+    if (lzma_properties_decode(&filter, nullptr, reinterpret_cast<const uint8_t *>(props.constData()), 5)
+        != LZMA_OK)
+        return false;
+    auto *options = static_cast<lzma_options_lzma *>(filter.options);
+    // Streams that do end with a marker after the known size are read as well.
+    options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
+    options->ext_size_low = quint32(quint64(targetLength) & 0xFFFFFFFFu);
+    options->ext_size_high = quint32(quint64(targetLength) >> 32);
+    // The decoder's dictionary need not exceed the output.
+    lzma_filter filters[2] = {filter, {LZMA_VLI_UNKNOWN, nullptr}};
+
+    lzma_stream stream = LZMA_STREAM_INIT;
+    lzma_ret ret = lzma_raw_decoder(&stream, filters);
+    if (ret != LZMA_OK) {
+        free(filter.options);
+        return false;
+    }
+    QByteArray out(int(targetLength), '\0');
+    stream.next_in = reinterpret_cast<const uint8_t *>(source.constData());
+    stream.avail_in = size_t(source.size());
+    stream.next_out = reinterpret_cast<uint8_t *>(out.data());
+    stream.avail_out = size_t(out.size());
+    ret = lzma_code(&stream, LZMA_FINISH);
+    const size_t produced = size_t(out.size()) - stream.avail_out;
+    lzma_end(&stream);
+    free(filter.options);
+    if (ret != LZMA_STREAM_END || qint64(produced) != targetLength) {
+        qCWarning(lcScreenConfig) << "LZMA decompression failed" << int(ret) << produced << targetLength;
+        return false;
+    }
+    *target = out;
+    return true;
+}
+
+} // namespace LzmaCodec

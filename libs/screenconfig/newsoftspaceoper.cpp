@@ -1,0 +1,128 @@
+#include "newsoftspaceoper.h"
+
+#include "devicebaseinfo.h"
+#include "newsoftspacebasicoper.h"
+
+#include <serializer.h>
+
+const char NewSoftSpaceOper::ScreenFileType[] = "ScreenDataType";
+const char NewSoftSpaceOper::ScreenFileVersion[] = "1001";
+
+QObject *CreateSCreenData()
+{
+    return new ScreenDataInSoftSpace;
+}
+
+QObject *CreateCabinetInDevic()
+{
+    return new CabinetInDevice;
+}
+
+QObject *CreateOnePortLoadInfo()
+{
+    return new OnePortLoadInfo;
+}
+
+bool IsNewSoftSpace(const QByteArray &bytes)
+{
+    return bytes.size() >= 4 && bytes.startsWith("QXSD");
+}
+
+NewSoftSpaceOper::NewSoftSpaceOper(IOrvServerBaseProxy *proxy) : m_basic(new NewSoftSpaceBasicOper(proxy))
+{
+    m_basic->setParent(this);
+}
+
+NewSoftSpaceOper::~NewSoftSpaceOper()
+{
+    delete m_device;
+}
+
+void NewSoftSpaceOper::setDevice(DeviceBaseInfo *device)
+{
+    delete m_device;
+    m_device = device ? new DeviceBaseInfo(*device) : nullptr;
+    m_basic->SetDevice(device);
+}
+
+bool NewSoftSpaceOper::beginReadSoftSpaceData(HardwareOperCallback callback, void *user)
+{
+    return m_basic->BeginReadSoftSpaceData(callback, user);
+}
+
+bool NewSoftSpaceOper::beginWriteSoftSpaceData(HardwareOperCallback callback, void *user)
+{
+    return m_basic->BeginWriteSoftSpaceData(callback, user);
+}
+
+QString NewSoftSpaceOper::errorString() const
+{
+    return m_basic->errorString();
+}
+
+bool NewSoftSpaceOper::setScreenData(QList<ScreenDataInSoftSpace *> *screens)
+{
+    if (!screens || screens->isEmpty())
+        return false;
+    QObject root;
+    for (const ScreenDataInSoftSpace *screen : qAsConst(*screens)) {
+        auto *copy = new ScreenDataInSoftSpace(*screen);
+        copy->PrepareForSerilization();
+        copy->setParent(&root);
+    }
+    SerializeToJson serializer;
+    m_json.clear();
+    if (!serializer.saveJson(&root, m_json, QJsonDocument::Compact))
+        return false;
+    QByteArray found;
+    m_basic->GetSpecFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), found);
+    if (found.isEmpty())
+        return m_basic->AddNewFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), m_json);
+    return m_basic->UpdateFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), m_json);
+}
+
+bool NewSoftSpaceOper::getScreenData(QList<ScreenDataInSoftSpace *> *screens)
+{
+    if (!screens)
+        return false;
+    if (!m_basic->GetSpecFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), m_content))
+        return false;
+    screens->clear();
+    ScreenDataInSoftSpace root;
+    const Serializer::ObjectFactory factory{
+        {QStringLiteral("ScreenDataInSoftSpace"), &CreateSCreenData},
+        {QStringLiteral("OnePortLoadInfo"), &CreateOnePortLoadInfo},
+        {QStringLiteral("CabinetInDevice"), &CreateCabinetInDevic},
+    };
+    SerializeToJson serializer;
+    serializer.loadJson(&root, m_content, factory);
+    const uint deviceIndex = m_device ? uint(int(m_device->getDeviceID())) : 0;
+    const QList<ScreenDataInSoftSpace *> found = root.findChildren<ScreenDataInSoftSpace *>(
+        QStringLiteral("ScreenDataInSoftSpace"), Qt::FindChildrenRecursively);
+    for (const ScreenDataInSoftSpace *loaded : found) {
+        auto *screen = new ScreenDataInSoftSpace(*loaded);
+        const QList<CabinetInDevice *> cabinets = loaded->findChildren<CabinetInDevice *>(
+            QStringLiteral("CabinetInDevice"), Qt::FindChildrenRecursively);
+        for (const CabinetInDevice *cabinet : cabinets) {
+            if (cabinet->m_width == 0 || cabinet->m_height == 0)
+                continue;
+#ifdef ORVANTA_MAIN_PROPERTY_SET
+            if (cabinet->m_devId == 255)
+                continue;
+#endif
+            auto *copy = new CabinetInDevice(*cabinet);
+            copy->m_devId = deviceIndex;
+            screen->m_cabinetList.append(copy);
+        }
+        const QList<OnePortLoadInfo *> loads = loaded->findChildren<OnePortLoadInfo *>(
+            QStringLiteral("OnePortLoadInfo"), Qt::FindChildrenRecursively);
+        for (const OnePortLoadInfo *load : loads) {
+            auto *copy = new OnePortLoadInfo;
+            copy->copyValuesFrom(*load);
+            screen->m_portLoadList.append(copy);
+        }
+        screens->append(screen);
+    }
+    root.deleteAll();
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "screenconfiglog.h"
+
+Q_LOGGING_CATEGORY(lcScreenConfig, "orvanta.screenconfig", QtWarningMsg)
