@@ -7,3 +7,7 @@ list(APPEND HOSTLINK_SOURCES
     accessors/scanboardmsg.h accessors/scanboardmsg.cpp
     accessors/senderdatainfo.h accessors/senderdatainfo.cpp
 )
+list(APPEND HOSTLINK_SOURCES
+    accessors/accessorslog.h accessors/accessorslog.cpp
+    accessors/scanneraccessor.h accessors/scanneraccessor.cpp
+)
