@@ -650,16 +650,14 @@ void TestScannerAccessor::nestedSendIsRefused()
     accessor->setWriteDeviceList({cabinet(0, 0)});
     proxy->holdWhen(FakeLinkProxy::any(), 1);
     ScanBoardMsg msg;
-    QList<QSharedPointer<ResultDataOfDevice>> nested;
     QTimer::singleShot(0, this, [&] {
-        nested = send([&msg](ScannerAccessor &a) { a.SendGlobalBrightness(msg); });
+        accessor->SendGlobalBrightness(msg); // inside the first send's wait
         proxy->releaseHeld();
     });
-    const auto outer = send([&msg](ScannerAccessor &a) { a.SendGlobalBrightness(msg); });
-    QCOMPARE(nested.size(), 1);
-    QVERIFY(nested.first()->resultType() != EResultType::ok);
-    QCOMPARE(outer.size(), 1);
-    QCOMPARE(outer.first()->resultType(), EResultType::ok);
+    const auto results = send([&msg](ScannerAccessor &a) { a.SendGlobalBrightness(msg); });
+    QCOMPARE(results.size(), 2);
+    QVERIFY(results[0]->resultType() != EResultType::ok); // the nested send, refused
+    QCOMPARE(results[1]->resultType(), EResultType::ok);
     QCOMPARE(proxy->requestCount(), 1);
 }
 
