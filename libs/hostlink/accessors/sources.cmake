@@ -11,3 +11,6 @@ list(APPEND HOSTLINK_SOURCES
     accessors/accessorslog.h accessors/accessorslog.cpp
     accessors/scanneraccessor.h accessors/scanneraccessor.cpp
 )
+list(APPEND HOSTLINK_SOURCES
+    accessors/sendcardaccessor.h accessors/sendcardaccessor.cpp
+)
