@@ -77,6 +77,17 @@ QByteArray rectBlock(int width, int height, int x, int y)
     return block;
 }
 
+// Replies may belong to the link's thread, which deletes a deferred object at
+// once: the reply is released only when the slot is done with it.
+struct DisposeLater
+{
+    explicit DisposeLater(PackageBase *e) : e(e) {}
+    ~DisposeLater() { e->deleteLater(); }
+    DisposeLater(const DisposeLater &) = delete;
+    DisposeLater &operator=(const DisposeLater &) = delete;
+    PackageBase *e;
+};
+
 PackageRequestReadData *asRead(PackageBase *e)
 {
     return qobject_cast<PackageRequestReadData *>(e);
@@ -259,7 +270,7 @@ void SendCardAccessor::CompletedReadDeviceInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     m_watchdog.stop();
@@ -469,8 +480,12 @@ void SendCardAccessor::SendDVI4KInfo()
         beginOperation(edidFlag(), edidIsWrite());
     QByteArray block;
     From4KInfoToBytes(&block);
-    // The register holds 47 bytes; the two the block leaves out are sent as zeros.
-    block.append(QByteArray(FourKBlockLength - block.size(), '\0'));
+    // The write covers 47 bytes, and its last two are the source-type and
+    // mosaic-type registers (0x020001A5, 0x020001A6): they get the values the
+    // record holds, not zeros, so that the write does not undo the source type.
+    block.append(char(dataInfo.sourceType));
+    block.append(char(quint8(dataInfo.mosaicOrMultiSendersType)));
+    Q_ASSERT(block.size() == FourKBlockLength);
     write(TGProtocolParser::WriteDviOf4KInfo(writeDevice.comName, writeDevice.senderIndex, ShortTimeout, TagWrite4K,
                                              false, block),
           &SendCardAccessor::CompletedSetEDIDSourceTypeInfos, ShortTimeout);
@@ -575,7 +590,7 @@ void SendCardAccessor::CompletedSetEDIDSourceTypeInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     m_watchdog.stop();
@@ -648,7 +663,7 @@ void SendCardAccessor::CompletedDeviceInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     m_watchdog.stop();
@@ -697,7 +712,7 @@ void SendCardAccessor::CompletedParameterInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     const QString tag = e->getTag();
@@ -817,7 +832,7 @@ void SendCardAccessor::CompletedDeviceInterceptInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     m_watchdog.stop();
@@ -897,7 +912,7 @@ void SendCardAccessor::CompletedDVIOffestInfos(void *, PackageBase *e)
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     const ResultFlag flag = e->getTag() == TagDviOffsetY ? &ResultDataOfDevice::dviOffsetYWritten
@@ -1013,7 +1028,7 @@ void SendCardAccessor::slot_CompletedParameterMirrorFlipPort(void *, PackageBase
 {
     if (!e)
         return;
-    e->deleteLater();
+    const DisposeLater dispose(e);
     if (!isCurrent(e))
         return;
     m_watchdog.stop();
