@@ -117,6 +117,11 @@ public:
 
     bool SendRequestReadData(PackageRequestReadData *request) override;
     bool SendRequestWriteData(PackageRequestWriteData *request) override;
+    // Only data requests are simulated; the other kinds are refused.
+    bool SendRequestReadFile(PackageRequestReadFile *) override { return false; }
+    bool SendRequestReadMemData(PackageRequestReadMemData *) override { return false; }
+    bool SendRequestWriteFile(PackageRequestWriteFile *) override { return false; }
+    bool SendRequestWriteMemData(PackageRequestWriteMemData *) override { return false; }
 
 private:
     struct Rule
