@@ -7,3 +7,10 @@ list(APPEND HOSTLINK_SOURCES
     accessors/scanboardmsg.h accessors/scanboardmsg.cpp
     accessors/senderdatainfo.h accessors/senderdatainfo.cpp
 )
+list(APPEND HOSTLINK_SOURCES
+    accessors/accessorslog.h accessors/accessorslog.cpp
+    accessors/scanneraccessor.h accessors/scanneraccessor.cpp
+)
+list(APPEND HOSTLINK_SOURCES
+    accessors/sendcardaccessor.h accessors/sendcardaccessor.cpp
+)

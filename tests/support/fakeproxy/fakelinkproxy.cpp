@@ -177,30 +177,25 @@ int FakeLinkProxy::heldCount() const
     return m_held.size();
 }
 
-void FakeLinkProxy::releaseHeld()
+void FakeLinkProxy::releaseHeld(int index, CommResults comm, PackageResults pack)
 {
     QMutexLocker locker(&m_lock);
-    const QList<Held> held = m_held;
-    m_held.clear();
-    locker.unlock();
-    for (const Held &h : held) {
-        QMetaObject::invokeMethod(
-            this, [this, h] { complete(h.request, h.record, Outcome(), false); }, Qt::QueuedConnection);
+    QList<Held> chosen;
+    if (index < 0) {
+        chosen = m_held;
+        m_held.clear();
+    } else if (index < m_held.size()) {
+        chosen << m_held.takeAt(index);
     }
-}
-
-void FakeLinkProxy::releaseHeldFailing(CommResults comm, PackageResults pack)
-{
-    QMutexLocker locker(&m_lock);
-    const QList<Held> held = m_held;
-    m_held.clear();
     locker.unlock();
     Outcome outcome;
     outcome.comm = comm;
     outcome.pack = pack;
-    for (const Held &h : held) {
+    const bool failing = comm != CommResults::ok || pack != PackageResults::ok;
+    for (const Held &h : qAsConst(chosen)) {
         QMetaObject::invokeMethod(
-            this, [this, h, outcome] { complete(h.request, h.record, outcome, true); }, Qt::QueuedConnection);
+            this, [this, h, outcome, failing] { complete(h.request, h.record, outcome, failing); },
+            Qt::QueuedConnection);
     }
 }
 

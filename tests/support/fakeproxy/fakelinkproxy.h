@@ -110,12 +110,18 @@ public:
     void clearRequests();
     // Requests held by a Hold rule, not yet answered.
     int heldCount() const;
-    // Answers the held requests now, from memory, or with the given failure.
-    void releaseHeld();
-    void releaseHeldFailing(CommResults comm, PackageResults pack = PackageResults::ok);
+    // Answers held request `index` (in the order they were held; -1 for all)
+    // now: from memory when comm is ok and pack is ok, else with that failure.
+    void releaseHeld(int index = -1, CommResults comm = CommResults::ok,
+                     PackageResults pack = PackageResults::ok);
 
     bool SendRequestReadData(PackageRequestReadData *request) override;
     bool SendRequestWriteData(PackageRequestWriteData *request) override;
+    // Only data requests are simulated; the other kinds are refused.
+    bool SendRequestReadFile(PackageRequestReadFile *) override { return false; }
+    bool SendRequestReadMemData(PackageRequestReadMemData *) override { return false; }
+    bool SendRequestWriteFile(PackageRequestWriteFile *) override { return false; }
+    bool SendRequestWriteMemData(PackageRequestWriteMemData *) override { return false; }
 
 private:
     struct Rule
