@@ -14,6 +14,7 @@ class ControllerProcessor;
 class MsgThread;
 class QTimer;
 class SeverBase;
+class ThirdGenerationProcessor;
 
 // One registered client: its connection handle on the local server.
 class PACKDLL_EXPORT WndSession : public QObject
