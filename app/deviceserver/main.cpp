@@ -1,0 +1,36 @@
+#include "formmain.h"
+#include "linkcodec.h"
+#include "orvserverstub.h"
+#include "singleinstance.h"
+
+#include <QApplication>
+#include <QLocalServer>
+#include <QLoggingCategory>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DeviceServer"));
+
+    SingleInstance instance(QStringLiteral("THISISVESSASERVER"));
+    if (!instance.tryRun())
+        return 0;
+    // Stopped only through its own channel, never by process name.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+    // The lock is ours: a socket file left by a killed server is stale.
+    QLocalServer::removeServer(LinkCodec::serverName());
+
+    int status = 0;
+    {
+        FormMain form;
+        QObject::connect(form.serverStub(), &OrvServerStub::listenFailed, &app, [](const QString &error) {
+            std::fprintf(stderr, "DeviceServer: cannot listen on the local socket: %s\n", qPrintable(error));
+            QCoreApplication::exit(2);
+        });
+        form.show();
+        status = app.exec();
+    }
+    return status;
+}

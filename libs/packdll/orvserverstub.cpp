@@ -1,0 +1,907 @@
+#include "orvserverstub.h"
+
+#include "controllerprocessor.h"
+#include "msgthread.h"
+#include "packdll_log.h"
+#include "packagerequest.h"
+#include "sever.h"
+
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// The server never looks at a client's file: a file write has no size here.
+class ServerWriteFileRequest : public PackageRequestWriteFile
+{
+public:
+    int getPackageDataLength() override { return 0; }
+};
+
+int readKindOf(PackageBase *request)
+{
+    if (auto *read = qobject_cast<PackageRequestRead *>(request))
+        return int(read->getReadType());
+    return 0;
+}
+
+int writeKindOf(PackageBase *request)
+{
+    if (auto *write = qobject_cast<PackageRequestWrite *>(request))
+        return int(write->writeType());
+    return 0;
+}
+
+QString replyTextOf(PackageBase *request)
+{
+    if (auto *r = qobject_cast<PackageRequestReadData *>(request))
+        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestReadFile *>(request))
+        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestReadMemData *>(request))
+        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestWriteData *>(request))
+        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestWriteFile *>(request))
+        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestWriteMemData *>(request))
+        return r->makePackageReply();
+    return QString();
+}
+
+// A request of the kind of message `id`, filled from its text; null when the
+// text does not parse (the request is then returned through `rejected`).
+PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
+{
+    PackageBase *request = nullptr;
+    bool ok = false;
+    switch (MessageIDs(id)) {
+    case MessageIDs::requestReadData: {
+        auto *r = new PackageRequestReadData;
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    case MessageIDs::requestReadFile: {
+        auto *r = new PackageRequestReadFile;
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    case MessageIDs::requestReadMemData: {
+        auto *r = new PackageRequestReadMemData;
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    case MessageIDs::requestWriteData: {
+        auto *r = new PackageRequestWriteData;
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    case MessageIDs::requestWriteFile: {
+        auto *r = new ServerWriteFileRequest;
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    case MessageIDs::requestWriteMemData: {
+        auto *r = new PackageRequestWriteMemData(QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), false, 0, 0);
+        ok = r->unPackageRequest(text);
+        request = r;
+        break;
+    }
+    default:
+        break;
+    }
+    if (!ok) {
+        *rejected = request;
+        return nullptr;
+    }
+    *rejected = nullptr;
+    return request;
+}
+
+} // namespace
+
+OrvServerStub::OrvServerStub(ControllerProcessor *processor, QObject *parent) : QObject(parent), m_processor(processor)
+{
+    qRegisterMetaType<RecvedRequestEventArgs>("RecvedRequestEventArgs");
+    qRegisterMetaType<WndPackageBase *>();
+    qRegisterMetaType<PackageBase *>();
+    qRegisterMetaType<RecvedReplyEventArgs *>();
+    qRegisterMetaType<BeginRequestEventArgs *>();
+}
+
+OrvServerStub::OrvServerStub() : QObject(nullptr) {}
+
+OrvServerStub::~OrvServerStub()
+{
+    if (m_notifyTicker) {
+        m_notifyTicker->disconnect(this);
+        m_notifyTicker->stopAndWait(5000);
+        delete m_notifyTicker;
+        m_notifyTicker = nullptr;
+    }
+    if (m_exclusiveTimer) {
+        m_exclusiveTimer->stop();
+        delete m_exclusiveTimer;
+        m_exclusiveTimer = nullptr;
+    }
+    delete m_server;
+    m_server = nullptr;
+    qDeleteAll(m_notices);
+    qDeleteAll(m_sessions);
+    for (WndPackageBase *entry : qAsConst(m_pendingPackages)) {
+        if (entry != m_inFlight)
+            releaseEntry(entry);
+    }
+}
+
+void OrvServerStub::Initalize()
+{
+    if (m_exclusiveTimer)
+        return;
+    m_exclusiveTimer = new QTimer;
+    connect(m_exclusiveTimer, &QTimer::timeout, this, &OrvServerStub::TimerTick);
+}
+
+void OrvServerStub::runThread()
+{
+    if (m_notifyTicker)
+        return;
+    MsgThread::Options options;
+    options.stopCheck = MsgThread::StopCheck::BeforeEachTick;
+    m_notifyTicker = new MsgThread(NotifyTickMicroseconds, options);
+    connect(m_notifyTicker, &MsgThread::doInfo, this, &OrvServerStub::NotifyThreadFun, Qt::QueuedConnection);
+    m_notifyTicker->start(QThread::InheritPriority);
+}
+
+void OrvServerStub::Terminate()
+{
+    m_closing = true;
+    m_noticePending = true;
+    qDeleteAll(m_notices);
+    m_notices.clear();
+    const QList<WndPackageBase *> queued = m_pendingPackages;
+    m_pendingPackages.clear();
+    for (WndPackageBase *entry : queued)
+        releaseEntry(entry);
+    qDeleteAll(m_sessions);
+    m_sessions.clear();
+    m_sending = false;
+    if (m_exclusiveTimer) {
+        m_exclusiveTimer->stop();
+        delete m_exclusiveTimer;
+        m_exclusiveTimer = nullptr;
+    }
+}
+
+void OrvServerStub::CloseThread()
+{
+    m_closing = true;
+    m_noticePending = true;
+}
+
+void OrvServerStub::CloseSever()
+{
+    if (m_server)
+        m_server->deleteLater();
+    m_server = nullptr;
+}
+
+// --- notices ---------------------------------------------------------------
+
+void OrvServerStub::SendBeginConnectEquipment(const QString &port, qint64 handle)
+{
+    SendConnetctEquip(int(NotifyTypes::beginConnectEquipmentNotify), port, handle);
+}
+
+void OrvServerStub::SendCompleteConnectEquipment(const QString &port, qint64 handle)
+{
+    SendConnetctEquip(int(NotifyTypes::completeConnectEquipmentNotify),
+                      LinkCodec::makeConnectEquipmentReply(port, SerializationEquipmentTable()), handle);
+}
+
+void OrvServerStub::SendBeginConnectAllEquipment(qint64 handle)
+{
+    SendConnetctEquip(int(NotifyTypes::beginConnectAllEquipmentNotify), QString(), handle);
+}
+
+void OrvServerStub::SendCompleteConnectAllEquipment(qint64 handle)
+{
+    SendConnetctEquip(int(NotifyTypes::completeConnectAllEquipmentNotify), SerializationEquipmentTable(), handle);
+}
+
+void OrvServerStub::SendEquipmentChange(qint64 handle)
+{
+    SendConnetctEquip(int(NotifyTypes::EquipmentChangeNotify), SerializationEquipmentTable(), handle);
+}
+
+void OrvServerStub::SendConnetctEquip(int type, const QString &text, qint64)
+{
+    for (qint64 client : qAsConst(m_connectedClients))
+        SendInfo(type, text, client);
+}
+
+void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle)
+{
+    if (m_sessions.isEmpty())
+        return;
+    auto *notice = new NotifyStruct;
+    notice->setNotify(NotifyTypes(type));
+    notice->setInfo(text);
+    notice->setWndHandle(qint64(qint32(handle)));
+    m_notices.append(notice);
+    m_noticePending = true;
+    wakeNotifier();
+}
+
+void OrvServerStub::wakeNotifier()
+{
+    if (m_notifyTicker)
+        m_notifyTicker->wake();
+}
+
+bool OrvServerStub::SendCommand(qint64 handle, const QString &, int type, const QString &text)
+{
+    if (!m_server)
+        return false;
+    return m_server->SendData(LinkCodec::makePayload(type, text), qintptr(handle));
+}
+
+QString OrvServerStub::SerializationEquipmentTable() const
+{
+    QList<LinkTableRow> rows;
+    if (!m_processor)
+        return QString();
+    const ControllerProcessor::EquipmentTable table = m_processor->equipmentTable();
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        LinkTableRow row;
+        row.port = it.key();
+        row.moduleId = it.value()->moduleID();
+        row.deviceCount = quint32(qMax(0, it.value()->equipTypeCount()));
+        row.firstSenderSN = it.value()->firstSenderSN();
+        rows.append(row);
+    }
+    return LinkCodec::SerializationEquipmentTable(rows);
+}
+
+bool OrvServerStub::CheckIsRegisted(const DATASTRUCT &message) const
+{
+    for (const WndSession *session : m_sessions) {
+        if (session->wndHandle() == message.handle)
+            return true;
+    }
+    return false;
+}
+
+void OrvServerStub::CheckRegisted(const DATASTRUCT &message)
+{
+    if (!CheckIsRegisted(message))
+        m_sessions.append(new WndSession(message.handle, message.text));
+}
+
+void OrvServerStub::setAllowAutoConnect(bool allow)
+{
+    m_allowAutoConnect = allow;
+    if (m_processor)
+        m_processor->setAllowCurrReconnect(allow);
+}
+
+void OrvServerStub::createServer()
+{
+    auto *server = new Sever;
+    m_server = server;
+    connect(server, &SeverBase::ReceivedData, this, &OrvServerStub::ReceivedClientData);
+    connect(server, &SeverBase::ConnectClientNumber, this, &OrvServerStub::HasConnectClientNumber);
+    connect(server, &SeverBase::DisconnectClientSocket, this, &OrvServerStub::DisconnectClientSocket);
+    if (!server->isListening())
+        emit listenFailed(server->errorString());
+}
+
+void OrvServerStub::NotifyThreadFun(bool isStopThread)
+{
+    if (!m_server && !isStopThread && !m_closing)
+        createServer();
+    if (isStopThread) {
+        CloseSever();
+        return;
+    }
+    if (m_closing || m_sessions.isEmpty() || m_notices.isEmpty() || m_deliveryRunning)
+        return;
+    deliverNotices();
+}
+
+void OrvServerStub::deliverNotices()
+{
+    QPointer<OrvServerStub> self(this);
+    while (!m_notices.isEmpty() && !m_closing) {
+        m_deliveryRunning = true;
+        NotifyStruct *notice = m_notices.first();
+        const int type = int(notice->notify());
+        QString text = notice->info();
+        if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
+            text = LinkCodec::appendCompletionSuffix(text, type);
+        const bool begin = type == int(NotifyTypes::beginRequestReply);
+        const int sendType = begin ? int(NotifyTypes::beginRequestBroadcastReply) : type;
+        for (int i = 0; i < m_sessions.size(); ++i) {
+            WndSession *session = m_sessions.at(i);
+            if (session->wndHandle() != qintptr(qint32(notice->wndHandle())))
+                continue;
+            if (SendCommand(session->wndHandle(), session->wndName(), sendType, text)) {
+                session->setErrCounter(0);
+                if (begin && !SendCommand(session->wndHandle(), session->wndName(), type, text))
+                    session->setErrCounter(session->errCounter() + 1);
+            } else {
+                session->setErrCounter(session->errCounter() + 1);
+            }
+            if (session->errCounter() >= MaxSendFailures) {
+                SendCommand(session->wndHandle(), session->wndName(), int(NotifyTypes::removeRegisterNotify),
+                            QString());
+                m_sessions.removeAt(i);
+                delete session;
+            }
+            break;
+        }
+        if (!self)
+            return;
+        m_notices.removeOne(notice);
+        delete notice;
+        m_deliveryRunning = false;
+    }
+    m_deliveryRunning = false;
+}
+
+// --- client messages -------------------------------------------------------
+
+void OrvServerStub::HasConnectClientNumber(qintptr connectIndex)
+{
+    if (!m_connectedClients.contains(connectIndex))
+        m_connectedClients.append(connectIndex);
+}
+
+void OrvServerStub::DisconnectClientSocket(qintptr connectIndex)
+{
+    for (int i = m_sessions.size() - 1; i >= 0; --i) {
+        if (m_sessions.at(i)->wndHandle() == connectIndex)
+            delete m_sessions.takeAt(i);
+    }
+    // Handles are never reused, so a handle that left gets no more notices.
+    m_connectedClients.removeAll(connectIndex);
+    // Nobody waits for the requests of a client that left.
+    const QList<WndPackageBase *> queued = m_pendingPackages;
+    for (WndPackageBase *entry : queued) {
+        if (entry->wndHandle() == connectIndex)
+            RemoveCurrentPack(entry);
+    }
+}
+
+void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray &data, int lParam)
+{
+    if (m_closing)
+        return;
+    const QString text = QString::fromLatin1(data);
+    DATASTRUCT message{ID, text};
+    if (msgPara >= 3 && msgPara <= 12)
+        CheckRegisted(message);
+    switch (msgPara) {
+    case int(MessageIDs::registerRequest): {
+        if (!CheckIsRegisted(message))
+            m_sessions.append(new WndSession(ID, QString::number(qint32(ID))));
+        SendInfo(int(NotifyTypes::registerReply), LinkCodec::makeRegisterReply(SerializationEquipmentTable(), m_version),
+                 ID);
+        break;
+    }
+    case int(MessageIDs::unRegisterRequest):
+        for (int i = 0; i < m_sessions.size(); ++i) {
+            if (m_sessions.at(i)->wndHandle() == ID) {
+                delete m_sessions.takeAt(i);
+                break;
+            }
+        }
+        if (m_server)
+            m_server->SendData(QByteArray(1, char(NotifyTypes::unRegisterReply)), ID);
+        break;
+    case int(MessageIDs::handshakeRequest):
+        if (CheckIsRegisted(message))
+            SendInfo(int(NotifyTypes::handshakeDeviceServerReply), QString::number(qint64(ID)), lParam);
+        break;
+    case int(MessageIDs::connectEquipmentRequest):
+        if (m_allowAutoConnect && m_processor)
+            m_processor->ConnectEquipment(text);
+        else
+            SendCompleteConnectEquipment(text, 0);
+        break;
+    case int(MessageIDs::connectAllEquipmentRequest):
+        if (m_allowAutoConnect && m_processor)
+            m_processor->ConnectEquipment(false);
+        else
+            SendCompleteConnectAllEquipment(0);
+        break;
+    case int(MessageIDs::cancelAllSendRequest):
+        CancelServerAllPackageSend();
+        break;
+    case int(MessageIDs::cancelPortSendRequest):
+        CancelServerPackageSendOfPort(text);
+        break;
+    case int(MessageIDs::requestReadData):
+    case int(MessageIDs::requestReadFile):
+    case int(MessageIDs::requestReadMemData):
+    case int(MessageIDs::requestWriteData):
+    case int(MessageIDs::requestWriteFile):
+    case int(MessageIDs::requestWriteMemData):
+        acceptRequest(msgPara, text, ID);
+        break;
+    case int(MessageIDs::beginSpecialPackRequest):
+        enterExclusive(text);
+        break;
+    case int(MessageIDs::endSpecialPackRequest):
+        leaveExclusive(text);
+        break;
+    default:
+        break; // 13, 14 and unknown ids: no reply
+    }
+}
+
+// --- request queue ---------------------------------------------------------
+
+void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender)
+{
+    PackageBase *rejected = nullptr;
+    PackageBase *request = parseRequest(id, text, &rejected);
+    const bool isRead = id <= int(MessageIDs::requestReadMemData);
+    if (!request) {
+        // Answered with the request's own kind, whatever it could parse.
+        if (!rejected)
+            return;
+        rejected->setPackResult(PackageResults::parseFailure);
+        const int type = isRead ? int(NotifyTypes::completeRequestReadData) + (id - int(MessageIDs::requestReadData))
+                                : int(NotifyTypes::completeRequestWriteData) + (id - int(MessageIDs::requestWriteData));
+        SendCompleteRequest(rejected, type, sender);
+        delete rejected;
+        return;
+    }
+    int type = 0;
+    ParsePackageInfo(request, &type);
+    if (!m_processor || !m_processor->equipmentTable().contains(request->getPortName())) {
+        request->setPackResult(PackageResults::invalidPort);
+        SendCompleteRequest(request, type, sender);
+        delete request;
+        return;
+    }
+    auto *entry = new WndPackageBase(sender, request);
+    if (m_exclusive && int(request->getReserved2()) == m_exclusiveKind)
+        m_pendingPackages.insert(EndsWithID() + 1, entry);
+    else
+        m_pendingPackages.append(entry);
+    if (!m_sending)
+        SendNextPacke();
+}
+
+int OrvServerStub::EndsWithID() const
+{
+    int count = 0;
+    for (const WndPackageBase *entry : m_pendingPackages) {
+        if (int(entry->package()->getReserved2()) == m_exclusiveKind)
+            ++count;
+    }
+    return count - 1;
+}
+
+void OrvServerStub::ParsePackageInfo(PackageBase *request, int *notifyType)
+{
+    if (request->getPackageType() == PackTypes::read)
+        *notifyType = int(NotifyTypes::completeRequestReadData) + readKindOf(request);
+    else
+        *notifyType = int(NotifyTypes::completeRequestWriteData) + writeKindOf(request);
+}
+
+void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
+{
+    const QString text = replyTextOf(request);
+    if (qobject_cast<PackageRequestReadData *>(request))
+        qCDebug(lcPackDll) << "SendCompleteRequest: " << text;
+    SendInfo(notifyType, text, handle);
+}
+
+void OrvServerStub::SendBeginRequest(CommPackageRequestBase *frame)
+{
+    auto *entry = static_cast<WndPackageBase *>(frame->Object());
+    if (!entry || !CheckPackageRemoved(entry))
+        return;
+    SendInfo(int(NotifyTypes::beginRequestReply), entry->package()->makePackageReply(), entry->wndHandle());
+}
+
+bool OrvServerStub::CheckPackageRemoved(WndPackageBase *entry) const
+{
+    return m_pendingPackages.contains(entry);
+}
+
+void OrvServerStub::releaseEntry(WndPackageBase *entry)
+{
+    if (!entry)
+        return;
+    // The entry of the part in flight lives until that part's reply is handled.
+    if (entry == m_inFlight)
+        return;
+    delete entry->package();
+    delete entry;
+}
+
+void OrvServerStub::RemoveCurrentPack(WndPackageBase *entry)
+{
+    m_pendingPackages.removeOne(entry);
+    releaseEntry(entry);
+}
+
+void OrvServerStub::completeEntry(WndPackageBase *entry)
+{
+    if (!CheckPackageRemoved(entry))
+        return;
+    int type = 0;
+    ParsePackageInfo(entry->package(), &type);
+    SendCompleteRequest(entry->package(), type, entry->wndHandle());
+    RemoveCurrentPack(entry);
+}
+
+void OrvServerStub::SendNextPacke()
+{
+    while (!m_closing) {
+        if (m_pendingPackages.isEmpty()) {
+            m_sending = false;
+            return;
+        }
+        WndPackageBase *head = m_pendingPackages.first();
+        if (m_exclusive && int(head->package()->getReserved2()) != m_exclusiveKind) {
+            m_sending = false;
+            return;
+        }
+        m_sending = true;
+        const PackageResults result = head->package()->getPackageType() == PackTypes::write ? WritePart(0, head)
+                                                                                           : ReadPart(0, head);
+        if (result == PackageResults::ok)
+            return;
+        PackageBase *request = head->package();
+        request->setPackResult(result);
+        request->setCommResult(CommResults::ok);
+        request->setAckCode(0);
+        completeEntry(head);
+    }
+    m_sending = false;
+}
+
+bool OrvServerStub::preparePart(int partIndex, PackageBase *request, QPartInfo *part,
+                                ThirdGenerationProcessor **processor)
+{
+    const ControllerProcessor::EquipmentTable table =
+        m_processor ? m_processor->equipmentTable() : ControllerProcessor::EquipmentTable();
+    SeverEquipmentInfo *row = table.value(request->getPortName());
+    int size = row ? row->packageMaxSize() : ControllerProcessor::DefaultPartSize;
+    // A row being probed may hold 0 for a moment.
+    if (size <= 0)
+        size = ControllerProcessor::DefaultPartSize;
+    request->setMaxPartSize(size);
+    request->setCurPartIndex(partIndex);
+    part->partIndex = partIndex;
+    *processor = row ? row->TGProcessor() : nullptr;
+    return true;
+}
+
+PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
+{
+    qCDebug(lcPackDll) << "TIMAECCCCCCC  ReadPart:";
+    PackageBase *request = entry->package();
+    QPartInfo part;
+    ThirdGenerationProcessor *processor = nullptr;
+    preparePart(partIndex, request, &part, &processor);
+    if (!request->getPartInfo(&part))
+        return PackageResults::parsePackAddrFailure;
+    if (!processor)
+        return PackageResults::invalidPort;
+    auto *begin = new BeginRequestEventHandler;
+    auto *complete = new RecvedReplyEventHandler;
+    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
+            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            &OrvServerStub::CompleteRequestReadCallback, Qt::QueuedConnection);
+    m_inFlight = entry;
+    processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::read, 0, quint8(request->getDeviceType()),
+                            request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
+                            quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
+                            quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
+                            entry, begin, complete);
+    return PackageResults::ok;
+}
+
+PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
+{
+    qCDebug(lcPackDll) << "TIMAECCCCCCC  WritePart:";
+    PackageBase *request = entry->package();
+    QPartInfo part;
+    ThirdGenerationProcessor *processor = nullptr;
+    preparePart(partIndex, request, &part, &processor);
+    QByteArray data;
+    part.highAddr = request->getHighAddr();
+    part.lowAddr = request->getLowAddr();
+    part.length = 0;
+    if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
+        if (!request->getPartInfo(&part))
+            return PackageResults::parsePackAddrFailure;
+        data = write->data().mid(partIndex * request->getMaxPartSize(), part.length);
+        if (data.size() < part.length)
+            data.append(QByteArray(part.length - data.size(), '\0'));
+    }
+    // File and memory writes carry no data of their own here.
+    if (!processor)
+        return PackageResults::invalidPort;
+    auto *write = qobject_cast<PackageRequestWrite *>(request);
+    const bool broadcast = write && write->bBroadcast();
+    auto *begin = new BeginRequestEventHandler;
+    auto *complete = new RecvedReplyEventHandler;
+    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
+            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    m_inFlight = entry;
+    processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::write, 0, quint8(request->getDeviceType()),
+                            request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
+                            quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
+                            quint8(request->getReserved2()), broadcast ? -1 : 0, data, data.size(),
+                            request->getTimeout(), entry, begin, complete);
+    return PackageResults::ok;
+}
+
+void OrvServerStub::BeginRequestCallback(void *, BeginRequestEventArgs *args)
+{
+    if (!args || !args->Request() || m_closing)
+        return;
+    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    if (entry && entry == m_inFlight && entry->package()->getCurPartIndex() == 0)
+        SendBeginRequest(args->Request());
+}
+
+void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted)
+{
+    if (CommPackageRequestBase *frame = args->Request())
+        frame->deleteLater(); // with its reply and handlers
+    if (nextStarted)
+        return;
+    if (entry == m_inFlight)
+        m_inFlight = nullptr;
+    // A cancelled entry was kept only for this reply.
+    if (!CheckPackageRemoved(entry))
+        releaseEntry(entry);
+    SendNextPacke();
+}
+
+void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *args)
+{
+    if (!args || !args->Request())
+        return;
+    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    CommPackageReplyBase *reply = args->getReply();
+    if (!entry || entry != m_inFlight) {
+        args->Request()->deleteLater();
+        return;
+    }
+    if (m_closing) {
+        m_inFlight = nullptr;
+        releaseEntry(entry);
+        args->Request()->deleteLater();
+        return;
+    }
+    PackageBase *request = entry->package();
+    const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
+    auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
+    const quint8 ack = tgReply ? tgReply->ackCode() : 0;
+    bool nextStarted = false;
+    if (result != CommResults::ok) {
+        qCDebug(lcPackDll) << "*** read data failed, the result is :" << int(result);
+        request->setPackResult(PackageResults::ok);
+        request->setCommResult(result);
+        completeEntry(entry);
+    } else if (ack != m_expectedAck) {
+        request->setPackResult(PackageResults::ok);
+        request->setCommResult(result);
+        request->setAckCode(ack);
+        completeEntry(entry);
+    } else {
+        const int i = request->getCurPartIndex();
+        if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+            read->setDataLength(unsigned(read->getReplyDataLength()));
+            const int n = reply->DataLength();
+            if (n > 0) {
+                QByteArray data = read->data();
+                const int offset = i * request->getMaxPartSize();
+                if (data.size() < offset)
+                    data.append(QByteArray(offset - data.size(), '\0'));
+                data.replace(offset, qMin(n, qMax(0, data.size() - offset)), reply->Data().left(n));
+                read->setData(data);
+            }
+        }
+        const bool hasRow = m_processor && m_processor->equipmentTable().contains(request->getPortName());
+        if (!hasRow) {
+            request->setPackResult(PackageResults::invalidPort);
+            completeEntry(entry);
+        } else if (i + 1 >= request->getPartCount() || !CheckPackageRemoved(entry)) {
+            request->setPackResult(PackageResults::ok);
+            request->setCommResult(CommResults::ok);
+            request->setAckCode(ack);
+            completeEntry(entry);
+        } else {
+            const PackageResults next = ReadPart(i + 1, entry);
+            if (next == PackageResults::ok) {
+                nextStarted = true;
+            } else {
+                request->setPackResult(next);
+                request->setCommResult(CommResults::ok);
+                request->setAckCode(ack);
+                completeEntry(entry);
+            }
+        }
+    }
+    finishReply(args, entry, nextStarted);
+}
+
+void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *args)
+{
+    if (!args || !args->Request())
+        return;
+    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    CommPackageReplyBase *reply = args->getReply();
+    if (!entry || entry != m_inFlight) {
+        args->Request()->deleteLater();
+        return;
+    }
+    if (m_closing) {
+        m_inFlight = nullptr;
+        releaseEntry(entry);
+        args->Request()->deleteLater();
+        return;
+    }
+    qCDebug(lcPackDll) << "-------------------10------------------";
+    PackageBase *request = entry->package();
+    const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
+    auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
+    const quint8 ack = tgReply ? tgReply->ackCode() : 0;
+    auto *write = qobject_cast<PackageRequestWrite *>(request);
+    const bool broadcast = write && write->bBroadcast();
+    bool nextStarted = false;
+    if (result != CommResults::ok) {
+        qCDebug(lcPackDll) << "*** write data failed, the result is :" << int(result);
+        request->setPackResult(PackageResults::ok);
+        request->setCommResult(result);
+        completeEntry(entry);
+    } else if (broadcast || ack == m_expectedAck) {
+        qCDebug(lcPackDll) << "-------------------10.1------------------";
+        if (broadcast) {
+            request->setPackResult(PackageResults::ok);
+            request->setCommResult(CommResults::ok);
+            request->setAckCode(0);
+        }
+        const bool hasRow = m_processor && m_processor->equipmentTable().contains(request->getPortName());
+        const int i = request->getCurPartIndex();
+        if (!hasRow) {
+            request->setPackResult(PackageResults::invalidPort);
+            completeEntry(entry);
+        } else if (i + 1 >= request->getPartCount() || !CheckPackageRemoved(entry)) {
+            request->setPackResult(PackageResults::ok);
+            request->setCommResult(CommResults::ok);
+            request->setAckCode(0);
+            completeEntry(entry);
+        } else {
+            const PackageResults next = WritePart(i + 1, entry);
+            if (next == PackageResults::ok) {
+                nextStarted = true;
+            } else {
+                request->setPackResult(next);
+                request->setCommResult(CommResults::ok);
+                request->setAckCode(0);
+                completeEntry(entry);
+            }
+        }
+    } else {
+        qCDebug(lcPackDll) << "-------------------10.2------------------";
+        request->setPackResult(PackageResults::ok);
+        request->setCommResult(result);
+        request->setAckCode(ack);
+        completeEntry(entry);
+    }
+    finishReply(args, entry, nextStarted);
+}
+
+void OrvServerStub::CancelServerAllPackageSend()
+{
+    const QList<WndPackageBase *> queued = m_pendingPackages;
+    for (WndPackageBase *entry : queued) {
+        entry->package()->setPackResult(PackageResults::forceCancel);
+        int type = 0;
+        ParsePackageInfo(entry->package(), &type);
+        SendCompleteRequest(entry->package(), type, entry->wndHandle());
+    }
+    m_pendingPackages.clear();
+    for (WndPackageBase *entry : queued)
+        releaseEntry(entry);
+    m_exclusive = false;
+    if (m_exclusiveKind == 5)
+        setAllowAutoConnect(true);
+}
+
+void OrvServerStub::CancelServerPackageSendOfPort(const QString &port)
+{
+    const QList<WndPackageBase *> queued = m_pendingPackages;
+    for (WndPackageBase *entry : queued) {
+        if (entry->package()->getPortName() != port)
+            continue;
+        entry->package()->setPackResult(PackageResults::forceCancel);
+        int type = 0;
+        ParsePackageInfo(entry->package(), &type);
+        SendCompleteRequest(entry->package(), type, entry->wndHandle());
+        RemoveCurrentPack(entry);
+    }
+}
+
+// --- exclusive mode --------------------------------------------------------
+
+void OrvServerStub::exclusiveParameters(const QString &text, int *kind, quint16 *timeout)
+{
+    // The client names kind and time-out in the message text ("id,timeout,text").
+    SpecialPackageRequest special;
+    if (special.UnPackage(text)) {
+        *kind = special.id();
+        *timeout = special.timeOut();
+    } else {
+        *kind = 0;
+        *timeout = 1000;
+    }
+}
+
+void OrvServerStub::enterExclusive(const QString &text)
+{
+    if (m_exclusive)
+        return;
+    exclusiveParameters(text, &m_exclusiveKind, &m_exclusiveTimeout);
+    if (m_exclusiveKind == 5)
+        setAllowAutoConnect(false);
+    m_exclusive = true;
+    m_exclusiveClock.start();
+    m_exclusiveStart = 0;
+    if (m_exclusiveTimer)
+        m_exclusiveTimer->start(ExclusiveTickMs);
+}
+
+void OrvServerStub::leaveExclusive(const QString &text)
+{
+    if (!m_exclusive)
+        return;
+    m_exclusive = false;
+    if (m_exclusiveTimer)
+        m_exclusiveTimer->stop();
+    int kind = 0;
+    exclusiveParameters(text, &kind, &m_exclusiveTimeout);
+    if (kind == 5 || m_exclusiveKind == 5)
+        setAllowAutoConnect(true);
+    m_exclusiveKind = 0;
+    if (!m_sending)
+        SendNextPacke();
+}
+
+void OrvServerStub::TimerTick()
+{
+    if (!m_exclusiveClock.isValid())
+        return;
+    if (m_exclusiveClock.elapsed() - m_exclusiveStart <= qint64(m_exclusiveTimeout) * 1000)
+        return;
+    m_exclusive = false;
+    m_exclusiveStart = 0;
+    if (m_exclusiveTimer)
+        m_exclusiveTimer->stop();
+    if (m_exclusiveKind == 5)
+        setAllowAutoConnect(true);
+    m_exclusiveKind = 0;
+    if (!m_sending)
+        SendNextPacke();
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "commpackage.h"
+#include "linkcodec.h"
+#include "linkrecords.h"
+#include "packdll_export.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ControllerProcessor;
+class MsgThread;
+class QTimer;
+class SeverBase;
+class ThirdGenerationProcessor;
+
+// One registered client: its connection handle on the local server.
+class PACKDLL_EXPORT WndSession : public QObject
+{
+    Q_OBJECT
+public:
+    WndSession() = default;
+    WndSession(qintptr handle, const QString &name) : m_handle(handle), m_name(name) {}
+    WndSession(const WndSession &other) : QObject(), m_handle(other.m_handle), m_name(other.m_name), m_errCounter(other.m_errCounter) {}
+
+    qintptr wndHandle() const { return m_handle; }
+    QString wndName() const { return m_name; }
+    int errCounter() const { return m_errCounter; }
+    void setErrCounter(int count) { m_errCounter = count; }
+
+private:
+    qintptr m_handle = 0;
+    QString m_name;
+    int m_errCounter = 0;
+};
+
+// Sender and text of one client message.
+struct DATASTRUCT
+{
+    qintptr handle = 0;
+    QString text;
+};
+
+// The device server's end of the device link: client sessions, one request
+// queue for every client and controller (one request and one part in flight
+// in the whole server), the parts sent through the controllers' frame
+// processors, and the notices back to the clients.
+// Everything runs on the thread that owns the stub; the tickers only wake it.
+class PACKDLL_EXPORT OrvServerStub : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxSendFailures = 5;
+    static constexpr int NotifyTickMicroseconds = 10000;
+    static constexpr int ExclusiveTickMs = 500;
+
+    explicit OrvServerStub(ControllerProcessor *processor, QObject *parent = nullptr);
+    OrvServerStub();
+    ~OrvServerStub() override;
+
+    void Initalize();
+    void runThread();
+    void Terminate();
+    void CloseThread();
+    void CloseSever();
+
+    // Connect reports; the handle argument is not used.
+    void SendBeginConnectEquipment(const QString &port, qint64 handle);
+    void SendCompleteConnectEquipment(const QString &port, qint64 handle);
+    void SendBeginConnectAllEquipment(qint64 handle);
+    void SendCompleteConnectAllEquipment(qint64 handle);
+    void SendEquipmentChange(qint64 handle);
+    void SendConnetctEquip(int type, const QString &text, qint64 handle);
+    void SendInfo(int type, const QString &text, qint64 handle);
+    bool SendCommand(qint64 handle, const QString &name, int type, const QString &text);
+    QString SerializationEquipmentTable() const;
+    static QString GetNotifyTypes(int type) { return LinkCodec::GetNotifyTypes(type); }
+
+    bool CheckIsRegisted(const DATASTRUCT &message) const;
+    void CheckRegisted(const DATASTRUCT &message);
+    void setAllowAutoConnect(bool allow);
+    bool AllowAutoConnect() const { return m_allowAutoConnect; }
+
+    void CancelServerAllPackageSend();
+    void CancelServerPackageSendOfPort(const QString &port);
+    int EndsWithID() const;
+
+    SeverBase *server() const { return m_server; }
+    int sessionCount() const { return m_sessions.size(); }
+    int queuedCount() const { return m_pendingPackages.size(); }
+    bool isSending() const { return m_sending; }
+    bool isExclusive() const { return m_exclusive; }
+    quint32 partCounter() const { return m_partSerial; }
+
+signals:
+    // The local socket could not be opened; the server cannot serve.
+    void listenFailed(const QString &error);
+
+public slots:
+    void ReceivedClientData(qintptr ID, int msgPara, const QByteArray &data, int lParam);
+    void HasConnectClientNumber(qintptr connectIndex);
+    void DisconnectClientSocket(qintptr connectIndex);
+    void NotifyThreadFun(bool isStopThread);
+
+private slots:
+    void BeginRequestCallback(void *sender, BeginRequestEventArgs *args);
+    void CompleteRequestReadCallback(void *sender, RecvedReplyEventArgs *args);
+    void CompleteRequestWriteCallback(void *sender, RecvedReplyEventArgs *args);
+    void TimerTick();
+
+private:
+    void acceptRequest(int id, const QString &text, qintptr sender);
+    void SendNextPacke();
+    PackageResults ReadPart(int partIndex, WndPackageBase *entry);
+    PackageResults WritePart(int partIndex, WndPackageBase *entry);
+    bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
+    void completeEntry(WndPackageBase *entry);
+    void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
+    void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
+    void SendBeginRequest(CommPackageRequestBase *frame);
+    static void ParsePackageInfo(PackageBase *request, int *notifyType);
+    void RemoveCurrentPack(WndPackageBase *entry);
+    bool CheckPackageRemoved(WndPackageBase *entry) const;
+    void releaseEntry(WndPackageBase *entry);
+    void enterExclusive(const QString &text);
+    void leaveExclusive(const QString &text);
+    static void exclusiveParameters(const QString &text, int *kind, quint16 *timeout);
+    void createServer();
+    void deliverNotices();
+    void wakeNotifier();
+
+    ControllerProcessor *m_processor = nullptr;
+    QString m_version = QStringLiteral("1.0");
+    SeverBase *m_server = nullptr;
+    MsgThread *m_notifyTicker = nullptr;
+    QList<NotifyStruct *> m_notices;
+    bool m_noticePending = false;
+    QList<WndSession *> m_sessions;
+    QList<qint64> m_connectedClients;
+    bool m_allowAutoConnect = true;
+    bool m_closing = false;
+    bool m_deliveryRunning = false;
+
+    QList<WndPackageBase *> m_pendingPackages;
+    bool m_sending = false;
+    WndPackageBase *m_inFlight = nullptr;
+    quint32 m_partSerial = 0;
+    quint8 m_expectedAck = 0;
+    bool m_exclusive = false;
+    int m_exclusiveKind = 0;
+    quint16 m_exclusiveTimeout = 1000;
+    QElapsedTimer m_exclusiveClock;
+    qint64 m_exclusiveStart = 0;
+    QTimer *m_exclusiveTimer = nullptr;
+};

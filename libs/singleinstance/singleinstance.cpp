@@ -1,0 +1,136 @@
+#include "singleinstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QThread>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSingleInstance, "orvanta.singleinstance", QtWarningMsg)
+
+namespace {
+
+QString userSuffix()
+{
+    return QStringLiteral("-%1").arg(::getuid());
+}
+
+// A message is one line of Latin-1 text.
+constexpr int MaxMessageLength = 256;
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(parent), m_key(key) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_channel)
+        m_channel->close();
+    delete m_lock; // unlocks
+}
+
+QString SingleInstance::channelName(const QString &key)
+{
+    return key + userSuffix();
+}
+
+QString SingleInstance::lockFilePath(const QString &key)
+{
+    return QDir::temp().filePath(key + userSuffix() + QStringLiteral(".lock"));
+}
+
+bool SingleInstance::tryRun()
+{
+    if (m_running)
+        return true;
+    delete m_lock;
+    m_lock = new QLockFile(lockFilePath(m_key));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        delete m_lock;
+        m_lock = nullptr;
+        if (!sendMessage(m_key, QLatin1String(RaiseMessage)))
+            qCDebug(lcSingleInstance) << "running instance not reachable:" << m_key;
+        return false;
+    }
+    // The lock is ours: a channel left by a killed instance is stale.
+    const QString name = channelName(m_key);
+    QLocalServer::removeServer(name);
+    m_channel = new QLocalServer(this);
+    m_channel->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_channel, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    if (!m_channel->listen(name))
+        qCWarning(lcSingleInstance) << "single-instance channel not open:" << m_channel->errorString();
+    m_running = true;
+    return true;
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_channel->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > MaxMessageLength)
+                    socket->abort();
+                return;
+            }
+            const QString message = QString::fromLatin1(socket->readLine(MaxMessageLength)).trimmed();
+            socket->write("ok\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            emit messageReceived(message);
+            if (message == QLatin1String(QuitMessage))
+                emit quitRequested();
+        });
+    }
+}
+
+bool SingleInstance::sendMessage(const QString &key, const QString &message, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(channelName(key));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(message.toLatin1() + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    // The answer tells that the running instance has taken the message.
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return true;
+}
+
+bool SingleInstance::isHeld(const QString &key)
+{
+    QLockFile probe(lockFilePath(key));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return true;
+}
+
+bool SingleInstance::requestQuit(const QString &key, int waitMs)
+{
+    if (!isHeld(key))
+        return true;
+    sendMessage(key, QLatin1String(QuitMessage));
+    // The lock is released by the process itself as it ends; nothing to
+    // wait on but the lock file.
+    QDeadlineTimer deadline(waitMs);
+    while (isHeld(key)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}

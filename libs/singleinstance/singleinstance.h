@@ -1,0 +1,57 @@
+#pragma once
+
+#include "singleinstance_export.h"
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLockFile;
+
+// Keeps one instance of a program per user. The first start takes the lock
+// file named by the key and opens a local channel of the same name; a later
+// start finds the lock held, sends "raise_window_noop" on the channel and
+// ends. Another program stops a running instance with requestQuit(): a quit
+// message on the channel, then a wait for the lock to be given back.
+// Lock and channel live in the temporary folder and carry the user id, and
+// only the same user may connect to the channel.
+class SINGLEINSTANCE_EXPORT SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char *RaiseMessage = "raise_window_noop";
+    static constexpr const char *QuitMessage = "quit_request";
+
+    explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process is now the running instance. Otherwise the
+    // running one was sent RaiseMessage (when it could be reached).
+    bool tryRun();
+    bool isRunning() const { return m_running; }
+    QString key() const { return m_key; }
+
+    // The channel and lock names of a key for the current user.
+    static QString channelName(const QString &key);
+    static QString lockFilePath(const QString &key);
+
+    // Sends one message to the running instance; false when none answers.
+    static bool sendMessage(const QString &key, const QString &message, int timeoutMs = 2000);
+    // Asks the running instance to quit and waits up to `waitMs` for its
+    // lock to be released. True when no instance holds the lock afterwards.
+    static bool requestQuit(const QString &key, int waitMs = 10000);
+    // Whether some live process holds the key's lock.
+    static bool isHeld(const QString &key);
+
+signals:
+    void messageReceived(const QString &message);
+    void quitRequested();
+
+private:
+    void onNewConnection();
+
+    QString m_key;
+    QLockFile *m_lock = nullptr;
+    QLocalServer *m_channel = nullptr;
+    bool m_running = false;
+};

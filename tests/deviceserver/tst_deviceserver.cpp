@@ -1,0 +1,428 @@
+#include "serverfixture.h"
+
+#include "orvservermessageproxy.h"
+#include "packagerequest.h"
+#include "simcontroller.h"
+#include "singleinstance.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString SimPort = QStringLiteral("127.0.0.2:5200");
+constexpr int PassMs = 8000; // a connect pass: 1 s of discovery plus the probes
+
+struct Outcome
+{
+    QByteArray data;
+    CommResults comm = CommResults::pending;
+    PackageResults result = PackageResults::ok;
+    unsigned ack = 0;
+};
+
+} // namespace
+
+class TestDeviceServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void registerWithEmptyTable();
+    void connectPassListsSimulatedController();
+    void secondStartExits();
+    void writeSplitsIntoPartsAndReadsBack();
+    void unknownPortCompletesInvalid();
+    void cancelAnswersQueuedRequests();
+    void silentControllerTimesOut();
+    void clientsGetOwnCompletionsAndOneNoticeEach();
+    void disconnectedClientsRequestsDoNotLeak();
+    void badInput_data();
+    void badInput();
+    void stoppedControllerLeavesTable();
+    void killedServerRestarts();
+    void quitThroughSingleInstanceChannel();
+
+private:
+    bool registerProxy();
+    bool waitForRow(RawClient *client);
+    PackageBase *submit(PackageBase *request);
+    PackageRequestWriteData *makeWrite(const QString &port, quint32 address, const QByteArray &data, int timeout = 3000);
+    PackageRequestReadData *makeRead(const QString &port, quint32 address, int length, int timeout = 3000);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SimController> m_sim;
+    std::unique_ptr<ServerProcess> m_server;
+    OrvServerMessageProxy *m_proxy = nullptr;
+    QList<Outcome> m_outcomes;
+};
+
+void TestDeviceServer::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    m_server.reset(new ServerProcess(m_dir.path()));
+    QVERIFY(m_server->start());
+}
+
+void TestDeviceServer::cleanupTestCase()
+{
+    if (m_proxy) {
+        m_proxy->Terminate();
+        delete m_proxy;
+        m_proxy = nullptr;
+    }
+    m_server.reset();
+    m_sim.reset();
+}
+
+bool TestDeviceServer::registerProxy()
+{
+    if (!m_proxy) {
+        m_proxy = new OrvServerMessageProxy;
+        m_proxy->Initalize();
+    }
+    QString version;
+    return m_proxy->Register(QString(), &version);
+}
+
+bool TestDeviceServer::waitForRow(RawClient *client)
+{
+    // The sim comes and goes between tests: ask for passes until it is listed.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        client->clear();
+        client->send(int(MessageIDs::connectAllEquipmentRequest));
+        QElapsedTimer clock;
+        clock.start();
+        while (client->noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).isEmpty()) {
+            if (clock.elapsed() > PassMs)
+                return false;
+            QTest::qWait(20);
+        }
+        const QString table = client->noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).last().text;
+        if (table.contains(SimPort))
+            return true;
+    }
+    return false;
+}
+
+PackageRequestWriteData *TestDeviceServer::makeWrite(const QString &port, quint32 address, const QByteArray &data,
+                                                     int timeout)
+{
+    return new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, quint16(address >> 16), quint16(address & 0xFFFF), 0,
+                                       timeout, QStringLiteral("write"), false, data, data.size());
+}
+
+PackageRequestReadData *TestDeviceServer::makeRead(const QString &port, quint32 address, int length, int timeout)
+{
+    return new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, quint16(address >> 16), quint16(address & 0xFFFF), 0,
+                                      timeout, QStringLiteral("read"), length);
+}
+
+PackageBase *TestDeviceServer::submit(PackageBase *request)
+{
+    connect(request, &PackageBase::CompleteRequestEvent, this, [this](void *, PackageBase *reply) {
+        Outcome o;
+        if (auto *read = qobject_cast<PackageRequestReadData *>(reply))
+            o.data = read->data().left(int(read->dataLength()));
+        o.comm = reply->getCommResult();
+        o.result = reply->getPackResult();
+        o.ack = reply->getAckCode();
+        m_outcomes.append(o);
+        delete reply;
+    });
+    bool sent = false;
+    if (auto *read = qobject_cast<PackageRequestReadData *>(request))
+        sent = m_proxy->SendRequestReadData(read);
+    else if (auto *write = qobject_cast<PackageRequestWriteData *>(request))
+        sent = m_proxy->SendRequestWriteData(write);
+    if (!sent) {
+        delete request;
+        return nullptr;
+    }
+    return request;
+}
+
+void TestDeviceServer::registerWithEmptyTable()
+{
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).first().text, QStringLiteral(",1.0"));
+
+    // Unregistering answers with the one-byte payload, with or without a session.
+    client.send(int(MessageIDs::unRegisterRequest));
+    client.send(int(MessageIDs::unRegisterRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::unRegisterReply)).size(), 2);
+}
+
+void TestDeviceServer::connectPassListsSimulatedController()
+{
+    m_sim.reset(new SimController);
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    m_sim->engine()->setCascade(3, 0x6101, 256);
+
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(waitForRow(&client));
+    const QString row = SimPort + QStringLiteral("/24833/3/000aff102030405b");
+    QCOMPARE(client.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).last().text, row);
+    // The pass's notices: begin all, then one begin and complete for the port.
+    QCOMPARE(client.noticesOf(int(NotifyTypes::beginConnectAllEquipmentNotify)).size(), 1);
+    QCOMPARE(client.noticesOf(int(NotifyTypes::beginConnectEquipmentNotify)).last().text, SimPort);
+    QCOMPARE(client.noticesOf(int(NotifyTypes::completeConnectEquipmentNotify)).last().text, SimPort + "," + row);
+
+    // A new registration gets the row in its reply.
+    RawClient second;
+    QVERIFY(second.connectToServer());
+    second.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(second.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QCOMPARE(second.noticesOf(int(NotifyTypes::registerReply)).first().text, row + QStringLiteral(",1.0"));
+}
+
+void TestDeviceServer::secondStartExits()
+{
+    ServerProcess second(m_dir.path());
+    second.process()->start();
+    QVERIFY(second.process()->waitForFinished(10000));
+    QCOMPARE(second.process()->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process()->exitCode(), 0);
+    QCOMPARE(m_server->process()->state(), QProcess::Running);
+}
+
+void TestDeviceServer::writeSplitsIntoPartsAndReadsBack()
+{
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+    m_sim->engine()->clearLog();
+
+    QByteArray data(600, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + 3);
+    QVERIFY(submit(makeWrite(SimPort, 0x1000, data)));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.at(0).result, PackageResults::ok);
+    QCOMPARE(m_outcomes.at(0).comm, CommResults::ok);
+
+    const QList<SimFrame> frames = m_sim->engine()->frames();
+    QCOMPARE(frames.size(), 3);
+    const quint32 addresses[] = {0x1000, 0x1100, 0x1200};
+    const int lengths[] = {256, 256, 88};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(frames.at(i).address, addresses[i]);
+        QCOMPARE(frames.at(i).length, lengths[i]);
+        QCOMPARE(frames.at(i).op, quint8(1));
+        if (i > 0)
+            QCOMPARE(quint8(frames.at(i).serial), quint8(frames.at(i - 1).serial + 1));
+    }
+
+    QVERIFY(submit(makeRead(SimPort, 0x1000, 600)));
+    QTRY_COMPARE(m_outcomes.size(), 2);
+    QCOMPARE(m_outcomes.at(1).result, PackageResults::ok);
+    QCOMPARE(m_outcomes.at(1).data, data);
+}
+
+void TestDeviceServer::unknownPortCompletesInvalid()
+{
+    QVERIFY(m_proxy);
+    m_outcomes.clear();
+    m_sim->engine()->clearLog();
+    QVERIFY(submit(makeRead(QStringLiteral("127.0.0.9:5200"), 0x10, 4)));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.at(0).result, PackageResults::invalidPort);
+    QCOMPARE(m_sim->engine()->frameCount(), 0);
+}
+
+void TestDeviceServer::cancelAnswersQueuedRequests()
+{
+    QVERIFY(m_proxy);
+    m_outcomes.clear();
+    // The first part is held back by the controller, so the rest stays queued.
+    m_sim->engine()->injectFault(SimFault{SimFault::Delay, 1500}, 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(submit(makeRead(SimPort, 0x2000 + quint32(i) * 0x10, 4)));
+    QTRY_VERIFY(m_sim->engine()->frameCount() >= 1);
+    QVERIFY(m_proxy->CancelServerAllSend());
+    QTRY_COMPARE(m_outcomes.size(), 4);
+    for (const Outcome &o : qAsConst(m_outcomes))
+        QCOMPARE(o.result, PackageResults::forceCancel);
+    // The server serves again once the held part has come back.
+    m_outcomes.clear();
+    QVERIFY(submit(makeRead(SimPort, 0x2000, 4)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 1, 5000);
+    QCOMPARE(m_outcomes.at(0).result, PackageResults::ok);
+}
+
+void TestDeviceServer::silentControllerTimesOut()
+{
+    QVERIFY(m_proxy);
+    m_outcomes.clear();
+    m_sim->engine()->injectFault(SimFault{SimFault::Silent, 0}, 1);
+    QVERIFY(submit(makeRead(SimPort, 0x3000, 4, 300)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 1, 5000);
+    QCOMPARE(m_outcomes.at(0).result, PackageResults::ok);
+    QCOMPARE(m_outcomes.at(0).comm, CommResults::timeout);
+}
+
+void TestDeviceServer::clientsGetOwnCompletionsAndOneNoticeEach()
+{
+    RawClient a;
+    RawClient b;
+    QVERIFY(a.connectToServer());
+    QVERIFY(b.connectToServer());
+    a.send(int(MessageIDs::registerRequest));
+    b.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(a.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QTRY_COMPARE(b.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+
+    std::unique_ptr<PackageRequestReadData> readA(makeRead(SimPort, 0x1000, 2));
+    readA->setSerialNum(11);
+    std::unique_ptr<PackageRequestReadData> readB(makeRead(SimPort, 0x1002, 2));
+    readB->setSerialNum(22);
+    a.send(int(MessageIDs::requestReadData), readA->makePackageRequest());
+    b.send(int(MessageIDs::requestReadData), readB->makePackageRequest());
+    const int completion = int(NotifyTypes::completeRequestReadData);
+    QTRY_COMPARE(a.noticesOf(completion).size(), 1);
+    QTRY_COMPARE(b.noticesOf(completion).size(), 1);
+    QVERIFY(a.noticesOf(completion).first().text.startsWith(QStringLiteral("11,")));
+    QVERIFY(a.noticesOf(completion).first().text.endsWith(QStringLiteral(",completeRequestReadData")));
+    QVERIFY(b.noticesOf(completion).first().text.startsWith(QStringLiteral("22,")));
+
+    // A pass that changes the table: each client gets one change notice.
+    a.clear();
+    b.clear();
+    m_sim->engine()->setCascade(2, 0x6101, 256);
+    a.send(int(MessageIDs::connectAllEquipmentRequest));
+    const int change = int(NotifyTypes::EquipmentChangeNotify);
+    QTRY_COMPARE_WITH_TIMEOUT(a.noticesOf(change).size(), 1, PassMs);
+    QTRY_COMPARE(b.noticesOf(change).size(), 1);
+    QVERIFY(a.noticesOf(change).first().text.contains(QStringLiteral("/24833/2/")));
+    QTRY_COMPARE(a.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).size(), 1);
+    QCOMPARE(b.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).size(), 1);
+    QCOMPARE(a.noticesOf(change).size(), 1);
+    QCOMPARE(b.noticesOf(change).size(), 1);
+}
+
+void TestDeviceServer::disconnectedClientsRequestsDoNotLeak()
+{
+    auto leaving = std::make_unique<RawClient>();
+    QVERIFY(leaving->connectToServer());
+    leaving->send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(leaving->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    m_sim->engine()->injectFault(SimFault{SimFault::Delay, 500}, 1);
+    m_sim->engine()->clearLog();
+    for (int i = 0; i < 5; ++i) {
+        std::unique_ptr<PackageRequestReadData> read(makeRead(SimPort, 0x1000, 2));
+        read->setSerialNum(1 + i);
+        leaving->send(int(MessageIDs::requestReadData), read->makePackageRequest());
+    }
+    QTRY_VERIFY(m_sim->engine()->frameCount() >= 1);
+    leaving.reset();
+
+    RawClient next;
+    QVERIFY(next.connectToServer());
+    next.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(next.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    std::unique_ptr<PackageRequestReadData> own(makeRead(SimPort, 0x1000, 2));
+    own->setSerialNum(77);
+    next.send(int(MessageIDs::requestReadData), own->makePackageRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(next.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1, 5000);
+    QVERIFY(next.noticesOf(int(NotifyTypes::completeRequestReadData)).first().text.startsWith(QStringLiteral("77,")));
+    // Only the part in flight and the new client's request reached the controller.
+    QCOMPARE(m_sim->engine()->frameCount(), 2);
+    QTest::qWait(100);
+    QCOMPARE(next.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+}
+
+void TestDeviceServer::badInput_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("closes");
+    QByteArray huge("\x01\x00\x00\x02", 4); // 32 MiB declared
+    QTest::newRow("oversize-length") << huge << true;
+    QTest::newRow("unknown-id") << LinkCodec::makeFrame(99, QStringLiteral("x")) << false;
+    QTest::newRow("id-13-and-14") << LinkCodec::makeFrame(13, QString()) + LinkCodec::makeFrame(14, "1,2,x") << false;
+    QTest::newRow("high-first-byte") << LinkCodec::encodeFrame(QByteArray("\x85zz", 3)) << false;
+    QTest::newRow("zero-length") << QByteArray(4, '\0') << false;
+}
+
+void TestDeviceServer::badInput()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, closes);
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.sendRaw(bytes);
+    if (closes) {
+        QTRY_VERIFY(!client.isConnected());
+    } else {
+        // Answered with nothing but a register reply where the frame was message 0.
+        client.send(int(MessageIDs::registerRequest));
+        QTRY_VERIFY(!client.noticesOf(int(NotifyTypes::registerReply)).isEmpty());
+        for (const RawClient::Notice &n : client.notices())
+            QCOMPARE(n.type, int(NotifyTypes::registerReply));
+    }
+    // A request text that does not parse: package result 6 for its sender.
+    RawClient parser;
+    QVERIFY(parser.connectToServer());
+    parser.send(int(MessageIDs::requestReadData), QStringLiteral("not,a,request"));
+    QTRY_COMPARE(parser.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+    const QString text = parser.noticesOf(int(NotifyTypes::completeRequestReadData)).first().text;
+    QVERIFY(text.endsWith(QStringLiteral(",completeRequestReadData")));
+    QCOMPARE(m_server->process()->state(), QProcess::Running);
+}
+
+void TestDeviceServer::stoppedControllerLeavesTable()
+{
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    m_sim.reset();
+    client.send(int(MessageIDs::connectAllEquipmentRequest));
+    const int change = int(NotifyTypes::EquipmentChangeNotify);
+    QTRY_COMPARE_WITH_TIMEOUT(client.noticesOf(change).size(), 1, 20000);
+    QCOMPARE(client.noticesOf(change).first().text, QString());
+    QTRY_VERIFY(!client.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).isEmpty());
+    QCOMPARE(client.noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).last().text, QString());
+}
+
+void TestDeviceServer::killedServerRestarts()
+{
+    if (m_proxy) {
+        m_proxy->Terminate();
+        delete m_proxy;
+        m_proxy = nullptr;
+    }
+    m_server->kill();
+    // The killed server left its socket file and lock behind.
+    m_server.reset(new ServerProcess(m_dir.path()));
+    QVERIFY(m_server->start());
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).first().text, QStringLiteral(",1.0"));
+}
+
+void TestDeviceServer::quitThroughSingleInstanceChannel()
+{
+    QVERIFY(SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER")));
+    QVERIFY(SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000));
+    QVERIFY(m_server->process()->waitForFinished(5000));
+    QCOMPARE(m_server->process()->exitCode(), 0);
+}
+
+QTEST_MAIN(TestDeviceServer)
+#include "tst_deviceserver.moc"

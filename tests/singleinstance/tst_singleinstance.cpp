@@ -1,0 +1,81 @@
+#include "singleinstance.h"
+
+#include <QLocalServer>
+#include <QtTest>
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void secondInstanceRaisesFirst();
+    void quitRequestReleasesLock();
+    void staleChannelIsReplaced();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSingleInstance::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+}
+
+void TestSingleInstance::secondInstanceRaisesFirst()
+{
+    SingleInstance first(QStringLiteral("KEY_RAISE"));
+    QVERIFY(first.tryRun());
+    QSignalSpy messages(&first, &SingleInstance::messageReceived);
+    // The second start runs on another thread: sending blocks until answered.
+    bool secondRuns = true;
+    QThread *thread = QThread::create([&] {
+        SingleInstance second(QStringLiteral("KEY_RAISE"));
+        secondRuns = second.tryRun();
+    });
+    thread->start();
+    QTRY_COMPARE(messages.size(), 1);
+    QVERIFY(thread->wait(5000));
+    delete thread;
+    QVERIFY(!secondRuns);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("raise_window_noop"));
+    QVERIFY(SingleInstance::isHeld(QStringLiteral("KEY_RAISE")));
+}
+
+void TestSingleInstance::quitRequestReleasesLock()
+{
+    auto *running = new SingleInstance(QStringLiteral("KEY_QUIT"));
+    QVERIFY(running->tryRun());
+    connect(running, &SingleInstance::quitRequested, running, &QObject::deleteLater);
+    QPointer<SingleInstance> guard(running);
+    bool stopped = false;
+    QThread *thread = QThread::create([&] { stopped = SingleInstance::requestQuit(QStringLiteral("KEY_QUIT"), 5000); });
+    thread->start();
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(thread->wait(6000));
+    delete thread;
+    QVERIFY(stopped);
+    QVERIFY(!SingleInstance::isHeld(QStringLiteral("KEY_QUIT")));
+    // Nothing runs: a quit request has nothing to do.
+    QVERIFY(SingleInstance::requestQuit(QStringLiteral("KEY_QUIT"), 100));
+}
+
+void TestSingleInstance::staleChannelIsReplaced()
+{
+    // A channel name left behind by an instance that was killed.
+    QLocalServer stale;
+    QVERIFY(stale.listen(SingleInstance::channelName(QStringLiteral("KEY_STALE"))));
+    stale.close();
+    SingleInstance instance(QStringLiteral("KEY_STALE"));
+    QVERIFY(instance.tryRun());
+    QSignalSpy messages(&instance, &SingleInstance::messageReceived);
+    QThread *thread = QThread::create(
+        [] { SingleInstance::sendMessage(QStringLiteral("KEY_STALE"), QStringLiteral("raise_window_noop")); });
+    thread->start();
+    QTRY_COMPARE(messages.size(), 1);
+    QVERIFY(thread->wait(5000));
+    delete thread;
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
