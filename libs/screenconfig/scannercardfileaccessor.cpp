@@ -1,6 +1,7 @@
 #include "scannercardfileaccessor.h"
 
 #include "cabinetinfo.h"
+#include "commonfunction.h"
 #include "devicebaseinfo.h"
 #include "isoftspaceoperbase.h"
 #include "kivocurrencycommon.h"
@@ -33,6 +34,8 @@ const QString TagOpenBeacon = QStringLiteral("OpenScannerBeacon");
 const QString TagCloseBeacon = QStringLiteral("CloseScannerBeacon");
 const QString TagCorrection = QStringLiteral("CorrectionOn");
 const QString TagReadCorrection = QStringLiteral("ReadCorrectionOn");
+const QString TagCorrectionSlv = QStringLiteral("CorrectionOnSlv");
+const QString TagReadCorrectionSlv = QStringLiteral("ReadCorrectionOnSlv");
 
 constexpr int BlockWriteTimeout = 3000;
 constexpr int CfgReadTimeout = 5000;
@@ -914,9 +917,38 @@ void ScannerCardFileAccessor::setListDeviceBase(const QList<DeviceBaseInfo *> &d
     }
 }
 
-// Writes the type to every target and reports, once every card has answered,
-// whether all of them took it. Each call starts afresh, so one failed card
-// does not stop later calls.
+void ScannerCardFileAccessor::setDeviceList(const QList<DeviceBaseInfo *> &devices)
+{
+    m_deviceList.clear();
+    for (DeviceBaseInfo *device : devices) {
+        if (device)
+            m_deviceList.append(device);
+    }
+}
+
+void ScannerCardFileAccessor::setSysBackInfoList(const QList<BackInfo *> &relations)
+{
+    QList<BackInfo *> given;
+    for (BackInfo *relation : relations) {
+        if (relation)
+            given.append(relation);
+    }
+    m_sysBackInfos = CommonFunction::getDeviceBackupInfo(given);
+}
+
+bool ScannerCardFileAccessor::backupOf(const DeviceBase &main, DeviceBase &backup) const
+{
+    QList<BackInfo *> relations;
+    relations.reserve(m_sysBackInfos.size());
+    for (const BackInfo &relation : m_sysBackInfos)
+        relations.append(const_cast<BackInfo *>(&relation));
+    return CommonFunction::getBackupDeviceInfo(main, backup, relations)
+        && CommonFunction::deviceIsExit(m_deviceList, backup);
+}
+
+// Writes the type to every target and to the hot-backup partner of each
+// target, and reports, once every card has answered, whether all of them took
+// it. Each call starts afresh, so one failed card does not stop later calls.
 bool ScannerCardFileAccessor::changeCorrectionType(const QByteArray &data)
 {
     m_correctionToken = nextToken();
@@ -926,16 +958,24 @@ bool ScannerCardFileAccessor::changeCorrectionType(const QByteArray &data)
         emit signal_completedCabinetCorrectionOn(static_cast<void *>(this), false);
         return false;
     }
-    for (const DeviceBase &t : qAsConst(m_correctionTargets)) {
+    auto write = [this, &data](const DeviceBase &t, const QString &tag) {
         const bool issued = submitWrite(TGProtocolParser::writeCorrectionType(t.comName, t.senderIndex, t.portIndex,
-                                                                              t.scannerIndex, CorrectionTimeout,
-                                                                              TagCorrection, data),
+                                                                              t.scannerIndex, CorrectionTimeout, tag,
+                                                                              data),
                                         &ScannerCardFileAccessor::slot_completedCabinetCorrectionOn,
                                         Qt::AutoConnection, m_correctionToken);
         if (issued)
             ++m_correctionPending;
         else
             m_correctionOk = false;
+    };
+    for (const DeviceBase &t : qAsConst(m_correctionTargets))
+        write(t, TagCorrection);
+    // A backup stands in for one port; a whole-device target has no single partner.
+    for (const DeviceBase &t : qAsConst(m_correctionTargets)) {
+        DeviceBase backup;
+        if (backupOf(t, backup) && backup.portIndex != AllPorts)
+            write(backup, TagCorrectionSlv);
     }
     if (m_correctionPending == 0) {
         emit signal_completedCabinetCorrectionOn(static_cast<void *>(this), false);
@@ -949,7 +989,8 @@ void ScannerCardFileAccessor::slot_completedCabinetCorrectionOn(void *, PackageB
     if (!reply)
         return;
     const bool ok = reply->isPackageSuccess();
-    const bool ours = reply->getTag() == TagCorrection && tokenOf(reply) == m_correctionToken;
+    const QString tag = reply->getTag();
+    const bool ours = (tag == TagCorrection || tag == TagCorrectionSlv) && tokenOf(reply) == m_correctionToken;
     PackageBase::clear(reply);
     if (!ours || m_correctionPending <= 0)
         return;
@@ -975,6 +1016,27 @@ bool ScannerCardFileAccessor::readCorrectionTypeData(const Target &t, const QStr
                       &ScannerCardFileAccessor::slot_completedReadCorrectionTypeData, Qt::AutoConnection);
 }
 
+bool ScannerCardFileAccessor::readCorrectionFromBackup()
+{
+    DeviceBase main;
+    main.comName = m_mainReadTarget.portName;
+    main.senderIndex = m_mainReadTarget.device;
+    main.portIndex = m_mainReadTarget.port;
+    main.scannerIndex = m_mainReadTarget.card;
+    DeviceBase backup;
+    if (!backupOf(main, backup))
+        return false;
+    if (backup.comName.isEmpty() || backup.senderIndex == 0xFF || backup.portIndex == AllPorts
+        || backup.scannerIndex == AllCards)
+        return false;
+    Target t;
+    t.portName = backup.comName;
+    t.device = backup.senderIndex;
+    t.port = backup.portIndex;
+    t.card = backup.scannerIndex;
+    return readCorrectionTypeData(t, TagReadCorrectionSlv);
+}
+
 void ScannerCardFileAccessor::slot_completedReadCorrectionTypeData(void *, PackageBase *reply)
 {
     if (!reply)
@@ -983,10 +1045,14 @@ void ScannerCardFileAccessor::slot_completedReadCorrectionTypeData(void *, Packa
     const QString tag = reply->getTag();
     const QByteArray data = replyBytes(reply);
     PackageBase::clear(reply);
-    if (tag != TagReadCorrection)
+    if (tag != TagReadCorrection && tag != TagReadCorrectionSlv)
         return;
-    if (ok && data.size() == 1)
+    if (ok && data.size() == 1) {
         emit signal_completedCabinetCorrectionOn(true, int(qint8(data.at(0))));
-    else
-        emit signal_completedCabinetCorrectionOn(false, -1);
+        return;
+    }
+    // The main card did not answer: its hot-backup partner holds the same type.
+    if (!ok && tag == TagReadCorrection && readCorrectionFromBackup())
+        return;
+    emit signal_completedCabinetCorrectionOn(false, -1);
 }

@@ -103,6 +103,11 @@ public:
     void setListDeviceBase(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
                            const QList<CabinetInfo *> &cabinets);
     QList<DeviceBase> correctionTargets() const { return m_correctionTargets; }
+    // Devices a hot-backup partner must be one of (not owned).
+    void setDeviceList(const QList<DeviceBaseInfo *> &devices);
+    // Hot-backup relations whose partners also receive the correction type
+    // and stand in when the main card cannot be read; copied.
+    void setSysBackInfoList(const QList<BackInfo *> &relations);
     bool changeCorrectionType(const QByteArray &data);
     bool readCorrectionType(DeviceBaseInfo *device, PortInfo *port, CabinetInfo *cabinet);
     static int convertFloatToInt(double value);
@@ -167,6 +172,9 @@ private:
     bool writeNextCabinetBaseInfo();
     bool readCorrectionTypeData(const Target &t, const QString &tag);
     void finishCorrectionWrite();
+    // The backup of main from the kept relations, when it is one of the devices.
+    bool backupOf(const DeviceBase &main, DeviceBase &backup) const;
+    bool readCorrectionFromBackup();
 
     QString m_currentComName;
 
@@ -211,6 +219,8 @@ private:
     CabinetInDevice *m_currentCabinetRecord = nullptr;
     QList<DeviceBase> m_correctionTargets;
     Target m_mainReadTarget;
+    QList<DeviceBaseInfo *> m_deviceList;
+    QList<BackInfo> m_sysBackInfos;
     // correction write: answers still awaited and whether all succeeded
     quint64 m_correctionToken = 0;
     int m_correctionPending = 0;

@@ -10,6 +10,27 @@ namespace {
 
 const QString Com = QStringLiteral("COM1");
 
+BackInfo *relation(int mstDevice, int mstPort, int slvDevice, int slvPort)
+{
+    auto *b = new BackInfo;
+    b->guid = QStringLiteral("g");
+    b->mstComName = Com;
+    b->slvComName = Com;
+    b->mstDevice = qint8(mstDevice);
+    b->mstPort = qint8(mstPort);
+    b->slvDevice = qint8(slvDevice);
+    b->slvPort = qint8(slvPort);
+    return b;
+}
+
+QStringList tagsOf(const QList<FakeRequest> &requests)
+{
+    QStringList tags;
+    for (const FakeRequest &r : requests)
+        tags << r.tag;
+    return tags;
+}
+
 QList<quint32> addresses(const QList<FakeRequest> &requests)
 {
     QList<quint32> out;
@@ -61,6 +82,8 @@ private slots:
     void correctionTargetsOrder();
     void correctionWriteReportsAnswersWithoutLockOut();
     void correctionReadFailureReports();
+    void correctionWriteReachesBackupPartners();
+    void correctionReadFallsBackToBackup();
 
 private:
     DeviceBaseInfo *device(qint8 id) { return own(new DeviceBaseInfo(0, Com, id, false, 8)); }
@@ -524,6 +547,81 @@ void tst_ScannerCardFileAccessor::correctionReadFailureReports()
     QVERIFY(m_accessor->readCorrectionType(device(0), port(0, 1), c));
     QVERIFY(done.wait(5000));
     QCOMPARE(done.at(1), (QList<QVariant>{false, -1}));
+}
+
+void tst_ScannerCardFileAccessor::correctionWriteReachesBackupPartners()
+{
+    using WriteSignal = void (ScannerCardFileAccessor::*)(void *, bool);
+    QSignalSpy done(m_accessor, static_cast<WriteSignal>(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn));
+    QList<BackInfo *> relations{relation(0, 1, 1, 1), relation(0, 2, 1, 3)};
+    m_accessor->setSysBackInfoList(relations);
+    qDeleteAll(relations); // the accessor keeps copies
+    m_accessor->setDeviceList({device(0), device(1)});
+    m_proxy->memory().addCard(SimulatedCardMemory::receiver(Com, 1, 3, 6));
+    // The whole device has no single partner port: no backup write for it.
+    m_accessor->setListDeviceBase({device(0)}, {port(0, 1)}, {cabinet(0, 2, 6)});
+
+    QVERIFY(m_accessor->changeCorrectionType(QByteArray(1, 4)));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(0).at(1).toBool(), true);
+    QList<FakeRequest> requests = m_proxy->requests();
+    QCOMPARE(tagsOf(requests),
+             (QStringList{"CorrectionOn", "CorrectionOn", "CorrectionOn", "CorrectionOnSlv", "CorrectionOnSlv"}));
+    QCOMPARE(requests.at(3).key(), SimulatedCardMemory::receiver(Com, 1, 1, 0xFFFF));
+    QCOMPARE(requests.at(4).key(), SimulatedCardMemory::receiver(Com, 1, 3, 6));
+    QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::receiver(Com, 1, 3, 6), 0x02000051, 1), QByteArray(1, 4));
+
+    // A partner that did not take the type makes the report false.
+    m_proxy->clearRequests();
+    m_proxy->failWhen(FakeLinkProxy::tagIs("CorrectionOnSlv"), CommResults::timeout, PackageResults::timeOut, 0, 1);
+    QVERIFY(m_accessor->changeCorrectionType(QByteArray(1, 4)));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(1).at(1).toBool(), false);
+
+    // A partner outside the device list is left alone.
+    m_proxy->clearRequests();
+    m_accessor->setDeviceList({device(0)});
+    QVERIFY(m_accessor->changeCorrectionType(QByteArray(1, 4)));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(2).at(1).toBool(), true);
+    QCOMPARE(tagsOf(m_proxy->requests()), (QStringList{"CorrectionOn", "CorrectionOn", "CorrectionOn"}));
+}
+
+void tst_ScannerCardFileAccessor::correctionReadFallsBackToBackup()
+{
+    using ReadSignal = void (ScannerCardFileAccessor::*)(bool, int);
+    QSignalSpy done(m_accessor, static_cast<ReadSignal>(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn));
+    CabinetInfo *c = cabinet(0, 1, 5);
+    const CardKey backupCard = SimulatedCardMemory::receiver(Com, 1, 2, 5);
+    m_proxy->memory().addCard(backupCard);
+    m_proxy->memory().setBytes(backupCard, 0x02000051, QByteArray(1, 3));
+    QList<BackInfo *> relations{relation(0, 1, 1, 2)};
+    m_accessor->setSysBackInfoList(relations);
+    qDeleteAll(relations);
+    m_accessor->setDeviceList({device(0), device(1)});
+    m_proxy->failWhen(FakeLinkProxy::cardIs(SimulatedCardMemory::receiver(Com, 0, 1, 5)), CommResults::timeout,
+                      PackageResults::timeOut);
+
+    QVERIFY(m_accessor->readCorrectionType(device(0), port(0, 1), c));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(0), (QList<QVariant>{true, 3}));
+    QCOMPARE(tagsOf(m_proxy->requests()), (QStringList{"ReadCorrectionOn", "ReadCorrectionOnSlv"}));
+    QCOMPARE(m_proxy->requests().at(1).key(), backupCard);
+
+    // The partner fails as well: one failure report.
+    m_proxy->failWhen(FakeLinkProxy::cardIs(backupCard), CommResults::timeout, PackageResults::timeOut);
+    QVERIFY(m_accessor->readCorrectionType(device(0), port(0, 1), c));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(1), (QList<QVariant>{false, -1}));
+
+    // No partner among the devices: the failure is reported, not swallowed.
+    m_proxy->clearRequests();
+    m_accessor->setDeviceList({device(0)});
+    QVERIFY(m_accessor->readCorrectionType(device(0), port(0, 1), c));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(2), (QList<QVariant>{false, -1}));
+    QCOMPARE(m_proxy->requestCount(), 1);
+    QCOMPARE(done.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ScannerCardFileAccessor)
