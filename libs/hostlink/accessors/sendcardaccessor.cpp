@@ -317,11 +317,12 @@ void SendCardAccessor::CompletedReadDeviceInfos(void *, PackageBase *e)
         qCDebug(lcHostlinkAccessors) << "~~~~~~~~~~~~~~~DviOffsetY  " << dataInfo.dviOffsetY;
         finish(EResultType::ok, e, false, flag);
     } else if (tag == TagReadColour) {
-        if (!TGProtocolParser::Parse_VideoAllData(reply, &bytes) || bytes.size() < 5)
+        // The block starts at 0x13050000: each register sits at its low address half.
+        if (!TGProtocolParser::Parse_VideoAllData(reply, &bytes) || bytes.size() < 7)
             return finish(EResultType::parseErr, e, false, flag);
-        dataInfo.contrast = qint8(bytes.at(0));
-        dataInfo.saturation = qint8(bytes.at(2));
-        dataInfo.hue = u16(bytes, 3);
+        dataInfo.contrast = qint8(bytes.at(2));
+        dataInfo.saturation = qint8(bytes.at(4));
+        dataInfo.hue = u16(bytes, 5);
         finish(EResultType::ok, e, false, flag);
     }
 }

@@ -53,6 +53,7 @@ private slots:
 
     void baseInformationRead();
     void baseInformationFailureIsReportedAsFailure();
+    void colourParametersComeFromTheirRegisters();
     void edidReadGivesRefreshRate_data();
     void edidReadGivesRefreshRate();
     void edidPatchMatchesWorkedExample();
@@ -489,6 +490,21 @@ void TestSendCardAccessor::singleWrites()
     QCOMPARE(proxy->requests().size(), 1);
     QCOMPARE(proxy->requests().first().address, address);
     QCOMPARE(proxy->requests().first().data, data);
+}
+
+void TestSendCardAccessor::colourParametersComeFromTheirRegisters()
+{
+    // The same registers the single contrast, saturation and hue writes address.
+    proxy->memory().setBytes(senderCard(), 0x13050000, bytesOf({0x11, 0x22}));
+    proxy->memory().setBytes(senderCard(), 0x13050002, bytesOf({0x60}));
+    proxy->memory().setBytes(senderCard(), 0x13050004, bytesOf({0xF6, 0x34, 0x12}));
+    const auto results = run([this] { accessor->ReadAllParameter(); });
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first()->resultType(), EResultType::ok);
+    const SenderDataInfo read = accessor->SendCardDataInfo();
+    QCOMPARE(int(read.contrast), 0x60);
+    QCOMPARE(int(read.saturation), -10);
+    QCOMPARE(int(read.hue), 0x1234);
 }
 
 void TestSendCardAccessor::mirrorFlipRead()
