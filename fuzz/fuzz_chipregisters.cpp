@@ -33,9 +33,12 @@ void parseReply(int which, int count, PackageRequestReadData *reply)
     QByteArray bytes;
     int value = 0;
     int length = 0;
-    TGProtocolParser::IsPackageIntegrated(reply, count);
-    TGProtocolParser::ParseData(reply, &value);
-    TGProtocolParser::ParseBytes(reply, &bytes);
+    // The two decoders size their output by the reply's own length: like
+    // every register parser, they run only behind the length check.
+    if (TGProtocolParser::IsPackageIntegrated(reply, count)) {
+        TGProtocolParser::ParseData(reply, &value);
+        TGProtocolParser::ParseBytes(reply, &bytes);
+    }
     switch (which % 20) {
     case 0: TGProtocolParser::Parse_VideoControlFPGAStatusData(reply, &bytes, &value); break;
     case 1: TGProtocolParser::Parse_VideoControlInputResolutionData(reply, count, &bytes); break;

@@ -29,15 +29,17 @@ void readTexts(const QString &text)
 } // namespace
 
 // The first byte picks how the stream is cut into reads and which frame cap
-// applies; the rest is the stream.
+// applies, the second how often the rest, the stream, is sent (long streams
+// reach the reader's compaction).
 int fuzzOneLinkFrames(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const int step = 1 + (data[0] & 0x3F);
     const qint64 cap = (data[0] & 0x40) ? 64 : LinkCodec::MaxFrameLength;
     const bool takeAsTheyCome = data[0] & 0x80;
-    const QByteArray stream(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    const QByteArray stream = QByteArray(reinterpret_cast<const char *>(data + 2), int(size - 2))
+                                  .repeated(1 + (data[1] & 0x3F));
 
     LinkFrameReader reader(cap);
     auto drain = [&reader] {
