@@ -31,6 +31,7 @@ int fuzzOneSerializerXml(const uint8_t *data, size_t size)
         // What was read must write again.
         reader.saveXml(&root, path);
     }
+    QFile::remove(path);
     return 0;
 }
 
