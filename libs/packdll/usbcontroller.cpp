@@ -40,7 +40,7 @@ QByteArray UsbCmdMaker::MakeWritePackCmd(int length, QByteArray block)
     block[1] = 'S';
     block[2] = 'B';
     block[3] = 'C';
-    QRandomGenerator tagSource(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator tagSource(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
     const quint32 tag = tagSource.generate();
     const quint32 len = quint32(length);
     for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,8 @@
+#include "harnesses.h"
+
+#include <QtGlobal>
+
+void fuzzQuietLogs()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs one harness: run-fuzzer.sh <fuzz build dir> <harness> [seconds]
+# New inputs go to <build>/fuzz-work/<harness>, findings to
+# <build>/fuzz-artifacts/<harness>/; the seed corpus is only read.
+set -eu
+build=$1
+name=$2
+seconds=${3:-600}
+here=$(cd "$(dirname "$0")" && pwd)
+# Known leaks of Qt itself; their stacks need the slow unwinder to be named.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+if [ "$name" = serializerjson ]; then
+    export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+fi
+mkdir -p "$build/fuzz-work/$name" "$build/fuzz-artifacts/$name"
+exec "$build/fuzz/fuzz_$name" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/$name/" \
+    "$build/fuzz-work/$name" "$here/corpus/$name"
