@@ -4,6 +4,7 @@
 // idle CPU of a DeviceServer with four simulated ports.
 // Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver
 #include "commpackage.h"
+#include "linkcodec.h"
 #include "orvservermessageproxy.h"
 #include "packagerequest.h"
 #include "simcontroller.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -105,6 +108,45 @@ bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *
     return ok;
 }
 
+// The same reads from a client that speaks the link frames itself, without
+// the proxy's tickers: splits the time between server and proxy.
+double rawClientRate(const QString &port, int count)
+{
+    QLocalSocket socket;
+    socket.connectToServer(LinkCodec::serverName());
+    if (!socket.waitForConnected(3000))
+        return 0;
+    LinkFrameReader reader;
+    auto waitFor = [&](int type) {
+        QByteArray payload;
+        for (;;) {
+            while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+                int got = -1;
+                LinkCodec::payloadType(payload, &got);
+                if (got == type)
+                    return true;
+            }
+            if (!socket.waitForReadyRead(3000))
+                return false;
+            reader.append(socket.readAll());
+        }
+    };
+    socket.write(LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString()));
+    if (!waitFor(int(NotifyTypes::registerReply)))
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        PackageRequestReadData read(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
+        read.setSerialNum(unsigned(1 + i));
+        socket.write(LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
+        socket.flush();
+        if (!waitFor(int(NotifyTypes::completeRequestReadData)))
+            return 0;
+    }
+    return count / (timer.nsecsElapsed() / 1e9);
+}
+
 double cpuSeconds(qint64 pid)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -118,6 +160,25 @@ double cpuSeconds(qint64 pid)
         return -1;
     const double ticks = double(sysconf(_SC_CLK_TCK));
     return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / ticks;
+}
+
+// CPU seconds of each thread of the process, by thread id.
+QMap<QString, double> threadSeconds(qint64 pid)
+{
+    QMap<QString, double> seconds;
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile file(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(task));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        const QString name = QString::fromLatin1(text.mid(text.indexOf('(') + 1, text.lastIndexOf(')') - text.indexOf('(') - 1));
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() >= 13)
+            seconds.insert(task + QLatin1Char(' ') + name,
+                           (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK)));
+    }
+    return seconds;
 }
 
 QString percent(double part, double whole)
@@ -228,6 +289,8 @@ int main(int argc, char **argv)
             proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
     const double proxyReads = reads / (clock.nsecsElapsed() / 1e9);
 
+    const double rawReads = rawClientRate(port, reads);
+
     clock.restart();
     const bool written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
                                                                        QStringLiteral("w"), false, big, big.size()));
@@ -242,6 +305,8 @@ int main(int argc, char **argv)
     if (failures)
         out << "  [" << failures << " failed]";
     out << '\n';
+    out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
+        << percent(rawReads, bareReads) << " of bare)\n";
     out << "256 KiB write at part size " << PartSize << '\n';
     out << "  bare TCP client, part after part:        " << QString::number(bareWriteMBs, 'f', 2) << " MB/s\n";
     out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyWriteMBs, 'f', 2) << " MB/s  ("
@@ -253,6 +318,7 @@ int main(int argc, char **argv)
     const qint64 pid = server.processId();
     waitUntil([] { return false; }, 500);
     const double before = cpuSeconds(pid);
+    const QMap<QString, double> threadsBefore = threadSeconds(pid);
     QElapsedTimer idle;
     idle.start();
     waitUntil([] { return false; }, 5000);
@@ -262,6 +328,12 @@ int main(int argc, char **argv)
         << QString::number(wall, 'f', 1) << " s\n";
     out << "  CPU: " << QString::number(after - before, 'f', 2) << " s = " << percent(after - before, wall)
         << " of one core (target < 1 %)\n";
+    const QMap<QString, double> threadsAfter = threadSeconds(pid);
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        const double used = it.value() - threadsBefore.value(it.key());
+        if (used > 0)
+            out << "    thread " << it.key() << ": " << QString::number(used, 'f', 2) << " s\n";
+    }
     out.flush();
 
     proxy->Terminate();
