@@ -1,0 +1,346 @@
+// Rates of 1-byte register reads and of a 256 KiB write through the link
+// proxy, the DeviceServer program and the simulated controller, next to a
+// bare TCP client sending the same frames straight to the simulator; and the
+// idle CPU of a DeviceServer with four simulated ports.
+// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver
+#include "commpackage.h"
+#include "linkcodec.h"
+#include "orvservermessageproxy.h"
+#include "packagerequest.h"
+#include "simcontroller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalSocket>
+#include <QMap>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+constexpr int Ports = 4;
+constexpr int PartSize = 1024;
+
+QByteArray readFrame(int serial)
+{
+    QByteArray frame;
+    int length = 0;
+    CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes::read, 0, 0, quint8(serial), 0xFE, 0, 0, 0, 0, 0x10, 0,
+                                                   1, QByteArray(), 0, &frame, &length);
+    return frame;
+}
+
+// Frames sent one after another, each after the previous reply is complete.
+double bareRate(const QHostAddress &address, const QList<QByteArray> &frames, int replySize)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, 5200);
+    if (!socket.waitForConnected(2000))
+        return 0;
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    int ok = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < frames.size(); ++i) {
+        socket.write(frames.at(i));
+        QByteArray reply;
+        while (reply.size() < replySize && socket.waitForReadyRead(3000))
+            reply += socket.readAll();
+        ok += reply.size() == replySize;
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (ok != frames.size())
+        out << "  (bare client failures: " << frames.size() - ok << ")\n";
+    return frames.size() / seconds;
+}
+
+bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Submits the request and runs events until it completes; false on failure.
+bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *readBack = nullptr)
+{
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(request, &PackageBase::CompleteRequestEvent, &loop, [&](void *, PackageBase *reply) {
+        ok = reply->getPackResult() == PackageResults::ok && reply->getCommResult() == CommResults::ok;
+        if (auto *read = qobject_cast<PackageRequestReadData *>(reply)) {
+            if (readBack)
+                *readBack = read->data().left(int(read->dataLength()));
+        }
+        delete reply;
+        loop.quit();
+    });
+    bool sent = false;
+    if (auto *read = qobject_cast<PackageRequestReadData *>(request))
+        sent = proxy->SendRequestReadData(read);
+    else if (auto *write = qobject_cast<PackageRequestWriteData *>(request))
+        sent = proxy->SendRequestWriteData(write);
+    if (!sent) {
+        delete request;
+        return false;
+    }
+    loop.exec();
+    return ok;
+}
+
+// The same reads from a client that speaks the link frames itself, without
+// the proxy's tickers: splits the time between server and proxy.
+double rawClientRate(const QString &port, int count)
+{
+    QLocalSocket socket;
+    socket.connectToServer(LinkCodec::serverName());
+    if (!socket.waitForConnected(3000))
+        return 0;
+    LinkFrameReader reader;
+    auto waitFor = [&](int type) {
+        QByteArray payload;
+        for (;;) {
+            while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+                int got = -1;
+                LinkCodec::payloadType(payload, &got);
+                if (got == type)
+                    return true;
+            }
+            if (!socket.waitForReadyRead(3000))
+                return false;
+            reader.append(socket.readAll());
+        }
+    };
+    socket.write(LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString()));
+    if (!waitFor(int(NotifyTypes::registerReply)))
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        PackageRequestReadData read(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
+        read.setSerialNum(unsigned(1 + i));
+        socket.write(LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
+        socket.flush();
+        if (!waitFor(int(NotifyTypes::completeRequestReadData)))
+            return 0;
+    }
+    return count / (timer.nsecsElapsed() / 1e9);
+}
+
+double cpuSeconds(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = file.readAll();
+    // Fields after the command's closing parenthesis: state is field 3,
+    // utime and stime fields 14 and 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / ticks;
+}
+
+// CPU seconds of each thread of the process, by thread id.
+QMap<QString, double> threadSeconds(qint64 pid)
+{
+    QMap<QString, double> seconds;
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile file(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(task));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        const QString name = QString::fromLatin1(text.mid(text.indexOf('(') + 1, text.lastIndexOf(')') - text.indexOf('(') - 1));
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() >= 13)
+            seconds.insert(task + QLatin1Char(' ') + name,
+                           (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK)));
+    }
+    return seconds;
+}
+
+QString percent(double part, double whole)
+{
+    return QString::number(whole > 0 ? 100.0 * part / whole : 0, 'f', 1) + QStringLiteral(" %");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qgetenv("KIVO_NETNS") != "private") {
+        out << "run it in a private network namespace: tests/support/netns-run.sh " << app.arguments().at(0) << '\n';
+        return 1;
+    }
+    const int reads = app.arguments().value(1, QStringLiteral("2000")).toInt();
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+
+    std::vector<std::unique_ptr<SimControllerThread>> sims;
+    for (int i = 0; i < Ports; ++i) {
+        auto sim = std::make_unique<SimControllerThread>();
+        SimOptions options;
+        options.address = QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i));
+        options.udp = true;
+        if (!sim->start(options)) {
+            out << "simulated controller " << i << " did not start: " << sim->controller()->errorString() << '\n';
+            return 1;
+        }
+        sim->engine()->setCascade(1, 0x6101, PartSize);
+        sims.push_back(std::move(sim));
+    }
+    const QHostAddress first(QStringLiteral("127.0.0.2"));
+    const QString port = QStringLiteral("127.0.0.2:5200");
+
+    // Bare client first, while the simulator has no other peer.
+    QList<QByteArray> readFrames;
+    for (int i = 0; i <= reads; ++i)
+        readFrames.append(readFrame(i % 255));
+    bareRate(first, readFrames.mid(0, 100), 21); // warm up
+    const double bareReads = bareRate(first, readFrames, 21);
+
+    const QByteArray big(256 * 1024, '\x3C');
+    QList<QByteArray> writeFrames;
+    for (int offset = 0, serial = 0; offset < big.size(); offset += PartSize, ++serial) {
+        QByteArray frame;
+        int length = 0;
+        const quint32 address = 0x100000 + quint32(offset);
+        CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes::write, 0, 0, quint8(serial), 0xFE, 0, 0, 0,
+                                                       quint16(address >> 16), quint16(address & 0xFFFF), 0, 0,
+                                                       big.mid(offset, PartSize), PartSize, &frame, &length);
+        writeFrames.append(frame);
+    }
+    const double bareWriteParts = bareRate(first, writeFrames, 20);
+    const double bareWriteMBs = bareWriteParts * PartSize / 1e6;
+
+    QProcess server;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    server.setProcessEnvironment(env);
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.setProgram(QDir(app.applicationDirPath()).filePath(QStringLiteral("../bin/DeviceServer")));
+    server.start();
+    if (!server.waitForStarted(5000)) {
+        out << "DeviceServer did not start: " << server.errorString() << '\n';
+        return 1;
+    }
+
+    auto *proxy = new OrvServerMessageProxy;
+    proxy->Initalize();
+    QString version;
+    bool registered = false;
+    for (int i = 0; i < 20 && !registered; ++i)
+        registered = proxy->Register(QString(), &version);
+    if (!registered) {
+        out << "could not register with the DeviceServer\n";
+        return 1;
+    }
+    const bool listed = waitUntil(
+        [&] {
+            if (proxy->equipmentTable().size() >= Ports)
+                return true;
+            static QElapsedTimer again;
+            if (!again.isValid() || again.elapsed() > 3000) {
+                proxy->ConnectController();
+                again.start();
+            }
+            return false;
+        },
+        30000);
+    if (!listed) {
+        out << "the DeviceServer lists " << proxy->equipmentTable().size() << " of " << Ports << " ports\n";
+        return 1;
+    }
+
+    for (int i = 0; i < 50; ++i) // warm up
+        runRequest(proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
+    int failures = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < reads; ++i)
+        failures += !runRequest(
+            proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
+    const double proxyReads = reads / (clock.nsecsElapsed() / 1e9);
+
+    const double rawReads = rawClientRate(port, reads);
+
+    clock.restart();
+    const bool written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
+                                                                       QStringLiteral("w"), false, big, big.size()));
+    const double writeSeconds = clock.nsecsElapsed() / 1e9;
+    const double proxyWriteMBs = big.size() / writeSeconds / 1e6;
+    const bool arrived = sims.front()->engine()->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
+
+    out << "1-byte register reads, one after another (" << reads << ")\n";
+    out << "  bare TCP client to the simulator:        " << QString::number(bareReads, 'f', 0) << " /s\n";
+    out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyReads, 'f', 0) << " /s  ("
+        << percent(proxyReads, bareReads) << " of bare; target >= 30 %)";
+    if (failures)
+        out << "  [" << failures << " failed]";
+    out << '\n';
+    out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
+        << percent(rawReads, bareReads) << " of bare)\n";
+    out << "256 KiB write at part size " << PartSize << '\n';
+    out << "  bare TCP client, part after part:        " << QString::number(bareWriteMBs, 'f', 2) << " MB/s\n";
+    out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyWriteMBs, 'f', 2) << " MB/s  ("
+        << percent(proxyWriteMBs, bareWriteMBs) << " of bare; " << QString::number(writeSeconds * 1000, 'f', 1)
+        << " ms" << (written && arrived ? "" : "; FAILED") << ")\n";
+    out.flush();
+
+    // Idle: the client stays registered, nothing is asked.
+    const qint64 pid = server.processId();
+    waitUntil([] { return false; }, 500);
+    const double before = cpuSeconds(pid);
+    const QMap<QString, double> threadsBefore = threadSeconds(pid);
+    QElapsedTimer idle;
+    idle.start();
+    waitUntil([] { return false; }, 5000);
+    const double after = cpuSeconds(pid);
+    const double wall = idle.nsecsElapsed() / 1e9;
+    out << "idle DeviceServer with " << proxy->equipmentTable().size() << " simulated ports over "
+        << QString::number(wall, 'f', 1) << " s\n";
+    out << "  CPU: " << QString::number(after - before, 'f', 2) << " s = " << percent(after - before, wall)
+        << " of one core (target < 1 %)\n";
+    const QMap<QString, double> threadsAfter = threadSeconds(pid);
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        const double used = it.value() - threadsBefore.value(it.key());
+        if (used > 0)
+            out << "    thread " << it.key() << ": " << QString::number(used, 'f', 2) << " s\n";
+    }
+    out.flush();
+
+    proxy->Terminate();
+    delete proxy;
+    server.terminate();
+    if (!server.waitForFinished(5000))
+        server.kill();
+    sims.clear();
+    return 0;
+}
