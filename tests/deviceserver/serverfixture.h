@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +136,8 @@ public:
     {
         if (m_proxy) {
             m_proxy->Terminate();
+            m_thread.quit();
+            m_thread.wait();
             delete m_proxy;
         }
         m_server.reset();
@@ -157,7 +160,11 @@ public:
         m_server.reset(new ServerProcess(m_dir.path()));
         if (!m_server->start())
             return false;
+        // As in the application: the proxy on a thread of its own, since
+        // the accessors take write completions blocking queued.
         m_proxy = new OrvServerMessageProxy;
+        m_proxy->moveToThread(&m_thread);
+        m_thread.start();
         m_proxy->Initalize();
         QString version;
         if (!m_proxy->Register(QString(), &version))
@@ -181,5 +188,6 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SimController> m_sim;
     std::unique_ptr<ServerProcess> m_server;
+    QThread m_thread;
     OrvServerMessageProxy *m_proxy = nullptr;
 };
