@@ -1,13 +1,19 @@
 #pragma once
 
 #include "linkcodec.h"
+#include "orvservermessageproxy.h"
+#include "simcontroller.h"
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // A client on the local socket that speaks raw link frames.
 class RawClient : public QObject
@@ -117,4 +123,71 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// The whole chain for end-to-end tests of the host side: a simulated
+// controller at `address`:5200 answering discovery, the real DeviceServer
+// and the real link proxy registered with it.
+class LinkRig
+{
+public:
+    explicit LinkRig(const QString &address) : m_address(address) {}
+    ~LinkRig()
+    {
+        if (m_proxy) {
+            m_proxy->Terminate();
+            m_thread.quit();
+            m_thread.wait();
+            delete m_proxy;
+        }
+        m_server.reset();
+        m_sim.reset();
+    }
+
+    // Starts everything and waits until the proxy's table lists the simulator.
+    bool start(int cascade, quint16 modelId, int partSize)
+    {
+        if (!m_dir.isValid())
+            return false;
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        m_sim.reset(new SimController);
+        SimOptions options;
+        options.address = QHostAddress(m_address);
+        options.udp = true;
+        if (!m_sim->start(options))
+            return false;
+        m_sim->engine()->setCascade(cascade, modelId, partSize);
+        m_server.reset(new ServerProcess(m_dir.path()));
+        if (!m_server->start())
+            return false;
+        // As in the application: the proxy on a thread of its own, since
+        // the accessors take write completions blocking queued.
+        m_proxy = new OrvServerMessageProxy;
+        m_proxy->moveToThread(&m_thread);
+        m_thread.start();
+        m_proxy->Initalize();
+        QString version;
+        if (!m_proxy->Register(QString(), &version))
+            return false;
+        // A connect pass takes about a second of discovery.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!m_proxy->ConnectController())
+                return false;
+            if (QTest::qWaitFor([this] { return m_proxy->equipmentTable().contains(port()); }, 8000))
+                return true;
+        }
+        return false;
+    }
+
+    QString port() const { return m_sim ? m_sim->networkPortName() : QString(); }
+    SimEngine *engine() { return m_sim->engine(); }
+    OrvServerMessageProxy *proxy() { return m_proxy; }
+
+private:
+    QString m_address;
+    QTemporaryDir m_dir;
+    std::unique_ptr<SimController> m_sim;
+    std::unique_ptr<ServerProcess> m_server;
+    QThread m_thread;
+    OrvServerMessageProxy *m_proxy = nullptr;
 };
