@@ -14,6 +14,10 @@ int fuzzOneWireFrames(const uint8_t *data, size_t size);
 int fuzzOneSerializerXml(const uint8_t *data, size_t size);
 int fuzzOneSerializerJson(const uint8_t *data, size_t size);
 int fuzzOneChipRegisters(const uint8_t *data, size_t size);
+int fuzzOneSoftSpaceNew(const uint8_t *data, size_t size);
+int fuzzOneSoftSpaceOld(const uint8_t *data, size_t size);
+int fuzzOneRcvFile(const uint8_t *data, size_t size);
+int fuzzOnePackageDescription(const uint8_t *data, size_t size);
 
 // Drops the libraries' log lines, which would drown the fuzzer's output.
 void fuzzQuietLogs();

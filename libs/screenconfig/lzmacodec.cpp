@@ -78,7 +78,9 @@ bool decompress(const QByteArray &source, QByteArray *target, qint64 targetLengt
     options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     options->ext_size_low = quint32(quint64(targetLength) & 0xFFFFFFFFu);
     options->ext_size_high = quint32(quint64(targetLength) >> 32);
-    // The decoder's dictionary need not exceed the output.
+    // The decoder's dictionary need not exceed the output; the property
+    // bytes come from the card and may ask for up to 4 GiB.
+    options->dict_size = quint32(qMin<qint64>(options->dict_size, qMax<qint64>(targetLength, LZMA_DICT_SIZE_MIN)));
     lzma_filter filters[2] = {filter, {LZMA_VLI_UNKNOWN, nullptr}};
 
     lzma_stream stream = LZMA_STREAM_INIT;

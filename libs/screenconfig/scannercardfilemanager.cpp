@@ -137,7 +137,9 @@ bool ScannerCardFileManager::loadScannerCardFile(const QString &path, QList<HWBi
         return fail(QStringLiteral("Cannot open %1: %2").arg(path, in.errorString()));
     if (in.size() > MaxFileSize)
         return fail(QStringLiteral("%1 is too large for a receiving-card data file (%2 bytes)").arg(path).arg(in.size()));
-    const QByteArray bytes = in.read(MaxFileSize + 1);
+    // read() sets aside as much as it is asked for: ask for the file's size
+    // (one more byte shows a file that grew past the bound meanwhile).
+    const QByteArray bytes = in.read(qMin<qint64>(in.size(), MaxFileSize) + 1);
     if (in.error() != QFileDevice::NoError)
         return fail(QStringLiteral("Cannot read %1: %2").arg(path, in.errorString()));
     in.close();

@@ -21,6 +21,10 @@ const Harness kHarnesses[] = {
     {"serializerxml", fuzzOneSerializerXml},
     {"serializerjson", fuzzOneSerializerJson},
     {"chipregisters", fuzzOneChipRegisters},
+    {"softspacenew", fuzzOneSoftSpaceNew},
+    {"softspaceold", fuzzOneSoftSpaceOld},
+    {"rcvfile", fuzzOneRcvFile},
+    {"packagedesc", fuzzOnePackageDescription},
 };
 
 } // namespace
