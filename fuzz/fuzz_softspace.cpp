@@ -29,16 +29,18 @@ void fixNewLayoutChecks(QByteArray &image)
     if (image.size() < NewSoftSpaceBasicOper::HeadBlockLength)
         image.append(QByteArray(NewSoftSpaceBasicOper::HeadBlockLength - image.size(), '\0'));
     const int uncompressLength = int(bytesToUint(image, 8, 2));
-    const int fileInfoLength = int(bytesToUint(image, 12, 4));
+    const quint32 fileInfoLength = bytesToUint(image, 12, 4);
     const auto zeroPadded = [&image](int from, int length) -> QByteArray {
         QByteArray part = image.mid(from, length);
         return part + QByteArray(qMax(0, length - part.size()), '\0');
     };
     putU16(image, 10,
            NewSoftSpaceBasicOper::CalculateCheck(zeroPadded(NewSoftSpaceBasicOper::UncompressOffset, uncompressLength)));
-    if (fileInfoLength <= NewSoftSpaceBasicOper::MaxFileInfoLength)
+    // Lengths beyond the layout are refused before their check is looked at.
+    if (fileInfoLength <= quint32(NewSoftSpaceBasicOper::MaxFileInfoLength))
         putU16(image, 20,
-               NewSoftSpaceBasicOper::CalculateCheck(zeroPadded(NewSoftSpaceBasicOper::FileInfoOffset, fileInfoLength)));
+               NewSoftSpaceBasicOper::CalculateCheck(
+                   zeroPadded(NewSoftSpaceBasicOper::FileInfoOffset, int(fileInfoLength))));
     putU16(image, 4, NewSoftSpaceBasicOper::CalculateCheck(image.mid(6, NewSoftSpaceBasicOper::HeadBlockLength - 6)));
 }
 
