@@ -97,7 +97,7 @@ void expandPortLoad(ScreenDataInSoftSpace *screen, const OnePortLoadInfo *load, 
     if (n <= 0)
         return;
     if (n > ScreenDataConvertor::MaxCabinetsPerPortLoad) {
-        qCWarning(lcScreenConfig) << "port load of port" << load->m_port << "claims" << n << "cabinets; ignored";
+        qCWarning(lcScreenConfig) << "port load of port" << int(load->m_port) << "claims" << n << "cabinets; ignored";
         return;
     }
 
