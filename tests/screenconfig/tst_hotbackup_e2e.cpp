@@ -74,7 +74,7 @@ private:
     BackInfo *relation(int mstDevice, int mstPort, int slvDevice, int slvPort);
     QByteArray senderMemory(quint8 card, quint32 address, int length) const
     {
-        return m_rig->engine()->memory(Sender, card, 0xFF, 0xFFFF, address, length);
+        return m_rig->engine()->memory(Sender, card, 0, 0, address, length);
     }
     // Sending-card frames with the given op code at address since the last clearLog.
     int framesAt(quint32 address, int op) const;
@@ -138,9 +138,12 @@ void TestHotBackupE2E::barrier()
     DeviceBaseInfo device(0, m_rig->port(), 0, false, 8);
     PortInfo port;
     port.setCommPortName(m_rig->port());
+    port.setDeviceID(0);
     port.setPortIndex(0);
     CabinetInfo cabinet;
     cabinet.setDeviceinfo(&device);
+    cabinet.setUnPortID(0);
+    cabinet.setUnConnectID(0);
     QVERIFY(probe.readScannerBoardModelID(&device, &port, &cabinet));
     QVERIFY(done.wait(10000));
 }

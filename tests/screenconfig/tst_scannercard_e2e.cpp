@@ -298,15 +298,15 @@ void TestScannerCardE2E::failedBlockWriteEndsTheSequenceOnce()
     // The card refuses the second block of the first cabinet.
     m_rig->engine()->injectFaultAt(0x0E000000, Write, SimFault{SimFault::Refuse, 3});
     QSignalSpy done(m_accessor, &ScannerCardFileAccessor::sendScannerBinDataToRegisterAddrComplete);
-    QVERIFY(m_accessor->sendAllScannerDataPackage(blocks, {}, {}, {cabinet({0, 1, 5}), cabinet({0, 1, 6})}));
+    QVERIFY(m_accessor->sendAllScannerDataPackage(blocks, {}, {}, {cabinet({0, 0, 5}), cabinet({0, 0, 6})}));
     QVERIFY(done.wait(10000));
     barrier();
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.at(0).at(0).toBool(), false);
-    const QList<FrameKey> expected{{0, 1, 5, 0x02000000}, {0, 1, 5, 0x0E000000}};
+    const QList<FrameKey> expected{{0, 0, 5, 0x02000000}, {0, 0, 5, 0x0E000000}};
     QCOMPARE(receiverFrames(Write), expected);
-    QCOMPARE(cardMemory({0, 1, 5}, 0x02000000, 83), blocks.at(0)->data());
-    QCOMPARE(cardMemory({0, 1, 5}, 0x0E000000, 256), QByteArray(256, '\0'));
+    QCOMPARE(cardMemory({0, 0, 5}, 0x02000000, 83), blocks.at(0)->data());
+    QCOMPARE(cardMemory({0, 0, 5}, 0x0E000000, 256), QByteArray(256, '\0'));
 }
 
 void TestScannerCardE2E::identityAndStatusReads()
@@ -671,7 +671,7 @@ void TestScannerCardE2E::cabinetInformationReadsBackAsWritten()
 
 void TestScannerCardE2E::correctionTypeReportsAnswersAndRecovers()
 {
-    const Card a{0, 1, 5}, b{0, 1, 6};
+    const Card a{0, 0, 7}, b{0, 0, 8};
     m_accessor->setListDeviceBase({}, {}, {cabinet(a), cabinet(b)});
     QSignalSpy written(m_accessor, QOverload<void *, bool>::of(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn));
 
