@@ -93,6 +93,8 @@ private slots:
     void anglesWithRecalculation();
     void beacons();
     void cabinetInformationReadsBackAsWritten();
+    void settingsWriteFailureEndsOnce_data();
+    void settingsWriteFailureEndsOnce();
     void correctionTypeReportsAnswersAndRecovers();
     void correctionReadFallsBackToBackupCard();
 
@@ -667,6 +669,63 @@ void TestScannerCardE2E::cabinetInformationReadsBackAsWritten()
     QCOMPARE(qRound(fractions.cabinetHeightPhysical * 100), 25050);
     QCOMPARE(qRound(fractions.cabinetPointspace * 100), 250);
     QCOMPARE(fractions.cabinetPower, 120);
+}
+
+void TestScannerCardE2E::settingsWriteFailureEndsOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fault"); // SimFault::Kind
+    QTest::addColumn<int>("writes"); // receiving-card writes issued in all
+    // The second device refuses: nothing after it.
+    QTest::newRow("beacon of whole devices, refused") << 0 << int(SimFault::Refuse) << 2;
+    // The first card never answers: the request's own time-out ends the chain.
+    QTest::newRow("beacon of a cabinet, no answer") << 1 << int(SimFault::Silent) << 1;
+    // The first record's flag is refused: the second record is not written.
+    QTest::newRow("cabinet information flag, refused") << 2 << int(SimFault::Refuse) << 2;
+}
+
+void TestScannerCardE2E::settingsWriteFailureEndsOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fault);
+    QFETCH(int, writes);
+    SimEngine *sim = m_rig->engine();
+    std::unique_ptr<QSignalSpy> spy;
+    switch (kind) {
+    case 0:
+        sim->injectFaultAt(0x0100009B, Write, SimFault{SimFault::None, 0});
+        sim->injectFaultAt(0x0100009B, Write, SimFault{SimFault::Kind(fault), 1});
+        spy.reset(new QSignalSpy(m_accessor, &ScannerCardFileAccessor::signal_completeWriteAllScannerBeaconStatus));
+        QVERIFY(m_accessor->setAllCabinetBeaconStatus({device(0), device(1), device(0)}, false));
+        break;
+    case 1:
+        sim->injectFaultAt(0x0100009B, Write, SimFault{SimFault::Kind(fault), 0});
+        spy.reset(new QSignalSpy(m_accessor, &ScannerCardFileAccessor::signal_completeWriteScannerBeaconStatus));
+        QVERIFY(m_accessor->sendBeaconStatus({cabinet({1, 1, 1}), cabinet({1, 1, 2})}, true));
+        break;
+    default: {
+        sim->injectFaultAt(0x0100009D, Write, SimFault{SimFault::Kind(fault), 1});
+        QList<CabinetInDevice *> records;
+        for (quint16 card : {3, 4}) {
+            auto *r = new CabinetInDevice;
+            r->setParent(&m_owner);
+            r->m_strComName = m_rig->port();
+            r->m_devId = 1;
+            r->m_netPort = 1;
+            r->m_connectId = card;
+            records << r;
+        }
+        spy.reset(new QSignalSpy(m_accessor, &ScannerCardFileAccessor::signal_completeWriteCainetBaseInfo));
+        QVERIFY(m_accessor->sendCabinetBaseInfo(records));
+        break;
+    }
+    }
+    QVERIFY(spy->wait(15000));
+    barrier();
+    QCOMPARE(spy->count(), 1);
+    QCOMPARE(spy->at(0).at(0).value<void *>(), static_cast<void *>(m_accessor));
+    QCOMPARE(spy->at(0).at(1).toBool(), false);
+    QCOMPARE(receiverFrames(Write).size(), writes);
 }
 
 void TestScannerCardE2E::correctionTypeReportsAnswersAndRecovers()
