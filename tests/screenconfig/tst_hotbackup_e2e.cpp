@@ -66,6 +66,7 @@ private slots:
     void backupAreaOnLaterCardIsNotRead();
     void damagedBackupAreaGivesNoRelations();
 
+    void redundancyCopiesPortsAndWritesTable_data();
     void redundancyCopiesPortsAndWritesTable();
     void failedWriteIsReported_data();
     void failedWriteIsReported();
@@ -79,7 +80,7 @@ private:
     // Sending-card frames with the given op code at address since the last clearLog.
     int framesAt(quint32 address, int op) const;
     bool readArea(quint8 deviceId, AreaOutcome &outcome, QList<BackInfo *> &relations);
-    void preloadMainCard();
+    void preloadMainCard(int portCount);
     // Waits until every earlier request on the link has been answered.
     void barrier();
 
@@ -236,29 +237,42 @@ void TestHotBackupE2E::damagedBackupAreaGivesNoRelations()
     QVERIFY(read.isEmpty());
 }
 
-void TestHotBackupE2E::preloadMainCard()
+void TestHotBackupE2E::preloadMainCard(int portCount)
 {
-    m_params = pattern(1, 256);
-    m_counts = pattern(2, 512);
-    m_positions = pattern(3, 4096 * PortCount);
+    const bool wide = portCount > 8;
+    m_params = pattern(1, wide ? 512 : 256);
+    m_counts = pattern(2, wide ? 768 : 512);
+    m_positions = pattern(3, 4096 * portCount);
     SimEngine *sim = m_rig->engine();
     sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x02000000, m_params);
     sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x03100000, m_counts);
     sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x03000000, m_positions);
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x02000000, QByteArray(256, '\0'));
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03100000, QByteArray(512, '\0'));
-    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03000000, QByteArray(4096 * PortCount, '\0'));
-    sim->setMemory(Sender, 0, 0xFF, 0xFFFF, 0x02300000, QByteArray(32, '\0'));
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x02000000, QByteArray(m_params.size(), '\0'));
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03100000, QByteArray(m_counts.size(), '\0'));
+    sim->setMemory(Sender, 1, 0xFF, 0xFFFF, 0x03000000, QByteArray(m_positions.size(), '\0'));
+    sim->setMemory(Sender, 0xFF, 0xFF, 0xFFFF, 0x02300000, QByteArray(32, '\0'));
+}
+
+void TestHotBackupE2E::redundancyCopiesPortsAndWritesTable_data()
+{
+    QTest::addColumn<int>("portCount");
+    QTest::addColumn<int>("crossPort"); // the port backed up on the other card
+    QTest::newRow("four ports") << 4 << 2;
+    // Second parameter block, 768-byte count table, 64 KiB of positions.
+    QTest::newRow("sixteen ports") << 16 << 9;
 }
 
 void TestHotBackupE2E::redundancyCopiesPortsAndWritesTable()
 {
-    preloadMainCard();
-    // Port 0 of card 0 backed up by its port 1; port 2 by port 2 of card 1.
-    QList<BackInfo *> link{relation(0, 0, 0, 1), relation(0, 2, 1, 2)};
+    QFETCH(int, portCount);
+    QFETCH(int, crossPort);
+    preloadMainCard(portCount);
+    // Port 0 of card 0 backed up by its port 1; the cross port by the same
+    // port of card 1.
+    QList<BackInfo *> link{relation(0, 0, 0, 1), relation(0, crossPort, 1, crossPort)};
     auto *accessor = new ReduConfigAccessor(m_rig->proxy());
     accessor->setCurrentPortName(m_rig->port());
-    accessor->setCurrentDevicePortCount(PortCount);
+    accessor->setCurrentDevicePortCount(portCount);
     ReduOutcome outcome;
     QVERIFY(accessor->sendReduInfo(&link, &reduDone, &outcome));
     QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000);
@@ -268,29 +282,34 @@ void TestHotBackupE2E::redundancyCopiesPortsAndWritesTable()
     QCOMPARE(outcome.port, m_rig->port());
     delete accessor;
 
+    int flag = 0, loc = 0, count = 0, length = 0;
+    auto flagAt = [&](int port) { ReduConfigAccessor::getHotBackFlagStartIndex(port, flag, length); return flag; };
+    auto locAt = [&](int port) { ReduConfigAccessor::getPortLocSizeStartIndex(port, loc, length); return loc; };
+    auto countAt = [&](int port) { ReduConfigAccessor::getCardNumberStartIndex(port, count, length); return count; };
+
     // The main card as read: its main ports marked master (0x00).
     QByteArray mainParams = m_params;
-    mainParams[24] = '\0';
-    mainParams[26] = '\0';
+    mainParams[flagAt(0)] = '\0';
+    mainParams[flagAt(crossPort)] = '\0';
 
     // Card 0 backs up itself: port 1 takes port 0's settings.
     QByteArray params0 = mainParams;
-    params0[25] = char(0x80);
-    params0.replace(89, 9, mainParams.mid(80, 9));
+    params0[flagAt(1)] = char(0x80);
+    params0.replace(locAt(1), 9, mainParams.mid(locAt(0), 9));
     QByteArray counts0 = m_counts;
-    counts0.replace(32, 32, m_counts.mid(0, 32));
+    counts0.replace(countAt(1), 32, m_counts.mid(countAt(0), 32));
     QByteArray positions0 = m_positions;
     positions0.replace(4096, 4096, m_positions.mid(0, 4096));
-    QCOMPARE(senderMemory(0, 0x02000000, 256), params0);
-    QCOMPARE(senderMemory(0, 0x03100000, 512), counts0);
-    QCOMPARE(senderMemory(0, 0x03000000, 4096 * PortCount), positions0);
+    QCOMPARE(senderMemory(0, 0x02000000, m_params.size()), params0);
+    QCOMPARE(senderMemory(0, 0x03100000, m_counts.size()), counts0);
+    QCOMPARE(senderMemory(0, 0x03000000, m_positions.size()), positions0);
 
-    // Card 1 becomes a copy of card 0 with port 2 flagged as backup.
+    // Card 1 becomes a copy of card 0 with the cross port flagged as backup.
     QByteArray params1 = mainParams;
-    params1[26] = char(0x80);
-    QCOMPARE(senderMemory(1, 0x02000000, 256), params1);
-    QCOMPARE(senderMemory(1, 0x03100000, 512), m_counts);
-    QCOMPARE(senderMemory(1, 0x03000000, 4096 * PortCount), m_positions);
+    params1[flagAt(crossPort)] = char(0x80);
+    QCOMPARE(senderMemory(1, 0x02000000, m_params.size()), params1);
+    QCOMPARE(senderMemory(1, 0x03100000, m_counts.size()), m_counts);
+    QCOMPARE(senderMemory(1, 0x03000000, m_positions.size()), m_positions);
 
     // The hardware backup table of the two-card link holds the one relation
     // inside card 0: 9A, N = 2, (offset 9, 1 relation), (offset 13, none).
@@ -321,7 +340,7 @@ void TestHotBackupE2E::failedWriteIsReported()
     QFETCH(uint, address);
     QFETCH(int, op);
     QFETCH(bool, tableWritten);
-    preloadMainCard();
+    preloadMainCard(PortCount);
     QList<BackInfo *> link{relation(0, 0, 0, 1), relation(0, 2, 1, 2)};
     m_rig->engine()->injectFaultAt(address, op, SimFault{SimFault::Refuse, 2});
     auto *accessor = new ReduConfigAccessor(m_rig->proxy());
