@@ -83,6 +83,7 @@ private slots:
     void configReadTakesTheCardsBlocks();
     void blockListFromFileReachesDevicesPortsAndCabinets();
     void failedBlockWriteEndsTheSequenceOnce();
+    void fileBlockOutsideCardRegistersIsRefused();
 
     void identityAndStatusReads();
     void refusedReadReportsOnce_data();
@@ -309,6 +310,33 @@ void TestScannerCardE2E::failedBlockWriteEndsTheSequenceOnce()
     QCOMPARE(receiverFrames(Write), expected);
     QCOMPARE(cardMemory({0, 0, 5}, 0x02000000, 83), blocks.at(0)->data());
     QCOMPARE(cardMemory({0, 0, 5}, 0x0E000000, 256), QByteArray(256, '\0'));
+}
+
+void TestScannerCardE2E::fileBlockOutsideCardRegistersIsRefused()
+{
+    // A data file whose second block aims at the FPGA program area.
+    QList<HWBinDataBlockInfo *> given;
+    for (const auto &b : {qMakePair(0x02000000, 83), qMakePair(0x08000000, 16)}) {
+        auto *block = new HWBinDataBlockInfo(32 + b.second, 1, b.first, b.second, 0, pattern(3, b.second));
+        block->setParent(&m_owner);
+        given << block;
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("foreign.bin"));
+    ScannerCardFileManager files;
+    QVERIFY(files.creatScannerCardFile(path, given));
+    QList<HWBinDataBlockInfo *> blocks;
+    QVERIFY(files.loadScannerCardFile(path, blocks));
+    for (HWBinDataBlockInfo *b : qAsConst(blocks))
+        b->setParent(&m_owner);
+    QCOMPARE(blocks.size(), 2);
+
+    QSignalSpy done(m_accessor, &ScannerCardFileAccessor::sendScannerBinDataToRegisterAddrComplete);
+    QVERIFY(!m_accessor->sendAllScannerDataPackage(blocks, {device(0)}, {}, {cabinet({0, 0, 9})}));
+    barrier();
+    QCOMPARE(done.count(), 0);
+    QVERIFY(receiverFrames(Write).isEmpty());
 }
 
 void TestScannerCardE2E::identityAndStatusReads()
