@@ -470,6 +470,9 @@ void ScannerCardFileAccessor::slot_completedReadScannerSmartLedNumber(void *, Pa
         emit signal_completedReadScannerSmartLedSerialNumber(true, m_moduleSerials);
         return;
     }
+    if (m_moduleCount > MaxModuleCount)
+        qCWarning(lcScreenConfig) << "Module count" << m_smartCountA << "x" << m_smartCountB
+                                  << "exceeds the module record space";
     if (!readScannerSmartLedSerialNumber(m_selectedDevice, m_selectedPort, m_selectedCabinet)) {
         m_moduleSerials.clear();
         emit signal_completedReadScannerSmartLedSerialNumber(false, m_moduleSerials);
@@ -480,7 +483,7 @@ bool ScannerCardFileAccessor::readScannerSmartLedSerialNumber(DeviceBaseInfo *de
                                                               CabinetInfo *cabinet)
 {
     Target t;
-    if (!checkTarget(device, port, cabinet, t))
+    if (!checkTarget(device, port, cabinet, t) || m_moduleCount <= 0 || m_moduleCount > MaxModuleCount)
         return false;
     return submitRead(TGProtocolParser::readScannerSmartLedSerialNumber(t.portName, t.device, t.port, t.card,
                                                                         ModuleRecordSize * m_moduleCount,

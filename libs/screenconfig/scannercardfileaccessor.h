@@ -227,6 +227,10 @@ private:
     bool m_correctionOk = true;
 
     static constexpr int ModuleRecordSize = 256;
+    // The module records lie in one register address space (0x16000000, whose
+    // low 16 bits address 64 KiB): a module count from the card beyond what it
+    // holds is refused rather than read (up to 255 x 255 records otherwise).
+    static constexpr int MaxModuleCount = 0x10000 / ModuleRecordSize;
     static constexpr int CabinetInfoTimeout = 1000;
     static constexpr int CorrectionTimeout = 2000;
 };

@@ -74,6 +74,7 @@ private slots:
     void moduleChain();
     void moduleChainWithoutModules();
     void moduleChainBadCountReply();
+    void moduleCountBeyondRecordSpace();
     void programInfo();
 
     void anglesInterleaveRecalculation();
@@ -407,6 +408,27 @@ void tst_ScannerCardFileAccessor::moduleChainBadCountReply()
     QVERIFY(m_accessor->readModuleSerialNumber(device(0), port(0, 1), c));
     QVERIFY(counts.wait(5000));
     QCOMPARE(counts.at(0), (QList<QVariant>{false, -1, -1}));
+    QCOMPARE(m_proxy->requestCount(), 2);
+}
+
+void tst_ScannerCardFileAccessor::moduleCountBeyondRecordSpace()
+{
+    // 255 x 255 modules would be a read of almost 16 MiB; the records lie in
+    // one 64 KiB register space, so at most 256 are read.
+    CabinetInfo *c = cabinet(0, 1, 4);
+    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(Com, 0, 1, 4), 0x03002000,
+                               QByteArray("\x02\x05\xFF\xFF\x00", 5));
+    QSignalSpy counts(m_accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber);
+    QSignalSpy serials(m_accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber);
+    QVERIFY(m_accessor->readModuleSerialNumber(device(0), port(0, 1), c));
+    QVERIFY(serials.wait(5000));
+    QCOMPARE(counts.count(), 1);
+    QCOMPARE(counts.at(0), (QList<QVariant>{true, 255, 255}));
+    QCOMPARE(serials.count(), 1);
+    QCOMPARE(serials.at(0).at(0).toBool(), false);
+    QVERIFY((serials.at(0).at(1).value<QMap<int, QString>>().isEmpty()));
+    QCOMPARE(m_proxy->requestCount(), 2);
+    QVERIFY(!m_accessor->readScannerSmartLedSerialNumber(device(0), port(0, 1), c));
     QCOMPARE(m_proxy->requestCount(), 2);
 }
 

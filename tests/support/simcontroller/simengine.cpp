@@ -170,6 +170,13 @@ void SimEngine::injectFault(const SimFault &fault, int count)
         m_faults.append(fault);
 }
 
+void SimEngine::injectFaultAt(quint32 address, int op, const SimFault &fault, int count)
+{
+    QMutexLocker locker(&m_lock);
+    for (int i = 0; i < count; ++i)
+        m_addressedFaults.append(AddressedFault{address, op, fault});
+}
+
 void SimEngine::setPersistentFault(const SimFault &fault)
 {
     QMutexLocker locker(&m_lock);
@@ -180,6 +187,7 @@ void SimEngine::clearFaults()
 {
     QMutexLocker locker(&m_lock);
     m_faults.clear();
+    m_addressedFaults.clear();
     m_persistent = SimFault();
 }
 
@@ -258,10 +266,17 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
     quint8 ack = 0;
     {
         QMutexLocker locker(&m_lock);
-        if (!m_faults.isEmpty())
-            fault = m_faults.takeFirst();
-        else
-            fault = m_persistent;
+        bool matched = false;
+        for (int i = 0; i < m_addressedFaults.size(); ++i) {
+            const AddressedFault &a = m_addressedFaults.at(i);
+            if (a.address == f.address && (a.op < 0 || a.op == f.op)) {
+                fault = m_addressedFaults.takeAt(i).fault;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            fault = m_faults.isEmpty() ? m_persistent : m_faults.takeFirst();
         silent = f.op == 1 && m_silentWrites.contains(f.address);
         if (m_cascadeCount > 0 && f.deviceType == 0 && f.dest != 0xFF && f.dest >= m_cascadeCount)
             ack = 1;

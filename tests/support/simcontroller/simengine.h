@@ -82,6 +82,11 @@ public:
 
     // The next `count` frames misbehave as told, in order of injection.
     void injectFault(const SimFault &fault, int count = 1);
+    // The next `count` frames at `address` (the first address of a request
+    // part) with op code `op` (0 read, 1 write, -1 either) misbehave as told;
+    // other frames pass untouched and do not count. These come before the
+    // faults of injectFault().
+    void injectFaultAt(quint32 address, int op, const SimFault &fault, int count = 1);
     // Every frame misbehaves as told (None clears it).
     void setPersistentFault(const SimFault &fault);
     void clearFaults();
@@ -133,6 +138,13 @@ private:
     QSet<quint32> m_silentWrites;
     int m_cascadeCount = 0;
     QList<SimFault> m_faults;
+    struct AddressedFault
+    {
+        quint32 address;
+        int op;
+        SimFault fault;
+    };
+    QList<AddressedFault> m_addressedFaults;
     SimFault m_persistent;
     QList<SimFrame> m_log;
     int m_badFrames = 0;
