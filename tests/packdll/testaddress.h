@@ -7,11 +7,11 @@
 // controllers on the fixed port 5200 never meet those of other runs.
 inline QHostAddress uniqueLoopback(int index = 0)
 {
+    // Index and process id take separate bits: neighbouring pids must never
+    // land on each other's addresses.
     const quint32 pid = quint32(QCoreApplication::applicationPid());
-    quint32 a = 10 + ((pid >> 16) % 200);
-    quint32 b = (pid >> 8) & 0xFF;
-    quint32 c = (pid & 0xFF) ^ quint32(index);
-    if (c == 0 || c == 255)
-        c = 1 + quint32(index);
+    const quint32 a = 16 + quint32(index & 7) * 29 + ((pid >> 16) % 29);
+    const quint32 b = (pid >> 8) & 0xFF;
+    const quint32 c = pid & 0xFF;
     return QHostAddress((127u << 24) | (a << 16) | (b << 8) | c);
 }
