@@ -148,7 +148,7 @@ void ScreenDataSender::combineSendDataPackage()
     }
 }
 
-// A port whose zone moved or grew changes the zone-relative position of every
+// A port whose zone origin moved changes the zone-relative position of every
 // cabinet on it, so all of them go out, not only the one that moved.
 void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds)
 {
@@ -161,8 +161,7 @@ void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> 
         const QMap<quint16, CabinetInfo *> *was = old.value(it.key(), nullptr);
         if (!was)
             continue; // a new port: all its cabinets are listed already
-        const QRectF a = zoneOf(was->values()), b = zoneOf(it.value()->values());
-        if (a == b)
+        if (zoneOf(was->values()).topLeft() == zoneOf(it.value()->values()).topLeft())
             continue;
         kinds.insert(ChangeCabinetManager::PositionChanged);
         for (CabinetInfo *c : qAsConst(*it.value())) {
