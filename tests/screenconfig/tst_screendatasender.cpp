@@ -537,8 +537,9 @@ void tst_ScreenDataSender::deltaAfterMoveSendsLittle()
     s.at(1)->setPositionX(200.0);
     QVERIFY(fullSend(s, false, QPoint(10, 20), true));
     QVERIFY(m_outcome.result.success);
-    // DVI (3), both port records (2), one position.
-    QCOMPARE(m_proxy->requestCount(), 6);
+    // DVI (3), the record of the port that changed, one position.
+    QCOMPARE(m_proxy->requestCount(), 5);
+    QCOMPARE(m_proxy->requests().at(3).address, 0x02000050u);
     QCOMPARE(m_proxy->requests().last().address, 0x03000004u);
     QCOMPARE(mem(0x03000004, 4), hex("c8000000"));
     QCOMPARE(mem(0x02000024, 10).toHex(), hex("080160000a0014000801").toHex());
@@ -604,10 +605,10 @@ void tst_ScreenDataSender::deltaTurnOnUnrotatedDevice()
     const QList<FakeRequest> all = m_proxy->requests();
     for (const FakeRequest &r : all)
         tags.append(r.tag);
-    // Port records (two ports and the offset table), rotating ports and
-    // zone counts come before the position and the rotation record.
+    // Port record (the turned cabinet's port, then the offset table),
+    // rotating ports and zone counts come before the position and the
+    // rotation record.
     const QStringList expected{"",
-                               "",
                                "2writesenderPortData",
                                "4writePortRotateEnable",
                                "5writeEthernetPortPortZoneCount",

@@ -182,8 +182,8 @@ void TestScreenDataSenderE2E::deltaSendsOnlyTheMove()
     QVERIFY(send(m_plain.get(), m_screen, false, true));
     QVERIFY(m_outcome.result.success);
     compareWithScreen(m_screen);
-    // DVI (3), the three port records, one position run: no counts.
-    QCOMPARE(writes().size(), 7);
+    // DVI (3), port 3's record, one position run: no counts.
+    QCOMPARE(writes().size(), 5);
 }
 
 void TestScreenDataSenderE2E::failedDeltaIsSentAgain()
