@@ -715,7 +715,8 @@ void ScreenDataSender::finish(bool success, CommResults comm, PackageResults pac
     m_finished = true;
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
     if (success) {
-        manager->updateLastCabinetInfByDevice(m_device, m_givenCabinets);
+        manager->adoptLastCabinetInfByDevice(m_device, m_givenCabinets);
+        m_givenCabinets.clear();
         manager->updateDviOffset(m_device, m_dviOffset);
     } else {
         manager->forgetDevice(m_device);
