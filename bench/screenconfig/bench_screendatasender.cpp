@@ -23,12 +23,12 @@ constexpr int Ports = 16;
 constexpr int PerPort = 625; // 10,000 cabinets
 constexpr int Side = 25;     // each port a 25 × 25 block of 64-pixel cabinets
 
-QList<CabinetInfo *> makeScreen()
+QList<CabinetInfo *> makeScreen(int perPort = PerPort)
 {
     QList<CabinetInfo *> screen;
     for (int p = 0; p < Ports; ++p) {
         const int ox = (p % 4) * Side * 64, oy = (p / 4) * Side * 64;
-        for (int i = 0; i < PerPort; ++i) {
+        for (int i = 0; i < perPort; ++i) {
             auto *c = new CabinetInfo(64, 64);
             c->setUnPortID(qint8(p));
             c->setUnConnectID(quint16(i));
@@ -143,6 +143,20 @@ std::unique_ptr<DeviceBaseInfo> g_rigDevice;
 } // namespace
 
 BENCHMARK(BM_BuildFullSteps)->Arg(0)->Arg(1)->ArgName("rotationSupport")->Unit(benchmark::kMillisecond);
+
+// Growth of the build with the number of cabinets (16 ports).
+void BM_BuildFullStepsBySize(benchmark::State &state)
+{
+    QList<CabinetInfo *> screen = makeScreen(int(state.range(0)) / Ports);
+    for (auto _ : state) {
+        ScreenDataSender sender(nullptr);
+        sender.setDevice(&g_device, QPoint(), &screen, false, false);
+        benchmark::DoNotOptimize(sender.requestCount());
+    }
+    state.SetComplexityN(state.range(0));
+    qDeleteAll(screen);
+}
+BENCHMARK(BM_BuildFullStepsBySize)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BuildDeltaAfterMove)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
