@@ -93,6 +93,7 @@ private slots:
     void deltaAfterMoveSendsLittle();
     void deltaAfterOriginMoveRewritesPort();
     void vacatedPortZeroed();
+    void rewiredCabinetRewritesCounts();
     void failedSendIsResentByDelta();
     void deltaTurnOnUnrotatedDevice();
     void nullArgumentsRefused();
@@ -574,6 +575,23 @@ void tst_ScreenDataSender::vacatedPortZeroed()
     QVERIFY(fullSend(s));
     QVERIFY(fullSend(fewer));
     QCOMPARE(mem(0x03100020, 2), hex("0000"));
+    qDeleteAll(s);
+}
+
+void tst_ScreenDataSender::rewiredCabinetRewritesCounts()
+{
+    QList<CabinetInfo *> s = smallScreen();
+    QVERIFY(fullSend(s));
+    // Port 0's second cabinet is wired to port 1 instead: same place.
+    s.at(1)->setUnPortID(1);
+    s.at(1)->setUnConnectID(1);
+    QVERIFY(fullSend(s, false, QPoint(10, 20), true));
+    QVERIFY(m_outcome.result.success);
+    QCOMPARE(mem(0x03100000, 2), hex("0100"));
+    QCOMPARE(mem(0x03100020, 2), hex("0200"));
+    QCOMPARE(mem(0x02000050, 9).toHex(), hex("004000400000000000").toHex());
+    QCOMPARE(mem(0x02000059, 9).toHex(), hex("008000600000000000").toHex());
+    QCOMPARE(mem(0x03001000, 8, 1), hex("0000400040000000"));
     qDeleteAll(s);
 }
 
