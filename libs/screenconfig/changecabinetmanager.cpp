@@ -1,0 +1,290 @@
+#include "changecabinetmanager.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+
+#include <cmath>
+
+ChangeCabinetManager *ChangeCabinetManager::m_pInstance = nullptr;
+
+namespace {
+
+bool isTurned(double angle)
+{
+    return angle != 0 || std::isnan(angle);
+}
+
+// An angle that is not a number differs from every angle.
+bool sameAngle(double a, double b)
+{
+    return !std::isnan(a) && !std::isnan(b) && a == b;
+}
+
+} // namespace
+
+ChangeCabinetManager *ChangeCabinetManager::getInstace()
+{
+    if (!m_pInstance)
+        m_pInstance = new ChangeCabinetManager;
+    return m_pInstance;
+}
+
+void ChangeCabinetManager::deleteInstace()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+ChangeCabinetManager::~ChangeCabinetManager()
+{
+    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it) {
+        qDeleteAll(it.value());
+        delete it.key();
+    }
+    m_lastCabinets.clear();
+    m_rotatedDevices.clear();
+    for (auto it = m_dviOffsets.begin(); it != m_dviOffsets.end(); ++it) {
+        delete it.value();
+        delete it.key();
+    }
+    m_dviOffsets.clear();
+}
+
+DeviceBaseInfo *ChangeCabinetManager::getRealDeviceBaseInfo(DeviceBaseInfo *device) const
+{
+    if (!device)
+        return nullptr;
+    for (auto it = m_lastCabinets.cbegin(); it != m_lastCabinets.cend(); ++it)
+        if (*it.key() == *device)
+            return it.key();
+    return nullptr;
+}
+
+DeviceBaseInfo *ChangeCabinetManager::offsetKey(DeviceBaseInfo *device) const
+{
+    if (!device)
+        return nullptr;
+    for (auto it = m_dviOffsets.cbegin(); it != m_dviOffsets.cend(); ++it)
+        if (*it.key() == *device)
+            return it.key();
+    return nullptr;
+}
+
+void ChangeCabinetManager::updateLastCabinetInfByDevice(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets)
+{
+    if (!device)
+        return;
+    auto *copy = new DeviceBaseInfo(*device);
+    if (DeviceBaseInfo *old = getRealDeviceBaseInfo(copy)) {
+        m_rotatedDevices.remove(old);
+        deleteCabinetInfByDevice(old);
+    }
+    addCabinetInfByDevice(copy, cabinets);
+}
+
+void ChangeCabinetManager::updateAllCabinet(QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> devices)
+{
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it)
+        if (it.value())
+            updateLastCabinetInfByDevice(it.key(), *it.value());
+}
+
+void ChangeCabinetManager::addCabinetInfByDevice(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets)
+{
+    if (!device || getRealDeviceBaseInfo(device))
+        return;
+    QList<CabinetInfo *> copies;
+    copies.reserve(cabinets.size());
+    bool turned = false;
+    for (const CabinetInfo *c : qAsConst(cabinets)) {
+        copies.append(new CabinetInfo(*c));
+        turned = turned || isTurned(c->getRotationAngle());
+    }
+    m_rotatedDevices.insert(device, turned);
+    m_lastCabinets.insert(device, copies);
+}
+
+void ChangeCabinetManager::deleteCabinetInfByDevice(DeviceBaseInfo *device)
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    if (!stored)
+        return;
+    const QList<CabinetInfo *> copies = m_lastCabinets.take(stored);
+    delete stored;
+    qDeleteAll(copies);
+}
+
+void ChangeCabinetManager::deleteAllCabientInf()
+{
+    for (auto it = m_lastCabinets.begin(); it != m_lastCabinets.end(); ++it) {
+        qDeleteAll(it.value());
+        delete it.key();
+    }
+    m_lastCabinets.clear();
+    m_rotatedDevices.clear();
+}
+
+void ChangeCabinetManager::updateDviOffset(DeviceBaseInfo *device, QPoint offset)
+{
+    if (!device)
+        return;
+    if (DeviceBaseInfo *key = offsetKey(device)) {
+        delete m_dviOffsets.take(key);
+        delete key;
+    }
+    m_dviOffsets.insert(new DeviceBaseInfo(*device), new QPoint(offset));
+}
+
+bool ChangeCabinetManager::isDviOffsetChange(DeviceBaseInfo *device, QPoint offset) const
+{
+    DeviceBaseInfo *key = offsetKey(device);
+    if (!key)
+        return true;
+    const QPoint *stored = m_dviOffsets.value(key);
+    return !stored || *stored != offset;
+}
+
+bool ChangeCabinetManager::isSupportRotateByDevice(DeviceBaseInfo *device) const
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    return stored && m_rotatedDevices.value(stored, false);
+}
+
+void ChangeCabinetManager::forgetDevice(DeviceBaseInfo *device)
+{
+    if (DeviceBaseInfo *stored = getRealDeviceBaseInfo(device)) {
+        m_rotatedDevices.remove(stored);
+        deleteCabinetInfByDevice(stored);
+    }
+    if (DeviceBaseInfo *key = offsetKey(device)) {
+        delete m_dviOffsets.take(key);
+        delete key;
+    }
+}
+
+QList<CabinetInfo *> ChangeCabinetManager::lastCabinets(DeviceBaseInfo *device) const
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    return stored ? m_lastCabinets.value(stored) : QList<CabinetInfo *>();
+}
+
+int ChangeCabinetManager::getChangeCabinetInfo(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets,
+                                               QList<CabinetInfo *> &changed)
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    if (!stored) {
+        changed.append(cabinets);
+        return CabinetsAdded;
+    }
+    const QList<CabinetInfo *> recorded = m_lastCabinets.value(stored);
+    if (recorded.size() != cabinets.size()) {
+        changed.append(getAddOrDeleteCabientInf(recorded, cabinets));
+        return cabinets.size() < recorded.size() ? CabinetsRemoved : CabinetsAdded;
+    }
+    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(recorded);
+    const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
+    const int kind = getDiffCabinetInfo(old, now, changed);
+    CommonFunction::deleteCabinetGroupByPort(old);
+    CommonFunction::deleteCabinetGroupByPort(now);
+    return kind;
+}
+
+QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets,
+                                                      QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts)
+{
+    QSet<int> kinds;
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    if (!stored) {
+        changed.append(cabinets);
+        kinds.insert(CabinetsAdded);
+        return kinds;
+    }
+    const QList<CabinetInfo *> recorded = m_lastCabinets.value(stored);
+    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(recorded);
+    const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
+    if (vacatedPorts) {
+        for (auto it = old.cbegin(); it != old.cend(); ++it)
+            if (!now.contains(it.key()))
+                vacatedPorts->append(it.key());
+    }
+    if (recorded.size() != cabinets.size()) {
+        changed.append(getAddOrDeleteCabientInf(recorded, cabinets));
+        kinds.insert(cabinets.size() < recorded.size() ? CabinetsRemoved : CabinetsAdded);
+    } else {
+        diff(old, now, changed, &kinds);
+    }
+    CommonFunction::deleteCabinetGroupByPort(old);
+    CommonFunction::deleteCabinetGroupByPort(now);
+    return kinds;
+}
+
+QList<CabinetInfo *> ChangeCabinetManager::getAddOrDeleteCabientInf(QList<CabinetInfo *> recorded,
+                                                                    QList<CabinetInfo *> cabinets)
+{
+    if (recorded.size() == cabinets.size())
+        return {};
+    return cabinets;
+}
+
+int ChangeCabinetManager::getDiffCabinetInfo(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets,
+                                             QList<CabinetInfo *> &changed)
+{
+    return diff(recorded, cabinets, changed, nullptr);
+}
+
+int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets,
+                               QList<CabinetInfo *> &changed, QSet<int> *kinds)
+{
+    int kind = NoChange;
+    auto note = [&](int k) {
+        kind = k;
+        if (kinds)
+            kinds->insert(k);
+    };
+    for (auto it = cabinets.cbegin(); it != cabinets.cend(); ++it) {
+        const QMap<quint16, CabinetInfo *> *now = it.value();
+        const int n = now->size();
+        const QMap<quint16, CabinetInfo *> *old = recorded.value(it.key(), nullptr);
+        if (!old || old->size() != n) {
+            note(ConnectionChanged);
+            for (int i = 0; i < n; ++i)
+                if (CabinetInfo *c = now->value(quint16(i), nullptr))
+                    changed.append(c);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            CabinetInfo *c = now->value(quint16(i), nullptr);
+            CabinetInfo *r = old->value(quint16(i), nullptr);
+            if (c && r && *c == *r)
+                continue;
+            const int t = getSingleCabinetChangeType(c, r);
+            if (t != NoChange)
+                note(t);
+            if (c)
+                changed.append(c);
+        }
+    }
+    return kind;
+}
+
+int ChangeCabinetManager::getSingleCabinetChangeType(CabinetInfo *cabinet, CabinetInfo *recorded)
+{
+    if (cabinet == recorded)
+        return NoChange;
+    if (!cabinet || !recorded)
+        return ConnectionChanged;
+    if (*cabinet == *recorded)
+        return NoChange;
+    if (cabinet->getPositionX() != recorded->getPositionX() || cabinet->getPositionY() != recorded->getPositionY())
+        return PositionChanged;
+    if (cabinet->getUnConnectID() != recorded->getUnConnectID())
+        return ConnectionChanged;
+    if (!sameAngle(cabinet->getRotationAngle(), recorded->getRotationAngle()))
+        return RotationChanged;
+    if (cabinet->getRotationAngle() == 0)
+        return NoChange;
+    const QPointF a = cabinet->getRotationCenter(), b = recorded->getRotationCenter();
+    if (a.x() != b.x() || a.y() != b.y())
+        return RotationChanged;
+    return NoChange;
+}

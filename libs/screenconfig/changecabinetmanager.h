@@ -1,0 +1,76 @@
+#pragma once
+
+#include "commonfunction.h"
+#include "screenconfig_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+
+class CabinetInfo;
+class DeviceBaseInfo;
+
+// Remembers per device the cabinets and the DVI offset last sent to it and
+// tells what changed since. One instance per process, used from one thread.
+class SCREENCONFIG_EXPORT ChangeCabinetManager : public QObject
+{
+    Q_OBJECT
+public:
+    // Change kinds, in the order of the comparison's tests.
+    enum ChangeKind {
+        CabinetsAdded = 0,
+        CabinetsRemoved = 1,
+        PositionChanged = 2,
+        ConnectionChanged = 3,
+        RotationChanged = 4,
+        NoChange = 5,
+    };
+
+    static ChangeCabinetManager *getInstace();
+    static void deleteInstace();
+
+    DeviceBaseInfo *getRealDeviceBaseInfo(DeviceBaseInfo *device) const;
+    void updateLastCabinetInfByDevice(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets);
+    void updateAllCabinet(QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> devices);
+    void addCabinetInfByDevice(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets);
+    void deleteCabinetInfByDevice(DeviceBaseInfo *device);
+    void deleteAllCabientInf();
+    void updateDviOffset(DeviceBaseInfo *device, QPoint offset);
+    bool isDviOffsetChange(DeviceBaseInfo *device, QPoint offset) const;
+    bool isSupportRotateByDevice(DeviceBaseInfo *device) const;
+
+    // The kind of the last change found; changed receives the cabinets to send.
+    int getChangeCabinetInfo(DeviceBaseInfo *device, QList<CabinetInfo *> cabinets, QList<CabinetInfo *> &changed);
+    QList<CabinetInfo *> getAddOrDeleteCabientInf(QList<CabinetInfo *> recorded, QList<CabinetInfo *> cabinets);
+    int getDiffCabinetInfo(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets,
+                           QList<CabinetInfo *> &changed);
+    int getSingleCabinetChangeType(CabinetInfo *cabinet, CabinetInfo *recorded);
+
+    // Every kind of change found (empty: nothing changed), so that a delta
+    // send can cover all of them, not only the last one. vacatedPorts
+    // receives the ports that held cabinets in the record and hold none now.
+    QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets,
+                                    QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
+    // The recorded cabinets of a device (owned by the manager); empty when none.
+    QList<CabinetInfo *> lastCabinets(DeviceBaseInfo *device) const;
+    bool hasRecord(DeviceBaseInfo *device) const { return getRealDeviceBaseInfo(device) != nullptr; }
+    // Forgets the cabinets and the DVI offset of a device whose send failed:
+    // the card's state is unknown, so the next comparison reports everything.
+    void forgetDevice(DeviceBaseInfo *device);
+
+private:
+    ChangeCabinetManager() = default;
+    ~ChangeCabinetManager() override;
+
+    int diff(const CabinetGroupByPort &recorded, const CabinetGroupByPort &cabinets, QList<CabinetInfo *> &changed,
+             QSet<int> *kinds);
+    DeviceBaseInfo *offsetKey(DeviceBaseInfo *device) const;
+
+    static ChangeCabinetManager *m_pInstance;
+
+    QMap<DeviceBaseInfo *, QList<CabinetInfo *>> m_lastCabinets;
+    QMap<DeviceBaseInfo *, QPoint *> m_dviOffsets;
+    QMap<DeviceBaseInfo *, bool> m_rotatedDevices;
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "commonfunction.h"
+#include "isoftspaceoperbase.h"
+#include "screenconfig_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QSet>
+#include <QSize>
+#include <QString>
+
+#include <packagebase.h>
+
+class CabinetInfo;
+class DeviceBaseInfo;
+class IOrvServerBaseProxy;
+class PackageRequestWriteData;
+
+// Port → start connection index → the run's cabinets (not owned; a null
+// entry stands for an index without a cabinet).
+using CabinetRunTable = QMap<unsigned char, QMap<unsigned short, QList<CabinetInfo *> *> *>;
+
+// Loads the screen layout of one device into its sending card as a fixed
+// sequence of register-write steps (whole, or only what changed since the
+// last successful send), one step after the other. One object serves one
+// device and one send; a send begun with true ends with exactly one callback,
+// after which the callee may delete the sender.
+class SCREENCONFIG_EXPORT ScreenDataSender : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int Timeout = 1000;
+    static constexpr unsigned m_sendPackageSize = 256;
+    static constexpr int m_rotateZoneSize = 32;
+    static constexpr int m_maxRowWidth = 1024;
+    static constexpr int m_maxConnectIndex = 55535;
+    static constexpr int MinRotateDviSide = 128;
+
+    // Step tags; the step table is sent in their string order.
+    static const QString TagDviInfo;             // "1writeDVIInfo"
+    static const QString TagPortData;            // "2writesenderPortData"
+    static const QString TagScanboardNumber;     // "3writeNumberOfCardOrScanBoardInPort"
+    static const QString TagRotateCmdFlag;       // "41WriteRotateCmdFlag"
+    static const QString TagPortRotateEnable;    // "4writePortRotateEnable"
+    static const QString TagPortZoneCount;       // "5writeEthernetPortPortZoneCount"
+    static const QString TagPortDistribute;      // "6writeEthernetPortDistribute"
+    static const QString TagScannerBoardRotate;  // "7writeEthernetPortScannerBoardRotate"
+    static const QString TagRotateEnable;        // "8writeRotateEnable"
+    static const QString TagRotateCalculate;     // "9writeRotateCalculate"
+    static const QString TagComplexScreenFlag;   // "WriteComplexScreenFlag"
+    static const QString TagScannerBoardLoad;    // "writeEthernetPortScannerBoardLoad"
+    static const QString TagScanBoardSize;       // "writeScanBoardSize"
+
+    ScreenDataSender();
+    explicit ScreenDataSender(IOrvServerBaseProxy *proxy);
+    ~ScreenDataSender() override;
+
+    // Resets the sender, copies the cabinets and builds the step table (the
+    // delta send when onlyChanged). False for a null device or list.
+    bool setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList<CabinetInfo *> *cabinets, bool isSupportRotate,
+                   bool onlyChanged);
+    bool beginSend(HardwareOperCallback callback, void *user);
+    bool beginSendChangeData(HardwareOperCallback callback, void *user);
+    DeviceBaseInfo *getCurrentDevice() const { return m_device; }
+
+    void combineSendDataPackage();
+    void combineSendDeltaeDataPackage();
+
+    // Layout classification.
+    void classifyCabinetDataForSend();
+    void getContinuousCabinetByPacakgeSize(unsigned int bytesPerCabinet, CabinetRunTable &runs);
+
+    // Step builders; each enters one step under its tag.
+    void sendDVIInfoToSender();
+    void sendPortInfo(bool rotate);
+    void sendScanboardNumberInSender();
+    void sendRotateCmdFlag(bool flag);
+    void sendSenderPortRotateEnable();
+    void sendPortZoneCountInSenderForRotate();
+    void sendScanboardLocationInSender(const CabinetRunTable &runs);
+    void sendScanboardRotateParasInSender(const CabinetRunTable &runs);
+    void sendSenderGlobalRotateEnable(bool on);
+    void sendSenderRecalculateRotate();
+    void sendComplexScreenFlag();
+    void sendScanboardLoadInSender(const CabinetRunTable &runs);
+    void sendScanBoardSize();
+
+    void startSendContinuousPackList();
+    void startSendNextContinuousPackList();
+    void sendOperResult(bool success);
+    void sendOperResult(bool success, CommResults comm, PackageResults package, unsigned ackCode);
+    void ConnectPackageCompleteSignal(PackageRequestWriteData *request);
+
+    void deleteObject();
+    void deleteSendPackList();
+    static void deleteContinuousCabinetGroup(CabinetRunTable &runs);
+
+    // Inspection, for tests and measurements.
+    const QMap<QString, QList<PackageBase *> *> &stepTable() const { return m_sendPackList; }
+    int requestCount() const;
+    QSize dviSize() const { return m_dviSize; }
+    const QMap<unsigned char, QPointF *> &portZoneOffset() const { return m_portZoneOffset; }
+    const QMap<unsigned char, QSize *> &portZoneSize() const { return m_portZoneSize; }
+    const QMap<unsigned char, QMap<unsigned short, QPoint>> &portRotateLayout() const { return m_portRotateLayout; }
+    const QMap<unsigned char, QSize *> &portRotateSize() const { return m_portRotateSize; }
+    const QList<CabinetInfo *> &cabinets() const { return m_cabinets; }
+    QList<unsigned char> rotatePorts() const { return m_rotatePorts; }
+    // Ports that lost all their cabinets since the last send (zeroed).
+    QList<unsigned char> vacatedPorts() const { return m_vacatedPorts; }
+    // Takes copies of the cabinets and groups them without building steps,
+    // for measuring the classification and the runs alone. toSend: list
+    // positions of the cabinets to send (empty: all).
+    void setClassificationInput(const QList<CabinetInfo *> &cabinets, const QList<int> &toSend,
+                                bool isSupportRotate, QPoint dviOffset);
+
+public slots:
+    void onCompleteRequest(void *sender, PackageBase *reply);
+
+private:
+    bool begin(HardwareOperCallback callback, void *user);
+    void enterStep(const QString &tag, QList<PackageBase *> *requests);
+    void finish(bool success, CommResults comm, PackageResults package, unsigned ackCode);
+    bool sendStep();
+    void stepDone();
+    void addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds);
+    void releaseTables();
+    QString portName() const;
+    unsigned char destination() const;
+
+    IOrvServerBaseProxy *m_proxy = nullptr;
+    DeviceBaseInfo *m_device = nullptr;
+    bool m_isSupportRotate = false;
+    QPoint m_dviOffset;
+    QSize m_dviSize;
+    QList<CabinetInfo *> m_cabinets;
+    // The cabinets as given, recorded in the change detection after a
+    // successful send (the classification rewrites m_cabinets).
+    QList<CabinetInfo *> m_givenCabinets;
+    QList<unsigned char> m_rotatePorts;
+    QList<unsigned char> m_vacatedPorts;
+    CabinetGroupByPort m_allCabinetsByPort;
+    CabinetGroupByPort m_sendCabinetsByPort;
+    QMap<unsigned char, QPointF *> m_portZoneOffset;
+    QMap<unsigned char, QSize *> m_portZoneSize;
+    QMap<unsigned char, QMap<unsigned short, QPoint>> m_portRotateLayout;
+    QMap<unsigned char, QSize *> m_portRotateSize;
+
+    QMap<QString, QList<PackageBase *> *> m_sendPackList;
+    QMap<QString, QList<PackageBase *> *>::iterator m_nextStep;
+    QString m_currentTag = QStringLiteral("NULL");
+    int m_pending = 0;
+    bool m_stepFailed = false;
+    bool m_finished = false;
+    bool m_handing = false;
+    CommResults m_failComm = CommResults::ok;
+    PackageResults m_failPackage = PackageResults::ok;
+    unsigned m_failAck = 0;
+
+    HardwareOperCallback m_callback = nullptr;
+    void *m_userData = nullptr;
+};
