@@ -568,7 +568,7 @@ void HWScreenDataAccessor::convertScreenDataByDev(QList<ScreenDataInSoftSpace *>
     QList<DeviceKey> order;
     QHash<QString, int> modelOf;
     QHash<QString, QList<int>> screensOf;
-    auto keyText = [](const DeviceKey &k) { return QString::number(k.first) + QLatin1Char('\n') + k.second; };
+    auto keyText = [](const DeviceKey &k) -> QString { return QString::number(k.first) + QLatin1Char('\n') + k.second; };
     for (int s = 0; s < screens.size(); ++s) {
         const ScreenDataInSoftSpace *screen = screens.at(s);
         if (!screen)

@@ -124,6 +124,7 @@ private slots:
     void mergeByUuidAndNaming();
     void checkValueFollowsNames();
     void deleteSoftSpaceMapEmpties();
+    void flatListsGroupByDevice();
 
 private:
     // Waits for the one report of a run; false on none or a second one.
@@ -628,6 +629,57 @@ void tst_HWScreenDataAccessor::deleteSoftSpaceMapEmpties()
     QVERIFY(m_softSpace.isEmpty());
     accessor.deleteSoftSpaceMap();
     QVERIFY(m_softSpace.isEmpty());
+}
+
+void tst_HWScreenDataAccessor::flatListsGroupByDevice()
+{
+    auto on = [](int dev, int port, int x) {
+        CabinetInDevice *c = storedCabinet(port, 0, x, 0);
+        c->m_devId = uint(dev);
+        c->m_strComName = ComA;
+        c->m_deviceModelId = NewLayoutModel;
+        return c;
+    };
+    const QString a = QUuid::createUuid().toString();
+    const QString b = QUuid::createUuid().toString();
+    QList<ScreenDataInSoftSpace *> screens{screen(a, {on(0, 0, 0), on(0, 1, 128), on(1, 0, 256)}),
+                                           screen(b, {on(0, 2, 0)})};
+    ScreenDataOut out;
+    out.cabinets = {on(0, 0, 10), on(1, 3, 20)};
+    out.dviOffset = QPoint(5, 6);
+    out.sendScreenAndSave = true;
+
+    HWScreenDataAccessor accessor(m_proxy, screens, {&out});
+    const SoftSpaceScreenMap *map = accessor.getSoftSpaceMap();
+    QCOMPARE(map->size(), 2);
+    for (auto it = map->cbegin(); it != map->cend(); ++it) {
+        QCOMPARE(it.key()->getCommPortName(), ComA);
+        QCOMPARE(it.key()->getDevModelID(), NewLayoutModel);
+        QStringList uuids;
+        for (const ScreenDataInSoftSpace *s : *it.value()) {
+            uuids << s->uuidText();
+            QVERIFY(!screens.contains(const_cast<ScreenDataInSoftSpace *>(s))); // copies
+        }
+        QCOMPARE(uuids, it.key()->getDeviceID() == 0 ? (QStringList{a, b}) : (QStringList{a}));
+        QCOMPARE(it.value()->first()->m_cabinetList.size(), 3); // the whole screen
+    }
+
+    const QMap<DeviceBaseInfo *, ScreenData *> params = accessor.getScreenParamMap();
+    QCOMPARE(params.size(), 2);
+    QSet<int> devices;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        devices << it.key()->getDeviceID();
+        QCOMPARE(it.value(), params.first()); // one record for the screen
+        QCOMPARE(it.value()->dviOffset, QPoint(5, 6));
+        QVERIFY(it.value()->sendScreenAndSave);
+        QCOMPARE(it.value()->cabinets.size(), 2);
+        QCOMPARE(it.value()->cabinets.at(1)->getUnPortID(), qint8(3));
+        QCOMPARE(it.value()->cabinets.at(1)->getPositionX(), 20);
+        QCOMPARE(it.value()->cabinets.at(1)->getStrCommPortName(), ComA);
+    }
+    QCOMPARE(devices, (QSet<int>{0, 1}));
+    freeScreens(screens);
+    qDeleteAll(out.cabinets);
 }
 
 QTEST_GUILESS_MAIN(tst_HWScreenDataAccessor)
