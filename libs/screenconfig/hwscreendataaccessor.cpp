@@ -439,10 +439,11 @@ int HWScreenDataAccessor::screenCheckValue(const ScreenDataInSoftSpace *screen)
     SerializeToJson serializer;
     if (!serializer.saveJson(&holder, json, QJsonDocument::Compact))
         qCWarning(lcScreenConfig) << "check value of screen" << screen->uuidText() << serializer.errorString();
-    qint32 sum = 0;
+    // Wraps like the 32-bit sum it is, also for very large screens.
+    quint32 sum = 0;
     for (const char byte : qAsConst(json))
         sum += quint8(byte);
-    return sum;
+    return int(sum);
 }
 
 void HWScreenDataAccessor::getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSpace *> &out)
