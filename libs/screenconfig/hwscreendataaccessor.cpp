@@ -116,6 +116,10 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
     resetCounts(softSpaceMap->size());
     const SoftSpaceScreenMap devices = *softSpaceMap;
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (!it.key()) {
+            sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, QString()), SendTypeScreenParam);
+            continue;
+        }
         auto *oper = new SoftSpaceOper(m_proxy);
         oper->setDevice(it.key());
         if (!oper->setScreenData(it.value()) || !oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
@@ -170,6 +174,10 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
     resetCounts(screenParamMap.size());
     const QMap<DeviceBaseInfo *, ScreenData *> devices = screenParamMap;
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (!it.key()) {
+            sendResultManagerSignal(new DataSendRes(DataSendRes::ScreenParamFailed, QString()), SendTypeNone);
+            continue;
+        }
         auto *sender = new ScreenDataSender(m_proxy);
         ScreenData *data = it.value();
         const bool started = data
