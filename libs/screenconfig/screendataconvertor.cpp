@@ -7,6 +7,7 @@
 #include "screenconfiglog.h"
 
 #include <QHash>
+#include <QPair>
 #include <QRectF>
 
 #include <cmath>
@@ -17,6 +18,9 @@ QString deviceKey(const DeviceBaseInfo *device)
 {
     return device->getCommPortName() + QLatin1Char('-') + QString::number(int(device->getDeviceID()));
 }
+
+// Port name and index: the key without building its text for every cabinet.
+using DeviceKey = QPair<QString, int>;
 
 struct DeviceSlot
 {
@@ -38,7 +42,7 @@ quint16 relativePosition(double value, int origin)
 // device keeps a single key across all zones.
 void appendScreenCabinets(const QUuid &uuid, const QList<CabinetInfo *> &cabinets,
                           QMap<DeviceBaseInfo *, QPoint> *points, bool skipOffline,
-                          QHash<QString, DeviceSlot> &known, SoftSpaceScreenMap *out)
+                          QHash<DeviceKey, DeviceSlot> &known, SoftSpaceScreenMap *out)
 {
     const QString uuidText = uuid.toString();
     for (CabinetInfo *cabinet : cabinets) {
@@ -48,7 +52,7 @@ void appendScreenCabinets(const QUuid &uuid, const QList<CabinetInfo *> &cabinet
         if (skipOffline && device->getDevOnlineState() == 0)
             continue;
         // Copy only for a new key: the copy would equal the device anyway.
-        const QString key = deviceKey(device);
+        const DeviceKey key(device->getCommPortName(), int(device->getDeviceID()));
         auto it = known.find(key);
         if (it == known.end()) {
             DeviceSlot slot;
@@ -93,7 +97,7 @@ void expandPortLoad(ScreenDataInSoftSpace *screen, const OnePortLoadInfo *load, 
     if (n <= 0)
         return;
     if (n > ScreenDataConvertor::MaxCabinetsPerPortLoad) {
-        qCWarning(lcScreenConfig) << "port load of port" << load->m_port << "claims" << n << "cabinets; ignored";
+        qCWarning(lcScreenConfig) << "port load of port" << int(load->m_port) << "claims" << n << "cabinets; ignored";
         return;
     }
 
@@ -166,7 +170,7 @@ bool ScreenDataConvertor::getScreenDataInSoftSpace(QList<ScreenDataInEditZone *>
 {
     if (!zones || !out)
         return false;
-    QHash<QString, DeviceSlot> known;
+    QHash<DeviceKey, DeviceSlot> known;
     for (ScreenDataInEditZone *zone : qAsConst(*zones)) {
         if (zone)
             appendScreenCabinets(zone->uuid, zone->cabinets, &zone->devicePoints, true, known, out);
@@ -178,7 +182,7 @@ bool ScreenDataConvertor::getScreenCabinetDataInSoftSpace(QList<CabinetInfo *> *
 {
     if (!cabinets || !out)
         return false;
-    QHash<QString, DeviceSlot> known;
+    QHash<DeviceKey, DeviceSlot> known;
     appendScreenCabinets(QUuid::createUuid(), *cabinets, nullptr, false, known, out);
     return true;
 }

@@ -253,6 +253,7 @@ void tst_ScreenDataConvertor::expansionIgnoresMalformedRecords()
     screen->m_portLoadList << portLoad(0, 2, 1, 0, 0)          // end before start
                            << portLoad(1, 0, 65535, 0, 65535) // more than a port can address
                            << portLoad(2, 0, 0, 0, 0);
+    QTest::ignoreMessage(QtWarningMsg, "port load of port 1 claims 4294967296 cabinets; ignored");
     ScreenDataConvertor::parseCabinetsForSimplyScreen(screen.data(), nullptr);
     QCOMPARE(screen->m_cabinetList.size(), 1);
     QCOMPARE(screen->m_cabinetList.first()->m_netPort, 2u);
