@@ -82,6 +82,24 @@ void ChangeCabinetManager::updateLastCabinetInfByDevice(DeviceBaseInfo *device, 
     addCabinetInfByDevice(copy, cabinets);
 }
 
+void ChangeCabinetManager::adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets)
+{
+    if (!device) {
+        qDeleteAll(cabinets);
+        return;
+    }
+    if (DeviceBaseInfo *old = getRealDeviceBaseInfo(device)) {
+        m_rotatedDevices.remove(old);
+        deleteCabinetInfByDevice(old);
+    }
+    bool turned = false;
+    for (const CabinetInfo *c : cabinets)
+        turned = turned || isTurned(c->getRotationAngle());
+    auto *key = new DeviceBaseInfo(*device);
+    m_rotatedDevices.insert(key, turned);
+    m_lastCabinets.insert(key, cabinets);
+}
+
 void ChangeCabinetManager::updateAllCabinet(QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> devices)
 {
     for (auto it = devices.cbegin(); it != devices.cend(); ++it)

@@ -53,6 +53,9 @@ public:
     // receives the ports that held cabinets in the record and hold none now.
     QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets,
                                     QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
+    // As updateLastCabinetInfByDevice, but takes the cabinets themselves
+    // (they must be the caller's own copies) instead of copying them.
+    void adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets);
     // The recorded cabinets of a device (owned by the manager); empty when none.
     QList<CabinetInfo *> lastCabinets(DeviceBaseInfo *device) const;
     bool hasRecord(DeviceBaseInfo *device) const { return getRealDeviceBaseInfo(device) != nullptr; }

@@ -126,6 +126,7 @@ void ScreenDataSender::combineSendDataPackage()
 
     classifyCabinetDataForSend();
     m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets);
+    m_allPortRecords = true;
 
     sendDVIInfoToSender();
     sendPortInfo(rotate);
@@ -148,7 +149,7 @@ void ScreenDataSender::combineSendDataPackage()
     }
 }
 
-// A port whose zone moved or grew changes the zone-relative position of every
+// A port whose zone origin moved changes the zone-relative position of every
 // cabinet on it, so all of them go out, not only the one that moved.
 void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds)
 {
@@ -161,8 +162,7 @@ void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> 
         const QMap<quint16, CabinetInfo *> *was = old.value(it.key(), nullptr);
         if (!was)
             continue; // a new port: all its cabinets are listed already
-        const QRectF a = zoneOf(was->values()), b = zoneOf(it.value()->values());
-        if (a == b)
+        if (zoneOf(was->values()).topLeft() == zoneOf(it.value()->values()).topLeft())
             continue;
         kinds.insert(ChangeCabinetManager::PositionChanged);
         for (CabinetInfo *c : qAsConst(*it.value())) {
@@ -190,8 +190,12 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
     const bool offsetChanged = manager->isDviOffsetChange(m_device, m_dviOffset);
     deleteSendPackList();
 
-    if (recorded)
+    m_allPortRecords = !recorded;
+    if (recorded) {
         addRezonedPorts(changed, kinds);
+        const QRectF before = zoneOf(manager->lastCabinets(m_device)), now = zoneOf(m_cabinets);
+        m_allPortRecords = before.topLeft() != now.topLeft();
+    }
     // The rotation centres on the card are relative to the DVI offset.
     if (offsetChanged && rotate) {
         QSet<CabinetInfo *> listed(changed.cbegin(), changed.cend());
@@ -378,14 +382,17 @@ void ScreenDataSender::sendDVIInfoToSender()
     enterStep(TagDviInfo, list);
 }
 
-// Every port with cabinets gets its record (a moved screen zone shifts them
-// all), and a port that lost its cabinets an unused, empty one.
+// The ports with cabinets to send get their records (all ports when the
+// screen's origin moved, as that shifts every port), and a port that lost its
+// cabinets an unused, empty one.
 void ScreenDataSender::sendPortInfo(bool rotate)
 {
     QMap<unsigned char, TGProtocolParser::PortInfo> records;
     for (unsigned char p : qAsConst(m_vacatedPorts))
         records.insert(p, TGProtocolParser::PortInfo());
     for (auto it = m_portZoneOffset.cbegin(); it != m_portZoneOffset.cend(); ++it) {
+        if (!m_allPortRecords && !m_sendCabinetsByPort.contains(it.key()))
+            continue;
         const QSize *size = rotate ? m_portRotateSize.value(it.key(), nullptr) : m_portZoneSize.value(it.key(), nullptr);
         TGProtocolParser::PortInfo info;
         info.enable = true;
@@ -411,7 +418,8 @@ void ScreenDataSender::sendScanboardNumberInSender()
     for (unsigned char p : qAsConst(m_vacatedPorts))
         counts.insert(p, 0);
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it)
-        counts.insert(it.key(), it.value()->size());
+        if (m_sendCabinetsByPort.contains(it.key()))
+            counts.insert(it.key(), it.value()->size());
     auto *list = new QList<PackageBase *>;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         list->append(TGProtocolParser::writeNumberOfCardOrScanBoardInPort(
@@ -707,7 +715,8 @@ void ScreenDataSender::finish(bool success, CommResults comm, PackageResults pac
     m_finished = true;
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
     if (success) {
-        manager->updateLastCabinetInfByDevice(m_device, m_givenCabinets);
+        manager->adoptLastCabinetInfByDevice(m_device, m_givenCabinets);
+        m_givenCabinets.clear();
         manager->updateDviOffset(m_device, m_dviOffset);
     } else {
         manager->forgetDevice(m_device);
@@ -738,6 +747,7 @@ void ScreenDataSender::sendOperResult(bool success, CommResults comm, PackageRes
 
 void ScreenDataSender::releaseTables()
 {
+    m_allPortRecords = true;
     CommonFunction::deleteCabinetGroupByPort(m_allCabinetsByPort);
     m_allCabinetsByPort.clear();
     CommonFunction::deleteCabinetGroupByPort(m_sendCabinetsByPort);

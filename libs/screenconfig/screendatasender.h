@@ -142,6 +142,8 @@ private:
     QList<CabinetInfo *> m_givenCabinets;
     QList<unsigned char> m_rotatePorts;
     QList<unsigned char> m_vacatedPorts;
+    // Port records for every port with cabinets, not only those sent.
+    bool m_allPortRecords = true;
     CabinetGroupByPort m_allCabinetsByPort;
     CabinetGroupByPort m_sendCabinetsByPort;
     QMap<unsigned char, QPointF *> m_portZoneOffset;

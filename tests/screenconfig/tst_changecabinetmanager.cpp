@@ -81,6 +81,7 @@ private slots:
     void rotationNoteFollowsLastUpdate();
     void deleteAllKeepsOffsets();
     void forgetDeviceDropsCabinetsAndOffset();
+    void adoptedCabinetsReplaceRecord();
 
 private:
     DeviceBaseInfo m_device{0, QStringLiteral("COM1"), 0, false, 16};
@@ -250,6 +251,20 @@ void tst_ChangeCabinetManager::forgetDeviceDropsCabinetsAndOffset()
     QVERIFY(!m->hasRecord(&m_device));
     QVERIFY(m->isDviOffsetChange(&m_device, QPoint(1, 2)));
     m->deleteCabinetInfByDevice(&m_device); // nothing recorded: nothing happens
+    qDeleteAll(s);
+}
+
+void tst_ChangeCabinetManager::adoptedCabinetsReplaceRecord()
+{
+    auto *m = ChangeCabinetManager::getInstace();
+    QList<CabinetInfo *> s = baseScreen();
+    m->updateLastCabinetInfByDevice(&m_device, s);
+    QList<CabinetInfo *> turned{makeCabinet(0, 0, 0, 0, 64, 64, 90)};
+    DeviceBaseInfo twin(m_device);
+    m->adoptLastCabinetInfByDevice(&twin, turned);
+    QCOMPARE(m->lastCabinets(&m_device), turned); // the very objects, now the manager's
+    QVERIFY(m->isSupportRotateByDevice(&m_device));
+    QVERIFY(m->getRealDeviceBaseInfo(&m_device) != &twin);
     qDeleteAll(s);
 }
 

@@ -1,0 +1,208 @@
+// Sending a screen of 10,000 cabinets over 16 ports to one sending card:
+// step-table build time and request count of a full and of a delta send
+// (one cabinet moved), and the wall time of both sends against an in-process
+// fake link proxy and, in a private network namespace, through the real
+// DeviceServer to the simulated controller:
+//   tests/support/netns-run.sh build/bench/bench_screendatasender
+#include "cabinetinfo.h"
+#include "changecabinetmanager.h"
+#include "devicebaseinfo.h"
+#include "fakelinkproxy.h"
+#include "screendatasender.h"
+#include "serverfixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+constexpr int Ports = 16;
+constexpr int PerPort = 625; // 10,000 cabinets
+constexpr int Side = 25;     // each port a 25 × 25 block of 64-pixel cabinets
+
+QList<CabinetInfo *> makeScreen(int perPort = PerPort)
+{
+    QList<CabinetInfo *> screen;
+    for (int p = 0; p < Ports; ++p) {
+        const int ox = (p % 4) * Side * 64, oy = (p / 4) * Side * 64;
+        for (int i = 0; i < perPort; ++i) {
+            auto *c = new CabinetInfo(64, 64);
+            c->setUnPortID(qint8(p));
+            c->setUnConnectID(quint16(i));
+            c->setPositionX(double(ox + (i % Side) * 64));
+            c->setPositionY(double(oy + (i / Side) * 64));
+            c->setStrUuid(QStringLiteral("cabinet-%1-%2").arg(p).arg(i));
+            screen.append(c);
+        }
+    }
+    return screen;
+}
+
+// A cabinet inside its port's zone, so only it moves.
+CabinetInfo *movedOne(const QList<CabinetInfo *> &screen)
+{
+    return screen.at(5 * PerPort + 300);
+}
+
+struct Outcome
+{
+    int calls = 0;
+    bool success = false;
+};
+
+void record(void *, HardwareOperResultEventArgs result, void *user)
+{
+    auto *o = static_cast<Outcome *>(user);
+    ++o->calls;
+    o->success = result.success;
+}
+
+bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetInfo *> &screen, bool delta,
+             int *requests)
+{
+    ScreenDataSender sender(proxy);
+    sender.setDevice(device, QPoint(), &screen, false, delta);
+    *requests = sender.requestCount();
+    Outcome o;
+    if (!sender.beginSend(record, &o))
+        return false;
+    return QTest::qWaitFor([&o] { return o.calls > 0; }, 60000) && o.success;
+}
+
+DeviceBaseInfo g_device(0, QStringLiteral("COM1"), 0, false, 16);
+
+void BM_BuildFullSteps(benchmark::State &state)
+{
+    QList<CabinetInfo *> screen = makeScreen();
+    int requests = 0;
+    for (auto _ : state) {
+        ScreenDataSender sender(nullptr);
+        sender.setDevice(&g_device, QPoint(), &screen, state.range(0) != 0, false);
+        requests = sender.requestCount();
+        benchmark::DoNotOptimize(requests);
+    }
+    state.counters["requests"] = requests;
+    state.counters["cabinets"] = screen.size();
+    qDeleteAll(screen);
+}
+
+void BM_BuildDeltaAfterMove(benchmark::State &state)
+{
+    QList<CabinetInfo *> screen = makeScreen();
+    ChangeCabinetManager::getInstace()->updateLastCabinetInfByDevice(&g_device, screen);
+    ChangeCabinetManager::getInstace()->updateDviOffset(&g_device, QPoint());
+    CabinetInfo *moved = movedOne(screen);
+    moved->setPositionX(moved->getPosX() + 8);
+    int requests = 0;
+    for (auto _ : state) {
+        ScreenDataSender sender(nullptr);
+        sender.setDevice(&g_device, QPoint(), &screen, false, true);
+        requests = sender.requestCount();
+        benchmark::DoNotOptimize(requests);
+    }
+    state.counters["requests"] = requests;
+    ChangeCabinetManager::deleteInstace();
+    qDeleteAll(screen);
+}
+
+// Wall time of whole sends (build, every request answered, record).
+void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, bool delta)
+{
+    QList<CabinetInfo *> screen = makeScreen();
+    ChangeCabinetManager::deleteInstace();
+    int requests = 0;
+    CabinetInfo *moved = movedOne(screen);
+    if (delta && !runSend(proxy, device, screen, false, &requests)) {
+        state.SkipWithError("priming full send failed");
+        qDeleteAll(screen);
+        return;
+    }
+    for (auto _ : state) {
+        if (delta) {
+            moved->setPositionX(moved->getPosX() == 300.0 ? 308.0 : 300.0);
+        } else {
+            ChangeCabinetManager::deleteInstace();
+        }
+        if (!runSend(proxy, device, screen, delta, &requests)) {
+            state.SkipWithError("send failed");
+            break;
+        }
+    }
+    state.counters["requests"] = requests;
+    ChangeCabinetManager::deleteInstace();
+    qDeleteAll(screen);
+}
+
+std::unique_ptr<FakeLinkProxy> g_fake;
+std::unique_ptr<LinkRig> g_rig;
+std::unique_ptr<DeviceBaseInfo> g_rigDevice;
+
+} // namespace
+
+BENCHMARK(BM_BuildFullSteps)->Arg(0)->Arg(1)->ArgName("rotationSupport")->Unit(benchmark::kMillisecond);
+
+// Growth of the build with the number of cabinets (16 ports).
+void BM_BuildFullStepsBySize(benchmark::State &state)
+{
+    QList<CabinetInfo *> screen = makeScreen(int(state.range(0)) / Ports);
+    for (auto _ : state) {
+        ScreenDataSender sender(nullptr);
+        sender.setDevice(&g_device, QPoint(), &screen, false, false);
+        benchmark::DoNotOptimize(sender.requestCount());
+    }
+    state.SetComplexityN(state.range(0));
+    qDeleteAll(screen);
+}
+BENCHMARK(BM_BuildFullStepsBySize)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildDeltaAfterMove)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    g_fake.reset(new FakeLinkProxy);
+    g_fake->start();
+    for (quint8 p = 0; p < Ports; ++p) {
+        CardKey key = SimulatedCardMemory::sender(QStringLiteral("COM1"), 0);
+        key.port = p;
+        g_fake->memory().addCard(key);
+    }
+    benchmark::RegisterBenchmark("BM_FullSend/fakeProxy",
+                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false); })
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/fakeProxy",
+                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true); })
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    if (qgetenv("KIVO_NETNS") == "private") {
+        g_rig.reset(new LinkRig(QStringLiteral("127.0.0.8")));
+        if (g_rig->start(1, 0x6101, 1024)) {
+            g_rigDevice.reset(new DeviceBaseInfo(0, g_rig->port(), 0, false, 16));
+            benchmark::RegisterBenchmark("BM_FullSend/deviceServer",
+                                         [](benchmark::State &s) {
+                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), false);
+                                         })
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+            benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/deviceServer",
+                                         [](benchmark::State &s) {
+                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), true);
+                                         })
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+        } else {
+            fprintf(stderr, "device server rig did not start; its benchmarks are left out\n");
+        }
+    } else {
+        fprintf(stderr, "not in a private network namespace: the device server benchmarks are left out "
+                        "(run through tests/support/netns-run.sh)\n");
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    g_rig.reset();
+    g_fake.reset();
+    ChangeCabinetManager::deleteInstace();
+    return 0;
+}
