@@ -1,0 +1,135 @@
+#pragma once
+
+#include "hwaccessorresdata.h"
+#include "isoftspaceoperbase.h"
+#include "screendataconvertor.h"
+#include "screenconfig_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPoint>
+#include <QString>
+
+class CabinetInDevice;
+class CabinetInfo;
+class DeviceBaseInfo;
+class IOrvServerBaseProxy;
+class PackageBase;
+
+// One queued read request: the sending cards of one link.
+struct SCREENCONFIG_EXPORT ST_deviceBascInfo
+{
+    int modelID = 0;
+    QString portName;
+    int deviceCount = 0;
+};
+
+// One device's screen parameters for the send phase.
+struct SCREENCONFIG_EXPORT ScreenData
+{
+    QList<CabinetInfo *> cabinets;
+    QPoint dviOffset;
+    bool sendScreenAndSave = false; // save the parameters to flash after sending
+    bool rotate = false;            // the device rotates cabinets
+};
+
+// The same with the cabinets as a device stores them.
+struct SCREENCONFIG_EXPORT ScreenDataOut
+{
+    QList<CabinetInDevice *> cabinets;
+    QPoint dviOffset;
+    bool sendScreenAndSave = false;
+    bool rotate = false;
+};
+
+// Sends screens to many sending cards and reads them back. The write run
+// stores every device's screens in its software space (phase A), sends every
+// device's screen parameters (phase B) and makes the devices that ask for it
+// save to flash (phase C); the read run reads every device of a set of links
+// and merges the screens by UUID. Each run reports once with
+// notifySendBkResult, after the cards have answered.
+class SCREENCONFIG_EXPORT HWScreenDataAccessor : public HWAccessorResData
+{
+    Q_OBJECT
+public:
+    static constexpr int Timeout = 3000;
+
+    // The maps stay the caller's.
+    HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpaceScreenMap *softSpaceMap);
+    HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpaceScreenMap *softSpaceMap,
+                         QMap<DeviceBaseInfo *, ScreenData *> screenParamMap);
+    // Over flat screen lists: the accessor builds and owns its maps.
+    HWScreenDataAccessor(IOrvServerBaseProxy *proxy, QList<ScreenDataInSoftSpace *> &screens);
+    HWScreenDataAccessor(IOrvServerBaseProxy *proxy, QList<ScreenDataInSoftSpace *> &screens,
+                         QList<ScreenDataOut *> parameters);
+    ~HWScreenDataAccessor() override;
+
+    SoftSpaceScreenMap *getSoftSpaceMap() const { return softSpaceMap; }
+    QMap<DeviceBaseInfo *, ScreenData *> getScreenParamMap() const { return screenParamMap; }
+
+    void writeScreenDataToSoftwareSpace();
+    bool sendDeviceScreenParam(bool resetOnly);
+    void SaveScreenDataToFlash();
+    // False when nothing was queued (no device, no proxy, or refused).
+    bool sendSyncControlInfo(DeviceBaseInfo *device, bool enable, int first, int second);
+    bool sendSaveFlashCommand(DeviceBaseInfo *device);
+    bool sendNextLoop(SendDataType phase) override;
+
+    // Reports through signal_completedScreenMontageCtrl once every request
+    // has answered; nothing when no device qualifies.
+    void screenMontageCtrlForAllDevInf(QList<DeviceBaseInfo *> devices);
+    bool sendScreenMontageCtrl(const QString &portName, quint8 deviceIndex, const QString &tag);
+
+    void setReadSoftSpaceInfo(int modelId, const QString &portName, int deviceCount);
+    void beginReadScreenDataFromSoftSpace();
+    // Deletes the given device records.
+    void readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo *> devices);
+    // Appends the merged screens of the last read; they belong to the caller.
+    void getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSpace *> &out);
+    void deleteSoftSpaceMap();
+    void parseCabinetsForSimplyScreen(ScreenDataInSoftSpace *screen, DeviceBaseInfo *device);
+
+    void convertScreenDataByDev(QList<ScreenDataInSoftSpace *> &screens);
+    void convertScreenParaByDev(QList<ScreenDataOut *> &parameters);
+
+    // Byte sum of the compact JSON of the screen with its records.
+    static int screenCheckValue(const ScreenDataInSoftSpace *screen);
+
+    friend void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
+    friend void writeScreenDataCallback(void *sender, HardwareOperResultEventArgs result, void *user);
+    friend void readSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
+
+signals:
+    void signal_completedScreenMontageCtrl(bool res);
+
+public slots:
+    void CompletedSaveFlash(void *sender, PackageBase *package);
+    void slot_completedScreenMontageCtrlEvent(void *sender, PackageBase *e);
+
+private:
+    void releaseOwnedMaps();
+
+    QMutex m_mutex;
+    QList<ST_deviceBascInfo> readRequests;
+    QMap<DeviceBaseInfo *, ScreenData *> screenParamMap;
+    SoftSpaceScreenMap *softSpaceMap = nullptr;
+    IOrvServerBaseProxy *m_proxy = nullptr;
+    const QString montageTag = QStringLiteral("screenMontageCtrl");
+    const QString montageCompleteTag = QStringLiteral("screenMontageCtrlComplete");
+    const QString m_syncTag = QStringLiteral("WriteSyncControlInfo");
+    const QString m_saveTag = QStringLiteral("writeSaveSendCardsParameters");
+
+    // The montage requests still to answer and whether all answered so far succeeded.
+    int m_montagePending = 0;
+    bool m_montageOk = true;
+
+    // What the flat-list constructors made.
+    SoftSpaceScreenMap m_ownSoftSpaceMap;
+    bool m_ownsParameters = false;
+    QList<ScreenData *> m_ownScreenData;
+};
+
+SCREENCONFIG_EXPORT void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
+SCREENCONFIG_EXPORT void writeScreenDataCallback(void *sender, HardwareOperResultEventArgs result, void *user);
+SCREENCONFIG_EXPORT void readSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
