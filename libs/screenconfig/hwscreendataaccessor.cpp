@@ -51,6 +51,24 @@ void renameCabinets(ScreenDataInSoftSpace *screen, const QString &name)
         cabinet->m_screenName = name;
 }
 
+// Counts one device's result of a write phase and frees its operation; the
+// operation may not touch itself after its callback, so it goes here.
+template <class Oper>
+void reportDeviceResult(Oper *oper, const HardwareOperResultEventArgs &result, HWScreenDataAccessor *self,
+                        DataSendRes::Kind failure, SendDataType next)
+{
+    DataSendRes *record = nullptr;
+    if (!result.success) {
+        const DeviceBaseInfo *device = oper ? oper->getCurrentDevice() : nullptr;
+        record = new DataSendRes(failure, device ? device->getCommPortName() : QString());
+    }
+    delete oper;
+    if (self)
+        self->sendResultManagerSignal(record, next);
+    else
+        delete record;
+}
+
 } // namespace
 
 HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpaceScreenMap *map)
@@ -132,18 +150,8 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
 
 void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
-    auto *self = static_cast<HWScreenDataAccessor *>(user);
-    auto *oper = static_cast<SoftSpaceOper *>(sender);
-    DataSendRes *record = nullptr;
-    if (!result.success) {
-        const DeviceBaseInfo *device = oper ? oper->getCurrentDevice() : nullptr;
-        record = new DataSendRes(DataSendRes::SoftSpaceWriteFailed, device ? device->getCommPortName() : QString());
-    }
-    delete oper;
-    if (self)
-        self->sendResultManagerSignal(record, SendTypeScreenParam);
-    else
-        delete record;
+    reportDeviceResult(static_cast<SoftSpaceOper *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
+                       DataSendRes::SoftSpaceWriteFailed, SendTypeScreenParam);
 }
 
 bool HWScreenDataAccessor::sendNextLoop(SendDataType phase)
@@ -194,18 +202,8 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
 
 void writeScreenDataCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
-    auto *self = static_cast<HWScreenDataAccessor *>(user);
-    auto *screenSender = static_cast<ScreenDataSender *>(sender);
-    DataSendRes *record = nullptr;
-    if (!result.success) {
-        const DeviceBaseInfo *device = screenSender ? screenSender->getCurrentDevice() : nullptr;
-        record = new DataSendRes(DataSendRes::ScreenParamFailed, device ? device->getCommPortName() : QString());
-    }
-    delete screenSender;
-    if (self)
-        self->sendResultManagerSignal(record, SendTypeSaveToFlash);
-    else
-        delete record;
+    reportDeviceResult(static_cast<ScreenDataSender *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
+                       DataSendRes::ScreenParamFailed, SendTypeSaveToFlash);
 }
 
 void HWScreenDataAccessor::SaveScreenDataToFlash()
