@@ -29,16 +29,24 @@ QList<BackInfo *> *HWDeviceBkDataAccessor::relationsOf(const QString &portName) 
     return m_backInfoMap ? m_backInfoMap->value(portName, nullptr) : nullptr;
 }
 
+bool HWDeviceBkDataAccessor::beginAllLinks()
+{
+    if (m_devMap.isEmpty()) {
+        // Nothing to do still ends the run with its one report.
+        resetCounts(1);
+        sendResultManagerSignal(nullptr, SendTypeNone);
+        return false;
+    }
+    resetCounts(m_devMap.size());
+    return true;
+}
+
 void HWDeviceBkDataAccessor::sendDeviceBkDataToHW()
 {
     deleteSendFailureList();
     m_currentDevice.clear();
-    if (m_devMap.isEmpty()) {
-        resetCounts(1);
-        sendResultManagerSignal(nullptr, SendTypeNone);
+    if (!beginAllLinks())
         return;
-    }
-    resetCounts(m_devMap.size());
     // A copy: a link that reports from inside its start may end the phase.
     const DeviceMap links = m_devMap;
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
@@ -122,12 +130,8 @@ void HWDeviceBkDataAccessor::writeDeviceBkToSoftwareSpace()
 {
     deleteSendFailureList();
     m_currentDevice.clear();
-    if (m_devMap.isEmpty()) {
-        resetCounts(1);
-        sendResultManagerSignal(nullptr, SendTypeNone);
+    if (!beginAllLinks())
         return;
-    }
-    resetCounts(m_devMap.size());
     const DeviceMap links = m_devMap;
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
         if (!startBackupWrite(it.key(), it.value()))
@@ -162,12 +166,8 @@ void writeSoftSpaceBkCallback(void *sender, HardwareOperResultEventArgs args, vo
 void HWDeviceBkDataAccessor::readDeviceBkDataFromSoftwareSpace()
 {
     deleteSendFailureList();
-    if (m_devMap.isEmpty()) {
-        resetCounts(1);
-        sendResultManagerSignal(nullptr, SendTypeNone);
+    if (!beginAllLinks())
         return;
-    }
-    resetCounts(m_devMap.size());
     const DeviceMap links = m_devMap;
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
         auto *oper = new OldSoftspaceOperBackUp(m_proxy);

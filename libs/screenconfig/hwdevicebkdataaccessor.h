@@ -54,6 +54,9 @@ public:
     friend void writeSoftSpaceBkCallback(void *sender, HardwareOperResultEventArgs args, void *userData);
 
 private:
+    // Starts counting a phase over every link; false (after reporting) when
+    // there is none.
+    bool beginAllLinks();
     // Starts the backup-area write of one link; false when it did not start.
     bool startBackupWrite(const QString &portName, DeviceBaseInfo *device);
     QList<BackInfo *> *relationsOf(const QString &portName) const;
