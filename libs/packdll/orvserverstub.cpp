@@ -684,6 +684,10 @@ void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entr
     if (!CheckPackageRemoved(entry))
         releaseEntry(entry);
     SendNextPacke();
+    // The completion goes out in this turn, with the next part already on
+    // its way; the tick its queuing raised then finds nothing left.
+    if (!m_closing && !m_sessions.isEmpty() && !m_notices.isEmpty() && !m_deliveryRunning)
+        deliverNotices();
 }
 
 void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *args)
