@@ -124,9 +124,6 @@ void MsgSocketClient::NotifyMsg(bool isLast)
         // One frame per tick; the next waiting frame gets the next tick at once.
         if (m_reader.peek() == LinkFrameReader::Status::Frame && m_receiveTicker)
             m_receiveTicker->wake();
-        m_busy = false;
-        emit frameHandled();
-        return;
     }
     m_busy = false;
 }

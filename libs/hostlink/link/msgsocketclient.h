@@ -23,9 +23,6 @@ public:
     bool disconnectFromServer();
     bool SendData(const QByteArray &payload);
     bool isConnected() const;
-    // True while a receive tick hands a frame over (`receivedInfos`);
-    // `frameHandled` follows.
-    bool isHandingOver() const { return m_busy; }
 
 public slots:
     void readyRead();
@@ -33,9 +30,6 @@ public slots:
 
 signals:
     void receivedInfos(const QByteArray &payload);
-    // A receive tick has handed its frame over and is no longer busy: what
-    // the frame queued can be worked off in the same turn.
-    void frameHandled();
     // The connection ended without our asking: the server closed it, or it
     // declared a frame above the size cap. Frames that had fully arrived were
     // handed over before.

@@ -536,8 +536,6 @@ void OrvServerMessageProxy::on_beginSendThreadRun()
         m_socketClient = client;
         m_keepConnection = true;
         connect(client, &MsgSocketClient::receivedInfos, this, &OrvServerMessageProxy::OnReceiveMessage);
-        // Completions are worked off in the turn their frame was handed over.
-        connect(client, &MsgSocketClient::frameHandled, this, &OrvServerMessageProxy::drainNotifyQueue);
         connect(client, &MsgSocketClient::serverLost, this, &OrvServerMessageProxy::onServerLost);
     }
     const bool open = client->connectServer();
@@ -801,11 +799,7 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
                 QMutexLocker locker(&m_notifyLock);
                 m_notifyQueue.append(notice);
             }
-            // Handed over by a receive tick, which works the queue off when
-            // the frame is done; otherwise the notify tick does.
-            MsgSocketClient *client = m_socketClient.load();
-            if (!client || sender() != client || !client->isHandingOver())
-                wakeNotifyTicker();
+            wakeNotifyTicker();
         }
         break;
     }
