@@ -11,6 +11,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Qt's own event dispatcher: a post to a thread that is already awake
+    // costs no system call (the GLib one writes its wake-up descriptor on
+    // every post), and every request crosses threads several times.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DeviceServer"));
 

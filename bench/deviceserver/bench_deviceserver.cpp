@@ -2,7 +2,7 @@
 // proxy, the DeviceServer program and the simulated controller, next to a
 // bare TCP client sending the same frames straight to the simulator; and the
 // idle CPU of a DeviceServer with four simulated ports.
-// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver
+// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver [reads] [idle seconds]
 #include "commpackage.h"
 #include "linkcodec.h"
 #include "orvservermessageproxy.h"
@@ -196,6 +196,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const int reads = app.arguments().value(1, QStringLiteral("2000")).toInt();
+    const int idleSeconds = app.arguments().value(2, QStringLiteral("10")).toInt();
 
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -321,7 +322,7 @@ int main(int argc, char **argv)
     const QMap<QString, double> threadsBefore = threadSeconds(pid);
     QElapsedTimer idle;
     idle.start();
-    waitUntil([] { return false; }, 5000);
+    waitUntil([] { return false; }, idleSeconds * 1000);
     const double after = cpuSeconds(pid);
     const double wall = idle.nsecsElapsed() / 1e9;
     out << "idle DeviceServer with " << proxy->equipmentTable().size() << " simulated ports over "

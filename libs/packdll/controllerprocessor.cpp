@@ -85,7 +85,10 @@ ControllerProcessor::~ControllerProcessor()
 void ControllerProcessor::run()
 {
     if (!m_connectTicker) {
-        m_connectTicker = new MsgThread(ConnectTickMicroseconds);
+        // Passes run only on request: the ticker ticks when one is made.
+        MsgThread::Options options;
+        options.onDemand = true;
+        m_connectTicker = new MsgThread(ConnectTickMicroseconds, options);
         connect(m_connectTicker, &MsgThread::doInfo, this, &ControllerProcessor::ConnectThreadFun,
                 Qt::QueuedConnection);
         m_connectTicker->start(QThread::InheritPriority);

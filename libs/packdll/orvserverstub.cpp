@@ -154,6 +154,10 @@ void OrvServerStub::runThread()
         return;
     MsgThread::Options options;
     options.stopCheck = MsgThread::StopCheck::BeforeEachTick;
+    // Ticks when a notice is queued, from the queuing (this) thread: a
+    // completion goes out in the next event-loop turn and an idle server
+    // is never woken.
+    options.onDemand = true;
     m_notifyTicker = new MsgThread(NotifyTickMicroseconds, options);
     connect(m_notifyTicker, &MsgThread::doInfo, this, &OrvServerStub::NotifyThreadFun, Qt::QueuedConnection);
     m_notifyTicker->start(QThread::InheritPriority);
@@ -237,6 +241,11 @@ void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle)
     m_notices.append(notice);
     m_noticePending = true;
     wakeNotifier();
+}
+
+quint64 OrvServerStub::notifyTickCount() const
+{
+    return m_notifyTicker ? m_notifyTicker->tickCount() : 0;
 }
 
 void OrvServerStub::wakeNotifier()
@@ -675,6 +684,10 @@ void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entr
     if (!CheckPackageRemoved(entry))
         releaseEntry(entry);
     SendNextPacke();
+    // The completion goes out in this turn, with the next part already on
+    // its way; the tick its queuing raised then finds nothing left.
+    if (!m_closing && !m_sessions.isEmpty() && !m_notices.isEmpty() && !m_deliveryRunning)
+        deliverNotices();
 }
 
 void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *args)

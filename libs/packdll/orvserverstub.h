@@ -93,6 +93,8 @@ public:
     bool isSending() const { return m_sending; }
     bool isExclusive() const { return m_exclusive; }
     quint32 partCounter() const { return m_partSerial; }
+    // Notify ticks raised so far; they come only when there is work.
+    quint64 notifyTickCount() const;
 
 signals:
     // The local socket could not be opened; the server cannot serve.

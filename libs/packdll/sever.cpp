@@ -162,6 +162,7 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
         return false;
     // Most frames leave at once; the wait matters only for a client that
     // does not read.
+    socket->flush();
     while (socket->bytesToWrite() > 0) {
         if (!socket->waitForBytesWritten(m_writeTimeout))
             return false;

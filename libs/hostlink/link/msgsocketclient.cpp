@@ -10,13 +10,23 @@ constexpr int kReceiveInterval = 500; // microseconds
 constexpr int kConnectWaitMs = 500;
 constexpr int kDisconnectWaitMs = 30000;
 constexpr int kTickerStopWaitMs = 1000;
+
+// Ticks when a whole frame is buffered.
+MsgThread::Options onDemand()
+{
+    MsgThread::Options options;
+    options.onDemand = true;
+    return options;
+}
 } // namespace
 
 MsgSocketClient::MsgSocketClient()
     : m_socket(new QLocalSocket)
-    , m_receiveTicker(new MsgThread(kReceiveInterval))
+    , m_receiveTicker(new MsgThread(kReceiveInterval, onDemand()))
 {
-    connect(m_receiveTicker, &MsgThread::doInfo, this, &MsgSocketClient::NotifyMsg);
+    // Queued also when the wake comes from this thread (readyRead): frames
+    // are handed over one per event-loop turn, never inside readyRead.
+    connect(m_receiveTicker, &MsgThread::doInfo, this, &MsgSocketClient::NotifyMsg, Qt::QueuedConnection);
     m_receiveTicker->start(QThread::InheritPriority);
     m_reader.clear();
 }
@@ -83,6 +93,8 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
     if (!isConnected())
         return false;
     m_socket->write(LinkCodec::encodeFrame(payload));
+    // Out now rather than on the next event-loop turn.
+    m_socket->flush();
     return true;
 }
 

@@ -35,8 +35,11 @@ void MsgThread::on_BegionRunEvent()
 void MsgThread::setStop(bool stop)
 {
     m_stop.store(stop);
-    if (stop)
-        wake();
+    if (stop) {
+        QMutexLocker locker(&m_wakeLock);
+        m_wakePending = true;
+        m_wakeCondition.wakeOne();
+    }
 }
 
 void MsgThread::setInterval(int microseconds)
@@ -46,6 +49,11 @@ void MsgThread::setInterval(int microseconds)
 
 void MsgThread::wake()
 {
+    if (m_options.onDemand) {
+        if (!m_stop.load())
+            tick(false);
+        return;
+    }
     QMutexLocker locker(&m_wakeLock);
     m_wakePending = true;
     m_wakeCondition.wakeOne();
@@ -69,13 +77,32 @@ void MsgThread::waitInterval()
     m_wakePending = false;
 }
 
+void MsgThread::tick(bool isLast)
+{
+    QMutexLocker locker(&m_tickLock);
+    if (m_lastTickDone)
+        return; // nothing follows the last tick
+    if (isLast)
+        m_lastTickDone = true;
+    m_ticks.fetch_add(1);
+    emit doInfo(isLast);
+}
+
 void MsgThread::run()
 {
     emit begionRunEvent();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (m_options.stopCheck == StopCheck::AfterEachTick) {
+    if (m_options.onDemand) {
+        if (m_options.stopCheck == StopCheck::AfterEachTick || !m_stop.load())
+            tick(false);
+        // Nothing to do until the stop: the ticks come from wake().
+        QMutexLocker locker(&m_wakeLock);
+        while (!m_stop.load())
+            m_wakeCondition.wait(&m_wakeLock);
+        m_wakePending = false;
+    } else if (m_options.stopCheck == StopCheck::AfterEachTick) {
         do {
-            emit doInfo(false);
+            tick(false);
             waitInterval();
             if (dispatcher)
                 dispatcher->processEvents(QEventLoop::AllEvents);
@@ -84,10 +111,14 @@ void MsgThread::run()
         while (!m_stop.load()) {
             if (dispatcher)
                 dispatcher->processEvents(QEventLoop::AllEvents);
-            emit doInfo(false);
+            tick(false);
             waitInterval();
         }
     }
-    if (m_options.finalTick)
-        emit doInfo(true);
+    if (m_options.finalTick) {
+        tick(true);
+    } else {
+        QMutexLocker locker(&m_tickLock);
+        m_lastTickDone = true;
+    }
 }

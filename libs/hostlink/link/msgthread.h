@@ -3,6 +3,7 @@
 #include "hostlink_export.h"
 
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -13,6 +14,11 @@
 // ticker are queued). The interval is the longest wait between two ticks;
 // wake() brings the next tick at once, so queued work does not wait for the
 // period to run out.
+// A ticker on demand ticks only when work is queued: wake() raises the tick
+// itself, from the waking thread, so the receiver's thread gets it without a
+// detour through the ticker's thread; the ticker's thread raises just the
+// first and the last tick and otherwise sleeps. An idle receiver is then
+// never woken.
 class HOSTLINK_EXPORT MsgThread : public QThread
 {
     Q_OBJECT
@@ -28,6 +34,8 @@ public:
         StopCheck stopCheck = StopCheck::AfterEachTick;
         // Raise one last `doInfo(true)` when the loop ends.
         bool finalTick = true;
+        // Tick only on wake() (see above); the interval is then not used.
+        bool onDemand = false;
     };
 
     explicit MsgThread(int interval, QObject *parent = nullptr);
@@ -44,8 +52,12 @@ public:
     Options options() const { return m_options; }
 
     // Ends the current wait early; a wake while no wait runs makes the next
-    // wait return at once. Safe from any thread.
+    // wait return at once. On demand: raises one tick now, unless the ticker
+    // was asked to stop. Safe from any thread.
     void wake();
+
+    // Number of `doInfo` ticks raised so far, the last one included.
+    quint64 tickCount() const { return m_ticks.load(); }
 
     // Sets the stop flag, wakes the loop and waits up to `msecs` for the
     // thread to end. True when it ended.
@@ -60,6 +72,7 @@ protected:
 
 private:
     void waitInterval();
+    void tick(bool isLast);
 
     const Options m_options;
     std::atomic<bool> m_stop{false};
@@ -68,4 +81,8 @@ private:
     QMutex m_wakeLock;
     QWaitCondition m_wakeCondition;
     bool m_wakePending = false;
+    // Orders ticks raised by wake() against the last tick.
+    QRecursiveMutex m_tickLock;
+    bool m_lastTickDone = false;
+    std::atomic<quint64> m_ticks{0};
 };

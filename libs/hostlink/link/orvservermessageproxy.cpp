@@ -214,11 +214,15 @@ void OrvServerMessageProxy::Initalize()
         Terminate();
 
     m_terminated = false;
-    auto *notifyTicker = new MsgThread(kNotifyInterval);
+    // Both tickers tick when their queue gets work (wakeNotifyTicker,
+    // wakeSendTicker), not at their period.
+    MsgThread::Options onDemand;
+    onDemand.onDemand = true;
+    auto *notifyTicker = new MsgThread(kNotifyInterval, onDemand);
     connect(notifyTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::NotifyThreadFun, Qt::QueuedConnection);
 
     m_sendStopped = false;
-    auto *sendTicker = new MsgThread(kSendInterval);
+    auto *sendTicker = new MsgThread(kSendInterval, onDemand);
     m_keepConnection = true;
     connect(sendTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::SendThreadFun, Qt::QueuedConnection);
     connect(sendTicker, &MsgThread::begionRunEvent, this, &OrvServerMessageProxy::on_beginSendThreadRun,
@@ -309,6 +313,8 @@ bool OrvServerMessageProxy::UnRegister()
     setRegistered(false);
     releaseEquipmentTable();
     m_socketOpen = false;
+    // The send tick closes the connection.
+    wakeSendTicker();
     return true;
 }
 
@@ -536,6 +542,8 @@ void OrvServerMessageProxy::on_beginSendThreadRun()
     m_socketOpen = open;
     setIsRegisted(open);
     setRegistered(open);
+    // What was queued while the socket was not there.
+    wakeSendTicker();
 }
 
 void OrvServerMessageProxy::SendThreadFun(bool isLast)

@@ -10,6 +10,8 @@ private slots:
     void wakeComesBeforeThePeriod();
     void serverOrderStoppedBeforeRun();
     void withoutFinalTick();
+    void onDemandTicksOnlyOnWake();
+    void onDemandStoppedBeforeRun();
 };
 
 namespace {
@@ -80,6 +82,44 @@ void TestMsgThread::withoutFinalTick()
     QVERIFY(ticker.stopAndWait(1000));
     QCoreApplication::processEvents();
     QCOMPARE(log.ticks.count(true), 0);
+}
+
+void TestMsgThread::onDemandTicksOnlyOnWake()
+{
+    MsgThread::Options options;
+    options.onDemand = true;
+    MsgThread ticker(100, options);
+    TickLog log;
+    connect(&ticker, &MsgThread::doInfo, &log, &TickLog::onTick, Qt::QueuedConnection);
+    ticker.start();
+    QTRY_COMPARE(log.ticks.size(), 1); // the first tick
+    // Many periods without work: no tick.
+    QTest::qWait(20);
+    QCOMPARE(log.ticks.size(), 1);
+    QCOMPARE(ticker.tickCount(), quint64(1));
+    ticker.wake();
+    ticker.wake();
+    QTRY_COMPARE(log.ticks.size(), 3);
+    QVERIFY(ticker.stopAndWait(1000));
+    ticker.wake(); // after the stop: nothing
+    QTRY_COMPARE(log.ticks.size(), 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.ticks, (QList<bool>{false, false, false, true}));
+    QCOMPARE(ticker.tickCount(), quint64(4));
+}
+
+void TestMsgThread::onDemandStoppedBeforeRun()
+{
+    MsgThread::Options options;
+    options.onDemand = true;
+    options.stopCheck = MsgThread::StopCheck::BeforeEachTick;
+    MsgThread ticker(1000, options);
+    TickLog log;
+    connect(&ticker, &MsgThread::doInfo, &log, &TickLog::onTick, Qt::QueuedConnection);
+    ticker.setStop(true);
+    ticker.start();
+    QVERIFY(ticker.wait(2000));
+    QTRY_COMPARE(log.ticks, QList<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(TestMsgThread)

@@ -29,12 +29,14 @@ bool FakeLinkServer::listen(const QString &name)
 
 void FakeLinkServer::close()
 {
+    // First: the accepted sockets are children of the listening server and
+    // go with it.
+    dropClients();
     if (m_server) {
         m_server->close();
         delete m_server;
         m_server = nullptr;
     }
-    dropClients();
 }
 
 void FakeLinkServer::dropClients()
