@@ -222,6 +222,7 @@ void OrvServerMessageProxy::Initalize()
     connect(notifyTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::NotifyThreadFun, Qt::QueuedConnection);
 
     m_sendStopped = false;
+    m_openWanted = true;
     auto *sendTicker = new MsgThread(kSendInterval, onDemand);
     m_keepConnection = true;
     connect(sendTicker, &MsgThread::doInfo, this, &OrvServerMessageProxy::SendThreadFun, Qt::QueuedConnection);
@@ -277,6 +278,7 @@ bool OrvServerMessageProxy::Register(const QString &name, QString *serverVersion
     dropQueuedWork(PackageResults::cancel);
     if (!m_socketOpen) {
         QMutexLocker locker(&m_tickerLock);
+        m_openWanted = true;
         if (m_sendTicker)
             m_sendTicker->on_BegionRunEvent();
     }
@@ -529,6 +531,8 @@ void OrvServerMessageProxy::ParsePackageInfo(PackageBase *package, NotifyTypes *
 
 void OrvServerMessageProxy::on_beginSendThreadRun()
 {
+    if (!m_openWanted.exchange(false))
+        return;
     m_socketOpen = false;
     MsgSocketClient *client = m_socketClient.load();
     if (!client) {
@@ -713,6 +717,7 @@ void OrvServerMessageProxy::dropQueuedWork(PackageResults result)
 void OrvServerMessageProxy::onServerLost()
 {
     qCWarning(lcLink) << "connection to the device server lost";
+    m_openWanted = false;
     m_socketOpen = false;
     setIsRegisted(false);
     setRegistered(false);

@@ -120,6 +120,10 @@ private:
     void postSignal(int type, void *argument);
 
     std::atomic<bool> m_socketOpen{false};
+    // An open of the socket was asked for (start of the send ticker or
+    // Register) and has not run yet. Both ask through queued events, and the
+    // ticker's may arrive late: only one of them opens, and none after a loss.
+    std::atomic<bool> m_openWanted{false};
     std::atomic<bool> m_terminated{false};
     std::atomic<bool> m_sendStopped{false};
     std::atomic<bool> m_keepConnection{false};
