@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,6 +53,7 @@ struct Outcome
 {
     int calls = 0;
     bool success = false;
+    QEventLoop *loop = nullptr;
 };
 
 void record(void *, HardwareOperResultEventArgs result, void *user)
@@ -58,6 +61,8 @@ void record(void *, HardwareOperResultEventArgs result, void *user)
     auto *o = static_cast<Outcome *>(user);
     ++o->calls;
     o->success = result.success;
+    if (o->loop)
+        o->loop->quit();
 }
 
 bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetInfo *> &screen, bool delta,
@@ -66,10 +71,21 @@ bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetIn
     ScreenDataSender sender(proxy);
     sender.setDevice(device, QPoint(), &screen, false, delta);
     *requests = sender.requestCount();
+    // An event loop, not QTest::qWaitFor: that sleeps 10 ms between its
+    // checks, which would be counted once per step.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     Outcome o;
+    o.loop = &loop;
     if (!sender.beginSend(record, &o))
         return false;
-    return QTest::qWaitFor([&o] { return o.calls > 0; }, 60000) && o.success;
+    if (o.calls == 0) {
+        deadline.start(60000);
+        loop.exec();
+    }
+    return o.calls > 0 && o.success;
 }
 
 DeviceBaseInfo g_device(0, QStringLiteral("COM1"), 0, false, 16);

@@ -119,29 +119,18 @@ void SimEngine::setMemory(quint8 deviceType, quint8 dest, quint8 port, quint16 c
                           const QByteArray &bytes)
 {
     QMutexLocker locker(&m_lock);
-    for (int i = 0; i < bytes.size(); ++i)
-        m_memory.insert(Key{deviceType, dest, port, card, address + quint32(i)},
-                        Cell{quint8(bytes.at(i)), ++m_sequence});
-}
-
-quint8 SimEngine::readByte(const Key &key) const
-{
-    // The latest write wins, whether addressed to this device or broadcast.
-    const quint8 dests[2] = {key.dest, 0xFF};
-    const quint8 ports[2] = {key.port, 0xFF};
-    const quint16 cards[2] = {key.card, 0xFFFF};
-    quint64 best = 0;
-    quint8 value = 0;
-    for (quint8 d : dests)
-        for (quint8 p : ports)
-            for (quint16 c : cards) {
-                auto it = m_memory.constFind(Key{key.deviceType, d, p, c, key.address});
-                if (it != m_memory.constEnd() && it->sequence > best) {
-                    best = it->sequence;
-                    value = it->value;
-                }
-            }
-    return value;
+    const quint64 sequence = ++m_sequence;
+    int i = 0;
+    while (i < bytes.size()) {
+        const quint32 at = address + quint32(i);
+        std::unique_ptr<Page> &page = m_memory[Key{deviceType, dest, port, card, at >> PageBits}];
+        if (!page)
+            page = std::make_unique<Page>();
+        for (quint32 offset = at & (PageSize - 1); offset < PageSize && i < bytes.size(); ++offset, ++i) {
+            page->value[offset] = quint8(bytes.at(i));
+            page->sequence[offset] = sequence;
+        }
+    }
 }
 
 QByteArray SimEngine::memory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
@@ -149,8 +138,35 @@ QByteArray SimEngine::memory(quint8 deviceType, quint8 dest, quint8 port, quint1
 {
     QMutexLocker locker(&m_lock);
     QByteArray out(qMax(0, length), '\0');
-    for (int i = 0; i < out.size(); ++i)
-        out[i] = char(readByte(Key{deviceType, dest, port, card, address + quint32(i)}));
+    // The latest write wins, whether addressed to this device or broadcast.
+    const quint8 dests[2] = {dest, 0xFF};
+    const quint8 ports[2] = {port, 0xFF};
+    const quint16 cards[2] = {card, 0xFFFF};
+    int i = 0;
+    while (i < out.size()) {
+        const quint32 at = address + quint32(i);
+        const Page *pages[8] = {};
+        int found = 0;
+        for (quint8 d : dests)
+            for (quint8 p : ports)
+                for (quint16 c : cards) {
+                    auto it = m_memory.find(Key{deviceType, d, p, c, at >> PageBits});
+                    if (it != m_memory.end())
+                        pages[found++] = it->second.get();
+                }
+        quint32 offset = at & (PageSize - 1);
+        for (; offset < PageSize && i < out.size(); ++offset, ++i) {
+            quint64 best = 0;
+            quint8 value = 0;
+            for (int k = 0; k < found; ++k) {
+                if (pages[k]->sequence[offset] > best) {
+                    best = pages[k]->sequence[offset];
+                    value = pages[k]->value[offset];
+                }
+            }
+            out[i] = char(value);
+        }
+    }
     return out;
 }
 

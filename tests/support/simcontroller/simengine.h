@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QSet>
 
+#include <array>
+#include <memory>
+#include <unordered_map>
+
 // One request frame as the simulated controller received it.
 struct SimFrame
 {
@@ -106,13 +110,16 @@ signals:
     void frameReceived(const SimFrame &frame);
 
 private:
+    // Memory is kept in pages: byte-wise maps made long writes crawl.
+    static constexpr quint32 PageBits = 12;
+    static constexpr quint32 PageSize = 1u << PageBits;
     struct Key
     {
         quint8 deviceType;
         quint8 dest;
         quint8 port;
         quint16 card;
-        quint32 address;
+        quint32 address; // page number: register address >> PageBits
         bool operator==(const Key &o) const
         {
             return deviceType == o.deviceType && dest == o.dest && port == o.port && card == o.card
@@ -120,20 +127,25 @@ private:
         }
     };
     friend uint qHash(const Key &key, uint seed);
-    struct Cell
+    struct KeyHash
     {
-        quint8 value;
-        quint64 sequence;
+        size_t operator()(const Key &key) const { return qHash(key, 0); }
+    };
+    // Which write set each byte (0: never written), so that the latest of an
+    // addressed and a broadcast write wins.
+    struct Page
+    {
+        std::array<quint8, PageSize> value{};
+        std::array<quint64, PageSize> sequence{};
     };
 
     void handleFrame(int stream, const QByteArray &frame);
     void sendReply(int stream, QByteArray bytes, const SimFault &fault);
-    quint8 readByte(const Key &key) const;
 
     mutable QMutex m_lock;
     QHash<int, QByteArray> m_streams;
     int m_nextStream = 1;
-    QHash<Key, Cell> m_memory;
+    std::unordered_map<Key, std::unique_ptr<Page>, KeyHash> m_memory;
     quint64 m_sequence = 0;
     QSet<quint32> m_silentWrites;
     int m_cascadeCount = 0;
