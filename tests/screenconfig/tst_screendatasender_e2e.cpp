@@ -189,7 +189,8 @@ void TestScreenDataSenderE2E::deltaSendsOnlyTheMove()
 void TestScreenDataSenderE2E::failedDeltaIsSentAgain()
 {
     m_screen.last()->setPositionX(96.0);
-    m_rig->engine()->injectFault(SimFault{SimFault::Refuse, 3}, 1);
+    // Aimed at the DVI write, the first step: the server's own frames pass.
+    m_rig->engine()->injectFaultAt(0x02000024, 1, SimFault{SimFault::Refuse, 3});
     QVERIFY(send(m_plain.get(), m_screen, false, true));
     QCOMPARE(m_outcome.calls, 1);
     QVERIFY(!m_outcome.result.success);
