@@ -208,6 +208,18 @@ int main(int argc, char **argv)
                                              sendBench(s, g_rig->proxy(), g_rigDevice.get(), true);
                                          })
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+            // A card answering each frame 1 ms late, nearer to hardware than
+            // the loopback simulator.
+            for (const bool delta : {false, true}) {
+                benchmark::RegisterBenchmark(delta ? "BM_DeltaSendAfterMove/deviceServerCard1ms"
+                                                   : "BM_FullSend/deviceServerCard1ms",
+                                             [delta](benchmark::State &s) {
+                                                 g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
+                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta);
+                                                 g_rig->engine()->clearFaults();
+                                             })
+                    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+            }
         } else {
             fprintf(stderr, "device server rig did not start; its benchmarks are left out\n");
         }
