@@ -231,6 +231,21 @@ void HWScreenDataAccessor::SaveScreenDataToFlash()
     }
 }
 
+// Hands a write to the proxy with its completion slot; a refused request is
+// released here and counts as not sent.
+bool HWScreenDataAccessor::submitWrite(PackageRequestWriteData *request,
+                                       void (HWScreenDataAccessor::*completed)(void *, PackageBase *))
+{
+    if (!request)
+        return false;
+    connect(request, &PackageBase::CompleteRequestEvent, this, completed);
+    if (!m_proxy->SendRequestWriteData(request)) {
+        PackageBase::clear(request);
+        return false;
+    }
+    return true;
+}
+
 bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo *device, bool enable, int first, int second)
 {
     if (!device || !m_proxy)
@@ -241,14 +256,7 @@ bool HWScreenDataAccessor::sendSyncControlInfo(DeviceBaseInfo *device, bool enab
     data[3] = char(second & 0xFF);
     PackageRequestWriteData *request = TGProtocolParser::WriteApplyScreenInfoFlag(
         device->getCommPortName(), quint8(device->getDeviceID()), Timeout, false, m_syncTag, data);
-    if (!request)
-        return false;
-    connect(request, &PackageBase::CompleteRequestEvent, this, &HWScreenDataAccessor::CompletedSaveFlash);
-    if (!m_proxy->SendRequestWriteData(request)) {
-        PackageBase::clear(request);
-        return false;
-    }
-    return true;
+    return submitWrite(request, &HWScreenDataAccessor::CompletedSaveFlash);
 }
 
 bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo *device)
@@ -257,14 +265,7 @@ bool HWScreenDataAccessor::sendSaveFlashCommand(DeviceBaseInfo *device)
         return false;
     PackageRequestWriteData *request = TGProtocolParser::writeSaveSendCardsParameters(
         device->getCommPortName(), quint8(device->getDeviceID()), Timeout, m_saveTag, false);
-    if (!request)
-        return false;
-    connect(request, &PackageBase::CompleteRequestEvent, this, &HWScreenDataAccessor::CompletedSaveFlash);
-    if (!m_proxy->SendRequestWriteData(request)) {
-        PackageBase::clear(request);
-        return false;
-    }
-    return true;
+    return submitWrite(request, &HWScreenDataAccessor::CompletedSaveFlash);
 }
 
 void HWScreenDataAccessor::CompletedSaveFlash(void *, PackageBase *package)
@@ -317,15 +318,7 @@ bool HWScreenDataAccessor::sendScreenMontageCtrl(const QString &portName, quint8
         return false;
     PackageRequestWriteData *request = TGProtocolParser::setSender_EnableSyncAndTotalData(
         portName, deviceIndex, Timeout, tag, false, false, 128, 128);
-    if (!request)
-        return false;
-    connect(request, &PackageBase::CompleteRequestEvent, this,
-            &HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent);
-    if (!m_proxy->SendRequestWriteData(request)) {
-        PackageBase::clear(request);
-        return false;
-    }
-    return true;
+    return submitWrite(request, &HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent);
 }
 
 void HWScreenDataAccessor::slot_completedScreenMontageCtrlEvent(void *, PackageBase *e)

@@ -16,6 +16,7 @@ class CabinetInfo;
 class DeviceBaseInfo;
 class IOrvServerBaseProxy;
 class PackageBase;
+class PackageRequestWriteData;
 
 // One queued read request: the sending cards of one link.
 struct SCREENCONFIG_EXPORT ST_deviceBascInfo
@@ -108,6 +109,7 @@ public slots:
     void slot_completedScreenMontageCtrlEvent(void *sender, PackageBase *e);
 
 private:
+    bool submitWrite(PackageRequestWriteData *request, void (HWScreenDataAccessor::*completed)(void *, PackageBase *));
     void releaseOwnedMaps();
 
     QMutex m_mutex;
