@@ -52,6 +52,21 @@ QByteArray replyBytes(PackageBase *reply)
     return read ? read->data() : QByteArray();
 }
 
+// What a completion slot needs of a reply; the reply is released here.
+struct TakenReply
+{
+    bool ok;
+    QString tag;
+    QByteArray data;
+};
+
+TakenReply takeReply(PackageBase *reply)
+{
+    TakenReply taken{reply->isPackageSuccess(), reply->getTag(), replyBytes(reply)};
+    PackageBase::clear(reply);
+    return taken;
+}
+
 quint16 u16At(const QByteArray &bytes, int at)
 {
     return quint16(quint8(bytes.at(at)) | (quint8(bytes.at(at + 1)) << 8));
@@ -362,10 +377,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerModeID(void *, PackageBas
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagModelId)
         return;
     m_modelId = ok && data.size() == 2 ? u16At(data, 0) : -1;
@@ -387,10 +399,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerSerialNumber(void *, Pack
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagSerial)
         return;
     m_serialNumber = ok && data.size() == 2 ? u16At(data, 0) : -1;
@@ -418,9 +427,8 @@ void ScannerCardFileAccessor::slot_completedWriteScannerModuleOperCmd(void *, Pa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
+    Q_UNUSED(data)
     if (ok && tag != TagModuleCmd)
         return;
     if (!ok || !readScannerSmartLedNumber(m_selectedDevice, m_selectedPort, m_selectedCabinet)) {
@@ -446,10 +454,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerSmartLedNumber(void *, Pa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagSmartNumbers)
         return;
     // A reply that does not start with 2, 5 carries no module counts: it
@@ -495,10 +500,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerSmartLedSerialNumber(void
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagSmartSerial)
         return;
     m_moduleSerials.clear();
@@ -551,10 +553,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerSmartLedEnable(void *, Pa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagSmartEnabled)
         return;
     const bool valid = ok && data.size() == 1;
@@ -575,10 +574,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerBoardAngle(void *, Packag
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagAngle)
         return;
     const bool valid = ok && data.size() == 1;
@@ -605,10 +601,7 @@ void ScannerCardFileAccessor::slot_completedReadProgaemInfo(void *, PackageBase 
     if (!reply)
         return;
     auto *cabinet = static_cast<CabinetInfo *>(reply->getUserToken());
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagMcu && tag != TagFpga)
         return;
     if (!ok || data.size() != 256) {
@@ -662,9 +655,8 @@ void ScannerCardFileAccessor::slot_completedWriteScannerBoardAngle(void *, Packa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
+    Q_UNUSED(data)
     if (ok && tag != TagSendAngle)
         return;
     Target t;
@@ -676,9 +668,8 @@ void ScannerCardFileAccessor::slot_completedSendRecalculateCmd(void *, PackageBa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
+    Q_UNUSED(data)
     if (ok && tag != TagRecalculate)
         return;
     if (!ok) {
@@ -721,9 +712,8 @@ void ScannerCardFileAccessor::slot_completedWriteAllScannerBeacon(void *, Packag
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
+    Q_UNUSED(data)
     if (tag != TagOpenAllBeacon && tag != TagCloseAllBeacon)
         return;
     if (ok && !m_beaconDevices.isEmpty() && writeNextAllBeacon())
@@ -760,9 +750,8 @@ void ScannerCardFileAccessor::slot_completedWriteScannerBeacon(void *, PackageBa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
+    Q_UNUSED(data)
     if (tag != TagOpenBeacon && tag != TagCloseBeacon)
         return;
     if (ok && !m_beaconCabinets.isEmpty() && writeNextCabinetBeacon())
@@ -1044,10 +1033,7 @@ void ScannerCardFileAccessor::slot_completedReadCorrectionTypeData(void *, Packa
 {
     if (!reply)
         return;
-    const bool ok = reply->isPackageSuccess();
-    const QString tag = reply->getTag();
-    const QByteArray data = replyBytes(reply);
-    PackageBase::clear(reply);
+    const auto [ok, tag, data] = takeReply(reply);
     if (tag != TagReadCorrection && tag != TagReadCorrectionSlv)
         return;
     if (ok && data.size() == 1) {
