@@ -43,28 +43,30 @@ QByteArray readFrame(int serial)
     return frame;
 }
 
-// Frames sent one after another, each after the previous reply is complete.
-double bareRate(const QHostAddress &address, const QList<QByteArray> &frames, int replySize)
+// Frames sent one after another, each after the previous reply is complete;
+// returns the seconds taken, or -1 when a reply was missing.
+double bareSeconds(QTcpSocket *socket, const QList<QByteArray> &frames, int replySize)
 {
-    QTcpSocket socket;
-    socket.connectToHost(address, 5200);
-    if (!socket.waitForConnected(2000))
-        return 0;
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    int ok = 0;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < frames.size(); ++i) {
-        socket.write(frames.at(i));
+    for (const QByteArray &frame : frames) {
+        socket->write(frame);
         QByteArray reply;
-        while (reply.size() < replySize && socket.waitForReadyRead(3000))
-            reply += socket.readAll();
-        ok += reply.size() == replySize;
+        while (reply.size() < replySize && socket->waitForReadyRead(3000))
+            reply += socket->readAll();
+        if (reply.size() != replySize)
+            return -1;
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (ok != frames.size())
-        out << "  (bare client failures: " << frames.size() - ok << ")\n";
-    return frames.size() / seconds;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+bool connectBare(QTcpSocket *socket, const QHostAddress &address)
+{
+    socket->connectToHost(address, 5200);
+    if (!socket->waitForConnected(2000))
+        return false;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
 }
 
 bool waitUntil(const std::function<bool()> &done, int ms)
@@ -108,44 +110,91 @@ bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *
     return ok;
 }
 
+// Reads submitted one after another, each from the previous one's
+// completion handler under one event loop (how the accessors chain their
+// requests). Seconds taken; `failures` counts failed reads.
+double chainedSeconds(OrvServerMessageProxy *proxy, const QString &port, int count, int *failures)
+{
+    QEventLoop loop;
+    int left = count;
+    std::function<void()> submit;
+    submit = [&] {
+        auto *read = new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
+        QObject::connect(read, &PackageBase::CompleteRequestEvent, &loop, [&](void *, PackageBase *reply) {
+            *failures += reply->getPackResult() != PackageResults::ok || reply->getCommResult() != CommResults::ok;
+            delete reply;
+            if (--left > 0)
+                submit();
+            else
+                loop.quit();
+        });
+        if (!proxy->SendRequestReadData(read)) {
+            delete read;
+            ++*failures;
+            if (--left > 0)
+                QTimer::singleShot(0, &loop, submit);
+            else
+                loop.quit();
+        }
+    };
+    QElapsedTimer timer;
+    timer.start();
+    submit();
+    loop.exec();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // The same reads from a client that speaks the link frames itself, without
 // the proxy's tickers: splits the time between server and proxy.
-double rawClientRate(const QString &port, int count)
+class RawLinkClient
 {
-    QLocalSocket socket;
-    socket.connectToServer(LinkCodec::serverName());
-    if (!socket.waitForConnected(3000))
-        return 0;
-    LinkFrameReader reader;
-    auto waitFor = [&](int type) {
+public:
+    bool start()
+    {
+        m_socket.connectToServer(LinkCodec::serverName());
+        if (!m_socket.waitForConnected(3000))
+            return false;
+        m_socket.write(LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString()));
+        return waitFor(int(NotifyTypes::registerReply));
+    }
+
+    // Seconds for `count` reads, or -1 when one failed.
+    double run(const QString &port, int count)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) {
+            PackageRequestReadData read(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
+            read.setSerialNum(++m_serial);
+            m_socket.write(LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
+            m_socket.flush();
+            if (!waitFor(int(NotifyTypes::completeRequestReadData)))
+                return -1;
+        }
+        return timer.nsecsElapsed() / 1e9;
+    }
+
+private:
+    bool waitFor(int type)
+    {
         QByteArray payload;
         for (;;) {
-            while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+            while (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
                 int got = -1;
                 LinkCodec::payloadType(payload, &got);
                 if (got == type)
                     return true;
             }
-            if (!socket.waitForReadyRead(3000))
+            if (!m_socket.waitForReadyRead(3000))
                 return false;
-            reader.append(socket.readAll());
+            m_reader.append(m_socket.readAll());
         }
-    };
-    socket.write(LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString()));
-    if (!waitFor(int(NotifyTypes::registerReply)))
-        return 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        PackageRequestReadData read(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
-        read.setSerialNum(unsigned(1 + i));
-        socket.write(LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
-        socket.flush();
-        if (!waitFor(int(NotifyTypes::completeRequestReadData)))
-            return 0;
     }
-    return count / (timer.nsecsElapsed() / 1e9);
-}
+
+    QLocalSocket m_socket;
+    LinkFrameReader m_reader;
+    unsigned m_serial = 0;
+};
 
 double cpuSeconds(qint64 pid)
 {
@@ -219,12 +268,15 @@ int main(int argc, char **argv)
     const QHostAddress first(QStringLiteral("127.0.0.2"));
     const QString port = QStringLiteral("127.0.0.2:5200");
 
-    // Bare client first, while the simulator has no other peer.
+    QTcpSocket bare;
+    if (!connectBare(&bare, first)) {
+        out << "the bare client could not connect to the simulator\n";
+        return 1;
+    }
     QList<QByteArray> readFrames;
-    for (int i = 0; i <= reads; ++i)
-        readFrames.append(readFrame(i % 255));
-    bareRate(first, readFrames.mid(0, 100), 21); // warm up
-    const double bareReads = bareRate(first, readFrames, 21);
+    for (int i = 0; i < 255; ++i)
+        readFrames.append(readFrame(i));
+    bareSeconds(&bare, readFrames.mid(0, 100), 21); // warm up
 
     const QByteArray big(256 * 1024, '\x3C');
     QList<QByteArray> writeFrames;
@@ -237,8 +289,7 @@ int main(int argc, char **argv)
                                                        big.mid(offset, PartSize), PartSize, &frame, &length);
         writeFrames.append(frame);
     }
-    const double bareWriteParts = bareRate(first, writeFrames, 20);
-    const double bareWriteMBs = bareWriteParts * PartSize / 1e6;
+    const double bareWriteMBs = writeFrames.size() * PartSize / bareSeconds(&bare, writeFrames, 20) / 1e6;
 
     QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -279,18 +330,65 @@ int main(int argc, char **argv)
         out << "the DeviceServer lists " << proxy->equipmentTable().size() << " of " << Ports << " ports\n";
         return 1;
     }
+    // A connect pass holds the server's main thread (its probes wait between
+    // steps): measure only once the passes asked for above have ended.
+    int passesEnded = 0;
+    QObject::connect(proxy, &IOrvServerBaseProxy::CompleteConnectAllController, proxy,
+                     [&passesEnded](void *, EventArgs *) { ++passesEnded; });
+    proxy->ConnectController();
+    if (!waitUntil([&] { return passesEnded > 0; }, 30000)) {
+        out << "no connect pass ended\n";
+        return 1;
+    }
 
+    RawLinkClient raw;
+    if (!raw.start()) {
+        out << "the raw link client could not register\n";
+        return 1;
+    }
     for (int i = 0; i < 50; ++i) // warm up
         runRequest(proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
+    raw.run(port, 50);
+
+    // The three paths take turns in rounds, so that each sees the machine in
+    // the same state (single runs on a shared machine swing by a third).
+    constexpr int Rounds = 10;
+    double bareTotal = 0;
+    double proxyTotal = 0;
+    double waitingTotal = 0;
+    double rawTotal = 0;
+    int bareFailures = 0;
+    int rawFailures = 0;
     int failures = 0;
     QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < reads; ++i)
-        failures += !runRequest(
-            proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
-    const double proxyReads = reads / (clock.nsecsElapsed() / 1e9);
+    for (int round = 0, done = 0; round < Rounds; ++round) {
+        const int count = (reads - done) / (Rounds - round);
+        done += count;
+        QList<QByteArray> frames;
+        for (int i = 0; i < count; ++i)
+            frames.append(readFrames.at(i % readFrames.size()));
+        const double bareTime = bareSeconds(&bare, frames, 21);
+        bareFailures += bareTime < 0;
+        bareTotal += qMax(0.0, bareTime);
 
-    const double rawReads = rawClientRate(port, reads);
+        proxyTotal += chainedSeconds(proxy, port, count, &failures);
+
+        clock.start();
+        for (int i = 0; i < count; ++i)
+            failures += !runRequest(
+                proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
+        waitingTotal += clock.nsecsElapsed() / 1e9;
+
+        const double rawTime = raw.run(port, count);
+        rawFailures += rawTime < 0;
+        rawTotal += qMax(0.0, rawTime);
+    }
+    const double bareReads = bareTotal > 0 ? reads / bareTotal : 0;
+    const double proxyReads = reads / proxyTotal;
+    const double waitingReads = reads / waitingTotal;
+    const double rawReads = rawTotal > 0 ? reads / rawTotal : 0;
+    if (bareFailures || rawFailures)
+        out << "  (rounds with a missing reply: bare " << bareFailures << ", raw " << rawFailures << ")\n";
 
     clock.restart();
     const bool written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
@@ -299,13 +397,15 @@ int main(int argc, char **argv)
     const double proxyWriteMBs = big.size() / writeSeconds / 1e6;
     const bool arrived = sims.front()->engine()->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
 
-    out << "1-byte register reads, one after another (" << reads << ")\n";
+    out << "1-byte register reads, one after another (" << reads << ", the paths taking turns in " << Rounds << " rounds)\n";
     out << "  bare TCP client to the simulator:        " << QString::number(bareReads, 'f', 0) << " /s\n";
     out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyReads, 'f', 0) << " /s  ("
         << percent(proxyReads, bareReads) << " of bare; target >= 30 %)";
     if (failures)
         out << "  [" << failures << " failed]";
     out << '\n';
+    out << "  the same, the caller waiting for each:   " << QString::number(waitingReads, 'f', 0) << " /s  ("
+        << percent(waitingReads, bareReads) << " of bare; an event loop per read)\n";
     out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
         << percent(rawReads, bareReads) << " of bare)\n";
     out << "256 KiB write at part size " << PartSize << '\n';

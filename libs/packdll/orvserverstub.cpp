@@ -240,7 +240,8 @@ void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle)
     notice->setWndHandle(qint64(qint32(handle)));
     m_notices.append(notice);
     m_noticePending = true;
-    wakeNotifier();
+    if (!m_inReplyTurn)
+        wakeNotifier();
 }
 
 quint64 OrvServerStub::notifyTickCount() const
@@ -676,18 +677,22 @@ void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entr
 {
     if (CommPackageRequestBase *frame = args->Request())
         frame->deleteLater(); // with its reply and handlers
-    if (nextStarted)
-        return;
-    if (entry == m_inFlight)
-        m_inFlight = nullptr;
-    // A cancelled entry was kept only for this reply.
-    if (!CheckPackageRemoved(entry))
-        releaseEntry(entry);
-    SendNextPacke();
-    // The completion goes out in this turn, with the next part already on
-    // its way; the tick its queuing raised then finds nothing left.
-    if (!m_closing && !m_sessions.isEmpty() && !m_notices.isEmpty() && !m_deliveryRunning)
-        deliverNotices();
+    if (!nextStarted) {
+        if (entry == m_inFlight)
+            m_inFlight = nullptr;
+        // A cancelled entry was kept only for this reply.
+        if (!CheckPackageRemoved(entry))
+            releaseEntry(entry);
+        SendNextPacke();
+        // The completion goes out in this turn, with the next part already
+        // on its way.
+        if (!m_closing && !m_sessions.isEmpty() && !m_notices.isEmpty() && !m_deliveryRunning)
+            deliverNotices();
+    }
+    m_inReplyTurn = false;
+    // What could not go out now waits for the notice tick.
+    if (!m_notices.isEmpty())
+        wakeNotifier();
 }
 
 void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *args)
@@ -706,6 +711,7 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
         args->Request()->deleteLater();
         return;
     }
+    m_inReplyTurn = true;
     PackageBase *request = entry->package();
     const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
     auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
@@ -775,6 +781,7 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
         args->Request()->deleteLater();
         return;
     }
+    m_inReplyTurn = true;
     qCDebug(lcPackDll) << "-------------------10------------------";
     PackageBase *request = entry->package();
     const CommResults result = reply ? reply->Resultm() : CommResults::portErr;

@@ -144,6 +144,9 @@ private:
     bool m_allowAutoConnect = true;
     bool m_closing = false;
     bool m_deliveryRunning = false;
+    // A port's reply is being handled: notices raised meanwhile go out at
+    // its end (finishReply), so they need no notice tick.
+    bool m_inReplyTurn = false;
 
     QList<WndPackageBase *> m_pendingPackages;
     bool m_sending = false;

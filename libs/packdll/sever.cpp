@@ -92,8 +92,16 @@ void Sever::readyRead(qintptr handle)
     }
     const bool cut = takeFrames(handle, client);
     qCDebug(lcPackDll) << "DataLength::" << client->reader.bufferedBytes();
-    if (cut)
+    if (!cut)
+        return;
+    // The first message goes on in this turn (a request then reaches its
+    // port without another pass through the event loop); the rest follow one
+    // per turn. Bytes read inside a hand-on (a handler waiting for its reply
+    // to be written can read more) wait for their turn instead of nesting.
+    if (m_handingOn || m_handOnQueued)
         scheduleHandOn();
+    else
+        NotifyThreadFun();
 }
 
 bool Sever::takeFrames(qintptr handle, Client *client)
@@ -131,9 +139,12 @@ void Sever::NotifyThreadFun()
     // rest of the server's event loop.
     const RecivedData message = m_received.takeFirst();
     QPointer<Sever> self(this);
+    m_handingOn = true;
     emit ReceivedData(message.ID, message.msgPara, message.data, message.lParam);
-    if (self)
-        scheduleHandOn();
+    if (!self)
+        return;
+    m_handingOn = false;
+    scheduleHandOn();
 }
 
 void Sever::DisconnectSocket(qintptr handle)

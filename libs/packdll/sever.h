@@ -84,6 +84,7 @@ private:
     QList<RecivedData> m_received;
     qintptr m_nextHandle = 1;
     bool m_handOnQueued = false;
+    bool m_handingOn = false;
     int m_writeTimeout = 30000;
     QString m_error;
 };

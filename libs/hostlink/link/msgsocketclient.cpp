@@ -114,18 +114,16 @@ void MsgSocketClient::readyRead()
 void MsgSocketClient::NotifyMsg(bool isLast)
 {
     Q_UNUSED(isLast)
-    if (m_busy)
-        return;
-    m_busy = true;
     QByteArray payload;
-    if (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
-        emit receivedInfos(payload);
-        qCDebug(lcLink) << "notify:MsgSocketClient";
-        // One frame per tick; the next waiting frame gets the next tick at once.
-        if (m_reader.peek() == LinkFrameReader::Status::Frame && m_receiveTicker)
-            m_receiveTicker->wake();
-    }
-    m_busy = false;
+    if (m_reader.takeFrame(&payload) != LinkFrameReader::Status::Frame)
+        return;
+    // One frame per tick. The tick of the next waiting frame is asked for
+    // before this one is handed over, so that a receiver waiting in an event
+    // loop for a later frame gets it there.
+    if (m_reader.peek() == LinkFrameReader::Status::Frame && m_receiveTicker)
+        m_receiveTicker->wake();
+    emit receivedInfos(payload);
+    qCDebug(lcLink) << "notify:MsgSocketClient";
 }
 
 void MsgSocketClient::onSocketDisconnected()

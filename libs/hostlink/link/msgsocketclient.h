@@ -43,5 +43,4 @@ private:
     QLocalSocket *m_socket = nullptr;
     MsgThread *m_receiveTicker = nullptr;
     LinkFrameReader m_reader;
-    bool m_busy = false;
 };

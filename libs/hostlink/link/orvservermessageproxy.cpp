@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 
@@ -359,7 +360,7 @@ bool OrvServerMessageProxy::queueCommand(MessageIDs id, const QString &text)
         length = m_sendQueue.size();
     }
     qCDebug(lcLink) << "send queue length:" << length;
-    wakeSendTicker();
+    sendQueued();
     return true;
 }
 
@@ -460,8 +461,39 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
         QMutexLocker locker(&m_sendLock);
         m_sendQueue.append(message);
     }
-    wakeSendTicker();
+    sendQueued();
     return true;
+}
+
+void OrvServerMessageProxy::sendQueued()
+{
+    // On this object's thread a message with nothing queued before it is
+    // written at once rather than one event-loop turn later on the send tick.
+    // Only on a live connection: a refused write fails its request, and that
+    // must not happen inside the caller's submit.
+    MsgSocketClient *client = m_socketClient.load();
+    if (QThread::currentThread() != thread() || m_inDirectSend || !client || !client->isConnected()
+        || !m_socketOpen || !m_keepConnection || m_sendStopped) {
+        wakeSendTicker();
+        return;
+    }
+    NotifyStruct *message = nullptr;
+    {
+        QMutexLocker locker(&m_sendLock);
+        if (m_sendQueue.size() == 1)
+            message = m_sendQueue.takeFirst();
+    }
+    if (!message) {
+        wakeSendTicker();
+        return;
+    }
+    // A connection found broken by this write is reported after the caller's
+    // submit has returned (onServerLost).
+    m_inDirectSend = true;
+    client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    m_inDirectSend = false;
+    qCDebug(lcLink) << "sendId:" << int(message->sendID());
+    delete message;
 }
 
 void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text)
@@ -716,6 +748,10 @@ void OrvServerMessageProxy::dropQueuedWork(PackageResults result)
 
 void OrvServerMessageProxy::onServerLost()
 {
+    if (m_inDirectSend) {
+        QMetaObject::invokeMethod(this, &OrvServerMessageProxy::onServerLost, Qt::QueuedConnection);
+        return;
+    }
     qCWarning(lcLink) << "connection to the device server lost";
     m_openWanted = false;
     m_socketOpen = false;
@@ -804,7 +840,15 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
                 QMutexLocker locker(&m_notifyLock);
                 m_notifyQueue.append(notice);
             }
-            wakeNotifyTicker();
+            // Frames come in on the receive tick, in this object's thread and
+            // never inside the socket's readyRead: the notice is worked off
+            // here, one event-loop turn sooner than on the notify tick. Not
+            // while a submit writes (a connection ending then hands over its
+            // last frames): completions never run inside a submit.
+            if (QThread::currentThread() == thread() && !m_inDirectSend)
+                drainNotifyQueue();
+            else
+                wakeNotifyTicker();
         }
         break;
     }

@@ -115,6 +115,7 @@ private:
     void onServerLost();
     void setRegistered(bool registered);
     void setServerVersion(const QString &version);
+    void sendQueued();
     void wakeSendTicker();
     void wakeNotifyTicker();
     void postSignal(int type, void *argument);
@@ -129,6 +130,8 @@ private:
     std::atomic<bool> m_keepConnection{false};
     std::atomic<bool> m_registered{false};
     std::atomic<bool> m_inRegister{false};
+    // A message is being written by sendQueued (this object's thread only).
+    bool m_inDirectSend = false;
     std::atomic<MsgSocketClient *> m_socketClient{nullptr};
     PackageType m_packageType = TextPackageType;
 

@@ -64,6 +64,8 @@ private slots:
     void commandsReachServer();
     void writeFileNeedsContent();
     void serverGoneCompletesPendingOnce();
+    void submitOnBrokenConnectionCompletesLater();
+    void completionHandlerWaitsForAnother();
     void oversizeFrameClosesConnection();
     void registerDropsPendingWithCancel();
     void unRegisterThenRegisterReconnects();
@@ -424,6 +426,55 @@ void TestOrvServerMessageProxy::serverGoneCompletesPendingOnce()
     m_server->setAutoComplete(true);
     registerProxy();
     QTRY_COMPARE(m_server->connectionCount(), 2);
+}
+
+void TestOrvServerMessageProxy::submitOnBrokenConnectionCompletesLater()
+{
+    registerProxy();
+    QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+    // The client has not seen the loss yet: its submit writes into a broken
+    // connection. The failure must come after the submit has returned.
+    m_server->dropClients();
+    int earlier = 0;
+    int token = 0;
+    QVERIFY(submitRead(0, 4, &earlier));
+    QVERIFY(m_outcomes.isEmpty());
+    QVERIFY(submitRead(0, 4, &token));
+    QVERIFY(m_outcomes.isEmpty());
+    QTRY_COMPARE(m_outcomes.size(), 2);
+    for (const Outcome &outcome : qAsConst(m_outcomes))
+        QVERIFY(!outcome.success);
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::completionHandlerWaitsForAnother()
+{
+    // A completion handler that submits a second read and waits for it in an
+    // event loop of its own must get it there.
+    registerProxy();
+    bool innerDone = false;
+    bool innerInsideOuter = false;
+    bool outerDone = false;
+    PackageRequestReadData *outer = makeRead(1, 1);
+    connect(outer, &PackageBase::CompleteRequestEvent, this, [&](void *, PackageBase *reply) {
+        delete reply;
+        QEventLoop loop;
+        PackageRequestReadData *inner = makeRead(2, 1);
+        connect(inner, &PackageBase::CompleteRequestEvent, &loop, [&](void *, PackageBase *innerReply) {
+            delete innerReply;
+            innerDone = true;
+            loop.quit();
+        });
+        QVERIFY(m_proxy->SendRequestReadData(inner));
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        innerInsideOuter = innerDone;
+        outerDone = true;
+    });
+    QVERIFY(m_proxy->SendRequestReadData(outer));
+    QTRY_VERIFY(outerDone);
+    QVERIFY(innerInsideOuter);
+    QCOMPARE(m_proxy->pendingCount(), 0);
 }
 
 void TestOrvServerMessageProxy::oversizeFrameClosesConnection()
