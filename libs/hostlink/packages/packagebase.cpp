@@ -254,7 +254,20 @@ QString PackageBase::unescapePortName(const QString &text)
 
 QStringList PackageBase::splitFields(const QString &text)
 {
-    return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    // Every level of a package's parse chain splits the same text again for
+    // its own fields: the last short text split on this thread is kept. The
+    // copy held here keeps that text's data alive, so the same data pointer
+    // means the same, unchanged text.
+    constexpr int MemoLimit = 4096;
+    thread_local QString lastText;
+    thread_local QStringList lastFields;
+    if (text.size() > MemoLimit)
+        return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (text.constData() != lastText.constData() || text.size() != lastText.size()) {
+        lastFields = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        lastText = text;
+    }
+    return lastFields;
 }
 
 quint64 PackageBase::fieldToUnsigned(const QString &field)

@@ -32,6 +32,7 @@ private slots:
     void numbersOutOfRange();
     void shortReadReplyWritesWhatItHas();
     void fileWritePartCount();
+    void textChangedInPlaceParsesAnew();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -281,6 +282,27 @@ void TestPackageText::fileWritePartCount()
     QVERIFY(missing.unPackageRequest(base(QStringLiteral("1"), QStringLiteral("256"))
                                      + QStringLiteral(",0,1,/nonexistent/x,0")));
     QCOMPARE(missing.getPartCount(), 0);
+}
+
+void TestPackageText::textChangedInPlaceParsesAnew()
+{
+    // The same string object, parsed, changed and parsed again (also while a
+    // copy of it is held elsewhere), must give the new values each time.
+    QString text = kReadReply;
+    PackageRequestReadData first;
+    QVERIFY(first.unPackageReply(text));
+    QCOMPARE(first.getSerialNum(), 17u);
+    text[1] = QLatin1Char('8');
+    PackageRequestReadData second;
+    QVERIFY(second.unPackageReply(text));
+    QCOMPARE(second.getSerialNum(), 18u);
+    const QString held = text;
+    text.replace(text.size() - 7, 7, QStringLiteral("9/8/7/6"));
+    PackageRequestReadData third;
+    QVERIFY(third.unPackageReply(text));
+    QCOMPARE(third.data(), QByteArray("\x09\x08\x07\x06", 4));
+    QVERIFY(second.unPackageReply(held));
+    QCOMPARE(second.data(), QByteArray("\x01\x02\x03\x04", 4));
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
