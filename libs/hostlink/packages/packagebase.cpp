@@ -347,19 +347,49 @@ bool PackageBase::parseDataField(const QString &field, int length, QByteArray *d
     return true;
 }
 
+namespace {
+// Appends the decimal text of `value` without building a string for it.
+void appendNumber(QString *text, qint64 value)
+{
+    char buffer[24];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--p = '-';
+    text->append(QLatin1String(p, int(end - p)));
+}
+} // namespace
+
 QString PackageBase::makePackage() const
 {
     QString text;
     text.reserve(96 + m_portName.size() + m_tag.size());
     const QLatin1Char sep(',');
-    text += QString::number(m_serialNum) + sep + escapePortName(m_portName) + sep
-            + QString::number(m_deviceType) + sep + QString::number(m_scrAddr) + sep
-            + QString::number(m_desAddr) + sep + QString::number(m_portAddr) + sep
-            + QString::number(m_scanBoardAddr) + sep + QString::number(m_highAddr) + sep
-            + QString::number(m_lowAddr) + sep + QString::number(m_reserved2) + sep
-            + QString::number(int(m_packageType)) + sep + QString::number(m_timeout) + sep
-            + m_tag + sep + QString::number(int(m_commResult)) + sep
-            + QString::number(int(m_packResult)) + sep + QString::number(m_maxPartSize);
+    const auto field = [&text, sep](qint64 value) {
+        appendNumber(&text, value);
+        text += sep;
+    };
+    field(m_serialNum);
+    text += escapePortName(m_portName) + sep;
+    field(m_deviceType);
+    field(m_scrAddr);
+    field(m_desAddr);
+    field(m_portAddr);
+    field(m_scanBoardAddr);
+    field(m_highAddr);
+    field(m_lowAddr);
+    field(m_reserved2);
+    field(int(m_packageType));
+    field(m_timeout);
+    text += m_tag + sep;
+    field(int(m_commResult));
+    field(int(m_packResult));
+    appendNumber(&text, m_maxPartSize);
     return text;
 }
 

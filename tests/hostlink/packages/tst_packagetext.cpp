@@ -33,6 +33,7 @@ private slots:
     void shortReadReplyWritesWhatItHas();
     void fileWritePartCount();
     void textChangedInPlaceParsesAnew();
+    void extremeNumbersRoundTrip();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -303,6 +304,20 @@ void TestPackageText::textChangedInPlaceParsesAnew()
     QCOMPARE(third.data(), QByteArray("\x09\x08\x07\x06", 4));
     QVERIFY(second.unPackageReply(held));
     QCOMPARE(second.data(), QByteArray("\x01\x02\x03\x04", 4));
+}
+
+void TestPackageText::extremeNumbersRoundTrip()
+{
+    PackageRequestReadData read(QStringLiteral("p"), 255, 255, 255, 255, 65535, 65535, 0, 255, -1,
+                                QStringLiteral("t"), 4);
+    read.setSerialNum(4294967295u);
+    const QString text = read.makePackageRequest();
+    QVERIFY(text.startsWith(QStringLiteral("4294967295,p,255,255,255,255,65535,65535,0,255,0,-1,t,")));
+    PackageRequestReadData back;
+    QVERIFY(back.unPackageRequest(text));
+    QCOMPARE(back.getSerialNum(), 4294967295u);
+    QCOMPARE(back.getTimeout(), -1);
+    QCOMPARE(back.makePackageRequest(), text);
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
