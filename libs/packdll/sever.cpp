@@ -139,11 +139,12 @@ void Sever::NotifyThreadFun()
     // rest of the server's event loop.
     const RecivedData message = m_received.takeFirst();
     QPointer<Sever> self(this);
+    const bool outer = m_handingOn; // a handler's own event loop can run the next turn
     m_handingOn = true;
     emit ReceivedData(message.ID, message.msgPara, message.data, message.lParam);
     if (!self)
         return;
-    m_handingOn = false;
+    m_handingOn = outer;
     scheduleHandOn();
 }
 
