@@ -317,32 +317,37 @@ bool PackageBase::parseDataField(const QString &field, int length, QByteArray *d
         // A non-empty field never matches a length of 0 pieces.
         return false;
     }
-    // Every piece but the last ends with '/': count them before allocating.
-    if (field.count(QLatin1Char('/')) + 1 != length)
+    // One pass: every piece but the last ends with '/'; a piece that is not a
+    // number up to 2^32 - 1 (letters, empty) stands for 0. A text has at most
+    // one piece more than it has characters: a larger count is refused before
+    // anything is allocated for it.
+    if (length > field.size() + 1)
         return false;
     QByteArray out(length, Qt::Uninitialized);
     char *dest = out.data();
-    const QChar *p = field.constData();
-    const int size = field.size();
-    int pieceStart = 0;
-    for (int i = 0; i <= size; ++i) {
-        if (i < size && p[i] != QLatin1Char('/'))
-            continue;
+    char *const destEnd = dest + length;
+    const ushort *p = reinterpret_cast<const ushort *>(field.constData());
+    const ushort *const end = p + field.size();
+    for (;;) {
+        const ushort *const start = p;
         quint64 value = 0;
-        bool valid = i > pieceStart;
-        for (int k = pieceStart; k < i && valid; ++k) {
-            const ushort c = p[k].unicode();
-            if (c < '0' || c > '9' || value > 0xFFFFFFFFull) {
+        bool valid = true;
+        for (; p != end && *p != '/'; ++p) {
+            const unsigned digit = unsigned(*p) - '0';
+            if (digit > 9)
                 valid = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
+            else if (valid && (value = value * 10 + digit) > 0xFFFFFFFFull)
+                valid = false;
         }
-        if (value > 0xFFFFFFFFull)
-            valid = false;
-        *dest++ = char(valid ? (value & 0xFF) : 0);
-        pieceStart = i + 1;
+        if (dest == destEnd)
+            return false; // more pieces than bytes
+        *dest++ = char(valid && p != start ? (value & 0xFF) : 0);
+        if (p == end)
+            break;
+        ++p;
     }
+    if (dest != destEnd)
+        return false; // fewer pieces than bytes
     *data = out;
     return true;
 }

@@ -166,6 +166,10 @@ void TestPackageText::dataField_data()
                                                  << QByteArray("\x01\x02\x03", 3) << 2 << false;
     QTest::newRow("fewer pieces than bytes") << QStringLiteral("0,0,3,1/2") << false << QByteArray() << 0 << false;
     QTest::newRow("more pieces than bytes") << QStringLiteral("0,0,1,1/2") << false << QByteArray() << 0 << false;
+    QTest::newRow("count far above the text") << QStringLiteral("0,0,2000000000,1/2") << false << QByteArray() << 0
+                                             << false;
+    QTest::newRow("empty pieces and a number above 32 bits read as zero")
+        << QStringLiteral("0,0,4,//4294967296/4294967295") << true << QByteArray("\x00\x00\x00\xff", 4) << 2 << false;
     QTest::newRow("empty data") << QStringLiteral("0,0,0,") << true << QByteArray() << 0 << false;
     QTest::newRow("256 kept to its low byte") << QStringLiteral("0,0,2,256/255") << true
                                               << QByteArray("\x00\xff", 2) << 1 << false;
