@@ -32,8 +32,12 @@ void parseReplyText(benchmark::State &state)
     QScopedPointer<PackageRequestReadData> reply(makeReply(length));
     const QString text = reply->makePackageReply() + QStringLiteral(",completeRequestReadData");
     for (auto _ : state) {
+        // A text of its own each time, as replies come (a parse may keep the
+        // last text it split); the copy is timed with it.
+        QString fresh = text;
+        fresh.detach();
         PackageRequestReadData parsed;
-        benchmark::DoNotOptimize(parsed.unPackageReply(text));
+        benchmark::DoNotOptimize(parsed.unPackageReply(fresh));
     }
     state.SetBytesProcessed(state.iterations() * length);
 }

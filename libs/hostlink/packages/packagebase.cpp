@@ -255,10 +255,11 @@ QString PackageBase::unescapePortName(const QString &text)
 QStringList PackageBase::splitFields(const QString &text)
 {
     // Every level of a package's parse chain splits the same text again for
-    // its own fields: the last short text split on this thread is kept. The
-    // copy held here keeps that text's data alive, so the same data pointer
-    // means the same, unchanged text.
-    constexpr int MemoLimit = 4096;
+    // its own fields: the last text split on this thread is kept (up to a
+    // 256 KiB data field; a thread then holds a few MiB at most). The copy
+    // held here keeps that text's data alive, so the same data pointer means
+    // the same, unchanged text.
+    constexpr int MemoLimit = 1 << 20; // characters
     thread_local QString lastText;
     thread_local QStringList lastFields;
     if (text.size() > MemoLimit)
