@@ -27,8 +27,11 @@ bool TcpClient::connectSocket()
 {
     m_socket->connectToHost(QHostAddress(m_ip), quint16(m_port), QIODevice::ReadWrite);
     m_connected = m_socket->waitForConnected(ConnectTimeoutMs);
-    if (m_connected)
+    if (m_connected) {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_localAddress = m_socket->localAddress().toString();
+        m_localPort = m_socket->localPort();
+    }
     return m_connected;
 }
 
@@ -65,7 +68,7 @@ void TcpClient::ReadData()
         QMutexLocker locker(&m_readLock);
         bytes = m_socket->readAll();
     }
-    emit readMessage(m_socket->localAddress().toString(), m_socket->localPort(), bytes);
+    emit readMessage(m_localAddress, m_localPort, bytes);
 }
 
 void TcpClient::DisConnected()

@@ -52,6 +52,9 @@ private:
     QMutex m_readLock;
     int m_port = 0;
     QString m_ip;
+    // This end's address and port, taken once per connection for the read signal.
+    QString m_localAddress;
+    int m_localPort = 0;
 };
 
 // Network transport: one TCP connection to a controller's port 5200.
