@@ -56,7 +56,7 @@ void roundTrip(benchmark::State &state)
 } // namespace
 
 BENCHMARK(makeReplyText)->Arg(256)->Arg(2048)->Arg(65536)->Arg(262144);
-BENCHMARK(parseReplyText)->Arg(256)->Arg(2048)->Arg(65536)->Arg(262144);
-BENCHMARK(roundTrip)->Arg(256)->Arg(2048)->Arg(65536)->Arg(262144);
+BENCHMARK(parseReplyText)->Arg(1)->Arg(256)->Arg(2048)->Arg(65536)->Arg(262144);
+BENCHMARK(roundTrip)->Arg(1)->Arg(256)->Arg(2048)->Arg(65536)->Arg(262144);
 
 BENCHMARK_MAIN();

@@ -252,36 +252,68 @@ QString PackageBase::unescapePortName(const QString &text)
     return name;
 }
 
-QStringList PackageBase::splitFields(const QString &text)
+PackageFields::PackageFields(const QString &text) : m_text(text)
 {
-    // Every level of a package's parse chain splits the same text again for
-    // its own fields: the last text split on this thread is kept (up to a
-    // 256 KiB data field; a thread then holds a few MiB at most). The copy
-    // held here keeps that text's data alive, so the same data pointer means
-    // the same, unchanged text.
-    constexpr int MemoLimit = 1 << 20; // characters
-    thread_local QString lastText;
-    thread_local QStringList lastFields;
-    if (text.size() > MemoLimit)
-        return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (text.constData() != lastText.constData() || text.size() != lastText.size()) {
-        lastFields = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        lastText = text;
+    const QStringView all(m_text);
+    int start = 0;
+    for (;;) {
+        const qsizetype comma = all.indexOf(QLatin1Char(','), start);
+        const int end = comma < 0 ? int(all.size()) : int(comma);
+        m_bounds.append(Bound{start, end - start});
+        if (comma < 0)
+            break;
+        start = end + 1;
     }
-    return lastFields;
 }
 
-quint64 PackageBase::fieldToUnsigned(const QString &field)
+PackageFields PackageBase::splitFields(const QString &text)
 {
+    return PackageFields(text);
+}
+
+// Plain digits (all the link writes) are read here without a string of their
+// own; anything else goes through QString's reading, whose results stand.
+quint64 PackageBase::fieldToUnsigned(QStringView field)
+{
+    if (!field.isEmpty() && field.size() <= 19) { // 19 digits cannot overflow
+        quint64 value = 0;
+        bool plain = true;
+        for (const QChar c : field) {
+            const unsigned digit = unsigned(c.unicode()) - '0';
+            if (digit > 9) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (plain)
+            return value;
+    }
     bool ok = false;
-    const quint64 value = field.toULongLong(&ok);
+    const quint64 value = QString::fromRawData(field.data(), int(field.size())).toULongLong(&ok);
     return ok ? value : 0;
 }
 
-qint64 PackageBase::fieldToSigned(const QString &field)
+qint64 PackageBase::fieldToSigned(QStringView field)
 {
+    const bool negative = field.startsWith(QLatin1Char('-'));
+    const QStringView digits = negative ? field.mid(1) : field;
+    if (!digits.isEmpty() && digits.size() <= 18) { // 18 digits cannot overflow
+        qint64 value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            const unsigned digit = unsigned(c.unicode()) - '0';
+            if (digit > 9) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (plain)
+            return negative ? -value : value;
+    }
     bool ok = false;
-    const qint64 value = field.toLongLong(&ok);
+    const qint64 value = QString::fromRawData(field.data(), int(field.size())).toLongLong(&ok);
     return ok ? value : 0;
 }
 
@@ -308,7 +340,7 @@ void PackageBase::appendDataField(QString *text, const QByteArray &data, int len
     text->truncate(int(out - text->constData()));
 }
 
-bool PackageBase::parseDataField(const QString &field, int length, QByteArray *data)
+bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data)
 {
     if (length <= 0) {
         if (field.isEmpty()) {
@@ -327,7 +359,7 @@ bool PackageBase::parseDataField(const QString &field, int length, QByteArray *d
     QByteArray out(length, Qt::Uninitialized);
     char *dest = out.data();
     char *const destEnd = dest + length;
-    const ushort *p = reinterpret_cast<const ushort *>(field.constData());
+    const ushort *p = reinterpret_cast<const ushort *>(field.data());
     const ushort *const end = p + field.size();
     for (;;) {
         const ushort *const start = p;
@@ -406,11 +438,11 @@ QString PackageBase::makePackageReply() const
 
 bool PackageBase::unPackage(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestFieldCount)
         return false;
     m_serialNum = quint32(fieldToUnsigned(f.at(0)));
-    m_portName = unescapePortName(f.at(1));
+    m_portName = unescapePortName(f.at(1).toString());
     m_deviceType = quint8(fieldToSigned(f.at(2)));
     m_scrAddr = quint8(fieldToUnsigned(f.at(3)));
     m_desAddr = quint8(fieldToUnsigned(f.at(4)));
@@ -421,7 +453,7 @@ bool PackageBase::unPackage(const QString &text)
     m_reserved2 = quint8(fieldToUnsigned(f.at(9)));
     m_packageType = PackTypes(int(fieldToSigned(f.at(10))));
     m_timeout = int(fieldToSigned(f.at(11)));
-    m_tag = f.at(12);
+    m_tag = f.at(12).toString();
     m_commResult = CommResults(int(fieldToUnsigned(f.at(13))));
     m_packResult = PackageResults(int(fieldToUnsigned(f.at(14))));
     m_maxPartSize = int(fieldToUnsigned(f.at(15)));
@@ -430,7 +462,7 @@ bool PackageBase::unPackage(const QString &text)
 
 bool PackageBase::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyFieldCount)
         return false;
     if (!unPackage(text))

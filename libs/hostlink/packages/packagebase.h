@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 // Transport result of a request.
 enum class CommResults : int {
@@ -76,6 +78,29 @@ class HOSTLINK_EXPORT AddressMapping : public QObject
 public:
     explicit AddressMapping(QObject *parent = nullptr) : QObject(parent) {}
     ~AddressMapping() override;
+};
+
+// The comma-separated fields of a package text, as views into the text,
+// which it holds: a view stays valid while this object (or a copy) lives.
+class HOSTLINK_EXPORT PackageFields
+{
+public:
+    explicit PackageFields(const QString &text);
+    int size() const { return int(m_bounds.size()); }
+    QStringView at(int i) const
+    {
+        const Bound &bound = m_bounds.at(i);
+        return QStringView(m_text.constData() + bound.start, bound.length);
+    }
+
+private:
+    struct Bound
+    {
+        int start;
+        int length;
+    };
+    QString m_text;
+    QVarLengthArray<Bound, 32> m_bounds;
 };
 
 // One register access to one card behind one controller: addressing, tag,
@@ -186,11 +211,11 @@ public:
     // Text helpers shared by the kinds and the link codec.
     static QString escapePortName(const QString &name);
     static QString unescapePortName(const QString &text);
-    static QStringList splitFields(const QString &text);
-    static quint64 fieldToUnsigned(const QString &field);
-    static qint64 fieldToSigned(const QString &field);
+    static PackageFields splitFields(const QString &text);
+    static quint64 fieldToUnsigned(QStringView field);
+    static qint64 fieldToSigned(QStringView field);
     static void appendDataField(QString *text, const QByteArray &data, int length);
-    static bool parseDataField(const QString &field, int length, QByteArray *data);
+    static bool parseDataField(QStringView field, int length, QByteArray *data);
     // Part count of T bytes in parts of S bytes; 0 when S is not positive.
     static int partCountFor(qint64 total, int partSize);
 

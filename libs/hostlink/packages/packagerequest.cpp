@@ -75,7 +75,7 @@ QString PackageRequestRead::makePackageReply() const
 
 bool PackageRequestRead::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields || !unPackage(text))
         return false;
     m_replyDataLength = int(fieldToSigned(f.at(RequestFieldCount)));
@@ -86,7 +86,7 @@ bool PackageRequestRead::unPackageRequest(const QString &text)
 
 bool PackageRequestRead::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields || !PackageBase::unPackageReply(text))
         return false;
     m_replyDataLength = int(fieldToSigned(f.at(ReplyFieldCount)));
@@ -152,7 +152,7 @@ QString PackageRequestReadData::makePackageReply() const
 
 bool PackageRequestReadData::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 2 || !PackageRequestRead::unPackageReply(text))
         return false;
     m_dataLength = quint32(fieldToUnsigned(f.at(ReplyKindFields)));
@@ -221,19 +221,19 @@ QString PackageRequestReadFile::makePackageReply() const
 
 bool PackageRequestReadFile::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields + 1 || !PackageRequestRead::unPackageRequest(text))
         return false;
-    m_fileNameWithPath = f.at(RequestKindFields);
+    m_fileNameWithPath = f.at(RequestKindFields).toString();
     return true;
 }
 
 bool PackageRequestReadFile::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 1 || !PackageRequestRead::unPackageReply(text))
         return false;
-    m_fileNameWithPath = f.at(ReplyKindFields);
+    m_fileNameWithPath = f.at(ReplyKindFields).toString();
     return true;
 }
 
@@ -299,7 +299,7 @@ QString PackageRequestReadMemData::makePackageReply() const
 
 bool PackageRequestReadMemData::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields + 1 || !PackageRequestRead::unPackageRequest(text))
         return false;
     m_offset = fieldToSigned(f.at(RequestKindFields));
@@ -308,7 +308,7 @@ bool PackageRequestReadMemData::unPackageRequest(const QString &text)
 
 bool PackageRequestReadMemData::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 1 || !PackageRequestRead::unPackageReply(text))
         return false;
     m_offset = fieldToSigned(f.at(ReplyKindFields));
@@ -347,7 +347,7 @@ QString PackageRequestWrite::makePackageReply() const
 
 bool PackageRequestWrite::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields || !unPackage(text))
         return false;
     m_broadcast = fieldToSigned(f.at(RequestFieldCount)) != 0;
@@ -357,7 +357,7 @@ bool PackageRequestWrite::unPackageRequest(const QString &text)
 
 bool PackageRequestWrite::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields || !PackageBase::unPackageReply(text))
         return false;
     m_broadcast = fieldToSigned(f.at(ReplyFieldCount)) != 0;
@@ -436,7 +436,7 @@ QString PackageRequestWriteData::makePackageReply() const
 
 bool PackageRequestWriteData::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
         return false;
     m_dataLength = int(fieldToSigned(f.at(RequestKindFields)));
@@ -448,7 +448,7 @@ bool PackageRequestWriteData::unPackageRequest(const QString &text)
 
 bool PackageRequestWriteData::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
         return false;
     m_dataLength = int(fieldToSigned(f.at(ReplyKindFields)));
@@ -532,10 +532,10 @@ QString PackageRequestWriteFile::makePackageReply() const
 
 bool PackageRequestWriteFile::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
         return false;
-    m_fileNameWithPath = f.at(RequestKindFields);
+    m_fileNameWithPath = f.at(RequestKindFields).toString();
     m_offset = int(fieldToSigned(f.at(RequestKindFields + 1)));
     setPartCountForLength(qint64(getPackageDataLength()) - m_offset);
     return true;
@@ -543,10 +543,10 @@ bool PackageRequestWriteFile::unPackageRequest(const QString &text)
 
 bool PackageRequestWriteFile::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
         return false;
-    m_fileNameWithPath = f.at(ReplyKindFields);
+    m_fileNameWithPath = f.at(ReplyKindFields).toString();
     m_offset = int(fieldToSigned(f.at(ReplyKindFields + 1)));
     return true;
 }
@@ -622,7 +622,7 @@ QString PackageRequestWriteMemData::makePackageReply() const
 
 bool PackageRequestWriteMemData::unPackageRequest(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(text))
         return false;
     m_offset = fieldToSigned(f.at(RequestKindFields));
@@ -633,7 +633,7 @@ bool PackageRequestWriteMemData::unPackageRequest(const QString &text)
 
 bool PackageRequestWriteMemData::unPackageReply(const QString &text)
 {
-    const QStringList f = splitFields(text);
+    const PackageFields f = splitFields(text);
     if (f.size() < ReplyKindFields + 2 || !PackageRequestWrite::unPackageReply(text))
         return false;
     m_offset = fieldToSigned(f.at(ReplyKindFields));
