@@ -196,7 +196,8 @@ void ComCommonController::Close()
 
 void ComCommonController::slot_readData()
 {
-    const QByteArray bytes = m_port->readAll();
+    // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
+    const QByteArray bytes = m_port->read(m_port->bytesAvailable());
     if (bytes.isEmpty())
         return;
     {

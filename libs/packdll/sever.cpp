@@ -81,7 +81,8 @@ void Sever::readyRead(qintptr handle)
     Client *client = m_sockets.value(handle);
     if (!client)
         return;
-    const QByteArray bytes = client->socket->readAll();
+    // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
+    const QByteArray bytes = client->socket->read(client->socket->bytesAvailable());
     if (client->reader.append(bytes) == LinkFrameReader::Status::Oversize) {
         // Whole frames before the oversize one are still handed on.
         takeFrames(handle, client);

@@ -66,7 +66,8 @@ void TcpClient::ReadData()
     QByteArray bytes;
     {
         QMutexLocker locker(&m_readLock);
-        bytes = m_socket->readAll();
+        // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
+        bytes = m_socket->read(m_socket->bytesAvailable());
     }
     emit readMessage(m_localAddress, m_localPort, bytes);
 }

@@ -103,7 +103,8 @@ void MsgSocketClient::readyRead()
     if (!m_socket || sender() != m_socket)
         return;
     qCDebug(lcLink) << "AAAAAAA";
-    const LinkFrameReader::Status status = m_reader.append(m_socket->readAll());
+    // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
+    const LinkFrameReader::Status status = m_reader.append(m_socket->read(m_socket->bytesAvailable()));
     qCDebug(lcLink) << "BBBBBBB";
     if (status == LinkFrameReader::Status::Frame)
         m_receiveTicker->wake();
