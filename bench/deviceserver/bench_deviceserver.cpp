@@ -53,7 +53,7 @@ double bareSeconds(QTcpSocket *socket, const QList<QByteArray> &frames, int repl
         socket->write(frame);
         QByteArray reply;
         while (reply.size() < replySize && socket->waitForReadyRead(3000))
-            reply += socket->readAll();
+            reply += socket->read(socket->bytesAvailable());
         if (reply.size() != replySize)
             return -1;
     }
@@ -187,7 +187,7 @@ private:
             }
             if (!m_socket.waitForReadyRead(3000))
                 return false;
-            m_reader.append(m_socket.readAll());
+            m_reader.append(m_socket.read(m_socket.bytesAvailable()));
         }
     }
 

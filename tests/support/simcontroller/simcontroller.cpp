@@ -135,7 +135,7 @@ void SimController::onNewConnection()
         const int stream = m_engine.openStream();
         m_sockets.insert(stream, socket);
         connect(socket, &QTcpSocket::readyRead, this,
-                [this, socket, stream] { m_engine.feed(stream, socket->readAll()); });
+                [this, socket, stream] { m_engine.feed(stream, socket->read(socket->bytesAvailable())); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket, stream] {
             m_sockets.remove(stream);
             m_engine.closeStream(stream);
