@@ -268,7 +268,16 @@ PackageFields::PackageFields(const QString &text) : m_text(text)
 
 PackageFields PackageBase::splitFields(const QString &text)
 {
-    return PackageFields(text);
+    // Every level of a package's parse chain asks again for the same text's
+    // fields: a short text's are kept on this thread. They hold the text, so
+    // the same data means the same, unchanged text.
+    constexpr int MemoLimit = 4096;
+    if (text.size() > MemoLimit)
+        return PackageFields(text);
+    thread_local PackageFields last{QString()};
+    if (!last.holds(text))
+        last = PackageFields(text);
+    return last;
 }
 
 // Plain digits (all the link writes) are read here without a string of their

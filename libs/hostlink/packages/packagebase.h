@@ -87,6 +87,11 @@ class HOSTLINK_EXPORT PackageFields
 public:
     explicit PackageFields(const QString &text);
     int size() const { return int(m_bounds.size()); }
+    // Same text data (a copy of the text, or the text itself).
+    bool holds(const QString &text) const
+    {
+        return text.constData() == m_text.constData() && text.size() == m_text.size();
+    }
     QStringView at(int i) const
     {
         const Bound &bound = m_bounds.at(i);
