@@ -280,47 +280,42 @@ PackageFields PackageBase::splitFields(const QString &text)
     return last;
 }
 
-// Plain digits (all the link writes) are read here without a string of their
-// own; anything else goes through QString's reading, whose results stand.
+namespace {
+// Reads a field of plain digits (all the link writes) without a string of
+// its own; false for anything else, or for more digits than `maxDigits`.
+bool readPlainDigits(QStringView digits, int maxDigits, quint64 *value)
+{
+    if (digits.isEmpty() || digits.size() > maxDigits)
+        return false;
+    quint64 result = 0;
+    for (const QChar c : digits) {
+        const unsigned digit = unsigned(c.unicode()) - '0';
+        if (digit > 9)
+            return false;
+        result = result * 10 + digit;
+    }
+    *value = result;
+    return true;
+}
+} // namespace
+
+// Anything but plain digits goes through QString's reading, whose results stand.
 quint64 PackageBase::fieldToUnsigned(QStringView field)
 {
-    if (!field.isEmpty() && field.size() <= 19) { // 19 digits cannot overflow
-        quint64 value = 0;
-        bool plain = true;
-        for (const QChar c : field) {
-            const unsigned digit = unsigned(c.unicode()) - '0';
-            if (digit > 9) {
-                plain = false;
-                break;
-            }
-            value = value * 10 + digit;
-        }
-        if (plain)
-            return value;
-    }
+    quint64 value = 0;
+    if (readPlainDigits(field, 19, &value)) // 19 digits cannot overflow
+        return value;
     bool ok = false;
-    const quint64 value = QString::fromRawData(field.data(), int(field.size())).toULongLong(&ok);
+    value = QString::fromRawData(field.data(), int(field.size())).toULongLong(&ok);
     return ok ? value : 0;
 }
 
 qint64 PackageBase::fieldToSigned(QStringView field)
 {
     const bool negative = field.startsWith(QLatin1Char('-'));
-    const QStringView digits = negative ? field.mid(1) : field;
-    if (!digits.isEmpty() && digits.size() <= 18) { // 18 digits cannot overflow
-        qint64 value = 0;
-        bool plain = true;
-        for (const QChar c : digits) {
-            const unsigned digit = unsigned(c.unicode()) - '0';
-            if (digit > 9) {
-                plain = false;
-                break;
-            }
-            value = value * 10 + digit;
-        }
-        if (plain)
-            return negative ? -value : value;
-    }
+    quint64 magnitude = 0;
+    if (readPlainDigits(negative ? field.mid(1) : field, 18, &magnitude)) // 18 digits cannot overflow
+        return negative ? -qint64(magnitude) : qint64(magnitude);
     bool ok = false;
     const qint64 value = QString::fromRawData(field.data(), int(field.size())).toLongLong(&ok);
     return ok ? value : 0;
