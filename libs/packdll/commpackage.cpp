@@ -435,6 +435,23 @@ CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()
     return reply;
 }
 
+void CommPackageRequestThirdGeneration::deleteRecordsNow()
+{
+    if (m_reply) {
+        delete m_reply->getReply();
+        delete m_reply;
+        m_reply = nullptr;
+    }
+    delete m_begin;
+    m_begin = nullptr;
+    delete m_beginRequestEvent;
+    m_beginRequestEvent = nullptr;
+    delete m_completeRequestEvent;
+    m_completeRequestEvent = nullptr;
+    setBeginRequest(nullptr);
+    setCompleteRequest(nullptr);
+}
+
 int CommPackageRequestThirdGeneration::FindPackHead(const QByteArray &bytes, int position, int length) const
 {
     return findHead(bytes, position, length, RequestHead0, RequestHead1);

@@ -279,6 +279,10 @@ public:
     BeginRequestEventArgs *begin() const { return m_begin; }
     // Hands the reply over to the caller: the request no longer releases it.
     CommPackageReplyBase *takeReply();
+    // Deletes the reply, the records and the handlers now rather than
+    // through the event loop (the destructor's way). Only on their thread,
+    // and only when none of them is signalling or has a call still queued.
+    void deleteRecordsNow();
 
 private:
     void copyFields(const CommPackageRequestThirdGeneration &other);

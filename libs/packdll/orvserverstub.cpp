@@ -132,6 +132,7 @@ OrvServerStub::~OrvServerStub()
     }
     delete m_server;
     m_server = nullptr;
+    retireFrame(nullptr);
     qDeleteAll(m_notices);
     qDeleteAll(m_sessions);
     for (WndPackageBase *entry : qAsConst(m_pendingPackages)) {
@@ -673,10 +674,26 @@ void OrvServerStub::BeginRequestCallback(void *, BeginRequestEventArgs *args)
         SendBeginRequest(args->Request());
 }
 
+// A finished frame is kept until the next one finishes, then deleted with
+// its records at once: the port's worker may still be returning from the
+// emit that queued its completion, and by the next completion it has long
+// moved on. Deleting through the event loop cost the main thread two extra
+// passes per request (the frame's and then its records').
+void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
+{
+    if (frame == m_retiredFrame)
+        return;
+    if (m_retiredFrame) {
+        if (auto *tg = qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame))
+            tg->deleteRecordsNow();
+        delete m_retiredFrame;
+    }
+    m_retiredFrame = frame;
+}
+
 void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted)
 {
-    if (CommPackageRequestBase *frame = args->Request())
-        frame->deleteLater(); // with its reply and handlers
+    CommPackageRequestBase *frame = args->Request();
     if (!nextStarted) {
         if (entry == m_inFlight)
             m_inFlight = nullptr;
@@ -693,6 +710,7 @@ void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entr
     // What could not go out now waits for the notice tick.
     if (!m_notices.isEmpty())
         wakeNotifier();
+    retireFrame(frame);
 }
 
 void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *args)

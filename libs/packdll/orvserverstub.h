@@ -120,6 +120,7 @@ private:
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(WndPackageBase *entry);
     void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
+    void retireFrame(CommPackageRequestBase *frame);
     void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
     void SendBeginRequest(CommPackageRequestBase *frame);
     static void ParsePackageInfo(PackageBase *request, int *notifyType);
@@ -151,6 +152,8 @@ private:
     QList<WndPackageBase *> m_pendingPackages;
     bool m_sending = false;
     WndPackageBase *m_inFlight = nullptr;
+    // The last finished frame, deleted when the next one finishes.
+    CommPackageRequestBase *m_retiredFrame = nullptr;
     quint32 m_partSerial = 0;
     quint8 m_expectedAck = 0;
     bool m_exclusive = false;

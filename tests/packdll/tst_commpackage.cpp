@@ -36,6 +36,7 @@ private slots:
     void requestMeasure();
     void unpackagerFinds_data();
     void unpackagerFinds();
+    void completedFrameDeletedAtOnce();
 };
 
 void TestCommPackage::requestFrames_data()
@@ -273,6 +274,33 @@ void TestCommPackage::unpackagerFinds()
         QVERIFY(qobject_cast<CommPackageReplyThirdGeneration *>(parsed.data()));
         QCOMPARE(parsed->Resultm(), CommResults::ok);
     }
+}
+
+// A completed frame's records go at once, not through the event loop.
+void TestCommPackage::completedFrameDeletedAtOnce()
+{
+    auto *begin = new BeginRequestEventHandler;
+    auto *complete = new RecvedReplyEventHandler;
+    RecvedReplyEventArgs *delivered = nullptr;
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            [&delivered](void *, RecvedReplyEventArgs *args) { delivered = args; });
+    auto *frame = new CommPackageRequestThirdGeneration(7, OpCodeTypes::read, 0, 0, 0, 0xFE, 0, 0, 0, 0x10, 0, 1,
+                                                        QByteArray(), 0, 1000, begin, complete);
+    auto *reply = new CommPackageReplyThirdGeneration(7, OpCodeTypes::read, 0, 0, 0, 0xFE, 0, 0, 0, 0x10, 0,
+                                                      QByteArray(1, 'x'), 1);
+    frame->OnRecvedReply(nullptr, frame, reply);
+    QVERIFY(delivered);
+    QCOMPARE(delivered->getReply(), reply);
+
+    int gone = 0;
+    for (QObject *object : {static_cast<QObject *>(begin), static_cast<QObject *>(complete),
+                            static_cast<QObject *>(delivered), static_cast<QObject *>(reply),
+                            static_cast<QObject *>(frame->begin())})
+        connect(object, &QObject::destroyed, this, [&gone] { ++gone; });
+    frame->deleteRecordsNow();
+    QCOMPARE(gone, 5);
+    QVERIFY(!frame->reply() && !frame->begin() && !frame->beginRequestEvent() && !frame->completeRequestEvent());
+    delete frame;
 }
 
 QTEST_GUILESS_MAIN(TestCommPackage)
