@@ -1,6 +1,7 @@
 #include "sever.h"
 
 #include "packdll_log.h"
+#include "socketwrite.h"
 
 #include <QLocalServer>
 #include <QPointer>
@@ -170,12 +171,10 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     QLocalSocket *socket = client->socket;
     if (socket->state() != QLocalSocket::ConnectedState || !socket->isOpen())
         return false;
-    const QByteArray frame = LinkCodec::encodeFrame(bytes);
-    if (socket->write(frame) != frame.size())
+    if (!SocketWrite::writeNow(socket, LinkCodec::encodeFrame(bytes)))
         return false;
     // Most frames leave at once; the wait matters only for a client that
     // does not read.
-    socket->flush();
     while (socket->bytesToWrite() > 0) {
         if (!socket->waitForBytesWritten(m_writeTimeout))
             return false;

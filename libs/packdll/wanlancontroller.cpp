@@ -1,6 +1,7 @@
 #include "wanlancontroller.h"
 
 #include "packdll_log.h"
+#include "socketwrite.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -51,9 +52,8 @@ bool TcpClient::WriteData(const QByteArray &data, int timeoutMs)
         if (!connectSocket())
             return false;
     }
-    if (m_socket->write(data) != data.size())
+    if (!SocketWrite::writeNow(m_socket, data))
         return false;
-    m_socket->flush();
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(qMax(1, timeoutMs)))
             return false;

@@ -2,6 +2,7 @@
 
 #include "linklog.h"
 #include "msgthread.h"
+#include "socketwrite.h"
 
 #include <QLocalSocket>
 
@@ -92,9 +93,8 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
 {
     if (!isConnected())
         return false;
-    m_socket->write(LinkCodec::encodeFrame(payload));
     // Out now rather than on the next event-loop turn.
-    m_socket->flush();
+    SocketWrite::writeNow(m_socket, LinkCodec::encodeFrame(payload));
     return true;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hostlink_export.h"
+
+#include <QByteArray>
+
+class QAbstractSocket;
+class QLocalSocket;
+
+// Writes a frame to a connected socket. When nothing waits in the socket's
+// own buffer the bytes go straight to its descriptor; what the descriptor
+// does not take (or all of it, on an error, so that the socket reports the
+// error its usual way) goes through the socket's buffer and is flushed.
+// Qt's buffered write switches the socket's write notifier on and off for
+// every frame, and the GLib event dispatcher answers each switch with a
+// wake-up of its loop: two extra passes per frame on a request's path.
+// False when the socket did not take the bytes.
+namespace SocketWrite {
+HOSTLINK_EXPORT bool writeNow(QLocalSocket *socket, const QByteArray &bytes);
+HOSTLINK_EXPORT bool writeNow(QAbstractSocket *socket, const QByteArray &bytes);
+} // namespace SocketWrite
