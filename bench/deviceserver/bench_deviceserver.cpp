@@ -8,6 +8,7 @@
 #include "orvservermessageproxy.h"
 #include "packagerequest.h"
 #include "simcontroller.h"
+#include "socketwrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ double bareSeconds(QTcpSocket *socket, const QList<QByteArray> &frames, int repl
     QElapsedTimer timer;
     timer.start();
     for (const QByteArray &frame : frames) {
-        socket->write(frame);
+        SocketWrite::writeNow(socket, frame);
         QByteArray reply;
         while (reply.size() < replySize && socket->waitForReadyRead(3000))
             reply += socket->read(socket->bytesAvailable());
@@ -166,8 +167,7 @@ public:
         for (int i = 0; i < count; ++i) {
             PackageRequestReadData read(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1);
             read.setSerialNum(++m_serial);
-            m_socket.write(LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
-            m_socket.flush();
+            SocketWrite::writeNow(&m_socket, LinkCodec::makeFrame(int(MessageIDs::requestReadData), read.makePackageRequest()));
             if (!waitFor(int(NotifyTypes::completeRequestReadData)))
                 return -1;
         }
