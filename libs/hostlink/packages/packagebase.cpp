@@ -389,9 +389,7 @@ bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data
     return true;
 }
 
-namespace {
-// Appends the decimal text of `value` without building a string for it.
-void appendNumber(QString *text, qint64 value)
+void PackageBase::appendNumber(QString *text, qint64 value)
 {
     char buffer[24];
     char *const end = buffer + sizeof buffer;
@@ -405,7 +403,6 @@ void appendNumber(QString *text, qint64 value)
         *--p = '-';
     text->append(QLatin1String(p, int(end - p)));
 }
-} // namespace
 
 QString PackageBase::makePackage() const
 {
@@ -435,9 +432,14 @@ QString PackageBase::makePackage() const
     return text;
 }
 
+// The kinds append their fields to the text of the level below, in place:
+// it was built with room to spare.
 QString PackageBase::makePackageReply() const
 {
-    return makePackage() + QLatin1Char(',') + QString::number(m_ackCode);
+    QString text = makePackage();
+    text += QLatin1Char(',');
+    appendNumber(&text, m_ackCode);
+    return text;
 }
 
 bool PackageBase::unPackage(const QString &text)

@@ -220,6 +220,8 @@ public:
     static quint64 fieldToUnsigned(QStringView field);
     static qint64 fieldToSigned(QStringView field);
     static void appendDataField(QString *text, const QByteArray &data, int length);
+    // Appends the decimal text of `value` in place.
+    static void appendNumber(QString *text, qint64 value);
     static bool parseDataField(QStringView field, int length, QByteArray *data);
     // Part count of T bytes in parts of S bytes; 0 when S is not positive.
     static int partCountFor(qint64 total, int partSize);

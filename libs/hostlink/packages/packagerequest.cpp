@@ -9,6 +9,24 @@ namespace {
 
 const QLatin1Char kSep(',');
 
+// ",a,b", appended in place.
+void appendPair(QString *text, qint64 a, qint64 b)
+{
+    *text += kSep;
+    PackageBase::appendNumber(text, a);
+    *text += kSep;
+    PackageBase::appendNumber(text, b);
+}
+
+// ",count,data", appended in place.
+void appendCountedData(QString *text, const QByteArray &data, int count)
+{
+    *text += kSep;
+    PackageBase::appendNumber(text, count);
+    *text += kSep;
+    PackageBase::appendDataField(text, data, count);
+}
+
 void putValue(QByteArray *bytes, int n, qint64 value)
 {
     int pos = bytes->size();
@@ -64,13 +82,16 @@ PackageRequestRead::~PackageRequestRead() = default;
 
 QString PackageRequestRead::makePackageRequest() const
 {
-    return makePackage() + kSep + QString::number(m_replyDataLength) + kSep + QString::number(int(m_readType));
+    QString text = makePackage();
+    appendPair(&text, m_replyDataLength, int(m_readType));
+    return text;
 }
 
 QString PackageRequestRead::makePackageReply() const
 {
-    return PackageBase::makePackageReply() + kSep + QString::number(m_replyDataLength) + kSep
-           + QString::number(int(m_readType));
+    QString text = PackageBase::makePackageReply();
+    appendPair(&text, m_replyDataLength, int(m_readType));
+    return text;
 }
 
 bool PackageRequestRead::unPackageRequest(const QString &text)
@@ -145,8 +166,8 @@ QString PackageRequestReadData::makePackageReply() const
     // A read that failed part-way holds fewer bytes than it asked for: the
     // text then carries the bytes it has, with their true count.
     const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
-    QString text = PackageRequestRead::makePackageReply() + kSep + QString::number(count) + kSep;
-    appendDataField(&text, m_data, count);
+    QString text = PackageRequestRead::makePackageReply();
+    appendCountedData(&text, m_data, count);
     return text;
 }
 
@@ -289,12 +310,18 @@ PackageRequestReadMemData::~PackageRequestReadMemData() = default;
 
 QString PackageRequestReadMemData::makePackageRequest() const
 {
-    return PackageRequestRead::makePackageRequest() + kSep + QString::number(m_offset);
+    QString text = PackageRequestRead::makePackageRequest();
+    text += kSep;
+    appendNumber(&text, m_offset);
+    return text;
 }
 
 QString PackageRequestReadMemData::makePackageReply() const
 {
-    return PackageRequestRead::makePackageReply() + kSep + QString::number(m_offset);
+    QString text = PackageRequestRead::makePackageReply();
+    text += kSep;
+    appendNumber(&text, m_offset);
+    return text;
 }
 
 bool PackageRequestReadMemData::unPackageRequest(const QString &text)
@@ -335,14 +362,16 @@ PackageRequestWrite::~PackageRequestWrite() = default;
 
 QString PackageRequestWrite::makePackageRequest() const
 {
-    return makePackage() + kSep + QLatin1Char(m_broadcast ? '1' : '0') + kSep
-           + QString::number(int(m_writeType));
+    QString text = makePackage();
+    appendPair(&text, m_broadcast ? 1 : 0, int(m_writeType));
+    return text;
 }
 
 QString PackageRequestWrite::makePackageReply() const
 {
-    return PackageBase::makePackageReply() + kSep + QLatin1Char(m_broadcast ? '1' : '0') + kSep
-           + QString::number(int(m_writeType));
+    QString text = PackageBase::makePackageReply();
+    appendPair(&text, m_broadcast ? 1 : 0, int(m_writeType));
+    return text;
 }
 
 bool PackageRequestWrite::unPackageRequest(const QString &text)
@@ -421,16 +450,16 @@ PackageRequestWriteData::~PackageRequestWriteData() = default;
 QString PackageRequestWriteData::makePackageRequest() const
 {
     const int count = qMin(m_dataLength, m_data.size());
-    QString text = PackageRequestWrite::makePackageRequest() + kSep + QString::number(count) + kSep;
-    appendDataField(&text, m_data, count);
+    QString text = PackageRequestWrite::makePackageRequest();
+    appendCountedData(&text, m_data, count);
     return text;
 }
 
 QString PackageRequestWriteData::makePackageReply() const
 {
     const int count = qMin(m_dataLength, m_data.size());
-    QString text = PackageRequestWrite::makePackageReply() + kSep + QString::number(count) + kSep;
-    appendDataField(&text, m_data, count);
+    QString text = PackageRequestWrite::makePackageReply();
+    appendCountedData(&text, m_data, count);
     return text;
 }
 
@@ -610,14 +639,16 @@ PackageRequestWriteMemData::~PackageRequestWriteMemData() = default;
 
 QString PackageRequestWriteMemData::makePackageRequest() const
 {
-    return PackageRequestWrite::makePackageRequest() + kSep + QString::number(m_offset) + kSep
-           + QString::number(m_validDataLength);
+    QString text = PackageRequestWrite::makePackageRequest();
+    appendPair(&text, m_offset, m_validDataLength);
+    return text;
 }
 
 QString PackageRequestWriteMemData::makePackageReply() const
 {
-    return PackageRequestWrite::makePackageReply() + kSep + QString::number(m_offset) + kSep
-           + QString::number(m_validDataLength);
+    QString text = PackageRequestWrite::makePackageReply();
+    appendPair(&text, m_offset, m_validDataLength);
+    return text;
 }
 
 bool PackageRequestWriteMemData::unPackageRequest(const QString &text)
