@@ -394,6 +394,11 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 {
     if (m_closing)
         return;
+    // Messages cut before their client left are handed on after its loss was
+    // reported; like its queued requests, they are dropped (handles are never
+    // reused, so nobody would get their answers).
+    if (!m_connectedClients.contains(ID))
+        return;
     const QString text = QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
     if (msgPara >= 3 && msgPara <= 12)
