@@ -5,9 +5,16 @@
 #include "usbcontroller.h"
 #include "wanlancontroller.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -36,6 +43,11 @@ NotExclusiveCommProcessorBase::~NotExclusiveCommProcessorBase()
         delete m_port;
         m_port = nullptr;
     }
+    delete m_deadlineNotifier;
+#ifdef Q_OS_LINUX
+    if (m_deadlineFd >= 0)
+        ::close(m_deadlineFd);
+#endif
 }
 
 bool NotExclusiveCommProcessorBase::Initialize(const QString &name, int port)
@@ -110,6 +122,7 @@ void NotExclusiveCommProcessorBase::CloseThread()
 
 void NotExclusiveCommProcessorBase::cancelAll()
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     if (!m_stop)
         return; // a new run started since
     QList<CommPackageRequestBase *> pending;
@@ -120,6 +133,7 @@ void NotExclusiveCommProcessorBase::cancelAll()
         m_waitList.clear();
     }
     m_inFlight = nullptr;
+    m_writeRest.clear();
     if (m_replyTimer)
         m_replyTimer->stop();
     for (CommPackageRequestBase *request : qAsConst(pending))
@@ -151,8 +165,114 @@ bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
         m_pumpWanted = true;
         return true;
     }
+    if (QThread::currentThread() != thread() && writeAtOnce(request))
+        return true;
     schedulePump();
     return true;
+}
+
+// Waking the worker only to write costs a thread hand-off on every request's
+// path; when the port is idle the caller writes the frame itself. The reply
+// is still read, matched and timed on the worker.
+bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request)
+{
+    // Requests without a reply complete as soon as they are written: the worker's.
+    if (request->WaitDataLength() <= 0 || !m_pumpLock.tryLock())
+        return false;
+    const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
+    if (m_pumping || m_inFlight || !m_writeRest.isEmpty() || !m_port || m_stop || !m_port->IsOpen())
+        return false;
+    {
+        QMutexLocker locker(&m_listLock);
+        if (m_sendList.isEmpty() || m_sendList.first() != request)
+            return false;
+        m_waitList.append(request);
+    }
+    request->setIsSended(true);
+    const QByteArray frame = request->Datagram().left(request->DatagramLength());
+    const qint64 sent = m_port->writeFromAnyThread(frame);
+    if (sent <= 0) {
+        // Not now: the worker writes it its usual way (and meets the error).
+        request->setIsSended(false);
+        QMutexLocker locker(&m_listLock);
+        m_waitList.removeOne(request);
+        return false;
+    }
+    m_inFlight = request;
+    m_sentAt.start();
+    m_writeRest = frame.mid(int(sent));
+    m_writeRestTimeout = request->TimeOut();
+    // Posting to the worker would wake it now, only to wait again for the
+    // reply; the deadline clock wakes it only if the reply is late.
+    if (!m_writeRest.isEmpty() || !armDeadline(m_writeRestTimeout + 1))
+        QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::finishWriteAtOnce, Qt::QueuedConnection);
+    return true;
+}
+
+bool NotExclusiveCommProcessorBase::armDeadline(int ms)
+{
+#ifdef Q_OS_LINUX
+    if (m_deadlineFd < 0)
+        return false;
+    itimerspec spec{};
+    ms = qMax(1, ms);
+    spec.it_value.tv_sec = ms / 1000;
+    spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+    return ::timerfd_settime(m_deadlineFd, 0, &spec, nullptr) == 0;
+#else
+    Q_UNUSED(ms)
+    return false;
+#endif
+}
+
+void NotExclusiveCommProcessorBase::onDeadline()
+{
+#ifdef Q_OS_LINUX
+    quint64 expirations = 0;
+    if (::read(m_deadlineFd, &expirations, sizeof expirations) < 0)
+        return; // re-armed or already read
+#endif
+    // The request it was armed for may be long answered: onReplyTimer looks.
+    onReplyTimer();
+}
+
+void NotExclusiveCommProcessorBase::finishWriteAtOnce()
+{
+    QMutexLocker pumpLocker(&m_pumpLock);
+    CommPackageRequestBase *request = m_inFlight;
+    if (!m_writeRest.isEmpty()) {
+        const QByteArray rest = m_writeRest;
+        m_writeRest.clear();
+        if (!request || !m_port)
+            return;
+        bool written;
+        // A reply met inside the write leaves the next request to this pass.
+        m_pumping = true;
+        m_writing = request;
+        m_writingAnswered = false;
+        {
+            QMutexLocker locker(&m_writeLock);
+            written = m_port->Write(rest, 0, rest.size(), m_writeRestTimeout);
+        }
+        m_writing = nullptr;
+        m_pumping = false;
+        if (m_writingAnswered) {
+            // Answered during the write; its owner may have released it.
+            pump();
+            return;
+        }
+        if (!written) {
+            if (m_stop)
+                return; // cancelled with the rest
+            forget(request);
+            completeWith(request, CommResults::timeout);
+            pump();
+            return;
+        }
+        m_sentAt.start();
+    }
+    if (request && m_replyTimer)
+        m_replyTimer->start(int(qMax<qint64>(0, request->TimeOut() - m_sentAt.elapsed())) + 1);
 }
 
 bool NotExclusiveCommProcessorBase::SendReply(const CommPackageReplyBase &)
@@ -167,6 +287,7 @@ bool NotExclusiveCommProcessorBase::MatchRequestReply(CommPackageRequestBase *, 
 
 void NotExclusiveCommProcessorBase::setPort(DeviceBase *port)
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     m_port = port;
     QMutexLocker locker(&m_listLock);
     m_hasPort = port != nullptr;
@@ -174,12 +295,22 @@ void NotExclusiveCommProcessorBase::setPort(DeviceBase *port)
 
 void NotExclusiveCommProcessorBase::run()
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     if (!m_replyTimer) {
         m_replyTimer = new QTimer(this);
         m_replyTimer->setSingleShot(true);
         m_replyTimer->setTimerType(Qt::PreciseTimer);
         connect(m_replyTimer, &QTimer::timeout, this, &NotExclusiveCommProcessorBase::onReplyTimer);
     }
+#ifdef Q_OS_LINUX
+    if (m_deadlineFd < 0) {
+        m_deadlineFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (m_deadlineFd >= 0) {
+            m_deadlineNotifier = new QSocketNotifier(qintptr(m_deadlineFd), QSocketNotifier::Read, this);
+            connect(m_deadlineNotifier, &QSocketNotifier::activated, this, &NotExclusiveCommProcessorBase::onDeadline);
+        }
+    }
+#endif
     if (m_port)
         ClosePort();
 
@@ -244,6 +375,7 @@ bool NotExclusiveCommProcessorBase::OpenComm(DeviceBase *port)
 
 void NotExclusiveCommProcessorBase::CloseComm(DeviceBase *port)
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     if (!port)
         return;
     if (commType() == KivoEnumDefine::COMPort)
@@ -253,6 +385,7 @@ void NotExclusiveCommProcessorBase::CloseComm(DeviceBase *port)
 
 void NotExclusiveCommProcessorBase::ClosePort()
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     {
         QMutexLocker locker(&m_listLock);
         m_hasPort = false;
@@ -318,6 +451,7 @@ void NotExclusiveCommProcessorBase::pump()
 {
     // A transport may deliver the reply inside its write; the loop below
     // then goes on by itself.
+    QMutexLocker pumpLocker(&m_pumpLock);
     if (m_pumping)
         return;
     m_pumping = true;
@@ -384,6 +518,7 @@ void NotExclusiveCommProcessorBase::pumpLoop()
 
 void NotExclusiveCommProcessorBase::onReplyTimer()
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     CommPackageRequestBase *request = m_inFlight;
     if (!request)
         return;
@@ -403,6 +538,7 @@ void NotExclusiveCommProcessorBase::onReplyTimer()
 
 void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
 {
+    QMutexLocker pumpLocker(&m_pumpLock);
     if (!m_port)
         return; // the port was closed while the arrival was queued
     m_isReceiving = true;

@@ -10,10 +10,12 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QRecursiveMutex>
 
 #include <atomic>
 #include <functional>
 
+class QSocketNotifier;
 class QThread;
 class QTimer;
 
@@ -80,6 +82,15 @@ public slots:
 private:
     void pump();
     void pumpLoop();
+    // On the caller's thread, when the port is idle and `request` heads the
+    // queue: writes it at once instead of waking the worker to do so.
+    bool writeAtOnce(CommPackageRequestBase *request);
+    // On the worker: what the caller's write left over, and the reply timer.
+    void finishWriteAtOnce();
+    // Any thread: the worker's reply time-out, without waking the worker.
+    // False where there is no such clock.
+    bool armDeadline(int ms);
+    void onDeadline();
     void schedulePump();
     void cancelAll();
     void onReplyTimer();
@@ -111,7 +122,12 @@ private:
     CommType m_commType = KivoEnumDefine::WanLanNet;
     TransportFactory m_factory;
 
-    // Worker-thread state of the request in flight.
+    // The state of the request in flight and the port belong to the worker;
+    // a caller's thread touches them only in writeAtOnce, under this lock,
+    // which the worker holds in each of its passes.
+    QRecursiveMutex m_pumpLock;
+    QByteArray m_writeRest; // left over by a write at once, for the worker
+    int m_writeRestTimeout = 0;
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
     bool m_writingAnswered = false;
@@ -119,6 +135,8 @@ private:
     bool m_pumpWanted = false;
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
+    int m_deadlineFd = -1;
+    QSocketNotifier *m_deadlineNotifier = nullptr;
 };
 
 class PACKDLL_EXPORT ThirdGenerationCommProcessor : public NotExclusiveCommProcessorBase

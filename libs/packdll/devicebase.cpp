@@ -28,6 +28,11 @@ bool DeviceBase::Write(const QByteArray &, int, int, int)
     return true;
 }
 
+qint64 DeviceBase::writeFromAnyThread(const QByteArray &)
+{
+    return -1;
+}
+
 bool DeviceBase::IsOpen()
 {
     return m_open;

@@ -24,6 +24,12 @@ public:
     // Bytes moved into `out`, 0 when nothing waits, -1 when unsupported.
     virtual int Read(QByteArray &out, int offset, int count);
     virtual bool Write(const QByteArray &frame, int offset, int count, int timeoutMs);
+    // Writes from a thread other than the transport's own, straight to the
+    // connection, without waiting: the bytes taken (maybe fewer than given),
+    // or -1 when that is not possible now (no such way, not connected, the
+    // connection refused). The caller keeps it from running alongside Write,
+    // Open and Close.
+    virtual qint64 writeFromAnyThread(const QByteArray &bytes);
     virtual bool IsOpen();
     virtual void setIsStopThread(bool stop);
 

@@ -6,6 +6,11 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 TcpClient::TcpClient(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
 {
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 500);
@@ -16,6 +21,7 @@ TcpClient::TcpClient(QObject *parent) : QObject(parent), m_socket(new QTcpSocket
 
 TcpClient::~TcpClient()
 {
+    setSpareDescriptor(-1);
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->close();
@@ -26,14 +32,41 @@ TcpClient::~TcpClient()
 
 bool TcpClient::connectSocket()
 {
+    setSpareDescriptor(-1);
     m_socket->connectToHost(QHostAddress(m_ip), quint16(m_port), QIODevice::ReadWrite);
     m_connected = m_socket->waitForConnected(ConnectTimeoutMs);
     if (m_connected) {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_localAddress = m_socket->localAddress().toString();
         m_localPort = m_socket->localPort();
+        setSpareDescriptor(m_socket->socketDescriptor());
     }
     return m_connected;
+}
+
+void TcpClient::setSpareDescriptor(qintptr descriptor)
+{
+    QMutexLocker locker(&m_spareLock);
+    m_spareUsable = false;
+#ifdef Q_OS_UNIX
+    if (m_spare >= 0)
+        ::close(m_spare);
+    m_spare = descriptor >= 0 ? ::fcntl(int(descriptor), F_DUPFD_CLOEXEC, 0) : -1;
+    m_spareUsable = m_spare >= 0;
+#else
+    Q_UNUSED(descriptor)
+#endif
+}
+
+qint64 TcpClient::writeFromAnyThread(const QByteArray &bytes)
+{
+    if (!m_spareUsable || !m_spareLock.tryLock())
+        return -1;
+    qint64 sent = -1;
+    if (m_spare >= 0 && m_spareUsable)
+        sent = SocketWrite::sendNow(m_spare, bytes);
+    m_spareLock.unlock();
+    return sent > 0 ? sent : -1;
 }
 
 bool TcpClient::Connect(const QString &ip, int port)
@@ -52,12 +85,15 @@ bool TcpClient::WriteData(const QByteArray &data, int timeoutMs)
         if (!connectSocket())
             return false;
     }
+    m_spareUsable = false;
     if (!SocketWrite::writeNow(m_socket, data))
         return false;
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(qMax(1, timeoutMs)))
             return false;
     }
+    // All flushed: the spare descriptor cannot overtake anything now.
+    m_spareUsable = m_spare >= 0 && m_socket->state() == QAbstractSocket::ConnectedState;
     return true;
 }
 
@@ -74,6 +110,7 @@ void TcpClient::ReadData()
 
 void TcpClient::DisConnected()
 {
+    setSpareDescriptor(-1);
     m_connected = false;
     emit DisConnectedTcp(m_socket->localAddress().toString(), m_socket->localPort());
 }
@@ -171,6 +208,16 @@ int WanLanController::Read(QByteArray &out, int offset, int count)
 {
     QMutexLocker locker(&m_bufferLock);
     return takeFromBuffer(&m_buffer, out, offset, count);
+}
+
+qint64 WanLanController::writeFromAnyThread(const QByteArray &bytes)
+{
+    if (!IsOpen() || !m_client)
+        return -1;
+    const qint64 sent = m_client->writeFromAnyThread(bytes);
+    if (sent > 0)
+        qCDebug(lcPackDll) << "Write:" << bytes.left(int(sent)).toHex();
+    return sent;
 }
 
 bool WanLanController::Write(const QByteArray &frame, int offset, int count, int timeoutMs)

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
+
 class QTcpSocket;
 
 // TCP connection of a network controller.
@@ -23,6 +25,10 @@ public:
     // Sends the bytes; true once they are written. A reply is the comm
     // processor's business and is timed there.
     bool WriteData(const QByteArray &data, int timeoutMs);
+    // Any thread, never alongside WriteData: sends through a second
+    // descriptor of the connection when nothing of this socket's own waits
+    // to be written. Bytes taken, or -1.
+    qint64 writeFromAnyThread(const QByteArray &bytes);
     bool IsConnected() const;
     void setReadBufferSize(int size);
     int getReadBufferSize() const;
@@ -46,8 +52,16 @@ public slots:
 
 private:
     bool connectSocket();
+    // Takes a second descriptor of the connection, or drops it (-1).
+    void setSpareDescriptor(qintptr descriptor);
 
     QTcpSocket *m_socket = nullptr;
+    // A duplicate of the socket's descriptor, so that another thread's write
+    // never meets a descriptor this thread has closed (and its number reused).
+    QMutex m_spareLock;
+    int m_spare = -1;
+    // Nothing waits in the socket's own buffer: another thread may write.
+    std::atomic<bool> m_spareUsable{false};
     bool m_connected = false;
     QMutex m_readLock;
     int m_port = 0;
@@ -70,6 +84,7 @@ public:
     void Close() override;
     int Read(QByteArray &out, int offset, int count) override;
     bool Write(const QByteArray &frame, int offset, int count, int timeoutMs) override;
+    qint64 writeFromAnyThread(const QByteArray &bytes) override;
 
     QString ip() const { return m_ip; }
     int port() const { return m_port; }

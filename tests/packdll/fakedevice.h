@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,10 @@ public:
     {
         QMutex lock;
         QList<QByteArray> written;
+        QList<QThread *> writers; // the thread of each entry of `written`
+        // Writes from other threads: refused when negative (like a transport
+        // without that way in), else the most bytes taken at once (0: all).
+        int directLimit = -1;
         bool openResult = true;
         bool writeResult = true;
         int opens = 0;
@@ -63,16 +68,45 @@ public:
     {
         std::function<QList<QByteArray>(const QByteArray &)> responder;
         const QByteArray bytes = frame.mid(offset, count);
+        QByteArray whole;
         {
             QMutexLocker locker(&m_script->lock);
             if (!IsOpen() || !m_script->writeResult)
                 return false;
             m_script->written.append(bytes);
+            m_script->writers.append(QThread::currentThread());
             responder = m_script->responder;
+            // The rest of a frame that another thread began.
+            whole = m_begun + bytes;
+            m_begun.clear();
         }
         if (responder)
-            deliver(responder(bytes));
+            deliver(responder(whole));
         return true;
+    }
+    qint64 writeFromAnyThread(const QByteArray &bytes) override
+    {
+        std::function<QList<QByteArray>(const QByteArray &)> responder;
+        QByteArray taken;
+        {
+            QMutexLocker locker(&m_script->lock);
+            if (m_script->directLimit < 0 || !IsOpen() || !m_script->writeResult)
+                return -1;
+            taken = m_script->directLimit == 0 ? bytes : bytes.left(m_script->directLimit);
+            m_script->written.append(taken);
+            m_script->writers.append(QThread::currentThread());
+            if (taken.size() < bytes.size()) {
+                m_begun = taken;
+                return taken.size();
+            }
+            responder = m_script->responder;
+        }
+        if (responder) {
+            // Arrivals come on the transport's own thread, as from a socket.
+            const QList<QByteArray> arrivals = responder(taken);
+            QMetaObject::invokeMethod(this, [this, arrivals] { deliver(arrivals); }, Qt::QueuedConnection);
+        }
+        return taken.size();
     }
     int Read(QByteArray &out, int offset, int count) override
     {
@@ -113,6 +147,7 @@ public:
 
 private:
     std::shared_ptr<Script> m_script;
+    QByteArray m_begun; // under the script's lock
     QMutex m_bufferLock;
     QByteArray m_buffer;
     QList<QByteArray> m_pending;

@@ -18,6 +18,9 @@ private slots:
     void writesInOrder();
     void silentControllerTimesOut();
     void failedWriteCompletesAtOnce();
+    void idlePortIsWrittenByCaller_data();
+    void idlePortIsWrittenByCaller();
+    void callerWrittenRequestTimesOut();
     void shortReplyIsLengthError();
     void writeWithoutReplyCompletesAtOnce();
     void staleReplyDoesNotSpoilNext();
@@ -169,6 +172,85 @@ void TestCommProcessor::failedWriteCompletesAtOnce()
     QTRY_COMPARE(m_done->count(), 1);
     QVERIFY(t.elapsed() < 2000);
     QCOMPARE(m_done->entries().first().result, CommResults::timeout);
+}
+
+void TestCommProcessor::idlePortIsWrittenByCaller_data()
+{
+    QTest::addColumn<int>("directLimit");
+    QTest::addColumn<QStringList>("writers");
+
+    // The second request is queued while the first is in flight: the worker writes it.
+    QTest::newRow("taken whole") << 0 << QStringList{"caller", "worker"};
+    QTest::newRow("refused") << -1 << QStringList{"worker", "worker"};
+    QTest::newRow("taken in part") << 5 << QStringList{"caller", "worker", "worker"};
+}
+
+void TestCommProcessor::idlePortIsWrittenByCaller()
+{
+    QFETCH(int, directLimit);
+    QFETCH(QStringList, writers);
+    m_script->directLimit = directLimit;
+    m_script->responder = [](const QByteArray &request) {
+        return QList<QByteArray>{replyTo(request, QByteArray(1, char(request.at(3))))};
+    };
+    QVERIFY(startFake());
+
+    // Both requests are made while the worker is held, so that the first
+    // cannot be answered before the second is queued.
+    QSemaphore held;
+    QSemaphore release;
+    QMetaObject::invokeMethod(
+        m_processor->commProcessor(),
+        [&] {
+            held.release();
+            release.acquire();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(held.tryAcquire(1, 5000));
+    QVERIFY(read(1, 1, 2000));
+    QVERIFY(read(2, 1, 2000));
+    release.release();
+
+    QTRY_COMPARE(m_done->count(), 2);
+    const QList<Completions::Entry> done = m_done->entries();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(done.at(i).serial, i + 1);
+        QCOMPARE(done.at(i).result, CommResults::ok);
+        QCOMPARE(done.at(i).data, QByteArray(1, char(i + 1)));
+    }
+    QStringList actual;
+    QMutexLocker locker(&m_script->lock);
+    for (QThread *thread : qAsConst(m_script->writers))
+        actual << (thread == QThread::currentThread() ? "caller" : "worker");
+    QCOMPARE(actual, writers);
+    // Pieces joined, the wire carries the two frames in order.
+    const QByteArray wire = m_script->written.join();
+    QCOMPARE(wire.size() % 2, 0);
+    QCOMPARE(quint8(wire.at(3)), quint8(1));
+    QCOMPARE(quint8(wire.at(wire.size() / 2 + 3)), quint8(2));
+}
+
+void TestCommProcessor::callerWrittenRequestTimesOut()
+{
+    m_script->directLimit = 0;
+    QVERIFY(startFake());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(read(5, 4, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 3000);
+    QVERIFY2(t.elapsed() >= 200, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(m_done->entries().first().result, CommResults::timeout);
+    {
+        QMutexLocker locker(&m_script->lock);
+        QCOMPARE(m_script->writers, QList<QThread *>{QThread::currentThread()});
+        // The port goes on: the next request is written and answered.
+        m_script->responder = [](const QByteArray &request) {
+            return QList<QByteArray>{replyTo(request, QByteArray(1, '\x42'))};
+        };
+    }
+    QVERIFY(read(6, 1, 2000));
+    QTRY_COMPARE(m_done->count(), 2);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
 }
 
 void TestCommProcessor::shortReplyIsLengthError()

@@ -11,8 +11,23 @@
 
 namespace {
 
-// Bytes the descriptor took at once; 0 when it took none or failed.
-qint64 sendDirect(qintptr descriptor, const QByteArray &bytes)
+template <typename Socket>
+bool writeRest(Socket *socket, const QByteArray &bytes, qint64 sent)
+{
+    const qint64 rest = bytes.size() - sent;
+    if (rest <= 0)
+        return true;
+    if (socket->write(bytes.constData() + sent, rest) != rest)
+        return false;
+    socket->flush();
+    return true;
+}
+
+} // namespace
+
+namespace SocketWrite {
+
+qint64 sendNow(qintptr descriptor, const QByteArray &bytes)
 {
 #ifdef Q_OS_UNIX
     if (descriptor < 0 || bytes.isEmpty())
@@ -31,29 +46,13 @@ qint64 sendDirect(qintptr descriptor, const QByteArray &bytes)
 #endif
 }
 
-template <typename Socket>
-bool writeRest(Socket *socket, const QByteArray &bytes, qint64 sent)
-{
-    const qint64 rest = bytes.size() - sent;
-    if (rest <= 0)
-        return true;
-    if (socket->write(bytes.constData() + sent, rest) != rest)
-        return false;
-    socket->flush();
-    return true;
-}
-
-} // namespace
-
-namespace SocketWrite {
-
 bool writeNow(QLocalSocket *socket, const QByteArray &bytes)
 {
     if (!socket)
         return false;
     qint64 sent = 0;
     if (socket->bytesToWrite() == 0 && socket->state() == QLocalSocket::ConnectedState)
-        sent = sendDirect(socket->socketDescriptor(), bytes);
+        sent = sendNow(socket->socketDescriptor(), bytes);
     return writeRest(socket, bytes, sent);
 }
 
@@ -65,7 +64,7 @@ bool writeNow(QAbstractSocket *socket, const QByteArray &bytes)
     // Plain TCP only: an encrypting socket's descriptor carries its own records.
     if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState
         && socket->socketType() == QAbstractSocket::TcpSocket && !socket->inherits("QSslSocket"))
-        sent = sendDirect(socket->socketDescriptor(), bytes);
+        sent = sendNow(socket->socketDescriptor(), bytes);
     return writeRest(socket, bytes, sent);
 }
 

@@ -18,4 +18,7 @@ class QLocalSocket;
 namespace SocketWrite {
 HOSTLINK_EXPORT bool writeNow(QLocalSocket *socket, const QByteArray &bytes);
 HOSTLINK_EXPORT bool writeNow(QAbstractSocket *socket, const QByteArray &bytes);
+// The bytes a connected descriptor took at once (maybe fewer than given),
+// without blocking and without SIGPIPE; 0 when it took none or failed.
+HOSTLINK_EXPORT qint64 sendNow(qintptr descriptor, const QByteArray &bytes);
 } // namespace SocketWrite
