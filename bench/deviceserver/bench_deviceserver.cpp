@@ -196,6 +196,28 @@ private:
     unsigned m_serial = 0;
 };
 
+// Per-thread time on the CPU and waiting to run (ns) and slices, by "pid/tid comm".
+QMap<QString, QVector<qint64>> threadSched(const QList<qint64> &pids)
+{
+    QMap<QString, QVector<qint64>> result;
+    for (qint64 pid : pids) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+            QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+            if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> f = stat.readAll().simplified().split(' ');
+            if (f.size() < 3)
+                continue;
+            result.insert(QString::number(pid) + QLatin1Char('/') + tid + QLatin1Char(' ')
+                              + QString::fromLatin1(comm.readAll().trimmed()),
+                          {f[0].toLongLong(), f[1].toLongLong(), f[2].toLongLong()});
+        }
+    }
+    return result;
+}
+
 double cpuSeconds(qint64 pid)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -361,6 +383,7 @@ int main(int argc, char **argv)
     int rawFailures = 0;
     int failures = 0;
     QElapsedTimer clock;
+    QMap<QString, QVector<qint64>> threadTotals;
     for (int round = 0, done = 0; round < Rounds; ++round) {
         const int count = (reads - done) / (Rounds - round);
         done += count;
@@ -371,7 +394,16 @@ int main(int argc, char **argv)
         bareFailures += bareTime < 0;
         bareTotal += qMax(0.0, bareTime);
 
+        const auto before = threadSched({server.processId(), qint64(::getpid())});
         proxyTotal += chainedSeconds(proxy, port, count, &failures);
+        const auto after = threadSched({server.processId(), qint64(::getpid())});
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
+            QVector<qint64> &sum = threadTotals[it.key()];
+            sum.resize(3);
+            for (int k = 0; k < 3; ++k)
+                sum[k] += it.value()[k] - b[k];
+        }
 
         clock.start();
         for (int i = 0; i < count; ++i)
@@ -382,6 +414,12 @@ int main(int argc, char **argv)
         const double rawTime = raw.run(port, count);
         rawFailures += rawTime < 0;
         rawTotal += qMax(0.0, rawTime);
+    }
+    if (qEnvironmentVariableIsSet("BENCH_THREADS")) {
+        for (auto it = threadTotals.cbegin(); it != threadTotals.cend(); ++it)
+            if (it.value()[2] > 0)
+                out << "  thread " << it.key() << ": cpu " << it.value()[0] / 1000 / reads << " us/read, runq "
+                    << it.value()[1] / 1000 / reads << " us/read, slices " << double(it.value()[2]) / reads << "/read\n";
     }
     const double bareReads = bareTotal > 0 ? reads / bareTotal : 0;
     const double proxyReads = reads / proxyTotal;
