@@ -16,11 +16,11 @@ private slots:
     void receivePath_data();
     void receivePath();
     void writesInOrder();
+    void silentControllerTimesOut_data();
     void silentControllerTimesOut();
     void failedWriteCompletesAtOnce();
     void idlePortIsWrittenByCaller_data();
     void idlePortIsWrittenByCaller();
-    void callerWrittenRequestTimesOut();
     void shortReplyIsLengthError();
     void writeWithoutReplyCompletesAtOnce();
     void staleReplyDoesNotSpoilNext();
@@ -151,8 +151,18 @@ void TestCommProcessor::writesInOrder()
                           QStringLiteral("done 2")}));
 }
 
+void TestCommProcessor::silentControllerTimesOut_data()
+{
+    QTest::addColumn<bool>("callerWrites");
+    QTest::newRow("written by the worker") << false;
+    // Nothing is posted to the worker then: its deadline clock must wake it.
+    QTest::newRow("written by the caller") << true;
+}
+
 void TestCommProcessor::silentControllerTimesOut()
 {
+    QFETCH(bool, callerWrites);
+    m_script->directLimit = callerWrites ? 0 : -1;
     QVERIFY(startFake());
     QElapsedTimer t;
     t.start();
@@ -160,6 +170,18 @@ void TestCommProcessor::silentControllerTimesOut()
     QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 3000);
     QVERIFY2(t.elapsed() >= 200, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(m_done->entries().first().result, CommResults::timeout);
+    {
+        QMutexLocker locker(&m_script->lock);
+        QCOMPARE(m_script->writers.size(), 1);
+        QCOMPARE(m_script->writers.first() == QThread::currentThread(), callerWrites);
+        // The port goes on: the next request is written and answered.
+        m_script->responder = [](const QByteArray &request) {
+            return QList<QByteArray>{replyTo(request, QByteArray(1, '\x42'))};
+        };
+    }
+    QVERIFY(read(6, 1, 2000));
+    QTRY_COMPARE(m_done->count(), 2);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
 }
 
 void TestCommProcessor::failedWriteCompletesAtOnce()
@@ -228,29 +250,6 @@ void TestCommProcessor::idlePortIsWrittenByCaller()
     QCOMPARE(wire.size() % 2, 0);
     QCOMPARE(quint8(wire.at(3)), quint8(1));
     QCOMPARE(quint8(wire.at(wire.size() / 2 + 3)), quint8(2));
-}
-
-void TestCommProcessor::callerWrittenRequestTimesOut()
-{
-    m_script->directLimit = 0;
-    QVERIFY(startFake());
-    QElapsedTimer t;
-    t.start();
-    QVERIFY(read(5, 4, 200));
-    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 3000);
-    QVERIFY2(t.elapsed() >= 200, qPrintable(QString::number(t.elapsed())));
-    QCOMPARE(m_done->entries().first().result, CommResults::timeout);
-    {
-        QMutexLocker locker(&m_script->lock);
-        QCOMPARE(m_script->writers, QList<QThread *>{QThread::currentThread()});
-        // The port goes on: the next request is written and answered.
-        m_script->responder = [](const QByteArray &request) {
-            return QList<QByteArray>{replyTo(request, QByteArray(1, '\x42'))};
-        };
-    }
-    QVERIFY(read(6, 1, 2000));
-    QTRY_COMPARE(m_done->count(), 2);
-    QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
 }
 
 void TestCommProcessor::shortReplyIsLengthError()
