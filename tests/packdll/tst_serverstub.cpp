@@ -5,14 +5,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The server stub's notice ticks: raised when a notice is queued, never
-// while the server is idle.
+// The server stub's notice ticks (raised when a notice is queued, never
+// while the server is idle) and the sessions its messages make.
 class TestServerStub : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void ticksOnlyForQueuedNotices();
+    void messageOfLeftClientIsDropped_data();
+    void messageOfLeftClientIsDropped();
 
 private:
     QTemporaryDir m_dir;
@@ -87,6 +89,26 @@ void TestServerStub::ticksOnlyForQueuedNotices()
     // Idle for many notice periods: no tick reaches the stub's thread.
     QTest::qWait(5 * OrvServerStub::NotifyTickMicroseconds / 1000);
     QCOMPARE(stub.notifyTickCount(), quint64(3));
+}
+
+void TestServerStub::messageOfLeftClientIsDropped_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("connected: registered by its first request") << false;
+    // The local server hands on what it cut before the loss was reported.
+    QTest::newRow("left before the message was handed on") << true;
+}
+
+void TestServerStub::messageOfLeftClientIsDropped()
+{
+    QFETCH(bool, left);
+    OrvServerStub stub;
+    const qintptr handle = 4242;
+    stub.HasConnectClientNumber(handle);
+    if (left)
+        stub.DisconnectClientSocket(handle);
+    stub.ReceivedClientData(handle, int(MessageIDs::cancelAllSendRequest), QByteArray(), 0);
+    QCOMPARE(stub.CheckIsRegisted(DATASTRUCT{handle, QString()}), !left);
 }
 
 QTEST_GUILESS_MAIN(TestServerStub)
