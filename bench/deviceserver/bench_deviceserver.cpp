@@ -383,6 +383,8 @@ int main(int argc, char **argv)
     int rawFailures = 0;
     int failures = 0;
     QElapsedTimer clock;
+    // Per-thread times of the chained reads, only when asked for.
+    const bool perThread = qEnvironmentVariableIsSet("BENCH_THREADS");
     QMap<QString, QVector<qint64>> threadTotals;
     for (int round = 0, done = 0; round < Rounds; ++round) {
         const int count = (reads - done) / (Rounds - round);
@@ -394,9 +396,10 @@ int main(int argc, char **argv)
         bareFailures += bareTime < 0;
         bareTotal += qMax(0.0, bareTime);
 
-        const auto before = threadSched({server.processId(), qint64(::getpid())});
+        const QList<qint64> sampled = perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
+        const auto before = threadSched(sampled);
         proxyTotal += chainedSeconds(proxy, port, count, &failures);
-        const auto after = threadSched({server.processId(), qint64(::getpid())});
+        const auto after = threadSched(sampled);
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
             const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
             QVector<qint64> &sum = threadTotals[it.key()];
@@ -415,7 +418,7 @@ int main(int argc, char **argv)
         rawFailures += rawTime < 0;
         rawTotal += qMax(0.0, rawTime);
     }
-    if (qEnvironmentVariableIsSet("BENCH_THREADS")) {
+    if (perThread) {
         for (auto it = threadTotals.cbegin(); it != threadTotals.cend(); ++it)
             if (it.value()[2] > 0)
                 out << "  thread " << it.key() << ": cpu " << it.value()[0] / 1000 / reads << " us/read, runq "

@@ -201,10 +201,9 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request)
     m_inFlight = request;
     m_sentAt.start();
     m_writeRest = frame.mid(int(sent));
-    m_writeRestTimeout = request->TimeOut();
     // Posting to the worker would wake it now, only to wait again for the
     // reply; the deadline clock wakes it only if the reply is late.
-    if (!m_writeRest.isEmpty() || !armDeadline(m_writeRestTimeout + 1))
+    if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::finishWriteAtOnce, Qt::QueuedConnection);
     return true;
 }
@@ -245,27 +244,11 @@ void NotExclusiveCommProcessorBase::finishWriteAtOnce()
         m_writeRest.clear();
         if (!request || !m_port)
             return;
-        bool written;
         // A reply met inside the write leaves the next request to this pass.
         m_pumping = true;
-        m_writing = request;
-        m_writingAnswered = false;
-        {
-            QMutexLocker locker(&m_writeLock);
-            written = m_port->Write(rest, 0, rest.size(), m_writeRestTimeout);
-        }
-        m_writing = nullptr;
+        const bool written = writeFor(request, rest, 0, rest.size());
         m_pumping = false;
-        if (m_writingAnswered) {
-            // Answered during the write; its owner may have released it.
-            pump();
-            return;
-        }
         if (!written) {
-            if (m_stop)
-                return; // cancelled with the rest
-            forget(request);
-            completeWith(request, CommResults::timeout);
             pump();
             return;
         }
@@ -460,6 +443,26 @@ void NotExclusiveCommProcessorBase::pump()
     m_pumping = false;
 }
 
+bool NotExclusiveCommProcessorBase::writeFor(CommPackageRequestBase *request, const QByteArray &bytes, int offset,
+                                            int count)
+{
+    bool written;
+    m_writing = request;
+    m_writingAnswered = false;
+    {
+        QMutexLocker locker(&m_writeLock);
+        written = m_port->Write(bytes, offset, count, request->TimeOut());
+    }
+    m_writing = nullptr;
+    if (m_writingAnswered)
+        return false; // answered during the write; its owner may have released it
+    if (!written && !m_stop) { // a stopping port cancels it with the rest
+        forget(request);
+        completeWith(request, CommResults::timeout);
+    }
+    return written;
+}
+
 void NotExclusiveCommProcessorBase::pumpLoop()
 {
     while (!m_inFlight) {
@@ -488,23 +491,8 @@ void NotExclusiveCommProcessorBase::pumpLoop()
             QMutexLocker locker(&m_listLock);
             m_waitList.append(request);
         }
-        bool written;
-        m_writing = request;
-        m_writingAnswered = false;
-        {
-            QMutexLocker locker(&m_writeLock);
-            written = m_port->Write(request->Datagram(), 0, request->DatagramLength(), request->TimeOut());
-        }
-        m_writing = nullptr;
-        if (m_writingAnswered)
-            continue; // answered during the write; its owner may have released it
-        if (!written) {
-            if (m_stop)
-                return; // cancelled with the rest
-            forget(request);
-            completeWith(request, CommResults::timeout);
-            continue;
-        }
+        if (!writeFor(request, request->Datagram(), 0, request->DatagramLength()))
+            continue; // settled; a stopping port returns at the top
         if (!waits) {
             forget(request);
             completeWith(request, CommResults::ok);

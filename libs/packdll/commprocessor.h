@@ -91,6 +91,10 @@ private:
     // False where there is no such clock.
     bool armDeadline(int ms);
     void onDeadline();
+    // Writes bytes of the request in flight. False when that settled it:
+    // answered during the write, or failed (completed with timeout unless
+    // the port is stopping).
+    bool writeFor(CommPackageRequestBase *request, const QByteArray &bytes, int offset, int count);
     void schedulePump();
     void cancelAll();
     void onReplyTimer();
@@ -127,7 +131,6 @@ private:
     // which the worker holds in each of its passes.
     QRecursiveMutex m_pumpLock;
     QByteArray m_writeRest; // left over by a write at once, for the worker
-    int m_writeRestTimeout = 0;
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
     bool m_writingAnswered = false;

@@ -34,8 +34,8 @@ qint64 sendNow(qintptr descriptor, const QByteArray &bytes)
         return 0;
     ssize_t sent;
     do {
-        // No SIGPIPE for a peer that has gone: the socket's own write below
-        // then meets the error and reports it.
+        // No SIGPIPE for a peer that has gone: the caller's own way of
+        // writing then meets the error and reports it.
         sent = ::send(int(descriptor), bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
     } while (sent < 0 && errno == EINTR);
     return sent > 0 ? qint64(sent) : 0;

@@ -9,20 +9,24 @@ namespace {
 
 const QLatin1Char kSep(',');
 
+// ",value", appended in place.
+void appendField(QString *text, qint64 value)
+{
+    *text += kSep;
+    PackageBase::appendNumber(text, value);
+}
+
 // ",a,b", appended in place.
 void appendPair(QString *text, qint64 a, qint64 b)
 {
-    *text += kSep;
-    PackageBase::appendNumber(text, a);
-    *text += kSep;
-    PackageBase::appendNumber(text, b);
+    appendField(text, a);
+    appendField(text, b);
 }
 
 // ",count,data", appended in place.
 void appendCountedData(QString *text, const QByteArray &data, int count)
 {
-    *text += kSep;
-    PackageBase::appendNumber(text, count);
+    appendField(text, count);
     *text += kSep;
     PackageBase::appendDataField(text, data, count);
 }
@@ -311,16 +315,14 @@ PackageRequestReadMemData::~PackageRequestReadMemData() = default;
 QString PackageRequestReadMemData::makePackageRequest() const
 {
     QString text = PackageRequestRead::makePackageRequest();
-    text += kSep;
-    appendNumber(&text, m_offset);
+    appendField(&text, m_offset);
     return text;
 }
 
 QString PackageRequestReadMemData::makePackageReply() const
 {
     QString text = PackageRequestRead::makePackageReply();
-    text += kSep;
-    appendNumber(&text, m_offset);
+    appendField(&text, m_offset);
     return text;
 }
 
