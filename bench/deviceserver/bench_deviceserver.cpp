@@ -386,6 +386,7 @@ int main(int argc, char **argv)
     // Per-thread times of the chained reads, only when asked for.
     const bool perThread = qEnvironmentVariableIsSet("BENCH_THREADS");
     QMap<QString, QVector<qint64>> threadTotals;
+    QMap<QString, QVector<qint64>> rawThreadTotals;
     for (int round = 0, done = 0; round < Rounds; ++round) {
         const int count = (reads - done) / (Rounds - round);
         done += count;
@@ -397,16 +398,19 @@ int main(int argc, char **argv)
         bareTotal += qMax(0.0, bareTime);
 
         const QList<qint64> sampled = perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
-        const auto before = threadSched(sampled);
-        proxyTotal += chainedSeconds(proxy, port, count, &failures);
-        const auto after = threadSched(sampled);
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
-            QVector<qint64> &sum = threadTotals[it.key()];
-            sum.resize(3);
-            for (int k = 0; k < 3; ++k)
-                sum[k] += it.value()[k] - b[k];
-        }
+        const auto sample = [&](QMap<QString, QVector<qint64>> *totals, const std::function<void()> &run) {
+            const auto before = threadSched(sampled);
+            run();
+            const auto after = threadSched(sampled);
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
+                QVector<qint64> &sum = (*totals)[it.key()];
+                sum.resize(3);
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += it.value()[k] - b[k];
+            }
+        };
+        sample(&threadTotals, [&] { proxyTotal += chainedSeconds(proxy, port, count, &failures); });
 
         clock.start();
         for (int i = 0; i < count; ++i)
@@ -414,15 +418,22 @@ int main(int argc, char **argv)
                 proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
         waitingTotal += clock.nsecsElapsed() / 1e9;
 
-        const double rawTime = raw.run(port, count);
+        double rawTime = 0;
+        sample(&rawThreadTotals, [&] { rawTime = raw.run(port, count); });
         rawFailures += rawTime < 0;
         rawTotal += qMax(0.0, rawTime);
     }
     if (perThread) {
-        for (auto it = threadTotals.cbegin(); it != threadTotals.cend(); ++it)
-            if (it.value()[2] > 0)
-                out << "  thread " << it.key() << ": cpu " << it.value()[0] / 1000 / reads << " us/read, runq "
-                    << it.value()[1] / 1000 / reads << " us/read, slices " << double(it.value()[2]) / reads << "/read\n";
+        const auto print = [&](const char *title, const QMap<QString, QVector<qint64>> &totals) {
+            out << title << '\n';
+            for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+                if (it.value()[2] > 0)
+                    out << "  thread " << it.key() << ": cpu " << it.value()[0] / 1000 / reads << " us/read, runq "
+                        << it.value()[1] / 1000 / reads << " us/read, slices " << double(it.value()[2]) / reads
+                        << "/read\n";
+        };
+        print("threads, proxy reads chained from completions:", threadTotals);
+        print("threads, raw link client:", rawThreadTotals);
     }
     const double bareReads = bareTotal > 0 ? reads / bareTotal : 0;
     const double proxyReads = reads / proxyTotal;

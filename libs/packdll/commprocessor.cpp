@@ -5,6 +5,7 @@
 #include "usbcontroller.h"
 #include "wanlancontroller.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSocketNotifier>
@@ -13,10 +14,58 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/timerfd.h>
+#endif
+#ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 #include <memory>
+
+// Watches a network port's connection on the thread that writes to it at
+// once, so that the answer is read there too and the worker is not woken.
+class CallerReader : public QObject
+{
+public:
+    CallerReader(NotExclusiveCommProcessorBase *owner, int descriptor, quint64 connection)
+        : m_owner(owner), m_descriptor(descriptor), m_connection(connection),
+          m_notifier(new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this))
+    {
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+            QMutexLocker locker(&m_ownerLock);
+            if (m_owner)
+                m_owner->onCallerReadable(this);
+            else
+                m_notifier->setEnabled(false);
+        });
+    }
+    ~CallerReader() override
+    {
+        delete m_notifier;
+#ifdef Q_OS_UNIX
+        ::close(m_descriptor);
+#endif
+    }
+
+    // The processor is going; any thread.
+    void detach()
+    {
+        QMutexLocker locker(&m_ownerLock);
+        m_owner = nullptr;
+    }
+    quint64 connection() const { return m_connection; }
+    void setWatching(bool watching)
+    {
+        if (m_notifier->isEnabled() != watching)
+            m_notifier->setEnabled(watching);
+    }
+
+private:
+    QRecursiveMutex m_ownerLock; // detach may come from inside the call it guards
+    NotExclusiveCommProcessorBase *m_owner;
+    int m_descriptor;
+    quint64 m_connection;
+    QSocketNotifier *m_notifier;
+};
 
 NotExclusiveCommProcessorBase::NotExclusiveCommProcessorBase(UnPackager *unpacker, QObject *parent)
     : QObject(parent), m_unpacker(unpacker)
@@ -48,6 +97,14 @@ NotExclusiveCommProcessorBase::~NotExclusiveCommProcessorBase()
     if (m_deadlineFd >= 0)
         ::close(m_deadlineFd);
 #endif
+    if (m_callerReader) {
+        m_callerReader->detach();
+        if (m_callerReader->thread() == QThread::currentThread())
+            delete m_callerReader;
+        else
+            m_callerReader->deleteLater();
+        m_callerReader = nullptr;
+    }
 }
 
 bool NotExclusiveCommProcessorBase::Initialize(const QString &name, int port)
@@ -143,6 +200,16 @@ void NotExclusiveCommProcessorBase::cancelAll()
 
 bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
 {
+    return queueRequest(request, true);
+}
+
+bool NotExclusiveCommProcessorBase::SendBlockingRequest(CommPackageRequestBase *request)
+{
+    return queueRequest(request, false);
+}
+
+bool NotExclusiveCommProcessorBase::queueRequest(CommPackageRequestBase *request, bool callerMayRead)
+{
     if (!request)
         return false;
     CommResults refusal = CommResults::pending;
@@ -165,7 +232,7 @@ bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
         m_pumpWanted = true;
         return true;
     }
-    if (QThread::currentThread() != thread() && writeAtOnce(request))
+    if (QThread::currentThread() != thread() && writeAtOnce(request, callerMayRead))
         return true;
     schedulePump();
     return true;
@@ -173,14 +240,18 @@ bool NotExclusiveCommProcessorBase::SendRequest(CommPackageRequestBase *request)
 
 // Waking the worker only to write costs a thread hand-off on every request's
 // path; when the port is idle the caller writes the frame itself. The reply
-// is still read, matched and timed on the worker.
-bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request)
+// is timed on the worker; on a network port it is read and matched on the
+// caller's thread too, which then hands the completion on without waking the
+// worker at all.
+bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request, bool callerMayRead)
 {
     // Requests without a reply complete as soon as they are written: the worker's.
     if (request->WaitDataLength() <= 0 || !m_pumpLock.tryLock())
         return false;
     const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
-    if (m_pumping || m_inFlight || !m_writeRest.isEmpty() || !m_port || m_stop || !m_port->IsOpen())
+    // m_isReceiving: queued from a completion of this thread's own read.
+    if (m_pumping || m_isReceiving || m_inFlight || !m_writeRest.isEmpty() || !m_port || m_stop
+        || !m_port->IsOpen())
         return false;
     {
         QMutexLocker locker(&m_listLock);
@@ -189,6 +260,9 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request)
         m_waitList.append(request);
     }
     request->setIsSended(true);
+    // Watching before the write: the answer may come at once.
+    if (callerMayRead)
+        watchOnCaller();
     const QByteArray frame = request->Datagram().left(request->DatagramLength());
     const qint64 sent = m_port->writeFromAnyThread(frame);
     if (sent <= 0) {
@@ -206,6 +280,67 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request)
     if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::finishWriteAtOnce, Qt::QueuedConnection);
     return true;
+}
+
+bool NotExclusiveCommProcessorBase::watchOnCaller()
+{
+    if (m_callerReader && m_callerReader->thread() != QThread::currentThread())
+        return false; // one thread reads besides the worker: the first that wrote
+    if (!m_callerReader) {
+        if (!QAbstractEventDispatcher::instance())
+            return false; // nothing here would ever watch
+        quint64 connection = 0;
+        const int descriptor = m_port->watchArrivals(&connection);
+        if (descriptor < 0)
+            return false;
+        m_callerReader = new CallerReader(this, descriptor, connection);
+    }
+    m_callerReader->setWatching(true);
+    m_port->setCallerReads(true);
+    return true;
+}
+
+void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
+{
+    if (!m_pumpLock.tryLock()) {
+        // The worker is at the port: it reads from here on.
+        reader->setWatching(false);
+        QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::takeBackReading, Qt::QueuedConnection);
+        return;
+    }
+    const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
+    if (reader != m_callerReader) {
+        reader->setWatching(false);
+        return;
+    }
+    // The bytes go through ReceivedMessage on this thread, in order with
+    // what the worker took before.
+    const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
+    if (taken >= 0)
+        return;
+    // Not now (the worker reads), or the connection has gone (the worker
+    // meets the loss, and the next write here watches the new one).
+    reader->setWatching(false);
+    if (!m_port || taken < -1)
+        retireCallerReader();
+    if (m_port)
+        m_port->setCallerReads(false);
+}
+
+void NotExclusiveCommProcessorBase::retireCallerReader()
+{
+    if (!m_callerReader)
+        return;
+    m_callerReader->detach();
+    m_callerReader->deleteLater(); // maybe inside its own signal
+    m_callerReader = nullptr;
+}
+
+void NotExclusiveCommProcessorBase::takeBackReading()
+{
+    QMutexLocker pumpLocker(&m_pumpLock);
+    if (m_port)
+        m_port->setCallerReads(false);
 }
 
 bool NotExclusiveCommProcessorBase::armDeadline(int ms)
@@ -439,6 +574,11 @@ void NotExclusiveCommProcessorBase::pump()
         return;
     m_pumping = true;
     m_pumpWanted = false;
+    // At the port now, the worker reads what comes and what waits unread: a
+    // request queued behind one answered to a caller that is held up (a
+    // blocking request, say) goes out without waiting for its time-out.
+    if (m_port)
+        m_port->setCallerReads(false);
     pumpLoop();
     m_pumping = false;
 }
@@ -515,6 +655,15 @@ void NotExclusiveCommProcessorBase::onReplyTimer()
         m_replyTimer->start(int(request->TimeOut() - elapsed) + 1);
         return;
     }
+    // The caller's thread may be held up with the answer waiting unread:
+    // what has arrived still counts.
+    if (m_port) {
+        m_port->setCallerReads(false);
+        if (m_inFlight != request) {
+            pump();
+            return;
+        }
+    }
     qCDebug(lcPackDll) << "------------------------------------------------";
     qCDebug(lcPackDll) << "QQQQQQQQQ_delta :" << elapsed;
     qCDebug(lcPackDll) << "QQQQQQQQQ_timeout :" << request->TimeOut();
@@ -554,7 +703,14 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     m_isReceiving = false;
     if (m_pumpWanted) {
         m_pumpWanted = false;
-        pump();
+        if (QThread::currentThread() == thread()) {
+            pump();
+        } else {
+            // Read on the caller's thread: the worker sends what is queued.
+            QMutexLocker locker(&m_listLock);
+            if (!m_sendList.isEmpty())
+                schedulePump();
+        }
     }
 }
 
@@ -777,7 +933,7 @@ bool ThirdGenerationProcessor::Request(quint8 serialNum, OpCodeTypes opCode, qui
                                                           portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
                                                           replyDataLength, data, dataLength, timeOut, nullptr,
                                                           handler);
-    if (!m_processor->SendRequest(request)) {
+    if (!m_processor->SendBlockingRequest(request)) {
         delete request;
         return false;
     }

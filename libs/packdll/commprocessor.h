@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 
+class CallerReader;
 class QSocketNotifier;
 class QThread;
 class QTimer;
@@ -43,6 +44,9 @@ public:
     // Any thread. False when the request was completed at once (portErr
     // without a port, forcedCancel while stopping).
     virtual bool SendRequest(CommPackageRequestBase *request);
+    // For a caller that blocks until the completion: its thread cannot read
+    // the answer meanwhile, so the worker does.
+    bool SendBlockingRequest(CommPackageRequestBase *request);
     virtual bool SendReply(const CommPackageReplyBase &reply);
     virtual void DisposeData(const QByteArray &data, int count, QByteArray *partial, int *partialCount);
     virtual bool MatchRequestReply(CommPackageRequestBase *request, CommPackageReplyBase *reply);
@@ -80,11 +84,23 @@ public slots:
     void setIsReceiving(bool receiving) { m_isReceiving = receiving; }
 
 private:
+    friend class CallerReader;
+
     void pump();
     void pumpLoop();
+    bool queueRequest(CommPackageRequestBase *request, bool callerMayRead);
     // On the caller's thread, when the port is idle and `request` heads the
-    // queue: writes it at once instead of waking the worker to do so.
-    bool writeAtOnce(CommPackageRequestBase *request);
+    // queue: writes it at once instead of waking the worker to do so, and,
+    // where the transport allows and `callerMayRead`, reads the answer there.
+    bool writeAtOnce(CommPackageRequestBase *request, bool callerMayRead);
+    // On the caller's thread, under the pump lock: arrivals of the port's
+    // connection are watched and read here until the worker takes them back.
+    bool watchOnCaller();
+    // The caller's watch saw arrivals (on the caller's thread).
+    void onCallerReadable(CallerReader *reader);
+    void retireCallerReader();
+    // On the worker: arrivals are read here again.
+    void takeBackReading();
     // On the worker: what the caller's write left over, and the reply timer.
     void finishWriteAtOnce();
     // Any thread: the worker's reply time-out, without waking the worker.
@@ -140,6 +156,7 @@ private:
     QTimer *m_replyTimer = nullptr;
     int m_deadlineFd = -1;
     QSocketNotifier *m_deadlineNotifier = nullptr;
+    CallerReader *m_callerReader = nullptr; // lives on the caller's thread
 };
 
 class PACKDLL_EXPORT ThirdGenerationCommProcessor : public NotExclusiveCommProcessorBase

@@ -33,6 +33,18 @@ qint64 DeviceBase::writeFromAnyThread(const QByteArray &)
     return -1;
 }
 
+int DeviceBase::watchArrivals(quint64 *)
+{
+    return -1;
+}
+
+void DeviceBase::setCallerReads(bool) {}
+
+int DeviceBase::readFromAnyThread(quint64)
+{
+    return -1;
+}
+
 bool DeviceBase::IsOpen()
 {
     return m_open;

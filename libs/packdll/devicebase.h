@@ -30,6 +30,19 @@ public:
     // connection refused). The caller keeps it from running alongside Write,
     // Open and Close.
     virtual qint64 writeFromAnyThread(const QByteArray &bytes);
+    // Reading by the thread that wrote with writeFromAnyThread, so that the
+    // transport's own thread is not woken for the answer. A descriptor to
+    // poll for arrivals (a duplicate that the caller closes) and the
+    // connection it belongs to; -1 where there is no such way.
+    virtual int watchArrivals(quint64 *connection);
+    // While set, the transport's own thread leaves arrivals to the caller.
+    // Cleared by any thread; the transport's own thread then reads again.
+    virtual void setCallerReads(bool callerReads);
+    // Takes what arrived on `connection` into the receive buffer and emits
+    // ReceiveDataEvent, on the calling thread: 0 when done, -1 when not now
+    // (busy), -2 when that connection has ended or been replaced; after a
+    // negative answer the caller clears setCallerReads.
+    virtual int readFromAnyThread(quint64 connection);
     virtual bool IsOpen();
     virtual void setIsStopThread(bool stop);
 

@@ -9,9 +9,11 @@
 
 #include <atomic>
 
-class QTcpSocket;
+class QSocketNotifier;
 
-// TCP connection of a network controller.
+// TCP connection of a network controller, on a plain descriptor: another
+// thread may then write to it and read from it (a second descriptor of the
+// connection) without a hand-off to this client's thread.
 class PACKDLL_EXPORT TcpClient : public QObject
 {
     Q_OBJECT
@@ -26,9 +28,25 @@ public:
     // processor's business and is timed there.
     bool WriteData(const QByteArray &data, int timeoutMs);
     // Any thread, never alongside WriteData: sends through a second
-    // descriptor of the connection when nothing of this socket's own waits
-    // to be written. Bytes taken, or -1.
+    // descriptor of the connection without waiting. Bytes taken, or -1.
     qint64 writeFromAnyThread(const QByteArray &bytes);
+
+    // Reading by another thread. While `callerReads` holds, this client's
+    // own thread leaves arrivals alone (its watch goes quiet at the next
+    // one) and the thread that polls a descriptor from `watchDescriptor`
+    // takes them with `readFromAnyThread`.
+    void setCallerReads(bool callerReads);
+    bool callerReads() const { return m_callerReads; }
+    // A new duplicate of the connection's descriptor for the caller to poll
+    // (and close), or -1; `connection` names the connection it belongs to.
+    int watchDescriptor(quint64 *connection);
+    // Any thread: takes what arrived and emits readMessage on the calling
+    // thread. 0 when done (or nothing waited); -1 when it cannot read now
+    // (busy, or the caller does not read now); -2 when the connection is
+    // another or has ended: this client's own thread then reads, and meets
+    // the loss if there is one.
+    int readFromAnyThread(quint64 connection);
+
     bool IsConnected() const;
     void setReadBufferSize(int size);
     int getReadBufferSize() const;
@@ -52,17 +70,26 @@ public slots:
 
 private:
     bool connectSocket();
-    // Takes a second descriptor of the connection, or drops it (-1).
-    void setSpareDescriptor(qintptr descriptor);
+    void closeSocket();
+    void setWatching(bool watching);
+    // Reads what waits on `descriptor` under the read lock and hands it on.
+    // Bytes, 0 nothing waits, -1 closed or failed (errno kept in `error`).
+    int takeArrivals(int descriptor, int *error);
 
-    QTcpSocket *m_socket = nullptr;
-    // A duplicate of the socket's descriptor, so that another thread's write
+    int m_socket = -1;
+    QSocketNotifier *m_readNotifier = nullptr;
+    bool m_signalsCut = false;
+    quint64 m_connection = 0;
+    // A duplicate of the descriptor for other threads, so that their use
     // never meets a descriptor this thread has closed (and its number reused).
     QMutex m_spareLock;
     int m_spare = -1;
-    // Nothing waits in the socket's own buffer: another thread may write.
-    std::atomic<bool> m_spareUsable{false};
+    std::atomic<bool> m_callerReads{false};
     bool m_connected = false;
+    int m_readBufferSize = 0;
+    int m_keepAlive = 500;
+    // Taking bytes and handing them on is one step, so that two threads
+    // reading in turn keep the order of arrival.
     QMutex m_readLock;
     int m_port = 0;
     QString m_ip;
@@ -85,6 +112,9 @@ public:
     int Read(QByteArray &out, int offset, int count) override;
     bool Write(const QByteArray &frame, int offset, int count, int timeoutMs) override;
     qint64 writeFromAnyThread(const QByteArray &bytes) override;
+    int watchArrivals(quint64 *connection) override;
+    void setCallerReads(bool callerReads) override;
+    int readFromAnyThread(quint64 connection) override;
 
     QString ip() const { return m_ip; }
     int port() const { return m_port; }

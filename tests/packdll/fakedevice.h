@@ -165,6 +165,7 @@ public:
         QByteArray data;
         int ack = -1;
         void *token = nullptr;
+        QThread *thread = nullptr; // where the completion was made
     };
 
     ~Completions() override { qDeleteAll(m_requests); }
@@ -181,6 +182,7 @@ public:
     void record(RecvedReplyEventArgs *args)
     {
         Entry e;
+        e.thread = QThread::currentThread();
         auto *request = qobject_cast<CommPackageRequestThirdGeneration *>(args->Request());
         if (request) {
             e.serial = request->serialNum();

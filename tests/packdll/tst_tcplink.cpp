@@ -35,6 +35,8 @@ private slots:
     void lateReplyDoesNotSpoilNext();
     void splitAndGarbageReplies();
     void portLossCompletesOnceAndReconnects();
+    void answerIsReadWhereItWasWritten();
+    void heldUpWriterStillGetsTheAnswer();
     void terminateCancelsOnceAndCloses();
     void blockingProbeOfCascade();
 
@@ -299,6 +301,81 @@ void TestTcpLink::portLossCompletesOnceAndReconnects()
     QTRY_COMPARE(m_done->count(), 2);
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
     QCOMPARE(m_sim->connectionCount(), 1);
+    // The watch on the lost connection is gone; the new one is watched.
+    QVERIFY(readRegister(0, 2, 2));
+    QTRY_COMPARE(m_done->count(), 3);
+    QCOMPARE(m_done->entries().at(2).result, CommResults::ok);
+    QCOMPARE(m_done->entries().at(2).thread, QThread::currentThread());
+}
+
+void TestTcpLink::answerIsReadWhereItWasWritten()
+{
+    QThread *worker = m_processor->workerThread();
+    // Idle port: this thread writes the frame and reads the answer too.
+    QVERIFY(readRegister(0, 0x100, 1));
+    QTRY_COMPARE(m_done->count(), 1);
+    // The second is written here; the third waits for it, so the worker
+    // sends it and reads its answer.
+    QVERIFY(readRegister(0, 0x100, 1));
+    QVERIFY(readRegister(0, 0x100, 1));
+    QTRY_COMPARE(m_done->count(), 3);
+    // Idle again: back to this thread, although the worker read last.
+    QVERIFY(readRegister(0, 0x100, 1));
+    QTRY_COMPARE(m_done->count(), 4);
+
+    const QList<Completions::Entry> entries = m_done->entries();
+    const QList<QThread *> expected{QThread::currentThread(), QThread::currentThread(), worker,
+                                    QThread::currentThread()};
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i).result, CommResults::ok);
+        QCOMPARE(entries.at(i).thread, expected.at(i));
+    }
+    QCOMPARE(m_sim->engine()->frameCount(), 4);
+    QCOMPARE(m_sim->engine()->badFrames(), 0);
+}
+
+void TestTcpLink::heldUpWriterStillGetsTheAnswer()
+{
+    // This thread writes at once and then does not return to its event loop
+    // until the completion (the controller answers from its own thread): the
+    // answer waits unread until the time-out, when the worker takes it
+    // rather than timing the request out.
+    SimControllerThread sim;
+    SimOptions options;
+    options.address = uniqueLoopback(5);
+    QVERIFY(sim.start(options));
+    sim.engine()->setCascade(3, 0x6101, 1024);
+    ThirdGenerationProcessor processor;
+    QVERIFY(processor.InitializeWanLanController(sim.controller()->networkPortName()));
+    QVERIFY(QTest::qWaitFor([&] { return processor.commProcessor()->hasPort(); }, 5000));
+
+    QSemaphore done;
+    RecvedReplyEventHandler *handler = m_done->handler();
+    connect(
+        handler, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, handler,
+        [&done](void *, RecvedReplyEventArgs *) { done.release(); }, Qt::DirectConnection);
+    QVERIFY(processor.BeginRequest(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 0x100, 0, 1, QByteArray(), 0, 300,
+                                   nullptr, nullptr, handler));
+    QVERIFY(done.tryAcquire(1, 5000));
+    QCOMPARE(m_done->count(), 1);
+    QCOMPARE(m_done->entries().first().result, CommResults::ok);
+    QCOMPARE(m_done->entries().first().thread, processor.workerThread());
+    QCOMPARE(sim.engine()->frameCount(), 1);
+
+    // A blocking request behind one whose answer this thread would read: the
+    // worker reads that answer and sends the blocking one at once.
+    QVERIFY(processor.BeginRequest(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 0x100, 0, 1, QByteArray(), 0, 3000,
+                                   nullptr, nullptr, m_done->handler()));
+    QElapsedTimer t;
+    t.start();
+    RecvedReplyEventArgs args;
+    QVERIFY(processor.Request(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 2, 0, 2, QByteArray(), 0, 3000, &args));
+    QScopedPointer<CommPackageReplyBase> reply(args.getReply());
+    QVERIFY(reply);
+    QCOMPARE(reply->Resultm(), CommResults::ok);
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(m_done->count(), 2);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
 }
 
 void TestTcpLink::terminateCancelsOnceAndCloses()
