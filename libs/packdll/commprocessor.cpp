@@ -539,7 +539,9 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
     }
     if (m_inFlight == request) {
         m_inFlight = nullptr;
-        if (m_replyTimer)
+        // Answered on a caller's thread, the timer is left to run out:
+        // onReplyTimer finds nothing in flight (or another request's time).
+        if (m_replyTimer && QThread::currentThread() == thread())
             m_replyTimer->stop();
     }
     if (m_writing == request)
