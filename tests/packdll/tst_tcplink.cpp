@@ -42,6 +42,9 @@ private slots:
 
 private:
     bool readRegister(quint8 dest, quint32 address, int length, int timeout = 2000);
+    // Returns once the worker has finished what it was doing (connecting,
+    // a pass that completed a request): the port is idle for the next write.
+    static void settle(ThirdGenerationProcessor *processor);
 
     SimController *m_sim = nullptr;
     Completions *m_done = nullptr;
@@ -81,6 +84,11 @@ bool TestTcpLink::readRegister(quint8 dest, quint32 address, int length, int tim
     return m_processor->BeginRequest(OpCodeTypes::read, 0, 0, 0xFE, dest, 0, 0, quint16(address >> 16),
                                      quint16(address & 0xFFFF), 0, length, QByteArray(), 0, timeout, nullptr,
                                      nullptr, m_done->handler());
+}
+
+void TestTcpLink::settle(ThirdGenerationProcessor *processor)
+{
+    QMetaObject::invokeMethod(processor->commProcessor(), [] {}, Qt::BlockingQueuedConnection);
 }
 
 void TestTcpLink::readContract_data()
@@ -302,6 +310,7 @@ void TestTcpLink::portLossCompletesOnceAndReconnects()
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
     QCOMPARE(m_sim->connectionCount(), 1);
     // The watch on the lost connection is gone; the new one is watched.
+    settle(m_processor);
     QVERIFY(readRegister(0, 2, 2));
     QTRY_COMPARE(m_done->count(), 3);
     QCOMPARE(m_done->entries().at(2).result, CommResults::ok);
@@ -312,23 +321,26 @@ void TestTcpLink::answerIsReadWhereItWasWritten()
 {
     QThread *worker = m_processor->workerThread();
     // Idle port: this thread writes the frame and reads the answer too.
+    settle(m_processor);
     QVERIFY(readRegister(0, 0x100, 1));
     QTRY_COMPARE(m_done->count(), 1);
     // The second is written here; the third waits for it, so the worker
-    // sends it and reads its answer.
+    // takes the port over (the second's answer goes to whichever thread
+    // reads first), sends the third and reads its answer.
     QVERIFY(readRegister(0, 0x100, 1));
     QVERIFY(readRegister(0, 0x100, 1));
     QTRY_COMPARE(m_done->count(), 3);
     // Idle again: back to this thread, although the worker read last.
+    settle(m_processor);
     QVERIFY(readRegister(0, 0x100, 1));
     QTRY_COMPARE(m_done->count(), 4);
 
     const QList<Completions::Entry> entries = m_done->entries();
-    const QList<QThread *> expected{QThread::currentThread(), QThread::currentThread(), worker,
-                                    QThread::currentThread()};
+    const QList<QThread *> expected{QThread::currentThread(), nullptr, worker, QThread::currentThread()};
     for (int i = 0; i < entries.size(); ++i) {
         QCOMPARE(entries.at(i).result, CommResults::ok);
-        QCOMPARE(entries.at(i).thread, expected.at(i));
+        if (expected.at(i))
+            QVERIFY2(entries.at(i).thread == expected.at(i), qPrintable(QStringLiteral("request %1").arg(i + 1)));
     }
     QCOMPARE(m_sim->engine()->frameCount(), 4);
     QCOMPARE(m_sim->engine()->badFrames(), 0);
@@ -348,6 +360,7 @@ void TestTcpLink::heldUpWriterStillGetsTheAnswer()
     ThirdGenerationProcessor processor;
     QVERIFY(processor.InitializeWanLanController(sim.controller()->networkPortName()));
     QVERIFY(QTest::qWaitFor([&] { return processor.commProcessor()->hasPort(); }, 5000));
+    settle(&processor);
 
     QSemaphore done;
     RecvedReplyEventHandler *handler = m_done->handler();
