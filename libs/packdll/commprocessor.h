@@ -23,7 +23,9 @@ class QTimer;
 // The worker of one controller port: queues requests, writes them one at a
 // time, reassembles reply frames and completes every request exactly once.
 // It lives on its own thread and waits on events only: a queued request, an
-// arrival on the transport or the reply time-out.
+// arrival on the transport or the reply time-out. An idle port is written by
+// the caller's thread instead, and a network port's answer then read there
+// too; the worker takes the port back whenever it has work at it.
 class PACKDLL_EXPORT NotExclusiveCommProcessorBase : public QObject
 {
     Q_OBJECT
@@ -143,8 +145,9 @@ private:
     TransportFactory m_factory;
 
     // The state of the request in flight and the port belong to the worker;
-    // a caller's thread touches them only in writeAtOnce, under this lock,
-    // which the worker holds in each of its passes.
+    // a caller's thread touches them only in writeAtOnce and when it reads an
+    // answer, under this lock, which the worker holds in each of its passes
+    // (the caller only tries it).
     QRecursiveMutex m_pumpLock;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
