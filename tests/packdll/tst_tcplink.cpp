@@ -45,6 +45,10 @@ private:
     // Returns once the worker has finished what it was doing (connecting,
     // a pass that completed a request): the port is idle for the next write.
     static void settle(ThirdGenerationProcessor *processor);
+    // A controller that answers from its own thread, for tests that block
+    // this one, and a processor connected to it.
+    static bool startThreaded(SimControllerThread *sim, ThirdGenerationProcessor *processor, int loopback,
+                              int partSize);
 
     SimController *m_sim = nullptr;
     Completions *m_done = nullptr;
@@ -89,6 +93,21 @@ bool TestTcpLink::readRegister(quint8 dest, quint32 address, int length, int tim
 void TestTcpLink::settle(ThirdGenerationProcessor *processor)
 {
     QMetaObject::invokeMethod(processor->commProcessor(), [] {}, Qt::BlockingQueuedConnection);
+}
+
+bool TestTcpLink::startThreaded(SimControllerThread *sim, ThirdGenerationProcessor *processor, int loopback,
+                                int partSize)
+{
+    SimOptions options;
+    options.address = uniqueLoopback(loopback);
+    if (!sim->start(options))
+        return false;
+    sim->engine()->setCascade(3, 0x6101, partSize);
+    if (!processor->InitializeWanLanController(sim->controller()->networkPortName())
+        || !QTest::qWaitFor([&] { return processor->commProcessor()->hasPort(); }, 5000))
+        return false;
+    settle(processor);
+    return true;
 }
 
 void TestTcpLink::readContract_data()
@@ -353,14 +372,8 @@ void TestTcpLink::heldUpWriterStillGetsTheAnswer()
     // answer waits unread until the time-out, when the worker takes it
     // rather than timing the request out.
     SimControllerThread sim;
-    SimOptions options;
-    options.address = uniqueLoopback(5);
-    QVERIFY(sim.start(options));
-    sim.engine()->setCascade(3, 0x6101, 1024);
     ThirdGenerationProcessor processor;
-    QVERIFY(processor.InitializeWanLanController(sim.controller()->networkPortName()));
-    QVERIFY(QTest::qWaitFor([&] { return processor.commProcessor()->hasPort(); }, 5000));
-    settle(&processor);
+    QVERIFY(startThreaded(&sim, &processor, 5, 1024));
 
     QSemaphore done;
     RecvedReplyEventHandler *handler = m_done->handler();
@@ -409,13 +422,8 @@ void TestTcpLink::blockingProbeOfCascade()
 {
     // A blocking caller needs the controller on another thread.
     SimControllerThread sim;
-    SimOptions options;
-    options.address = uniqueLoopback(4);
-    QVERIFY(sim.start(options));
-    sim.engine()->setCascade(3, 0x6101, 2048);
     ThirdGenerationProcessor processor;
-    QVERIFY(processor.InitializeWanLanController(sim.controller()->networkPortName()));
-    QVERIFY(QTest::qWaitFor([&] { return processor.commProcessor()->hasPort(); }, 5000));
+    QVERIFY(startThreaded(&sim, &processor, 4, 2048));
 
     int count = 0;
     for (quint8 dest = 0; dest < 10; ++dest) {
