@@ -924,8 +924,11 @@ void OrvServerMessageProxy::OnEquipmentChangeEvent(void *sender)
 
 bool OrvServerMessageProxy::event(QEvent *e)
 {
+    // Queued calls and deferred deletes come here too.
+    auto *me = dynamic_cast<MyEvent *>(e);
+    if (!me)
+        return IOrvServerBaseProxy::event(e);
     const int type = e->type();
-    auto *me = static_cast<MyEvent *>(e);
     if (type == MyEvent::m_NotifyRegisterErrEvent) {
         auto *args = static_cast<NotifyRegisterErrorEventArgs *>(me->argument);
         emit NotifyRegisterErrEvent(this, args);
