@@ -36,7 +36,7 @@ class SCREENCONFIG_EXPORT OnePortLoadInfo : public QObject
     Q_PROPERTY(uint EndCabRow READ endRowProperty WRITE setEndRowProperty)
 
 public:
-    enum LineConnectType {
+    enum LineConnectType : int { // fixed type: a stored file may hold any number, checked where used
         LeftTop_Horizontal = 0,
         LeftBottom_Horizontal = 1,
         RightTop_Horizontal = 2,
@@ -209,7 +209,7 @@ class SCREENCONFIG_EXPORT ScreenDataInSoftSpace : public QObject
     Q_PROPERTY(uint CabinetHeight READ cabinetHeightProperty WRITE setCabinetHeightProperty)
 
 public:
-    enum ScreenType { Simply = 0, Standard = 1, Complex = 2 };
+    enum ScreenType : int { Simply = 0, Standard = 1, Complex = 2 }; // fixed type, as LineConnectType
     Q_ENUM(ScreenType)
     enum VirtualMode { Disable = 0, Led3 = 129, Led31 = 130, Led4Mode1 = 135, Led4Mode2 = 136, Unknown = 255 };
     Q_ENUM(VirtualMode)

@@ -29,7 +29,7 @@ QByteArray pattern(int seed, int length)
 {
     QByteArray out(length, '\0');
     for (int i = 0; i < length; ++i)
-        out[i] = char((seed * 37 + i * 11 + 1) & 0xFF);
+        out[i] = char((unsigned(seed) * 37u + unsigned(i) * 11u + 1u) & 0xFFu);
     return out;
 }
 

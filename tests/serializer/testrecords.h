@@ -32,7 +32,8 @@ public:
     Q_DECLARE_FLAGS(Options, Option)
     Q_FLAG(Options)
 
-    int computed() const { return m_count * 2; }
+    // Read for every stored record, also those with extreme counts.
+    int computed() const { return int(unsigned(m_count) * 2u); }
     Options choices() const { return m_choices; }
     void setChoices(Options choices) { m_choices = choices; }
 

@@ -62,7 +62,7 @@ public:
     };
     Q_ENUM(EquipmentCommunicationType)
 
-    enum ChipType {
+    enum ChipType : int { // fixed type: an unknown chip number is held as it is
         Chip_CommonBase = 0,
         Chip_MBI5028 = 1,
         Chip_MBI5030 = 2,
