@@ -37,6 +37,7 @@ private slots:
     void portLossCompletesOnceAndReconnects();
     void answerIsReadWhereItWasWritten();
     void heldUpWriterStillGetsTheAnswer();
+    void mixedTrafficCompletesEachRequestOnce();
     void terminateCancelsOnceAndCloses();
     void blockingProbeOfCascade();
 
@@ -402,6 +403,74 @@ void TestTcpLink::heldUpWriterStillGetsTheAnswer()
     QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(m_done->count(), 2);
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
+}
+
+void TestTcpLink::mixedTrafficCompletesEachRequestOnce()
+{
+    // Reading moves between this thread and the worker with every pattern:
+    // idle writes, bursts queued behind one in flight, blocking requests,
+    // and now and then a lost connection. Every request ends exactly once.
+    SimControllerThread sim;
+    ThirdGenerationProcessor processor;
+    QVERIFY(startThreaded(&sim, &processor, 6, 1024));
+    int issued = 0;
+    int blockingOk = 0;
+    int blockingIssued = 0;
+    const auto read = [&](int tokenOffset) {
+        return processor.BeginRequest(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 0x100, 0, 1, QByteArray(), 0, 500,
+                                      reinterpret_cast<void *>(quintptr(tokenOffset + 1)), nullptr,
+                                      m_done->handler());
+    };
+    const auto blocking = [&] {
+        RecvedReplyEventArgs args;
+        ++blockingIssued;
+        if (processor.Request(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 2, 0, 2, QByteArray(), 0, 500, &args)) {
+            QScopedPointer<CommPackageReplyBase> reply(args.getReply());
+            blockingOk += reply && reply->Resultm() == CommResults::ok;
+        }
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; round < 120; ++round) {
+        if (round % 40 == 39)
+            sim.engine()->injectFault({SimFault::DropConnection, 0});
+        switch (round % 4) {
+        case 0:
+            QVERIFY(read(issued++));
+            QTRY_COMPARE(m_done->count(), issued);
+            break;
+        case 1:
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(read(issued++));
+            break;
+        case 2:
+            blocking();
+            break;
+        default:
+            QVERIFY(read(issued++));
+            blocking();
+            break;
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), issued, 10000);
+    QSet<quintptr> tokens;
+    int ok = 0;
+    for (const Completions::Entry &e : m_done->entries()) {
+        tokens.insert(quintptr(e.token));
+        QVERIFY2(e.result == CommResults::ok || e.result == CommResults::timeout, qPrintable(QString::number(int(e.result))));
+        ok += e.result == CommResults::ok;
+    }
+    QCOMPARE(tokens.size(), issued); // each once
+    // A loss comes when everything before it has ended: only the read whose
+    // frame it swallowed times out, and the blocking request behind it
+    // reconnects.
+    QCOMPARE(issued - ok, 3);
+    QCOMPARE(blockingOk, blockingIssued);
+    QCOMPARE(sim.engine()->badFrames(), 0);
+    // An answer left unread until its time-out still ends ok, but half a
+    // second late each time: the run takes about two seconds without such
+    // waits and half a minute when the blocking requests meet them.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestTcpLink::terminateCancelsOnceAndCloses()
