@@ -36,7 +36,6 @@ public:
     // one) and the thread that polls a descriptor from `watchDescriptor`
     // takes them with `readFromAnyThread`.
     void setCallerReads(bool callerReads);
-    bool callerReads() const { return m_callerReads; }
     // A new duplicate of the connection's descriptor for the caller to poll
     // (and close), or -1; `connection` names the connection it belongs to.
     int watchDescriptor(quint64 *connection);
@@ -72,8 +71,8 @@ private:
     bool connectSocket();
     void closeSocket();
     void setWatching(bool watching);
-    // Reads what waits on `descriptor` under the read lock and hands it on.
-    // Bytes, 0 nothing waits, -1 closed or failed (errno kept in `error`).
+    // Reads what waits on `descriptor` and hands it on; the caller holds the
+    // read lock. Bytes, 0 nothing waits, -1 closed or failed (errno in `error`).
     int takeArrivals(int descriptor, int *error);
 
     int m_socket = -1;
