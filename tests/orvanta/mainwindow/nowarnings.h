@@ -19,7 +19,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
+        // The offscreen platform's own remark on fixed-size windows.
+        const bool platformNote = text.contains(QLatin1String("does not support propagateSizeHints"));
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNote)
             warnings() << text;
         if (s_previous)
             s_previous(type, context, text);

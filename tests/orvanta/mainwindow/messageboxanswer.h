@@ -1,0 +1,45 @@
+#pragma once
+
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+// Answers the next styled message box as soon as it runs modally, and keeps
+// its text, so that code that asks a question can be driven from a test.
+class MessageBoxAnswer
+{
+public:
+    enum class Action { Ok, Cancel, Apply, Return, Escape, Close };
+
+    void answerNext(Action action)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, action] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            texts << box->form()->labelTips->text();
+            titles << box->form()->labelTitle->text();
+            switch (action) {
+            case Action::Ok: QTest::mouseClick(box->okButton(), Qt::LeftButton); break;
+            case Action::Cancel: QTest::mouseClick(box->cancelButton(), Qt::LeftButton); break;
+            case Action::Apply: QTest::mouseClick(box->applyButton(), Qt::LeftButton); break;
+            case Action::Return: QTest::keyClick(box, Qt::Key_Return); break;
+            case Action::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Action::Close: box->slot_closeBtnClicked(); break;
+            }
+        });
+        timer->start();
+    }
+
+    QStringList texts;
+    QStringList titles;
+};
