@@ -1,0 +1,9 @@
+list(APPEND SCREENCONFIG_SOURCES
+    model/devicecapabilitycollection.h model/devicecapabilitycollection.cpp
+    model/screenconfiglog.h model/screenconfiglog.cpp
+    model/propertyset.h
+    model/devicebaseinfo.h model/devicebaseinfo.cpp
+    model/cabinetinfo.h model/cabinetinfo.cpp
+    model/commonfunction.h model/commonfunction.cpp
+    model/devicedefiner.h model/devicedefiner.cpp
+)
