@@ -1,0 +1,3 @@
+#include "chromadiagramlog.h"
+
+Q_LOGGING_CATEGORY(lcChromaDiagram, "orvanta.chromadiagram", QtWarningMsg)
