@@ -1,0 +1,204 @@
+#include "monitorreaders.h"
+
+#include "recordlists.h"
+#include "sensorrecords.h"
+
+namespace MonitorReaders {
+
+bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory)
+{
+    if (json.isEmpty())
+        return false;
+    SerializeToJson serializer;
+    if (serializer.loadJson(root, json, factory))
+        return true;
+    // Unknown keys and unfitting values were skipped; the rest was read.
+    return serializer.error() == Serializer::Error::Content;
+}
+
+void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
+{
+    using MonitorRecords::deepCopies;
+
+    for (VersionModelData *version : findRecords<VersionModelData>(set, "VersionModelData")) {
+        QList<CabinetProgramModelData *> lines = findRecords<CabinetProgramModelData>(version, "CabinetProgramModelData");
+        version->setListProgramInfo(lines);
+        set->setVersionModelData(version);
+    }
+    for (HumidityModelData *record : findRecords<HumidityModelData>(set, "HumidityModelData"))
+        set->setHumidityModelData(record);
+    for (WorkModelData *record : findRecords<WorkModelData>(set, "WorkModelData"))
+        set->setWorkModelData(record);
+    QList<FansModelData *> fans = deepCopies(findRecords<FansModelData>(set, "FansModelData"));
+    set->setListFanInfo(fans);
+    for (VoltageModelData *record : findRecords<VoltageModelData>(set, "VoltageModelData"))
+        set->setVoltageModelData(record);
+    QList<VoltageExpModelData *> channels = deepCopies(findRecords<VoltageExpModelData>(set, "VoltageExpModelData"));
+    set->setListVoltageExp(channels);
+    for (TemperatureModelData *record : findRecords<TemperatureModelData>(set, "TemperatureModelData"))
+        set->setTemperatureModelData(record);
+    for (SmokeModelData *record : findRecords<SmokeModelData>(set, "SmokeModelData"))
+        set->setSmokeModelData(record);
+    for (ModelIDModelData *record : findRecords<ModelIDModelData>(set, "ModelIDModelData"))
+        set->setModelIDModelData(record);
+    if (takeErrorRate) {
+        for (ErrorRateModelData *record : findRecords<ErrorRateModelData>(set, "ErrorRateModelData"))
+            set->setErrorRateModelData(record);
+    }
+    for (GateModelData *record : findRecords<GateModelData>(set, "GateModelData"))
+        set->setGateModelData(record);
+    for (WorkTimeModelData *record : findRecords<WorkTimeModelData>(set, "WorkTimeModelData"))
+        set->setWorkTimeModelData(record);
+
+    QList<CableConnectModelData *> cables;
+    for (CableConnectModelData *cable : findRecords<CableConnectModelData>(set, "CableConnectModelData")) {
+        QList<OneGroupRGBStatus *> groups = deepCopies(findRecords<OneGroupRGBStatus>(cable, "OneGroupRGBStatus"));
+        auto *copy = new CableConnectModelData;
+        *copy = *cable;
+        copy->setLsRGBStatus(groups, false);
+        cables.append(copy);
+    }
+    set->setListCableConnectModelData(cables);
+}
+
+} // namespace MonitorReaders
+
+#include "cabinetidentity.h"
+#include "monitorconfig.h"
+#include "monitorcreators.h"
+#include "monitordatamodelnames.h"
+#include "screenmodel.h"
+#include "sendcardmodel.h"
+
+namespace MonitorReaders {
+
+namespace {
+
+template <class T>
+T *freshCopy(const T *record)
+{
+    auto *copy = new T;
+    *copy = *record;
+    return copy;
+}
+
+} // namespace
+
+bool readSendCardModel(const QByteArray &json, SendCardModelData *target)
+{
+    using MonitorRecords::deepCopies;
+    QObject root;
+    if (!loadTree(&root, json, MonitorCreators::sendCardFactory()))
+        return false;
+    bool found = false;
+    for (SendCardModelData *model : findRecords<SendCardModelData>(&root, SENDCARD_DATA_MODEL_NAME)) {
+        QMap<QString, SendCardPortModelData *> ports;
+        for (SendCardPortModelData *port : findRecords<SendCardPortModelData>(model, SENDCARD_PORT_DATA_MODEL_NAME)) {
+            QList<BackInfoModelData *> relations = deepCopies(findRecords<BackInfoModelData>(port, BACKINFO_DATA_MODEL_NAME));
+            port->setListModelSendCardRedundancy(relations);
+            QList<DeviceModelData *> devices;
+            for (DeviceModelData *device : findRecords<DeviceModelData>(port, DEVICE_DATA_MODEL_NAME)) {
+                for (ResulutionModelData *record : findRecords<ResulutionModelData>(device, RESULUTION_DATA_MODEL_NAME))
+                    *device->getResulution() = *record;
+                for (SignalSourceModelData *record : findRecords<SignalSourceModelData>(device, SIGNALSOURCE_DATA_MODEL_NAME))
+                    *device->getSignalSource() = *record;
+                QList<NetPortHotBackupStatus *> status
+                    = deepCopies(findRecords<NetPortHotBackupStatus>(device, NETPORT_HOTBACKUP_STATUS_NAME));
+                device->setLsNetPortRedundancyStatus(status);
+                devices.append(freshCopy(device));
+            }
+            port->setListModelSendCardUnit(devices);
+            // A later port of the same name replaces the earlier one.
+            delete ports.value(port->getStrCommPortName(), nullptr);
+            ports.insert(port->getStrCommPortName(), freshCopy(port));
+        }
+        model->setMapModelSendCardPort(ports, true);
+        *target = *model;
+        found = true;
+    }
+    return found;
+}
+
+bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
+{
+    using MonitorRecords::deepCopies;
+    QObject root;
+    if (!loadTree(&root, json, MonitorCreators::configFactory()))
+        return false;
+    bool found = false;
+    for (MonitorConfigData *config : findRecords<MonitorConfigData>(&root, MONITOR_CONFIG_DATA_NAME)) {
+        for (SignalSourceConfig *signal : findRecords<SignalSourceConfig>(config, SIGNALSOURCE_CONFIG_NAME)) {
+            QList<SignalSourceTypeConfig *> inputs
+                = deepCopies(findRecords<SignalSourceTypeConfig>(signal, SIGNALSOURSE_TYPE_CONFIG_NAME));
+            signal->setListSourceTypeConfig(inputs, false);
+            config->setSignalSourceConfig(signal);
+        }
+        QList<ScreenMonitorConfig *> screens;
+        for (ScreenMonitorConfig *screen : findRecords<ScreenMonitorConfig>(config, SCREEN_MONITOR_CONFIG_NAME)) {
+            QList<CabinetMonitorConfig *> cabinets;
+            for (CabinetMonitorConfig *cabinet : findRecords<CabinetMonitorConfig>(screen, CABINET_MONITOR_CONFIG_NAME)) {
+                for (MonitorCardConfigInfo *record : findRecords<MonitorCardConfigInfo>(cabinet, MONITORCARD_CONFIG_NAME))
+                    *cabinet->getMonitorCardConfigInfo() = *record;
+                for (VoltageConfigInfo *record : findRecords<VoltageConfigInfo>(cabinet, VOLTAGEEX_CONFIG_NAME))
+                    *cabinet->getVoltageExConfigInfo() = *record;
+                for (FanConfigInfo *record : findRecords<FanConfigInfo>(cabinet, FAN_CONFIG_NAME))
+                    *cabinet->getFanConfigInfo() = *record;
+                cabinets.append(freshCopy(cabinet));
+            }
+            screen->setListCabinetsInScreen(cabinets, false);
+            for (TempretureConfigInfo *record : findRecords<TempretureConfigInfo>(screen, TEMPRETURE_CONFIG_NAME))
+                *screen->getTempretureConfigInfo() = *record;
+            for (HumidityConfigInfo *record : findRecords<HumidityConfigInfo>(screen, HUMIDITY_CONFIG_NAME))
+                *screen->getHumidityConfigInfo() = *record;
+            for (VoltageConfigInfo *record : findRecords<VoltageConfigInfo>(screen, VOLTAGE_CONFIG_NAME))
+                *screen->getVoltageConfigInfo() = *record;
+            screens.append(freshCopy(screen));
+        }
+        config->setLsScreenConfigData(screens, false);
+        *target = *config;
+        found = true;
+    }
+    return found;
+}
+
+bool readScreens(const QByteArray &json, const QHash<CabinetIdentity, const ErrorRateModelData *> *previousErrorRates,
+                 QList<ScreenUnitModelData *> *screens)
+{
+    QObject root;
+    if (!loadTree(&root, json, MonitorCreators::screenFactory()))
+        return false;
+    const QList<ScreenModelData *> models = findRecords<ScreenModelData>(&root, "ScreenModelData");
+    if (models.isEmpty())
+        return false;
+    // Several screen models: the last one decides.
+    ScreenModelData *model = models.last();
+    for (ScreenUnitModelData *screen : findRecords<ScreenUnitModelData>(model, "ScreenUnitModelData")) {
+        QList<CabinetInScreenModelData *> cabinets;
+        for (CabinetInScreenModelData *cabinet : findRecords<CabinetInScreenModelData>(screen, "CabinetInScreenModelData")) {
+            for (MonitorStoreDataSet *dataSet : findRecords<MonitorStoreDataSet>(cabinet, "MonitorStoreDataSet")) {
+                for (MonitorDataModel *set : findRecords<MonitorDataModel>(dataSet, SCANNER_DATA_MODEL_NAME)) {
+                    fillSensorSet(set, previousErrorRates == nullptr);
+                    if (previousErrorRates && cabinet->getIsOnline()) {
+                        if (const ErrorRateModelData *previous = previousErrorRates->value(CabinetIdentity::of(*cabinet), nullptr))
+                            *set->getErrorRateModelData() = *previous;
+                    }
+                    *dataSet->scannerMonitorData() = *set;
+                }
+                for (MonitorDataModel *set : findRecords<MonitorDataModel>(dataSet, MONITOR_CATD_DATA_MODEL_NAME)) {
+                    fillSensorSet(set, true);
+                    *dataSet->monitorCardMonitorData() = *set;
+                }
+                cabinet->setMonitorDataModel(dataSet);
+            }
+            cabinets.append(freshCopy(cabinet));
+        }
+        auto *received = new ScreenUnitModelData;
+        received->setStrScreenName(screen->getStrScreenName());
+        received->setCheckValue(screen->getCheckValue());
+        received->setListModelScanCardUnion(cabinets);
+        screens->append(received);
+    }
+    return true;
+}
+
+} // namespace MonitorReaders

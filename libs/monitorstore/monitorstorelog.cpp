@@ -1,0 +1,3 @@
+#include "monitorstorelog.h"
+
+Q_LOGGING_CATEGORY(lcMonitorStore, "orvanta.monitorstore")
