@@ -113,6 +113,7 @@ bool NotExclusiveCommProcessorBase::Initialize(const QString &name, int port)
     m_portName = name;
     m_networkPort = port;
     m_commType = KivoEnumDefine::WanLanNet;
+    m_portPending = true;
     return true;
 }
 
@@ -121,6 +122,7 @@ bool NotExclusiveCommProcessorBase::InitializeUsb(const QString &name)
     QMutexLocker locker(&m_listLock);
     m_portName = name;
     m_commType = KivoEnumDefine::UsbDevice;
+    m_portPending = true;
     return true;
 }
 
@@ -129,6 +131,7 @@ bool NotExclusiveCommProcessorBase::InitializeCom(const QString &name)
     QMutexLocker locker(&m_listLock);
     m_portName = name;
     m_commType = KivoEnumDefine::COMPort;
+    m_portPending = true;
     return true;
 }
 
@@ -215,7 +218,9 @@ bool NotExclusiveCommProcessorBase::queueRequest(CommPackageRequestBase *request
     CommResults refusal = CommResults::pending;
     {
         QMutexLocker locker(&m_listLock);
-        if (!m_hasPort)
+        // A request made right after the port was initialised (the first
+        // probe of a port just found) waits for the worker to take the port.
+        if (!m_hasPort && !m_portPending)
             refusal = CommResults::portErr;
         else if (m_stop)
             refusal = CommResults::forcedCancel;
@@ -464,8 +469,18 @@ void NotExclusiveCommProcessorBase::run()
             break;
         }
     }
-    if (!port)
+    if (!port) {
+        QList<CommPackageRequestBase *> waiting;
+        {
+            QMutexLocker locker(&m_listLock);
+            m_portPending = false;
+            waiting = m_sendList;
+            m_sendList.clear();
+        }
+        for (CommPackageRequestBase *request : qAsConst(waiting))
+            completeWith(request, CommResults::portErr);
         return;
+    }
     // The transport lives on this thread: arrivals are handled as they are
     // signalled, without another pass through the event loop.
     connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
@@ -474,6 +489,7 @@ void NotExclusiveCommProcessorBase::run()
     {
         QMutexLocker locker(&m_listLock);
         m_hasPort = true;
+        m_portPending = false;
         m_stop = false;
     }
     // A failed open is not final: the port is tried again before each request.

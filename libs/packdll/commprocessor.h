@@ -131,6 +131,8 @@ private:
     QByteArray m_recvBuf;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hasPort{false};
+    // Initialised, the worker not yet at its port: requests wait for it.
+    bool m_portPending = false;
     bool m_isReceiving = false;
     QList<CommPackageRequestBase *> m_sendList;
     QList<CommPackageRequestBase *> m_waitList;
