@@ -1,0 +1,103 @@
+#include "application.h"
+
+#include "mainwindow.h"
+#include "singleinstance.h"
+#include "toolenv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTranslator>
+
+Application::Application(int &argc, char **argv, bool singleInstance)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Orvanta"));
+    setApplicationName(QStringLiteral("KivoTestTool"));
+    ToolEnv::initResources();
+    if (singleInstance) {
+        m_instance = std::make_unique<SingleInstance>(QString::fromLatin1(InstanceKey));
+        if (!m_instance->tryRun())
+            return;
+    }
+    QDir().mkpath(QFileInfo(ToolEnv::configFilePath()).absolutePath());
+    m_mainWindow = std::make_unique<MainWindow>();
+    connect(this, &Application::signal_keyPress, m_mainWindow.get(), &MainWindow::slot_keyPressed,
+            Qt::DirectConnection);
+    if (m_instance) {
+        MainWindow *window = m_mainWindow.get();
+        connect(m_instance.get(), &SingleInstance::messageReceived, window, [window](const QString &message) {
+            if (message != QLatin1String(SingleInstance::RaiseMessage))
+                return;
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        });
+        connect(m_instance.get(), &SingleInstance::quitRequested, this, &QCoreApplication::quit);
+    }
+}
+
+Application::~Application()
+{
+    m_mainWindow.reset();
+}
+
+bool Application::keyNumberPress(QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (keyNumberPress(key))
+            return QApplication::notify(receiver, event);
+        emit signal_keyPress(key);
+        return true;
+    }
+    default:
+        return QApplication::notify(receiver, event);
+    }
+}
+
+QString Application::translationFileFor(const QStringList &arguments)
+{
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return QStringLiteral("zh_CN.qm");
+    switch (arguments.at(1).at(0).unicode()) {
+    case 'z': return QStringLiteral("zh_CN.qm");
+    case 'e': return QStringLiteral("en.qm");
+    case 'f': return QStringLiteral("fr.qm");
+    case 'd': return QStringLiteral("de.qm");
+    case 's': return QStringLiteral("es.qm");
+    case 'r': return QStringLiteral("ru.qm");
+    default: return QStringLiteral("zh_CN.qm");
+    }
+}
+
+bool Application::installTranslation()
+{
+    const QString path = applicationDirPath() + QStringLiteral("/ts/KivoTestTool_")
+        + translationFileFor(arguments());
+    // Lives until the process ends.
+    auto *translator = new QTranslator;
+    if (!translator->load(path)) {
+        delete translator;
+        return false;
+    }
+    installTranslator(translator);
+    return true;
+}
+
+void Application::ensureBackgroundFolder()
+{
+    const QString folder = ToolEnv::backgroundFolder();
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+class MainWindow;
+class QKeyEvent;
+class SingleInstance;
+
+// The tool's application object: owns the main window and takes every key
+// press but digits, Backspace and Delete away from the widgets, handing it
+// to the key dispatcher instead.
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    // With `singleInstance` false no instance lock is taken (tests).
+    Application(int &argc, char **argv, bool singleInstance = true);
+    ~Application() override;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+    static bool keyNumberPress(QKeyEvent *event);
+
+    // False when another instance runs; it was asked to come to the front.
+    bool isPrimary() const { return m_mainWindow != nullptr; }
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
+
+    // Translation file for the command line's first argument.
+    static QString translationFileFor(const QStringList &arguments);
+    // Loads and installs the translation; false when there is none.
+    bool installTranslation();
+    // Creates the background picture folder when it is missing.
+    static void ensureBackgroundFolder();
+
+    static constexpr const char *InstanceKey = "THISISKIVOTESTTOOL";
+
+signals:
+    void signal_keyPress(QKeyEvent *keyEvent);
+
+private:
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};

@@ -1,0 +1,532 @@
+#include "kivotool.h"
+
+#include "advancedsetup.h"
+#include "commonhelper.h"
+#include "orvgrid.h"
+#include "toolenv.h"
+
+#include <QCoreApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace {
+
+struct AdvanceKey
+{
+    const char *key;
+    int fallback;
+    int minimum;
+    int maximum;
+};
+// The advanced settings with their defaults and the ranges of their dialog.
+const AdvanceKey AdvanceKeys[6] = {{"/setting/advanceFontSize", 10, 1, 100},
+                                   {"/setting/advanceFontShape", 0, 0, 2},
+                                   {"/setting/advanceBeginRow", 1, 0, 100},
+                                   {"/setting/advanceBeginColumn", 1, 0, 100},
+                                   {"/setting/advanceModeWidth", 1, 1, 10},
+                                   {"/setting/advanceScanWidth", 4, 1, 100}};
+
+int *advanceField(OrvGrid *grid, int index)
+{
+    int *const fields[6] = {&grid->m_fontSize,   &grid->m_fontShape,       &grid->m_beginRow,
+                            &grid->m_beginColumn, &grid->m_moduleLineWidth, &grid->m_scanLineWidth};
+    return fields[index];
+}
+
+// A stored value taken within its dialog's range (a font shape outside it
+// counts as regular, as the dialog does).
+int boundAdvance(int index, int value)
+{
+    const AdvanceKey &k = AdvanceKeys[index];
+    if (index == 1)
+        return value < k.minimum || value > k.maximum ? 0 : value;
+    return qBound(k.minimum, value, k.maximum);
+}
+
+QString swatchStyle(const QColor &c)
+{
+    return QString::asprintf("background-color: rgb(%d,%d,%d)", c.red(), c.green(), c.blue());
+}
+
+template<typename W>
+W *place(QDialog *page, const char *name, const QRect &geometry)
+{
+    auto *widget = new W(page);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+template<typename W>
+W *place(QDialog *page, const char *name, const QRect &geometry, const QString &text)
+{
+    W *widget = place<W>(page, name, geometry);
+    widget->setText(text);
+    return widget;
+}
+
+QString tx(const char *text)
+{
+    return QCoreApplication::translate("KivoTool", text);
+}
+
+} // namespace
+
+void Ui_KivoTool::setupUi(QDialog *page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(QStringLiteral("KivoTool"));
+    page->resize(585, 192);
+    page->setMinimumSize(585, 192);
+    page->setMaximumSize(585, 192);
+    page->setWindowTitle(QStringLiteral("Dialog"));
+    radioBeginRight = place<QRadioButton>(page, "radioBeginRight", QRect(377, 160, 201, 16), tx("从右到左"));
+    radioBeginLeft = place<QRadioButton>(page, "radioBeginLeft", QRect(377, 136, 201, 16), tx("从左到右"));
+    buttonSetup = place<QPushButton>(page, "buttonSetup", QRect(25, 120, 71, 31), tx("高级设置"));
+    buttonFixedPosition = place<QPushButton>(page, "buttonFixedPosition", QRect(25, 30, 71, 31), tx("定位"));
+    labelModelRow = place<QLabel>(page, "labelModelRow", QRect(337, 45, 91, 20), tx("模块行数"));
+    labelBoxHeight = place<QLabel>(page, "labelBoxHeight", QRect(337, 14, 91, 20), tx("模块高度"));
+    boxWidth = place<QSpinBox>(page, "boxWidth", QRect(238, 15, 45, 20));
+    boxHight = place<QSpinBox>(page, "boxHight", QRect(430, 14, 45, 20));
+    boxColumn = place<QSpinBox>(page, "boxColumn", QRect(238, 46, 45, 20));
+    labelMoldelCol = place<QLabel>(page, "labelMoldelCol", QRect(135, 46, 101, 20), tx("模块列数"));
+    labelBoxWidth = place<QLabel>(page, "labelBoxWidth", QRect(135, 15, 101, 20), tx("模块宽度"));
+    boxRow = place<QSpinBox>(page, "boxRow", QRect(431, 45, 45, 20));
+    for (QSpinBox *box : {boxWidth, boxHight, boxColumn, boxRow})
+        box->setFixedWidth(45);
+    radioBackground = place<QRadioButton>(page, "radioBackground", QRect(141, 136, 111, 16), tx("纯色背景"));
+    radioPicture = place<QRadioButton>(page, "radioPicture", QRect(141, 159, 111, 16), tx("背景图"));
+    labelimage = place<CustomerQlabel>(page, "labelimage", QRect(259, 160, 71, 21));
+    labelColor = place<CustomerQlabel>(page, "labelColor", QRect(259, 133, 91, 21));
+    buttonScan = place<QPushButton>(page, "buttonScan", QRect(505, 90, 32, 20));
+    labelScanColor = place<QLabel>(page, "labelScanColor", QRect(430, 90, 70, 16), tx("扫描板颜色"));
+    labelFontColor = place<QLabel>(page, "labelFontColor", QRect(130, 90, 65, 16), tx("字体颜色"));
+    buttonFont = place<QPushButton>(page, "buttonFont", QRect(205, 90, 32, 20));
+    labelModelColor = place<QLabel>(page, "labelModelColor", QRect(280, 90, 70, 16), tx("模块线颜色"));
+    buttonModeLine = place<QPushButton>(page, "buttonModeLine", QRect(355, 90, 32, 20));
+    label = place<QLabel>(page, "label", QRect(120, 76, 441, 2));
+    label_2 = place<QLabel>(page, "label_2", QRect(120, 118, 441, 2));
+    for (QLabel *rule : {label, label_2}) {
+        rule->setFixedHeight(2);
+        rule->setStyleSheet(QStringLiteral("background:rgb(75,80,87);"));
+    }
+}
+
+KivoTool::KivoTool(QWidget *drawWidget, QSettings *settings, QWidget *parent)
+    : QDialog(parent)
+    , m_grid(new OrvGrid(drawWidget))
+    , ui(new Ui_KivoTool)
+{
+    ui->setupUi(this);
+    m_settings = settings;
+    connectByName();
+    ui->buttonFixedPosition->setObjectName(QStringLiteral("normalContentPushBtn"));
+    ui->buttonSetup->setObjectName(QStringLiteral("normalContentPushBtn"));
+    uiInit();
+    updateLanguage();
+}
+
+KivoTool::~KivoTool()
+{
+    saveKivoBaseInfo();
+    delete ui;
+    delete m_grid;
+}
+
+void KivoTool::connectByName()
+{
+    connect(ui->buttonSetup, &QPushButton::clicked, this, &KivoTool::on_buttonSetup_clicked);
+    connect(ui->buttonFont, &QPushButton::clicked, this, &KivoTool::on_buttonFont_clicked);
+    connect(ui->buttonModeLine, &QPushButton::clicked, this, &KivoTool::on_buttonModeLine_clicked);
+    connect(ui->buttonScan, &QPushButton::clicked, this, &KivoTool::on_buttonScan_clicked);
+    connect(ui->radioBeginLeft, &QRadioButton::clicked, this, &KivoTool::on_radioBeginLeft_clicked);
+    connect(ui->radioBeginRight, &QRadioButton::clicked, this, &KivoTool::on_radioBeginRight_clicked);
+    connect(ui->buttonFixedPosition, &QPushButton::clicked, this, &KivoTool::on_buttonFixedPosition_clicked);
+    connect(ui->boxWidth, qOverload<int>(&QSpinBox::valueChanged), this, &KivoTool::on_boxWidth_valueChanged);
+    connect(ui->boxHight, qOverload<int>(&QSpinBox::valueChanged), this, &KivoTool::on_boxHight_valueChanged);
+    connect(ui->boxColumn, qOverload<int>(&QSpinBox::valueChanged), this, &KivoTool::on_boxColumn_valueChanged);
+    connect(ui->boxRow, qOverload<int>(&QSpinBox::valueChanged), this, &KivoTool::on_boxRow_valueChanged);
+}
+
+DrawerBase *KivoTool::getDrawer()
+{
+    m_grid->active = false;
+    return m_grid;
+}
+
+void KivoTool::uiInit()
+{
+    m_lastPicturePath.clear();
+    m_plainBackground = true;
+    m_fromLeft = true;
+    ControlInit();
+    initKivoStatus();
+}
+
+void KivoTool::ControlInit()
+{
+    ui->boxWidth->setRange(m_widthMin, m_widthMax);
+    ui->boxWidth->setValue(m_widthValue);
+    ui->boxHight->setRange(m_heightMin, m_heightMax);
+    ui->boxHight->setValue(m_heightValue);
+    ui->boxRow->setRange(m_rowMin, m_rowMax);
+    ui->boxRow->setValue(m_rowValue);
+    ui->boxColumn->setRange(m_columnMin, m_columnMax);
+    ui->boxColumn->setValue(m_columnValue);
+
+    ui->radioBackground->setChecked(true);
+    ui->labelColor->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
+    ui->radioPicture->setChecked(false);
+    m_bgColor = Qt::green;
+    ui->radioBeginLeft->setChecked(true);
+    ui->radioBeginRight->setChecked(false);
+
+    m_bgGroup = new QButtonGroup(this);
+    m_bgGroup->setExclusive(true);
+    m_bgGroup->addButton(ui->radioBackground, 0);
+    m_bgGroup->addButton(ui->radioPicture, 1);
+    m_beginGroup = new QButtonGroup(this);
+    m_beginGroup->setExclusive(true);
+    m_beginGroup->addButton(ui->radioBeginLeft, 0);
+    m_beginGroup->addButton(ui->radioBeginRight, 1);
+
+    setAllCtrolDisabled(true);
+    ui->buttonFixedPosition->setEnabled(true);
+
+    for (QSpinBox *box : {ui->boxWidth, ui->boxHight, ui->boxRow, ui->boxColumn}) {
+        box->setAttribute(Qt::WA_MacShowFocusRect, false);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    connect(ui->radioBackground, &QRadioButton::clicked, this, &KivoTool::slot_radioBackgroundRefresh);
+    connect(ui->labelColor, &CustomerQlabel::clicked, this, &KivoTool::slot_radioBackgroundClicked);
+    connect(ui->radioPicture, &QRadioButton::clicked, this, &KivoTool::slot_radioPictureRefresh);
+    connect(ui->labelimage, &CustomerQlabel::clicked, this, &KivoTool::slot_radioPictureClicked);
+}
+
+QPixmap KivoTool::loadPixmap(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    return QPixmap::fromImage(OrvGrid::readPicture(file.readAll()));
+}
+
+void KivoTool::initKivoStatus()
+{
+    if (!m_settings)
+        return;
+    const auto readCount = [this](const char *key, int fallback) {
+        const int v = m_settings->value(QString::fromLatin1(key)).toInt();
+        return v == 0 ? fallback : v;
+    };
+    ui->boxHight->setValue(readCount("/setting/kivoBoxHeight", 16));
+    ui->boxWidth->setValue(readCount("/setting/kivoBoxWidth", 32));
+    ui->boxColumn->setValue(readCount("/setting/kivoModelColumnCount", 2));
+    ui->boxRow->setValue(readCount("/setting/kivoModelRowCount", 2));
+
+    for (int i = 0; i < 6; ++i) {
+        const QString text = m_settings->value(QString::fromLatin1(AdvanceKeys[i].key)).toString();
+        if (!text.isEmpty())
+            *advanceField(m_grid, i) = boundAdvance(i, text.toInt());
+    }
+
+    struct ColorPair
+    {
+        const char *styleKey;
+        const char *colorKey;
+        QColor fallback;
+        QWidget *swatch;
+        QColor *pageColor;
+    };
+    const ColorPair pairs[4] = {
+        {"/setting/kivoFontColor", "/setting/kivoFontFontColor", QColor(Qt::yellow), ui->buttonFont, &m_fontColor},
+        {"/setting/kivoBoxLineColor", "/setting/kivoModuleLineColor", QColor(Qt::red), ui->buttonModeLine,
+         &m_moduleLineColor},
+        {"/setting/kivoModelColor", "/setting/kivoScanLineColor", QColor(Qt::blue), ui->buttonScan,
+         &m_scanLineColor},
+        {"/setting/kivoBackgroundColor", "/setting/kivoBackColor", QColor(Qt::black), ui->labelColor, &m_bgColor}};
+    for (const ColorPair &pair : pairs) {
+        const QString style = m_settings->value(QString::fromLatin1(pair.styleKey)).toString();
+        if (!style.isEmpty()) {
+            *pair.pageColor = QColor(m_settings->value(QString::fromLatin1(pair.colorKey)).toString());
+            pair.swatch->setStyleSheet(style);
+        } else {
+            *pair.pageColor = pair.fallback;
+            pair.swatch->setStyleSheet(swatchStyle(pair.fallback));
+        }
+    }
+
+    const QString picture = ToolEnv::backgroundPicturePath();
+    const QPixmap pixmap = loadPixmap(picture);
+    if (pixmap.isNull()) {
+        m_bgGroup->button(0)->setChecked(true);
+        m_bgGroup->button(1)->setChecked(false);
+    } else {
+        ui->labelimage->setPixmap(pixmap);
+        ui->labelimage->setScaledContents(true);
+        m_picturePath = picture;
+        m_grid->active = true;
+        m_grid->setBackgroundImage(picture);
+        m_grid->update();
+    }
+    const bool fromRight = m_settings->value(QStringLiteral("/setting/kivoLeftToRight")).toBool();
+    ui->radioBeginLeft->setChecked(!fromRight);
+    ui->radioBeginRight->setChecked(fromRight);
+    if (!pixmap.isNull()) {
+        const bool plain = m_settings->value(QStringLiteral("/setting/kivoBackgroundSelect")).toBool();
+        ui->radioBackground->setChecked(plain);
+        ui->radioPicture->setChecked(!plain);
+    }
+}
+
+void KivoTool::saveKivoBaseInfo()
+{
+    if (!m_settings || !ui)
+        return;
+    m_settings->setValue(QStringLiteral("/setting/kivoBoxHeight"), ui->boxHight->value());
+    m_settings->setValue(QStringLiteral("/setting/kivoBoxWidth"), ui->boxWidth->value());
+    m_settings->setValue(QStringLiteral("/setting/kivoModelColumnCount"), ui->boxColumn->value());
+    m_settings->setValue(QStringLiteral("/setting/kivoModelRowCount"), ui->boxRow->value());
+    m_settings->setValue(QStringLiteral("/setting/kivoLeftToRight"), ui->radioBeginRight->isChecked());
+    m_settings->setValue(QStringLiteral("/setting/kivoBackgroundSelect"), ui->radioBackground->isChecked());
+}
+
+void KivoTool::updateLanguage()
+{
+    CommonHelper::setQRadioButtonText(ui->radioBeginRight, tr("从右到左"));
+    CommonHelper::setQRadioButtonText(ui->radioBeginLeft, tr("从左到右"));
+    CommonHelper::setQPushButtonText(ui->buttonSetup, tr("高级设置"));
+    CommonHelper::setQPushButtonText(ui->buttonFixedPosition, tr("定位"));
+    CommonHelper::setQLabelText(ui->labelModelRow, tr("模块行数"));
+    CommonHelper::setQLabelText(ui->labelBoxHeight, tr("模块高度"));
+    CommonHelper::setQLabelText(ui->labelMoldelCol, tr("模块列数"));
+    CommonHelper::setQLabelText(ui->labelBoxWidth, tr("模块宽度"));
+    CommonHelper::setQRadioButtonText(ui->radioBackground, tr("纯色背景"));
+    CommonHelper::setQRadioButtonText(ui->radioPicture, tr("背景图"));
+    CommonHelper::setQLabelText(ui->labelScanColor, tr("扫描板颜色"));
+    CommonHelper::setQLabelText(ui->labelFontColor, tr("字体颜色"));
+    CommonHelper::setQLabelText(ui->labelModelColor, tr("模块线颜色"));
+}
+
+void KivoTool::slot_forbidControls()
+{
+    setAllCtrolDisabled(true);
+    ui->buttonFixedPosition->setEnabled(true);
+}
+
+void KivoTool::slot_drawerSizeChanged(int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    m_grid->updateBackgroundImage();
+}
+
+void KivoTool::setAllCtrolDisabled(bool disabled)
+{
+    const auto children = this->children();
+    for (QObject *child : children) {
+        if (auto *widget = qobject_cast<QWidget *>(child))
+            widget->setDisabled(disabled);
+    }
+}
+
+void KivoTool::getData()
+{
+    if (!m_grid)
+        return;
+    if (m_bgGroup->checkedId() != 0) {
+        m_grid->m_bgPicturePath = m_picturePath;
+    } else {
+        m_grid->m_bgColor = m_bgColor;
+        m_grid->m_bgPicturePath.clear();
+    }
+    m_grid->m_moduleWidth = ui->boxWidth->value();
+    m_grid->m_moduleHeight = ui->boxHight->value();
+    m_grid->m_moduleRows = ui->boxRow->value();
+    m_grid->m_moduleColumns = ui->boxColumn->value();
+    m_grid->m_fontColor = m_fontColor;
+    m_grid->m_moduleLineColor = m_moduleLineColor;
+    m_grid->m_scanLineColor = m_scanLineColor;
+    m_grid->m_leftToRight = m_beginGroup->checkedId() == 0;
+    if (m_settings) {
+        for (int i = 0; i < 6; ++i) {
+            const QString text = m_settings->value(QString::fromLatin1(AdvanceKeys[i].key)).toString();
+            *advanceField(m_grid, i) = text.isEmpty() ? AdvanceKeys[i].fallback : boundAdvance(i, text.toInt());
+        }
+    }
+    m_grid->active = true;
+}
+
+void KivoTool::touchDrawer()
+{
+    m_grid->active = true;
+    m_grid->update();
+}
+
+void KivoTool::on_buttonFixedPosition_clicked()
+{
+    setAllCtrolDisabled(false);
+    m_grid->m_locateEnabled = true;
+    getData();
+    m_grid->update();
+    m_isLocating = true;
+}
+
+void KivoTool::on_boxWidth_valueChanged(int value)
+{
+    m_grid->m_moduleWidth = value;
+    touchDrawer();
+}
+
+void KivoTool::on_boxHight_valueChanged(int value)
+{
+    m_grid->m_moduleHeight = value;
+    touchDrawer();
+}
+
+void KivoTool::on_boxColumn_valueChanged(int value)
+{
+    m_grid->m_moduleColumns = value;
+    touchDrawer();
+}
+
+void KivoTool::on_boxRow_valueChanged(int value)
+{
+    m_grid->m_moduleRows = value;
+    touchDrawer();
+}
+
+void KivoTool::on_radioBeginLeft_clicked()
+{
+    m_grid->m_leftToRight = true;
+    touchDrawer();
+}
+
+void KivoTool::on_radioBeginRight_clicked()
+{
+    m_grid->m_leftToRight = false;
+    touchDrawer();
+}
+
+void KivoTool::chooseLineColor(QPushButton *button, const QString &colorKey, const QString &styleKey,
+                               QColor *pageColor, QColor *drawerColor)
+{
+    const QColor color = ToolEnv::pickColor(QColor(Qt::green));
+    if (!color.isValid())
+        return;
+    const QString style = swatchStyle(color);
+    button->setStyleSheet(style);
+    if (m_settings) {
+        m_settings->setValue(colorKey, color);
+        m_settings->setValue(styleKey, style);
+    }
+    *pageColor = color;
+    *drawerColor = color;
+    touchDrawer();
+}
+
+void KivoTool::on_buttonFont_clicked()
+{
+    chooseLineColor(ui->buttonFont, QStringLiteral("/setting/kivoFontFontColor"),
+                    QStringLiteral("/setting/kivoFontColor"), &m_fontColor, &m_grid->m_fontColor);
+}
+
+void KivoTool::on_buttonModeLine_clicked()
+{
+    chooseLineColor(ui->buttonModeLine, QStringLiteral("/setting/kivoModuleLineColor"),
+                    QStringLiteral("/setting/kivoBoxLineColor"), &m_moduleLineColor,
+                    &m_grid->m_moduleLineColor);
+}
+
+void KivoTool::on_buttonScan_clicked()
+{
+    chooseLineColor(ui->buttonScan, QStringLiteral("/setting/kivoScanLineColor"),
+                    QStringLiteral("/setting/kivoModelColor"), &m_scanLineColor, &m_grid->m_scanLineColor);
+}
+
+void KivoTool::slot_radioBackgroundRefresh()
+{
+    m_grid->m_bgColor = m_bgColor;
+    m_grid->m_bgPicturePath.clear();
+    m_picturePath.clear();
+    touchDrawer();
+}
+
+void KivoTool::slot_radioBackgroundClicked()
+{
+    if (m_bgGroup->checkedId() != 0)
+        return;
+    const QColor color = ToolEnv::pickColor(QColor(Qt::green));
+    if (!color.isValid())
+        return;
+    const QString style = swatchStyle(color);
+    m_bgColor = color;
+    ui->labelColor->setStyleSheet(style);
+    if (m_settings) {
+        m_settings->setValue(QStringLiteral("/setting/kivoBackColor"), color);
+        m_settings->setValue(QStringLiteral("/setting/kivoBackgroundColor"), style);
+    }
+    m_grid->m_bgColor = color;
+    m_grid->m_bgPicturePath.clear();
+    m_picturePath.clear();
+    touchDrawer();
+}
+
+void KivoTool::slot_radioPictureRefresh()
+{
+    const QString picture = ToolEnv::backgroundPicturePath();
+    if (loadPixmap(picture).isNull()) {
+        slot_radioPictureClicked();
+        return;
+    }
+    m_picturePath = picture;
+    m_grid->active = true;
+    m_grid->setBackgroundImage(picture);
+    m_grid->update();
+}
+
+void KivoTool::slot_radioPictureClicked()
+{
+    if (m_bgGroup->checkedId() != 1)
+        return;
+    if (m_lastPicturePath.isEmpty())
+        m_lastPicturePath = QStringLiteral(".");
+    const QString chosen = ToolEnv::pickOpenFile(this, tr("选择背景图"), m_lastPicturePath,
+                                                 tr("图片文件 (*.jpg *.png *.bmp)"));
+    if (chosen.isEmpty())
+        return;
+    QFile source(chosen);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    // The copy is written whole or not at all.
+    QSaveFile copy(ToolEnv::backgroundPicturePath());
+    if (copy.open(QIODevice::WriteOnly)) {
+        copy.write(bytes);
+        copy.commit();
+    }
+    m_lastPicturePath = chosen;
+    const QPixmap pixmap = QPixmap::fromImage(OrvGrid::readPicture(bytes));
+    ui->labelimage->setPixmap(pixmap);
+    ui->labelimage->setScaledContents(true);
+    m_picturePath = chosen;
+    m_grid->active = true;
+    m_grid->setBackgroundImage(chosen);
+    m_grid->update();
+}
+
+void KivoTool::on_buttonSetup_clicked()
+{
+    auto *dialog = new AdvancedSetup(m_settings, m_grid, this);
+    // A closed dialog goes at once instead of piling up as the page's child.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    dialog->show();
+}
