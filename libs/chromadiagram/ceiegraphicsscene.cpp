@@ -4,6 +4,7 @@
 #include "chromapointlocator.h"
 #include "chromasets.h"
 #include "drawceipicture.h"
+#include "singleprecision.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -167,7 +168,7 @@ PointF CEIEGraphicsScene::convertPointF(QPointF point)
 bool CEIEGraphicsScene::LimitInRectangle(QPointF scenePos) const
 {
     const float f = float(m_imageWidth) / 512.0f;
-    return scenePos.x() >= double(float(m_originX)) && scenePos.y() >= 48.0 && scenePos.x() <= double(f * 460.0f)
+    return scenePos.x() >= toSinglePrecision(m_originX) && scenePos.y() >= 48.0 && scenePos.x() <= double(f * 460.0f)
         && scenePos.y() <= double(f * 487.0f);
 }
 
@@ -204,6 +205,11 @@ void CEIEGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     m_isLeftPressed = true;
+    // While the vertices are locked the view may pan with the press.
+    if (m_pointEditMode == 0)
+        event->accept();
+    else
+        event->ignore();
     if (m_lsColorTriangleObject.isEmpty() || !inMeasuredTriangle(m_curPos))
         return;
     m_isOutOfBounds = false;
@@ -466,9 +472,9 @@ void CEIEGraphicsScene::GetSelectedEllipseSign(QPointF scenePos)
 
 bool CEIEGraphicsScene::GetIntersectionPoint(QPointF a, QPointF p, QPointF c, QPointF d, QPointF &result) const
 {
-    const float dx1 = float(a.x() - p.x());
-    const float dx2 = float(c.x() - d.x());
-    if (dx1 == 0.0f || dx2 == 0.0f)
+    const double dx1 = toSinglePrecision(a.x() - p.x());
+    const double dx2 = toSinglePrecision(c.x() - d.x());
+    if (dx1 == 0.0 || dx2 == 0.0)
         return false;
     const double k1 = (a.y() - p.y()) / dx1;
     const double k2 = (c.y() - d.y()) / dx2;
@@ -477,7 +483,7 @@ bool CEIEGraphicsScene::GetIntersectionPoint(QPointF a, QPointF p, QPointF c, QP
     const double b1 = a.y() - k1 * a.x();
     const double x = ((c.y() - k2 * c.x()) - b1) / (k1 - k2);
     const double y = k1 * x + b1;
-    result = QPointF(float(x), float(y));
+    result = toSinglePrecision(QPointF(x, y));
     return true;
 }
 

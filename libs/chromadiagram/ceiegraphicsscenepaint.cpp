@@ -5,6 +5,7 @@
 #include "chromadiagramlog.h"
 #include "chromapointlocator.h"
 #include "chromasets.h"
+#include "singleprecision.h"
 
 #include <QFont>
 #include <QImage>
@@ -73,7 +74,7 @@ void CEIEGraphicsScene::refreshArea(QPainter *painter)
     DrawCenterEllipse(painter, whiteLum, whiteX, whiteY, m_isCentreSelected ? QSize(12, 12) : QSize(6, 6));
     TrianglePoint &target = m_lsColorTriangleObject[1].trianglePoint();
     target.setWhiteLum(whiteLum);
-    target.setWhitePos(QPointF(float(whiteX), float(whiteY)));
+    target.setWhitePos(toSinglePrecision(QPointF(whiteX, whiteY)));
 }
 
 void CEIEGraphicsScene::DrawThreeEllipseSign(QPainter *painter)

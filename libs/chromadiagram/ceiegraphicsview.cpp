@@ -39,6 +39,9 @@ ColorTriangleObject defaultTriangle(QPointF red, QPointF green, QPointF blue, QP
 CEIEBaseGraphicsView::CEIEBaseGraphicsView(CEIEGraphicsView *owner) : QGraphicsView(static_cast<QWidget *>(nullptr)), m_owner(owner)
 {
     setAttribute(Qt::WA_MouseTracking);
+    // The scene has no items, so QGraphicsView would leave its viewport
+    // without tracking; the crosshair and cursor follow the pointer only with it.
+    viewport()->setMouseTracking(true);
     setProperty("class", QStringLiteral("CEIEGraphicsView"));
 }
 

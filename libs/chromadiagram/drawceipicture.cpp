@@ -1,5 +1,7 @@
 #include "drawceipicture.h"
 
+#include "singleprecision.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -103,7 +105,7 @@ QPointF DrawCEIPicture::CoordinateTransformation()
 {
     const double px = m_pixelArea.left + (m_x - m_window.x) * m_scale.pixelsPerUnitX;
     const double py = m_pixelArea.top - (m_y - (m_window.y + m_window.height)) * m_scale.pixelsPerUnitY;
-    m_currentPoint = QPointF(static_cast<float>(px), static_cast<float>(py));
+    m_currentPoint = toSinglePrecision(QPointF(px, py));
     return m_currentPoint;
 }
 
@@ -126,7 +128,7 @@ QPointF DrawCEIPicture::toPixel(double x, double y) const
     // working values.
     const double px = m_pixelArea.left + (x - m_window.x) * m_scale.pixelsPerUnitX;
     const double py = m_pixelArea.top - (y - (m_window.y + m_window.height)) * m_scale.pixelsPerUnitY;
-    return QPointF(static_cast<float>(px), static_cast<float>(py));
+    return toSinglePrecision(QPointF(px, py));
 }
 
 QPointF DrawCEIPicture::rowPixel(const CEIAtlasValue::CEIAtlasCoordinate &row)
