@@ -1,0 +1,601 @@
+#include "devicedataadapterfortovel.h"
+
+#include "devicesendcardparas.h"
+#include "sendcardfortovelaccessor.h"
+#include "toveldefs.h"
+
+#include "deviceroster.h"
+#include "devicecapability.h"
+#include "orvservermessageproxy.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+namespace Tovel {
+
+bool DEVICE_ISONLINE = true;
+double SCREEN_WIDTH = 128;
+double SCREEN_HEIGHT = 128;
+Q_LOGGING_CATEGORY(lcTovelDevice, "orvanta.tovel.deviceaccess", QtWarningMsg)
+
+namespace {
+QPointer<IDeviceDataAdapter> g_adapter;
+} // namespace
+
+IDeviceDataAdapter *deviceAdapter()
+{
+    if (g_adapter)
+        return g_adapter.data();
+    return DeviceDataAdapterForTovel::getInstance();
+}
+
+void setDeviceAdapter(IDeviceDataAdapter *adapter)
+{
+    g_adapter = adapter;
+}
+
+DeviceDataAdapterForTovel *DeviceDataAdapterForTovel::s_instance = nullptr;
+
+DeviceDataAdapterForTovel *DeviceDataAdapterForTovel::getInstance()
+{
+    if (!s_instance)
+        s_instance = new DeviceDataAdapterForTovel;
+    return s_instance;
+}
+
+void DeviceDataAdapterForTovel::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+DeviceDataAdapterForTovel::DeviceDataAdapterForTovel() = default;
+
+DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
+{
+    if (m_pServerThread) {
+        m_pServerThread->quit();
+        m_pServerThread->wait(5000);
+        delete m_pServerThread;
+    }
+    if (m_pAdapterSettingThread)
+        m_pAdapterSettingThread->deleteLater();
+    if (m_pDeviceOper)
+        m_pDeviceOper->deleteLater();
+    qDeleteAll(m_listSelectedDevice);
+    qDeleteAll(m_listSelectedPort);
+    delete m_pOfflineDeviceParas;
+    // The proxy lives until the end of the process.
+}
+
+// ---------------------------------------------------------------------------
+// Start and link
+
+void DeviceDataAdapterForTovel::startSever(const QString &path, bool standAlone)
+{
+    m_strServerPath = path;
+    m_bStandAlone = standAlone;
+    if (standAlone && !m_bStarting) {
+        m_bStarting = true;
+        // No shell; the server beside this program. A running one makes the
+        // new start exit at once.
+        QProcess::startDetached(DeviceRoster::serverProgram(), QStringList());
+        QEventLoop loop;
+        QTimer::singleShot(2100, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_bStarting = false;
+    }
+    initServer();
+}
+
+void DeviceDataAdapterForTovel::initAdapterCapability(const CapabilityMap &map)
+{
+    m_mapDeviceCapability = map;
+    if (m_pDeviceOper)
+        m_pDeviceOper->initDeviceCapability(map);
+}
+
+void DeviceDataAdapterForTovel::setUp(IOrvServerBaseProxy *proxy)
+{
+    m_pCurrentDeviceParas = nullptr;
+    m_pAdapterSettingThread = new AdapterSettingThread;
+    connect(m_pAdapterSettingThread, &AdapterSettingThread::sig_compltedExcuteAdapter, this,
+            &DeviceDataAdapterForTovel::slot_compltedExcuteAdapter, Qt::DirectConnection);
+    connect(m_pAdapterSettingThread, &AdapterSettingThread::signal_NotifyCompletedApply, this,
+            &DeviceDataAdapterForTovel::slot_NotifyCompletedApply, Qt::DirectConnection);
+    m_pServerProxy = proxy;
+    m_pDeviceOper = new SendCardforTovelAccessor(proxy);
+    m_pDeviceOper->initDeviceCapability(m_mapDeviceCapability);
+    connect(m_pDeviceOper, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
+            &DeviceDataAdapterForTovel::slot_NotifyCompletedApply, Qt::DirectConnection);
+    connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_notifyRegisterErrEvent, this,
+            &IDeviceDataAdapter::sig_notifyRegisterErrEvent, Qt::DirectConnection);
+    connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_completeConnectAllController, this,
+            &DeviceDataAdapterForTovel::slot_completeConnectAllController, Qt::DirectConnection);
+    if (auto *real = qobject_cast<OrvServerMessageProxy *>(proxy)) {
+        connect(real, &OrvServerMessageProxy::registeredChanged, this,
+                &DeviceDataAdapterForTovel::onRegisteredChanged, Qt::QueuedConnection);
+    }
+}
+
+void DeviceDataAdapterForTovel::initServer()
+{
+    auto *proxy = new OrvServerMessageProxy;
+    m_pServerThread = new QThread;
+    proxy->moveToThread(m_pServerThread);
+    setUp(proxy);
+    m_pServerThread->start(QThread::InheritPriority);
+    proxy->Initalize();
+    QThread::msleep(500);
+    startAdpterSettingTimer();
+    registerServer();
+}
+
+void DeviceDataAdapterForTovel::initServerOn(IOrvServerBaseProxy *proxy)
+{
+    setUp(proxy);
+    startAdpterSettingTimer();
+}
+
+bool DeviceDataAdapterForTovel::registerServer()
+{
+    auto *real = qobject_cast<OrvServerMessageProxy *>(m_pServerProxy);
+    if (!real)
+        return false;
+    QString version;
+    const bool ok = real->Register(QString(), &version);
+    qCDebug(lcTovelDevice) << "res = " << (ok ? "true" : "false");
+    if (ok)
+        real->ConnectController();
+    return ok;
+}
+
+// The link to the device server went away without a removal notice.
+void DeviceDataAdapterForTovel::onRegisteredChanged(bool registered)
+{
+    if (registered) {
+        m_bWasRegistered = true;
+        return;
+    }
+    if (!m_bWasRegistered || !m_pDeviceOper)
+        return;
+    m_bWasRegistered = false;
+    m_pDeviceOper->slot_notifyRegisterErrEvent(m_pServerProxy, nullptr);
+}
+
+void DeviceDataAdapterForTovel::slot_completeConnectAllController(void *object, EventArgs *e)
+{
+    QList<DeviceBaseInfo> list;
+    m_pDeviceOper->GetSendDeviceList(list);
+    m_pAdapterSettingThread->setDeviceParas(m_pDeviceOper, m_mapDeviceModel, list);
+    emit sig_completeConnectAllController(object, e);
+    emit sig_completeConnectAllControllerUpdate(list);
+}
+
+// ---------------------------------------------------------------------------
+// Model
+
+void DeviceDataAdapterForTovel::updateModel()
+{
+    if (m_mapDeviceModel.isEmpty())
+        return;
+    for (auto port = m_mapDeviceModel.begin(); port != m_mapDeviceModel.end(); ++port) {
+        for (DeviceSendCardParas *paras : qAsConst(port.value())) {
+            if (!paras)
+                continue;
+            DeviceCapability *capability = findCapability(
+                m_mapDeviceCapability, paras->m_deviceInfo.getDevModelID(), CapabilityPolicy::Highest);
+            if (capability)
+                paras->m_pCapability = capability;
+        }
+    }
+}
+
+void DeviceDataAdapterForTovel::initAdapterModel(DeviceModelMap &map)
+{
+    if (!IsConnectHW() && DEVICE_ISONLINE) {
+        checkDeviceEmpty(map);
+        return;
+    }
+    if (m_pDeviceOper)
+        m_listDevice = m_pDeviceOper->deviceList();
+    if (map.isEmpty()) {
+        const QList<DeviceBaseInfo> devices = m_pDeviceOper ? m_pDeviceOper->deviceList() : QList<DeviceBaseInfo>();
+        if (devices.isEmpty())
+            return;
+        for (const DeviceBaseInfo &device : devices) {
+            QMap<int, DeviceSendCardParas *> &port = map[device.getCommPortName()];
+            const int index = int(device.getDeviceID());
+            if (port.contains(index))
+                continue;
+            port.insert(index, new DeviceSendCardParas(device, false));
+        }
+    }
+    m_mapDeviceModel = map;
+    updateModel();
+}
+
+namespace {
+bool holdsSet(const DeviceModelMap &map)
+{
+    for (const auto &port : map) {
+        for (DeviceSendCardParas *paras : port) {
+            if (paras)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool holds(const DeviceModelMap &map, const DeviceSendCardParas *set)
+{
+    for (const auto &port : map) {
+        for (DeviceSendCardParas *paras : port) {
+            if (paras == set)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void DeviceDataAdapterForTovel::clearAdapterModel(DeviceModelMap &map)
+{
+    m_mapDeviceModel = map;
+    if (!holdsSet(map)) {
+        m_pCurrentDeviceParas = nullptr;
+        emit sigGetSendDeviceParasListAcheived(nullptr);
+        return;
+    }
+    if (m_pCurrentDeviceParas && !holds(map, m_pCurrentDeviceParas))
+        m_pCurrentDeviceParas = nullptr;
+    emit sigGetSendDeviceParasListAcheived(m_pCurrentDeviceParas);
+}
+
+void DeviceDataAdapterForTovel::checkDeviceEmpty(DeviceModelMap &map)
+{
+    if (holdsSet(map))
+        return;
+    m_pCurrentDeviceParas = nullptr;
+    emit sigGetSendDeviceParasListAcheived(nullptr);
+}
+
+void DeviceDataAdapterForTovel::updateAdapterModel(DeviceModelMap &)
+{
+    updateModel();
+}
+
+void DeviceDataAdapterForTovel::addAdapterModel(DeviceModelMap &)
+{
+    updateModel();
+}
+
+void DeviceDataAdapterForTovel::deleteAdapterModel(DeviceModelMap &) {}
+
+void DeviceDataAdapterForTovel::GetSendDeviceList(QList<DeviceBaseInfo> &list)
+{
+    if (m_pDeviceOper)
+        m_pDeviceOper->GetSendDeviceList(list);
+}
+
+void DeviceDataAdapterForTovel::GetSendDeviceParasList(QList<DeviceBaseInfo> &devices,
+                                                        DeviceSendCardAssociateBase &selection)
+{
+    m_pCurrentDeviceParas = nullptr;
+    DeviceSendCardParas *target = selection.m_pDeviceSendCardParas;
+    if (!target)
+        return;
+    const int id = int(target->m_deviceInfo.getDeviceID());
+    for (const DeviceBaseInfo &device : devices) {
+        for (auto port = m_mapDeviceModel.cbegin(); port != m_mapDeviceModel.cend(); ++port) {
+            if (port.key().compare(device.getCommPortName(), Qt::CaseInsensitive) != 0)
+                continue;
+            for (auto it = port.value().cbegin(); it != port.value().cend(); ++it) {
+                if (it.key() != id || !it.value())
+                    continue;
+                DeviceSendCardParas *set = it.value();
+                m_pCurrentDeviceParas = set;
+                m_currentDeviceInfo = set->m_deviceInfo;
+                if (DEVICE_ISONLINE)
+                    addDataAdapter(set->m_deviceInfo, TagApply_Refresh, RollBack_None, set);
+                else
+                    emit sigGetSendDeviceParasListAcheived(set);
+                return;
+            }
+        }
+    }
+    emit sigGetSendDeviceParasListAcheived(nullptr);
+}
+
+bool DeviceDataAdapterForTovel::IsConnectHW() const
+{
+    return m_pDeviceOper && m_pDeviceOper->IsConnectHW();
+}
+
+void DeviceDataAdapterForTovel::setCurrentDevice(QList<DeviceBaseInfo *> devices, QList<PortInfo *> ports)
+{
+    for (DeviceBaseInfo *device : qAsConst(m_listSelectedDevice))
+        device->deleteLater();
+    m_listSelectedDevice.clear();
+    for (DeviceBaseInfo *device : devices) {
+        if (device)
+            m_listSelectedDevice.append(new DeviceBaseInfo(*device));
+    }
+    for (PortInfo *port : qAsConst(m_listSelectedPort))
+        port->deleteLater();
+    m_listSelectedPort.clear();
+    for (PortInfo *port : ports) {
+        if (port)
+            m_listSelectedPort.append(new PortInfo(port->getDevModelID(), port->getCommPortName(),
+                                                   port->getDeviceID(), port->isHasChildPort(),
+                                                   port->getPortCount(), port->getPortIndex()));
+    }
+}
+
+DeviceBase DeviceDataAdapterForTovel::GetSendSenderDevice() const
+{
+    DeviceBase address;
+    if (m_listSelectedDevice.isEmpty())
+        return address;
+    const DeviceBaseInfo *first = m_listSelectedDevice.first();
+    address.comName = first->getCommPortName();
+    address.senderIndex = quint8(first->getDeviceID());
+    address.portIndex = 255;
+    address.scannerIndex = 0xFFFF;
+    return address;
+}
+
+DeviceCapability *DeviceDataAdapterForTovel::GetDeviceInfo(const DeviceBase &device) const
+{
+    int model = 0;
+    for (const DeviceBaseInfo &d : m_listDevice) {
+        if (d.getCommPortName() == device.comName && quint8(d.getDeviceID()) == device.senderIndex) {
+            model = d.getDevModelID();
+            break;
+        }
+    }
+    return findCapability(m_mapDeviceCapability, model, CapabilityPolicy::Lowest);
+}
+
+// The offset operations belong to the reconnect and offline family.
+bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetX(int)
+{
+    return false;
+}
+
+bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetY(int)
+{
+    return false;
+}
+
+bool DeviceDataAdapterForTovel::setCurrentDeviceOffset(DeviceBaseInfo *, int, int)
+{
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Settings entry
+
+bool DeviceDataAdapterForTovel::queue(const DeviceBaseInfo &device, ST_AdapterSetting setting)
+{
+    if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
+        return false;
+    if (m_pCurrentDeviceParas && !m_pCurrentDeviceParas->m_bSelected)
+        return false;
+    m_pAdapterSettingThread->setDeviceBase(device);
+    m_pAdapterSettingThread->append(setting);
+    m_pAdapterSettingThread->setDeviceParas(m_pDeviceOper, m_mapDeviceModel, m_listDevice);
+    m_pAdapterSettingThread->startExcuteCmd();
+    return true;
+}
+
+#define ADD_DATA_ADAPTER(type, member)                                                                                \
+    bool DeviceDataAdapterForTovel::addDataAdapter(const DeviceBaseInfo &device, enum_TagApply tag,                  \
+                                                   enum_RollBack rollBack, type v)                                   \
+    {                                                                                                                \
+        ST_AdapterSetting setting;                                                                                   \
+        setting.m_eTagApply = tag;                                                                                   \
+        setting.m_eRollBack = rollBack;                                                                              \
+        setting.member = v;                                                                                          \
+        return queue(device, setting);                                                                               \
+    }
+ADD_DATA_ADAPTER(MosaicParas *, m_pMosaicParas)
+ADD_DATA_ADAPTER(ScalingParas *, m_pScalingParas)
+ADD_DATA_ADAPTER(QList<SourceBackup>, m_listSourceBackup)
+ADD_DATA_ADAPTER(int, m_iValue)
+ADD_DATA_ADAPTER(bool, m_bValue)
+ADD_DATA_ADAPTER(PipParas *, m_pPipParas)
+ADD_DATA_ADAPTER(selfTestParas *, m_pSelfTestParas)
+ADD_DATA_ADAPTER(selfTestParasTROther *, m_pSelfTestParasOther)
+ADD_DATA_ADAPTER(thresholdParas *, m_pThresholdParas)
+ADD_DATA_ADAPTER(colorParas *, m_pColorParas)
+ADD_DATA_ADAPTER(DeviceSendCardParas *, m_pDeviceParas)
+ADD_DATA_ADAPTER(propertyParas *, m_pPropertyParas)
+ADD_DATA_ADAPTER(MirrorFlipParas *, m_pMirrorFlipParas)
+#undef ADD_DATA_ADAPTER
+
+#define SETTING_OP(name, argType, tag, rollBack)                                                                      \
+    void DeviceDataAdapterForTovel::name(Device device, argType value)                                                \
+    {                                                                                                                \
+        if (hasCurrent())                                                                                            \
+            addDataAdapter(device, tag, rollBack, value);                                                            \
+    }
+SETTING_OP(setVideoSourceInputCHA, int, TagApply_VideoSourceCHA, RollBack_ReadAll)
+SETTING_OP(setVideoSourceInputCHB, int, TagApply_VideoSourceCHB, RollBack_ReadAll)
+SETTING_OP(setDisplayControl, int, TagApply_DisplayControl, RollBack_None)
+SETTING_OP(loadTemplate, int, TagApply_LoadTemplate, RollBack_ReadAll)
+SETTING_OP(saveTemplate, int, TagApply_SaveTemplate, RollBack_None)
+SETTING_OP(deleteTemplate, int, TagApply_DeleteTemplate, RollBack_None)
+SETTING_OP(setKeyState, int, TagApply_FnKey, RollBack_None)
+SETTING_OP(set3DDenoise, int, TagApply_3DDenoise, RollBack_None)
+SETTING_OP(set3DMode, int, TagApply_3DMode, RollBack_None)
+SETTING_OP(set3DLeftFirstThenRight, int, TagApply_3DLeftFirstThenRight, RollBack_None)
+SETTING_OP(setChannelEffect, int, TagApply_ChannelEffect, RollBack_None)
+SETTING_OP(setZeroFrameDelay, int, TagApply_ZeroFrameDelay, RollBack_None)
+SETTING_OP(setSplices, int, TagApply_Splices, RollBack_None)
+SETTING_OP(setDataBits, int, TagApply_DataBits, RollBack_None)
+SETTING_OP(setDviMode, int, TagApply_DviMode, RollBack_None)
+SETTING_OP(switchInputParas, int, TagApply_SwitchInputParas, RollBack_NoneNext)
+SETTING_OP(setVolume, int, TagApply_Volume, RollBack_None)
+SETTING_OP(setVoiceMode, int, TagApply_VoiceMode, RollBack_None)
+SETTING_OP(setPIPLayout, int, TagApply_PIPLayout, RollBack_Pip)
+SETTING_OP(apply_DiskPlayControl, int, TagApply_DiskPlayControl, RollBack_ReadAll)
+SETTING_OP(apply_DiskPlayRoundMode, int, TagApply_DiskPlayRoundMode, RollBack_ReadAll)
+SETTING_OP(restoreConfig, int, TagApply_RestoreConfig, RollBack_None)
+SETTING_OP(setDeInterlacet, bool, TagApply_DeInterlace, RollBack_None)
+SETTING_OP(setSmartGrey, bool, TagApply_SmartGrey, RollBack_None)
+SETTING_OP(setHardwareLCDLock, bool, TagApply_HardwareLCDLock, RollBack_None)
+SETTING_OP(set3DOpen, bool, TagApply_3DOpen, RollBack_None)
+SETTING_OP(applyScalingOther, bool, TagApply_ScalingOther, RollBack_None)
+SETTING_OP(setAudioOpen, bool, TagApply_AudioOpen, RollBack_None)
+SETTING_OP(setSync, bool, TagApply_Sync, RollBack_None)
+SETTING_OP(apply_DiskVolumeState, bool, TagApply_DiskVolumeState, RollBack_ReadAll)
+SETTING_OP(apply_DiskInterface, bool, TagApply_DiskInterface, RollBack_ReadAll)
+SETTING_OP(setOneKeyBackup, bool, TagApply_OneKeyBackup, RollBack_None)
+SETTING_OP(setColor, colorParas *, TagApply_Color, RollBack_None)
+SETTING_OP(applyThresholdParas, thresholdParas *, TagApply_Threshold, RollBack_None)
+SETTING_OP(applyMosaic, MosaicParas *, TagApply_Mosaic, RollBack_Scaling)
+SETTING_OP(applyScaling, ScalingParas *, TagApply_Scaling, RollBack_Scaling)
+SETTING_OP(applyPip, PipParas *, TagApply_Pip, RollBack_Pip)
+SETTING_OP(apply_selfTest, selfTestParas *, TagApply_SelfTest, RollBack_None)
+SETTING_OP(apply_selfTestOther, selfTestParasTROther *, TagApply_SelfTestOther, RollBack_None)
+SETTING_OP(changeDeviceRename, propertyParas *, TagApply_Rename, RollBack_None)
+SETTING_OP(applyMirrorFlipParas, MirrorFlipParas *, TagApply_MirrorFlip, RollBack_None)
+SETTING_OP(setSourceParas, QList<SourceBackup>, TagApply_SourceBackup, RollBack_None)
+#undef SETTING_OP
+
+void DeviceDataAdapterForTovel::apply_DiskVolume(Device device, unsigned char volume)
+{
+    if (hasCurrent())
+        addDataAdapter(device, TagApply_DiskVolume, RollBack_ReadAll, int(volume));
+}
+
+void DeviceDataAdapterForTovel::setADCAdjust(Device device)
+{
+    if (hasCurrent())
+        addDataAdapter(device, TagApply_ADCAdjust, RollBack_None, 0);
+}
+
+void DeviceDataAdapterForTovel::setVGAAdjust(Device device)
+{
+    if (hasCurrent())
+        addDataAdapter(device, TagApply_VGAAdjust, RollBack_None, 0);
+}
+
+void DeviceDataAdapterForTovel::apply_update(Device device)
+{
+    if (hasCurrent())
+        addDataAdapter(device, TagApply_Update, RollBack_None, 0);
+}
+
+void DeviceDataAdapterForTovel::setInputParas(Device device, int source)
+{
+    if (!hasCurrent())
+        return;
+    // A spliced source (several ports) is read back whole.
+    const DeviceCapability *capability = m_pCurrentDeviceParas->m_pCapability;
+    const bool spliced = capability && capability->m_videoSourceMap.contains(enumVideoSource(source))
+                         && capability->m_videoSourceMap.value(enumVideoSource(source)).number >= 2;
+    addDataAdapter(device, TagApply_SetInputParas, spliced ? RollBack_ReadAll : RollBack_EDID, source);
+}
+
+void DeviceDataAdapterForTovel::setCommunication(Device, commuParas *) {}
+
+void DeviceDataAdapterForTovel::UpdateDeviceInfo()
+{
+    if (hasCurrent())
+        addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Refresh, RollBack_None, m_pCurrentDeviceParas);
+}
+
+void DeviceDataAdapterForTovel::restoreFactory()
+{
+    if (hasCurrent())
+        addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_RestoreFactory, RollBack_ReadAllFactory, 0);
+}
+
+void DeviceDataAdapterForTovel::apply_save()
+{
+    if (hasCurrent())
+        addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_Save, RollBack_None, 0);
+}
+
+void DeviceDataAdapterForTovel::apply_WindowSwap()
+{
+    if (hasCurrent())
+        addDataAdapter(m_pCurrentDeviceParas->m_deviceInfo, TagApply_WindowSwap, RollBack_Pip, 0);
+}
+
+void DeviceDataAdapterForTovel::startAdpterSettingTimer()
+{
+    m_pSettingTimer = new QTimer(this);
+    m_pSettingTimer->setInterval(500);
+    connect(m_pSettingTimer, &QTimer::timeout, this, &DeviceDataAdapterForTovel::slotAdapterSettingThread);
+    m_pSettingTimer->start();
+}
+
+void DeviceDataAdapterForTovel::slotAdapterSettingThread()
+{
+    if (m_pAdapterSettingThread)
+        m_pAdapterSettingThread->startExcuteCmd();
+}
+
+void DeviceDataAdapterForTovel::slot_compltedExcuteAdapter(const ST_AdapterSetting &setting, bool ok)
+{
+    if (m_pCurrentDeviceParas) {
+        ST_OperationRes res;
+        res.m_eTag = setting.m_eTagApply;
+        res.m_bSuccess = ok;
+        res.m_bRunning = false;
+        if (ok) {
+            emit signal_NotifyCompletedApply(res);
+            if (setting.m_eTagApply == TagApply_Update) {
+                // The device restarts after an update; reconnecting is the
+                // reconnect family's.
+                m_iReconnectCount = 0;
+            }
+        }
+        templateParas *templates = m_pCurrentDeviceParas->m_pTemplateParas;
+        if (templates) {
+            if (setting.m_eTagApply == TagApply_LoadTemplate)
+                emit templates->sigLoadTemplate(ok);
+            else if (setting.m_eTagApply == TagApply_SaveTemplate)
+                emit templates->sigSaveTemplate(ok);
+            else if (setting.m_eTagApply == TagApply_DeleteTemplate)
+                emit templates->sigDeleteTemplate(ok);
+        }
+    }
+    if (setting.m_eRollBack == RollBack_None && setting.m_eTagApply != TagApply_Refresh)
+        return;
+    DeviceSendCardParas *set = nullptr;
+    for (auto port = m_mapDeviceModel.cbegin(); port != m_mapDeviceModel.cend(); ++port) {
+        if (port.key().compare(m_currentDeviceInfo.getCommPortName(), Qt::CaseInsensitive) == 0) {
+            set = port.value().value(int(m_currentDeviceInfo.getDeviceID()), nullptr);
+            break;
+        }
+    }
+    if (!set)
+        return;
+    if (ok) {
+        emit sigGetSendDeviceParasListAcheived(set);
+        return;
+    }
+    emit sigGetSendDeviceParasListAcheivedFailed(set);
+    if (setting.m_eTagApply == TagApply_Refresh || setting.m_eTagApply == TagApply_RestoreFactory)
+        emit sigGetSendDeviceParasListAcheived(DEVICE_ISONLINE ? nullptr : set);
+}
+
+void DeviceDataAdapterForTovel::slot_NotifyCompletedApply(const ST_OperationRes &operationRes)
+{
+    // Notices raised on the proxy's thread reach the windows on this one.
+    if (QThread::currentThread() != thread()) {
+        const ST_OperationRes copy = operationRes;
+        QMetaObject::invokeMethod(this, [this, copy] { emit signal_NotifyCompletedApply(copy); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    emit signal_NotifyCompletedApply(operationRes);
+}
+
+} // namespace Tovel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace Tovel {
+
+// The first detailed timing descriptor of an EDID base block (bytes 54-71).
+struct EdidTiming
+{
+    int pixelClock = 0; // units of 10 kHz
+    int hActive = 0;
+    int hBlank = 0;
+    int vActive = 0;
+    int vBlank = 0;
+    int hFrontPorch = 0;
+    int hSync = 0;
+    int vFrontPorch = 0;
+    int vSync = 0;
+    bool hPolarity = false;
+    bool vPolarity = false;
+
+    int hTotal() const { return hActive + hBlank; }
+    int vTotal() const { return vActive + vBlank; }
+    // Refresh rate rounded to whole hertz; 0 when the totals give no frame.
+    int rate() const;
+};
+
+// Bytes beyond the end of `edid` read as 0; with fewer than 72 bytes both
+// polarities are false.
+EdidTiming decodeFirstTiming(const QByteArray &edid);
+
+} // namespace Tovel

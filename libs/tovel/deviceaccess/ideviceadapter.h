@@ -1,0 +1,113 @@
+#pragma once
+
+#include "applytypes.h"
+#include "devicebaseinfo.h"
+
+#include <QList>
+#include <QObject>
+
+class EventArgs;
+class NotifyRegisterErrorEventArgs;
+
+namespace Tovel {
+
+class DeviceSendCardParas;
+class colorParas;
+class thresholdParas;
+class MosaicParas;
+class ScalingParas;
+class PipParas;
+class selfTestParas;
+class selfTestParasTROther;
+class propertyParas;
+class MirrorFlipParas;
+class commuParas;
+
+// What the parameter groups and the windows use of the device adapter. The
+// product's adapter is DeviceDataAdapterForTovel; tests of the panes put a
+// fake in its place with setDeviceAdapter().
+class IDeviceDataAdapter : public QObject
+{
+    Q_OBJECT
+public:
+    using Device = DeviceBaseInfo;
+    explicit IDeviceDataAdapter(QObject *parent = nullptr) : QObject(parent) {}
+    ~IDeviceDataAdapter() override = default;
+
+    virtual void setVideoSourceInputCHA(Device device, int source) = 0;
+    virtual void setVideoSourceInputCHB(Device device, int source) = 0;
+    virtual void setDisplayControl(Device device, int mode) = 0;
+    virtual void loadTemplate(Device device, int index) = 0;
+    virtual void saveTemplate(Device device, int index) = 0;
+    virtual void deleteTemplate(Device device, int index) = 0;
+    virtual void setKeyState(Device device, int state) = 0;
+    virtual void setADCAdjust(Device device) = 0;
+    virtual void setVGAAdjust(Device device) = 0;
+    virtual void set3DDenoise(Device device, int value) = 0;
+    virtual void set3DMode(Device device, int value) = 0;
+    virtual void set3DLeftFirstThenRight(Device device, int value) = 0;
+    virtual void setChannelEffect(Device device, int value) = 0;
+    virtual void setZeroFrameDelay(Device device, int value) = 0;
+    virtual void setSplices(Device device, int value) = 0;
+    virtual void setDataBits(Device device, int value) = 0;
+    virtual void setDviMode(Device device, int source) = 0;
+    virtual void setInputParas(Device device, int source) = 0;
+    virtual void switchInputParas(Device device, int source) = 0;
+    virtual void setVolume(Device device, int volume) = 0;
+    virtual void setVoiceMode(Device device, int mode) = 0;
+    virtual void setPIPLayout(Device device, int layout) = 0;
+    virtual void apply_update(Device device) = 0;
+    virtual void apply_DiskPlayControl(Device device, int oper) = 0;
+    virtual void apply_DiskVolume(Device device, unsigned char volume) = 0;
+    virtual void apply_DiskPlayRoundMode(Device device, int mode) = 0;
+    virtual void restoreConfig(Device device, int mode) = 0;
+
+    virtual void setDeInterlacet(Device device, bool on) = 0;
+    virtual void setSmartGrey(Device device, bool on) = 0;
+    virtual void setHardwareLCDLock(Device device, bool on) = 0;
+    virtual void set3DOpen(Device device, bool on) = 0;
+    virtual void applyScalingOther(Device device, bool on) = 0;
+    virtual void setAudioOpen(Device device, bool on) = 0;
+    virtual void setSync(Device device, bool on) = 0;
+    virtual void apply_DiskVolumeState(Device device, bool on) = 0;
+    virtual void apply_DiskInterface(Device device, bool front) = 0;
+    virtual void setOneKeyBackup(Device device, bool on) = 0;
+
+    virtual void setColor(Device device, colorParas *group) = 0;
+    virtual void applyThresholdParas(Device device, thresholdParas *group) = 0;
+    virtual void applyMosaic(Device device, MosaicParas *group) = 0;
+    virtual void applyScaling(Device device, ScalingParas *group) = 0;
+    virtual void applyPip(Device device, PipParas *group) = 0;
+    virtual void apply_selfTest(Device device, selfTestParas *group) = 0;
+    virtual void apply_selfTestOther(Device device, selfTestParasTROther *group) = 0;
+    virtual void changeDeviceRename(Device device, propertyParas *group) = 0;
+    virtual void applyMirrorFlipParas(Device device, MirrorFlipParas *group) = 0;
+    virtual void setSourceParas(Device device, QList<SourceBackup> list) = 0;
+    virtual void setCommunication(Device device, commuParas *group) = 0;
+
+    virtual void UpdateDeviceInfo() = 0;
+    virtual void restoreFactory() = 0;
+    virtual void apply_save() = 0;
+    virtual void apply_WindowSwap() = 0;
+
+    virtual void setCurrentDevice(QList<DeviceBaseInfo *> devices, QList<PortInfo *> ports) = 0;
+    virtual bool setCurrentDeviceDVIOffsetX(int x) = 0;
+    virtual bool setCurrentDeviceDVIOffsetY(int y) = 0;
+    virtual bool setCurrentDeviceOffset(DeviceBaseInfo *device, int x, int y) = 0;
+
+signals:
+    void sig_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
+    void sig_completeConnectAllController(void *object, EventArgs *e);
+    void sig_completeConnectAllControllerUpdate(QList<Tovel::DeviceBaseInfo> deviceList);
+    void sigGetSendDeviceParasListAcheived(Tovel::DeviceSendCardParas *deviceSendCard);
+    void sigGetSendDeviceParasListAcheivedFailed(Tovel::DeviceSendCardParas *deviceSendCard);
+    void signal_NotifyCompletedApply(Tovel::ST_OperationRes operationRes);
+    void sig_autoUpdateController();
+};
+
+// The adapter the groups hand their changes to: the one set here, else the
+// product's singleton.
+IDeviceDataAdapter *deviceAdapter();
+void setDeviceAdapter(IDeviceDataAdapter *adapter);
+
+} // namespace Tovel

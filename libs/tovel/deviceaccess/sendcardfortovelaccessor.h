@@ -1,0 +1,324 @@
+#pragma once
+
+#include "applytypes.h"
+#include "capabilitylookup.h"
+#include "devicebaseinfo.h"
+#include "deviceaddress.h"
+#include "otherparas.h"
+
+#include "hardwareinteractbase.h"
+#include "senderdatainfo.h"
+
+#include <QList>
+#include <QString>
+
+class DeviceCapability;
+class EventArgs;
+class NotifyRegisterErrorEventArgs;
+
+namespace Tovel {
+
+class DeviceSendCardParas;
+class infoParas;
+class controlParas;
+class templateParas;
+class propertyParas;
+class inputParas;
+class outputParas;
+class colorParas;
+class commuParas;
+class systemParas;
+class AudioParas;
+class firmwareParas;
+class thresholdParas;
+class FnParas;
+class sourceParas;
+class selfTestParas;
+class selfTestParasTROther;
+class UDiskParas;
+class MirrorFlipParas;
+class MosaicParas;
+class ScalingParas;
+class PipParas;
+class SendCardAccessorEDID;
+class ResultDataOfDeviceSender;
+
+// One program of a device model, from its capability description.
+struct ST_ProgramUnit
+{
+    QString m_strName;
+    QString m_strAddress; // hexadecimal, without prefix
+};
+
+// The plug-in's protocol driver: every read and write of a controller's
+// parameters is one of its operations, a chain of requests through the link
+// proxy that ends with exactly one sig_compltedExcuteAdapter (and, for a
+// read-back, one sig_compltedExcuteAdapterRollback). Replies of earlier runs
+// are released without effect.
+class SendCardforTovelAccessor : public HardwareInteractBase
+{
+    Q_OBJECT
+public:
+    explicit SendCardforTovelAccessor(IOrvServerBaseProxy *proxy);
+    ~SendCardforTovelAccessor() override;
+
+    // Context of the next operation.
+    void initDeviceCapability(const CapabilityMap &map) { m_mapDeviceCapability = map; }
+    void initSendSenderDevice(const DeviceBase &device);
+    void initSendApplyType(enum_TagApply tag);
+    void initSendApplyRollBackType(enum_RollBack kind);
+
+    bool IsConnectHW() const;
+    void GetSendDeviceList(QList<DeviceBaseInfo> &list);
+    void ReconnectDevice();
+
+    // Operations of this layer.
+    void resetDevice();
+    void saveAllParas();
+    void updateDeviceParas(DeviceSendCardParas *paras);
+    // Ends the operation under way at once: the tag's write is not available.
+    void reportUnsupported();
+    // Ends the operation under way at once with success.
+    void completeAtOnce();
+
+    // Read-backs after a write.
+    void rollback_readall();
+    void rollback_vidio_PIP();
+    void rollback_vidio_Scaling();
+    void rollback_readEDID();
+
+    void NotifyCompletedApplyResult(enum_TagApply tag, const QString &text, bool success, bool quiet);
+    void NotifyCompletedResult(ResultDataOfDeviceSender *result, PackageBase *package, bool isWrite, bool &done,
+                               EResultType type);
+    SenderDataInfo SendCardDataInfo() const { return m_senderDataInfo; }
+    void setSendCardDataInfo(const SenderDataInfo &info) { m_senderDataInfo = info; }
+
+    // Takes the set and its groups as the target of the following reads.
+    void takeDeviceParas(DeviceSendCardParas *paras);
+    // Decoding of the TR family's all-parameter block into the cached groups;
+    // false when the block or a group is missing (nothing stored then).
+    bool parasTRdevice(const QByteArray &block);
+    static QString ParasVersion(const QByteArray &bytes);
+    void getlinkAndSlaveStatus(const QList<bool> &masterSlave, const QList<bool> &link, int offset);
+    void getlinkRedundant(const QList<bool> &redundant, int offset);
+
+    SendCardAccessorEDID *edidAccessor() const { return m_pEDIDAccessor; }
+    enum_TagApply currentTag() const { return m_eTagApply; }
+    enum_RollBack currentRollBack() const { return m_eRollBack; }
+    DeviceBase currentAddress() const { return m_deviceBase; }
+    QList<DeviceBaseInfo> deviceList() const { return m_listDevice; }
+
+    // Waits after a factory reset before its end, in ms (before the time scale).
+    static int resetWaitMs(const DeviceCapability *capability);
+
+signals:
+    void signal_NotifyCompletedApply(Tovel::ST_OperationRes operationRes);
+    void sigCompletedReadProgramAll();
+    void sigCompletedReadNetworkStatusTROther();
+    void sigCompletedReadNetworkReadRedundance();
+    void sigCompletedReadSourceEDID(bool ok);
+    void sig_compltedExcuteAdapter(Tovel::enum_TagApply tag, bool ok);
+    void sig_compltedExcuteAdapterRollback(Tovel::enum_TagApply tag, bool ok);
+    void sig_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
+    void sig_completeConnectAllController(void *object, EventArgs *e);
+
+public slots:
+    void slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
+    void on_completeConnectAllController(void *object, EventArgs *e);
+
+private slots:
+    void CompletedResetDevice(void *sender, PackageBase *package);
+    void CompletedSaveAllParas(void *sender, PackageBase *package);
+
+    void CompletedReadNetworkMasterAndSlaveTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkLinkTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkMasterAndSlaveNextTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkLinkNextTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkMasterAndSlaveLastTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkLinkLastTROther(void *sender, PackageBase *package);
+    void CompletedReadNetworkRedundance(void *sender, PackageBase *package);
+    void CompletedReadNetworkRedundanceNext(void *sender, PackageBase *package);
+    void CompletedReadNetworkRedundanceLast(void *sender, PackageBase *package);
+    void slot_CompletedReadNetworkReadRedundance();
+
+    void slot_completedReadHWVersionFlag(void *sender, PackageBase *package);
+    void CompletedReadCommunincationProtol(void *sender, PackageBase *package);
+    void CompletedReadCommunincationProtolOthers(void *sender, PackageBase *package);
+    void CompletedReadProgramAndMarkParasEach(void *sender, PackageBase *package);
+    void CompletedReadAcutanceAndSaturationParas(void *sender, PackageBase *package);
+    void CompletedReadHasDVISIgnal(void *sender, PackageBase *package);
+    void CompletedReadDVIModelAndSelect(void *sender, PackageBase *package);
+    void CompletedReadAllparasTR(void *sender, PackageBase *package);
+    void CompletedReadAudioTROther(void *sender, PackageBase *package);
+    void CompletedReadReadHotbackupTR(void *sender, PackageBase *package);
+    void CompletedRead3DParasTROther(void *sender, PackageBase *package);
+    void CompletedRead3DOpenFlg(void *sender, PackageBase *package);
+    void slot_CompletedReadZeroFrameDelay(void *sender, PackageBase *package);
+    void slot_CompletedReadDviOffsetX(void *sender, PackageBase *package);
+    void slot_CompletedReadDviOffsetY(void *sender, PackageBase *package);
+    void slot_CompletedReadSourceSignalState(void *sender, PackageBase *package);
+    void slot_CompletedReadOPTPortState(void *sender, PackageBase *package);
+    void slot_CompletedReadMirrorFlip1_3(void *sender, PackageBase *package);
+    void slot_CompletedReadMirrorFlip4_6(void *sender, PackageBase *package);
+    void slot_CompletedReadThresholdQS13X(void *sender, PackageBase *package);
+
+    void slot_StartReadAcutanceAndSaturation();
+    void slot_StartReadAudio();
+    void slot_StartRead3DParasTROther(bool ok);
+    void slot_CompletedReadRollbackSourceEDID(bool ok);
+    void slot_edidRollbackFailed(Tovel::enum_TagApply tag, bool ok);
+
+private:
+    // Operation bookkeeping: one end per run.
+    void beginOperation(bool readBack);
+    void finishOperation(bool ok);
+    void finishRollback(bool ok);
+    void fail(const QString &message);
+    bool accept(PackageBase *reply);
+    bool good(PackageBase *reply) const;
+    template<typename Slot>
+    void sendRead(PackageRequestReadData *request, Slot slot, const QString &refusedMessage);
+    template<typename Slot>
+    void sendWrite(PackageRequestWriteData *request, Slot slot, const QString &refusedMessage);
+    void endFullRead();
+    // The full read ends when its main line and every side branch are done.
+    void sideStart() { ++m_iSideBranches; }
+    void sideDone();
+    void mainLineDone();
+    int netPortCount() const;
+
+    // Port status and redundancy chains.
+    void ReadNetworkStatusTROther();
+    void ReadNetworkMasterAndSlaveTROther();
+    void ReadNetworkLinkTROther();
+    void ReadNetworkMasterAndSlaveNextTROther();
+    void ReadNetworkLinkNextTROther();
+    void ReadNetworkMasterAndSlaveLastTROther();
+    void ReadNetworkLinkLastTROther();
+    void ReadNetworkRedundance();
+    void ReadNetworkReadRedundanceNext();
+    void ReadNetworkReadRedundanceLast();
+
+    // Full read steps.
+    void ReadHWVersionFlag();
+    void ReadDeviceRename();
+    void ReadCommunincationProtol();
+    void ReadCommunincationProtolOthers(unsigned char id);
+    void ReadProgramAndMarkParas();
+    void ReadProgramAndMarkParasEach(const ST_ProgramUnit &unit);
+    void ReadAcutanceAndSaturationParas();
+    void ReadHasDVISIgnal();
+    void ReadDVISourceDeal();
+    void ReadAllparasTR();
+    void ReadAudioTROther();
+    void ReadHotbackupTR();
+    void ReadSourceEDID(int source);
+    void Read3DParasTROther();
+    void Read3DOpenFlg();
+    void ReadZeroFrameDelay();
+    void readDviOffsetX();
+    void readDviOffsetY();
+    void ReadSourceSignalState();
+    void ReadOPTPortState();
+    void ReadMirrorFlip1_3();
+    void ReadMirrorFlip4_6();
+    void ReadDeviceTemperature();
+    void ReadDeviceVoltage();
+    void ReadLimitTemperature();
+    void ReadLimitVoltage();
+    void startEdidStep();
+    void chooseSource(bool selected, unsigned char code, const QList<unsigned char> &candidates,
+                      const QMap<unsigned char, bool> &present);
+    static double protocolVersion(unsigned short word);
+
+    IOrvServerBaseProxy *m_pServerProxy = nullptr;
+    SendCardAccessorEDID *m_pEDIDAccessor = nullptr;
+    CapabilityMap m_mapDeviceCapability;
+    QList<DeviceBaseInfo> m_listDevice;
+    DeviceBase m_deviceBase;
+    enum_TagApply m_eTagApply = TagApply_None;
+    enum_RollBack m_eRollBack = RollBack_None;
+    bool m_bReconnecting = false;
+    SenderDataInfo m_senderDataInfo;
+    int m_eEDIDInputSource = 0;
+
+    DeviceSendCardParas *m_pDeviceParas = nullptr;
+    DeviceCapability *m_pCapability = nullptr;
+    infoParas *m_pInfoParas = nullptr;
+    controlParas *m_pControlParas = nullptr;
+    templateParas *m_pTemplateParas = nullptr;
+    propertyParas *m_pPropertyParas = nullptr;
+    inputParas *m_pInputParas = nullptr;
+    outputParas *m_pOutputParas = nullptr;
+    colorParas *m_pColorParas = nullptr;
+    commuParas *m_pCommuParas = nullptr;
+    systemParas *m_pSystemParas = nullptr;
+    AudioParas *m_pAudioParas = nullptr;
+    firmwareParas *m_pFirmwareParas = nullptr;
+    thresholdParas *m_pThresholdParas = nullptr;
+    FnParas *m_pFnParas = nullptr;
+    sourceParas *m_pSourceParas = nullptr;
+    selfTestParas *m_pSelfTestParas = nullptr;
+    selfTestParasTROther *m_pSelfTestParasOther = nullptr;
+    UDiskParas *m_pUDiskParas = nullptr;
+    MirrorFlipParas *m_pMirrorFlipParas = nullptr;
+    MosaicParas *m_pMosaicParas = nullptr;
+    ScalingParas *m_pScalingParas = nullptr;
+    PipParas *m_pPipParas = nullptr;
+
+    QList<bool> m_listMasterSlave1_4, m_listLink1_4, m_listRedundant1_4;
+    QList<bool> m_listMasterSlave5_8, m_listLink5_8, m_listRedundant5_8;
+    QList<bool> m_listMasterSlave9_16, m_listLink9_16, m_listRedundant9_16;
+
+    QString m_strProtocolVersion;
+    QList<unsigned char> m_listOtherDeviceID;
+    int m_iOtherDeviceIndex = 0;
+    int m_iOtherDeviceCount = 0;
+    QList<ST_ProgramUnit> m_listProgramUnit;
+    int m_iProgramIndex = 0;
+    bool m_bReadSecondEDID = false;
+
+    quint64 m_uOpToken = 0;
+    bool m_bOpEnded = true;
+    bool m_bRollbackEnded = true;
+    bool m_bReadBack = false;
+    bool m_bResetOk = false;
+    int m_iSideBranches = 0;
+    bool m_bMainLineDone = false;
+
+    // Request tags.
+    const QString m_strTagReturnFactory = QStringLiteral("m_Set_ReturnFactory");
+    const QString m_strTagSaveAll = QStringLiteral("m_Set_Saveallparas");
+    const QString m_strTagReadVideoAll = QStringLiteral("readVideoAllData");
+    const QString m_strTagReadInputSource = QStringLiteral("readInputSourceData");
+    const QString m_strTagReadDviModel = QStringLiteral("readDviModel");
+    const QString m_strTagProtocol = QStringLiteral("CommunicationProtocol");
+    const QString m_strTagHasDVISignal = QStringLiteral("HasDVISignal");
+    const QString m_strTagHotBack = QStringLiteral("HotBackdata");
+    const QString m_strTagAudio = QStringLiteral("m_Read_AudioTROther");
+    const QString m_strTag3DParas = QStringLiteral("m_Read_3DParasTROther");
+    const QString m_strTag3DOpen = QStringLiteral("m_Read_3DOpenFlg");
+    const QString m_strTagZeroFrameDelay = QStringLiteral("ReadZeroFrameDelay");
+    const QString m_strTagSourceSignal = QStringLiteral("ReadSourceSignalState");
+    const QString m_strTagOPTPort = QStringLiteral("ReadOPTPortState");
+    const QString m_strTagMirror1_3 = QStringLiteral("ReadMirrorFlip1_3");
+    const QString m_strTagMirror4_6 = QStringLiteral("ReadMirrorFlip4_6");
+    const QString m_strTagTemperature = QStringLiteral("ReadDeviceTemperature");
+    const QString m_strTagVoltage = QStringLiteral("ReadDeviceVoltage");
+    const QString m_strTagLimitTemperature = QStringLiteral("ReadLimitTemperature");
+    const QString m_strTagLimitVoltage = QStringLiteral("ReadLimitVoltage");
+    const QString m_strTagDviOffsetX = QStringLiteral("readDviOffsetX");
+    const QString m_strTagDviOffsetY = QStringLiteral("readDviOffsetY");
+    const QString m_strTagHWVersionFlag = QStringLiteral("readHWVersionFlag");
+    const QString m_strTagMasterSlave1_4 = QStringLiteral("NetworkMasterAndSlaveTROther");
+    const QString m_strTagLink1_4 = QStringLiteral("NetworkLinkTROther");
+    const QString m_strTagMasterSlave5_8 = QStringLiteral("NetworkMasterAndSlaveNextTROther");
+    const QString m_strTagLink5_8 = QStringLiteral("NetworkLinkNextTROther");
+    const QString m_strTagMasterSlave9_16 = QStringLiteral("NetworkMasterAndSlaveLastTROther");
+    const QString m_strTagLink9_16 = QStringLiteral("NetworkLinkLastTROther");
+    const QString m_strTagRedundant1_4 = QStringLiteral("RedundantStatus1_4");
+    const QString m_strTagRedundant5_8 = QStringLiteral("RedundantStatus5_8");
+    const QString m_strTagRedundant9_16 = QStringLiteral("RedundantStatus9_16");
+};
+
+} // namespace Tovel
