@@ -31,6 +31,15 @@ QFont labelFont(int imageHeight)
 
 const QColor kWhite(255, 255, 255, 255);
 
+// Labels sit in boxes of their measured width; without wrapping a box that
+// falls a fraction of a pixel short cannot break "0.1" into "0." and "1".
+QTextOption labelOption()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
 } // namespace
 
 DrawCEIPicture::DrawCEIPicture(QWidget *parent) : QWidget(parent)
@@ -271,12 +280,12 @@ void DrawCEIPicture::painterCoordinate(QPainter &painter)
         painter.setPen(textPen);
         const QPointF foot = toPixel(x, 0.0);
         const QString text = k == 0 ? zero : QString::number(x, 'g', 6);
-        painter.drawText(QRectF(int(foot.x()) - w0 / 2, int(foot.y()), w0, h), text, QTextOption());
+        painter.drawText(QRectF(int(foot.x()) - w0 / 2, int(foot.y()), w0, h), text, labelOption());
     }
     const QString xAxis = tr("X");
     const QPointF xEnd = toPixel(rightX, 0.0);
     painter.drawText(QRectF(int(xEnd.x()), int(xEnd.y()), metrics.horizontalAdvance(xAxis), h), xAxis,
-                     QTextOption());
+                     labelOption());
 
     for (int k = 0; k < m_window.height / 0.1; ++k) {
         const double y = k * 0.1;
@@ -288,13 +297,13 @@ void DrawCEIPicture::painterCoordinate(QPainter &painter)
         const QPointF start = toPixel(0.0, y);
         const int top = k == 0 ? int(start.y()) - 3 * h / 4 : int(start.y()) - h / 2;
         const QString text = k == 0 ? zero : QString::number(y, 'g', 6);
-        painter.drawText(QRectF(int(start.x()) - w0, top, w0, h), text, QTextOption());
+        painter.drawText(QRectF(int(start.x()) - w0, top, w0, h), text, labelOption());
     }
     const QString yAxis = tr("Y");
     const QPointF origin = toPixel(0.0, 0.0);
     const QPointF yEnd = toPixel(0.0, topY);
     painter.drawText(QRectF(int(origin.x()) - w0, int(yEnd.y()) - h / 2, metrics.horizontalAdvance(yAxis), h),
-                     yAxis, QTextOption());
+                     yAxis, labelOption());
     painter.restore();
 }
 
@@ -383,7 +392,7 @@ void DrawCEIPicture::ShowAnnotation(QPainter &painter, int x1, int y1, int x2, i
     case 7: break;
     default: y -= h / 2; break; // east, sectors 0 and 8
     }
-    painter.drawText(QRectF(x, y, w, h), text, QTextOption());
+    painter.drawText(QRectF(x, y, w, h), text, labelOption());
     painter.restore();
 }
 
