@@ -88,6 +88,8 @@ private slots:
     void constructionFitFailsOnNegativeLuminance();
     void paintRoundsWhiteAndReportsTemperature();
     void emptySceneOnlyPaintsImage();
+    void crosshairTextSide_data();
+    void crosshairTextSide();
 
 private:
     void makeScene(QList<ColorTriangleObject> triangles);
@@ -482,6 +484,55 @@ void tst_CEIEGraphicsScene::emptySceneOnlyPaintsImage()
     press({0.5, 0.3});
     release({0.5, 0.3});
     QVERIFY(m_recorder->gamuts.isEmpty());
+}
+
+void tst_CEIEGraphicsScene::crosshairTextSide_data()
+{
+    QTest::addColumn<QPointF>("chroma");
+    QTest::addColumn<int>("side");
+    // Sides: 0 left and below, 1 left and above (110 px), 2 right and above, 3 right and below.
+    QTest::newRow("x+y>=0.9") << QPointF(0.7, 0.3) << 0;
+    QTest::newRow("x-2y>=0.1") << QPointF(0.4, 0.1) << 1;
+    QTest::newRow("x+y<=0.3") << QPointF(0.1, 0.1) << 2;
+    QTest::newRow("otherwise") << QPointF(0.3, 0.4) << 3;
+}
+
+void tst_CEIEGraphicsScene::crosshairTextSide()
+{
+    QFETCH(QPointF, chroma);
+    QFETCH(int, side);
+    // No triangles, grid or wavelength labels: the only white left is the
+    // crosshair and its text.
+    makeScene({});
+    m_scene->setIsDrawCoordinate(false);
+    m_scene->setIsDrawWaveLength(false);
+    move(chroma, Qt::NoButton);
+    QVERIFY(m_scene->isHoverShown());
+    const QPoint p = m_view->mapToScene(viewPoint(chroma)).toPoint();
+
+    QImage image(512, 512, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        m_scene->render(&painter);
+    }
+    // Boxes just above the text baselines, clear of the crosshair lines.
+    const QRect boxes[4] = {QRect(p.x() - 98, p.y() + 3, 80, 11), QRect(p.x() - 108, p.y() - 27, 80, 11),
+                            QRect(p.x() + 12, p.y() - 27, 80, 11), QRect(p.x() + 12, p.y() + 3, 80, 11)};
+    for (int i = 0; i < 4; ++i) {
+        int white = 0;
+        const QRect box = boxes[i].intersected(image.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (x != p.x() && y != p.y() && qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250)
+                    ++white;
+            }
+        }
+        if (i == side)
+            QVERIFY2(white > 0, qPrintable(QString::number(i)));
+        else
+            QVERIFY2(white == 0, qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_MAIN(tst_CEIEGraphicsScene)
