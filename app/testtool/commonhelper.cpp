@@ -25,7 +25,9 @@ void fitText(QWidget *widget, int room, const QString &text, QString *shown)
     const QFontMetrics metrics(widget->font());
     const int width = metrics.horizontalAdvance(text);
     widget->setToolTip(width > room ? text : QString());
-    *shown = metrics.elidedText(text, Qt::ElideRight, room);
+    // elidedText measures with fractional advances and may cut a text that
+    // fits exactly.
+    *shown = width > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
 }
 
 } // namespace
