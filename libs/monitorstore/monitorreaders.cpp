@@ -5,13 +5,18 @@
 
 namespace MonitorReaders {
 
-bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory)
+bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory, bool *onlyKnownKeys)
 {
+    if (onlyKnownKeys)
+        *onlyKnownKeys = false;
     if (json.isEmpty())
         return false;
     SerializeToJson serializer;
-    if (serializer.loadJson(root, json, factory))
+    if (serializer.loadJson(root, json, factory)) {
+        if (onlyKnownKeys)
+            *onlyKnownKeys = true;
         return true;
+    }
     // Unknown keys and unfitting values were skipped; the rest was read.
     return serializer.error() == Serializer::Error::Content;
 }

@@ -23,7 +23,8 @@ namespace MonitorReaders {
 
 // Loads json below root; false when the text is not usable at all (then
 // nothing was created).
-bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory);
+bool loadTree(QObject *root, const QByteArray &json, const Serializer::ObjectFactory &factory,
+              bool *onlyKnownKeys = nullptr);
 
 template <class T>
 QList<T *> findRecords(const QObject *base, const char *key)

@@ -281,11 +281,16 @@ void SerializeController::deserializeDeviceInfo(const QByteArray &json)
     if (!m_modelController)
         return;
     QObject root;
-    // A payload that does not parse leaves the list as it is.
-    if (!loadTree(&root, json, MonitorCreators::versionFactory()))
+    bool onlyVersions = false;
+    if (!loadTree(&root, json, MonitorCreators::versionFactory(), &onlyVersions))
+        return;
+    const QList<FirmwareVersionInfo *> found = findRecords<FirmwareVersionInfo>(&root, "FirmwareVersionInfo");
+    // A payload that does not parse, or one of another kind, leaves the list
+    // as it is; an empty version payload empties it.
+    if (found.isEmpty() && !onlyVersions)
         return;
     QList<FirmwareVersionInfo *> versions;
-    for (FirmwareVersionInfo *version : findRecords<FirmwareVersionInfo>(&root, "FirmwareVersionInfo")) {
+    for (FirmwareVersionInfo *version : found) {
         QList<ProgramModelData *> lines = deepCopies(findRecords<ProgramModelData>(version, "ProgramModelData"));
         version->setListProgramInfo(lines);
         versions.append(freshCopy(version));
@@ -309,9 +314,12 @@ void SerializeController::deserializeHotBackupData(const QByteArray &json)
     if (!m_modelController)
         return;
     HotBackupModelData root;
-    if (!loadTree(&root, json, MonitorCreators::hotBackupFactory()))
+    bool onlyRelations = false;
+    if (!loadTree(&root, json, MonitorCreators::hotBackupFactory(), &onlyRelations))
         return;
     QList<BackInfoModelData *> relations = findRecords<BackInfoModelData>(&root, BACKINFO_DATA_MODEL_NAME);
+    if (relations.isEmpty() && !onlyRelations)
+        return;
     root.setListModelSendCardRedundancy(relations);
     m_modelController->setHotBackupModelData(&root);
 }
