@@ -1,6 +1,7 @@
 #include "devicebaseinfo.h"
 #include "fakelinkproxy.h"
 #include "oldsoftspacebackoper.h"
+#include "tgprotocolparser.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@ struct Outcome
     int calls = 0;
     bool success = false;
     void *sender = nullptr;
+    HardwareOperResultEventArgs result;
 };
 
 void record(void *sender, HardwareOperResultEventArgs result, void *user)
@@ -21,6 +23,7 @@ void record(void *sender, HardwareOperResultEventArgs result, void *user)
     ++o->calls;
     o->success = result.success;
     o->sender = sender;
+    o->result = result;
 }
 
 BackInfo *relation(int mstDevice, int mstPort, int slvDevice, int slvPort)
@@ -51,6 +54,10 @@ private slots:
     void badAreasFail_data();
     void badAreasFail();
     void flagReadOnLaterCardSucceedsAtOnce();
+    void failedReadsKeepTheirResults_data();
+    void failedReadsKeepTheirResults();
+    void negativeLengthWriteIsRefused();
+    void operationsThatDoLittle();
 
 private:
     bool read(Outcome &outcome, QList<BackInfo *> &relations, qint8 deviceId = 0);
@@ -222,6 +229,86 @@ void tst_OldSoftspaceOperBackUp::flagReadOnLaterCardSucceedsAtOnce()
     Outcome refused;
     QVERIFY(!oper.beginReadSoftSpaceBackupHead(&record, &refused));
     QCOMPARE(refused.calls, 0);
+}
+
+void tst_OldSoftspaceOperBackUp::failedReadsKeepTheirResults_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("comm");
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<unsigned>("ack");
+    QTest::newRow("head time-out") << QStringLiteral("readSoftwareSpace_BKHead") << int(CommResults::timeout)
+                                   << int(PackageResults::ok) << 0u;
+    QTest::newRow("head refused by the card") << QStringLiteral("readSoftwareSpace_BKHead") << int(CommResults::ok)
+                                              << int(PackageResults::ok) << 3u;
+    QTest::newRow("head port gone") << QStringLiteral("readSoftwareSpace_BKHead") << int(CommResults::portErr)
+                                    << int(PackageResults::disConnect) << 0u;
+    QTest::newRow("body time-out") << QStringLiteral("readSoftwareSpace_BKData") << int(CommResults::timeout)
+                                   << int(PackageResults::ok) << 0u;
+    QTest::newRow("flag time-out") << QStringLiteral("ReadSoftSpaceBkFlag") << int(CommResults::timeout)
+                                   << int(PackageResults::ok) << 0u;
+}
+
+void tst_OldSoftspaceOperBackUp::failedReadsKeepTheirResults()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, comm);
+    QFETCH(int, pack);
+    QFETCH(unsigned, ack);
+    OldSoftspaceOperBackUp writer(m_proxy);
+    writer.setDevice(&m_device);
+    QVERIFY(writer.cvertDataToBA(Com, m_map, true));
+    Outcome written;
+    QVERIFY(writer.beginWriteSoftSpaceBackup(&record, &written));
+    QTRY_COMPARE(written.calls, 1);
+
+    m_proxy->failWhen(FakeLinkProxy::tagIs(tag), CommResults(comm), PackageResults(pack), ack);
+    Outcome outcome;
+    QList<BackInfo *> relations;
+    QVERIFY(read(outcome, relations));
+    QCOMPARE(outcome.calls, 1);
+    QVERIFY(!outcome.success);
+    QCOMPARE(outcome.result.commResult, comm);
+    QCOMPARE(outcome.result.packageResult, pack);
+    QCOMPARE(outcome.result.ackCode, ack);
+    QVERIFY(relations.isEmpty());
+}
+
+void tst_OldSoftspaceOperBackUp::negativeLengthWriteIsRefused()
+{
+    PackageRequestWriteData *request = TGProtocolParser::writeHotBackUpInfo(
+        Com, 0, 1000, QStringLiteral("w"), false, 0x05065000, 0, -1, QByteArray("REDU"));
+    QVERIFY(request->dataLength() < 0);
+    QVERIFY(!m_proxy->SendRequestWriteData(request));
+    QCOMPARE(m_proxy->requestCount(), 0);
+    delete request;
+
+    PackageRequestWriteData *normal = TGProtocolParser::writeHotBackUpInfo(
+        Com, 0, 1000, QStringLiteral("w"), false, 0x05065000, 8, 2, QByteArray("\x20\x00\x99", 3));
+    QCOMPARE(normal->dataLength(), 2);
+    QCOMPARE(normal->data(), QByteArray("\x20\x00", 2));
+    delete normal;
+}
+
+void tst_OldSoftspaceOperBackUp::operationsThatDoLittle()
+{
+    OldSoftspaceOperBackUp oper(m_proxy);
+    oper.setDevice(&m_device);
+    Outcome outcome;
+    QVERIFY(!oper.beginWriteSSFlagBackup(&record, &outcome));
+    QVERIFY(!oper.beginWriteSoftSpaceBackupHead(&record, &outcome));
+    QVERIFY(!oper.beginReadSoftSpaceBackup(&record, &outcome));
+    QCOMPARE(m_proxy->requestCount(), 0);
+
+    // The flag read alone: four bytes at the start of the software space,
+    // released without a result.
+    QVERIFY(oper.ReadSoftSpaceBkInfo());
+    QCOMPARE(m_proxy->requestCount(), 1);
+    const FakeRequest flag = m_proxy->requests().at(0);
+    QCOMPARE(flag.tag, QStringLiteral("ReadSoftSpaceBkFlag"));
+    QCOMPARE(flag.address, quint32(0x05000000));
+    QCOMPARE(flag.length, 4);
+    QCOMPARE(outcome.calls, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_OldSoftspaceOperBackUp)

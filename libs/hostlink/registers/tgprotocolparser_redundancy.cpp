@@ -254,7 +254,13 @@ PackageRequestReadData *TGProtocolParser::readHotBackUpInfo(const QString &portN
 
 PackageRequestWriteData *TGProtocolParser::writeHotBackUpInfo(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, int base, int offset, int length, const QByteArray &data)
 {
-    return writeSender(portName, destination, quint32(base) + quint32(offset), timeout, tag, broadcast, data, length);
+    PackageRequestWriteData *request =
+        writeSender(portName, destination, quint32(base) + quint32(offset), timeout, tag, broadcast, data, length);
+    // A negative length stays negative, so that the link proxy refuses the
+    // write instead of sending an empty one.
+    if (length < 0)
+        request->setDataLength(length);
+    return request;
 }
 
 PackageRequestWriteData *TGProtocolParser::SetSender_HardWareBackupInfos(const QString &portName, unsigned char destination, int timeout, const QString &tag, bool broadcast, const QByteArray &data)

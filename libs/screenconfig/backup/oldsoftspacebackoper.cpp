@@ -103,7 +103,8 @@ void OldSoftspaceOperBackUp::onCompleteWriteRequest(void *, PackageBase *reply)
         PackageBase::clear(reply);
         return;
     }
-    const HardwareOperResultEventArgs result = resultOf(reply->isPackageSuccess(), reply);
+    const bool success = reply->isPackageSuccess();
+    const HardwareOperResultEventArgs result = resultOf(success, reply);
     PackageBase::clear(reply);
     if (m_writeCallback)
         m_writeCallback(this, result, m_writeUser); // may delete this
@@ -179,20 +180,17 @@ void OldSoftspaceOperBackUp::onCompleteReadRequest(void *, PackageBase *reply)
     PackageBase::clear(reply);
 
     if (tag == m_headTag) {
-        m_areaBytes = bytes;
-        if (!IsOldSoftSpace(bytes)) {
-            m_areaBytes.clear();
-            sendReadOperResult(false, nullptr);
+        if (!cvertDataToHead(bytes)) {
+            // A failed read reports what went wrong with it, not the generic failure.
+            if (m_headCallback)
+                m_headCallback(this, ok ? resultOf(false, nullptr) : failed, m_headUser);
             return;
         }
-        if (!ok || bytes.size() < HeadLength) {
+        if (!ok) {
             if (m_headCallback)
                 m_headCallback(this, failed, m_headUser);
             return;
         }
-        m_areaField = u16At(bytes, 4);
-        m_check = u16At(bytes, 6);
-        m_bodyLength = u16At(bytes, 8);
         if (m_bodyLength == 0) {
             sendReadOperResult(true, nullptr);
             return;
@@ -202,16 +200,95 @@ void OldSoftspaceOperBackUp::onCompleteReadRequest(void *, PackageBase *reply)
         return;
     }
 
-    QList<BackInfo *> relations;
-    if (!ok
-        || !cvertByteToBkInfo(bytes, m_bodyLength, m_check, m_device ? m_device->getCommPortName() : QString(),
-                              relations)) {
+    if (!ok) {
         if (m_headCallback)
-            m_headCallback(this, ok ? resultOf(false, nullptr) : failed, m_headUser);
+            m_headCallback(this, failed, m_headUser);
         return;
     }
+    sendReadOperResult(cvertDataToBody(bytes), nullptr);
+}
+
+bool OldSoftspaceOperBackUp::cvertDataToHead(const QByteArray &bytes)
+{
+    m_areaBytes = bytes;
+    if (!IsOldSoftSpace(bytes)) {
+        m_areaBytes.clear();
+        return false;
+    }
+    if (bytes.size() < HeadLength)
+        return false;
+    m_areaField = u16At(bytes, 4);
+    m_check = u16At(bytes, 6);
+    m_bodyLength = u16At(bytes, 8);
+    return true;
+}
+
+bool OldSoftspaceOperBackUp::cvertDataToBody(const QByteArray &bytes)
+{
+    QList<BackInfo *> relations;
+    if (!cvertByteToBkInfo(bytes, m_bodyLength, m_check, m_device ? m_device->getCommPortName() : QString(),
+                           relations))
+        return false;
     m_relations = relations;
-    sendReadOperResult(true, nullptr);
+    return true;
+}
+
+bool OldSoftspaceOperBackUp::ReadSoftSpaceBkInfo()
+{
+    if (!m_device || !m_proxy)
+        return false;
+    return sendRead(TGProtocolParser::readSoftwareSpace(m_device->getCommPortName(), quint8(m_device->getDeviceID()),
+                                                        Timeout, m_flagTag, 0, FlagLength),
+                    &OldSoftspaceOperBackUp::onCompleteReadRequest);
+}
+
+void OldSoftspaceOperBackUp::onCompleteReadRequestHead(void *, PackageBase *) {}
+
+void OldSoftspaceOperBackUp::onCompleteWriteRequestSSFlag(void *, PackageBase *) {}
+
+void OldSoftspaceOperBackUp::onCompleteWriteRequestHead(void *, PackageBase *reply)
+{
+    PackageBase::clear(reply);
+}
+
+void OldSoftspaceOperBackUp::connectPackageCompleteSignal(bool read, PackageBase *package)
+{
+    if (!package)
+        return;
+    if (read)
+        connect(package, &PackageBase::CompleteRequestEvent, this, &OldSoftspaceOperBackUp::onCompleteReadRequest);
+    else
+        connect(package, &PackageBase::CompleteRequestEvent, this, &OldSoftspaceOperBackUp::onCompleteWriteRequest);
+}
+
+void OldSoftspaceOperBackUp::connectPackageCompleteSignalHead(bool read, PackageBase *package)
+{
+    if (!package)
+        return;
+    if (read)
+        connect(package, &PackageBase::CompleteRequestEvent, this,
+                &OldSoftspaceOperBackUp::onCompleteReadRequestHead);
+    else
+        connect(package, &PackageBase::CompleteRequestEvent, this,
+                &OldSoftspaceOperBackUp::onCompleteWriteRequestHead);
+}
+
+void OldSoftspaceOperBackUp::connectSignalSSFlag(bool read, PackageBase *package)
+{
+    if (!package)
+        return;
+    if (read)
+        connect(package, &PackageBase::CompleteRequestEvent, this,
+                &OldSoftspaceOperBackUp::onCompleteReadRequestSSFlag);
+    else
+        connect(package, &PackageBase::CompleteRequestEvent, this,
+                &OldSoftspaceOperBackUp::onCompleteWriteRequestSSFlag);
+}
+
+void OldSoftspaceOperBackUp::disConnectPackageCompleteSignal(PackageBase *package)
+{
+    if (package)
+        disconnect(package, &PackageBase::CompleteRequestEvent, this, nullptr);
 }
 
 bool OldSoftspaceOperBackUp::beginReadSSFlagBackup(HardwareOperCallback callback, void *user)
@@ -221,7 +298,7 @@ bool OldSoftspaceOperBackUp::beginReadSSFlagBackup(HardwareOperCallback callback
     m_outerCallback = callback;
     m_outerUser = user;
     return sendRead(TGProtocolParser::readSoftwareSpace(m_device->getCommPortName(), quint8(m_device->getDeviceID()),
-                                                        Timeout, m_flagTag, 0, 4),
+                                                        Timeout, m_flagTag, 0, FlagLength),
                     &OldSoftspaceOperBackUp::onCompleteReadRequestSSFlag);
 }
 
@@ -280,4 +357,10 @@ void OldSoftspaceOperBackUp::sendReadOperResult(bool success, const PackageBase 
 {
     if (m_headCallback)
         m_headCallback(this, resultOf(success, reply), m_headUser);
+}
+
+void OldSoftspaceOperBackUp::sendWriteOperResult(bool success, const PackageBase *reply)
+{
+    if (m_writeCallback)
+        m_writeCallback(this, resultOf(success, reply), m_writeUser);
 }

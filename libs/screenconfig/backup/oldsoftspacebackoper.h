@@ -38,6 +38,7 @@ public:
     static constexpr int HeadLength = 10;
     static constexpr int RecordLength = 16;
     static constexpr int Timeout = 1000;
+    static constexpr int FlagLength = 4;
 
     explicit OldSoftspaceOperBackUp(IOrvServerBaseProxy *proxy);
     ~OldSoftspaceOperBackUp() override;
@@ -57,9 +58,29 @@ public:
     // The relations read; the caller owns the records.
     QList<BackInfo *> getBkInfoList() const { return m_relations; }
 
+    // Sends the 4-byte flag read; its reply is only released.
+    bool ReadSoftSpaceBkInfo();
+
+    // Not offered by this layout: nothing is sent.
     bool beginReadSoftSpaceBackup(HardwareOperCallback, void *) override { return false; }
     bool setBackupInfo(QList<BackInfo *> *) override { return false; }
     bool getBackupInfo(QList<BackInfo *> *) override { return false; }
+    bool beginWriteSSFlagBackup(HardwareOperCallback, void *) { return false; }
+    bool beginWriteSoftSpaceBackupHead(HardwareOperCallback, void *) { return false; }
+
+    // Decoding steps of a read: the head (magic, check, body length) and
+    // the body (relations appended only when every check holds).
+    bool cvertDataToHead(const QByteArray &bytes);
+    bool cvertDataToBody(const QByteArray &bytes);
+    // Relations carry no identifier here.
+    static bool ParseUUID() { return true; }
+    static void deleteByteArray() {}
+
+    // Route a package's completion to the read or the write slot of a step.
+    void connectPackageCompleteSignal(bool read, PackageBase *package);
+    void connectPackageCompleteSignalHead(bool read, PackageBase *package);
+    void connectSignalSSFlag(bool read, PackageBase *package);
+    void disConnectPackageCompleteSignal(PackageBase *package);
 
     static bool IsOldSoftSpace(const QByteArray &bytes);
     static quint16 CaculateCRC(const QByteArray &bytes, int start, int count);
@@ -72,12 +93,16 @@ private slots:
     void onCompleteReadRequest(void *sender, PackageBase *reply);
     void onCompleteWriteRequest(void *sender, PackageBase *reply);
     void onCompleteReadRequestSSFlag(void *sender, PackageBase *reply);
+    void onCompleteReadRequestHead(void *sender, PackageBase *reply);
+    void onCompleteWriteRequestSSFlag(void *sender, PackageBase *reply);
+    void onCompleteWriteRequestHead(void *sender, PackageBase *reply);
 
 private:
     static void ReadSoftSpaceBkCallback(void *sender, HardwareOperResultEventArgs result, void *user);
     bool sendRead(PackageRequestReadData *request, void (OldSoftspaceOperBackUp::*slot)(void *, PackageBase *));
     bool readBackUpData();
     void sendReadOperResult(bool success, const PackageBase *reply);
+    void sendWriteOperResult(bool success, const PackageBase *reply);
     static HardwareOperResultEventArgs resultOf(bool success, const PackageBase *reply);
 
     IOrvServerBaseProxy *m_proxy = nullptr;
