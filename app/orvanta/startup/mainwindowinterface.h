@@ -87,3 +87,32 @@ public:
 // Makes the wizard with the start page as parent. Empty until the wizard is
 // part of the program.
 using CreateProjectFormFactory = std::function<CreateProjectFormInterface *(QWidget *parent)>;
+
+// What the start page asks of the language dialog (a combo box of language
+// display names with confirm and cancel).
+class LanguageDialogInterface
+{
+public:
+    virtual ~LanguageDialogInterface() = default;
+
+    virtual QWidget *widget() = 0;
+    // Modal run; 0 when cancelled.
+    virtual int exec() = 0;
+    virtual QString getCurrentLanguageText() = 0;
+    virtual void setCurrentLang(const QString &lang) = 0;
+    virtual void setLanguageItems(const QStringList &langs) = 0;
+    virtual void setStrLangType(const QString &lang) = 0;
+    virtual void updateLanguage() = 0;
+};
+
+// Makes the language dialog with the given parent (may be null).
+using LanguageDialogFactory = std::function<LanguageDialogInterface *(QWidget *parent)>;
+
+// The areas the start page reaches through the hooks above; an empty hook
+// means the area is not part of the program yet.
+struct StartPageHooks
+{
+    MainWindowFactory mainWindow;
+    CreateProjectFormFactory createProjectForm;
+    LanguageDialogFactory languageDialog;
+};

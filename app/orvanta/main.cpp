@@ -1,0 +1,91 @@
+#include "startup/appguider.h"
+#include "startup/rosterdevicelink.h"
+
+#include "custommessagebox.h"
+#include "orvantadefines.h"
+#include "qtsystemexceptionhandler.h"
+#include "readfiletostring.h"
+#include "singleinstance.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QStandardPaths>
+#include <QTextCodec>
+#include <QTimer>
+
+namespace {
+
+const QString InstanceKey = QStringLiteral("THISISORVANTA");
+
+// Test seam: end every modal box after the given time, so that a second
+// start can be run unattended.
+void closeModalBoxesAfter()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ORVANTA_TEST_CLOSE_MODAL_MS", &ok);
+    if (!ok || ms <= 0)
+        return;
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    timer->start(ms);
+}
+
+void loadSystemConfig()
+{
+    SystemConfigLoader::getInstance()->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication app(argc, argv);
+    SingleInstance instance(InstanceKey);
+    const int count = QCoreApplication::arguments().size();
+    closeModalBoxesAfter();
+
+    RosterDeviceLink deviceLink;
+    DeviceLink::setInstance(&deviceLink);
+    AppGuider page;
+
+    if (SingleInstance::isHeld(InstanceKey) || !instance.tryRun()) {
+        loadSystemConfig();
+        page.changeCurrentLanguage(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType());
+        AppGuider::informationMessageBox();
+        SingleInstance::sendMessage(InstanceKey, QString::fromLatin1(SingleInstance::RaiseMessage), 5000);
+        DeviceLink::setInstance(nullptr);
+        return 0;
+    }
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    if (count >= 2) {
+        const QString first = QCoreApplication::arguments().at(1);
+        qDebug().noquote() << "*argv[1] " + first.left(1);
+        const QString lang = first.startsWith(QLatin1Char('z')) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
+        loadSystemConfig();
+        SystemConfigLoader::getInstance()->getSystemConfig()->setLangType(lang);
+        SystemConfigLoader::getInstance()->saveToFile();
+        DeviceLink::setInstance(nullptr);
+        return 0;
+    }
+
+    // Reports go to the user's data folder, not the program folder.
+    QtSystemExceptionHandler crashHandler(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/log"));
+    app.setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
+    page.startAppGuider();
+    page.setCurrentActiveWindow(&instance);
+    page.show();
+    page.updateLanguage();
+    const int result = app.exec();
+    DeviceLink::setInstance(nullptr);
+    return result;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "hwaccessorresdata.h"
+#include "linkrecords.h"
+#include "screendataconvertor.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+class DeviceBaseInfo;
+class HWScreenDataAccessor;
+class IOrvServerBaseProxy;
+
+// Keeps the online sending devices and the screens stored in their software
+// space. On every "all controllers connected" event of the device link it
+// compares the device list with the kept one, reads the screens again when
+// the list changed or a reconnection was asked for, merges them by screen
+// UUID and announces the result with signal_DataChanged.
+class ScreenInfPublisher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScreenInfPublisher(QObject *parent = nullptr);
+    ~ScreenInfPublisher() override;
+
+    // Asks the device link to reconnect all devices. Ignored while a
+    // reconnection is pending or the screens are being read.
+    void reConnect(void *sponsor);
+    // Reads the screens of the kept devices again. Ignored while a
+    // reconnection is pending or a read is under way.
+    void refreshData(void *sponsor);
+
+    // Valid inside a handler of signal_DataChanged; the records stay the
+    // publisher's until it replaces them.
+    QList<ScreenDataInEditZone *> *getScreenData() { return &m_lsScreenData; }
+    QList<DeviceBaseInfo *> *getDeviceList() { return &m_lsDeviceInfo; }
+    // The same screens with shared ownership: a holder keeps a screen (and
+    // its cabinets) alive after the publisher has let go of it.
+    QList<QSharedPointer<ScreenDataInEditZone>> sharedScreenData() const { return m_sharedScreens; }
+    // Ports whose software space could not be read in the last read.
+    QStringList lastReadFailures() const { return m_readFailures; }
+
+    // Takes an already read device-to-screens map instead of reading.
+    void updateDeviceScreenInfo(const SoftSpaceScreenMap &map);
+    void getWU9devModel(const QList<DeviceBaseInfo *> &devices);
+
+    void InitScreenAccessor();
+    void DeleteScreenAccessor();
+    void DeleteScreenDataList();
+    void BeginRefreshScreenData();
+    bool IsDeviceChanged();
+    static void ClearDeviceList(QList<DeviceBaseInfo *> &devices);
+
+    bool isReading() const { return m_bReading; }
+    bool isReconnecting() const { return m_bReconnecting; }
+
+signals:
+    void signal_readScreenData(void *sender, void *sponsor);
+    void signal_DataChanged(void *sender, void *sponsor, bool bDevReconnected, bool bDevChanged);
+    void signals_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
+    void signal_getCoaxialportDevCount(QList<DeviceBaseInfo *> devices);
+
+public slots:
+    void slot_completeConnectAllController(void *sender, EventArgs *e);
+    void slot_completeReadScreenDataAccessor(QList<DataSendRes *> sendFailureList, bool sendRes);
+    void slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
+    void slot_completeOneDevWU9ModelRead(DeviceBaseInfo *device);
+
+private:
+    void convertMap();
+    void appendWU9Device(DeviceBaseInfo *device);
+
+    bool m_bReconnecting = false;
+    HWScreenDataAccessor *m_pScreenAccessor = nullptr;
+    IOrvServerBaseProxy *m_accessorProxy = nullptr;
+    QList<ScreenDataInEditZone *> m_lsScreenData;
+    QList<QSharedPointer<ScreenDataInEditZone>> m_sharedScreens;
+    QList<DeviceBaseInfo *> m_lsDeviceInfo;
+    SoftSpaceScreenMap m_softSpaceMap;
+    bool m_bDevReconnected = false;
+    bool m_bDevChanged = false;
+    bool m_bReading = false;
+    void *m_pSponsor = nullptr;
+    QList<DeviceBaseInfo *> m_lsWU9Devices;
+    int m_nWU9DevCount = 0;
+    QStringList m_readFailures;
+};

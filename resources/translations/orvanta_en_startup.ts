@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AppGuider</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>新建离线设计</source>
+        <translation>New offline design</translation>
+    </message>
+    <message>
+        <source>新建在线设计</source>
+        <translation>New online design</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>屏列表</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>正在刷新显示屏信息</source>
+        <translation>Refreshing screen information</translation>
+    </message>
+    <message>
+        <source>服务已连接</source>
+        <translation>Service connected</translation>
+    </message>
+    <message>
+        <source>服务已退出</source>
+        <translation>Service stopped</translation>
+    </message>
+    <message>
+        <source>服务未连接</source>
+        <translation>Service not connected</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>程序已启动。</source>
+        <translation>The program is already running.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>主窗口尚不可用。</source>
+        <translation>The main window is not available yet.</translation>
+    </message>
+    <message>
+        <source>新建工程向导尚不可用。</source>
+        <translation>The new-project wizard is not available yet.</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project files</translation>
+    </message>
+    <message>
+        <source>是否删除当前历史记录?</source>
+        <translation>Delete this history entry?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>通讯服务未正常运行,请重新启动软件!</source>
+        <translation>The communication service is not running. Please restart the software!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
+        <translation>The communication service has stopped and the workspace will close. Save the current project?</translation>
+    </message>
+    <message>
+        <source>双击配屏</source>
+        <translation>Double-click to configure the screen</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation> units</translation>
+    </message>
+    <message>
+        <source>正在刷新设备</source>
+        <translation>Refreshing devices</translation>
+    </message>
+    <message>
+        <source>Tovel不支持当前设备的设置!</source>
+        <translation>Tovel does not support settings for this device!</translation>
+    </message>
+    <message>
+        <source>语言对话框尚不可用。</source>
+        <translation>The language dialog is not available yet.</translation>
+    </message>
+</context>
+</TS>
