@@ -233,6 +233,7 @@ bool FakeLinkProxy::submit(PackageBase *request, FakeRequest record)
     record.address = request->address();
     record.timeout = request->getTimeout();
     record.token = request->getUserToken();
+    record.reserved2 = int(request->getReserved2());
 
     QMutexLocker locker(&m_lock);
     m_requests.append(record);

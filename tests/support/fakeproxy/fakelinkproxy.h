@@ -66,6 +66,7 @@ struct FakeRequest
     int length = 0;  // bytes to read or to write
     int timeout = 0;
     void *token = nullptr;
+    int reserved2 = 0; // the second reserved field the request carries
 
     CardKey key() const { return CardKey{comName, deviceType, destination, port, card}; }
 };
