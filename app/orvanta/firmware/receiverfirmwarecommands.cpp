@@ -1,0 +1,389 @@
+#include "firmware/receiverfirmwarecommands.h"
+
+#include "firmware/programreadaccessor.h"
+
+#include "cabinetinfo.h"
+#include "commonfunction.h"
+#include "devicebaseinfo.h"
+#include "kloadprogram.h"
+#include "scannercardfileaccessor.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFirmware, "orvanta.firmware", QtWarningMsg)
+
+using namespace KV::KCDEFINE;
+using KV::Load::KLoadprogram;
+using KV::ProgamRead::ProgramReadAccessor;
+
+ReceiverFirmwareCommands::ReceiverFirmwareCommands(IOrvServerBaseProxy *proxy, FirmwareCommandHost *host,
+                                                   ScannerCardFileAccessor *accessor, QObject *parent)
+    : QObject(parent)
+    , m_proxy(proxy)
+    , m_host(host)
+    , m_accessor(accessor)
+{
+    registerProgramLoaderMetaTypes();
+    m_saveFile = [](QWidget *parentWidget, const QString &caption, const QString &folder, const QString &filter) {
+        return QFileDialog::getSaveFileName(parentWidget, caption, folder, filter);
+    };
+    m_chooseFolder = [] {
+        return QFileDialog::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    };
+    if (accessor) {
+        connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
+                &ReceiverFirmwareCommands::slot_completeReadProgramInfo);
+        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber, this,
+                &ReceiverFirmwareCommands::slot_completedReadScannerSerialNumber);
+        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber, this,
+                &ReceiverFirmwareCommands::slot_completedReadScannerSmartLedNumber);
+        connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber, this,
+                &ReceiverFirmwareCommands::slot_completedReadScannerSmartLedSerialNumber);
+        connect(accessor, qOverload<void *, bool>(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn),
+                this, &ReceiverFirmwareCommands::slot_completedCabinetCorrectionOn);
+    }
+}
+
+ReceiverFirmwareCommands::~ReceiverFirmwareCommands() = default;
+
+QString ReceiverFirmwareCommands::readProgressText(const st_updataProcess &process)
+{
+    return tr("固件程序共%1个文件，当前回读第%2个，回读进度：%3%")
+        .arg(process.fileCount)
+        .arg(process.currentFileIndex + 1)
+        .arg(int(process.percent));
+}
+
+QString ReceiverFirmwareCommands::upgradeProgressText(const st_updataProcess &process)
+{
+    return tr("固件程序共%1个文件，当前升级第%2个，升级进度：%3%")
+        .arg(process.fileCount)
+        .arg(process.currentFileIndex + 1)
+        .arg(int(process.percent));
+}
+
+QString ReceiverFirmwareCommands::serialNumberText(int serial)
+{
+    return QString::number(uint(serial), 16).toUpper();
+}
+
+void ReceiverFirmwareCommands::showScannerFirmwareProcess(const QString &text)
+{
+    m_host->showProcessing(text);
+}
+
+// ---- program read-back ---------------------------------------------------------------
+
+void ReceiverFirmwareCommands::slot_readScannerFirmware()
+{
+    const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
+    if (cabinets.isEmpty()) {
+        m_host->setStatusBarMsg(tr("未选中要回读固件程序的箱体"), true);
+        return;
+    }
+    if (cabinets.size() > 1) {
+        m_host->setStatusBarMsg(tr("固件程序回读只支持单个箱体操作"), true);
+        return;
+    }
+    CabinetInfo *cabinet = cabinets.first();
+    if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
+        m_host->setStatusBarMsg(tr("当前接收卡不支持固件程序回读"), true);
+        return;
+    }
+    readScannerFirmware(cabinet);
+}
+
+void ReceiverFirmwareCommands::readScannerFirmware(CabinetInfo *cabinet)
+{
+    DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+    if (!device)
+        return;
+    const QString path = m_saveFile(m_host->dialogParent(), tr("保存固件程序"), m_host->projectPath(), QString());
+    if (path.isEmpty())
+        return;
+
+    auto *accessor = new ProgramReadAccessor(m_proxy);
+    connect(accessor, &ProgramReadAccessor::signal_notifyResult, this,
+            &ReceiverFirmwareCommands::slot_readScannerFirmwareComplete);
+    connect(accessor, &ProgramReadAccessor::signal_notifyProcess, this,
+            &ReceiverFirmwareCommands::slot_readScannerFirmwareProcess);
+
+    load_DeviceBase record;
+    record.senderIndex = quint8(device->getDeviceID());
+    record.portIndex = quint8(cabinet->getUnPortID());
+    record.scanBoardIndex = cabinet->getUnConnectID();
+    record.commPort = device->getCommPortName();
+    record.modelId = int(quint16(cabinet->getModelId()));
+    // The chosen name becomes a folder; its name up to the first "." names the files.
+    accessor->readProgramData(path, record.modelId, record, QFileInfo(path).baseName());
+}
+
+void ReceiverFirmwareCommands::slot_readScannerFirmwareProcess(st_updataProcess process)
+{
+    showScannerFirmwareProcess(readProgressText(process));
+}
+
+void ReceiverFirmwareCommands::slot_readScannerFirmwareComplete(bool ok, en_Read_Dev_Type type)
+{
+    if (ok) {
+        m_host->setStatusBarMsg(tr("接收卡固件程序回读成功"), false);
+    } else {
+        switch (type) {
+        case ReadDev_MCU:
+            qCWarning(lcFirmware).noquote() << tr("接收卡MCU程序回读失败");
+            break;
+        case ReadDev_FPGA:
+            qCWarning(lcFirmware).noquote() << tr("接收卡FPGA程序回读失败");
+            break;
+        default:
+            qCWarning(lcFirmware).noquote() << tr("接收卡固件程序回读失败");
+            break;
+        }
+        m_host->setStatusBarMsg(tr("接收卡固件程序回读失败"), true);
+    }
+    m_host->hideProcessing();
+    // The accessor reports from inside its own step.
+    if (QObject *accessor = sender())
+        accessor->deleteLater();
+}
+
+// ---- upgrade -------------------------------------------------------------------------
+
+QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<CabinetInfo *> &cabinets)
+{
+    QList<load_DeviceBase> devices;
+    for (CabinetInfo *cabinet : cabinets) {
+        DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        if (!device)
+            continue;
+        load_DeviceBase record;
+        record.senderIndex = quint8(device->getDeviceID());
+        record.portIndex = 0xFF;
+        record.scanBoardIndex = 0xFFFF;
+        record.commPort = device->getCommPortName();
+        record.modelId = int(quint16(cabinet->getModelId()));
+        // A record reaches every receiving card behind its sending card:
+        // one per sending card, or the cards would be upgraded again and again.
+        const bool known = std::any_of(devices.cbegin(), devices.cend(), [&](const load_DeviceBase &d) {
+            return d.commPort == record.commPort && d.senderIndex == record.senderIndex;
+        });
+        if (!known)
+            devices.append(record);
+    }
+    return devices;
+}
+
+void ReceiverFirmwareCommands::slot_sendScannerFirmware()
+{
+    const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
+    if (cabinets.isEmpty()) {
+        m_host->setStatusBarMsg(tr("未选中要升级固件程序的箱体"), true);
+        return;
+    }
+    sendScannerFirmware(cabinets);
+}
+
+void ReceiverFirmwareCommands::sendScannerFirmware(const QList<CabinetInfo *> &cabinets)
+{
+    if (cabinets.isEmpty())
+        return;
+    const QString folder = m_chooseFolder();
+    if (folder.isEmpty()) {
+        m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
+        return;
+    }
+    auto *loader = new KLoadprogram(m_proxy);
+    connect(loader, &KLoadprogram::signal_upDatePercent, this,
+            &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess);
+    connect(loader, &KLoadprogram::signal_upDataResult, this,
+            &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete);
+    loader->setUpdataDevList(upgradeDevices(cabinets));
+    const int result = loader->update(folder);
+    switch (result) {
+    case 1:
+    case 2:
+        m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
+        delete loader;
+        return;
+    case 3:
+        m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
+        delete loader;
+        return;
+    case 4:
+        // Started; the progress dialog follows the loader's reports.
+        showScannerFirmwareProcess(upgradeProgressText(st_updataProcess()));
+        return;
+    default:
+        delete loader;
+        return;
+    }
+}
+
+void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess(ST_DATAPROCESS process)
+{
+    showScannerFirmwareProcess(upgradeProgressText(process));
+}
+
+void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete(bool ok)
+{
+    if (ok)
+        m_host->setStatusBarMsg(tr("接收卡固件程序更新成功"), false);
+    else
+        m_host->setStatusBarMsg(tr("接收卡固件程序更新失败"), true);
+    m_host->hideProcessing();
+    if (QObject *loader = sender())
+        loader->deleteLater();
+}
+
+// ---- program versions ----------------------------------------------------------------
+
+void ReceiverFirmwareCommands::slot_readFirmwareInfo()
+{
+    const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
+    if (cabinets.isEmpty()) {
+        m_host->setStatusBarMsg(tr("未选中要回读固件程序版本信息的箱体"), true);
+        return;
+    }
+    if (cabinets.size() > 1) {
+        m_host->setStatusBarMsg(tr("固件程序版本信息回读只支持单个箱体操作"), true);
+        return;
+    }
+    if (!m_accessor)
+        return;
+    CabinetInfo *cabinet = cabinets.first();
+    // A request the link refuses ends at once, like a failed read.
+    if (!m_accessor->readScannerBoardProgramInfo(cabinet, ScannerFpgaProgram)) {
+        failVersionRead(cabinet);
+        return;
+    }
+    showScannerFirmwareProcess(tr("正在回读接收卡固件版本信息，请稍侯..."));
+}
+
+void ReceiverFirmwareCommands::failVersionRead(CabinetInfo *cabinet)
+{
+    if (cabinet)
+        cabinet->setFirmwareInfo({});
+    m_firmwareRows.clear();
+    m_host->hideProcessing();
+    m_host->setStatusBarMsg(tr("固件程序版本信息回读失败"), true);
+}
+
+void ReceiverFirmwareCommands::slot_completeReadProgramInfo(bool ok, CabinetInfo *cabinet, const QString &version,
+                                                            const QString &remark)
+{
+    if (!m_accessor)
+        return;
+    if (!ok) {
+        failVersionRead(cabinet);
+        return;
+    }
+    if (m_accessor->getType() == ScannerFpgaProgram) {
+        m_firmwareRows.clear();
+        m_firmwareRows.append({QStringLiteral("FPGA"), version, remark});
+        if (!m_accessor->readScannerBoardProgramInfo(cabinet, ScannerMcuProgram))
+            failVersionRead(cabinet);
+        return;
+    }
+    m_firmwareRows.append({QStringLiteral("MCU"), version, remark});
+    if (cabinet)
+        cabinet->setFirmwareInfo(m_firmwareRows);
+    if (CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo())
+        view->setFirmwareInfo(m_firmwareRows);
+    m_host->hideProcessing();
+    m_host->setStatusBarMsg(tr("固件程序版本信息回读成功"), false);
+}
+
+// ---- serial numbers, configuration file, correction type --------------------------------
+
+void ReceiverFirmwareCommands::slot_readFlashInfo()
+{
+    const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
+    if (cabinets.isEmpty()) {
+        m_host->setStatusBarMsg(tr("未选中箱体"), true);
+        return;
+    }
+    if (cabinets.size() > 1) {
+        m_host->setStatusBarMsg(tr("当前操作只支持单个箱体"), true);
+        return;
+    }
+    if (m_accessor)
+        m_accessor->readScannerBoardSerialNumber(cabinets.first());
+}
+
+void ReceiverFirmwareCommands::slot_completedReadScannerSerialNumber(bool ok, int serial, CabinetInfo *cabinet)
+{
+    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    if (ok) {
+        const QString text = serialNumberText(serial);
+        if (cabinet)
+            cabinet->setSerialNumber(text);
+        if (view)
+            view->setSerialNumber(text);
+    } else if (view) {
+        view->setSerialNumber(QStringLiteral("----"));
+    }
+    DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+    if (!device)
+        return;
+    m_modulePort.reset(new PortInfo(device->getDevModelID(), device->getCommPortName(), device->getDeviceID(),
+                                    device->isHasChildPort(), device->getPortCount(),
+                                    quint8(cabinet->getUnPortID())));
+    if (m_accessor)
+        m_accessor->readModuleSerialNumber(device, m_modulePort.get(), cabinet);
+}
+
+void ReceiverFirmwareCommands::slot_completedReadScannerSmartLedNumber(bool ok, int rows, int columns)
+{
+    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    if (!view)
+        return;
+    if (ok) {
+        view->setSmartLedRow(rows);
+        view->setSmartLedColumn(columns);
+    } else {
+        view->setHideFlashIDInfo();
+        view->setIsHasFlashIDInfo(false);
+    }
+}
+
+void ReceiverFirmwareCommands::slot_completedReadScannerSmartLedSerialNumber(bool ok,
+                                                                             const QMap<int, QString> &serials)
+{
+    CabinetAdvanceInfoView *view = m_host->cabinetAdvanceInfo();
+    if (!ok || !view)
+        return;
+    view->setIsHasFlashIDInfo(true);
+    view->setMapSerialNumber(serials);
+    if (view->getIsShowFlashIDContent())
+        view->setShowFlashIDInfo();
+}
+
+void ReceiverFirmwareCommands::slot_readScannerConfigFile(CabinetInfo *cabinet)
+{
+    const QString path = m_saveFile(m_host->dialogParent(), tr("保存接收卡配置文件"), m_host->projectPath(),
+                                    tr("接收卡配置文件") + QStringLiteral(" (*.rcfgx)"));
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    m_host->getCabinetConfigFile(cabinet, info.absolutePath() + QLatin1Char('/') + info.baseName());
+}
+
+void ReceiverFirmwareCommands::changeCorrectionType(int choice)
+{
+    static const int types[] = {0, 1, 3};
+    if (choice >= 0 && choice <= 2)
+        m_pendingCorrectionType = types[choice];
+}
+
+void ReceiverFirmwareCommands::slot_completedCabinetCorrectionOn(void *, bool ok)
+{
+    if (ok) {
+        m_host->setCorrectionType(m_pendingCorrectionType);
+        m_host->setStatusBarMsg(tr("切换校正类型成功！"), false);
+    } else {
+        m_host->setStatusBarMsg(tr("切换校正类型失败！"), true);
+    }
+}

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>ReceiverFirmwareCommands</name>
+    <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Firmware: %1 file(s), reading back file %2, progress: %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Firmware: %1 file(s), upgrading file %2, progress: %3%</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>No cabinet selected to read firmware back from</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>Firmware read-back works on one cabinet at a time</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>This receiving card does not support firmware read-back</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Save Firmware</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Receiving-card firmware read back</translation>
+    </message>
+    <message>
+        <source>接收卡MCU程序回读失败</source>
+        <translation>Reading back the receiving card's MCU program failed</translation>
+    </message>
+    <message>
+        <source>接收卡FPGA程序回读失败</source>
+        <translation>Reading back the receiving card's FPGA program failed</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Reading back the receiving-card firmware failed</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>No cabinet selected for the firmware upgrade</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>The chosen folder is empty or not a firmware package</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>The chosen firmware package does not match the devices</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Receiving-card firmware upgraded</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Receiving-card firmware upgrade failed</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>No cabinet selected to read firmware versions from</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>Reading firmware versions works on one cabinet at a time</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Reading the receiving card's firmware versions, please wait...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Reading firmware versions failed</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Firmware versions read</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>No cabinet selected</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>This operation works on one cabinet at a time</translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Save Receiving-Card Configuration</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Receiving-card configuration file</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Correction type switched.</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Switching the correction type failed!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,375 @@
+#include "firmware/receiverfirmwarecommands.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "fakelinkproxy.h"
+#include "scannercardfileaccessor.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KV::KCDEFINE;
+
+namespace {
+
+const QString Com = QStringLiteral("127.0.0.9:5200");
+
+struct Message
+{
+    QString text;
+    bool error;
+};
+
+class FakeInfoView : public CabinetAdvanceInfoView
+{
+public:
+    QStringList calls;
+    QList<ScannerBoardFirmwareInfo> rows;
+    QString serial;
+    QMap<int, QString> serials;
+    bool showContent = false;
+    void setFirmwareInfo(const QList<ScannerBoardFirmwareInfo> &r) override
+    {
+        rows = r;
+        calls << QStringLiteral("firmware");
+    }
+    void setSerialNumber(const QString &text) override
+    {
+        serial = text;
+        calls << QStringLiteral("serial");
+    }
+    void setSmartLedRow(int rows) override { calls << QStringLiteral("row %1").arg(rows); }
+    void setSmartLedColumn(int columns) override { calls << QStringLiteral("column %1").arg(columns); }
+    void setHideFlashIDInfo() override { calls << QStringLiteral("hide"); }
+    void setShowFlashIDInfo() override { calls << QStringLiteral("show"); }
+    void setIsHasFlashIDInfo(bool has) override { calls << QStringLiteral("has %1").arg(has); }
+    void setMapSerialNumber(const QMap<int, QString> &s) override
+    {
+        serials = s;
+        calls << QStringLiteral("map");
+    }
+    bool getIsShowFlashIDContent() const override { return showContent; }
+};
+
+class FakeHost : public FirmwareCommandHost
+{
+public:
+    QList<CabinetInfo *> selected;
+    QList<Message> messages;
+    QStringList progress;
+    int hides = 0;
+    FakeInfoView view;
+    bool hasView = true;
+    QList<int> correctionTypes;
+    QStringList configTargets;
+
+    QList<CabinetInfo *> selectedCabinets() const override { return selected; }
+    void setStatusBarMsg(const QString &text, bool error) override { messages.append({text, error}); }
+    void showProcessing(const QString &text) override { progress << text; }
+    void hideProcessing() override { ++hides; }
+    QString projectPath() const override { return QStringLiteral("/projects/p"); }
+    QWidget *dialogParent() const override { return nullptr; }
+    CabinetAdvanceInfoView *cabinetAdvanceInfo() const override
+    {
+        return hasView ? const_cast<FakeInfoView *>(&view) : nullptr;
+    }
+    void setCorrectionType(int type) override { correctionTypes << type; }
+    void getCabinetConfigFile(CabinetInfo *, const QString &target) override { configTargets << target; }
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+};
+
+} // namespace
+
+class tst_ReceiverFirmwareCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void selectionRules_data();
+    void selectionRules();
+    void upgradeRecordsOnePerSendingCard();
+    void upgradeRefusedFolders_data();
+    void upgradeRefusedFolders();
+    void progressTexts();
+    void versionsReadFpgaThenMcu();
+    void versionsReadFailureStopsAtFpga();
+    void serialNumberAndModules();
+    void configFileTarget();
+    void correctionTypeResult();
+
+private:
+    CabinetInfo *cabinet(quint8 senderIndex, quint8 port, quint16 connect, int modelId);
+
+    std::unique_ptr<FakeLinkProxy> m_proxy;
+    std::unique_ptr<ScannerCardFileAccessor> m_accessor;
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<ReceiverFirmwareCommands> m_commands;
+    QList<CabinetInfo *> m_cabinets;
+    int m_dialogs = 0;
+};
+
+CabinetInfo *tst_ReceiverFirmwareCommands::cabinet(quint8 senderIndex, quint8 port, quint16 connect, int modelId)
+{
+    const DeviceBaseInfo device(0x6101, Com, qint8(senderIndex), true, 4);
+    auto *cab = new CabinetInfo;
+    cab->setDeviceinfo(&device);
+    cab->setUnPortID(qint8(port));
+    cab->setUnConnectID(connect);
+    cab->setModelId(modelId);
+    m_cabinets << cab;
+    return cab;
+}
+
+void tst_ReceiverFirmwareCommands::init()
+{
+    m_proxy.reset(new FakeLinkProxy);
+    m_proxy->start();
+    m_accessor.reset(new ScannerCardFileAccessor(m_proxy.get()));
+    m_host.reset(new FakeHost);
+    m_commands.reset(new ReceiverFirmwareCommands(m_proxy.get(), m_host.get(), m_accessor.get()));
+    m_dialogs = 0;
+    // No dialog may block a test; every one asked for is counted and cancelled.
+    m_commands->setSaveFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
+        ++m_dialogs;
+        return QString();
+    });
+    m_commands->setFolderChooser([this] {
+        ++m_dialogs;
+        return QString();
+    });
+}
+
+void tst_ReceiverFirmwareCommands::cleanup()
+{
+    m_commands.reset();
+    m_accessor.reset();
+    m_proxy.reset();
+    m_host.reset();
+    qDeleteAll(m_cabinets);
+    m_cabinets.clear();
+}
+
+void tst_ReceiverFirmwareCommands::selectionRules_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("read-back none") << "readback" << 0 << 0x4506 << "未选中要回读固件程序的箱体" << 0;
+    QTest::newRow("read-back two") << "readback" << 2 << 0x4506 << "固件程序回读只支持单个箱体操作" << 0;
+    QTest::newRow("read-back unsupported card") << "readback" << 1 << 0x1234 << "当前接收卡不支持固件程序回读" << 0;
+    QTest::newRow("read-back cancelled") << "readback" << 1 << 0x4506 << "" << 1;
+    QTest::newRow("upgrade none") << "upgrade" << 0 << 0x4506 << "未选中要升级固件程序的箱体" << 0;
+    QTest::newRow("upgrade two, cancelled") << "upgrade" << 2 << 0x4506 << "当前选择路径文件为空或者路径有误" << 1;
+    QTest::newRow("versions none") << "versions" << 0 << 0x4506 << "未选中要回读固件程序版本信息的箱体" << 0;
+    QTest::newRow("versions two") << "versions" << 2 << 0x4506 << "固件程序版本信息回读只支持单个箱体操作" << 0;
+    QTest::newRow("serial none") << "serial" << 0 << 0x4506 << "未选中箱体" << 0;
+    QTest::newRow("serial two") << "serial" << 2 << 0x4506 << "当前操作只支持单个箱体" << 0;
+}
+
+void tst_ReceiverFirmwareCommands::selectionRules()
+{
+    QFETCH(QString, command);
+    QFETCH(int, count);
+    QFETCH(int, modelId);
+    QFETCH(QString, message);
+    QFETCH(int, dialogs);
+    for (int i = 0; i < count; ++i)
+        m_host->selected << cabinet(0, 0, quint16(i), modelId);
+    if (command == QLatin1String("readback"))
+        m_commands->slot_readScannerFirmware();
+    else if (command == QLatin1String("upgrade"))
+        m_commands->slot_sendScannerFirmware();
+    else if (command == QLatin1String("versions"))
+        m_commands->slot_readFirmwareInfo();
+    else
+        m_commands->slot_readFlashInfo();
+    QCOMPARE(m_host->lastText(), message);
+    if (!message.isEmpty())
+        QVERIFY(m_host->messages.last().error);
+    QCOMPARE(m_dialogs, dialogs);
+    QCOMPARE(m_proxy->requestCount(), 0);
+}
+
+void tst_ReceiverFirmwareCommands::upgradeRecordsOnePerSendingCard()
+{
+    const QList<CabinetInfo *> cabinets{cabinet(0, 0, 0, 0x4506), cabinet(0, 1, 3, 0x4506),
+                                        cabinet(0, 2, 1, 0x4506), cabinet(2, 0, 0, 0x4508)};
+    const QList<load_DeviceBase> records = ReceiverFirmwareCommands::upgradeDevices(cabinets);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(int(records.at(0).senderIndex), 0);
+    QCOMPARE(int(records.at(0).portIndex), 0xFF);
+    QCOMPARE(int(records.at(0).scanBoardIndex), 0xFFFF);
+    QCOMPARE(records.at(0).commPort, Com);
+    QCOMPARE(records.at(0).modelId, 0x4506);
+    QCOMPARE(int(records.at(1).senderIndex), 2);
+    QCOMPARE(records.at(1).modelId, 0x4508);
+}
+
+void tst_ReceiverFirmwareCommands::upgradeRefusedFolders_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty folder") << "" << "当前选择路径文件为空或者路径有误";
+    QTest::newRow("no description") << "readme.txt" << "当前选择路径文件为空或者路径有误";
+    QTest::newRow("other model") << "Config.xml" << "当前选择程序包不匹配";
+}
+
+void tst_ReceiverFirmwareCommands::upgradeRefusedFolders()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (!content.isEmpty()) {
+        QFile file(dir.filePath(content));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<DataPackage><DeviceTypes>Scanner</DeviceTypes>"
+                   "<ModuleID>1</ModuleID></DataPackage>\n");
+    }
+    m_commands->setFolderChooser([&] { return dir.path(); });
+    m_commands->sendScannerFirmware({cabinet(0, 0, 0, 0x4506)});
+    QCOMPARE(m_host->lastText(), message);
+    QVERIFY(m_host->messages.last().error);
+    QVERIFY(m_host->progress.isEmpty());
+    QCOMPARE(m_proxy->requestCount(), 0);
+}
+
+void tst_ReceiverFirmwareCommands::progressTexts()
+{
+    st_updataProcess p;
+    p.fileCount = 2;
+    p.currentFileIndex = 0;
+    p.percent = 40.0;
+    QCOMPARE(ReceiverFirmwareCommands::readProgressText(p),
+             QStringLiteral("固件程序共2个文件，当前回读第1个，回读进度：40%"));
+    p.currentFileIndex = 1;
+    p.percent = 99.7;
+    QCOMPARE(ReceiverFirmwareCommands::upgradeProgressText(p),
+             QStringLiteral("固件程序共2个文件，当前升级第2个，升级进度：99%"));
+    m_commands->slot_readScannerFirmwareProcess(p);
+    QCOMPARE(m_host->progress.last(), QStringLiteral("固件程序共2个文件，当前回读第2个，回读进度：99%"));
+}
+
+void tst_ReceiverFirmwareCommands::versionsReadFpgaThenMcu()
+{
+    CabinetInfo *cab = cabinet(1, 2, 3, 0x4506);
+    m_host->selected << cab;
+    const CardKey key = SimulatedCardMemory::receiver(Com, 1, 2, 3);
+    m_proxy->memory().addCard(key);
+    // Program information records: version bytes 4-7, remark from byte 8.
+    m_proxy->replyWhen(
+        [](const FakeRequest &r) { return r.tag.contains(QLatin1String("FPGA"), Qt::CaseInsensitive); },
+        QByteArray::fromHex("00000000") + QByteArray::fromHex("0a0b0c0d") + QByteArray("fpga-r").leftJustified(248, '\0'));
+    m_proxy->replyWhen(
+        [](const FakeRequest &r) { return r.tag.contains(QLatin1String("MCU"), Qt::CaseInsensitive); },
+        QByteArray::fromHex("00000000") + QByteArray::fromHex("01020310") + QByteArray("mcu-r").leftJustified(248, '\0'));
+    cab->setFirmwareInfo({{QStringLiteral("old"), QStringLiteral("x"), QStringLiteral("y")}});
+
+    m_commands->slot_readFirmwareInfo();
+    QCOMPARE(m_host->progress, QStringList{QStringLiteral("正在回读接收卡固件版本信息，请稍侯...")});
+    QTRY_COMPARE(m_host->lastText(), QStringLiteral("固件程序版本信息回读成功"));
+    QVERIFY(!m_host->messages.last().error);
+    QCOMPARE(m_proxy->requestCount(), 2);
+    const QList<ScannerBoardFirmwareInfo> rows = cab->getFirmwareInfo();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).type, QStringLiteral("FPGA"));
+    QCOMPARE(rows.at(0).version, QStringLiteral("Va.b.c.d"));
+    QCOMPARE(rows.at(0).remark, QStringLiteral("fpga-r"));
+    QCOMPARE(rows.at(1).type, QStringLiteral("MCU"));
+    QCOMPARE(rows.at(1).version, QStringLiteral("V1.2.3.10"));
+    QCOMPARE(m_host->view.rows.size(), 2);
+    QCOMPARE(m_host->hides, 1);
+}
+
+void tst_ReceiverFirmwareCommands::versionsReadFailureStopsAtFpga()
+{
+    CabinetInfo *cab = cabinet(1, 2, 3, 0x4506);
+    m_host->selected << cab;
+    m_proxy->memory().addCard(SimulatedCardMemory::receiver(Com, 1, 2, 3));
+    m_proxy->failWhen(FakeLinkProxy::any(), CommResults::timeout, PackageResults::timeOut);
+    cab->setFirmwareInfo({{QStringLiteral("old"), QStringLiteral("x"), QStringLiteral("y")}});
+    m_commands->slot_readFirmwareInfo();
+    QTRY_COMPARE(m_host->lastText(), QStringLiteral("固件程序版本信息回读失败"));
+    QVERIFY(m_host->messages.last().error);
+    QCOMPARE(m_proxy->requestCount(), 1);
+    QVERIFY(cab->getFirmwareInfo().isEmpty());
+    QVERIFY(m_host->view.calls.isEmpty());
+    QCOMPARE(m_host->hides, 1);
+
+    // A request the link refuses ends the same way, at once, without a dialog.
+    m_host->progress.clear();
+    m_proxy->refuseWhen(FakeLinkProxy::any());
+    m_commands->slot_readFirmwareInfo();
+    QCOMPARE(m_host->lastText(), QStringLiteral("固件程序版本信息回读失败"));
+    QVERIFY(m_host->progress.isEmpty());
+}
+
+void tst_ReceiverFirmwareCommands::serialNumberAndModules()
+{
+    CabinetInfo *cab = cabinet(0, 1, 0, 0x4506);
+    cab->setSerialNumber(QStringLiteral("KEEP"));
+    m_commands->slot_completedReadScannerSerialNumber(false, 0, cab);
+    QCOMPARE(m_host->view.serial, QStringLiteral("----"));
+    QCOMPARE(cab->getSerialNumber(), QStringLiteral("KEEP"));
+    // The module read follows also after a failed serial number read.
+    QTRY_VERIFY(m_proxy->requestCount() > 0);
+
+    for (const auto &[serial, text] : {std::pair<int, QString>{255, QStringLiteral("FF")},
+                                       std::pair<int, QString>{6699, QStringLiteral("1A2B")}}) {
+        m_commands->slot_completedReadScannerSerialNumber(true, serial, cab);
+        QCOMPARE(m_host->view.serial, text);
+        QCOMPARE(cab->getSerialNumber(), text);
+    }
+
+    m_host->view.calls.clear();
+    m_commands->slot_completedReadScannerSmartLedNumber(true, 2, 3);
+    m_commands->slot_completedReadScannerSmartLedSerialNumber(false, {});
+    QCOMPARE(m_host->view.calls, (QStringList{QStringLiteral("row 2"), QStringLiteral("column 3")}));
+    m_host->view.calls.clear();
+    m_host->view.showContent = true;
+    m_commands->slot_completedReadScannerSmartLedSerialNumber(true, {{1, QStringLiteral("S1")}});
+    QCOMPARE(m_host->view.calls, (QStringList{QStringLiteral("has 1"), QStringLiteral("map"), QStringLiteral("show")}));
+    m_host->view.calls.clear();
+    m_commands->slot_completedReadScannerSmartLedNumber(false, 0, 0);
+    QCOMPARE(m_host->view.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("has 0")}));
+}
+
+void tst_ReceiverFirmwareCommands::configFileTarget()
+{
+    CabinetInfo *cab = cabinet(0, 0, 0, 0x4506);
+    QString caption;
+    QString filter;
+    m_commands->setSaveFileChooser([&](QWidget *, const QString &c, const QString &folder, const QString &f) {
+        caption = c;
+        filter = f;
+        return folder + QStringLiteral("/D/card.backup.rcfgx");
+    });
+    m_commands->slot_readScannerConfigFile(cab);
+    QCOMPARE(caption, QStringLiteral("保存接收卡配置文件"));
+    QCOMPARE(filter, QStringLiteral("接收卡配置文件 (*.rcfgx)"));
+    QCOMPARE(m_host->configTargets, QStringList{QStringLiteral("/projects/p/D/card")});
+
+    m_commands->setSaveFileChooser([](QWidget *, const QString &, const QString &, const QString &) {
+        return QString();
+    });
+    m_commands->slot_readScannerConfigFile(cab);
+    QCOMPARE(m_host->configTargets.size(), 1);
+}
+
+void tst_ReceiverFirmwareCommands::correctionTypeResult()
+{
+    m_commands->changeCorrectionType(2);
+    QCOMPARE(m_commands->pendingCorrectionType(), 3);
+    m_commands->slot_completedCabinetCorrectionOn(nullptr, false);
+    QCOMPARE(m_host->lastText(), QStringLiteral("切换校正类型失败！"));
+    QVERIFY(m_host->correctionTypes.isEmpty());
+    m_commands->slot_completedCabinetCorrectionOn(nullptr, true);
+    QCOMPARE(m_host->lastText(), QStringLiteral("切换校正类型成功！"));
+    QCOMPARE(m_host->correctionTypes, QList<int>{3});
+}
+
+QTEST_MAIN(tst_ReceiverFirmwareCommands)
+#include "tst_receiverfirmwarecommands.moc"
