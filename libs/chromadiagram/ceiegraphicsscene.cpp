@@ -4,7 +4,7 @@
 #include "chromapointlocator.h"
 #include "chromasets.h"
 #include "drawceipicture.h"
-#include "singleprecision.h"
+#include "chromanumeric.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -252,7 +252,7 @@ void CEIEGraphicsScene::MouseSelectedPoint(QPointF scenePos)
 
 bool CEIEGraphicsScene::IsSelectedCenterEllipes(QPointF scenePos)
 {
-    const QRect square(int(m_centrePos.x() - 7), int(m_centrePos.y() - 7), 14, 14);
+    const QRect square(truncToInt(m_centrePos.x() - 7), truncToInt(m_centrePos.y() - 7), 14, 14);
     return square.contains(QPoint(int(scenePos.x()), int(scenePos.y())));
 }
 
@@ -373,7 +373,7 @@ void CEIEGraphicsScene::AddLedColorAndPoint()
 
     m_targetInfoArgs.setIsReasonableData(true);
     update();
-    qCDebug(lcChromaDiagram) << "ColourTemperature-*-:" << int(m_targetInfoArgs.colourTemperature());
+    qCDebug(lcChromaDiagram) << "ColourTemperature-*-:" << truncToInt(m_targetInfoArgs.colourTemperature());
     emit signal_colorGamutValueChanged(m_lsColorTriangleObject.at(1));
 }
 

@@ -5,7 +5,7 @@
 #include "chromadiagramlog.h"
 #include "chromapointlocator.h"
 #include "chromasets.h"
-#include "singleprecision.h"
+#include "chromanumeric.h"
 
 #include <QFont>
 #include <QImage>
@@ -153,9 +153,9 @@ void CEIEGraphicsScene::DrawCenterEllipse(QPainter *painter, double &whiteLum, d
         pen.setColor(Qt::black);
     painter->setPen(pen);
     target.setWhitePos(CurCoordinateToChroma(centre));
-    painter->drawEllipse(QRect(int(centre.x() - w / 2), int(centre.y() - h / 2), w, h));
+    painter->drawEllipse(QRect(truncToInt(centre.x() - w / 2), truncToInt(centre.y() - h / 2), w, h));
     painter->setFont(QFont(QStringLiteral("Arial"), 10));
-    painter->drawText(QPointF(centre.x() - 12, centre.y() + 12), tr("W%1K").arg(int(m_colourTemperature)));
+    painter->drawText(QPointF(centre.x() - 12, centre.y() + 12), tr("W%1K").arg(truncToInt(m_colourTemperature)));
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 #include "chromasets.h"
 
+#include "chromanumeric.h"
 #include "matrixoperation.h"
 
 #include <cmath>
@@ -7,19 +8,6 @@
 #include <limits>
 
 namespace {
-
-// Truncation toward zero that cannot overflow: NaN gives 0, the rest
-// saturates to the int range.
-int truncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 double det2(MatrixOperation &op, double a, double b, double c, double d)
 {

@@ -1,6 +1,6 @@
 #include "drawceipicture.h"
 
-#include "singleprecision.h"
+#include "chromanumeric.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -182,17 +182,13 @@ void tst_DrawCEIPicture::temperatureDots()
     QVERIFY(*none != *bare); // the line is drawn without dots too
     QVERIFY(*one != *none);
     QCOMPARE(*missing, *none);
-    // The second dot lies on the first; only antialiased edges darken.
-    int differing = 0;
+    // The second dot lies on the first; only its antialiased edge darkens.
     for (int py = 0; py < 512; ++py) {
         for (int px = 0; px < 512; ++px) {
-            if (one->pixel(px, py) != twice->pixel(px, py)) {
-                ++differing;
+            if (one->pixel(px, py) != twice->pixel(px, py))
                 QVERIFY(std::abs(px - 197) < 12 && std::abs(py - 308) < 12);
-            }
         }
     }
-    Q_UNUSED(differing)
     // The dot is black at the 6500 K point.
     QCOMPARE(one->pixel(197, 308), qRgba(0, 0, 0, 255));
 }
