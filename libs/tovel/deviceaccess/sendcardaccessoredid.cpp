@@ -108,7 +108,7 @@ bool SendCardAccessorEDID::accept(PackageBase *reply)
     if (!reply)
         return false;
     if (m_bEnded || tokenOf(reply) != m_uToken) {
-        reply->deleteLater();
+        PackageBase::clear(reply);
         return false;
     }
     return true;
@@ -199,15 +199,14 @@ void SendCardAccessorEDID::completedReadSplices(void *, PackageBase *e)
 {
     if (!accept(e))
         return;
+    const ReplyGuard guard(e);
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     QByteArray info;
     if (!reply || !reply->isPackageSuccess()) {
-        e->deleteLater();
         fail(QString());
         return;
     }
     const bool parsed = TGProtocolParser::parseDviOf4KInfo(reply, &info);
-    e->deleteLater();
     if (!parsed) {
         fail(tr("读取位深时数据解析错误"));
         return;
@@ -238,10 +237,10 @@ void SendCardAccessorEDID::completeReadMosaicSplices(void *, PackageBase *e)
 {
     if (!accept(e))
         return;
+    const ReplyGuard guard(e);
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     QByteArray mode;
     const bool ok = reply && reply->isPackageSuccess() && TGProtocolParser::parseCascadeModeofDVI(reply, &mode);
-    e->deleteLater();
     if (!ok) {
         fail(QString());
         return;
@@ -281,9 +280,9 @@ void SendCardAccessorEDID::completedwriteSenderSourceType(void *, PackageBase *e
 {
     if (!accept(e))
         return;
+    const ReplyGuard guard(e);
     const bool good = e->isPackageSuccess();
     const QString tag = e->getTag();
-    e->deleteLater();
     if (!good) {
         fail(tr("设置当前要操作的源失败"));
         return;
@@ -308,11 +307,11 @@ void SendCardAccessorEDID::completedReadEDIDInfos(void *, PackageBase *e)
 {
     if (!accept(e))
         return;
+    const ReplyGuard guard(e);
     qCDebug(lcTovelDevice) << "update device begin for ReadEDID reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     QByteArray edid;
     const bool ok = reply && TGProtocolParser::parseSenderEDIDSpace(reply, &edid);
-    e->deleteLater();
     if (!ok) {
         fail(m_bWriteMode ? QString() : tr("读取EDID错误"));
         return;
@@ -371,19 +370,17 @@ void SendCardAccessorEDID::completedReadDataBits(void *, PackageBase *e)
 {
     if (!accept(e))
         return;
+    const ReplyGuard guard(e);
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     if (!reply || !reply->isPackageSuccess()) {
-        e->deleteLater();
         fail(QString());
         return;
     }
     if (reply->getTag() != m_strTagReadHDEnable) {
-        e->deleteLater();
         return;
     }
     QByteArray bits;
     const bool parsed = TGProtocolParser::parseHDEnable(reply, &bits);
-    e->deleteLater();
     if (!parsed) {
         fail(tr("数据解析错误"));
         return;

@@ -194,7 +194,7 @@ bool SendCardforTovelAccessor::accept(PackageBase *reply)
     if (!reply)
         return false;
     if (m_bOpEnded || tokenOf(reply) != m_uOpToken) {
-        reply->deleteLater();
+        PackageBase::clear(reply);
         return false;
     }
     return true;
@@ -276,8 +276,8 @@ void SendCardforTovelAccessor::CompletedResetDevice(void *, PackageBase *package
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     m_bResetOk = good(package);
-    package->deleteLater();
     // The controller restarts; the wait runs on a timer, never on the proxy's thread.
     const quint64 token = m_uOpToken;
     QTimer::singleShot(scaledMs(resetWaitMs(m_pCapability)), this, [this, token] {
@@ -302,8 +302,8 @@ void SendCardforTovelAccessor::CompletedSaveAllParas(void *, PackageBase *packag
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     const bool ok = good(package);
-    package->deleteLater();
     if (ok)
         finishOperation(true);
     else

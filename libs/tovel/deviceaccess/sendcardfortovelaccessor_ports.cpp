@@ -55,9 +55,9 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveTROther(void *,
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     qCDebug(lcTovelDevice) << "port status 1-4 reply";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("1-4网口主从状态解析错误！"));
         return;
@@ -84,8 +84,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkTROther(void *, PackageBa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("1-4网口连接状态解析错误！"));
         return;
@@ -113,8 +113,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveNextTROther(voi
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("5-8网口主从状态解析错误！"));
         return;
@@ -140,8 +140,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkNextTROther(void *, Packa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("5-8网口连接状态解析错误！"));
         return;
@@ -170,8 +170,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveLastTROther(voi
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("9-16网口主从状态解析错误！"));
         return;
@@ -197,8 +197,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkLastTROther(void *, Packa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("9-16网口连接状态解析错误！"));
         return;
@@ -231,8 +231,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundance(void *, PackageBas
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("1-4网口冗余解析错误！"));
         return;
@@ -261,8 +261,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundanceNext(void *, Packag
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("5-8网口冗余解析错误！"));
         return;
@@ -291,8 +291,8 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundanceLast(void *, Packag
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("9-16网口冗余解析错误！"));
         return;

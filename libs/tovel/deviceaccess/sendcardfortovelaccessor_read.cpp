@@ -144,8 +144,8 @@ void SendCardforTovelAccessor::slot_completedReadHWVersionFlag(void *, PackageBa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package) || !reply) {
         fail(QString());
         return;
@@ -191,8 +191,8 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtol(void *, Package
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("协议版本解析失败"));
         return;
@@ -253,8 +253,8 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtolOthers(void *, P
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("协议版本解析失败"));
         return;
@@ -318,8 +318,8 @@ void SendCardforTovelAccessor::CompletedReadProgramAndMarkParasEach(void *, Pack
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("解析程序版本和备注失败"));
         return;
@@ -379,9 +379,9 @@ void SendCardforTovelAccessor::CompletedReadAcutanceAndSaturationParas(void *, P
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     qCDebug(lcTovelDevice) << "update device begin for ReadAcutanceAndSaturationParas reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("解析色彩参数失败"));
         return;
@@ -415,9 +415,9 @@ void SendCardforTovelAccessor::CompletedReadHasDVISIgnal(void *, PackageBase *pa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     qCDebug(lcTovelDevice) << "update device begin for ReadHasDVISIgnal reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     bool present = false;
     if (!good(package) || !TGProtocolParser::parsereadsenderIsHasDVISignal(reply, present)) {
         fail(QString());
@@ -440,9 +440,9 @@ void SendCardforTovelAccessor::CompletedReadDVIModelAndSelect(void *, PackageBas
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     qCDebug(lcTovelDevice) << "update device begin for ReadDVISource reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("当前DVI解析错误！"));
         return;
@@ -515,8 +515,8 @@ void SendCardforTovelAccessor::CompletedReadAllparasTR(void *, PackageBase *pack
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("解析TR设备参数失败"));
         return;
@@ -656,8 +656,8 @@ void SendCardforTovelAccessor::CompletedReadAudioTROther(void *, PackageBase *pa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("音频模式解析错误！"));
         return;
@@ -688,8 +688,8 @@ void SendCardforTovelAccessor::CompletedReadReadHotbackupTR(void *, PackageBase 
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("获取热备解析错误！"));
         return;
@@ -771,8 +771,8 @@ void SendCardforTovelAccessor::CompletedRead3DParasTROther(void *, PackageBase *
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("3D参数解析错误！"));
         return;
@@ -803,8 +803,8 @@ void SendCardforTovelAccessor::CompletedRead3DOpenFlg(void *, PackageBase *packa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(tr("3D状态解析错误！"));
         return;
@@ -833,8 +833,8 @@ void SendCardforTovelAccessor::slot_CompletedReadZeroFrameDelay(void *, PackageB
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     TGProtocolParser::ZeroFrameDelay delay = TGProtocolParser::ZeroFrameDelay_Clear;
     if (!good(package) || !TGProtocolParser::parseZeroFrameDelay(reply, delay)) {
         fail(QString());
@@ -856,8 +856,8 @@ void SendCardforTovelAccessor::slot_CompletedReadDviOffsetX(void *, PackageBase 
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     QByteArray bytes;
     if (!good(package) || !TGProtocolParser::parseDviOffsetX(reply, &bytes)) {
         fail(QString());
@@ -878,8 +878,8 @@ void SendCardforTovelAccessor::slot_CompletedReadDviOffsetY(void *, PackageBase 
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     QByteArray bytes;
     if (!good(package) || !TGProtocolParser::parseDviOffsetY(reply, &bytes)) {
         fail(QString());
@@ -901,8 +901,8 @@ void SendCardforTovelAccessor::slot_CompletedReadSourceSignalState(void *, Packa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(QString());
         return;
@@ -934,8 +934,8 @@ void SendCardforTovelAccessor::slot_CompletedReadOPTPortState(void *, PackageBas
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(QString());
         return;
@@ -967,8 +967,8 @@ void SendCardforTovelAccessor::slot_CompletedReadMirrorFlip1_3(void *, PackageBa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(QString());
         return;
@@ -993,8 +993,8 @@ void SendCardforTovelAccessor::slot_CompletedReadMirrorFlip4_6(void *, PackageBa
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(QString());
         return;
@@ -1038,8 +1038,8 @@ void SendCardforTovelAccessor::slot_CompletedReadThresholdQS13X(void *, PackageB
 {
     if (!accept(package))
         return;
+    const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
-    package->deleteLater();
     if (!good(package)) {
         fail(QString());
         return;

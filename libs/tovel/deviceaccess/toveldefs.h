@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QReadWriteLock>
 
+#include "packagebase.h"
+
 namespace Tovel {
 
 // Process-wide values set by the plug-in shell.
@@ -51,6 +53,21 @@ public:
 
 private:
     QReadWriteLock *m_lock;
+};
+
+// Releases a reply when its completion slot returns. At once, not deferred:
+// the reply belongs to the link's thread, whose loop would delete it while
+// the slot still reads it.
+class ReplyGuard
+{
+public:
+    explicit ReplyGuard(PackageBase *reply) : m_reply(reply) {}
+    ~ReplyGuard() { PackageBase::clear(m_reply); }
+    ReplyGuard(const ReplyGuard &) = delete;
+    ReplyGuard &operator=(const ReplyGuard &) = delete;
+
+private:
+    PackageBase *m_reply;
 };
 
 } // namespace Tovel
