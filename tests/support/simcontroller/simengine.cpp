@@ -170,6 +170,13 @@ QByteArray SimEngine::memory(quint8 deviceType, quint8 dest, quint8 port, quint1
     return out;
 }
 
+void SimEngine::setReceiverCards(quint8 dest, quint8 port, int count)
+{
+    QMutexLocker locker(&m_lock);
+    m_receiverDests.insert(dest);
+    m_receiverCards.insert(quint16((dest << 8) | port), count);
+}
+
 void SimEngine::setSilentWrite(quint32 address, bool silent)
 {
     QMutexLocker locker(&m_lock);
@@ -295,6 +302,10 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
             fault = m_faults.isEmpty() ? m_persistent : m_faults.takeFirst();
         silent = f.op == 1 && m_silentWrites.contains(f.address);
         if (m_cascadeCount > 0 && f.deviceType == 0 && f.dest != 0xFF && f.dest >= m_cascadeCount)
+            ack = 1;
+        if (f.deviceType == 1 && f.dest != 0xFF && f.port != 0xFF && f.card != 0xFFFF
+            && m_receiverDests.contains(f.dest)
+            && int(f.card) >= m_receiverCards.value(quint16((f.dest << 8) | f.port), 0))
             ack = 1;
     }
     if (fault.kind == SimFault::Refuse)

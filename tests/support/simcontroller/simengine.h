@@ -81,6 +81,11 @@ public:
                    const QByteArray &bytes);
     QByteArray memory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
                       int length) const;
+    // Receiving cards behind sending card `dest`: once any count is set for a
+    // sending card, its port `port` has `count` cards (ports not set: none),
+    // and a device-type-1 request to a card beyond them (except 0xFFFF) is
+    // refused with acknowledgement 1, which ends a card walk on that port.
+    void setReceiverCards(quint8 dest, quint8 port, int count);
     // Writes to these addresses get no reply (the address-arranging write is one).
     void setSilentWrite(quint32 address, bool silent);
 
@@ -149,6 +154,8 @@ private:
     quint64 m_sequence = 0;
     QSet<quint32> m_silentWrites;
     int m_cascadeCount = 0;
+    QHash<quint16, int> m_receiverCards; // (dest << 8 | port) -> cards
+    QSet<quint8> m_receiverDests;
     QList<SimFault> m_faults;
     struct AddressedFault
     {

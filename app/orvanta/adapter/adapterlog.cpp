@@ -1,0 +1,3 @@
+#include "adapter/adapterlog.h"
+
+Q_LOGGING_CATEGORY(lcAdapter, "orvanta.adapter", QtWarningMsg)
