@@ -1,0 +1,43 @@
+#include "mainwindow/statusbarwidget.h"
+
+#include <QHBoxLayout>
+#include <QSpacerItem>
+
+void Ui_StatusBarWidget::setupUi(QWidget *form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("StatusBarWidget"));
+    form->resize(1350, 46);
+    form->setWindowTitle(QStringLiteral("Form"));
+    form->setStyleSheet(QString());
+    horizontalLayout_2 = new QHBoxLayout(form);
+    horizontalLayout_2->setSpacing(0);
+    horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout = new QHBoxLayout();
+    widget_left = new QWidget(form);
+    widget_left->setObjectName(QStringLiteral("widget_left"));
+    widget_left->setMinimumWidth(1000);
+    widget_left->setMaximumWidth(1000);
+    horizontalLayout->addWidget(widget_left);
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+    widget_right = new QWidget(form);
+    widget_right->setObjectName(QStringLiteral("widget_right"));
+    widget_right->setMinimumWidth(336);
+    widget_right->setMaximumWidth(336);
+    widget_right->setStyleSheet(QString());
+    horizontalLayout->addWidget(widget_right);
+    horizontalLayout_2->addLayout(horizontalLayout);
+}
+
+StatusBarWidget::StatusBarWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui_StatusBarWidget)
+{
+    ui->setupUi(this);
+}
+
+StatusBarWidget::~StatusBarWidget()
+{
+    delete ui;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "mainwindow/mainwindowareas.h"
+
+#include <QWidget>
+
+// Recording stand-ins of the areas the main window calls.
+class FakeProject : public ProjectArea
+{
+public:
+    bool hasUnsavedEdits() const override { return edited; }
+    bool saveProject() override
+    {
+        ++saves;
+        if (saveWorks)
+            edited = false;
+        return saveWorks;
+    }
+    bool openProject(const QString &path) override
+    {
+        opened << path;
+        return openWorks;
+    }
+    QString projectName() const override { return QStringLiteral("KivoOrvanta"); }
+    QString projectPath() const override { return QStringLiteral("/home/user/Documents"); }
+    void setProjectOnline(bool value) override { online = value; }
+    void cleanTovelConfig() override { ++cleaned; }
+
+    bool edited = false;
+    bool saveWorks = true;
+    bool openWorks = true;
+    bool online = false;
+    int saves = 0;
+    int cleaned = 0;
+    QStringList opened;
+};
+
+class FakeDevices : public DeviceArea
+{
+public:
+    bool hasReportedDevices() const override { return reported; }
+    void refreshDevice() override { ++refreshes; }
+    void reconnect() override {}
+    void refresh() override {}
+    void addOfflineDevices() override { ++adds; }
+    void clearOfflineDevices() override { ++clears; }
+    void clearOfflineDeviceList() override {}
+    bool isBeaconOn() const override { return beacon; }
+    void switchBeaconOff() override { beacon = false; }
+    void updateCabinetOnlineState() override {}
+
+    bool reported = false;
+    bool beacon = false;
+    int refreshes = 0;
+    int adds = 0;
+    int clears = 0;
+};
+
+class FakeEditor : public EditorArea
+{
+public:
+    int screenCount() const override { return screens; }
+    void createScreens(const ScreenCreateParam &) override { ++created; }
+    void createScreensFromDevices() override { ++created; }
+    void setAutoLineState(bool) override {}
+    void clearScreens() override { screens = 0; }
+    void escapePressed() override { ++escapes; }
+    void controlReleased() override { ++controlReleases; }
+    void stopAddLineMode() override { ++lineStops; }
+    bool currentViewOptions(SceneViewOptions *out) const override
+    {
+        if (screens == 0)
+            return false;
+        *out = options;
+        return true;
+    }
+    void setControlEnableWhileEnteringEditMode(bool) override {}
+    void stopBeaconTimers() override { ++beaconStops; }
+    void showSceneProperty(const QColor &, bool, int, int) override {}
+    void updateLanguage() override { ++languageUpdates; }
+
+    int screens = 0;
+    int created = 0;
+    int escapes = 0;
+    int controlReleases = 0;
+    int lineStops = 0;
+    int beaconStops = 0;
+    int languageUpdates = 0;
+    SceneViewOptions options;
+};
+
+class FakeMonitoring : public MonitoringArea
+{
+public:
+    QWidget *createMonitorView(QWidget *parent) override
+    {
+        ++views;
+        return new QWidget(parent);
+    }
+    void setCurrentMonitorType(int) override {}
+    void updateLanguage() override {}
+    int views = 0;
+};

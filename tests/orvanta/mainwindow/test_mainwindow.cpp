@@ -1,0 +1,746 @@
+#include "mainwindow/helpabout.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui_mainwindow.h"
+
+#include "fakeareas.h"
+#include "messageboxanswer.h"
+#include "nowarnings.h"
+
+#include "cabinetbutton.h"
+#include "comboboxex.h"
+#include "dialogprocessing.h"
+#include "kvtabwidget.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Translates every text of the given contexts to "EN:" + source, so that a
+// test sees which texts were taken through the translator again.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray ctx(context);
+        if (ctx == "MainWindow" || ctx == "Dialog_Processing")
+            return QStringLiteral("EN:") + QString::fromUtf8(source);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QStringList tabTitles(KVTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->getTabBar()->getTabBar()->tabText(i);
+    return titles;
+}
+
+void makeExecutable(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    WarningCollector m_warnings;
+    QTemporaryDir m_home;
+    std::unique_ptr<MainWindow> m_window;
+    FakeProject m_project;
+    FakeDevices m_devices;
+    FakeEditor m_editor;
+    FakeMonitoring m_monitoring;
+
+    MainWindow *makeWindow()
+    {
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->setProjectArea(&m_project);
+        m_window->setDeviceArea(&m_devices);
+        m_window->setEditorArea(&m_editor);
+        m_window->setMonitoringArea(&m_monitoring);
+        return m_window.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_home.isValid());
+        QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"), m_home.path()));
+    }
+    void init()
+    {
+        WarningCollector::warnings().clear();
+        m_project = FakeProject();
+        m_devices = FakeDevices();
+        m_editor = FakeEditor();
+        m_monitoring = FakeMonitoring();
+        SystemConfigLoader::getInstance()->getSystemConfig()->setFrontMode(true);
+        SystemConfigLoader::getInstance()->getSystemConfig()->setLangType(QStringLiteral("中文(zh-cn)"));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(WarningCollector::warnings(), QStringList());
+    }
+
+    void constructedFrame()
+    {
+        MainWindow *w = makeWindow();
+        Ui_MainWindow *ui = w->form();
+        QCOMPARE(w->minimumSize(), QSize(1200, 700));
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QCOMPARE(w->centralWidget()->objectName(), QStringLiteral("mainFrame"));
+        QCOMPARE(ui->frame_leftTable->width(), 274);
+        QCOMPARE(ui->frame_rightTable->width(), 332);
+        QCOMPARE(ui->frame_lefteShrink->width(), 16);
+        QCOMPARE(w->deviceTabWidget()->width(), 274);
+        QCOMPARE(w->rightTabWidget()->width(), 332);
+        QCOMPARE(w->colourContent()->height(), 934);
+        QCOMPARE(w->colourContent()->width(), 332);
+        QCOMPARE(w->propertyContent()->size(), QSize(332, 900));
+        QCOMPARE(w->rightTabWidget()->currentIndex(), 0);
+        QCOMPARE(tabTitles(w->rightTabWidget()), (QStringList{QStringLiteral("属性"), QStringLiteral("颜色"), QStringLiteral("高级")}));
+        QVERIFY(ui->frame_hoverBar->isHidden());
+        QCOMPARE(ui->label_beyondCount->text(), QStringLiteral("带载正常"));
+        QVERIFY(ui->label_waining->styleSheet().contains(QLatin1String("icon_right_normal.png")));
+        QVERIFY(w->isLeftOpen() && w->isRightOpen() && !w->isDownOpen());
+        QVERIFY(w->isLeftLocked() && w->isRightLocked() && w->isDownLocked());
+        QVERIFY(ui->frame_presetWorkSpace->isHidden());
+
+        QCOMPARE(tabTitles(w->menuTabWidget()), (QStringList{QStringLiteral("工程"), QStringLiteral("设备"), QStringLiteral("编辑"),
+                                                            QStringLiteral("监控"), QStringLiteral("帮助")}));
+        QCOMPARE(w->menuTabWidget()->currentIndex(), int(MainWindow::EditTab));
+        QVERIFY(w->isToolPagesShown());
+        for (int tab = MainWindow::ProjectTab; tab <= MainWindow::HelpTab; ++tab) {
+            QCOMPARE(w->toolPage(MainWindow::MenuTab(tab))->height(), 90);
+            QCOMPARE(w->toolPage(MainWindow::MenuTab(tab))->property("ToolTabWidget").toBool(), tab == MainWindow::ProjectTab);
+        }
+        QCOMPARE(w->testDisplayComboBox()->count(), 12);
+        QCOMPARE(w->testDisplayComboBox()->maxVisibleItems(), 12);
+        QCOMPARE(w->testDisplayComboBox()->getItemText(w->testDisplayComboBox()->currentIndex()), QStringLiteral("正常显示"));
+
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("状态栏"));
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#e6e6e6")));
+        QVERIFY(w->statusTimer()->isActive());
+        QCOMPARE(w->statusTimer()->interval(), 20000);
+        QVERIFY(w->loadContainer()->isHidden());
+        QVERIFY(!w->progressDialog()->isVisible());
+        QCOMPARE(w->productTitle(), QStringLiteral("Orvanta ") + w->systemConfig()->getVersion());
+    }
+
+    void viewFollowsFrontMode_data()
+    {
+        QTest::addColumn<bool>("front");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("front") << true << 0;
+        QTest::newRow("back") << false << 1;
+    }
+    void viewFollowsFrontMode()
+    {
+        QFETCH(bool, front);
+        QFETCH(int, entry);
+        SystemConfigLoader::getInstance()->getSystemConfig()->setFrontMode(front);
+        MainWindow *w = makeWindow();
+        QCOMPARE(w->viewComboBox()->currentIndex(), entry);
+    }
+
+    void collapsingAllEmitsOnce()
+    {
+        MainWindow *w = makeWindow();
+        w->setIsShrinkDown(true);
+        QSignalSpy shrink(w, &MainWindow::signal_shrinkChecked);
+        w->setIsShrinkLeft(false);
+        w->setIsShrinkRight(false);
+        QCOMPARE(shrink.count(), 0);
+        w->setIsShrinkDown(false);
+        QCOMPARE(shrink.count(), 1);
+        QCOMPARE(shrink.at(0).at(0).toBool(), true);
+        QVERIFY(w->form()->frame_leftTable->isHidden());
+        QVERIFY(!w->form()->frame_lefteShrink->isHidden());
+        QCOMPARE(w->form()->frame_rightButton->width(), 16);
+        shrink.clear();
+        QTest::mouseClick(w->form()->pushButton_shrinkRight, Qt::LeftButton);
+        QCOMPARE(shrink.count(), 1);
+        QCOMPARE(shrink.at(0).at(0).toBool(), false);
+        QVERIFY(w->isRightOpen());
+        shrink.clear();
+        w->setIsShrinkRight(true); // opening an open panel still reports
+        QCOMPARE(shrink.count(), 1);
+    }
+
+    void buttonsReachTheirSlots()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        QTest::mouseClick(w->leftShrinkButton(), Qt::LeftButton);
+        QVERIFY(!w->isLeftOpen());
+        QVERIFY(w->leftLockButton()->isHidden());
+        QTest::mouseClick(w->form()->pushButton_shrinkLeft, Qt::LeftButton);
+        QVERIFY(w->isLeftOpen());
+        QTest::mouseClick(w->form()->pushButton_shrinkDown, Qt::LeftButton);
+        QVERIFY(w->isDownOpen());
+        QVERIFY(w->form()->pushButton_shrinkDown->styleSheet().contains(QLatin1String("arrow_down_normal.png")));
+        QTest::mouseClick(w->form()->pushButton_downLock, Qt::LeftButton);
+        QVERIFY(!w->isDownLocked());
+        QVERIFY(!w->isDownOpen()); // unlocking collapses at once
+        QVERIFY(w->form()->pushButton_downLock->styleSheet().contains(QLatin1String("free_normal.png")));
+        QTest::mouseClick(w->rightLockButton(), Qt::LeftButton);
+        QVERIFY(!w->isRightLocked() && !w->isRightOpen());
+        w->setRightIsLock(true); // locking a collapsed panel leaves it collapsed
+        QVERIFY(!w->isRightOpen());
+        QVERIFY(w->rightLockButton()->styleSheet().contains(QLatin1String("lock_normal.png")));
+        w->setHoverBarVisible(true);
+        QTest::mouseClick(w->form()->toolButton_close, Qt::LeftButton);
+        QVERIFY(w->form()->frame_hoverBar->isHidden());
+    }
+
+    void canvasClickHonoursLocks_data()
+    {
+        QTest::addColumn<bool>("leftLocked");
+        QTest::addColumn<bool>("rightLocked");
+        QTest::addColumn<bool>("downLocked");
+        QTest::newRow("all locked") << true << true << true;
+        QTest::newRow("bottom unlocked") << true << true << false;
+        QTest::newRow("left unlocked") << false << true << true;
+    }
+    void canvasClickHonoursLocks()
+    {
+        QFETCH(bool, leftLocked);
+        QFETCH(bool, rightLocked);
+        QFETCH(bool, downLocked);
+        MainWindow *w = makeWindow();
+        w->setIsShrinkDown(true);
+        // Unlocking collapses; reopen so that the click is what is tested.
+        w->setLeftIsLock(leftLocked);
+        w->setRightIsLock(rightLocked);
+        w->setDownIsLock(downLocked);
+        w->setIsShrinkLeft(true);
+        w->setIsShrinkRight(true);
+        w->setIsShrinkDown(true);
+        w->slot_clickedInScene();
+        QCOMPARE(w->isLeftOpen(), leftLocked);
+        QCOMPARE(w->isRightOpen(), rightLocked);
+        QCOMPARE(w->isDownOpen(), downLocked);
+    }
+
+    void wholeInterfaceCollapse()
+    {
+        MainWindow *w = makeWindow();
+        QSignalSpy shrink(w, &MainWindow::signal_shrinkChecked);
+        w->slot_shrinkScence();
+        QVERIFY(!w->isLeftOpen() && !w->isRightOpen() && !w->isDownOpen());
+        QVERIFY(!w->isToolPagesShown());
+        QVERIFY(w->menuTabWidget()->getStackWidget()->isHidden());
+        QVERIFY(w->foldButton()->styleSheet().contains(QLatin1String("btn_unfold_normal.png")));
+        QCOMPARE(shrink.count(), 1);
+        QCOMPARE(shrink.last().at(0).toBool(), true);
+        w->slot_shrinkScence();
+        QVERIFY(w->isLeftOpen() && w->isRightOpen() && !w->isDownOpen());
+        QVERIFY(w->isToolPagesShown());
+        QVERIFY(w->foldButton()->styleSheet().contains(QLatin1String("btn_fold_normal.png")));
+    }
+
+    void hoverBarAndStatusClicks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<int>("refreshes");
+        QTest::addColumn<bool>("togglesBottom");
+        QTest::newRow("bar, no devices") << "label_info" << false << 0 << true;
+        QTest::newRow("bar, devices") << "frame_hoverBar" << true << 1 << true;
+        QTest::newRow("load text") << "label_beyondCount" << true << 0 << true;
+        QTest::newRow("load icon") << "label_waining" << false << 0 << true;
+        QTest::newRow("workspace") << "frame_workspace" << true << 0 << false;
+    }
+    void hoverBarAndStatusClicks()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, reported);
+        QFETCH(int, refreshes);
+        QFETCH(bool, togglesBottom);
+        MainWindow *w = makeWindow();
+        w->show();
+        w->setHoverBarVisible(true);
+        m_devices.reported = reported;
+        auto *widget = w->findChild<QWidget *>(target);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(m_devices.refreshes, refreshes);
+        QCOMPARE(w->isDownOpen(), togglesBottom);
+        if (refreshes) {
+            QVERIFY(w->form()->frame_hoverBar->isHidden());
+            QVERIFY(w->progressDialog()->isVisible());
+            QCOMPARE(w->progressDialog()->textLabel()->text(), QStringLiteral("正在刷新，请稍候。"));
+            QVERIFY(!w->progressDialog()->isCancelShown());
+        }
+    }
+
+    void loadIconFollowsOverload()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        w->setOverloadedPortCount(2);
+        QTest::mouseClick(w->form()->label_waining, Qt::LeftButton);
+        QVERIFY(w->form()->label_waining->styleSheet().contains(QLatin1String("icon_Warning_normal.png")));
+        QVERIFY(w->form()->label_waining->styleSheet().contains(QLatin1String("rgb(38,38,38)")));
+        w->setOverloadedPortCount(0);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->form()->label_waining, &leave);
+        QCOMPARE(w->form()->label_waining->styleSheet(),
+                 QStringLiteral("QLabel{border-image: url(:/Resource/Image/portLoad/icon_right_normal.png);}"));
+        QCOMPARE(m_editor.lineStops, 0); // no screen: nothing to end
+        m_editor.screens = 1;
+        QApplication::sendEvent(w->form()->frame_workspace, &leave);
+        QCOMPARE(m_editor.lineStops, 1);
+    }
+
+    void foldButton()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        QTest::mouseClick(w->foldButton(), Qt::LeftButton);
+        QVERIFY(!w->isToolPagesShown());
+        QVERIFY(w->menuTabWidget()->getStackWidget()->isHidden());
+        QVERIFY(!w->menuTabWidget()->getTabBar()->isHidden());
+        QTest::mouseClick(w->foldButton(), Qt::LeftButton);
+        QVERIFY(w->isToolPagesShown());
+        QVERIFY(w->foldButton()->styleSheet().contains(QLatin1String("btn_fold_normal.png")));
+
+        QTest::mouseClick(w->foldButton(), Qt::LeftButton);
+        w->menuTabWidget()->setCurrentIndex(MainWindow::EditTab); // the current tab: no change
+        QVERIFY(!w->isToolPagesShown());
+        w->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QVERIFY(w->isToolPagesShown());
+        QVERIFY(!w->menuTabWidget()->getStackWidget()->isHidden());
+    }
+
+    void onlineAndOffline()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        w->setUiVisible(false);
+        w->setUiVisible(false);
+        QCOMPARE(tabTitles(w->menuTabWidget()),
+                 (QStringList{QStringLiteral("工程"), QStringLiteral("设备"), QStringLiteral("编辑"), QStringLiteral("帮助")}));
+        QVERIFY(!w->getBOnlineModel());
+        QVERIFY(!w->addDevicesButton()->isHidden());
+        QVERIFY(!w->clearDevicesButton()->isHidden());
+        QVERIFY(w->testDisplayComboBox()->isHidden());
+        QCOMPARE(w->colourContent()->height(), 269);
+        QVERIFY(w->colourPanel(MainWindow::ColourGamut)->isHidden());
+        QVERIFY(!w->colourPanel(MainWindow::ColourAdjust)->isHidden());
+
+        w->setUiVisible(true);
+        w->setUiVisible(true);
+        QCOMPARE(tabTitles(w->menuTabWidget()), (QStringList{QStringLiteral("工程"), QStringLiteral("设备"), QStringLiteral("编辑"),
+                                                            QStringLiteral("监控"), QStringLiteral("帮助")}));
+        QVERIFY(w->getBOnlineModel());
+        QVERIFY(m_project.online);
+        QVERIFY(w->addDevicesButton()->isHidden());
+        QVERIFY(!w->testDisplayComboBox()->isHidden());
+        QCOMPARE(w->colourContent()->height(), 269 + 319);
+        QCOMPARE(w->colourPanelHeight(MainWindow::ReceivingParams), 105);
+        QVERIFY(w->colourPanel(MainWindow::BrightnessAdjust)->isHidden());
+        QVERIFY(w->colourPanel(MainWindow::GainAdjust)->isHidden());
+
+        // Monitoring tab: one view, built on first choice, reused after.
+        QTest::mouseClick(w->foldButton(), Qt::LeftButton);
+        w->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+        QVERIFY(w->isToolPagesShown());
+        QCOMPARE(m_monitoring.views, 1);
+        QVERIFY(w->monitorView() && w->monitorView()->isVisible());
+        QVERIFY(w->form()->frame_center->isHidden() && w->form()->frame_left->isHidden());
+        w->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QVERIFY(!w->monitorView()->isVisible());
+        w->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+        QCOMPARE(m_monitoring.views, 1);
+
+        w->setUiVisible(false); // while the monitoring view is shown
+        QVERIFY(!w->monitorView()->isVisible());
+        QVERIFY(!w->form()->frame_center->isHidden() && !w->form()->frame_left->isHidden()
+                && !w->form()->frame_right->isHidden());
+        QCOMPARE(w->menuTabWidget()->currentIndex(), int(MainWindow::EditTab));
+        QCOMPARE(w->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("编辑"));
+    }
+
+    void viewOptionsFollowScreen()
+    {
+        MainWindow *w = makeWindow();
+        SystemConfig *config = w->systemConfig();
+        config->setShowGird(false);
+        w->updateActions(); // no screen: nothing changes
+        QVERIFY(!config->getShowGird());
+        m_editor.screens = 1;
+        m_editor.options.showGrid = true;
+        m_editor.options.frontView = false;
+        w->updateActions();
+        QVERIFY(config->getShowGird());
+        QVERIFY(!config->getFrontMode());
+        QCOMPARE(w->viewComboBox()->currentIndex(), 1);
+    }
+
+    void languageMenu()
+    {
+        MainWindow *w = makeWindow();
+        QSignalSpy changed(w, &MainWindow::signal_languageChanged);
+        w->slot_languageChange(0); // empty: nothing
+        QCOMPARE(changed.count(), 0);
+        w->createLanguageMenus({QStringLiteral("中文(zh-cn)"), QStringLiteral("Esperanto(eo)"), QStringLiteral("English(en)")});
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(w->languageComboBox()->count(), 2);
+        QCOMPARE(w->languageComboBox()->getItemText(1), QStringLiteral("English(en)"));
+        w->languageComboBox()->setCurrentIndex(1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("English(en)"));
+        QCOMPARE(changed.at(0).at(0).value<void *>(), static_cast<void *>(w));
+        QCOMPARE(w->systemConfig()->getLangType(), QStringLiteral("English(en)"));
+        // The start page echoes the choice back: no second report.
+        w->changedActionLangSelection(QStringLiteral("English(en)"));
+        QCOMPARE(changed.count(), 1);
+        w->changedActionLangSelection(QStringLiteral("中文(zh-cn)"));
+        QCOMPARE(w->languageComboBox()->currentIndex(), 0);
+    }
+
+    void languageSwitchUpdatesTexts()
+    {
+        MainWindow *w = makeWindow();
+        w->setUiVisible(true);
+        w->setOverloadedPortCount(3);
+        w->setStatusBarMsg(QStringLiteral("发送失败"), true);
+        MarkingTranslator english;
+        QCoreApplication::installTranslator(&english);
+        w->updateLanguage();
+        QCoreApplication::removeTranslator(&english);
+        const QString en = QStringLiteral("EN:");
+        QCOMPARE(tabTitles(w->menuTabWidget()),
+                 (QStringList{en + QStringLiteral("工程"), en + QStringLiteral("设备"), en + QStringLiteral("编辑"),
+                              en + QStringLiteral("监控"), en + QStringLiteral("帮助")}));
+        QCOMPARE(tabTitles(w->rightTabWidget()),
+                 (QStringList{en + QStringLiteral("属性"), en + QStringLiteral("颜色"), en + QStringLiteral("高级")}));
+        QCOMPARE(w->deviceTabWidget()->tabText(0), en + QStringLiteral("设备"));
+        QCOMPARE(w->form()->label_info->text(), en + QStringLiteral("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
+        QCOMPARE(w->statusLabel()->text(), en + QStringLiteral("状态栏"));
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#e6e6e6")));
+        QCOMPARE(w->form()->label_beyondCount->text(), QStringLiteral("3") + en + QStringLiteral("个输出口超出带载"));
+        QCOMPARE(w->testDisplayComboBox()->getItemText(11), en + QStringLiteral("黑屏"));
+        QCOMPARE(w->viewComboBox()->getItemText(1), en + QStringLiteral("背视图"));
+        QCOMPARE(w->addDevicesButton()->toolTip(), en + QStringLiteral("添加设备"));
+        QCOMPARE(w->clearDevicesButton()->toolTip(), en + QStringLiteral("清除所有设备"));
+        QCOMPARE(w->progressDialog()->cancelButton()->text(), en + QStringLiteral("取消"));
+        QCOMPARE(m_editor.languageUpdates, 2); // the mode switch and this one
+
+        w->setUiVisible(false);
+        w->setOverloadedPortCount(0);
+        w->updateLanguage(); // back to Chinese, offline titles
+        QCOMPARE(tabTitles(w->menuTabWidget()),
+                 (QStringList{QStringLiteral("工程"), QStringLiteral("设备"), QStringLiteral("编辑"), QStringLiteral("帮助")}));
+        QCOMPARE(w->form()->label_beyondCount->text(), QStringLiteral("带载正常"));
+        QCOMPARE(w->testDisplayComboBox()->getItemText(11), QStringLiteral("黑屏"));
+    }
+
+    void statusMessages()
+    {
+        MainWindow *w = makeWindow();
+        w->setStatusTimeoutMs(40);
+        w->setStatusBarMsg(QStringLiteral("读取失败"), true);
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("color:#f04646;")));
+        w->setStatusBarMsg(QStringLiteral("发送成功"));
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("color:#e6e6e6;")));
+        w->slot_notifyToStatusBar(QStringLiteral("x"), false);
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#f04646")));
+        w->slot_notifyToStatusBar(QStringLiteral("y"), true);
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#e6e6e6")));
+        w->setStatusBarMsg(QString());
+        QVERIFY(w->statusTimer()->isActive());
+        w->setStatusBarMsg(QStringLiteral("保存成功"));
+        QTRY_COMPARE(w->statusLabel()->text(), QString());
+        QVERIFY(!w->statusTimer()->isActive());
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#e6e6e6"))); // keeps its colour
+    }
+
+    void statusMessageRestartsItsPeriod()
+    {
+        MainWindow *w = makeWindow();
+        w->setStatusTimeoutMs(200);
+        w->setStatusBarMsg(QStringLiteral("一"));
+        QTest::qWait(120);
+        w->setStatusBarMsg(QStringLiteral("二"));
+        QTest::qWait(120);
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("二"));
+        QTRY_COMPARE(w->statusLabel()->text(), QString());
+    }
+
+    void progressDialogTimeouts()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        w->progressDialog()->setTextLabelValue(QStringLiteral("正在重新连接设备..."), true);
+        w->progressDialog()->show();
+        w->startUpdateSettingTimer(30);
+        QTRY_VERIFY(!w->progressDialog()->isVisible());
+        QVERIFY(!w->progressTimeoutTimer()->isActive());
+
+        w->progressDialog()->show();
+        w->on_closedDialogprocess();
+        QVERIFY(!w->progressDialog()->isVisible());
+
+        w->progressDialog()->show();
+        w->setWaitFlag(true);
+        QElapsedTimer timer;
+        timer.start();
+        w->waitForTimeOut(50); // bounded even though nothing clears the flag
+        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(!w->progressDialog()->isVisible());
+    }
+
+    void testToolGetsLanguageLetter_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("chinese") << "中文(zh-cn)" << "z";
+        QTest::newRow("spanish") << "español(es)" << "s";
+        QTest::newRow("russian") << "русский(ru)" << "r";
+        QTest::newRow("unknown") << "Esperanto(eo)" << "z";
+    }
+    void testToolGetsLanguageLetter()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, letter);
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/with blank XXXXXX"));
+        makeExecutable(folder.path() + QStringLiteral("/KivoTestTool"));
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        w->systemConfig()->setLangType(lang);
+        QStringList started;
+        w->setProgramStarter([&](const QString &program, const QStringList &args) {
+            started << program << args;
+            return true;
+        });
+        w->slot_toolKivoTestAction();
+        QCOMPARE(started, (QStringList{folder.path() + QStringLiteral("/KivoTestTool"), letter}));
+    }
+
+    void missingProgramsAreReported()
+    {
+        QTemporaryDir folder;
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        bool started = false;
+        w->setProgramStarter([&](const QString &, const QStringList &) { return started = true; });
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        w->slot_toolKivoTestAction();
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        w->slot_updateSerialDriverAction();
+        QVERIFY(!started);
+        QCOMPARE(answer.texts, (QStringList{QStringLiteral("测试工具程序不存在!"), QStringLiteral("驱动更新脚本不存在!")}));
+
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("scripts")));
+        makeExecutable(folder.path() + QStringLiteral("/scripts/UpdateSerialDriver"));
+        w->slot_updateSerialDriverAction();
+        QVERIFY(started);
+    }
+
+    void userGuide_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("langType");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first pdf without case") << "中文(zh-cn)" << "English(en)"
+                                                << QStringList{"Zguide.pdf", "aGuide.pdf", "0readme.txt"}
+                                                << "/Document/zh-CN/aGuide.pdf" << "";
+        QTest::newRow("fallback to configuration") << "" << "English(en)" << QStringList{"manual.pdf"}
+                                                   << "/Document/en/manual.pdf" << "";
+        QTest::newRow("no pdf") << "English(en)" << "English(en)" << QStringList{"manual.PDF", "notes.txt"} << ""
+                                << "帮助文档不存在!";
+    }
+    void userGuide()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, langType);
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        for (const QString &sub : {QStringLiteral("/Document/zh-CN"), QStringLiteral("/Document/en")}) {
+            QVERIFY(QDir().mkpath(folder.path() + sub));
+            for (const QString &file : files) {
+                QFile f(folder.path() + sub + QLatin1Char('/') + file);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
+        MainWindow *w = makeWindow();
+        w->setProgramFolder(folder.path());
+        w->setStrCurrentLang(current);
+        w->systemConfig()->setLangType(langType);
+        QList<QUrl> urls;
+        w->setUrlOpener([&](const QUrl &url) {
+            urls << url;
+            return true;
+        });
+        MessageBoxAnswer answer;
+        if (!message.isEmpty())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
+        w->slot_helpUserGuideAction();
+        if (opened.isEmpty()) {
+            QVERIFY(urls.isEmpty());
+            QCOMPARE(answer.texts, QStringList{message});
+        } else {
+            QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(folder.path() + opened)});
+        }
+    }
+
+    void aboutDialog()
+    {
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/a b#XXXXXX"));
+        helpAbout plain(QStringLiteral("2.1.0"));
+        plain.setProgramFolder(folder.path());
+        plain.setLanguage(QStringLiteral("中文(zh-cn)"));
+        QCOMPARE(plain.form()->versionLabel->text(), QStringLiteral("2.1.0"));
+        QCOMPARE(plain.objectName(), QStringLiteral("HelpAboutDialog"));
+        const QString link = plain.licenceLabel()->text();
+        QVERIFY(link.contains(QUrl::fromLocalFile(folder.path() + QStringLiteral("/Agreement/LicenseAgreement-cn.html"))
+                                  .toString(QUrl::FullyEncoded)));
+        QVERIFY(link.contains(QLatin1String("%20")) && link.contains(QLatin1String("%23")));
+        QVERIFY(plain.contentLabel()->text().contains(QLatin1String("2.1.0")));
+
+        CopyRightInfo info;
+        info.setISCustom(true);
+        info.setSoftName(QStringLiteral("LedPro"));
+        info.setVersioin(QStringLiteral("9.9"));
+        info.setCopyRight(QStringLiteral("(c) Maker"));
+        info.setUrl(QStringLiteral("www.maker.example"));
+        helpAbout custom(QStringLiteral("2.1.0"));
+        custom.setCopyRightInfo(&info);
+        QCOMPARE(custom.form()->nameLabel->text(), QStringLiteral("LedPro"));
+        QCOMPARE(custom.form()->versionLabel->text(), QStringLiteral("9.9"));
+        QCOMPARE(custom.form()->CopyrightLabel->text(), QStringLiteral("(c) Maker"));
+        QCOMPARE(custom.contentLabel()->text(), QStringLiteral("www.maker.example"));
+        QVERIFY(custom.licenceLabel()->isHidden());
+        custom.show();
+        QTest::mouseClick(custom.form()->closeBtn, Qt::LeftButton);
+        QCOMPARE(custom.result(), int(QDialog::Rejected));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("saves");
+        const int none = -1;
+        QTest::newRow("no edits") << false << none << true << 0;
+        QTest::newRow("save") << true << int(MessageBoxAnswer::Action::Apply) << true << 1;
+        QTest::newRow("do not save") << true << int(MessageBoxAnswer::Action::Ok) << true << 0;
+        QTest::newRow("cancel") << true << int(MessageBoxAnswer::Action::Cancel) << false << 0;
+        QTest::newRow("escape") << true << int(MessageBoxAnswer::Action::Escape) << false << 0;
+        QTest::newRow("return saves") << true << int(MessageBoxAnswer::Action::Return) << true << 1;
+        QTest::newRow("box closed") << true << int(MessageBoxAnswer::Action::Close) << false << 0;
+    }
+    void closing()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, action);
+        QFETCH(bool, closes);
+        QFETCH(int, saves);
+        MainWindow *w = makeWindow();
+        w->show();
+        m_project.edited = edited;
+        m_devices.beacon = true;
+        QSignalSpy closed(w, &MainWindow::signal_close);
+        MessageBoxAnswer answer;
+        if (action >= 0)
+            answer.answerNext(MessageBoxAnswer::Action(action));
+        const bool accepted = w->close();
+        QCOMPARE(accepted, closes);
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(m_project.saves, saves);
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        if (closes) {
+            QCOMPARE(closed.at(0).at(0).toBool(), false);
+            QVERIFY(!m_devices.beacon);
+            QCOMPARE(m_project.cleaned, 1);
+            QVERIFY(w->isClosedMark());
+        }
+        QCOMPARE(answer.texts, edited ? QStringList{QStringLiteral("是否保存当前项目？")} : QStringList());
+    }
+
+    void failedSaveKeepsTheWindow()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        m_project.edited = true;
+        m_project.saveWorks = false;
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Apply);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#f04646")));
+    }
+
+    void keysWithoutScreens()
+    {
+        MainWindow *w = makeWindow();
+        w->show();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTest::keyRelease(w, Qt::Key_Control);
+        QCOMPARE(m_editor.escapes, 0);
+        QCOMPARE(m_editor.controlReleases, 0);
+        m_editor.screens = 2;
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTest::keyPress(w, Qt::Key_Control);
+        QTest::keyRelease(w, Qt::Key_Control);
+        QCOMPARE(m_editor.escapes, 1);
+        QCOMPARE(m_editor.controlReleases, 1);
+    }
+
+    void startPageServices()
+    {
+        MainWindow *w = makeWindow();
+        MainWindowInterface *page = w;
+        QCOMPARE(page->widget(), static_cast<QWidget *>(w));
+        QCOMPARE(page->getProjectName(), QStringLiteral("KivoOrvanta"));
+        page->setServerState(true);
+        QVERIFY(w->getServerState());
+        page->setStrCurrentLang(QStringLiteral("English(en)"));
+        QCOMPARE(w->getStrCurrentLang(), QStringLiteral("English(en)"));
+        QVERIFY(page->openShow(QStringLiteral("/tmp/x.srcx")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(m_project.opened, QStringList{QStringLiteral("/tmp/x.srcx")});
+        QVERIFY(page->createScreenShow());
+        QCOMPARE(m_editor.created, 1);
+        QCOMPARE(MainWindow::getSystemConfigSavePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config.cfg"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
