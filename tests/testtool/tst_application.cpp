@@ -1,0 +1,167 @@
+// The application object: language letters, the key filter that hands keys
+// to the dispatcher whichever widget has the focus, and one instance.
+#include "toolfixture.h"
+
+#include "application.h"
+#include "drawctrlform.h"
+#include "mainwindow.h"
+#include "orvgridctrldialog.h"
+#include "singleinstance.h"
+
+#include <QProcess>
+#include <QSpinBox>
+#include <QTabWidget>
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageLetters_data();
+    void languageLetters();
+    void translationIsOptional();
+    void lettersNeverReachSpinBoxes();
+    void keysReachTheDispatcherFromDialogs();
+    void keyReleasesAreDropped();
+    void oneInstance();
+};
+
+void TestApplication::languageLetters_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{"tool"} << "zh_CN.qm";
+    QTest::newRow("english") << QStringList{"tool", "english"} << "en.qm";
+    QTest::newRow("upper-E") << QStringList{"tool", "E"} << "zh_CN.qm";
+    QTest::newRow("x") << QStringList{"tool", "x"} << "zh_CN.qm";
+    QTest::newRow("empty") << QStringList{"tool", ""} << "zh_CN.qm";
+    QTest::newRow("f") << QStringList{"tool", "f", "e"} << "fr.qm";
+    QTest::newRow("d") << QStringList{"tool", "d"} << "de.qm";
+    QTest::newRow("s") << QStringList{"tool", "s"} << "es.qm";
+    QTest::newRow("r") << QStringList{"tool", "r"} << "ru.qm";
+    QTest::newRow("z") << QStringList{"tool", "z"} << "zh_CN.qm";
+}
+
+void TestApplication::languageLetters()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QCOMPARE(Application::translationFileFor(arguments), file);
+}
+
+void TestApplication::translationIsOptional()
+{
+    // The test program's folder holds no translations: the source texts stay.
+    auto *app = static_cast<Application *>(qApp);
+    QVERIFY(!app->installTranslation());
+    QCOMPARE(app->mainWindow()->windowTitle(), QStringLiteral("显示屏测试工具-Brellin"));
+}
+
+void TestApplication::lettersNeverReachSpinBoxes()
+{
+    auto *app = static_cast<Application *>(qApp);
+    MainWindow *w = app->mainWindow();
+    w->show();
+    w->tabWidget()->setCurrentIndex(0);
+    QSpinBox *spin = w->windowPage()->form()->spinBoxWidth;
+    spin->setValue(10);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A);
+    QTest::keyClick(spin, Qt::Key_Up); // an arrow goes to the dispatcher, not the spin box
+    QCOMPARE(spin->value(), 10);
+    QTest::keyClick(spin, Qt::Key_End);
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClick(spin, Qt::Key_4);
+    QTest::keyClick(spin, Qt::Key_2);
+    spin->interpretText();
+    QCOMPARE(spin->value(), 42);
+    // End went to the dispatcher: the centre overlay is on.
+    QVERIFY(w->drawContainer()->isMousePosShown());
+}
+
+void TestApplication::keysReachTheDispatcherFromDialogs()
+{
+    auto *app = static_cast<Application *>(qApp);
+    MainWindow *w = app->mainWindow();
+    DrawContainer *window = w->drawContainer();
+    QDialog dialog(w);
+    dialog.show();
+    const Qt::WindowStates before = window->windowState();
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::ShiftModifier);
+    QVERIFY(window->windowState() != before);
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::ShiftModifier);
+    QCOMPARE(window->windowState(), before);
+    // Escape never reaches the dialog.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    // Holding Page Down: every repeat is a step.
+    w->tabWidget()->setCurrentIndex(5);
+    QTest::keyPress(&dialog, Qt::Key_PageDown);
+    QTest::keyEvent(QTest::Press, &dialog, Qt::Key_PageDown, Qt::NoModifier);
+    QCOMPARE(w->tabWidget()->currentIndex(), 1);
+    QCOMPARE(w->pageKeyTab(), quint16(1));
+}
+
+class ReleaseCounter : public QWidget
+{
+public:
+    int releases = 0;
+
+protected:
+    void keyReleaseEvent(QKeyEvent *) override { ++releases; }
+};
+
+void TestApplication::keyReleasesAreDropped()
+{
+    ReleaseCounter widget;
+    widget.show();
+    QTest::keyRelease(&widget, Qt::Key_1);
+    QTest::keyRelease(&widget, Qt::Key_A);
+    QCOMPARE(widget.releases, 0);
+}
+
+void TestApplication::oneInstance()
+{
+    // Both runs in a folder of their own, settings and instance lock alike.
+    QTemporaryDir home;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", home.path().toLocal8Bit());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString program = QStringLiteral(ORVANTA_BIN_DIR "/KivoTestTool");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {QStringLiteral("e")});
+    QVERIFY(first.waitForStarted());
+    const QString key = QString::fromLatin1(Application::InstanceKey);
+    // Asked through its channel: probing the lock could take it from the
+    // starting program.
+    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendMessage(key, QLatin1String(SingleInstance::RaiseMessage), 500),
+                             10000);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {QStringLiteral("e")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(SingleInstance::requestQuit(key, 10000));
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
+    // The first run made its per-user folders.
+    QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("data/Orvanta/KivoTestTool/BackgroundPicture"))));
+    QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/Orvanta/KivoTestTool/config.ini"))));
+    qputenv("TMPDIR", oldTmp);
+}
+
+int main(int argc, char *argv[])
+{
+    ToolFixture fixture;
+    Application app(argc, argv, false);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

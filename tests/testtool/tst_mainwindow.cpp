@@ -1,0 +1,282 @@
+// The main window: start state from the settings, tab routing and the
+// 24-step walk of Page Up and Page Down.
+#include "toolfixture.h"
+
+#include "commonhelper.h"
+#include "gradualchange.h"
+#include "kivotool.h"
+#include "mainwindow.h"
+#include "orvgridctrldialog.h"
+#include "orvgrid.h"
+#include "orvpurity.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void startTab_data();
+    void startTab();
+    void automaticGreyWithoutLevel();
+    void pageDownWalk();
+    void pageUpWalk();
+    void pageKeysFromOtherTabs();
+    void pageUpFromPurple();
+    void routingPerTab();
+    void leavingLocateStopsGridScrolling();
+    void fixedSize();
+
+private:
+    std::unique_ptr<MainWindow> make();
+    QString shown(MainWindow &w) const;
+    void press(MainWindow &w, int key);
+
+    std::unique_ptr<ToolFixture> m_fixture;
+};
+
+void TestMainWindow::init()
+{
+    m_fixture = std::make_unique<ToolFixture>();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindow::make()
+{
+    return std::make_unique<MainWindow>();
+}
+
+void TestMainWindow::press(MainWindow &w, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    w.slot_keyPressed(&event);
+}
+
+// What the page keys put on the test window: the tab and its pattern.
+QString TestMainWindow::shown(MainWindow &w) const
+{
+    const int tab = w.tabWidget()->currentIndex();
+    const QString names[4] = {"R", "G", "B", "W"};
+    const auto name = [&names](const QColor &c) {
+        const int i = BaseColors::indexOf(c);
+        return i >= 0 && i < 4 ? names[i] : QStringLiteral("?");
+    };
+    switch (tab) {
+    case 1:
+        return QStringLiteral("pure %1").arg(name(w.purityPage()->drawer()->m_color));
+    case 2:
+        return QStringLiteral("gradient %1 %2").arg(name(w.gradientPage()->drawer()->m_color))
+            .arg(w.gradientPage()->drawer()->m_level);
+    case 3: {
+        GridDrawer *d = w.gridPage()->drawer();
+        QString families;
+        families += d->horiOn() ? QLatin1Char('H') : QLatin1Char('-');
+        families += d->vertOn() ? QLatin1Char('V') : QLatin1Char('-');
+        families += d->slantLeftOn() ? QLatin1Char('L') : QLatin1Char('-');
+        families += d->slantRightOn() ? QLatin1Char('R') : QLatin1Char('-');
+        return QStringLiteral("grid %1 %2").arg(name(d->lineColor()), families);
+    }
+    default:
+        return QStringLiteral("tab %1").arg(tab);
+    }
+}
+
+static QStringList walk()
+{
+    QStringList steps;
+    for (const char *c : {"R", "G", "B", "W"})
+        steps << QStringLiteral("pure %1").arg(QLatin1String(c));
+    for (const char *c : {"R", "G", "B", "W"})
+        steps << QStringLiteral("gradient %1 256").arg(QLatin1String(c));
+    for (const char *c : {"R", "G", "B", "W"})
+        for (const char *f : {"H---", "-V--", "--L-", "---R"})
+            steps << QStringLiteral("grid %1 %2").arg(QLatin1String(c), QLatin1String(f));
+    return steps;
+}
+
+void TestMainWindow::firstStart()
+{
+    auto w = make();
+    QCOMPARE(w->tabWidget()->currentIndex(), 0);
+    QCOMPARE(w->tabWidget()->count(), 7);
+    QCOMPARE(w->drawContainer()->greyText(), QStringLiteral("255"));
+    QCOMPARE(w->drawContainer()->colorName(), QStringLiteral("红"));
+    QVERIFY(w->drawContainer()->styleSheet().startsWith(QStringLiteral("QWidget{background-color:#ff0000;}")));
+    QCOMPARE(w->arrowTarget(), 0);
+    QCOMPARE(w->colorSources(), 7);
+    QCOMPARE(w->pageKeyTab(), quint16(0));
+    QCOMPARE(w->drawContainer()->screenMaxSize(), QSize(3840, 2160));
+    QVERIFY(w->drawContainer()->isVisible());
+}
+
+void TestMainWindow::startTab_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("arrows");
+    QTest::addColumn<int>("recorded");
+    QTest::newRow("grid") << 3 << 3 << 3 << 0;
+    QTest::newRow("pure") << 1 << 1 << 1 << 1;
+    QTest::newRow("nine") << 9 << 0 << 0 << 9;
+    QTest::newRow("minus-one") << -1 << 0 << 0 << -1;
+}
+
+void TestMainWindow::startTab()
+{
+    QFETCH(int, stored);
+    QFETCH(int, tab);
+    QFETCH(int, arrows);
+    QFETCH(int, recorded);
+    m_fixture->settings()->setValue(QStringLiteral("/setting/currentTabIndex"), stored);
+    auto w = make();
+    QCOMPARE(w->tabWidget()->currentIndex(), tab);
+    QCOMPARE(w->arrowTarget(), arrows);
+    QCOMPARE(w->currentTabIndex(), recorded);
+}
+
+void TestMainWindow::automaticGreyWithoutLevel()
+{
+    m_fixture->settings()->setValue(QStringLiteral("/setting/AutoTest"), true);
+    auto w = make();
+    QCOMPARE(w->drawContainer()->greyText(), QStringLiteral("0"));
+    QVERIFY(w->drawContainer()->styleSheet().startsWith(QStringLiteral("QWidget{background-color:#00ff0000;}")));
+}
+
+void TestMainWindow::pageDownWalk()
+{
+    auto w = make();
+    w->tabWidget()->setCurrentIndex(1);
+    w->purityPage()->m_colorIndex = -1;
+    const QStringList steps = walk();
+    QCOMPARE(steps.size(), 24);
+    for (int i = 0; i < 25; ++i) {
+        press(*w, Qt::Key_PageDown);
+        QCOMPARE(shown(*w), steps.at(i % 24));
+        QCOMPARE(int(w->pageKeyTab()), w->tabWidget()->currentIndex());
+    }
+}
+
+void TestMainWindow::pageUpWalk()
+{
+    auto w = make();
+    w->tabWidget()->setCurrentIndex(1);
+    w->purityPage()->m_colorIndex = 1;
+    const QStringList steps = walk();
+    // From step 2 (pure green) back through step 1 and round from 24.
+    for (int i = 0; i < 26; ++i) {
+        press(*w, Qt::Key_PageUp);
+        QCOMPARE(shown(*w), steps.at(((24 - i) % 24 + 24) % 24));
+    }
+}
+
+void TestMainWindow::pageKeysFromOtherTabs()
+{
+    auto w = make();
+    w->tabWidget()->setCurrentIndex(5);
+    press(*w, Qt::Key_PageDown);
+    QCOMPARE(w->tabWidget()->currentIndex(), 1);
+    QCOMPARE(shown(*w), QStringLiteral("pure G")); // one step from the red it had
+    w->tabWidget()->setCurrentIndex(4);
+    QVERIFY(!w->locatePage()->form()->buttonSetup->isEnabled());
+    press(*w, Qt::Key_PageUp);
+    QCOMPARE(w->tabWidget()->currentIndex(), 3);
+    // A page key also locks the locate page again.
+    w->locatePage()->form()->buttonFixedPosition->click();
+    QVERIFY(w->locatePage()->form()->buttonSetup->isEnabled());
+    w->tabWidget()->setCurrentIndex(4);
+    press(*w, Qt::Key_PageDown);
+    QVERIFY(!w->locatePage()->form()->buttonSetup->isEnabled());
+}
+
+void TestMainWindow::pageUpFromPurple()
+{
+    auto w = make();
+    w->tabWidget()->setCurrentIndex(1);
+    w->purityPage()->form()->colorButtons[6]->click();
+    QCOMPARE(w->purityPage()->m_colorIndex, 6);
+    QSignalSpy colours(w->purityPage(), &OrvPurityCtrlDialog::signal_colorChanged);
+    press(*w, Qt::Key_PageUp);
+    press(*w, Qt::Key_PageUp);
+    QCOMPARE(colours.count(), 0);
+    press(*w, Qt::Key_PageUp);
+    QCOMPARE(shown(*w), QStringLiteral("pure W"));
+    // Every page key stops the automatic grey stepping.
+    w->purityPage()->form()->radioButtonAuto->setChecked(true);
+    QVERIFY(w->purityPage()->autoTimer());
+    press(*w, Qt::Key_PageDown);
+    QVERIFY(!w->purityPage()->autoTimer());
+}
+
+void TestMainWindow::routingPerTab()
+{
+    auto w = make();
+    QSlider *pureGrey = w->purityPage()->form()->hScrollBarScale;
+    QSlider *gridGrey = w->gridPage()->form()->hScrollBarGrayLevel;
+    w->tabWidget()->setCurrentIndex(1);
+    QCOMPARE(w->colorSources(), 1);
+    const int pure = pureGrey->value();
+    press(*w, Qt::Key_Down);
+    QCOMPARE(pureGrey->value(), (pure + 255) % 256);
+    // On the window tab the test window still follows the pure-colour page.
+    w->tabWidget()->setCurrentIndex(0);
+    QCOMPARE(w->colorSources(), 1);
+    w->purityPage()->form()->colorButtons[2]->click();
+    QCOMPARE(w->drawContainer()->colorName(), QStringLiteral("蓝"));
+    w->tabWidget()->setCurrentIndex(2);
+    QCOMPARE(w->arrowTarget(), 0);
+    const int grid = gridGrey->value();
+    press(*w, Qt::Key_Up);
+    QCOMPARE(pureGrey->value(), (pure + 255) % 256);
+    QCOMPARE(gridGrey->value(), grid);
+    w->tabWidget()->setCurrentIndex(3);
+    w->gridPage()->form()->colorButtons[0]->click();
+    press(*w, Qt::Key_Up);
+    QCOMPARE(gridGrey->value(), (grid + 1) % 256);
+    QCOMPARE(w->colorSources(), 4);
+    // Colours are mirrored between the pattern pages.
+    QVERIFY(w->purityPage()->form()->colorButtons[0]->isChecked());
+    QVERIFY(w->gradientPage()->form()->colorButtons[0]->isChecked());
+    // Window, help and about leave the saved tab alone.
+    w->tabWidget()->setCurrentIndex(5);
+    QCOMPARE(w->settings()->value(QStringLiteral("/setting/currentTabIndex")).toInt(), 3);
+}
+
+void TestMainWindow::leavingLocateStopsGridScrolling()
+{
+    auto w = make();
+    w->tabWidget()->setCurrentIndex(3);
+    w->gridPage()->form()->lineButtons[0]->click();
+    QVERIFY(w->gridPage()->getScroll());
+    w->tabWidget()->setCurrentIndex(4);
+    w->tabWidget()->setCurrentIndex(0); // not started: the grid page keeps running
+    QVERIFY(w->gridPage()->getScroll());
+    w->tabWidget()->setCurrentIndex(4);
+    w->locatePage()->form()->buttonFixedPosition->click();
+    w->tabWidget()->setCurrentIndex(0);
+    QVERIFY(!w->gridPage()->getScroll());
+    QVERIFY(!w->locatePage()->m_isLocating);
+    // The locating pattern is shown until another page changes its pattern.
+    QCOMPARE(w->drawContainer()->currentDrawer(), static_cast<DrawerBase *>(w->locatePage()->drawer()));
+}
+
+void TestMainWindow::fixedSize()
+{
+    auto w = make();
+    w->show();
+    w->resize(800, 600);
+    QCOMPARE(w->size(), QSize(585, 245));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
