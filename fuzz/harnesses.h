@@ -18,6 +18,7 @@ int fuzzOneSoftSpaceNew(const uint8_t *data, size_t size);
 int fuzzOneSoftSpaceOld(const uint8_t *data, size_t size);
 int fuzzOneRcvFile(const uint8_t *data, size_t size);
 int fuzzOnePackageDescription(const uint8_t *data, size_t size);
+int fuzzOneMonitorLink(const uint8_t *data, size_t size);
 
 // Drops the libraries' log lines, which would drown the fuzzer's output.
 void fuzzQuietLogs();

@@ -25,6 +25,7 @@ const Harness kHarnesses[] = {
     {"softspaceold", fuzzOneSoftSpaceOld},
     {"rcvfile", fuzzOneRcvFile},
     {"packagedesc", fuzzOnePackageDescription},
+    {"monitorlink", fuzzOneMonitorLink},
 };
 
 } // namespace
