@@ -177,6 +177,12 @@ void SimEngine::setReceiverCards(quint8 dest, quint8 port, int count)
     m_receiverCards.insert(quint16((dest << 8) | port), count);
 }
 
+void SimEngine::addWriteObserver(const WriteObserver &observer)
+{
+    QMutexLocker locker(&m_lock);
+    m_writeObservers.append(observer);
+}
+
 void SimEngine::setSilentWrite(quint32 address, bool silent)
 {
     QMutexLocker locker(&m_lock);
@@ -310,8 +316,16 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
     }
     if (fault.kind == SimFault::Refuse)
         ack = quint8(fault.value ? fault.value : 1);
-    if (f.op == 1 && ack == 0)
+    if (f.op == 1 && ack == 0) {
         setMemory(f.deviceType, f.dest, f.port, f.card, f.address, f.data);
+        QList<WriteObserver> observers;
+        {
+            QMutexLocker locker(&m_lock);
+            observers = m_writeObservers;
+        }
+        for (const WriteObserver &observe : qAsConst(observers))
+            observe(f);
+    }
 
     QByteArray data;
     if (f.op == 0) {

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -88,6 +89,10 @@ public:
     void setReceiverCards(quint8 dest, quint8 port, int count);
     // Writes to these addresses get no reply (the address-arranging write is one).
     void setSilentWrite(quint32 address, bool silent);
+    // Called on the engine's thread after each accepted write has reached the
+    // memory, so that a profile can make one register depend on another.
+    using WriteObserver = std::function<void(const SimFrame &)>;
+    void addWriteObserver(const WriteObserver &observer);
 
     // The next `count` frames misbehave as told, in order of injection.
     void injectFault(const SimFault &fault, int count = 1);
@@ -153,6 +158,7 @@ private:
     std::unordered_map<Key, std::unique_ptr<Page>, KeyHash> m_memory;
     quint64 m_sequence = 0;
     QSet<quint32> m_silentWrites;
+    QList<WriteObserver> m_writeObservers;
     int m_cascadeCount = 0;
     QHash<quint16, int> m_receiverCards; // (dest << 8 | port) -> cards
     QSet<quint8> m_receiverDests;

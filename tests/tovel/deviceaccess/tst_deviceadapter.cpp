@@ -1,0 +1,356 @@
+#include "devicedataadapterfortovel.h"
+#include "toveldefs.h"
+#include "tovelrig.h"
+
+#include "hardwareinteractbase.h"
+
+#include <QtTest>
+
+using namespace Tovel;
+using namespace TovelTest;
+
+namespace {
+const QString kPort = QStringLiteral("P");
+}
+
+class TestDeviceAdapter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void deviceListFromTheControllerTable();
+    void modelMapIsBuiltOnce();
+    void capabilitiesByPolicy();
+    void clearingTheModel();
+    void selectionByPortAndIndex();
+    void refusedSettings();
+    void edidWriteReadBackKind_data();
+    void edidWriteReadBackKind();
+    void failedFullReadSignals_data();
+    void failedFullReadSignals();
+    void writeWithoutReadBackOnlyReports();
+    void twoSettingsInOneTurnBothRun();
+    void droppedRegistrationReportsOnThisThread();
+
+private:
+    void connectAll();
+    DeviceSendCardParas *selectDevice(int index);
+
+    FakeLinkProxy *m_proxy = nullptr;
+    DeviceDataAdapterForTovel *m_adapter = nullptr;
+    CapabilityMap m_map;
+    DeviceModelMap m_model;
+    QList<ST_OperationRes> m_results;
+    QList<ST_AdapterSetting> m_ended;
+    QList<DeviceSendCardParas *> m_announced;
+    QList<DeviceSendCardParas *> m_failed;
+};
+
+void TestDeviceAdapter::init()
+{
+    HardwareInteractBase::setTimeScale(0.02);
+    DEVICE_ISONLINE = true;
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    setTable(*m_proxy, kPort, 4359, 3);
+    for (int i = 0; i < 3; ++i)
+        m_proxy->memory().addCard(SimulatedCardMemory::sender(kPort, quint8(i)));
+    DeviceCapability *c = makeCapability(this, 4359, 4.0, 4, false);
+    m_map.insert(ST_DeviceCabiltyKey::of(c), c);
+    m_adapter = DeviceDataAdapterForTovel::getInstance();
+    m_adapter->initServerOn(m_proxy);
+    m_adapter->initAdapterCapability(m_map);
+    connect(m_adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [this](const ST_OperationRes &r) { m_results.append(r); });
+    connect(m_adapter->settingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
+            [this](const ST_AdapterSetting &s, bool) { m_ended.append(s); });
+    connect(m_adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, this,
+            [this](DeviceSendCardParas *set) { m_announced.append(set); });
+    connect(m_adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheivedFailed, this,
+            [this](DeviceSendCardParas *set) { m_failed.append(set); });
+}
+
+void TestDeviceAdapter::cleanup()
+{
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_proxy;
+    for (auto &port : m_model)
+        qDeleteAll(port);
+    m_model.clear();
+    qDeleteAll(m_map);
+    m_map.clear();
+    m_results.clear();
+    m_ended.clear();
+    m_announced.clear();
+    m_failed.clear();
+    DEVICE_ISONLINE = true;
+    HardwareInteractBase::setTimeScale(1.0);
+}
+
+void TestDeviceAdapter::connectAll()
+{
+    QList<DeviceBaseInfo> update;
+    connect(m_adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
+            [&](const QList<DeviceBaseInfo> &list) { update = list; });
+    emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
+    QTRY_COMPARE(update.size(), 3);
+}
+
+DeviceSendCardParas *TestDeviceAdapter::selectDevice(int index)
+{
+    m_adapter->initAdapterModel(m_model);
+    DeviceSendCardParas *set = m_model.value(kPort).value(index);
+    set->m_bSelected = true;
+    DeviceSendCardAssociateBase selection;
+    selection.m_pDeviceSendCardParas = set;
+    QList<DeviceBaseInfo> ticked{set->m_deviceInfo};
+    m_adapter->GetSendDeviceParasList(ticked, selection);
+    return set;
+}
+
+void TestDeviceAdapter::deviceListFromTheControllerTable()
+{
+    QList<DeviceBaseInfo> before{DeviceBaseInfo()};
+    m_proxy->setEquipmentTable({});
+    m_adapter->GetSendDeviceList(before);
+    QCOMPARE(before.size(), 1);
+
+    auto *first = new EquipmentInfo;
+    first->setModuleID(4359);
+    first->setEquipTypeCount(3);
+    auto *unknown = new EquipmentInfo;
+    unknown->setModuleID(0x1234);
+    unknown->setEquipTypeCount(2);
+    auto *second = new EquipmentInfo;
+    second->setModuleID(4359);
+    second->setEquipTypeCount(1);
+    m_proxy->setEquipmentTable({{"B", second}, {"A", first}, {"C", unknown}});
+    QList<DeviceBaseInfo> list;
+    m_adapter->GetSendDeviceList(list);
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list.at(0).getCommPortName(), QStringLiteral("A"));
+    QCOMPARE(int(list.at(2).getDeviceID()), 2);
+    QCOMPARE(list.at(3).getCommPortName(), QStringLiteral("B"));
+    for (const DeviceBaseInfo &d : list) {
+        QCOMPARE(d.getDevModelID(), 4359);
+        QCOMPARE(int(d.getPortCount()), 4);
+    }
+}
+
+void TestDeviceAdapter::modelMapIsBuiltOnce()
+{
+    // No controller yet: the model stays empty.
+    m_adapter->initAdapterModel(m_model);
+    QVERIFY(m_model.isEmpty());
+    connectAll();
+    m_adapter->initAdapterModel(m_model);
+    QCOMPARE(m_model.value(kPort).size(), 3);
+    DeviceSendCardParas *set = m_model.value(kPort).value(1);
+    QVERIFY(set && !set->m_bOffline);
+    QCOMPARE(set->m_pCapability, m_map.first());
+    // A map the tree already filled gets nothing added.
+    m_adapter->initAdapterModel(m_model);
+    QCOMPARE(m_model.value(kPort).size(), 3);
+    QCOMPARE(m_model.value(kPort).value(1), set);
+}
+
+void TestDeviceAdapter::capabilitiesByPolicy()
+{
+    DeviceCapability *v1 = makeCapability(this, 77, 1.0, 4, false);
+    DeviceCapability *v2 = makeCapability(this, 77, 2.0, 4, false);
+    CapabilityMap map = m_map;
+    map.insert(ST_DeviceCabiltyKey::of(v1), v1);
+    map.insert(ST_DeviceCabiltyKey::of(v2), v2);
+    m_adapter->initAdapterCapability(map);
+    setTable(*m_proxy, kPort, 77, 1);
+    connect(m_adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this, [] {});
+    emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
+    m_adapter->initAdapterModel(m_model);
+    QCOMPARE(m_model.value(kPort).value(0)->m_pCapability, v2);
+    Tovel::DeviceBase address;
+    address.comName = kPort;
+    address.senderIndex = 0;
+    QCOMPARE(m_adapter->GetDeviceInfo(address), v1);
+    map.remove(ST_DeviceCabiltyKey::of(v1));
+    map.remove(ST_DeviceCabiltyKey::of(v2));
+    m_map = map;
+}
+
+void TestDeviceAdapter::clearingTheModel()
+{
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(0);
+    m_announced.clear();
+    DeviceModelMap nulls{{kPort, {{0, nullptr}}}};
+    m_adapter->clearAdapterModel(nulls);
+    QCOMPARE(m_announced, QList<DeviceSendCardParas *>{nullptr});
+    QVERIFY(!m_adapter->currentDeviceParas());
+
+    m_adapter->initAdapterModel(m_model);
+    DeviceSendCardAssociateBase selection;
+    selection.m_pDeviceSendCardParas = set;
+    QList<DeviceBaseInfo> ticked{set->m_deviceInfo};
+    m_adapter->GetSendDeviceParasList(ticked, selection);
+    m_announced.clear();
+    m_adapter->clearAdapterModel(m_model);
+    QCOMPARE(m_announced.last(), set);
+    DeviceModelMap without = m_model;
+    without[kPort].remove(0);
+    m_adapter->clearAdapterModel(without);
+    QCOMPARE(m_announced.last(), nullptr);
+    QVERIFY(!m_adapter->currentDeviceParas());
+    QCOMPARE(m_adapter->GetSendSenderDevice().comName, QString());
+}
+
+void TestDeviceAdapter::selectionByPortAndIndex()
+{
+    DEVICE_ISONLINE = false;
+    auto *set = new DeviceSendCardParas(DeviceBaseInfo(4359, "p", static_cast<signed char>(200), true, 4), false);
+    m_model[kPort].insert(-56, set);
+    m_adapter->initAdapterModel(m_model);
+    DeviceSendCardAssociateBase selection;
+    selection.m_pDeviceSendCardParas = set;
+    QList<DeviceBaseInfo> ticked{set->m_deviceInfo};
+    m_adapter->GetSendDeviceParasList(ticked, selection);
+    QCOMPARE(m_adapter->currentDeviceParas(), set);
+    QCOMPARE(m_announced, QList<DeviceSendCardParas *>{set});
+
+    DeviceSendCardAssociateBase none;
+    m_announced.clear();
+    m_adapter->GetSendDeviceParasList(ticked, none);
+    QVERIFY(m_announced.isEmpty());
+    QVERIFY(!m_adapter->currentDeviceParas());
+}
+
+void TestDeviceAdapter::refusedSettings()
+{
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(0);
+    QTRY_COMPARE(m_ended.size(), 1);
+    // Not ticked: refused, whichever device the setting names.
+    set->m_bSelected = false;
+    QVERIFY(!m_adapter->addDataAdapter(m_model.value(kPort).value(1)->m_deviceInfo, TagApply_Save, RollBack_None, 0));
+    set->m_bSelected = true;
+    m_proxy->setEquipmentTable({});
+    QVERIFY(!m_adapter->addDataAdapter(set->m_deviceInfo, TagApply_Save, RollBack_None, 0));
+    QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+    m_adapter->setCommunication(set->m_deviceInfo, set->m_pCommuParas);
+    QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+}
+
+void TestDeviceAdapter::edidWriteReadBackKind_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("described");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("spliced source") << 2 << true << int(RollBack_ReadAll);
+    QTest::newRow("single port") << 1 << true << int(RollBack_EDID);
+    QTest::newRow("not listed") << 0 << true << int(RollBack_EDID);
+    QTest::newRow("no description") << 2 << false << int(RollBack_EDID);
+}
+
+void TestDeviceAdapter::edidWriteReadBackKind()
+{
+    QFETCH(int, ports);
+    QFETCH(bool, described);
+    QFETCH(int, kind);
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(0);
+    QTRY_COMPARE(m_ended.size(), 1);
+    if (ports > 0)
+        m_map.first()->m_videoSourceMap.insert(VideoSource_DualDVI, ST_DeviceUnit{"DualDVI", ports, 1, 1});
+    if (!described)
+        set->m_pCapability = nullptr;
+    set->m_pInputParas->setInputParas(VideoSource_DualDVI);
+    QTRY_COMPARE(m_ended.size(), 2);
+    QCOMPARE(m_ended.last().m_eTagApply, TagApply_SetInputParas);
+    QCOMPARE(int(m_ended.last().m_eRollBack), kind);
+    QCOMPARE(m_ended.last().m_iValue, int(VideoSource_DualDVI));
+}
+
+void TestDeviceAdapter::failedFullReadSignals_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online") << true;
+    QTest::newRow("offline") << false;
+}
+
+void TestDeviceAdapter::failedFullReadSignals()
+{
+    QFETCH(bool, online);
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(1);
+    // The full read fails: nothing in the described model's program list.
+    QTRY_COMPARE(m_ended.size(), 1);
+    QCOMPARE(m_ended.first().m_eTagApply, TagApply_Refresh);
+    QCOMPARE(m_failed, QList<DeviceSendCardParas *>{set});
+    QCOMPARE(m_announced, QList<DeviceSendCardParas *>{nullptr});
+
+    DEVICE_ISONLINE = online;
+    m_failed.clear();
+    m_announced.clear();
+    m_adapter->UpdateDeviceInfo();
+    QTRY_COMPARE(m_ended.size(), 2);
+    QCOMPARE(m_failed, QList<DeviceSendCardParas *>{set});
+    QCOMPARE(m_announced, QList<DeviceSendCardParas *>{online ? nullptr : set});
+}
+
+void TestDeviceAdapter::writeWithoutReadBackOnlyReports()
+{
+    connectAll();
+    selectDevice(0);
+    QTRY_COMPARE(m_ended.size(), 1);
+    m_announced.clear();
+    m_failed.clear();
+    m_results.clear();
+    m_adapter->apply_save();
+    QTRY_COMPARE(m_ended.size(), 2);
+    QTest::qWait(20);
+    QVERIFY(m_announced.isEmpty() && m_failed.isEmpty());
+    QCOMPARE(m_results.size(), 2);
+    QVERIFY(m_results.at(0).m_bRunning);
+    QCOMPARE(m_results.at(1).m_eTag, TagApply_Save);
+    QVERIFY(m_results.at(1).m_bSuccess && !m_results.at(1).m_bRunning);
+}
+
+void TestDeviceAdapter::twoSettingsInOneTurnBothRun()
+{
+    connectAll();
+    DeviceSendCardParas *set = selectDevice(2);
+    QTRY_COMPARE(m_ended.size(), 1);
+    m_adapter->apply_save();
+    set->m_pColorParas->setColor();
+    QTRY_COMPARE(m_ended.size(), 3);
+    QCOMPARE(m_ended.at(1).m_eTagApply, TagApply_Save);
+    QCOMPARE(m_ended.at(2).m_eTagApply, TagApply_Color);
+    QCOMPARE(m_ended.at(2).m_pColorParas, set->m_pColorParas);
+}
+
+void TestDeviceAdapter::droppedRegistrationReportsOnThisThread()
+{
+    connectAll();
+    QThread *seenOn = nullptr;
+    int dropped = 0;
+    connect(m_adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&](const ST_OperationRes &r) {
+                if (r.m_strMessage == QStringLiteral("服务退出"))
+                    seenOn = QThread::currentThread();
+            });
+    connect(m_adapter, &IDeviceDataAdapter::sig_notifyRegisterErrEvent, this, [&] { ++dropped; });
+    QThread *other = QThread::create([this] { emit m_proxy->NotifyRegisterErrEvent(m_proxy, nullptr); });
+    other->start();
+    other->wait();
+    delete other;
+    QTRY_COMPARE(dropped, 1);
+    QCOMPARE(seenOn, QThread::currentThread());
+    int exits = 0;
+    for (const ST_OperationRes &r : qAsConst(m_results))
+        exits += r.m_strMessage == QStringLiteral("服务退出") ? 1 : 0;
+    QCOMPARE(exits, 1);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceAdapter)
+#include "tst_deviceadapter.moc"
