@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QPainter>
+#include <QVector>
 
 GridDrawer::GridDrawer(QWidget *drawWidget)
     : DrawerBase(drawWidget)
@@ -47,8 +48,11 @@ void GridDrawer::drawHoriLines(QPainter &painter)
     const int w = painter.device()->width();
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
+    QVector<QLine> lines;
+    lines.reserve(h / step + 2);
     for (int y = m_offset; y <= h; y += step)
-        painter.drawLine(0, y, w, y);
+        lines.append(QLine(0, y, w, y));
+    painter.drawLines(lines);
 }
 
 void GridDrawer::drawVertLines(QPainter &painter)
@@ -56,8 +60,11 @@ void GridDrawer::drawVertLines(QPainter &painter)
     const int w = painter.device()->width();
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
+    QVector<QLine> lines;
+    lines.reserve(w / step + 2);
     for (int x = m_offset; x <= w; x += step)
-        painter.drawLine(x, 0, x, h);
+        lines.append(QLine(x, 0, x, h));
+    painter.drawLines(lines);
 }
 
 void GridDrawer::drawSlantLeftLines(QPainter &painter)
@@ -66,8 +73,11 @@ void GridDrawer::drawSlantLeftLines(QPainter &painter)
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
     const int m = qMax(w, h);
+    QVector<QLine> lines;
+    lines.reserve(2 * m / step + 2);
     for (int k = m_offset; k <= 2 * m; k += step)
-        painter.drawLine(0, k, k, 0);
+        lines.append(QLine(0, k, k, 0));
+    painter.drawLines(lines);
 }
 
 void GridDrawer::drawSlantRightLines(QPainter &painter)
@@ -76,8 +86,11 @@ void GridDrawer::drawSlantRightLines(QPainter &painter)
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
     const int m = qMax(w, h);
+    QVector<QLine> lines;
+    lines.reserve(2 * m / step + 2);
     for (int k = m_offset; k < 2 * m; k += step)
-        painter.drawLine(0, m - k, k, m);
+        lines.append(QLine(0, m - k, k, m));
+    painter.drawLines(lines);
 }
 
 void GridDrawer::slot_colorChanged(const QColor &color)

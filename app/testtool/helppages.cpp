@@ -18,8 +18,12 @@ QWidget *column(QWidget *parent, const char *name, const QRect &geometry, bool z
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     auto *layout = new QVBoxLayout(box);
+    // The desktop style's default margins would leave two rows of text no
+    // room in the short boxes: they keep no vertical margin here.
     if (zeroMargins)
         layout->setContentsMargins(0, 0, 0, 0);
+    else
+        layout->setContentsMargins(0, 2, 0, 2);
     for (int i = first; i < first + count; ++i)
         layout->addWidget(labels[i]);
     return box;

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -32,9 +33,15 @@ void OrvGrid::setBackgroundImage(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
+    const QFileInfo info(path);
+    if (path != m_decodedPath || info.lastModified() != m_decodedStamp || info.size() != m_decodedSize) {
+        m_decoded = readPicture(file.readAll());
+        m_decodedPath = path;
+        m_decodedStamp = info.lastModified();
+        m_decodedSize = info.size();
+    }
     file.close();
-    const QImage image = readPicture(bytes);
+    const QImage &image = m_decoded;
     if (image.isNull()) {
         m_bgPixmap = QPixmap();
         return;

@@ -4,6 +4,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDateTime>
+#include <QImage>
 #include <QPen>
 #include <QPixmap>
 
@@ -59,5 +61,12 @@ public slots:
     void update() override;
 
 private:
+    // The last picture decoded, so that resizing the window only rescales
+    // it while its file stays the same.
+    QString m_decodedPath;
+    QDateTime m_decodedStamp;
+    qint64 m_decodedSize = -1;
+    QImage m_decoded;
+
     void drawLines(QPainter &painter, const QColor &color, int width, int stepX, int stepY);
 };
