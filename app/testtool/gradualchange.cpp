@@ -138,7 +138,9 @@ void GradualChangeCtrlWidget::initGradualChangeStatus()
     slot_changeSelectedGradualColor(color);
     m_colorIndex = CommonHelper::getColorIndex(color);
     const QString levelText = m_settings->value(LevelKey).toString();
-    m_level = levelText.isEmpty() ? short(256) : short(levelText.toInt());
+    // A stored level is taken within the levels the page offers, so that a
+    // broken settings file cannot ask for an empty or reversed ramp.
+    m_level = levelText.isEmpty() ? short(256) : short(qBound(32, levelText.toInt(), 256));
 }
 
 void GradualChangeCtrlWidget::saveGradualChangeInfo()

@@ -35,6 +35,8 @@ private slots:
 
     void gradientLevelsAndColours();
     void gradientRestoresAndSaves();
+    void gradientStoredLevelClamped_data();
+    void gradientStoredLevelClamped();
     void gradientPageKeyShowsCheckedColour();
 
 private:
@@ -351,6 +353,27 @@ void TestPages::gradientRestoresAndSaves()
     QCOMPARE(QColor(m_settings->value(QStringLiteral("/setting/gradualChangeColor")).toString()),
              QColor(Qt::green));
     QCOMPARE(m_settings->value(QStringLiteral("/setting/gradualChangeColorLevel")).toInt(), 64);
+}
+
+void TestPages::gradientStoredLevelClamped_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("level");
+    QTest::newRow("missing") << QVariant() << 256;
+    QTest::newRow("hundred") << QVariant(100) << 100;
+    QTest::newRow("not-a-number") << QVariant(QStringLiteral("many")) << 32;
+    QTest::newRow("huge") << QVariant(100000) << 256;
+    QTest::newRow("negative") << QVariant(-5) << 32;
+}
+
+void TestPages::gradientStoredLevelClamped()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, level);
+    if (stored.isValid())
+        m_settings->setValue(QStringLiteral("/setting/gradualChangeColorLevel"), stored);
+    GradualChangeCtrlWidget page(m_window.get(), m_settings.get());
+    QCOMPARE(int(page.m_level), level);
 }
 
 void TestPages::gradientPageKeyShowsCheckedColour()
