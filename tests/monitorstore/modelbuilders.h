@@ -57,7 +57,49 @@ inline void fillSensorSet(MonitorDataModel *set, int seed)
     set->setListCableConnectModelData(cables);
 }
 
-inline ScreenUnitModelData *makeScreen(const QString &name, int cabinets, const QString &com = QStringLiteral("COM3"))
+// What the collectors fill: the receiving card's temperature, humidity,
+// voltage, four power-supply channels and bit-error counts; the monitor
+// card's temperature, humidity, voltage, smoke, door, four fans and eight
+// voltage channels.
+inline void fillCollectedSets(MonitorStoreDataSet *sets, int seed)
+{
+    for (MonitorDataModel *set : {sets->scannerMonitorData(), sets->monitorCardMonitorData()}) {
+        const bool receiving = set == sets->scannerMonitorData();
+        set->setIsOnline(true);
+        set->getTemperatureModelData()->setDTempearature(30.5 + seed % 7);
+        set->getTemperatureModelData()->setIsValid(true);
+        set->getHumidityModelData()->setHumidity(40 + seed % 5);
+        set->getHumidityModelData()->setIsValid(true);
+        set->getVoltageModelData()->setDVoltage(4.9);
+        set->getVoltageModelData()->setIsValid(true);
+        QList<VoltageExpModelData *> channels;
+        for (int i = 0; i < (receiving ? 4 : 8); ++i) {
+            channels << new VoltageExpModelData;
+            channels.last()->setVoltageExtIndex(i);
+            channels.last()->setVoltageExtValue(4.5 + i * 0.01);
+            channels.last()->setIsValid(true);
+        }
+        set->setListVoltageExp(channels);
+        if (receiving) {
+            set->getErrorRateModelData()->setFirstErrorCount(seed % 3);
+            set->getErrorRateModelData()->setIsValid(true);
+            continue;
+        }
+        set->getSmokeModelData()->setIsValid(true);
+        set->getGateModelData()->setIsValid(true);
+        QList<FansModelData *> fans;
+        for (int i = 0; i < 4; ++i) {
+            fans << new FansModelData;
+            fans.last()->setFanIndex(i);
+            fans.last()->setFanVeloty(2000 + seed + i);
+            fans.last()->setIsValid(true);
+        }
+        set->setListFanInfo(fans);
+    }
+}
+
+inline ScreenUnitModelData *makeScreen(const QString &name, int cabinets, const QString &com = QStringLiteral("COM3"),
+                                       bool collectedOnly = false)
 {
     auto *screen = new ScreenUnitModelData;
     screen->setStrScreenName(name);
@@ -76,19 +118,23 @@ inline ScreenUnitModelData *makeScreen(const QString &name, int cabinets, const 
         cabinet->setHeight(128);
         cabinet->setIsOnline(i % 5 != 4);
         cabinet->setDeviceModelId(4355);
-        fillSensorSet(cabinet->getMonitorDataModel()->scannerMonitorData(), i);
-        fillSensorSet(cabinet->getMonitorDataModel()->monitorCardMonitorData(), i + 1);
+        if (collectedOnly) {
+            fillCollectedSets(cabinet->getMonitorDataModel(), i);
+        } else {
+            fillSensorSet(cabinet->getMonitorDataModel()->scannerMonitorData(), i);
+            fillSensorSet(cabinet->getMonitorDataModel()->monitorCardMonitorData(), i + 1);
+        }
         list << cabinet;
     }
     screen->setListModelScanCardUnion(list);
     return screen;
 }
 
-inline void fillScreens(MonitorStoreController &controller, int cabinetsPerScreen, int screens = 2)
+inline void fillScreens(MonitorStoreController &controller, int cabinetsPerScreen, int screens = 2, bool collectedOnly = false)
 {
     QList<ScreenUnitModelData *> list;
     for (int s = 0; s < screens; ++s)
-        list << makeScreen(QStringLiteral("Screen%1").arg(s + 1), cabinetsPerScreen);
+        list << makeScreen(QStringLiteral("Screen%1").arg(s + 1), cabinetsPerScreen, QStringLiteral("COM3"), collectedOnly);
     controller.getScreenModeData()->setListScreenUnitModelData(list, true);
 }
 
