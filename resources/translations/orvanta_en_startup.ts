@@ -136,4 +136,55 @@
         <translation>The language dialog is not available yet.</translation>
     </message>
 </context>
+<context>
+    <name>DevicesMacthing</name>
+    <message>
+        <source>匹配设备</source>
+        <translation>Match Devices</translation>
+    </message>
+    <message>
+        <source>离线设备</source>
+        <translation>Offline devices</translation>
+    </message>
+    <message>
+        <source>在线设备</source>
+        <translation>Online devices</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation> units</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>该端口下设备已经被匹配，不能再次匹配！</source>
+        <translation>The devices on this port are already matched and cannot be matched again!</translation>
+    </message>
+    <message>
+        <source>不同设备类型不能匹配！</source>
+        <translation>Devices of different types cannot be matched!</translation>
+    </message>
+    <message>
+        <source>该设备已经被匹配！</source>
+        <translation>This device is already matched!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
 </TS>

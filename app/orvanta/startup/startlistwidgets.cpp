@@ -336,7 +336,7 @@ void ListWidgetEx::setFontColor(const QColor &colour)
 CustomListWidgetItem *ListWidgetEx::addCustomItem(const QString &displayText, const QString &value)
 {
     auto *row = new QListWidgetItem(this);
-    row->setSizeHint(QSize(row->sizeHint().width(), EquipListWidget::RowHeight));
+    row->setSizeHint(QSize(0, EquipListWidget::RowHeight)); // the view gives the width
     auto *entry = new CustomListWidgetItem;
     connect(entry, &CustomListWidgetItem::signal_notifyProjectPath, this, &ListWidgetEx::slot_notifyProjectPath);
     connect(entry, &CustomListWidgetItem::signal_notifyDeleteItem, this, &ListWidgetEx::slot_notifyDeleteItem);
@@ -437,7 +437,7 @@ QString EquipListWidget::refLabelText() const
 void EquipListWidget::addCustomItem(const QStringList &texts, bool withEnterButton)
 {
     auto *row = new QListWidgetItem(m_list);
-    row->setSizeHint(QSize(row->sizeHint().width(), RowHeight));
+    row->setSizeHint(QSize(0, RowHeight)); // the view gives the width
     auto *entry = new CustomListWidgetMulItem(texts, m_list, withEnterButton);
     connect(entry, &CustomListWidgetMulItem::signal_itemDoubleClicked, this,
             &EquipListWidget::slot_deviceItemDoubleClicked);

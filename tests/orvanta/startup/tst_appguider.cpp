@@ -1,0 +1,610 @@
+#include "fakemainwindow.h"
+#include "startuptestsupport.h"
+
+#include "cabinetinfo.h"
+#include "elidingcontrols.h"
+#include "orvantadefines.h"
+#include "programfolder.h"
+#include "sharedini.h"
+#include "startup/screeninfpublisher.h"
+#include "startup/startlistwidgets.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "toolbuttons.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace StartupTest;
+
+namespace {
+
+const QString ComA = QStringLiteral("COM3");
+const QString ComB = QStringLiteral("COM4");
+
+// Answers the next modal box with a key (Return: 1, Escape: 0) and records
+// that one was shown.
+struct BoxAnswer
+{
+    int shown = 0;
+    QString text;
+};
+
+void answerNextBox(BoxAnswer *record, Qt::Key key)
+{
+    QTimer::singleShot(0, [record, key] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box) {
+            answerNextBox(record, key);
+            return;
+        }
+        ++record->shown;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            record->text += label->text();
+        QTest::keyClick(box, key);
+    });
+}
+
+QLabel *stateLabel(AppGuider &page)
+{
+    return page.findChild<QLabel *>(QStringLiteral("label_3"));
+}
+
+} // namespace
+
+class tst_AppGuider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpStateVersionAndMainWindow();
+    void serverNotConnectedAtStart();
+    void recentProjectsNewestFirstWithWarnings();
+    void deletingARecentProject_data();
+    void deletingARecentProject();
+    void devicesAndScreensFromThePublisher();
+    void deviceListText_data();
+    void deviceListText();
+    void openingADeviceEntry();
+    void registerErrorBringsTheStartPageBack();
+    void languageList_data();
+    void languageList();
+    void languageSwitchAndOutsideChange();
+    void wizardAndMainWindowRoundTrip();
+    void draggingTheWindow();
+    void withoutMainWindowNothingEnters();
+    void screenshot();
+
+private:
+    AppGuider *makePage(bool withMainWindow = true);
+    void writeConfig(const QString &version, int maxCabinets, const QMap<QString, QDateTime> &projects);
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_archives;
+    FakeLinkProxy *m_proxy = nullptr;
+    FakeDeviceLink *m_link = nullptr;
+    FakeMainWindow *m_mainWindow = nullptr;
+    FakeCreateProjectForm *m_wizard = nullptr;
+    AppGuider *m_page = nullptr;
+};
+
+void tst_AppGuider::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir program(m_program.path());
+    QVERIFY(program.mkpath(QStringLiteral("Devices")));
+    QVERIFY(program.mkpath(QStringLiteral("Lang")));
+    QVERIFY(writeCapabilities(program.filePath(QStringLiteral("Devices"))));
+    for (const QString &qm : {QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_zh_CN.qm")})
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + qm, program.filePath(QStringLiteral("Lang/")) + qm));
+    QSettings ver(program.filePath(SYS_APP_VER), QSettings::IniFormat);
+    ver.setValue(SYS_APPVER_KEY, QStringLiteral("2.5.1"));
+    ver.sync();
+    Startup::setProgramFolder(m_program.path());
+}
+
+void tst_AppGuider::init()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    m_link = new FakeDeviceLink;
+    m_link->proxy = m_proxy;
+    DeviceLink::setInstance(m_link);
+    writeConfig(QStringLiteral("2.5.1"), 2500, {});
+}
+
+void tst_AppGuider::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_wizard;
+    m_wizard = nullptr;
+    m_mainWindow = nullptr; // the page deleted it
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    delete m_link;
+    m_proxy->stop();
+    delete m_proxy;
+}
+
+void tst_AppGuider::writeConfig(const QString &version, int maxCabinets, const QMap<QString, QDateTime> &projects)
+{
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+    loader->getSystemConfig()->setVersion(version);
+    loader->getSystemConfig()->setMaxCabinetNum(maxCabinets);
+    loader->getSystemConfig()->setProjectMap(projects);
+    loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+    QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+    SystemConfigLoader::deleteInstance();
+}
+
+AppGuider *tst_AppGuider::makePage(bool withMainWindow)
+{
+    StartPageHooks hooks;
+    if (withMainWindow) {
+        hooks.mainWindow = [this](ScreenInfPublisher *, AppGuider *page) {
+            m_mainWindow = new FakeMainWindow;
+            connectStartPage(m_mainWindow, page);
+            return m_mainWindow;
+        };
+        hooks.createProjectForm = [this](QWidget *) {
+            m_wizard = new FakeCreateProjectForm;
+            return m_wizard;
+        };
+    }
+    AppGuider::setHooks(hooks);
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    m_page->show();
+    m_page->updateLanguage();
+    return m_page;
+}
+
+void tst_AppGuider::startUpStateVersionAndMainWindow()
+{
+    writeConfig(QStringLiteral("1.0"), 100, {});
+    AppGuider *page = makePage();
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    // A new version resets the cabinet limit.
+    QCOMPARE(config->getVersion(), QStringLiteral("2.5.1"));
+    QCOMPARE(config->getMaxCabinetNum(), 2500);
+    QVERIFY(!config->getFirstLoad());
+    QCOMPARE(page->versionText(), QStringLiteral("Orvanta 2.5.1"));
+    QCOMPARE(m_link->inits, 1);
+    QVERIFY(page->serverConnected());
+    QVERIFY(m_mainWindow);
+    QVERIFY(m_mainWindow->serverState);
+    QVERIFY(m_mainWindow->isHidden());
+    QCOMPARE(page->serverPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer"));
+    QCOMPARE(m_mainWindow->menus.size(), 2);
+    QCOMPARE(page->size(), QSize(803, 713));
+}
+
+void tst_AppGuider::serverNotConnectedAtStart()
+{
+    m_link->initResult = false;
+    m_link->restartResult = false;
+    AppGuider *page = makePage();
+    QVERIFY(!page->serverConnected());
+    QVERIFY(!m_mainWindow->serverState);
+    const QString notConnected = stateLabel(*page)->text();
+    // A refresh retries the server; "cancel" keeps the page with empty lists.
+    BoxAnswer box;
+    answerNextBox(&box, Qt::Key_Escape);
+    page->equipListWidget()->titleWidget()->refreshButton()->click();
+    QCOMPARE(box.shown, 1);
+    QCOMPARE(m_link->restarts, 1);
+    QCOMPARE(m_link->reconnects, 0);
+    QVERIFY(page->isVisible());
+    QCOMPARE(stateLabel(*page)->text(), notConnected);
+    // The retry succeeds the next time.
+    m_link->restartResult = true;
+    page->equipListWidget()->titleWidget()->refreshButton()->click();
+    QVERIFY(page->serverConnected());
+    QCOMPARE(m_link->reconnects, 1);
+    QVERIFY(m_mainWindow->serverState);
+    QVERIFY(page->equipListWidget()->isRefreshAnimationShown());
+}
+
+void tst_AppGuider::recentProjectsNewestFirstWithWarnings()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString a = m_archives.filePath(QStringLiteral("a.srcx"));
+    const QString c = m_archives.filePath(QStringLiteral("c.srcx"));
+    QFile(a).open(QIODevice::WriteOnly);
+    QFile(c).open(QIODevice::WriteOnly);
+    const QString gone = m_archives.filePath(QStringLiteral("gone.srcx"));
+    writeConfig(QStringLiteral("2.5.1"), 2500, {{a, now.addDays(-3)}, {gone, now.addDays(-1)}, {c, now.addSecs(-60)}});
+    AppGuider *page = makePage();
+    ListWidgetEx *list = page->pListWidget()->getListWidget();
+    QCOMPARE(list->count(), 3);
+    QStringList names;
+    QList<bool> warnings;
+    for (int row = 0; row < list->count(); ++row) {
+        auto *entry = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(row)));
+        names << entry->displayInfo();
+        warnings << entry->hasWarningIcon();
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("c.srcx"), QStringLiteral("gone.srcx"), QStringLiteral("a.srcx")}));
+    QCOMPARE(warnings, (QList<bool>{false, true, false}));
+
+    // A click opens the archive in the main window and hides the page.
+    auto *first = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QTest::mousePress(first, Qt::LeftButton);
+    QCOMPARE(m_mainWindow->opened, QStringList{c});
+    QVERIFY(page->isHidden());
+    QVERIFY(m_mainWindow->isVisible());
+    // Back to the start page: shown, main window hidden, list rebuilt.
+    emit m_mainWindow->signal_close(false);
+    QVERIFY(page->isVisible());
+    QVERIFY(m_mainWindow->isHidden());
+    QCOMPARE(page->pListWidget()->getListWidget()->count(), 3);
+
+    // An archive that fails to load keeps the page.
+    m_mainWindow->openResult = false;
+    auto *missing = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(1)));
+    QTest::mousePress(missing, Qt::LeftButton);
+    QVERIFY(page->isVisible());
+    QVERIFY(missing->hasWarningIcon());
+}
+
+void tst_AppGuider::deletingARecentProject_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("left");
+    QTest::newRow("no") << int(Qt::Key_Escape) << 2;
+    QTest::newRow("yes") << int(Qt::Key_Return) << 1;
+}
+
+void tst_AppGuider::deletingARecentProject()
+{
+    QFETCH(int, key);
+    QFETCH(int, left);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString a = m_archives.filePath(QStringLiteral("a.srcx"));
+    const QString b = m_archives.filePath(QStringLiteral("b.srcx"));
+    writeConfig(QStringLiteral("2.5.1"), 2500, {{a, now.addDays(-2)}, {b, now.addDays(-1)}});
+    AppGuider *page = makePage();
+    ListWidgetEx *list = page->pListWidget()->getListWidget();
+    auto *newest = static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(0)));
+    QCOMPARE(newest->getProjectPath(), b);
+    BoxAnswer box;
+    answerNextBox(&box, Qt::Key(key));
+    newest->deleteButton()->show();
+    QTest::mouseClick(newest->deleteButton(), Qt::LeftButton);
+    QCOMPARE(box.shown, 1);
+    QCOMPARE(list->count(), left);
+    const QMap<QString, QDateTime> stored = SystemConfigLoader::getInstance()->getSystemConfig()->getProjectMap();
+    QCOMPARE(stored.size(), left);
+    QCOMPARE(stored.contains(b), left == 2);
+}
+
+void tst_AppGuider::devicesAndScreensFromThePublisher()
+{
+    addCards(m_proxy, ComA, 3);
+    addCards(m_proxy, ComB, 1);
+    const QString u = QUuid::createUuid().toString();
+    const QString v = QUuid::createUuid().toString();
+    SoftSpaceScreenMap map;
+    for (int i = 0; i < 3; ++i) {
+        auto *screens = new QList<ScreenDataInSoftSpace *>{
+            storedScreen(u, {storedCabinet(0, 0, i * 128, 0, QStringLiteral("Hall"))})};
+        map.insert(new DeviceBaseInfo(Model, ComA, qint8(i), true, 4, 3, 1), screens);
+    }
+    map.insert(new DeviceBaseInfo(0x7777, ComB, 0, true, 4, 1, 1),
+               new QList<ScreenDataInSoftSpace *>{storedScreen(v, {storedCabinet(0, 0, 0, 0)})});
+    QVERIFY(storeScreens(m_proxy, map));
+    AppGuider *page = makePage();
+    m_link->setCascade(ComA, Model, 3);
+    m_link->addCascade(ComB, 0x7777, 1);
+    QSignalSpy changed(page->screenInfPublisher(), &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(changed.wait(5000));
+
+    QCOMPARE(page->equipItems(), (QList<QStringList>{{ComA, QStringLiteral("Kivo4355"), QStringLiteral("3")},
+                                                     {ComB, QString(), QStringLiteral("1")}}));
+    const QList<CustomListWidgetMulItem *> devices = page->equipListWidget()->getItems();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(0)->getLabelList().at(2)->text(), QStringLiteral("3台"));
+    QVERIFY(devices.at(0)->enterButton());
+    const QList<CustomListWidgetMulItem *> screens = page->screenListWidget()->getItems();
+    QCOMPARE(screens.size(), 2);
+    QStringList labels;
+    for (const CustomListWidgetMulItem *entry : screens) {
+        labels << entry->getLabelList().at(0)->text();
+        QCOMPARE(entry->toolTip(), QStringLiteral("双击配屏"));
+        QVERIFY(!entry->enterButton());
+    }
+    QVERIFY(labels.contains(QStringLiteral("Hall")));
+    QVERIFY(labels.contains(QStringLiteral("屏幕1")) || labels.contains(QStringLiteral("屏幕2")));
+    const int hall = labels.indexOf(QStringLiteral("Hall"));
+    QCOMPARE(screens.at(hall)->getLabelList().at(1)->text(), QStringLiteral("384x64"));
+
+    // In English the generic word changes, the own name stays.
+    page->changedCurrentLang(SYS_LANG_EN);
+    QStringList english;
+    for (const CustomListWidgetMulItem *entry : page->screenListWidget()->getItems())
+        english << entry->getLabelList().at(0)->text();
+    QVERIFY(english.contains(QStringLiteral("Hall")));
+    QVERIFY(english.contains(QStringLiteral("Screen 1")) || english.contains(QStringLiteral("Screen 2")));
+    QCOMPARE(page->equipListWidget()->getItems().at(0)->getLabelList().at(2)->text(), QStringLiteral("3 units"));
+
+    // Double click on a screen opens the screens in the main window.
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QCOMPARE(m_mainWindow->createScreenShows, 1);
+    QVERIFY(page->isHidden());
+
+    // Devices gone: both lists empty.
+    m_link->devices.clear();
+    m_link->connectAll();
+    QVERIFY(page->equipListWidget()->getItems().isEmpty());
+    QVERIFY(page->screenListWidget()->getItems().isEmpty());
+}
+
+void tst_AppGuider::deviceListText_data()
+{
+    QTest::addColumn<QList<DeviceBaseInfo *>>("devices");
+    QTest::addColumn<QString>("text");
+    auto dev = [](const QString &port, int id, int model) {
+        return new DeviceBaseInfo(model, port, qint8(id), true, 4, 3, 1);
+    };
+    QTest::newRow("empty") << QList<DeviceBaseInfo *>{} << QStringLiteral("[]");
+    QTest::newRow("cascade of three")
+        << QList<DeviceBaseInfo *>{dev(ComA, 0, 4355), dev(ComA, 1, 4355), dev(ComA, 2, 4355)}
+        << QStringLiteral("[{\"PortName\":\"COM3\",\"DeviceID\":0,\"DeviceModelID\":4355,\"DeviceCount\":3},"
+                          "{\"PortName\":\"COM3\",\"DeviceID\":1,\"DeviceModelID\":4355,\"DeviceCount\":3},"
+                          "{\"PortName\":\"COM3\",\"DeviceID\":2,\"DeviceModelID\":4355,\"DeviceCount\":3}]");
+    QTest::newRow("escaped, signed, null skipped")
+        << QList<DeviceBaseInfo *>{dev(QStringLiteral("a\"b\\c"), -1, 7), nullptr}
+        << QStringLiteral("[{\"PortName\":\"a\\\"b\\\\c\",\"DeviceID\":-1,\"DeviceModelID\":7,\"DeviceCount\":1}]");
+}
+
+void tst_AppGuider::deviceListText()
+{
+    QFETCH(QList<DeviceBaseInfo *>, devices);
+    QFETCH(QString, text);
+    QCOMPARE(AppGuider::traserferDeviceBase(devices), text);
+    qDeleteAll(devices);
+}
+
+void tst_AppGuider::openingADeviceEntry()
+{
+    AppGuider *page = makePage();
+    m_link->setCascade(ComA, Model, 3);
+    m_link->addCascade(ComB, 0x2000, 1); // its model does not support the plug-in
+    addCards(m_proxy, ComA, 3);
+    addCards(m_proxy, ComB, 1);
+    QSignalSpy changed(page->screenInfPublisher(), &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(changed.wait(5000));
+    const QList<CustomListWidgetMulItem *> entries = page->equipListWidget()->getItems();
+    QCOMPARE(entries.size(), 2);
+
+    // Unsupported model: a warning, nothing handed over.
+    BoxAnswer box;
+    answerNextBox(&box, Qt::Key_Return);
+    QTest::mouseClick(entries.at(1)->enterButton(), Qt::LeftButton);
+    QCOMPARE(box.shown, 1);
+    QVERIFY(!QFileInfo::exists(SharedIni::deviceIniPath()));
+
+    // The plug-in's devices: written to "DeviceUpdate.ini" (the plug-in
+    // itself is not part of this test and fails to load).
+    QTest::mouseDClick(entries.at(0)->getLabelList().first(), Qt::LeftButton);
+    QString written;
+    QVERIFY(SharedIni::readIni(SharedIni::deviceIniPath(), SYS_DEVICE_KEY, written));
+    QVERIFY(written.startsWith(QStringLiteral("[{\"PortName\":\"COM3\",\"DeviceID\":0,")));
+    QCOMPARE(written.count(QStringLiteral("\"DeviceCount\":3")), 3);
+}
+
+void tst_AppGuider::registerErrorBringsTheStartPageBack()
+{
+    AppGuider *page = makePage();
+    m_link->setCascade(ComA, Model, 1);
+    addCards(m_proxy, ComA, 1);
+    QSignalSpy changed(page->screenInfPublisher(), &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(page->equipListWidget()->getItems().size(), 1);
+
+    // Start page shown: no question.
+    BoxAnswer none;
+    m_link->registerError();
+    QCOMPARE(none.shown, 0);
+    QVERIFY(!page->serverConnected());
+    QCOMPARE(stateLabel(*page)->text(), QStringLiteral("服务已退出"));
+    QVERIFY(page->equipListWidget()->getItems().isEmpty());
+    QVERIFY(!m_mainWindow->serverState);
+    m_link->registerError(); // a second report changes nothing
+    QCOMPARE(stateLabel(*page)->text(), QStringLiteral("服务已退出"));
+
+    // With a project open: asked to save, then back on the start page.
+    page->equipListWidget()->titleWidget()->refreshButton()->click(); // reconnects
+    QVERIFY(page->serverConnected());
+    QCOMPARE(stateLabel(*page)->text(), QStringLiteral("服务已连接"));
+    m_mainWindow->show();
+    page->hide();
+    BoxAnswer save;
+    answerNextBox(&save, Qt::Key_Return);
+    m_link->registerError();
+    QCOMPARE(save.shown, 1);
+    QVERIFY(save.text.contains(QStringLiteral("是否保存当前工程")));
+    QCOMPARE(m_mainWindow->saves, 1);
+    QVERIFY(page->isVisible());
+    QVERIFY(m_mainWindow->isHidden());
+}
+
+void tst_AppGuider::languageList_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("names"); // as a set
+    QTest::newRow("six") << QStringList{QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_zh_CN.qm"),
+                                        QStringLiteral("Orvanta_fr.qm"), QStringLiteral("Orvanta_de.qm"),
+                                        QStringLiteral("Orvanta_es.qm"), QStringLiteral("Orvanta_ru.qm")}
+                         << QStringList{SYS_LANG_EN, SYS_LANG_ZH_CN};
+    QTest::newRow("no Chinese") << QStringList{QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_fr.qm")}
+                                << QStringList{SYS_LANG_EN};
+    QTest::newRow("empty") << QStringList{} << QStringList{};
+}
+
+void tst_AppGuider::languageList()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, names);
+    QTemporaryDir folder;
+    for (const QString &file : files)
+        QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
+    QStringList list = AppGuider::loadLanguageFile(folder.path());
+    QCOMPARE(list.size(), names.size());
+    list.sort();
+    names.sort();
+    QCOMPARE(list, names);
+}
+
+void tst_AppGuider::languageSwitchAndOutsideChange()
+{
+    AppGuider *page = makePage();
+    QSignalSpy created(page, &QObject::objectNameChanged); // keeps the event loop honest
+    ToolButtonCombine *offline = page->functionButton(0);
+    const QString ini = page->languageIniPath();
+    QVERIFY(QFileInfo::exists(ini));
+
+    page->changedCurrentLang(SYS_LANG_EN);
+    QCOMPARE(offline->text(), QStringLiteral("New offline design"));
+    QCOMPARE(stateLabel(*page)->text(), QStringLiteral("Service connected"));
+    QCOMPARE(page->equipListWidget()->title(), QStringLiteral("Devices"));
+    QString value;
+    QVERIFY(SharedIni::readIni(ini, SYS_LANGUAGE_KEY, value));
+    QCOMPARE(value, SYS_LANG_EN);
+    SystemConfigLoader::deleteInstance();
+    QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+    QCOMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType(), SYS_LANG_EN);
+    SystemConfigLoader::deleteInstance();
+    page->LoadConfigFile();
+    QVERIFY(m_mainWindow->updates > 0);
+
+    // Another program writes Chinese: the page follows without writing back.
+    const QDateTime before = QFileInfo(ini).lastModified();
+    {
+        QSettings other(ini, QSettings::IniFormat);
+        other.setValue(SYS_LANGUAGE_KEY, SYS_LANG_ZH_CN);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(offline->text(), QStringLiteral("新建离线设计"), 5000);
+    QCOMPARE(page->strLangType(), SYS_LANG_ZH_CN);
+    QVERIFY(SharedIni::readIni(ini, SYS_LANGUAGE_KEY, value));
+    QCOMPARE(value, SYS_LANG_ZH_CN);
+    Q_UNUSED(before)
+
+    // A language without a translation file keeps the texts but takes the name.
+    {
+        QSettings other(ini, QSettings::IniFormat);
+        other.setValue(SYS_LANGUAGE_KEY, SYS_LANG_DE);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page->strLangType(), SYS_LANG_DE, 5000);
+    QCOMPARE(offline->text(), QStringLiteral("新建离线设计"));
+    QCOMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType(), SYS_LANG_DE);
+
+    // The main window's menu ends in the same switch.
+    emit m_mainWindow->signal_languageChanged(m_mainWindow, SYS_LANG_EN);
+    QCOMPARE(offline->text(), QStringLiteral("New offline design"));
+    QCOMPARE(m_mainWindow->languages.last(), SYS_LANG_EN);
+}
+
+void tst_AppGuider::wizardAndMainWindowRoundTrip()
+{
+    AppGuider *page = makePage();
+    QVERIFY(m_wizard);
+    // Cancelled: the start page stays.
+    page->functionButton(0)->click();
+    QCOMPARE(m_wizard->runs, 1);
+    QVERIFY(!m_wizard->online);
+    QVERIFY(page->isVisible());
+    QVERIFY(m_mainWindow->isHidden());
+    // Accepted online: the main window builds the project.
+    m_wizard->result = 1;
+    page->functionButton(1)->click();
+    QVERIFY(m_wizard->online);
+    QCOMPARE(m_mainWindow->creates, 1);
+    QVERIFY(m_mainWindow->autoLine);
+    QVERIFY(page->isHidden());
+    // The main window asks for a new project in its own mode.
+    m_mainWindow->online = false;
+    emit m_mainWindow->signal_createProject();
+    QCOMPARE(m_wizard->runs, 3);
+    QVERIFY(!m_wizard->online);
+    // Closing with exit saves the configuration and closes the page.
+    const QString file = AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME;
+    QFile::remove(file);
+    emit m_mainWindow->signal_close(true);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(page->isHidden());
+}
+
+void tst_AppGuider::draggingTheWindow()
+{
+    AppGuider *page = makePage();
+    page->move(100, 100);
+    const QPoint start = page->pos();
+    // A move without a press does not move it.
+    QMouseEvent move(QEvent::MouseMove, QPoint(10, 10), page->mapToGlobal(QPoint(10, 10)) + QPoint(30, 30),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &move);
+    QCOMPARE(page->pos(), start);
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QApplication::sendEvent(page, &move);
+    QCOMPARE(page->pos(), start + QPoint(30, 30));
+    QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    const QPoint dropped = page->pos();
+    QMouseEvent later(QEvent::MouseMove, QPoint(10, 10), page->mapToGlobal(QPoint(50, 50)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &later);
+    QCOMPARE(page->pos(), dropped);
+}
+
+void tst_AppGuider::withoutMainWindowNothingEnters()
+{
+    AppGuider *page = makePage(false);
+    QVERIFY(!page->mainWindow());
+    BoxAnswer box;
+    answerNextBox(&box, Qt::Key_Return);
+    page->functionButton(0)->click();
+    QCOMPARE(box.shown, 1);
+    QVERIFY(box.text.contains(QStringLiteral("主窗口")));
+    QVERIFY(page->isVisible());
+}
+
+void tst_AppGuider::screenshot()
+{
+    const QByteArray target = qgetenv("ORVANTA_STARTPAGE_PNG");
+    if (target.isEmpty())
+        QSKIP("set ORVANTA_STARTPAGE_PNG to a file to look at the start page");
+    const QDateTime now = QDateTime::currentDateTime();
+    writeConfig(QStringLiteral("2.5.1"), 2500,
+                {{QStringLiteral("/home/user/Projects/Hall.srcx"), now.addDays(-1)},
+                 {m_archives.filePath(QStringLiteral("Stage.srcx")), now}});
+    QFile(m_archives.filePath(QStringLiteral("Stage.srcx"))).open(QIODevice::WriteOnly);
+    AppGuider *page = makePage();
+    m_link->setCascade(ComA, Model, 3);
+    addCards(m_proxy, ComA, 3);
+    QSignalSpy changed(page->screenInfPublisher(), &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(changed.wait(5000));
+    if (qgetenv("ORVANTA_STARTPAGE_LANG") == "en")
+        page->changedCurrentLang(SYS_LANG_EN);
+    QVERIFY(page->grab().save(QString::fromLocal8Bit(target)));
+}
+
+QTEST_MAIN(tst_AppGuider)
+#include "tst_appguider.moc"

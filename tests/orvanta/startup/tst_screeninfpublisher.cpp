@@ -1,0 +1,280 @@
+#include "cabinetinfo.h"
+#include "startup/screeninfpublisher.h"
+#include "startuptestsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace StartupTest;
+
+namespace {
+const QString ComA = QStringLiteral("COM3");
+const QString ComB = QStringLiteral("COM4");
+}
+
+class tst_ScreenInfPublisher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstConnectReadsMergesAndAnnounces();
+    void unchangedOrReorderedAnnouncesAtOnce_data();
+    void unchangedOrReorderedAnnouncesAtOnce();
+    void reConnectReadsAgainWithSponsor();
+    void allDevicesGoneEmptiesAtOnce();
+    void requestsDuringReadAreRefused();
+    void failedDeviceIsMissingAndReported();
+    void screensOutliveThePublishersList();
+    void givenMapIsAnnouncedLikeARead();
+
+private:
+    // Three devices on COM3 store screen U (one cabinet each); device 0 also
+    // stores screen V.
+    void storeThreeDeviceScreen();
+    bool waitAnnouncement(QSignalSpy &spy, int count = 1);
+
+    QTemporaryDir m_caps;
+    FakeLinkProxy *m_proxy = nullptr;
+    FakeDeviceLink *m_link = nullptr;
+    ScreenInfPublisher *m_publisher = nullptr;
+    QString m_u;
+    QString m_v;
+};
+
+void tst_ScreenInfPublisher::initTestCase()
+{
+    QVERIFY(writeCapabilities(m_caps.path()));
+    QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
+}
+
+void tst_ScreenInfPublisher::init()
+{
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    addCards(m_proxy, ComA, 3);
+    addCards(m_proxy, ComB, 1);
+    m_link = new FakeDeviceLink;
+    m_link->proxy = m_proxy;
+    DeviceLink::setInstance(m_link);
+    m_publisher = new ScreenInfPublisher;
+}
+
+void tst_ScreenInfPublisher::cleanup()
+{
+    delete m_publisher;
+    DeviceLink::setInstance(nullptr);
+    delete m_link;
+    m_proxy->stop();
+    delete m_proxy;
+}
+
+void tst_ScreenInfPublisher::storeThreeDeviceScreen()
+{
+    m_u = QUuid::createUuid().toString();
+    m_v = QUuid::createUuid().toString();
+    SoftSpaceScreenMap map;
+    for (int i = 0; i < 3; ++i) {
+        auto *screens = new QList<ScreenDataInSoftSpace *>{
+            storedScreen(m_u, {storedCabinet(0, 0, i * 128, 0, i == 0 ? QStringLiteral("Hall") : QString())})};
+        if (i == 0)
+            screens->append(storedScreen(m_v, {storedCabinet(1, 0, 0, 0)}));
+        map.insert(new DeviceBaseInfo(Model, ComA, qint8(i), true, 4, 3, 1), screens);
+    }
+    QVERIFY(storeScreens(m_proxy, map));
+}
+
+bool tst_ScreenInfPublisher::waitAnnouncement(QSignalSpy &spy, int count)
+{
+    return QTest::qWaitFor([&] { return spy.size() >= count; }, 5000);
+}
+
+void tst_ScreenInfPublisher::firstConnectReadsMergesAndAnnounces()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy reads(m_publisher, &ScreenInfPublisher::signal_readScreenData);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    CommonFunctionFlags::isFirstLoad = false;
+    m_link->connectAll();
+    QVERIFY(m_publisher->isReading());
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(CommonFunctionFlags::isFirstLoad);
+    QVERIFY(waitAnnouncement(changed));
+    QCOMPARE(changed.size(), 1);
+    const QList<QVariant> args = changed.first();
+    QCOMPARE(args.at(1).value<void *>(), nullptr);
+    QCOMPARE(args.at(2).toBool(), true);
+    QCOMPARE(args.at(3).toBool(), true);
+    QCOMPARE(m_publisher->getDeviceList()->size(), 3);
+    // U stored on three devices is one screen with the cabinets of all three.
+    QList<ScreenDataInEditZone *> screens = *m_publisher->getScreenData();
+    QCOMPARE(screens.size(), 2);
+    ScreenDataInEditZone *u = screens.at(0)->uuid == QUuid(m_u) ? screens.at(0) : screens.at(1);
+    QCOMPARE(u->uuid, QUuid(m_u));
+    QCOMPARE(u->cabinets.size(), 3);
+    QSet<int> devices;
+    for (const CabinetInfo *c : u->cabinets)
+        devices << c->getDeviceInfo()->getDeviceID();
+    QCOMPARE(devices, (QSet<int>{0, 1, 2}));
+    QVERIFY(m_publisher->lastReadFailures().isEmpty());
+    QVERIFY(!m_publisher->isReading());
+}
+
+void tst_ScreenInfPublisher::unchangedOrReorderedAnnouncesAtOnce_data()
+{
+    QTest::addColumn<bool>("reorder");
+    QTest::newRow("same order") << false;
+    QTest::newRow("reordered") << true;
+}
+
+void tst_ScreenInfPublisher::unchangedOrReorderedAnnouncesAtOnce()
+{
+    QFETCH(bool, reorder);
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    m_link->addCascade(ComB, Model, 1);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    const int screens = m_publisher->getScreenData()->size();
+    QCOMPARE(screens, 2);
+    const int requests = m_proxy->requestCount();
+
+    if (reorder)
+        std::reverse(m_link->devices.begin(), m_link->devices.end());
+    changed.clear();
+    m_link->connectAll();
+    // At once, without a read.
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(1).value<void *>(), nullptr);
+    QCOMPARE(changed.first().at(2).toBool(), true);
+    QCOMPARE(changed.first().at(3).toBool(), false);
+    QVERIFY(!m_publisher->isReading());
+    QCOMPARE(m_proxy->requestCount(), requests);
+    QCOMPARE(m_publisher->getScreenData()->size(), screens);
+}
+
+void tst_ScreenInfPublisher::reConnectReadsAgainWithSponsor()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    changed.clear();
+    const int requests = m_proxy->requestCount();
+
+    int sponsor = 0;
+    m_publisher->reConnect(&sponsor);
+    m_publisher->reConnect(this); // pending: ignored
+    QCOMPARE(m_link->reconnects, 1);
+    QVERIFY(m_publisher->isReconnecting());
+    m_link->connectAll();
+    QVERIFY(m_publisher->isReading());
+    QVERIFY(waitAnnouncement(changed));
+    QCOMPARE(changed.first().at(1).value<void *>(), static_cast<void *>(&sponsor));
+    QCOMPARE(changed.first().at(3).toBool(), false);
+    QVERIFY(m_proxy->requestCount() > requests);
+    QCOMPARE(m_publisher->getScreenData()->size(), 2);
+}
+
+void tst_ScreenInfPublisher::allDevicesGoneEmptiesAtOnce()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    changed.clear();
+
+    m_link->devices.clear();
+    m_link->connectAll();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(3).toBool(), true);
+    QVERIFY(m_publisher->getDeviceList()->isEmpty());
+    QVERIFY(m_publisher->getScreenData()->isEmpty());
+}
+
+void tst_ScreenInfPublisher::requestsDuringReadAreRefused()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    m_proxy->holdWhen(FakeLinkProxy::any());
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    QSignalSpy reads(m_publisher, &ScreenInfPublisher::signal_readScreenData);
+    m_link->connectAll();
+    QVERIFY(m_publisher->isReading());
+
+    // A reconnection would be lost in the read: refused, so the refresh
+    // button still works afterwards.
+    m_publisher->reConnect(this);
+    QCOMPARE(m_link->reconnects, 0);
+    QVERIFY(!m_publisher->isReconnecting());
+    m_publisher->refreshData(this);
+    QCOMPARE(reads.size(), 1);
+    m_link->connectAll(); // ignored while reading
+    QCOMPARE(reads.size(), 1);
+
+    m_proxy->clearRules();
+    QTRY_VERIFY_WITH_TIMEOUT(m_proxy->heldCount() > 0, 5000);
+    m_proxy->releaseHeld();
+    QVERIFY(waitAnnouncement(changed));
+    QCOMPARE(changed.size(), 1);
+    m_publisher->reConnect(this);
+    QCOMPARE(m_link->reconnects, 1);
+}
+
+void tst_ScreenInfPublisher::failedDeviceIsMissingAndReported()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    m_link->addCascade(ComB, Model, 1);
+    m_proxy->failWhen(FakeLinkProxy::cardIs(SimulatedCardMemory::sender(ComB, 0)), CommResults::timeout,
+                      PackageResults::timeOut);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    QCOMPARE(m_publisher->getScreenData()->size(), 2);
+    QCOMPARE(m_publisher->lastReadFailures(), QStringList{ComB});
+}
+
+void tst_ScreenInfPublisher::screensOutliveThePublishersList()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    const QList<QSharedPointer<ScreenDataInEditZone>> held = m_publisher->sharedScreenData();
+    QCOMPARE(held.size(), 2);
+    m_publisher->DeleteScreenDataList();
+    QVERIFY(m_publisher->getScreenData()->isEmpty());
+    // A listener that kept them still reads them.
+    int cabinets = 0;
+    for (const auto &screen : held)
+        cabinets += screen->cabinets.size();
+    QCOMPARE(cabinets, 4);
+}
+
+void tst_ScreenInfPublisher::givenMapIsAnnouncedLikeARead()
+{
+    DeviceBaseInfo device(Model, ComA, 0, true, 4, 1, 1);
+    const QString u = QUuid::createUuid().toString();
+    QList<ScreenDataInSoftSpace *> screens{storedScreen(u, {storedCabinet(0, 0, 0, 0), storedCabinet(0, 1, 128, 0)})};
+    SoftSpaceScreenMap map{{&device, &screens}};
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_publisher->updateDeviceScreenInfo(map);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_publisher->getScreenData()->size(), 1);
+    QCOMPARE(m_publisher->getScreenData()->first()->cabinets.size(), 2);
+    // The map stays the caller's.
+    QCOMPARE(screens.size(), 1);
+    qDeleteAll(screens);
+}
+
+QTEST_MAIN(tst_ScreenInfPublisher)
+#include "tst_screeninfpublisher.moc"
