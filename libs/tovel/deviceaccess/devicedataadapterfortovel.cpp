@@ -145,7 +145,10 @@ bool DeviceDataAdapterForTovel::registerServer()
     if (!real)
         return false;
     QString version;
+    m_bRegistering = true;
     const bool ok = real->Register(QString(), &version);
+    m_bRegistering = false;
+    m_bWasRegistered = ok;
     qCDebug(lcTovelDevice) << "res = " << (ok ? "true" : "false");
     if (ok)
         real->ConnectController();
@@ -155,10 +158,10 @@ bool DeviceDataAdapterForTovel::registerServer()
 // The link to the device server went away without a removal notice.
 void DeviceDataAdapterForTovel::onRegisteredChanged(bool registered)
 {
-    if (registered) {
-        m_bWasRegistered = true;
+    // Registering drops and restores the flag itself; only a loss counts.
+    auto *real = qobject_cast<OrvServerMessageProxy *>(m_pServerProxy);
+    if (registered || m_bRegistering || !real || real->isRegisted())
         return;
-    }
     if (!m_bWasRegistered || !m_pDeviceOper)
         return;
     m_bWasRegistered = false;

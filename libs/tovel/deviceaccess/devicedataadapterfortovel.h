@@ -182,6 +182,7 @@ private:
     QList<DeviceSendCardParas *> m_listLoadedParas;
     bool m_bWasRegistered = false;
     bool m_bStarting = false;
+    bool m_bRegistering = false;
 };
 
 } // namespace Tovel
