@@ -1,0 +1,32 @@
+// Installs the crash handler and then dies of the signal named on the
+// command line: crashprobe <program folder> <dump folder> <segv|abort|fpe>.
+#include "qtsystemexceptionhandler.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    QtSystemExceptionHandler handler(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    std::printf("%s\n", qPrintable(QtSystemExceptionHandler::reportPath()));
+    std::fflush(stdout);
+    if (std::strcmp(argv[3], "abort") == 0) {
+        std::abort();
+    } else if (std::strcmp(argv[3], "fpe") == 0) {
+        std::raise(SIGFPE);
+    } else {
+        volatile int *nowhere = nullptr;
+        *nowhere = 1;
+    }
+    // Never reached: the handler does not return into the program.
+    std::printf("after\n");
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_CrashHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportAndCrashReportProgram_data();
+    void reportAndCrashReportProgram();
+    void withoutCrashReportProgram();
+    void reportCannotBeWritten();
+
+private:
+    struct Run
+    {
+        QProcess::ExitStatus status;
+        QString report;
+        QByteArray output;
+    };
+    Run runProbe(const QString &programDir, const QString &dumpDir, const QString &kind);
+};
+
+tst_CrashHandler::Run tst_CrashHandler::runProbe(const QString &programDir, const QString &dumpDir,
+                                                 const QString &kind)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(ORVANTA_TEST_BIN_DIR "/crashprobe"), {programDir, dumpDir, kind});
+    Run run{QProcess::NormalExit, QString(), QByteArray()};
+    if (!probe.waitForFinished(20000))
+        return run;
+    run.status = probe.exitStatus();
+    run.output = probe.readAllStandardOutput();
+    run.report = QString::fromLocal8Bit(run.output.split('\n').value(0));
+    return run;
+}
+
+void tst_CrashHandler::reportAndCrashReportProgram_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("segv") << QStringLiteral("segv") << 11;
+    QTest::newRow("abort") << QStringLiteral("abort") << 6;
+    QTest::newRow("fpe") << QStringLiteral("fpe") << 8;
+}
+
+void tst_CrashHandler::reportAndCrashReportProgram()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, signal);
+    QTemporaryDir program;
+    QTemporaryDir data;
+    const QString stub = program.filePath(QStringLiteral("crashhandler"));
+    {
+        QFile script(stub);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 0\n");
+    }
+    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString dumps = data.filePath(QStringLiteral("log"));
+
+    const Run run = runProbe(program.path(), dumps, kind);
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QVERIFY(!run.output.contains("after"));
+    QVERIFY(run.report.startsWith(dumps + QLatin1Char('/')));
+
+    QFile report(run.report);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray text = report.readAll();
+    QVERIFY2(text.startsWith("signal " + QByteArray::number(signal) + "\ntime "), text.constData());
+    QVERIFY(text.contains("\nversion "));
+    QVERIFY(text.contains("backtrace:\n"));
+    QVERIFY(text.contains("crashprobe"));
+
+    QFile args(program.filePath(QStringLiteral("args.txt")));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = args.readAll().split('\n');
+    QCOMPARE(lines.size(), 8); // seven arguments and the last line end
+    QCOMPARE(QString::fromLocal8Bit(lines.at(0)), run.report);
+    bool number = false;
+    const qint64 started = lines.at(1).toLongLong(&number);
+    QVERIFY(number);
+    QVERIFY(qAbs(started - QDateTime::currentSecsSinceEpoch()) < 60);
+    QCOMPARE(lines.at(2), QByteArray("crashprobe"));
+    QVERIFY(lines.at(6).endsWith("/crashprobe"));
+}
+
+void tst_CrashHandler::withoutCrashReportProgram()
+{
+    QTemporaryDir program;
+    QTemporaryDir data;
+    const Run run = runProbe(program.path(), data.path(), QStringLiteral("segv"));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(run.report));
+}
+
+void tst_CrashHandler::reportCannotBeWritten()
+{
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QFile blocker(data.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString stub = program.filePath(QStringLiteral("crashhandler"));
+    {
+        QFile script(stub);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+    }
+    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The dump folder would have to lie below a file.
+    const Run run = runProbe(program.path(), blocker.fileName() + QStringLiteral("/log"), QStringLiteral("segv"));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QVERIFY(!QFileInfo::exists(run.report));
+    QVERIFY(!QFileInfo::exists(program.filePath(QStringLiteral("ran"))));
+}
+
+QTEST_GUILESS_MAIN(tst_CrashHandler)
+#include "tst_crashhandler.moc"
