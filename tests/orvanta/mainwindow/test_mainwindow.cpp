@@ -464,6 +464,26 @@ private slots:
         QCOMPARE(w->testDisplayComboBox()->getItemText(11), QStringLiteral("黑屏"));
     }
 
+    void realEnglishTranslation()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+        MainWindow *w = makeWindow();
+        w->setUiVisible(true);
+        QCoreApplication::installTranslator(&english);
+        w->updateLanguage();
+        QCOMPARE(tabTitles(w->menuTabWidget()), (QStringList{QStringLiteral("Project"), QStringLiteral("Devices"),
+                                                            QStringLiteral("Edit"), QStringLiteral("Monitoring"),
+                                                            QStringLiteral("Help")}));
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("Status bar"));
+        QCOMPARE(w->form()->label_beyondCount->text(), QStringLiteral("Load normal"));
+        QCOMPARE(w->progressDialog()->cancelButton()->text(), QStringLiteral("Cancel"));
+        QCoreApplication::removeTranslator(&english);
+        w->updateLanguage();
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("状态栏"));
+        QCOMPARE(w->menuTabWidget()->tabText(0), QStringLiteral("工程"));
+    }
+
     void statusMessages()
     {
         MainWindow *w = makeWindow();

@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否取消当前操作?</source>
+        <translation>Cancel the current operation?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectedDialog</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation>Oblique lines</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 grey levels</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>冻结画面</source>
+        <translation>Freeze picture</translation>
+    </message>
+    <message>
+        <source>黑屏</source>
+        <translation>Black screen</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <source>添加设备</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>清除所有设备</source>
+        <translation>Clear all devices</translation>
+    </message>
+    <message>
+        <source>带载正常</source>
+        <translation>Load normal</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>正在刷新，请稍候。</source>
+        <translation>Refreshing, please wait.</translation>
+    </message>
+    <message>
+        <source>个输出口超出带载</source>
+        <translation> output port(s) over load</translation>
+    </message>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation>The devices have changed. Click here to reconnect, or close to cancel.</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Refreshing the real-time monitoring...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>未找到计算器程序!</source>
+        <translation>No calculator program was found!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>驱动更新脚本不存在!</source>
+        <translation>The driver update script does not exist!</translation>
+    </message>
+    <message>
+        <source>测试工具程序不存在!</source>
+        <translation>The test-pattern tool program does not exist!</translation>
+    </message>
+    <message>
+        <source>打开帮助文档失败!</source>
+        <translation>Opening the help document failed!</translation>
+    </message>
+    <message>
+        <source>帮助文档不存在!</source>
+        <translation>The help document does not exist!</translation>
+    </message>
+    <message>
+        <source>打开项目失败!</source>
+        <translation>Opening the project failed!</translation>
+    </message>
+    <message>
+        <source>保存项目失败！</source>
+        <translation>Saving the project failed!</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目？</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>版权所有 © Orvanta 开发团队</source>
+        <translation>Copyright © the Orvanta developers</translation>
+    </message>
+    <message>
+        <source>欢迎使用 Orvanta LED 显示屏配置软件，当前版本：</source>
+        <translation>Welcome to Orvanta, the LED display configuration software. Version: </translation>
+    </message>
+    <message>
+        <source>。使用中如有任何问题或建议，欢迎反馈给我们。</source>
+        <translation>. If you have any question or suggestion, please tell us.</translation>
+    </message>
+    <message>
+        <source>技术支持：support@orvanta.example</source>
+        <translation>Support: support@orvanta.example</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>View the licence agreement</translation>
+    </message>
+</context>
+</TS>
