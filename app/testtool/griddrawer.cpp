@@ -25,9 +25,29 @@ void GridDrawer::draw(bool paint)
     this->paint(painter, drawWidget->width(), drawWidget->height());
 }
 
+namespace {
+// A one-pixel pen paints the same pixels as a cosmetic one, which the
+// raster engine draws several times faster: it keeps a full 4K grid within
+// the fastest tick.
+QPen fastPen(const QPen &pen)
+{
+    QPen fast = pen;
+    if (fast.width() <= 1)
+        fast.setCosmetic(true);
+    return fast;
+}
+
+bool thinSolid(const QPainter &painter)
+{
+    const QPen &pen = painter.pen();
+    return pen.width() <= 1 && pen.style() == Qt::SolidLine && !painter.testRenderHint(QPainter::Antialiasing)
+        && painter.transform().isIdentity();
+}
+} // namespace
+
 void GridDrawer::paint(QPainter &painter, int width, int height)
 {
-    painter.setPen(m_pen);
+    painter.setPen(fastPen(m_pen));
     painter.setBrush(m_brush);
     // An unset background paints as opaque black.
     painter.fillRect(0, 0, width, height, m_background.isValid() ? m_background : QColor(Qt::black));
@@ -48,6 +68,13 @@ void GridDrawer::drawHoriLines(QPainter &painter)
     const int w = painter.device()->width();
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
+    if (thinSolid(painter)) {
+        // One-pixel rows: the same pixels as the lines, filled directly.
+        const QColor color = painter.pen().color();
+        for (int y = m_offset; y <= h; y += step)
+            painter.fillRect(0, y, w + 1, 1, color);
+        return;
+    }
     QVector<QLine> lines;
     lines.reserve(h / step + 2);
     for (int y = m_offset; y <= h; y += step)
@@ -60,6 +87,12 @@ void GridDrawer::drawVertLines(QPainter &painter)
     const int w = painter.device()->width();
     const int h = painter.device()->height();
     const int step = qMax(1, m_distance);
+    if (thinSolid(painter)) {
+        const QColor color = painter.pen().color();
+        for (int x = m_offset; x <= w; x += step)
+            painter.fillRect(x, 0, 1, h + 1, color);
+        return;
+    }
     QVector<QLine> lines;
     lines.reserve(w / step + 2);
     for (int x = m_offset; x <= w; x += step)

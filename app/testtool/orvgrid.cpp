@@ -112,6 +112,8 @@ void OrvGrid::drawLines(QPainter &painter, const QColor &color, int width, int s
     QPen pen = saved;
     pen.setColor(color);
     pen.setWidth(width);
+    // Same pixels as the plain one-pixel pen, drawn much faster.
+    pen.setCosmetic(width <= 1);
     painter.setPen(pen);
     // The page keeps the steps at 1 or more; a broken field must not hang
     // the paint.

@@ -60,62 +60,62 @@
     <name>CommonHelper</name>
     <message>
         <source>红</source>
-        <translation>R</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation>G</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation>B</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>白</source>
-        <translation>W</translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>黄</source>
-        <translation>Y</translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>青</source>
-        <translation>C</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>紫</source>
-        <translation>M</translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
     <name>DrawContainer</name>
     <message>
         <source>红</source>
-        <translation>R</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation>G</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation>B</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>白</source>
-        <translation>W</translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>黄</source>
-        <translation>Y</translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>青</source>
-        <translation>C</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>紫</source>
-        <translation>M</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Form</source>

@@ -13,6 +13,7 @@ private slots:
     void cleanup() { m_window.reset(); }
     void overlaysToggleAndText();
     void helpNamesThePcKeys();
+    void narrowWindowShowsNoHelp();
     void edgeFlags_data();
     void edgeFlags();
     void resizeStopsAtScreenTotal();
@@ -74,6 +75,20 @@ void TestDrawContainer::helpNamesThePcKeys()
     QVERIFY(help.contains(QStringLiteral("[Ctrl+↑↓←→]")));
     QVERIFY(!help.contains(QStringLiteral("Fn")));
     QVERIFY(!help.contains(QStringLiteral("⌘")));
+}
+
+void TestDrawContainer::narrowWindowShowsNoHelp()
+{
+    OrvPurity black(m_window.get());
+    black.slot_colorChanged(Qt::black);
+    black.slot_AlphaChanged(0);
+    m_window->setDrawer(&black, true);
+    m_window->slot_keyHomePressed();
+    m_window->resize(60, 300);
+    const QImage image = m_window->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::black));
 }
 
 void TestDrawContainer::edgeFlags_data()

@@ -22,6 +22,8 @@ private slots:
     void gridLinesLieAtTheirDistance_data();
     void gridLinesLieAtTheirDistance();
     void gridSlantLines();
+    void gridMatchesPlainLines_data();
+    void gridMatchesPlainLines();
     void gridScrollAndDistanceChange();
     void gridMergedTestCycle();
     void gridScalingAndBackground();
@@ -149,6 +151,57 @@ void TestDrawers::gridSlantLines()
     QCOMPARE(pixel(image, 10, 40), QColor(Qt::white));
     QCOMPARE(pixel(image, 45, 45), QColor(Qt::white));
     QCOMPARE(pixel(image, 11, 40), QColor(Qt::black));
+}
+
+void TestDrawers::gridMatchesPlainLines_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("100x50-w1") << QSize(100, 50) << 1 << 0;
+    QTest::newRow("333x211-w1-off3") << QSize(333, 211) << 1 << 3;
+    QTest::newRow("333x211-w3") << QSize(333, 211) << 3 << 2;
+}
+
+// Every family, pixel for pixel as plain lines of the pen would draw them.
+void TestDrawers::gridMatchesPlainLines()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, width);
+    QFETCH(int, offset);
+    GridDrawer drawer(m_window.get());
+    drawer.slot_colorChanged(Qt::cyan);
+    drawer.slot_changePix(width);
+    drawer.slot_changeDistance(7);
+    for (int i = 0; i < offset; ++i)
+        drawer.slot_ScrollLines();
+    drawer.slot_horiToggled(true);
+    drawer.slot_vertLineToggled(true);
+    drawer.slot_slantLeftToggled(true);
+    drawer.slot_slantRightToggled(true);
+    QImage got(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&got);
+        drawer.paint(painter, size.width(), size.height());
+    }
+    QImage expected(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        QPen pen(QColor(Qt::cyan));
+        pen.setWidth(width);
+        painter.setPen(pen);
+        painter.fillRect(expected.rect(), Qt::black);
+        const int w = size.width(), h = size.height(), m = qMax(w, h);
+        for (int y = offset; y <= h; y += 7)
+            painter.drawLine(0, y, w, y);
+        for (int x = offset; x <= w; x += 7)
+            painter.drawLine(x, 0, x, h);
+        for (int k = offset; k <= 2 * m; k += 7)
+            painter.drawLine(0, k, k, 0);
+        for (int k = offset; k < 2 * m; k += 7)
+            painter.drawLine(0, m - k, k, m);
+    }
+    QCOMPARE(got, expected);
 }
 
 void TestDrawers::gridScrollAndDistanceChange()
