@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/framelessdrag.h"
+#include "startup/mainwindowinterface.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -27,23 +28,27 @@ public:
 
 // The frameless dialog in which the user picks the program's language from
 // the known display names.
-class LanguageSelectedDialog : public QDialog
+class LanguageSelectedDialog : public QDialog, public LanguageDialogInterface
 {
     Q_OBJECT
 public:
     explicit LanguageSelectedDialog(QWidget *parent = nullptr);
     ~LanguageSelectedDialog() override;
 
+    // What the start page uses.
+    QWidget *widget() override { return this; }
+    int exec() override { return QDialog::exec(); }
     // Offers the entries that are known display names, in list order.
-    void setLanguageItems(const QStringList &items);
+    void setLanguageItems(const QStringList &items) override;
     QStringList getLanguageItems() const { return m_languageItems; }
     // Selects the last entry whose text equals lang; none changes nothing.
-    void setCurrentLang(const QString &lang);
-    void setStrLangType(const QString &lang);
+    void setCurrentLang(const QString &lang) override;
+    void setStrLangType(const QString &lang) override;
     QString getStrLangType() const { return m_langType; }
     QString getCurrentLanguageText() const;
+    QString getCurrentLanguageText() override { return static_cast<const LanguageSelectedDialog *>(this)->getCurrentLanguageText(); }
 
-    void updateLanguage();
+    void updateLanguage() override;
 
     Ui_LanguageSelectedDialog *form() const { return ui; }
     ComboBoxEx *languageComboBox() const { return m_comboBox; }

@@ -64,6 +64,18 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void servesTheStartPage()
+    {
+        LanguageSelectedDialog dialog;
+        LanguageDialogInterface *page = &dialog;
+        QCOMPARE(page->widget(), static_cast<QWidget *>(&dialog));
+        page->setLanguageItems({QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)")});
+        page->setStrLangType(QStringLiteral("English(en)"));
+        QCOMPARE(page->getCurrentLanguageText(), QStringLiteral("English(en)"));
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        QCOMPARE(page->exec(), 0);
+    }
+
     void emptyListStaysOpen()
     {
         LanguageSelectedDialog dialog;
