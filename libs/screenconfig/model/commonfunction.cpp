@@ -313,6 +313,17 @@ void CommonFunction::deleteCabinetMap(const QMap<DeviceBaseInfo *, QList<Cabinet
     }
 }
 
+void CommonFunction::deleteAllScreenRectInfo(const QMap<DeviceBaseInfo *, QList<ScreenInfoInDevice *> *> &screens)
+{
+    for (QList<ScreenInfoInDevice *> *list : screens) {
+        if (!list)
+            continue;
+        qDeleteAll(*list);
+        list->clear();
+        delete list;
+    }
+}
+
 static bool removeTree(const QString &path)
 {
     QDir dir(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenconfig_export.h"
+#include "screeninfoindevice.h"
 
 #include <QList>
 #include <QMap>
@@ -54,6 +55,8 @@ public:
 
     static void deleteCabinetList(const QList<CabinetInfo *> &cabinets);
     static void deleteCabinetMap(const QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> &cabinets);
+    // Deletes every record and every list; the device records stay.
+    static void deleteAllScreenRectInfo(const QMap<DeviceBaseInfo *, QList<ScreenInfoInDevice *> *> &screens);
 };
 
 // Removes a folder and everything in it. Symbolic links are removed as links,

@@ -4,6 +4,7 @@ list(APPEND SCREENCONFIG_SOURCES
     model/propertyset.h
     model/devicebaseinfo.h model/devicebaseinfo.cpp
     model/cabinetinfo.h model/cabinetinfo.cpp
+    model/screeninfoindevice.h
     model/commonfunction.h model/commonfunction.cpp
     model/devicedefiner.h model/devicedefiner.cpp
 )
