@@ -80,7 +80,9 @@ bool SystemConfigLoader::LoadFromFile(const QString &name, const QString &folder
         if (projects.contains(projectPath))
             continue;
         const QDateTime time = record->getUpdateTime();
-        if (time.isValid() && time.toLocalTime().date().daysTo(today) <= kMaxProjectAgeDays)
+        // A time that is no date says nothing about the project's age: the
+        // entry is kept rather than lost.
+        if (!time.isValid() || time.toLocalTime().date().daysTo(today) <= kMaxProjectAgeDays)
             projects.insert(projectPath, time);
     }
     m_systemConfig->setProjectMap(projects);

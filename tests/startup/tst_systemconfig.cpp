@@ -168,6 +168,7 @@ void tst_SystemConfig::projectAgeRule_data()
     QTest::newRow("61 days, late") << daysAgo(61, QTime(23, 59, 59)) << false;
     QTest::newRow("400 days") << daysAgo(400, QTime(12, 0)) << false;
     QTest::newRow("in the future") << daysAgo(-5, QTime(12, 0)) << true;
+    QTest::newRow("no valid time") << QDateTime() << true;
 }
 
 void tst_SystemConfig::projectAgeRule()
