@@ -9,6 +9,9 @@ seconds=${3:-600}
 here=$(cd "$(dirname "$0")" && pwd)
 # Known leaks of Qt itself; their stacks need the slow unwinder to be named.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# An undefined-behaviour report ends the run and keeps the input, like a crash
+# (the build already makes those checks fatal; this covers older builds).
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 if [ "$name" = serializerjson ]; then
     export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 fi
