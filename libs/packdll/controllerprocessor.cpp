@@ -187,7 +187,10 @@ int ControllerProcessor::parsePackageSize(const QByteArray &data)
 
 void ControllerProcessor::wait(int ms)
 {
-    QThread::msleep(ulong(ms));
+    if (m_waitFunction)
+        m_waitFunction(ms);
+    else
+        QThread::msleep(ulong(ms));
 }
 
 void ControllerProcessor::ConnectThreadFun(bool)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ComDeviceEnumrator;
 class MsgThread;
 class WanLanDeviceFinder;
@@ -126,6 +128,10 @@ public:
     bool allowCurrReconnect() const { return m_allowCurrReconnect; }
     void setAllowCurrReconnect(bool allow) { m_allowCurrReconnect = allow; }
     bool isConnecting() const { return m_connecting; }
+    // The probe's pauses (100 ms after the arrange write, 200 ms steps
+    // between handshake cycles) go through this; tests replace the sleep.
+    using WaitFunction = std::function<void(int ms)>;
+    void setWaitFunction(WaitFunction wait) { m_waitFunction = std::move(wait); }
 
     void SendUdpData() { FindUsbDevice(); }
     QMap<QString, double> GetDicComPort_PackageMaxSize() const;
@@ -187,4 +193,5 @@ private:
     ComDeviceEnumrator *m_comEnumerator;
     QString m_connectTarget;
     EquipmentTable m_table;
+    WaitFunction m_waitFunction;
 };

@@ -118,10 +118,46 @@ private slots:
     void initTestCase();
     void arrangeWriteLeadsEveryProbe_data();
     void arrangeWriteLeadsEveryProbe();
+    void knownControllerProbe_data();
+    void knownControllerProbe();
+    void requestsDuringAPass();
+    void requestDroppedWhileProbingIsOff();
 
 private:
     bool runPass(ControllerProcessor *processor, bool start);
+    static bool startSim(SimControllerThread *sim, const char *address);
 };
+
+bool TestControllerProbe::startSim(SimControllerThread *sim, const char *address)
+{
+    SimOptions options;
+    options.address = QHostAddress(QString::fromLatin1(address));
+    options.udp = true;
+    if (!sim->start(options))
+        return false;
+    sim->engine()->setCascade(2, 0x6101, 1024);
+    return true;
+}
+
+namespace {
+
+int modelReadsOfFirstDevice(const QList<SimFrame> &frames)
+{
+    int n = 0;
+    for (const SimFrame &f : frames)
+        n += isModelRead(f) ? 1 : 0;
+    return n;
+}
+
+int arrangeWrites(const QList<SimFrame> &frames)
+{
+    int n = 0;
+    for (const SimFrame &f : frames)
+        n += isArrangeWrite(f) ? 1 : 0;
+    return n;
+}
+
+} // namespace
 
 void TestControllerProbe::initTestCase()
 {
@@ -199,6 +235,151 @@ void TestControllerProbe::arrangeWriteLeadsEveryProbe()
         QVERIFY(indexOf(frames, isModelRead) > arrange);
         processor.Dispose();
     }
+}
+
+void TestControllerProbe::knownControllerProbe_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("cycles");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged") << QString() << 1 << false;
+    QTest::newRow("serial number") << QStringLiteral("serial") << 3 << true;
+    QTest::newRow("part size alone") << QStringLiteral("partsize") << 1 << true;
+    QTest::newRow("device count") << QStringLiteral("count") << 3 << true;
+    QTest::newRow("controller gone") << QStringLiteral("gone") << 3 << true;
+}
+
+// A known row: the arrange write unless skipped, then up to three handshake
+// cycles, each one not matching the row followed by five 200 ms waits.
+void TestControllerProbe::knownControllerProbe()
+{
+    QFETCH(QString, change);
+    QFETCH(int, cycles);
+    QFETCH(bool, changed);
+    SimControllerThread sim;
+    QVERIFY(startSim(&sim, "127.0.0.2"));
+    const QString port = sim.controller()->networkPortName();
+    ControllerProcessor processor;
+    QList<int> waits;
+    processor.setWaitFunction([&waits](int ms) { waits.append(ms); });
+    QVERIFY(runPass(&processor, true));
+    QVERIFY(processor.equipmentTable().contains(port));
+
+    if (change == QLatin1String("serial"))
+        sim.engine()->setDeviceSerial(0, QByteArray::fromHex("0102030405060708"));
+    else if (change == QLatin1String("partsize"))
+        sim.engine()->setCascade(2, 0x6101, 512);
+    else if (change == QLatin1String("count"))
+        sim.engine()->setCascade(1, 0x6101, 1024);
+    else if (change == QLatin1String("gone"))
+        sim.engine()->setPersistentFault(SimFault{SimFault::Refuse, 1});
+    sim.engine()->clearLog();
+    waits.clear();
+    QSignalSpy changes(&processor, &ControllerProcessor::EquipmentChangeEvent);
+    QVERIFY(runPass(&processor, false));
+
+    QList<int> expected{100};
+    for (int i = 0; i < 5 * (cycles == 1 ? 0 : cycles); ++i)
+        expected.append(200);
+    QCOMPARE(waits, expected);
+    QCOMPARE(modelReadsOfFirstDevice(sim.engine()->frames()), cycles);
+    QCOMPARE(changes.size(), changed ? 1 : 0);
+    if (change == QLatin1String("gone")) {
+        QVERIFY(!processor.equipmentTable().contains(port));
+        return;
+    }
+    const SeverEquipmentInfo *row = processor.equipmentTable().value(port);
+    QVERIFY(row);
+    QCOMPARE(row->firstSenderSN(), change == QLatin1String("serial") ? QStringLiteral("0102030405060708")
+                                                                     : QStringLiteral("000aff102030405b"));
+    QCOMPARE(row->packageMaxSize(), change == QLatin1String("partsize") ? 512 : 1024);
+    QCOMPARE(row->equipTypeCount(), change == QLatin1String("count") ? 1 : 2);
+    processor.Dispose();
+}
+
+// Requests made while a pass probes (the server stub's calls arrive on the
+// same thread, here from inside the probe's waits).
+void TestControllerProbe::requestsDuringAPass()
+{
+    SimControllerThread first;
+    SimControllerThread second;
+    QVERIFY(startSim(&first, "127.0.0.2"));
+    QVERIFY(startSim(&second, "127.0.0.3"));
+    ControllerProcessor processor;
+    std::function<void()> onFirstWait;
+    processor.setWaitFunction([&onFirstWait](int) {
+        if (onFirstWait) {
+            const auto call = onFirstWait;
+            onFirstWait = nullptr;
+            call();
+        }
+    });
+    QVERIFY(runPass(&processor, true));
+    QCOMPARE(processor.equipmentTable().size(), 2);
+
+    // A reconnect asked with true during the pass: the known controllers
+    // still to come skip the arrange write; no second pass is queued.
+    first.engine()->clearLog();
+    second.engine()->clearLog();
+    onFirstWait = [&processor] { processor.ConnectEquipment(true); };
+    QSignalSpy begins(&processor, &ControllerProcessor::BeginConnectAllEquipment);
+    QVERIFY(runPass(&processor, false));
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(arrangeWrites(first.engine()->frames()), 1);
+    QCOMPARE(arrangeWrites(second.engine()->frames()), 0);
+    QCOMPARE(modelReadsOfFirstDevice(second.engine()->frames()), 1);
+    QVERIFY(!begins.wait(1500));
+    // The skip lasted for that pass only.
+    second.engine()->clearLog();
+    QVERIFY(runPass(&processor, false));
+    QCOMPARE(arrangeWrites(second.engine()->frames()), 1);
+
+    // Probing switched off during a pass: the probe under way is cancelled
+    // and the remaining port reports its stored row without being probed.
+    first.engine()->clearLog();
+    second.engine()->clearLog();
+    onFirstWait = [&processor] { processor.setAllowCurrReconnect(false); };
+    QSignalSpy completes(&processor, &ControllerProcessor::CompleteConnectEquipment);
+    QSignalSpy changes(&processor, &ControllerProcessor::EquipmentChangeEvent);
+    QVERIFY(runPass(&processor, false));
+    QCOMPARE(completes.size(), 2);
+    // The cancelled probe reports its own (empty) result, the skipped port its row.
+    const auto cancelled = completes.at(0).at(1).value<KivoServer::ConnectEquipmentEventArgs>();
+    QCOMPARE(cancelled.moduleID(), quint16(0xFFFF));
+    QCOMPARE(cancelled.equipTypeCount(), 0);
+    const auto stored = completes.at(1).at(1).value<KivoServer::ConnectEquipmentEventArgs>();
+    QCOMPARE(stored.portName(), second.controller()->networkPortName());
+    QCOMPARE(stored.moduleID(), quint16(0x6101));
+    QCOMPARE(stored.equipTypeCount(), 2);
+    QCOMPARE(stored.firstSenderSN(), QStringLiteral("000aff102030405b"));
+    for (const SeverEquipmentInfo *row : processor.equipmentTable())
+        QCOMPARE(row->moduleID(), quint16(0x6101));
+    QCOMPARE(modelReadsOfFirstDevice(first.engine()->frames()), 0);
+    QCOMPARE(second.engine()->frameCount(), 0);
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(processor.equipmentTable().size(), 2);
+    processor.Dispose();
+}
+
+void TestControllerProbe::requestDroppedWhileProbingIsOff()
+{
+    ControllerProcessor processor;
+    QVERIFY(runPass(&processor, true));
+    QSignalSpy begins(&processor, &ControllerProcessor::BeginConnectAllEquipment);
+    QSignalSpy completes(&processor, &ControllerProcessor::CompleteConnectAllEquipment);
+    processor.setAllowCurrReconnect(false);
+    processor.ConnectEquipment(false);
+    QVERIFY(!completes.wait(1500));
+    // Allowed again, the dropped request does not come back.
+    processor.setAllowCurrReconnect(true);
+    QVERIFY(!completes.wait(1500));
+    QCOMPARE(begins.size(), 0);
+    QVERIFY(!processor.isConnecting());
+    // A null port name starts nothing either; a named one starts a pass.
+    processor.ConnectEquipment(QString());
+    QVERIFY(!completes.wait(300));
+    processor.ConnectEquipment(QStringLiteral("COM7"));
+    QVERIFY(completes.wait(5000));
 }
 
 QTEST_MAIN(TestControllerProbe)
