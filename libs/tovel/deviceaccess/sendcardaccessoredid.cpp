@@ -83,13 +83,26 @@ void SendCardAccessorEDID::fail(const QString &message)
     end(false);
 }
 
-void SendCardAccessorEDID::NotifyCompletedApplyResult(enum_TagApply tag, const QString &message, bool ok)
+void SendCardAccessorEDID::failReply(PackageBase *reply, const QString &message)
+{
+    if (m_bEnded)
+        return;
+    if (reply && reply->getCommResult() == CommResults::ok && reply->getAckCode() == 4) {
+        NotifyCompletedApplyResult(m_eTagApply, tr("不支持"), false, false);
+        end(false);
+        return;
+    }
+    fail(message);
+}
+
+void SendCardAccessorEDID::NotifyCompletedApplyResult(enum_TagApply tag, const QString &message, bool ok, bool quiet)
 {
     if (ok)
         return;
     ST_OperationRes res;
     res.m_eTag = tag;
     res.m_bSuccess = false;
+    res.m_bQuiet = quiet;
     res.m_strMessage = message;
     if (m_bReadBack && m_eRollBack <= RollBack_EDID)
         res.m_strMessage = ApplyTr::rollbackFailure(m_eRollBack);
@@ -203,7 +216,7 @@ void SendCardAccessorEDID::completedReadSplices(void *, PackageBase *e)
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     QByteArray info;
     if (!reply || !reply->isPackageSuccess()) {
-        fail(QString());
+        failReply(e, QString());
         return;
     }
     const bool parsed = TGProtocolParser::parseDviOf4KInfo(reply, &info);
@@ -242,7 +255,7 @@ void SendCardAccessorEDID::completeReadMosaicSplices(void *, PackageBase *e)
     QByteArray mode;
     const bool ok = reply && reply->isPackageSuccess() && TGProtocolParser::parseCascadeModeofDVI(reply, &mode);
     if (!ok) {
-        fail(QString());
+        failReply(e, QString());
         return;
     }
     const DeviceCapability *cap = m_pDeviceParas->m_pCapability;
@@ -284,7 +297,7 @@ void SendCardAccessorEDID::completedwriteSenderSourceType(void *, PackageBase *e
     const bool good = e->isPackageSuccess();
     const QString tag = e->getTag();
     if (!good) {
-        fail(tr("设置当前要操作的源失败"));
+        failReply(e, tr("设置当前要操作的源失败"));
         return;
     }
     if (m_bSwitchMode && isAnalogInput(m_eSource)) {
@@ -313,7 +326,7 @@ void SendCardAccessorEDID::completedReadEDIDInfos(void *, PackageBase *e)
     QByteArray edid;
     const bool ok = reply && TGProtocolParser::parseSenderEDIDSpace(reply, &edid);
     if (!ok) {
-        fail(m_bWriteMode ? QString() : tr("读取EDID错误"));
+        failReply(e, m_bWriteMode ? QString() : tr("读取EDID错误"));
         return;
     }
     m_byteEDIDRead = edid;
@@ -373,7 +386,7 @@ void SendCardAccessorEDID::completedReadDataBits(void *, PackageBase *e)
     const ReplyGuard guard(e);
     auto *reply = qobject_cast<PackageRequestReadData *>(e);
     if (!reply || !reply->isPackageSuccess()) {
-        fail(QString());
+        failReply(e, QString());
         return;
     }
     if (reply->getTag() != m_strTagReadHDEnable) {

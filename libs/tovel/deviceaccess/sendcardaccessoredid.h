@@ -74,8 +74,10 @@ private:
     void ReadEDID();
     void ReadDataBits();
     void AnalysisNewValue(const QByteArray &edid);
-    void NotifyCompletedApplyResult(enum_TagApply tag, const QString &message, bool ok);
+    void NotifyCompletedApplyResult(enum_TagApply tag, const QString &message, bool ok, bool quiet = true);
     void fail(const QString &message);
+    // Acknowledgement 4 (the card lacks the register) is reported as such.
+    void failReply(PackageBase *reply, const QString &message);
     void end(bool ok);
     // A reply of the operation under way; others are released here.
     bool accept(PackageBase *reply);

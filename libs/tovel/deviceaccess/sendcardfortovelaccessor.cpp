@@ -200,6 +200,24 @@ bool SendCardforTovelAccessor::accept(PackageBase *reply)
     return true;
 }
 
+// A card that does not know the register says so with acknowledgement 4.
+void SendCardforTovelAccessor::failReply(PackageBase *reply, const QString &message)
+{
+    failUnsupportedOr(reply && reply->getCommResult() == CommResults::ok && reply->getAckCode() == 4, message);
+}
+
+void SendCardforTovelAccessor::failUnsupportedOr(bool unsupported, const QString &message)
+{
+    if (m_bOpEnded)
+        return;
+    if (!unsupported) {
+        fail(message);
+        return;
+    }
+    NotifyCompletedApplyResult(m_eTagApply, tr("不支持"), false, false);
+    finishOperation(false);
+}
+
 bool SendCardforTovelAccessor::good(PackageBase *reply) const
 {
     return reply && reply->isPackageSuccess();
@@ -278,6 +296,7 @@ void SendCardforTovelAccessor::CompletedResetDevice(void *, PackageBase *package
         return;
     const ReplyGuard guard(package);
     m_bResetOk = good(package);
+    m_bResetUnsupported = package->getCommResult() == CommResults::ok && package->getAckCode() == 4;
     // The controller restarts; the wait runs on a timer, never on the proxy's thread.
     const quint64 token = m_uOpToken;
     QTimer::singleShot(scaledMs(resetWaitMs(m_pCapability)), this, [this, token] {
@@ -286,7 +305,7 @@ void SendCardforTovelAccessor::CompletedResetDevice(void *, PackageBase *package
         if (m_bResetOk)
             finishOperation(true);
         else
-            fail(QString());
+            failUnsupportedOr(m_bResetUnsupported, QString());
     });
 }
 
@@ -303,11 +322,10 @@ void SendCardforTovelAccessor::CompletedSaveAllParas(void *, PackageBase *packag
     if (!accept(package))
         return;
     const ReplyGuard guard(package);
-    const bool ok = good(package);
-    if (ok)
+    if (good(package))
         finishOperation(true);
     else
-        fail(QString());
+        failReply(package, QString());
 }
 
 // ---------------------------------------------------------------------------

@@ -174,6 +174,8 @@ private:
     void finishOperation(bool ok);
     void finishRollback(bool ok);
     void fail(const QString &message);
+    void failReply(PackageBase *reply, const QString &message);
+    void failUnsupportedOr(bool unsupported, const QString &message);
     bool accept(PackageBase *reply);
     bool good(PackageBase *reply) const;
     template<typename Slot>
@@ -283,6 +285,7 @@ private:
     bool m_bRollbackEnded = true;
     bool m_bReadBack = false;
     bool m_bResetOk = false;
+    bool m_bResetUnsupported = false;
     int m_iSideBranches = 0;
     bool m_bMainLineDone = false;
 

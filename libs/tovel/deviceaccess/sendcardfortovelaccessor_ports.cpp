@@ -59,7 +59,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveTROther(void *,
     qCDebug(lcTovelDevice) << "port status 1-4 reply";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("1-4网口主从状态解析错误！"));
+        failReply(package, tr("1-4网口主从状态解析错误！"));
         return;
     }
     m_listMasterSlave1_4.clear();
@@ -87,7 +87,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkTROther(void *, PackageBa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("1-4网口连接状态解析错误！"));
+        failReply(package, tr("1-4网口连接状态解析错误！"));
         return;
     }
     if (!TGProtocolParser::parsereadsenderPortLinkStatus1_4(reply, m_listLink1_4)) {
@@ -116,7 +116,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveNextTROther(voi
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("5-8网口主从状态解析错误！"));
+        failReply(package, tr("5-8网口主从状态解析错误！"));
         return;
     }
     m_listMasterSlave5_8.clear();
@@ -143,7 +143,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkNextTROther(void *, Packa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("5-8网口连接状态解析错误！"));
+        failReply(package, tr("5-8网口连接状态解析错误！"));
         return;
     }
     if (!TGProtocolParser::parsereadsenderPortLinkStatus5_8(reply, m_listLink5_8)) {
@@ -173,7 +173,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkMasterAndSlaveLastTROther(voi
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("9-16网口主从状态解析错误！"));
+        failReply(package, tr("9-16网口主从状态解析错误！"));
         return;
     }
     m_listMasterSlave9_16.clear();
@@ -200,7 +200,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkLinkLastTROther(void *, Packa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("9-16网口连接状态解析错误！"));
+        failReply(package, tr("9-16网口连接状态解析错误！"));
         return;
     }
     if (!TGProtocolParser::parsereadsenderPortLinkStatus9_16(reply, m_listLink9_16)) {
@@ -234,7 +234,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundance(void *, PackageBas
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("1-4网口冗余解析错误！"));
+        failReply(package, tr("1-4网口冗余解析错误！"));
         return;
     }
     m_listRedundant1_4.clear();
@@ -264,7 +264,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundanceNext(void *, Packag
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("5-8网口冗余解析错误！"));
+        failReply(package, tr("5-8网口冗余解析错误！"));
         return;
     }
     m_listRedundant5_8.clear();
@@ -294,7 +294,7 @@ void SendCardforTovelAccessor::CompletedReadNetworkRedundanceLast(void *, Packag
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("9-16网口冗余解析错误！"));
+        failReply(package, tr("9-16网口冗余解析错误！"));
         return;
     }
     m_listRedundant9_16.clear();

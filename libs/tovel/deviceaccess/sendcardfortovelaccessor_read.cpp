@@ -147,7 +147,7 @@ void SendCardforTovelAccessor::slot_completedReadHWVersionFlag(void *, PackageBa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package) || !reply) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     if (reply->getTag() != m_strTagHWVersionFlag)
@@ -194,7 +194,7 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtol(void *, Package
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("协议版本解析失败"));
+        failReply(package, tr("协议版本解析失败"));
         return;
     }
     unsigned short word = 0;
@@ -256,7 +256,7 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtolOthers(void *, P
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("协议版本解析失败"));
+        failReply(package, tr("协议版本解析失败"));
         return;
     }
     unsigned short word = 0;
@@ -321,7 +321,7 @@ void SendCardforTovelAccessor::CompletedReadProgramAndMarkParasEach(void *, Pack
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("解析程序版本和备注失败"));
+        failReply(package, tr("解析程序版本和备注失败"));
         return;
     }
     if (m_iProgramIndex >= m_listProgramUnit.size()) {
@@ -383,7 +383,7 @@ void SendCardforTovelAccessor::CompletedReadAcutanceAndSaturationParas(void *, P
     qCDebug(lcTovelDevice) << "update device begin for ReadAcutanceAndSaturationParas reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("解析色彩参数失败"));
+        failReply(package, tr("解析色彩参数失败"));
         return;
     }
     unsigned char brightness = 0, contrast = 0, acutance = 0, saturation = 0;
@@ -420,7 +420,7 @@ void SendCardforTovelAccessor::CompletedReadHasDVISIgnal(void *, PackageBase *pa
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     bool present = false;
     if (!good(package) || !TGProtocolParser::parsereadsenderIsHasDVISignal(reply, present)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     m_pControlParas->m_bCHAActive = present;
@@ -444,7 +444,7 @@ void SendCardforTovelAccessor::CompletedReadDVIModelAndSelect(void *, PackageBas
     qCDebug(lcTovelDevice) << "update device begin for ReadDVISource reply.";
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("当前DVI解析错误！"));
+        failReply(package, tr("当前DVI解析错误！"));
         return;
     }
     bool genLock = false;
@@ -518,7 +518,7 @@ void SendCardforTovelAccessor::CompletedReadAllparasTR(void *, PackageBase *pack
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("解析TR设备参数失败"));
+        failReply(package, tr("解析TR设备参数失败"));
         return;
     }
     const int length = m_pCapability && m_pCapability->IsSupportUSBAddress ? 498 : 249;
@@ -659,7 +659,7 @@ void SendCardforTovelAccessor::CompletedReadAudioTROther(void *, PackageBase *pa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("音频模式解析错误！"));
+        failReply(package, tr("音频模式解析错误！"));
         return;
     }
     TGProtocolParser::AudioControl control = TGProtocolParser::AudioControl_Unknown;
@@ -691,7 +691,7 @@ void SendCardforTovelAccessor::CompletedReadReadHotbackupTR(void *, PackageBase 
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("获取热备解析错误！"));
+        failReply(package, tr("获取热备解析错误！"));
         return;
     }
     bool on = false;
@@ -774,7 +774,7 @@ void SendCardforTovelAccessor::CompletedRead3DParasTROther(void *, PackageBase *
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("3D参数解析错误！"));
+        failReply(package, tr("3D参数解析错误！"));
         return;
     }
     bool leftFirst = false;
@@ -806,7 +806,7 @@ void SendCardforTovelAccessor::CompletedRead3DOpenFlg(void *, PackageBase *packa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(tr("3D状态解析错误！"));
+        failReply(package, tr("3D状态解析错误！"));
         return;
     }
     bool on = false;
@@ -837,7 +837,7 @@ void SendCardforTovelAccessor::slot_CompletedReadZeroFrameDelay(void *, PackageB
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     TGProtocolParser::ZeroFrameDelay delay = TGProtocolParser::ZeroFrameDelay_Clear;
     if (!good(package) || !TGProtocolParser::parseZeroFrameDelay(reply, delay)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     m_pSystemParas->ZeroDelay = delay == TGProtocolParser::ZeroFrameDelay_Set ? ZeroDelay_On : ZeroDelay_Off;
@@ -860,7 +860,7 @@ void SendCardforTovelAccessor::slot_CompletedReadDviOffsetX(void *, PackageBase 
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     QByteArray bytes;
     if (!good(package) || !TGProtocolParser::parseDviOffsetX(reply, &bytes)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     m_pOutputParas->HorOffset = le16(bytes, 0);
@@ -882,7 +882,7 @@ void SendCardforTovelAccessor::slot_CompletedReadDviOffsetY(void *, PackageBase 
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     QByteArray bytes;
     if (!good(package) || !TGProtocolParser::parseDviOffsetY(reply, &bytes)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     m_pOutputParas->VerOffset = le16(bytes, 0);
@@ -904,7 +904,7 @@ void SendCardforTovelAccessor::slot_CompletedReadSourceSignalState(void *, Packa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     QByteArray bytes;
@@ -937,7 +937,7 @@ void SendCardforTovelAccessor::slot_CompletedReadOPTPortState(void *, PackageBas
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     QByteArray bytes;
@@ -970,7 +970,7 @@ void SendCardforTovelAccessor::slot_CompletedReadMirrorFlip1_3(void *, PackageBa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     QByteArray bytes;
@@ -996,7 +996,7 @@ void SendCardforTovelAccessor::slot_CompletedReadMirrorFlip4_6(void *, PackageBa
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     QByteArray bytes;
@@ -1041,7 +1041,7 @@ void SendCardforTovelAccessor::slot_CompletedReadThresholdQS13X(void *, PackageB
     const ReplyGuard guard(package);
     auto *reply = qobject_cast<PackageRequestReadData *>(package);
     if (!good(package)) {
-        fail(QString());
+        failReply(package, QString());
         return;
     }
     const QString tag = reply->getTag();

@@ -45,6 +45,8 @@ private slots:
     void failureEndsTheReadOnce_data();
     void failureEndsTheReadOnce();
     void noControllerEndsWithFailure();
+    void unsupportedRegisterIsReportedOnce_data();
+    void unsupportedRegisterIsReportedOnce();
     void splicedSourceEdidPerSubPort();
     void edidReadFailureEndsTheRead();
 
@@ -537,6 +539,27 @@ void TestFullRead::noControllerEndsWithFailure()
     QCOMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     QCOMPARE(m_proxy->requestCount(), 0);
+}
+
+void TestFullRead::unsupportedRegisterIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("audio") << "m_Read_AudioTROther";
+    QTest::newRow("edid") << "readSenderEDIDSpace";
+    QTest::newRow("side branch") << "ReadZeroFrameDelay";
+}
+
+void TestFullRead::unsupportedRegisterIsReportedOnce()
+{
+    QFETCH(QString, tag);
+    describe(4359, 4.0, 4, false);
+    m_proxy->failWhen(FakeLinkProxy::tagIs(tag), CommResults::ok, PackageResults::ok, 4);
+    QVERIFY(runRead());
+    QCOMPARE(m_ends.size(), 1);
+    QVERIFY(!m_ends.first().ok);
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(m_failures.first().m_strMessage, QStringLiteral("不支持"));
+    QVERIFY(!m_failures.first().m_bQuiet);
 }
 
 void TestFullRead::splicedSourceEdidPerSubPort()
