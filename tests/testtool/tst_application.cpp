@@ -8,7 +8,11 @@
 #include "orvgridctrldialog.h"
 #include "singleinstance.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
 #include <QProcess>
+#include <QTranslator>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -23,6 +27,7 @@ private slots:
     void keysReachTheDispatcherFromDialogs();
     void keyReleasesAreDropped();
     void oneInstance();
+    void englishLeavesNoChineseText();
 };
 
 void TestApplication::languageLetters_data()
@@ -154,6 +159,48 @@ void TestApplication::oneInstance()
     QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("data/Orvanta/KivoTestTool/BackgroundPicture"))));
     QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/Orvanta/KivoTestTool/config.ini"))));
     qputenv("TMPDIR", oldTmp);
+}
+
+static bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF)
+            return true;
+    }
+    return false;
+}
+
+void TestApplication::englishLeavesNoChineseText()
+{
+    auto *app = static_cast<Application *>(qApp);
+    MainWindow *w = app->mainWindow();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_en.qm")));
+    app->installTranslator(&translator);
+    w->updateLanguage();
+    QStringList chinese;
+    const auto check = [&chinese](const QString &where, const QString &text) {
+        if (hasChinese(text))
+            chinese << where + QLatin1String(": ") + text;
+    };
+    check(QStringLiteral("title"), w->windowTitle());
+    for (int i = 0; i < w->tabWidget()->count(); ++i)
+        check(QStringLiteral("tab"), w->tabWidget()->tabText(i));
+    const QList<QWidget *> roots = {w, w->drawContainer()};
+    for (QWidget *root : roots) {
+        const auto labels = root->findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            check(label->objectName(), label->text() + label->toolTip());
+        const auto buttons = root->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            check(button->objectName(), button->text() + button->toolTip());
+    }
+    check(QStringLiteral("help overlay"), w->drawContainer()->helpText());
+    const auto actions = w->drawContainer()->actions();
+    for (QAction *action : actions)
+        check(QStringLiteral("menu"), action->text());
+    app->removeTranslator(&translator);
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char *argv[])
