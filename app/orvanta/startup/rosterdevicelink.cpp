@@ -27,11 +27,27 @@ bool RosterDeviceLink::startAndRegister(bool first)
 {
     // A server left from an earlier run is stopped through its own channel,
     // never by name; the roster then starts the one beside this program.
+    m_starting = true;
     SingleInstance::requestQuit(ServerKey, 10000);
     DeviceRoster *roster = DeviceRoster::getInstance();
     const bool registered = first ? roster->initProcess() : roster->reStartServer();
     m_started = true;
+    m_starting = false;
+    if (!m_watching) {
+        m_watching = true;
+        connect(InstanceServer::getInstance(), &OrvServerMessageProxy::registeredChanged, this,
+                &RosterDeviceLink::onRegisteredChanged, Qt::QueuedConnection);
+    }
     return registered;
+}
+
+void RosterDeviceLink::onRegisteredChanged(bool registered)
+{
+    // Our own re-registration passes through "not registered" too; only the
+    // state at delivery counts.
+    if (registered || m_starting || InstanceServer::getInstance()->isRegisted())
+        return;
+    emit signals_notifyRegisterErrEvent(this, nullptr);
 }
 
 bool RosterDeviceLink::Init(const QString &)

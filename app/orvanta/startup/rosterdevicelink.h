@@ -28,7 +28,12 @@ public:
 
 private:
     bool startAndRegister(bool first);
+    // A registration lost outside our own start (the server went away) is
+    // reported like the server's own register error.
+    void onRegisteredChanged(bool registered);
 
     QMap<int, DeviceCapability *> m_capabilities;
     bool m_started = false;
+    bool m_starting = false;
+    bool m_watching = false;
 };
