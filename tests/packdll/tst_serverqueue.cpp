@@ -1,0 +1,292 @@
+#include "controllerprocessor.h"
+#include "orvserverstub.h"
+#include "packagerequest.h"
+#include "serverfixture.h"
+#include "simcontroller.h"
+#include "testaddress.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The server stub in-process over one controller row whose frame processor
+// talks to the simulated controller: exclusive mode, broadcast and
+// zero-length requests, part serial numbers, and the session rules, seen by
+// a client on the local socket and by the controller's frame log.
+namespace {
+
+constexpr int PartSize = 256;
+
+struct Results
+{
+    int pack = -1;
+    int comm = -1;
+    unsigned ack = 0;
+    int dataLength = -1;
+};
+
+Results writeResults(const QString &text)
+{
+    PackageRequestWriteData reply;
+    Results r;
+    if (!reply.unPackageReply(text))
+        return r;
+    r.pack = int(reply.getPackResult());
+    r.comm = int(reply.getCommResult());
+    r.ack = reply.getAckCode();
+    return r;
+}
+
+Results readResults(const QString &text)
+{
+    PackageRequestReadData reply;
+    Results r;
+    if (!reply.unPackageReply(text))
+        return r;
+    r.pack = int(reply.getPackResult());
+    r.comm = int(reply.getCommResult());
+    r.ack = reply.getAckCode();
+    r.dataLength = reply.dataLength();
+    return r;
+}
+
+QList<quint32> writeAddresses(const QList<SimFrame> &frames)
+{
+    QList<quint32> addresses;
+    for (const SimFrame &f : frames)
+        if (f.op == 1)
+            addresses.append(f.address);
+    return addresses;
+}
+
+} // namespace
+
+class TestServerQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exclusiveKindGoesAheadUntilExpiry();
+    void leavingExclusiveKindFiveAllowsProbingAgain();
+    void broadcastWriteResults();
+    void zeroLengthReadIsOneFullPart();
+    void partSerialNumbersWrap();
+    void failedSendsEndTheSession();
+
+private:
+    QString write(quint32 address, const QByteArray &data, quint8 kind = 0, bool broadcast = false);
+    QString read(quint32 address, int length);
+    QList<RawClient::Notice> completions() const
+    {
+        return m_client->noticesOf(int(NotifyTypes::completeRequestWriteData));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SimControllerThread> m_sim;
+    std::unique_ptr<ControllerProcessor> m_processor;
+    std::unique_ptr<OrvServerStub> m_stub;
+    std::unique_ptr<RawClient> m_client;
+    QString m_port;
+};
+
+void TestServerQueue::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+}
+
+void TestServerQueue::init()
+{
+    m_sim.reset(new SimControllerThread);
+    SimOptions options;
+    options.address = uniqueLoopback(3);
+    QVERIFY(m_sim->start(options));
+    m_sim->engine()->setCascade(1, 0x6101, PartSize);
+    m_port = m_sim->controller()->networkPortName();
+
+    m_processor.reset(new ControllerProcessor);
+    auto *row = new SeverEquipmentInfo;
+    auto *frames = new ThirdGenerationProcessor;
+    QVERIFY(frames->InitializeWanLanController(m_port));
+    QVERIFY(QTest::qWaitFor([frames] { return frames->commProcessor()->hasPort(); }, 5000));
+    row->setTGProcessor(frames);
+    row->setEquipmentCommType(KivoEnumDefine::WanLanNet);
+    row->setModuleID(0x6101);
+    row->setEquipTypeCount(1);
+    row->setPackageMaxSize(PartSize);
+    m_processor->setEquipmentTable({{m_port, row}});
+
+    m_stub.reset(new OrvServerStub(m_processor.get()));
+    m_stub->Initalize();
+    m_stub->runThread();
+    QTRY_VERIFY(m_stub->server());
+    m_client.reset(new RawClient);
+    QVERIFY(m_client->connectToServer());
+    m_client->send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+}
+
+void TestServerQueue::cleanup()
+{
+    m_client.reset();
+    if (m_stub)
+        m_stub->Terminate();
+    m_stub.reset();
+    m_processor.reset();
+    m_sim.reset();
+}
+
+QString TestServerQueue::write(quint32 address, const QByteArray &data, quint8 kind, bool broadcast)
+{
+    PackageRequestWriteData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16), quint16(address & 0xFFFF),
+                                    kind, 2000, QStringLiteral("w"), broadcast, data, data.size());
+    const QString text = request.makePackageRequest();
+    m_client->send(int(MessageIDs::requestWriteData), text);
+    return text;
+}
+
+QString TestServerQueue::read(quint32 address, int length)
+{
+    PackageRequestReadData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16), quint16(address & 0xFFFF), 0,
+                                   2000, QStringLiteral("r"), length);
+    const QString text = request.makePackageRequest();
+    m_client->send(int(MessageIDs::requestReadData), text);
+    return text;
+}
+
+void TestServerQueue::exclusiveKindGoesAheadUntilExpiry()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_client->send(int(MessageIDs::beginSpecialPackRequest), SpecialPackageRequest(3, 1).MakePackage());
+    QTRY_VERIFY(m_stub->isExclusive());
+    for (quint32 address : {0x100u, 0x200u, 0x300u})
+        write(address, QByteArray(4, 'o'));
+    write(0x400, QByteArray(4, 'x'), 3);
+    QTRY_COMPARE(completions().size(), 1);
+    QCOMPARE(writeAddresses(m_sim->engine()->frames()), QList<quint32>{0x400});
+    // The ordinary ones wait for the expiry (1 s, seen by the 500 ms tick).
+    QTRY_COMPARE_WITH_TIMEOUT(completions().size(), 4, 10000);
+    QVERIFY(clock.elapsed() >= 1000);
+    QVERIFY(!m_stub->isExclusive());
+    QCOMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x400, 0x100, 0x200, 0x300}));
+    for (const RawClient::Notice &n : completions())
+        QCOMPARE(writeResults(n.text).pack, 0);
+}
+
+void TestServerQueue::leavingExclusiveKindFiveAllowsProbingAgain()
+{
+    m_client->send(int(MessageIDs::beginSpecialPackRequest), SpecialPackageRequest(5, 600).MakePackage());
+    QTRY_VERIFY(m_stub->isExclusive());
+    QVERIFY(!m_stub->AllowAutoConnect());
+    QVERIFY(!m_processor->allowCurrReconnect());
+    // A second enter while on is ignored.
+    m_client->send(int(MessageIDs::beginSpecialPackRequest), SpecialPackageRequest(7, 1).MakePackage());
+
+    write(0x100, QByteArray(4, 'o'));
+    // A round trip through the stub's messages: the write has been taken by now.
+    m_client->send(int(MessageIDs::handshakeRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).size(), 1);
+    QCOMPARE(m_stub->queuedCount(), 1);
+    QVERIFY(!m_stub->isSending());
+    QCOMPARE(m_sim->engine()->frameCount(), 0);
+
+    m_client->send(int(MessageIDs::endSpecialPackRequest), SpecialPackageRequest(5, 600).MakePackage());
+    QTRY_COMPARE(completions().size(), 1);
+    QVERIFY(!m_stub->isExclusive());
+    QVERIFY(m_stub->AllowAutoConnect());
+    QVERIFY(m_processor->allowCurrReconnect());
+    // Leaving again while off changes nothing.
+    m_client->send(int(MessageIDs::endSpecialPackRequest), SpecialPackageRequest(5, 600).MakePackage());
+    write(0x200, QByteArray(4, 'o'));
+    QTRY_COMPARE(completions().size(), 2);
+}
+
+void TestServerQueue::broadcastWriteResults()
+{
+    // The controller refuses every write at this address; a broadcast waits
+    // for no answer and completes as written.
+    m_sim->engine()->injectFaultAt(0x500, 1, SimFault{SimFault::Refuse, 3}, 2);
+    write(0x500, QByteArray(600, 'b'), 0, true);
+    QTRY_COMPARE(completions().size(), 1);
+    const Results broadcast = writeResults(completions().at(0).text);
+    QCOMPARE(broadcast.pack, 0);
+    QCOMPARE(broadcast.comm, 1);
+    QCOMPARE(broadcast.ack, 0u);
+    QCOMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x500, 0x600, 0x700}));
+
+    write(0x500, QByteArray(4, 'n'));
+    QTRY_COMPARE(completions().size(), 2);
+    const Results plain = writeResults(completions().at(1).text);
+    QCOMPARE(plain.pack, 0);
+    QCOMPARE(plain.comm, 1);
+    QCOMPARE(plain.ack, 3u);
+}
+
+void TestServerQueue::zeroLengthReadIsOneFullPart()
+{
+    read(0x800, 0);
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+    const QList<SimFrame> frames = m_sim->engine()->frames();
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.at(0).op, quint8(0));
+    QCOMPARE(frames.at(0).address, 0x800u);
+    QCOMPARE(frames.at(0).length, PartSize);
+    const Results r = readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(0).text);
+    QCOMPARE(r.pack, 0);
+    QCOMPARE(r.comm, 1);
+}
+
+void TestServerQueue::partSerialNumbersWrap()
+{
+    const quint32 first = m_stub->partCounter();
+    const int parts = 258;
+    write(0x10000, QByteArray(parts * PartSize, 's'));
+    QTRY_COMPARE_WITH_TIMEOUT(completions().size(), 1, 30000);
+    QCOMPARE(writeResults(completions().at(0).text).pack, 0);
+    const QList<SimFrame> frames = m_sim->engine()->frames();
+    QCOMPARE(frames.size(), parts);
+    for (int i = 0; i < parts; ++i) {
+        QCOMPARE(frames.at(i).serial, quint8((first + quint32(i)) & 0xFF));
+        QCOMPARE(frames.at(i).address, quint32(0x10000 + i * PartSize));
+    }
+    QCOMPARE(m_stub->partCounter(), first + quint32(parts));
+    // Part 256 after the first takes the first's serial number again.
+    QCOMPARE(frames.at(256).serial, frames.at(0).serial);
+}
+
+void TestServerQueue::failedSendsEndTheSession()
+{
+    // A session whose socket is not there: every send to it fails.
+    const qintptr ghost = 4242;
+    m_stub->HasConnectClientNumber(ghost);
+    const int before = m_stub->sessionCount();
+    // Registering again keeps the first session, failures and all: the fifth
+    // failed reply ends it.
+    for (int i = 0; i < OrvServerStub::MaxSendFailures; ++i) {
+        m_stub->ReceivedClientData(ghost, int(MessageIDs::registerRequest), QByteArray(), 0);
+        QCOMPARE(m_stub->sessionCount(), before + 1);
+        // Notices go out in order: once the real client has its answer, the
+        // ghost's reply has been tried (and failed) before the next registration.
+        m_client->send(int(MessageIDs::handshakeRequest));
+        QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).size(), i + 1);
+        QCOMPARE(m_stub->sessionCount(), i + 1 < OrvServerStub::MaxSendFailures ? before + 1 : before);
+    }
+    QVERIFY(!m_stub->CheckIsRegisted(DATASTRUCT{ghost, QString()}));
+    // Its next request message registers it again.
+    m_stub->ReceivedClientData(ghost, int(MessageIDs::handshakeRequest), QByteArray(), 0);
+    m_stub->ReceivedClientData(ghost, int(MessageIDs::cancelAllSendRequest), QByteArray(), 0);
+    QVERIFY(m_stub->CheckIsRegisted(DATASTRUCT{ghost, QString()}));
+    // The real client kept its session throughout.
+    QVERIFY(m_client->isConnected());
+    m_client->send(int(MessageIDs::handshakeRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).size(),
+                 OrvServerStub::MaxSendFailures + 1);
+}
+
+QTEST_MAIN(TestServerQueue)
+#include "tst_serverqueue.moc"
