@@ -49,6 +49,8 @@ private slots:
     void unsupportedRegisterIsReportedOnce();
     void splicedSourceEdidPerSubPort();
     void edidReadFailureEndsTheRead();
+    void edidSwitchCases_data();
+    void edidSwitchCases();
 
 private:
     DeviceCapability *describe(int model, double version, int netPorts, bool tr);
@@ -629,6 +631,66 @@ void TestFullRead::edidReadFailureEndsTheRead()
     QCOMPARE(m_failures.first().m_strMessage, QStringLiteral("读取EDID错误"));
     QCOMPARE(m_failures.first().m_strDevice, QStringLiteral("M4359-1"));
     QVERIFY(!tags().contains("RedundantStatus1_4"));
+}
+
+void TestFullRead::edidSwitchCases_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("setInput");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("storedUnder");
+    const QStringList full{"m_ReadDviMosaicInfo", "writesenderSourceType", "readSenderEDIDSpace", "m_readHDEnable"};
+    QTest::newRow("analog input ends after the select")
+        << 4359 << true << int(VideoSource_SDI)
+        << QStringList{"m_ReadDviMosaicInfo", "writesenderSourceType"} << QByteArray(1, char(64)) << -1;
+    QTest::newRow("4357 selects DVI itself") << 4357 << true << int(VideoSource_DVI) << full
+                                             << QByteArray(1, char(16)) << int(VideoSource_DVI);
+    QTest::newRow("no input select: 255, nothing written")
+        << 4359 << false << int(VideoSource_DVI) << QStringList{"readSenderEDIDSpace", "m_readHDEnable"}
+        << QByteArray() << 255;
+}
+
+void TestFullRead::edidSwitchCases()
+{
+    QFETCH(int, model);
+    QFETCH(bool, setInput);
+    QFETCH(int, source);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, written);
+    QFETCH(int, storedUnder);
+    DeviceCapability *c = describe(model, 4.0, 4, false);
+    c->m_inputProperty->SetInput = setInput;
+    c->m_videoSourceMap.insert(VideoSource_SDI, ST_DeviceUnit{QStringLiteral("SDI"), 1, 0, 1});
+    m_set->m_pCapability = c;
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(kPort, 0), 0x08000000,
+                               QByteArray(54, '\0') + QByteArray::fromHex("023a801871382d40582c4500132a2100001e"));
+    SendCardAccessorEDID *edid = m_driver->edidAccessor();
+    edid->initDeviceParasData(m_set);
+    bool result = false;
+    int ends = 0;
+    connect(edid, &SendCardAccessorEDID::sigCompletedSwitchSourceEDID, this, [&](bool ok) {
+        ++ends;
+        result = ok;
+    });
+    edid->switchSourceEDID(source);
+    QTRY_COMPARE(ends, 1);
+    QVERIFY(result);
+    QStringList seen;
+    QByteArray data;
+    for (const FakeRequest &r : m_proxy->requests()) {
+        seen.append(r.tag);
+        if (r.write)
+            data += r.data;
+    }
+    QCOMPARE(seen, steps);
+    QCOMPARE(data, written);
+    if (storedUnder >= 0) {
+        InputSourceParam *param = m_set->m_pInputParas->m_mapInputSource.value(enumVideoSource(storedUnder));
+        QVERIFY(param);
+        QCOMPARE(param->m_mapEDID.value(enumVideoSource(storedUnder))->getWidth(), 1920);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFullRead)
