@@ -455,7 +455,8 @@ void AppGuider::setCurrentActiveWindow(SingleInstance *app)
     if (!m_singleApp)
         return;
     // Any message of a later start raises the window that has the foreground.
-    connect(m_singleApp, &SingleInstance::messageReceived, this, [this]() {
+    connect(m_singleApp, &SingleInstance::messageReceived, this, [this](const QString &message) {
+        qDebug() << "message from a later start:" << message;
         QWidget *window = (m_mainWindow && !m_mainWindow->widget()->isHidden()) ? m_mainWindow->widget()
                                                                                 : static_cast<QWidget *>(this);
         window->show();

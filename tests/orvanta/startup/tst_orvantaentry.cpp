@@ -1,0 +1,121 @@
+// The Orvanta program itself: language mode and the second start.
+#include "orvantadefines.h"
+#include "singleinstance.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_OrvantaEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void languageMode_data();
+    void languageMode();
+    void secondStartRaisesTheFirst();
+
+private:
+    QProcessEnvironment environment() const;
+    QString storedLanguage() const;
+
+    QTemporaryDir m_home;
+    const QString m_program = QStringLiteral(ORVANTA_BIN_DIR "/Orvanta");
+};
+
+void tst_OrvantaEntry::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The single-instance lock lives in the temporary folder: shared with
+    // the programs started here.
+    qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+    QDir(m_home.path()).mkpath(QStringLiteral("tmp"));
+}
+
+void tst_OrvantaEntry::cleanupTestCase()
+{
+    if (qgetenv("KIVO_NETNS") == "private")
+        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+}
+
+QProcessEnvironment tst_OrvantaEntry::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("TMPDIR"), m_home.filePath(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+QString tst_OrvantaEntry::storedLanguage() const
+{
+    SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+    loader->LoadFromFile(SYS_CONFIG_FILE_NAME, m_home.filePath(QStringLiteral("config/Orvanta/Datas")));
+    const QString lang = loader->getSystemConfig()->getLangType();
+    SystemConfigLoader::deleteInstance();
+    return lang;
+}
+
+void tst_OrvantaEntry::languageMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QStringList{QStringLiteral("zh")} << SYS_LANG_ZH_CN;
+    QTest::newRow("Z") << QStringList{QStringLiteral("Z")} << SYS_LANG_EN;
+    QTest::newRow("en") << QStringList{QStringLiteral("en")} << SYS_LANG_EN;
+    QTest::newRow("zh with more") << QStringList{QStringLiteral("zh"), QStringLiteral("en")} << SYS_LANG_ZH_CN;
+    QTest::newRow("fr") << QStringList{QStringLiteral("fr")} << SYS_LANG_EN;
+}
+
+void tst_OrvantaEntry::languageMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QProcess orvanta;
+    orvanta.setProcessEnvironment(environment());
+    orvanta.start(m_program, arguments);
+    QVERIFY(orvanta.waitForFinished(30000));
+    QCOMPARE(orvanta.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvanta.exitCode(), 0);
+    QCOMPARE(storedLanguage(), language);
+    // Nothing else was started: the device server belongs to the window mode.
+    QVERIFY(!SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER")));
+}
+
+void tst_OrvantaEntry::secondStartRaisesTheFirst()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("the first start runs the device server: needs a private network namespace");
+    QProcess first;
+    first.setProcessEnvironment(environment());
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(m_program, QStringList());
+    QVERIFY(first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 20000);
+    // The first start shows its page once the server start is over.
+    QByteArray log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAll()).contains("path="), 30000);
+
+    QProcess second;
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("ORVANTA_TEST_CLOSE_MODAL_MS"), QStringLiteral("300"));
+    second.setProcessEnvironment(env);
+    second.start(m_program, QStringList());
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAll()).contains("raise_window_noop"), 20000);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+}
+
+QTEST_GUILESS_MAIN(tst_OrvantaEntry)
+#include "tst_orvantaentry.moc"
