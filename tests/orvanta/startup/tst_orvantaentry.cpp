@@ -50,6 +50,8 @@ QProcessEnvironment tst_OrvantaEntry::environment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("TMPDIR"), m_home.filePath(QStringLiteral("tmp")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The first start is followed through its debug lines.
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
     return env;
 }
 
@@ -100,7 +102,8 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 20000);
     // The first start shows its page once the server start is over.
     QByteArray log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAll()).contains("path="), 30000);
+    QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 30000);
+    QVERIFY2(log.contains("path="), log.constData());
 
     QProcess second;
     QProcessEnvironment env = environment();
