@@ -103,7 +103,9 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     horizontalLayout_4->addWidget(label_question);
     label_info = new QLabel(frame_hoverBar);
     label_info->setObjectName(QStringLiteral("label_info"));
-    label_info->setStyleSheet(QStringLiteral("font: SimSun Arial;"));
+    // Dark text: the program's style sheet makes labels light, which the
+    // bar's pale yellow would swallow.
+    label_info->setStyleSheet(QStringLiteral("font: SimSun Arial;color:rgb(38,38,38);"));
     horizontalLayout_4->addWidget(label_info);
     toolButton_close = new QToolButton(frame_hoverBar);
     toolButton_close->setObjectName(QStringLiteral("toolButton_close"));

@@ -28,6 +28,12 @@
 
 #include <memory>
 
+// The program's style sheet lives in the start-up area's resources.
+static void initStartupResources()
+{
+    Q_INIT_RESOURCE(startup);
+}
+
 namespace {
 
 // Translates every text of the given contexts to "EN:" + source, so that a
@@ -90,6 +96,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        initStartupResources();
         QVERIFY(m_home.isValid());
         QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"), m_home.path()));
     }
@@ -152,6 +159,8 @@ private slots:
         QVERIFY(w->loadContainer()->isHidden());
         QVERIFY(!w->progressDialog()->isVisible());
         QCOMPARE(w->productTitle(), QStringLiteral("Orvanta ") + w->systemConfig()->getVersion());
+        QVERIFY(!w->globalStyle().isEmpty());
+        QCOMPARE(w->styleSheet(), w->globalStyle());
     }
 
     void viewFollowsFrontMode_data()
