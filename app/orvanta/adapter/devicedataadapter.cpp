@@ -167,10 +167,16 @@ int DeviceDataAdapter::startSever(const QString &serverPath)
 
 int DeviceDataAdapter::startWindowsOrMacSever(const QString &serverPath, bool restart)
 {
-    // A running server is asked to quit through its own channel, never ended
-    // by name; no server running is the normal case.
-    const bool ended = SingleInstance::requestQuit(ServerInstanceKey, scaled(ServerQuitWaitMs));
-    qCDebug(lcAdapter) << "killProcess ret---" << ended << "----" << serverBaseName(serverPath);
+    // A first start leaves a running server alone (other programs use it
+    // too); a restart asks it to quit through its own channel, never by name.
+    if (!restart && SingleInstance::isHeld(ServerInstanceKey)) {
+        qCDebug(lcAdapter) << "device server already running:" << serverBaseName(serverPath);
+        return 0;
+    }
+    if (restart) {
+        const bool ended = SingleInstance::requestQuit(ServerInstanceKey, scaled(ServerQuitWaitMs));
+        qCDebug(lcAdapter) << "killProcess ret---" << ended << "----" << serverBaseName(serverPath);
+    }
     // Started once, in both modes.
     const bool started = m_launcher && m_launcher(serverPath);
     int status = 0;

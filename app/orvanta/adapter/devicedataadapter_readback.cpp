@@ -191,6 +191,12 @@ int DeviceDataAdapter::UpdateDeviceInfo()
     deletedevicedataLater();
     if (!m_readingDevice)
         m_readingDevice = new DeviceBaseInfo;
+    if (!m_sendCardAccessor || !m_scannerAccessor) {
+        // Nothing can be read before Init made the accessors; the read-back
+        // still ends with its signal.
+        emit signals_updateAllDeviceCompleted(this);
+        return 0;
+    }
     m_readingBack = true;
     ReadNextDevice();
     return 0;

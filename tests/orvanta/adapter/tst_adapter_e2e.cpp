@@ -124,6 +124,7 @@ private:
     QString m_coaxialPort;
     QString m_netPort;
     KivoEnumDefine::ChipType m_gainChip = KivoEnumDefine::Chip_CommonBase;
+    int m_launches = 0;
 };
 
 void TestAdapterE2E::initTestCase()
@@ -190,7 +191,10 @@ void TestAdapterE2E::initTestCase()
 
     DeviceDataAdapter::setTimeScale(0.05);
     m_adapter = DeviceDataAdapter::getInstance();
-    m_adapter->setServerLauncher(launchServer);
+    m_adapter->setServerLauncher([this](const QString &program) {
+        ++m_launches;
+        return launchServer(program);
+    });
     QMap<int, DeviceCapability *> caps;
     caps.insert(CoaxialModel, capability(CoaxialModel, -1, 2));
     caps.insert(NetModel, capability(NetModel, 2, -1));
@@ -239,8 +243,10 @@ DeviceBaseInfo *TestAdapterE2E::listed(const QString &port)
 void TestAdapterE2E::registersAndConnectsOnce()
 {
     QSignalSpy passes(m_adapter, &DeviceDataAdapter::signals_completeConnectAllController);
+    QVERIFY(!SingleInstance::isHeld(ServerKey));
     QVERIFY(m_adapter->Init(m_server));
     QVERIFY(SingleInstance::isHeld(ServerKey));
+    QCOMPARE(m_launches, 1);
     QVERIFY(m_adapter->scannerAccessor());
     QVERIFY(m_adapter->sendCardAccessor());
     QVERIFY(passes.wait(15000));
@@ -249,6 +255,9 @@ void TestAdapterE2E::registersAndConnectsOnce()
     // pass, one signal.
     QVERIFY(m_adapter->initServer());
     QVERIFY(passes.wait(15000));
+    // A running server is used as it is, not started again.
+    QCOMPARE(m_adapter->startSever(m_server), 0);
+    QCOMPARE(m_launches, 1);
     const int before = passes.size();
     m_adapter->ReconnectDevice();
     QVERIFY(passes.wait(15000));
@@ -436,6 +445,7 @@ void TestAdapterE2E::serverGoingAwayEndsPendingWorkOnce()
     // With the server back the adapter registers again.
     m_net->engine()->setPersistentFault(SimFault{});
     QVERIFY(m_adapter->restartSever(m_server));
+    QCOMPARE(m_launches, 2);
     QVERIFY(waitForBothControllers());
 }
 
