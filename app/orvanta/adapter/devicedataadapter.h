@@ -2,6 +2,11 @@
 
 #include "adapter/devicepropertydata.h"
 
+// Complete types for the pointers the signals carry, so that callers can
+// connect to them without further includes.
+#include "devicebaseinfo.h"
+#include "resultdata.h"
+
 #include "chipregistorconfigbase.h"
 #include "devicerecords.h"
 #include "kivoenumdefine.h"
@@ -18,15 +23,12 @@
 #include <functional>
 
 class CabinetInfo;
-class DeviceBaseInfo;
 class DeviceCapability;
 class IOrvServerBaseProxy;
 class PackageBase;
 class PortInfo;
 class QProcess;
 class QThread;
-class ResultDataBase;
-class ResultDataOfDevice;
 class ScannerAccessor;
 class SendCardAccessor;
 
