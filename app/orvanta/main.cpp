@@ -1,5 +1,7 @@
 #include "startup/appguider.h"
-#include "startup/rosterdevicelink.h"
+#include "startup/adapterdevicelink.h"
+
+#include "adapter/devicedataadapter.h"
 
 #include "custommessagebox.h"
 #include "orvantadefines.h"
@@ -51,7 +53,7 @@ int main(int argc, char *argv[])
     const int count = QCoreApplication::arguments().size();
     closeModalBoxesAfter();
 
-    RosterDeviceLink deviceLink;
+    AdapterDeviceLink deviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(&deviceLink);
     AppGuider page;
 

@@ -10,7 +10,8 @@
 #include "orvservermessageproxy.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
-#include "startup/rosterdevicelink.h"
+#include "startup/adapterdevicelink.h"
+#include "adapter/devicedataadapter.h"
 #include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 #include "systemconfig.h"
@@ -42,7 +43,7 @@ private:
 
     QTemporaryDir m_tmp;
     SimController *m_sim = nullptr;
-    RosterDeviceLink *m_link = nullptr;
+    AdapterDeviceLink *m_link = nullptr;
     AppGuider *m_page = nullptr;
     FakeMainWindow *m_mainWindow = nullptr;
 };
@@ -69,7 +70,7 @@ void tst_StartupE2E::initTestCase()
     QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
     m_sim->engine()->setCascade(3, Model, 1024);
 
-    m_link = new RosterDeviceLink;
+    m_link = new AdapterDeviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(m_link);
     StartPageHooks hooks;
     hooks.mainWindow = [this](ScreenInfPublisher *, AppGuider *page) {
