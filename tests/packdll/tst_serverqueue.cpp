@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The server stub in-process over one controller row whose frame processor
@@ -58,6 +59,28 @@ QList<quint32> writeAddresses(const QList<SimFrame> &frames)
         if (f.op == 1)
             addresses.append(f.address);
     return addresses;
+}
+
+// Runs the event loop without pausing until `done` holds (QTRY pauses 10 ms
+// between its looks, which a run of hundreds of parts, each a few hops
+// through this thread, would feel).
+bool runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start(0);
+    deadline.start(timeoutMs);
+    loop.exec();
+    return done();
 }
 
 } // namespace
@@ -243,16 +266,20 @@ void TestServerQueue::zeroLengthReadIsOneFullPart()
 
 void TestServerQueue::partSerialNumbersWrap()
 {
+    // Small parts keep the completion text (which carries the data) small:
+    // client and server share this thread and its socket buffers here.
+    const int partSize = 16;
+    m_processor->equipmentTable().value(m_port)->setPackageMaxSize(partSize);
     const quint32 first = m_stub->partCounter();
     const int parts = 258;
-    write(0x10000, QByteArray(parts * PartSize, 's'));
-    QTRY_COMPARE_WITH_TIMEOUT(completions().size(), 1, 30000);
+    write(0x10000, QByteArray(parts * partSize, 's'));
+    QVERIFY(runUntil([this] { return completions().size() == 1; }, 20000));
     QCOMPARE(writeResults(completions().at(0).text).pack, 0);
     const QList<SimFrame> frames = m_sim->engine()->frames();
     QCOMPARE(frames.size(), parts);
     for (int i = 0; i < parts; ++i) {
         QCOMPARE(frames.at(i).serial, quint8((first + quint32(i)) & 0xFF));
-        QCOMPARE(frames.at(i).address, quint32(0x10000 + i * PartSize));
+        QCOMPARE(frames.at(i).address, quint32(0x10000 + i * partSize));
     }
     QCOMPARE(m_stub->partCounter(), first + quint32(parts));
     // Part 256 after the first takes the first's serial number again.
