@@ -18,12 +18,18 @@
 #include <QLocalSocket>
 #include <QMap>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <functional>
 #include <memory>
@@ -44,31 +50,84 @@ QByteArray readFrame(int serial)
     return frame;
 }
 
-// Frames sent one after another, each after the previous reply is complete;
-// returns the seconds taken, or -1 when a reply was missing.
-double bareSeconds(QTcpSocket *socket, const QList<QByteArray> &frames, int replySize)
+// The reference: a plain TCP socket descriptor to the simulator that sends
+// the same frames with the socket calls of the product's network transport
+// (send without blocking, poll while the socket is full, take what arrived
+// in one piece), one frame in flight, nothing else in between.
+class BareClient
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QByteArray &frame : frames) {
-        SocketWrite::writeNow(socket, frame);
-        QByteArray reply;
-        while (reply.size() < replySize && socket->waitForReadyRead(3000))
-            reply += socket->read(socket->bytesAvailable());
-        if (reply.size() != replySize)
-            return -1;
+public:
+    ~BareClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return timer.nsecsElapsed() / 1e9;
-}
 
-bool connectBare(QTcpSocket *socket, const QHostAddress &address)
-{
-    socket->connectToHost(address, 5200);
-    if (!socket->waitForConnected(2000))
-        return false;
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    return true;
-}
+    bool connectTo(const QHostAddress &address)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0)
+            return false;
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(5200);
+        to.sin_addr.s_addr = htonl(address.toIPv4Address());
+        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0)
+            return false;
+        const int one = 1;
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        return true;
+    }
+
+    // Frames sent one after another, each after the previous reply is
+    // complete; the seconds taken, or -1 when a reply was missing.
+    double run(const QList<QByteArray> &frames, int replySize)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        char buffer[4096];
+        for (const QByteArray &frame : frames) {
+            if (!sendAll(frame))
+                return -1;
+            int got = 0;
+            while (got < replySize) {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 3000) <= 0)
+                    return -1;
+                const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n <= 0 && !(n < 0 && (errno == EAGAIN || errno == EINTR)))
+                    return -1;
+                got += int(qMax<ssize_t>(0, n));
+            }
+            if (got != replySize)
+                return -1;
+        }
+        return timer.nsecsElapsed() / 1e9;
+    }
+
+private:
+    bool sendAll(const QByteArray &frame)
+    {
+        const char *p = frame.constData();
+        size_t left = size_t(frame.size());
+        while (left > 0) {
+            const ssize_t n = ::send(m_fd, p, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                p += n;
+                left -= size_t(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd w{m_fd, POLLOUT, 0};
+                if (::poll(&w, 1, 3000) <= 0)
+                    return false;
+            } else if (!(n < 0 && errno == EINTR)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int m_fd = -1;
+};
 
 bool waitUntil(const std::function<bool()> &done, int ms)
 {
@@ -290,15 +349,15 @@ int main(int argc, char **argv)
     const QHostAddress first(QStringLiteral("127.0.0.2"));
     const QString port = QStringLiteral("127.0.0.2:5200");
 
-    QTcpSocket bare;
-    if (!connectBare(&bare, first)) {
+    BareClient bare;
+    if (!bare.connectTo(first)) {
         out << "the bare client could not connect to the simulator\n";
         return 1;
     }
     QList<QByteArray> readFrames;
     for (int i = 0; i < 255; ++i)
         readFrames.append(readFrame(i));
-    bareSeconds(&bare, readFrames.mid(0, 100), 21); // warm up
+    bare.run(readFrames.mid(0, 100), 21); // warm up
 
     const QByteArray big(256 * 1024, '\x3C');
     QList<QByteArray> writeFrames;
@@ -311,7 +370,9 @@ int main(int argc, char **argv)
                                                        big.mid(offset, PartSize), PartSize, &frame, &length);
         writeFrames.append(frame);
     }
-    const double bareWriteMBs = writeFrames.size() * PartSize / bareSeconds(&bare, writeFrames, 20) / 1e6;
+    // Once unmeasured: the simulator's memory at the target exists before
+    // either path writes there, so neither pays for making it.
+    bare.run(writeFrames, 20);
 
     QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -393,7 +454,7 @@ int main(int argc, char **argv)
         QList<QByteArray> frames;
         for (int i = 0; i < count; ++i)
             frames.append(readFrames.at(i % readFrames.size()));
-        const double bareTime = bareSeconds(&bare, frames, 21);
+        const double bareTime = bare.run(frames, 21);
         bareFailures += bareTime < 0;
         bareTotal += qMax(0.0, bareTime);
 
@@ -442,11 +503,27 @@ int main(int argc, char **argv)
     if (bareFailures || rawFailures)
         out << "  (rounds with a missing reply: bare " << bareFailures << ", raw " << rawFailures << ")\n";
 
-    clock.restart();
-    const bool written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
-                                                                       QStringLiteral("w"), false, big, big.size()));
-    const double writeSeconds = clock.nsecsElapsed() / 1e9;
-    const double proxyWriteMBs = big.size() / writeSeconds / 1e6;
+    // The write, the two paths taking turns as the reads do; the simulator's
+    // frame log is emptied first, so that it does not grow into the figures.
+    constexpr int WriteRounds = 3;
+    double bareWriteSeconds = 0;
+    double writeSeconds = 0;
+    bool written = true;
+    for (int round = 0; round < WriteRounds; ++round) {
+        sims.front()->engine()->clearLog();
+        const double bareTime = bare.run(writeFrames, 20);
+        written = written && bareTime >= 0;
+        bareWriteSeconds += qMax(0.0, bareTime);
+        sims.front()->engine()->clearLog();
+        clock.restart();
+        written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
+                                                                QStringLiteral("w"), false, big, big.size()))
+            && written;
+        writeSeconds += clock.nsecsElapsed() / 1e9;
+    }
+    const double bareWriteMBs = WriteRounds * big.size() / bareWriteSeconds / 1e6;
+    const double proxyWriteMBs = WriteRounds * big.size() / writeSeconds / 1e6;
+    writeSeconds /= WriteRounds;
     const bool arrived = sims.front()->engine()->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
 
     out << "1-byte register reads, one after another (" << reads << ", the paths taking turns in " << Rounds << " rounds)\n";
@@ -460,7 +537,7 @@ int main(int argc, char **argv)
         << percent(waitingReads, bareReads) << " of bare; an event loop per read)\n";
     out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
         << percent(rawReads, bareReads) << " of bare)\n";
-    out << "256 KiB write at part size " << PartSize << '\n';
+    out << "256 KiB write at part size " << PartSize << " (" << WriteRounds << " rounds, taking turns)\n";
     out << "  bare TCP client, part after part:        " << QString::number(bareWriteMBs, 'f', 2) << " MB/s\n";
     out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyWriteMBs, 'f', 2) << " MB/s  ("
         << percent(proxyWriteMBs, bareWriteMBs) << " of bare; " << QString::number(writeSeconds * 1000, 'f', 1)
