@@ -100,6 +100,8 @@ private slots:
     void readBackGoesOnAfterFailedSteps();
     void readBackEmptyAndRefusedWhileRunning();
     void readBackPortCountAndEdidCode();
+    void coaxialStateOutsideReadBack();
+    void writeDuringReadBackWaitsItsTurn();
 
     void brightnessWritesTargetsBackupAndCache();
     void selfTestItems_data();
@@ -508,6 +510,58 @@ void TestDeviceDataAdapter::readBackPortCountAndEdidCode()
     QCOMPARE(sourceType, QByteArray(1, char(96)));
     QCOMPARE(ports.size(), 32);
     QCOMPARE(*std::max_element(ports.cbegin(), ports.cend()), 31);
+}
+
+void TestDeviceDataAdapter::coaxialStateOutsideReadBack()
+{
+    QMap<QString, EquipmentInfo *> table;
+    table.insert(QStringLiteral("A"), row(CoaxialModel, 2));
+    setTable(table);
+    addSendingCards(QStringLiteral("A"), 2, 1, 1);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(QStringLiteral("A"), 1), 0x02200116, QByteArray("X"));
+    QSignalSpy coaxial(m_adapter.get(), &DeviceDataAdapter::signal_coaxialportModel);
+    // The screen publisher asks about a device of its own: the answer goes
+    // to that device and starts no card read.
+    DeviceBaseInfo asked(*m_adapter->getRefreshDeviceInfoByIndex(1));
+    m_adapter->getCoaxialportdevModel(&asked);
+    QTRY_COMPARE(coaxial.size(), 1);
+    auto *device = coaxial.first().at(0).value<DeviceBaseInfo *>();
+    QCOMPARE(device->getCommPortName(), QStringLiteral("A"));
+    QCOMPARE(int(device->getDeviceID()), 1);
+    QVERIFY(m_adapter->GetDevicePropertyData(QStringLiteral("A-1"))->m_coaxialFlag);
+    QCOMPARE(m_proxy->requestCount(), 1);
+    QVERIFY(!m_adapter->isReadingBack());
+}
+
+void TestDeviceDataAdapter::writeDuringReadBackWaitsItsTurn()
+{
+    QMap<QString, EquipmentInfo *> table;
+    table.insert(QStringLiteral("A"), row(Model, 1));
+    setTable(table);
+    addSendingCards(QStringLiteral("A"), 1, 1, 1);
+    DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
+    m_adapter->setCurrentDevice({&device}, {}, {});
+    m_proxy->holdWhen(FakeLinkProxy::tagIs(QStringLiteral("ControllerBaseInfo")), 1);
+    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    // Asked for while the information read runs: written after it, and the
+    // read-back still ends.
+    QVERIFY(m_adapter->switchAudioSourceType(1));
+    QCOMPARE(m_proxy->requestCount(), 1);
+    m_proxy->releaseHeld();
+    QVERIFY(all.wait(5000) || all.size() == 1);
+    QTRY_VERIFY(std::any_of(m_results.cbegin(), m_results.cend(), [](const Result &r) { return r.write; }));
+    const QList<FakeRequest> requests = m_proxy->requests();
+    int audio = -1;
+    int lastInfo = -1;
+    for (int i = 0; i < requests.size(); ++i) {
+        if (requests.at(i).tag == QLatin1String("m_Set_AudioControl"))
+            audio = i;
+        if (kindOf(requests.at(i)) == QLatin1String("info"))
+            lastInfo = i;
+    }
+    QVERIFY(audio > lastInfo);
 }
 
 // ---------------------------------------------------------------- writes
