@@ -597,25 +597,48 @@ void tst_HWScreenDataAccessor::checkValueFollowsNames()
     QList<ScreenDataInSoftSpace *> out;
     accessor.getSoftSpaceMapByEveryScreen(out);
     QCOMPARE(out.size(), 2);
-    // The second screen was renamed before its check value was taken.
+    // The second screen was renamed (by the first one's naming step) before
+    // its check value was taken; the first one kept its name.
+    QCOMPARE(namesOf(out.at(0)), QStringList{QStringLiteral("B")});
     QCOMPARE(namesOf(out.at(1)), QStringList{QStringLiteral("B(S-1)")});
-    QCOMPARE(out.at(1)->m_checkValue, HWScreenDataAccessor::screenCheckValue(out.at(1)));
-    QCOMPARE(out.at(0)->m_checkValue, HWScreenDataAccessor::screenCheckValue(out.at(0)));
-    QVERIFY(out.at(0)->m_checkValue != 0);
 
-    // The check value is the byte sum of the compact JSON of the screen.
-    ScreenDataInSoftSpace copy(*out.at(0));
-    copy.PrepareForSerilization();
-    QObject holder;
-    copy.setParent(&holder);
-    QByteArray json;
-    QVERIFY(SerializeToJson().saveJson(&holder, json));
-    copy.setParent(nullptr);
-    int sum = 0;
-    for (char c : qAsConst(json))
-        sum += quint8(c);
-    QCOMPARE(out.at(0)->m_checkValue, sum);
-    QVERIFY(json.contains("\"B\""));
+    // The check value is the byte sum of the screen's compact JSON text. The
+    // texts below are written out from the records' properties and defaults
+    // (cabinetpower 0.01 as a float) in the serialiser's JSON layout: the
+    // screen as the only child of a plain holder, keys sorted.
+    const auto cabinetJson = [](int port, const char *name) -> QByteArray {
+        return QByteArrayLiteral("{\"key\":\"CabinetInDevice\",\"properties\":{"
+                                 "\"CabinetConfigFilePath\":\"\",\"CabinetFactory\":\"\",\"CabinetName\":\"\","
+                                 "\"ConnectID\":0,\"DevID\":0,\"GroupAngle\":0,\"GroupCenterX\":0,"
+                                 "\"GroupCenterY\":0,\"GroupColor\":0,\"GroupHeihgt\":0,\"GroupID\":0,"
+                                 "\"GroupName\":\"\",\"GroupWidth\":0,\"GroupX\":0,\"GroupY\":0,\"Height\":128,"
+                                 "\"NetPort\":")
+            + QByteArray::number(port)
+            + QByteArrayLiteral(",\"RotationAngle\":0,\"RotationCenterX\":0,\"RotationCenterY\":0,"
+                                "\"ScreenName\":\"")
+            + QByteArray(name)
+            + QByteArrayLiteral("\",\"Width\":128,\"XPos\":0,\"YPos\":0,\"cabinetHsize\":50,"
+                                "\"cabinetPointspace\":1,\"cabinetpower\":0.009999999776482582,"
+                                "\"cabinetsize\":50,\"cabinetweight\":5}}");
+    };
+    const auto screenJson = [](const QByteArray &cabinet, const QString &uuid) -> QByteArray {
+        return QByteArrayLiteral("{\"children\":[{\"children\":[") + cabinet
+            + QByteArrayLiteral("],\"key\":\"ScreenDataInSoftSpace\",\"properties\":{\"CabinetCol\":0,"
+                                "\"CabinetHeight\":0,\"CabinetRow\":0,\"CabinetWidth\":0,\"DeviceID\":0,"
+                                "\"PortCols\":0,\"PortRows\":0,\"ScrType\":\"Complex\",\"ScrX\":0,\"ScrY\":0,"
+                                "\"UUID\":\"")
+            + uuid.toLatin1() + QByteArrayLiteral("\",\"VirMode\":\"Disable\"}}],\"key\":\"QObject\"}");
+    };
+    const auto byteSum = [](const QByteArray &text) {
+        int sum = 0;
+        for (char c : text)
+            sum += quint8(c);
+        return sum;
+    };
+    QCOMPARE(out.at(0)->m_checkValue, byteSum(screenJson(cabinetJson(0, "B"), u)));
+    QCOMPARE(out.at(1)->m_checkValue, byteSum(screenJson(cabinetJson(1, "B(S-1)"), w)));
+    // Taken before the rename it would differ by the bytes of "(S-1)".
+    QCOMPARE(out.at(1)->m_checkValue - byteSum(screenJson(cabinetJson(1, "B"), w)), byteSum("(S-1)"));
     freeScreens(out);
 }
 
