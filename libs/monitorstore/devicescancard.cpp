@@ -126,7 +126,7 @@ void LoadDeviceScanCardXml::loadDevicesFromXML(const QString &folder)
         if (const auto *paras = loaded.findChild<DeviceScanCardParas *>(QStringLiteral("DeviceScanCardParas")))
             *description->deviceScanCardParas() = *paras;
         const int modelId = description->cardBasicInformation()->ModelID;
-        qCDebug(lcMonitorStore).noquote() << modelId << "  " << name;
+        qCDebug(lcMonitorStore).noquote() << QStringLiteral("%1   %2").arg(modelId).arg(name);
         delete m_descriptions.value(modelId, nullptr);
         m_descriptions.insert(modelId, description);
     }
