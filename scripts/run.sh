@@ -7,4 +7,5 @@ bash scripts/build.sh
 if [ -x build/bin/Orvanta ]; then
   exec build/bin/Orvanta "$@"
 fi
-echo "Built everything into build/. The main program Orvanta is not part of the tree yet."
+echo "Built everything into build/, but build/bin/Orvanta is missing: see the build output." >&2
+exit 1

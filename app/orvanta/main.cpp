@@ -2,6 +2,7 @@
 #include "startup/adapterdevicelink.h"
 
 #include "adapter/devicedataadapter.h"
+#include "mainwindow/languageselecteddialog.h"
 
 #include "custommessagebox.h"
 #include "orvantadefines.h"
@@ -55,6 +56,13 @@ int main(int argc, char *argv[])
 
     AdapterDeviceLink deviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(&deviceLink);
+    // The areas behind the start page. The main window and the new-project
+    // wizard are not connected yet: the start page says so when asked.
+    StartPageHooks hooks;
+    hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {
+        return new LanguageSelectedDialog(parent);
+    };
+    AppGuider::setHooks(hooks);
     AppGuider page;
 
     if (SingleInstance::isHeld(InstanceKey) || !instance.tryRun()) {

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>台</source>
-        <translation> units</translation>
+        <translation>units</translation>
     </message>
     <message>
         <source>未知</source>

@@ -603,6 +603,8 @@ void tst_AppGuider::screenshot()
     QVERIFY(changed.wait(5000));
     if (qgetenv("ORVANTA_STARTPAGE_LANG") == "en")
         page->changedCurrentLang(SYS_LANG_EN);
+    // Pending layouts first, as the event loop would do before painting.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(page->grab().save(QString::fromLocal8Bit(target)));
 }
 
