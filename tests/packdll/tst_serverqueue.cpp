@@ -282,7 +282,7 @@ void TestServerQueue::partSerialNumbersWrap()
         QCOMPARE(frames.at(i).address, quint32(0x10000 + i * partSize));
     }
     QCOMPARE(m_stub->partCounter(), first + quint32(parts));
-    // Part 256 after the first takes the first's serial number again.
+    // The 257th part takes the first one's serial number again.
     QCOMPARE(frames.at(256).serial, frames.at(0).serial);
 }
 
