@@ -146,7 +146,12 @@ void SendCardforTovelAccessor::slot_notifyRegisterErrEvent(void *object, NotifyR
                                   Qt::QueuedConnection);
         return;
     }
-    NotifyCompletedApplyResult(TagApply_None, tr("服务退出"), false, true);
+    // Not a step of the operation under way: no read-back text replaces it.
+    ST_OperationRes res;
+    res.m_eTag = TagApply_None;
+    res.m_bSuccess = false;
+    res.m_strMessage = tr("服务退出");
+    emit signal_NotifyCompletedApply(res);
     emit sig_notifyRegisterErrEvent(object, nullptr);
 }
 
