@@ -1,0 +1,3 @@
+#include "devicestatuslog.h"
+
+Q_LOGGING_CATEGORY(lcDeviceStatus, "orvanta.devicestatus")
