@@ -64,9 +64,9 @@ int main(int argc, char *argv[])
     // own paint handler into a grab, as on the screen.
     DrawContainer window;
     window.resize(Width, Height);
-    const auto paintWindow = [&window](DrawerBase *drawer) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const auto paintWindow = [&window, &image](DrawerBase *drawer) {
         window.setDrawer(drawer, true);
-        QImage image(Width, Height, QImage::Format_RGB32);
         window.render(&image);
     };
 
