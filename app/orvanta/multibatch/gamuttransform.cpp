@@ -1,5 +1,6 @@
 #include "gamuttransform.h"
 
+#include "gamuttriangle.h"
 #include "matrixoperation.h"
 
 #include <algorithm>
@@ -190,4 +191,76 @@ CGamut computeTargetGamut(const QMap<int, CGamut> &native, const CGamut &common)
         t.blueY = y + 0.003 * (y - WhiteY) / (x - WhiteX);
     }
     return t;
+}
+
+CGamut computeCommonGamut(const QMap<int, CGamut> &gamuts)
+{
+    QList<GamutTriangle> triangles;
+    for (const CGamut &g : gamuts) {
+        ColourPoint r, gr, b;
+        initColourPoint(r, ColourRed, g.redLum, g.redX, g.redY);
+        initColourPoint(gr, ColourGreen, g.greenLum, g.greenX, g.greenY);
+        initColourPoint(b, ColourBlue, g.blueLum, g.blueX, g.blueY);
+        GamutTriangle t;
+        makeGamutTriangle(r, gr, b, std::string(), t);
+        triangles.append(t);
+    }
+    const GamutTriangle common = intersectGamutTriangles(triangles);
+    CGamut out;
+    out.redLum = common.red.luminance;
+    out.redX = common.red.x;
+    out.redY = common.red.y;
+    out.greenLum = common.green.luminance;
+    out.greenX = common.green.x;
+    out.greenY = common.green.y;
+    out.blueLum = common.blue.luminance;
+    out.blueX = common.blue.x;
+    out.blueY = common.blue.y;
+    return out;
+}
+
+bool computeBatchCoefficients(bool measured, bool hasReference, int reference,
+                              const QMap<int, CGamut> &measuredGamuts,
+                              const QMap<int, Coefficient> &inEffect, QMap<int, Coefficient> &result)
+{
+    if (!measured) {
+        if (inEffect.size() < 2)
+            return false;
+        for (auto it = inEffect.cbegin(); it != inEffect.cend(); ++it)
+            if (!result.contains(it.key()))
+                result.insert(it.key(), it.value());
+        return true;
+    }
+    if (measuredGamuts.size() < 2 || inEffect.size() < 2 || measuredGamuts.size() != inEffect.size())
+        return false;
+    for (auto it = inEffect.cbegin(); it != inEffect.cend(); ++it)
+        if (!isUsableGamut(measuredGamuts.value(it.key())))
+            return false;
+    if (hasReference && !inEffect.contains(reference))
+        return false;
+
+    QMap<int, CGamut> native;
+    for (auto it = inEffect.cbegin(); it != inEffect.cend(); ++it)
+        native.insert(it.key(), computeNativeGamut(measuredGamuts.value(it.key()), it.value()));
+
+    QMap<int, Coefficient> computed;
+    if (hasReference) {
+        for (auto it = native.cbegin(); it != native.cend(); ++it)
+            computed.insert(it.key(), it.key() == reference
+                                          ? inEffect.value(reference)
+                                          : computeCoefficientBetweenGamuts(it.value(), native.value(reference)));
+    } else {
+        const CGamut common = computeCommonGamut(native);
+        const CGamut target = computeTargetGamut(native, common);
+        for (auto it = native.cbegin(); it != native.cend(); ++it)
+            computed.insert(it.key(), computeCoefficientBetweenGamuts(it.value(), target));
+    }
+    for (auto it = computed.cbegin(); it != computed.cend(); ++it) {
+        if (result.contains(it.key()))
+            continue;
+        Coefficient clamped;
+        clampCoefficient(it.value(), clamped);
+        result.insert(it.key(), clamped);
+    }
+    return true;
 }
