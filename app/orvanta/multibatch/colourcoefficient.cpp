@@ -55,7 +55,7 @@ bool Coefficient::operator==(const Coefficient &o) const
     return true;
 }
 
-int truncToInt(double v)
+int saturatingTrunc(double v)
 {
     if (std::isnan(v))
         return 0;
@@ -212,9 +212,9 @@ bool rgbToHsi(int window, int r, int g, int b, HsiRow &out)
         hueValue = (h - 225) * 2047 / 30;
         break;
     }
-    out.hue = truncToInt(hueValue);
-    out.saturation = truncToInt(S * 2047);
-    out.intensity = truncToInt(I * 2047);
+    out.hue = saturatingTrunc(hueValue);
+    out.saturation = saturatingTrunc(S * 2047);
+    out.intensity = saturatingTrunc(I * 2047);
     return true;
 }
 
@@ -271,7 +271,7 @@ void hsiToRgb(double h, double S, double I, int &r, int &g, int &b)
             R = 3 * I - (G + B);
         }
     }
-    r = truncToInt(R * 2047);
-    g = truncToInt(G * 2047);
-    b = truncToInt(B * 2047);
+    r = saturatingTrunc(R * 2047);
+    g = saturatingTrunc(G * 2047);
+    b = saturatingTrunc(B * 2047);
 }

@@ -67,7 +67,7 @@ struct HsiRow
 constexpr int CoefficientOne = 2047;
 
 // double to int toward zero, saturated to the int range; NaN gives 0.
-int truncToInt(double v);
+int saturatingTrunc(double v);
 
 bool isCoefficientInvertible(const Coefficient &c);
 void clampCoefficient(const Coefficient &in, Coefficient &out);

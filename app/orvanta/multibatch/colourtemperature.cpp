@@ -41,7 +41,7 @@ int temperatureOf(const CGamut &g)
     double lw = 0, xw = 0, yw = 0;
     ChromaSets::rgbCxCyToWhiteCxCy(g.redLum, g.redX, g.redY, g.greenLum, g.greenX, g.greenY,
                                    g.blueLum, g.blueX, g.blueY, lw, xw, yw);
-    return truncToInt(ChromaSets::GetColorTemperature(float(xw), float(yw)));
+    return saturatingTrunc(ChromaSets::GetColorTemperature(float(xw), float(yw)));
 }
 
 void neededLuminances(const CGamut &d, double l, double xT, double yT, double &lr, double &lg, double &lb)

@@ -62,7 +62,7 @@ Coefficient toCoefficient(const Matrix<double> &m, double factor)
 {
     Coefficient c;
     for (int i = 0; i < 9; ++i)
-        c.at(i) = truncToInt(factor * m[i / 3][i % 3]);
+        c.at(i) = saturatingTrunc(factor * m[i / 3][i % 3]);
     return c;
 }
 

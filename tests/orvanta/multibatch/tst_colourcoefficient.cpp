@@ -216,11 +216,11 @@ void tst_ColourCoefficient::clampAndLimits()
 
 void tst_ColourCoefficient::truncation()
 {
-    QCOMPARE(truncToInt(-0.7), 0);
-    QCOMPARE(truncToInt(2046.99), 2046);
-    QCOMPARE(truncToInt(std::numeric_limits<double>::quiet_NaN()), 0);
-    QCOMPARE(truncToInt(1e300), std::numeric_limits<int>::max());
-    QCOMPARE(truncToInt(-std::numeric_limits<double>::infinity()), std::numeric_limits<int>::min());
+    QCOMPARE(saturatingTrunc(-0.7), 0);
+    QCOMPARE(saturatingTrunc(2046.99), 2046);
+    QCOMPARE(saturatingTrunc(std::numeric_limits<double>::quiet_NaN()), 0);
+    QCOMPARE(saturatingTrunc(1e300), std::numeric_limits<int>::max());
+    QCOMPARE(saturatingTrunc(-std::numeric_limits<double>::infinity()), std::numeric_limits<int>::min());
 }
 
 QTEST_GUILESS_MAIN(tst_ColourCoefficient)
