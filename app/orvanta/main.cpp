@@ -3,6 +3,7 @@
 
 #include "adapter/devicedataadapter.h"
 #include "mainwindow/languageselecteddialog.h"
+#include "mainwindow/mainwindow.h"
 
 #include "custommessagebox.h"
 #include "orvantadefines.h"
@@ -56,9 +57,14 @@ int main(int argc, char *argv[])
 
     AdapterDeviceLink deviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(&deviceLink);
-    // The areas behind the start page. The main window and the new-project
-    // wizard are not connected yet: the start page says so when asked.
+    // The areas behind the start page. The new-project wizard is not
+    // connected yet: the start page says so when asked.
     StartPageHooks hooks;
+    hooks.mainWindow = [](ScreenInfPublisher *publisher, AppGuider *page) -> MainWindowInterface * {
+        auto *window = new MainWindow(publisher);
+        connectStartPage(window, page);
+        return window;
+    };
     hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {
         return new LanguageSelectedDialog(parent);
     };

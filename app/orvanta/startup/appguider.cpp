@@ -40,6 +40,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The start-up area's resources live in the program's static library.
 static void initStartupResources()
 {
@@ -624,12 +626,20 @@ void AppGuider::setHistoryList()
         return;
     ListWidgetEx *list = m_pListWidget->getListWidget();
     list->clearAllItems();
-    const QDateTime now = QDateTime::currentDateTime();
-    QMap<qint64, QString> byAge;
+    // Newest first; two projects saved at the same moment both stay, and a
+    // project whose time is no date comes last.
     const QMap<QString, QDateTime> projects = m_systemConfig->getProjectMap();
+    QVector<QPair<QDateTime, QString>> byAge;
+    byAge.reserve(projects.size());
     for (auto it = projects.cbegin(); it != projects.cend(); ++it)
-        byAge.insert(it.value().msecsTo(now), it.key());
-    for (const QString &path : qAsConst(byAge)) {
+        byAge.append(qMakePair(it.value(), it.key()));
+    std::stable_sort(byAge.begin(), byAge.end(), [](const auto &a, const auto &b) {
+        if (a.first.isValid() != b.first.isValid())
+            return a.first.isValid();
+        return a.first.isValid() && a.first > b.first;
+    });
+    for (const auto &entry : qAsConst(byAge)) {
+        const QString &path = entry.second;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         const QString name = slash >= 0 ? path.mid(slash + 1) : QString();
         CustomListWidgetItem *item = list->addCustomItem(name, path);

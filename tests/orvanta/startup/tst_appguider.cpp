@@ -70,6 +70,7 @@ private slots:
     void startUpStateVersionAndMainWindow();
     void serverNotConnectedAtStart();
     void recentProjectsNewestFirstWithWarnings();
+    void recentProjectsAtOneTimeAndWithoutDate();
     void deletingARecentProject_data();
     void deletingARecentProject();
     void devicesAndScreensFromThePublisher();
@@ -217,6 +218,26 @@ void tst_AppGuider::serverNotConnectedAtStart()
     QCOMPARE(m_link->reconnects, 1);
     QVERIFY(m_mainWindow->serverState);
     QVERIFY(page->equipListWidget()->isRefreshAnimationShown());
+}
+
+void tst_AppGuider::recentProjectsAtOneTimeAndWithoutDate()
+{
+    // Two projects saved in the same millisecond are both listed, and one
+    // whose time is no date comes last.
+    const QDateTime when = QDateTime::currentDateTime().addDays(-2);
+    const QString a = m_archives.filePath(QStringLiteral("a.srcx"));
+    const QString b = m_archives.filePath(QStringLiteral("b.srcx"));
+    const QString undated = m_archives.filePath(QStringLiteral("undated.srcx"));
+    const QString recent = m_archives.filePath(QStringLiteral("recent.srcx"));
+    writeConfig(QStringLiteral("2.5.1"), 2500,
+                {{undated, QDateTime()}, {a, when}, {b, when}, {recent, when.addDays(1)}});
+    AppGuider *page = makePage();
+    ListWidgetEx *list = page->pListWidget()->getListWidget();
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << static_cast<CustomListWidgetItem *>(list->itemWidget(list->item(row)))->displayInfo();
+    QCOMPARE(names, (QStringList{QStringLiteral("recent.srcx"), QStringLiteral("a.srcx"), QStringLiteral("b.srcx"),
+                                 QStringLiteral("undated.srcx")}));
 }
 
 void tst_AppGuider::recentProjectsNewestFirstWithWarnings()
