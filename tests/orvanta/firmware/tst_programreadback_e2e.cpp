@@ -12,6 +12,21 @@
 using namespace KV::KCDEFINE;
 using KV::ProgamRead::ProgramReadAccessor;
 
+namespace {
+
+load_DeviceBase receivingCard(const QString &port, quint8 sender, quint8 output, quint16 card)
+{
+    load_DeviceBase record;
+    record.senderIndex = sender;
+    record.portIndex = output;
+    record.scanBoardIndex = card;
+    record.commPort = port;
+    record.modelId = 0x4506;
+    return record;
+}
+
+} // namespace
+
 // Programs read back from one simulated receiving card through the real link
 // proxy and DeviceServer, and loaded from the folder into another card.
 class tst_ProgramReadbackE2E : public QObject
@@ -53,12 +68,7 @@ void tst_ProgramReadbackE2E::readBackThenLoadIntoAnotherCard()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    load_DeviceBase card;
-    card.senderIndex = 0;
-    card.portIndex = 1;
-    card.scanBoardIndex = 2;
-    card.commPort = m_rig->port();
-    card.modelId = 0x4506;
+    const load_DeviceBase card = receivingCard(m_rig->port(), 0, 1, 2);
 
     ProgramReadAccessor accessor(m_rig->proxy());
     accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
@@ -83,12 +93,7 @@ void tst_ProgramReadbackE2E::readBackThenLoadIntoAnotherCard()
     QCOMPARE(accessor.versionFolder(), dir.filePath(QStringLiteral("card.bin/V1.2.3.10")));
 
     // The folder is a program package: load it into the cards behind sending card 1.
-    load_DeviceBase target;
-    target.senderIndex = 1;
-    target.portIndex = 0xFF;
-    target.scanBoardIndex = 0xFFFF;
-    target.commPort = m_rig->port();
-    target.modelId = 0x4506;
+    const load_DeviceBase target = receivingCard(m_rig->port(), 1, 0xFF, 0xFFFF);
     KV::Load::KLoadprogram loader(m_rig->proxy());
     QSignalSpy loaded(&loader, &KV::Load::KLoadprogram::signal_upDataResult);
     loader.setUpdataDevList({target});
@@ -115,12 +120,7 @@ void tst_ProgramReadbackE2E::programsOfOneRequest()
     sim->clearLog();
 
     QTemporaryDir dir;
-    load_DeviceBase card;
-    card.senderIndex = 1;
-    card.portIndex = 0;
-    card.scanBoardIndex = 0;
-    card.commPort = m_rig->port();
-    card.modelId = 0x4506;
+    const load_DeviceBase card = receivingCard(m_rig->port(), 1, 0, 0);
     ProgramReadAccessor accessor(m_rig->proxy());
     accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
     QSignalSpy result(&accessor, &ProgramReadAccessor::signal_notifyResult);
@@ -144,12 +144,7 @@ void tst_ProgramReadbackE2E::failedReadIsReported()
     sim->injectFaultAt(ProgramReadAccessor::McuAreaStart + 512, 0, SimFault{SimFault::Refuse, 2});
 
     QTemporaryDir dir;
-    load_DeviceBase card;
-    card.senderIndex = 0;
-    card.portIndex = 0;
-    card.scanBoardIndex = 0;
-    card.commPort = m_rig->port();
-    card.modelId = 0x4506;
+    const load_DeviceBase card = receivingCard(m_rig->port(), 0, 0, 0);
     ProgramReadAccessor accessor(m_rig->proxy());
     accessor.setTemplatePath(QStringLiteral(ORVANTA_BIN_DIR "/CfgTemplate/Config.xml"));
     QSignalSpy result(&accessor, &ProgramReadAccessor::signal_notifyResult);
