@@ -144,7 +144,8 @@ QMap<QString, bool> tst_CorrectionPreprocessing::run(CorrectionPreprocessingAcce
     QSignalSpy &spy = enter ? entered : left;
     if (spy.isEmpty() && !spy.wait(3000))
         return {{QStringLiteral("<no signal>"), false}};
-    QTest::qWait(10);
+    // Neither a second report nor the other run's follows.
+    (enter ? left : entered).wait(10);
     if (spy.size() != 1 || !(enter ? left : entered).isEmpty())
         return {{QStringLiteral("<signal count>"), false}};
     return spy.first().first().value<Results>();

@@ -147,7 +147,8 @@ void tst_MultibatchPortCommands::reloadReportsEveryResult()
     CoefAdjuestCmd::instance()->reLoadCoef(m_ports);
     if (result.isEmpty())
         QVERIFY(result.wait(2000));
-    QTest::qWait(20);
+    // No second report follows.
+    QVERIFY(!result.wait(20));
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.first().first().toBool(), false);
 }
@@ -213,7 +214,7 @@ void tst_MultibatchPortCommands::reloadAndSwitchTogetherReportOnceEach()
     m_proxy->releaseHeld(0, CommResults::timeout, PackageResults::timeOut);
     m_proxy->releaseHeld(0);
     QVERIFY(reload.wait(2000));
-    QTest::qWait(20);
+    QVERIFY(!reload.wait(20));
     QCOMPARE(reload.size(), 1);
     QCOMPARE(reload.first().first().toBool(), false);
     QCOMPARE(correction.size(), 1);
@@ -339,13 +340,12 @@ void tst_MultibatchPortCommands::solidOutcomes()
     if (kind == QLatin1String("late-failure")) {
         // B's completion alone does not end the run.
         QTRY_COMPARE(m_proxy->heldCount(), 1);
-        QTest::qWait(50);
-        QVERIFY(result.isEmpty());
+        QVERIFY(!result.wait(50));
         m_proxy->releaseHeld(0, CommResults::timeout, PackageResults::timeOut);
     }
     if (result.isEmpty())
         QVERIFY(result.wait(2000));
-    QTest::qWait(20);
+    QVERIFY(!result.wait(20));
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.first().at(1).toBool(), expected);
 }
