@@ -1,6 +1,10 @@
 // libFuzzer entry of one harness; ORVANTA_FUZZ_ENTRY names its body.
 #include "harnesses.h"
 
+#ifdef ORVANTA_FUZZ_DECLARE
+int ORVANTA_FUZZ_ENTRY(const uint8_t *data, size_t size);
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzQuietLogs();
