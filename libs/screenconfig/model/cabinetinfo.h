@@ -179,6 +179,8 @@ public:
     void setScreenName(const QString &name) { m_screenName = name; }
     QString getCabinetConfigPath() const { return m_cabinetConfigPath; }
     void setCabinetConfigPath(const QString &path) { m_cabinetConfigPath = path; }
+    int getCabinetVoltage() const { return m_cabinetVoltage; }
+    void setCabinetVoltage(int voltage) { m_cabinetVoltage = voltage; }
 
     // The cabinet's own device record; setDeviceinfo copies values into it.
     DeviceBaseInfo *getDeviceInfo() const { return m_device; }
