@@ -1,5 +1,7 @@
 #include "startplugapp.h"
 
+#include "signalfiles.h"
+
 #include "orvantadefines.h"
 #include "programfolder.h"
 #include "startuplog.h"
@@ -104,18 +106,15 @@ namespace TovelFiles {
 
 QString configFolder()
 {
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QString folder = QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012/Config");
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return QDir::toNativeSeparators(folder);
+    // The private folder the plug-in and the monitoring server watch too.
+    return QDir::toNativeSeparators(SignalFiles::folderPath());
 }
 
 void initTovelFile()
 {
     const QString folder = configFolder();
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);
+    if (folder.isEmpty())
+        return;
     isexistFile(folder + QStringLiteral("OrvantaConfig.txt"));
     isexistFile(folder + QStringLiteral("TovelConfig.txt"));
     isexistFile(folder + QStringLiteral("DeviceInfoConfig.txt"));
@@ -123,14 +122,8 @@ void initTovelFile()
 
 bool isexistFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.dir().exists())
-        QDir().mkdir(info.absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.close();
-    return true;
+    // Written through the signalling library: never through a planted link.
+    return SignalFiles::writeText(path, QString());
 }
 
 } // namespace TovelFiles

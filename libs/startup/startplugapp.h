@@ -44,7 +44,8 @@ private:
 };
 
 // The three signal files the main program shares with the plug-in, in
-// "KivoOrv 2012/Config" beside the application-data location.
+// "KivoOrv 2012/Config" beside the application-data location, kept private
+// by the signalling library.
 namespace TovelFiles {
 
 STARTUP_EXPORT QString configFolder();

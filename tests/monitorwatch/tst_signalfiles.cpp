@@ -1,0 +1,214 @@
+#include "signalfiles.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestSignalFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void folderIsPrivate();
+    void folderRefusedWhenLinkedOrShared();
+    void writeAndReadRefuseLinks();
+    void watchersTranslateTexts_data();
+    void watchersTranslateTexts();
+    void repeatedWritesEachReported();
+    void watchingAMissingFolderFails();
+
+private:
+    QScopedPointer<QTemporaryDir> m_home;
+};
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 0777;
+}
+
+} // namespace
+
+void TestSignalFiles::init()
+{
+    m_home.reset(new QTemporaryDir);
+    QVERIFY(m_home->isValid());
+    SignalFiles::setFolderForTesting(m_home->filePath(QStringLiteral("a/Config")));
+}
+
+void TestSignalFiles::cleanup()
+{
+    SignalFiles::setFolderForTesting(QString());
+}
+
+void TestSignalFiles::folderIsPrivate()
+{
+    const QString folder = SignalFiles::folderPath();
+    QCOMPARE(folder, m_home->filePath(QStringLiteral("a/Config/")));
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QCOMPARE(SignalFiles::tovelConfigFilePath(), folder + QStringLiteral("TovelConfigFile.xml"));
+
+    // A folder left open to others is closed again.
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QCOMPARE(SignalFiles::folderPath(), folder);
+    QCOMPARE(modeOf(folder), mode_t(0700));
+
+    const QStringList paths = {MonitorConfig::getMonitorConfigFilePath(), TovelConfig::getTovelConfigFilePath(),
+                               OrvantaConfig::getOrvantaConfigFilePath(), DeviceInfoConfig::getDeviceInfoFilePath()};
+    for (const QString &path : paths)
+        QVERIFY2(path.startsWith(folder), qPrintable(path));
+    QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 4);
+}
+
+void TestSignalFiles::folderRefusedWhenLinkedOrShared()
+{
+    const QString elsewhere = m_home->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString link = m_home->filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(elsewhere, link));
+    SignalFiles::setFolderForTesting(link);
+    QVERIFY(SignalFiles::folderPath().isEmpty());
+    QVERIFY(MonitorConfig::getMonitorConfigFilePath().isEmpty());
+    QVERIFY(!MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QStringLiteral("x")));
+
+    // A plain file where the folder should be.
+    const QString file = m_home->filePath(QStringLiteral("plain"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    SignalFiles::setFolderForTesting(file);
+    QVERIFY(SignalFiles::folderPath().isEmpty());
+}
+
+void TestSignalFiles::writeAndReadRefuseLinks()
+{
+    const QString path = TovelConfig::getTovelConfigFilePath();
+    QVERIFY(TovelConfig::writeTovelConfig(path, QStringLiteral("ResumeTovelDataSend")));
+    QCOMPARE(SignalFiles::readText(path), QStringLiteral("ResumeTovelDataSend"));
+    QCOMPARE(modeOf(path), mode_t(0600));
+
+    // A link planted in place of a file is neither followed nor read.
+    const QString target = m_home->filePath(QStringLiteral("target.txt"));
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("keep");
+    t.close();
+    const QString planted = OrvantaConfig::getOrvantaConfigFilePath();
+    QVERIFY(QFile::link(target, planted));
+    QVERIFY(!OrvantaConfig::writeOrvantaConfig(planted, QStringLiteral("TovelSendFail")));
+    QVERIFY(SignalFiles::readText(planted).isEmpty());
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), QByteArray("keep"));
+
+    // Too long to be a signal.
+    QVERIFY(SignalFiles::writeText(path, QString(5000, QLatin1Char('x'))));
+    QVERIFY(SignalFiles::readText(path).isEmpty());
+    QVERIFY(!SignalFiles::writeText(QString(), QStringLiteral("x")));
+}
+
+void TestSignalFiles::watchersTranslateTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("expected"); // invalid: no signal
+
+    QTest::newRow("monitor stop") << "monitor" << "StopMonitorDataSend" << QVariant(true);
+    QTest::newRow("monitor resume") << "monitor" << "ResumeMonitorDataSend" << QVariant(false);
+    QTest::newRow("monitor other") << "monitor" << "StopMonitorDataSendX" << QVariant();
+    QTest::newRow("tovel resume") << "tovel" << "ResumeTovelDataSend" << QVariant(true);
+    QTest::newRow("tovel stop") << "tovel" << "StopTovelDataSend" << QVariant(false);
+    QTest::newRow("tovel other") << "tovel" << "ResumeOrvantaDataSend" << QVariant();
+    QTest::newRow("orvanta done") << "orvanta" << "ResumeOrvantaDataSend" << QVariant(0);
+    QTest::newRow("orvanta failed") << "orvanta" << "TovelSendFail" << QVariant(2);
+    QTest::newRow("orvanta other") << "orvanta" << "StopTovelDataSend" << QVariant();
+    QTest::newRow("device info") << "device" << "[29442,COM3]" << QVariant(QStringLiteral("[29442,COM3]"));
+    QTest::newRow("device info empty") << "device" << "  " << QVariant();
+}
+
+void TestSignalFiles::watchersTranslateTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QVariant, expected);
+
+    QScopedPointer<SignalFileWatcher> watcher;
+    QString path;
+    QScopedPointer<QSignalSpy> spy;
+    if (kind == QLatin1String("monitor")) {
+        auto *w = new MonitorWatcher;
+        path = MonitorConfig::getMonitorConfigFilePath();
+        spy.reset(new QSignalSpy(w, &MonitorWatcher::siganl_stopMonitor));
+        watcher.reset(w);
+    } else if (kind == QLatin1String("tovel")) {
+        auto *w = new TovelWatcher;
+        path = TovelConfig::getTovelConfigFilePath();
+        spy.reset(new QSignalSpy(w, &TovelWatcher::siganl_stopMonitor));
+        watcher.reset(w);
+    } else if (kind == QLatin1String("orvanta")) {
+        auto *w = new OrvantaWatcher;
+        path = OrvantaConfig::getOrvantaConfigFilePath();
+        spy.reset(new QSignalSpy(w, &OrvantaWatcher::signal_tovelSendResults));
+        watcher.reset(w);
+    } else {
+        auto *w = new DeviceInfoWatcher;
+        path = DeviceInfoConfig::getDeviceInfoFilePath();
+        spy.reset(new QSignalSpy(w, &DeviceInfoWatcher::signal_dataChanged));
+        watcher.reset(w);
+    }
+    QSignalSpy any(watcher.data(), &SignalFileWatcher::textWritten);
+    QVERIFY(watcher->watcherFile(path));
+    QVERIFY(SignalFiles::writeText(path, text));
+
+    if (!expected.isValid()) {
+        // A later text shows that the watcher has dealt with this one.
+        const QString sentinel = QStringLiteral("sentinel");
+        QVERIFY(SignalFiles::writeText(path, sentinel));
+        QTRY_VERIFY_WITH_TIMEOUT(!any.isEmpty() && any.last().at(0).toString() == sentinel, 5000);
+        for (const QList<QVariant> &args : qAsConst(*spy))
+            QCOMPARE(args.at(0).toString(), sentinel); // only the device watcher passes any text on
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 1, 5000);
+    const QVariant got = spy->at(0).at(0);
+    if (expected.type() == QVariant::Int)
+        QCOMPARE(got.toInt(), expected.toInt());
+    else
+        QCOMPARE(got, expected);
+}
+
+void TestSignalFiles::repeatedWritesEachReported()
+{
+    // Each write renames a new file over the old one; the watcher must take
+    // the new file up again every time.
+    MonitorWatcher watcher;
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QStringLiteral("ResumeMonitorDataSend")));
+    QVERIFY(watcher.watcherFile(path));
+    QSignalSpy spy(&watcher, &MonitorWatcher::siganl_stopMonitor);
+    const bool sequence[] = {true, false, true};
+    for (bool stop : sequence) {
+        const int before = spy.count();
+        QVERIFY(MonitorConfig::writeMonitorConfig(path, QLatin1String(stop ? MonitorConfig::StopText
+                                                                           : MonitorConfig::ResumeText)));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() > before, 5000);
+        QCOMPARE(spy.last().at(0).toBool(), stop);
+    }
+    QCOMPARE(spy.count(), 3);
+}
+
+void TestSignalFiles::watchingAMissingFolderFails()
+{
+    MonitorWatcher watcher;
+    QVERIFY(!watcher.watcherFile(QString()));
+    QVERIFY(!watcher.watcherFile(m_home->filePath(QStringLiteral("missing/MonitorConfig.txt"))));
+}
+
+QTEST_GUILESS_MAIN(TestSignalFiles)
+#include "tst_signalfiles.moc"
