@@ -82,10 +82,13 @@ enum enum_portBK_type_reult : int {
     PortBackupResultNone = 255,
 };
 
-enum enum_device_Type : int {
-    DeviceTypeSender = 0,
-    DeviceTypeReceiver = 1,
-};
+// 0 sending device, 1 receiving card: the codes of a link request's device
+// type, so the two share one declaration (programs include both headers).
+#ifndef ORVANTA_DEVICE_TYPE_CODES
+#define ORVANTA_DEVICE_TYPE_CODES
+enum DeviceTypes : int { DeviceTypeSender = 0, DeviceTypeReceiver = 1 };
+#endif
+using enum_device_Type = DeviceTypes;
 
 // Kind of program of a version line; only the numbers travel.
 enum enum_dev_version_type : int {

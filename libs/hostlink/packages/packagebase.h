@@ -50,8 +50,12 @@ enum class PackageResults : int {
 // The card's acknowledgement in a reply: 0 accepted, anything else refused.
 enum AckResults : unsigned { AckOk = 0 };
 
-// Device-type byte of a request.
+// Device-type byte of a request; the monitoring model's device kinds share
+// this declaration.
+#ifndef ORVANTA_DEVICE_TYPE_CODES
+#define ORVANTA_DEVICE_TYPE_CODES
 enum DeviceTypes : int { DeviceTypeSender = 0, DeviceTypeReceiver = 1 };
+#endif
 
 enum class PackTypes : int { read = 0, write = 1 };
 enum class ReadTypes : int { data = 0, file = 1, memory = 2 };
