@@ -43,3 +43,20 @@ QList<DeviceModelData *> HWDataControllerBase::devDataList() const
     }
     return devices;
 }
+
+void HWDataControllerBase::beginRun()
+{
+    m_running = true;
+    m_partial = false;
+}
+
+void HWDataControllerBase::finishRun(bool result, en_dev_Factory_Type type)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    // A read that failed as a whole is not a partial one.
+    if (!result)
+        m_partial = false;
+    emit signal_completedReadData(result && !m_partial, type);
+}

@@ -42,6 +42,10 @@ public:
     // port names; the model's own records. Empty without a model controller.
     QList<DeviceModelData *> devDataList() const;
 
+    // The last read reached some devices or cabinets but not all: it reported
+    // false although the model holds what was read.
+    bool lastRunPartial() const { return m_partial; }
+
     // Not owned.
     MonitorStoreController *modelController = nullptr;
     // The device link; not owned.
@@ -55,4 +59,16 @@ public slots:
 signals:
     void signal_completedReadData(bool result, en_dev_Factory_Type type);
     void signal_resultProcess(enum_socket_cmd_Type type);
+
+protected:
+    // One report per read: beginRun at the start, finishRun at every end.
+    // A read that noted a partial failure reports false.
+    void beginRun();
+    void finishRun(bool result, en_dev_Factory_Type type);
+    void notePartialFailure() { m_partial = true; }
+    bool isRunning() const { return m_running; }
+
+private:
+    bool m_running = false;
+    bool m_partial = false;
 };
