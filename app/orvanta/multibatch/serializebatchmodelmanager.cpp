@@ -1,0 +1,227 @@
+#include "serializebatchmodelmanager.h"
+
+#include "batchmodelmanager.h"
+#include "multibatchdata.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+const QString PropertyName_ColorMiterPrecision = QStringLiteral("ColorMiterPrecision");
+const QString PropertyName_IsAdjustNomal = QStringLiteral("IsAdjustNomal");
+const QString PropertyName_OpreType = QStringLiteral("OpreType");
+const QString PropertyName_SelectedBatch = QStringLiteral("SelectedBatch");
+
+namespace {
+
+template<typename T>
+QList<T *> namedChildren(const QObject *parent, const QString &name)
+{
+    QList<T *> found;
+    for (QObject *child : parent->children()) {
+        auto *typed = qobject_cast<T *>(child);
+        if (typed && typed->objectName() == name)
+            found.append(typed);
+    }
+    return found;
+}
+
+template<typename T>
+T *firstNamedChild(const QObject *parent, const QString &name)
+{
+    const QList<T *> found = namedChildren<T>(parent, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool isCoefficientInRange(const BatchCoefficient *c)
+{
+    for (int v : {c->redRCoef, c->redGCoef, c->redBCoef, c->greenRCoef, c->greenGCoef, c->greenBCoef,
+                  c->blueRCoef, c->blueGCoef, c->blueBCoef})
+        if (v < 0 || v > 2047)
+            return false;
+    return true;
+}
+
+bool isGamutFinite(const BatchAdjustColorGamut *g)
+{
+    for (double v : {g->BlueCx, g->BlueCy, g->BlueLum, g->GreenCx, g->GreenCy, g->GreenLum, g->RedCx, g->RedCy,
+                     g->RedLum})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+const QList<const QString *> &coefficientNames()
+{
+    static const QList<const QString *> names{
+        &ObjName_OriginalCoef, &ObjName_ResultBatchSettingCoef, &ObjName_ResultAdjustBatchCoef,
+        &ObjName_ResultBatchCoef, &ObjName_BalanceAdjustBatchCoef, &ObjName_BalanceRgbAdjustBatchCoef,
+        &ObjName_BalanceWAdjustBatchCoef, &ObjName_BalanceChatAdjustBatchCoef,
+        &ObjName_ColorTemperatureAdjustBatchCoef};
+    return names;
+}
+
+using CoefSetter = void (SingleBatchData::*)(BatchCoefficient *);
+
+const QList<CoefSetter> &coefficientSetters()
+{
+    static const QList<CoefSetter> setters{
+        &SingleBatchData::setOriginalCoef, &SingleBatchData::setResultBatchSettingCoef,
+        &SingleBatchData::setResultAdjustBatchCoef, &SingleBatchData::setResultBatchCoef,
+        &SingleBatchData::setBalanceAdjustBatchCoef, &SingleBatchData::setBalanceRgbAdjustBatchCoef,
+        &SingleBatchData::setBalanceWAdjustBatchCoef, &SingleBatchData::setBalanceChatAdjustBatchCoef,
+        &SingleBatchData::setColorTemperatureAdjustBatchCoef};
+    return setters;
+}
+
+bool isReadableSize(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.size() <= SerializeBatchModelManager::kMaxFileSize;
+}
+
+// What a read batch would take in; checked before anything is moved into the
+// model, so that a refused file changes nothing.
+bool isReadBatchSound(const SingleBatchData *batch)
+{
+    for (const QString *name : coefficientNames())
+        for (const BatchCoefficient *c : namedChildren<BatchCoefficient>(batch, *name))
+            if (!isCoefficientInRange(c))
+                return false;
+    for (const BatchAdjustColorGamut *g : namedChildren<BatchAdjustColorGamut>(batch, ObjName_BatchAdjustColorGamut))
+        if (!isGamutFinite(g))
+            return false;
+    return true;
+}
+
+void takeAreas(SingleBatchData *batch, const QString &name, void (SingleBatchData::*setter)(QList<ScanBoardSelectedAreaInfo *> &))
+{
+    QList<ScanBoardSelectedAreaInfo *> areas = namedChildren<ScanBoardSelectedAreaInfo>(batch, name);
+    (batch->*setter)(areas);
+    for (ScanBoardSelectedAreaInfo *area : qAsConst(areas))
+        area->setScanBoardInfo(firstNamedChild<ScanBoardRegionInfo>(area, ObjName_ScanBoardInfo));
+}
+
+void takeBatchMembers(SingleBatchData *batch)
+{
+    takeAreas(batch, ObjName_ListAreaInfo, &SingleBatchData::setListAreaInfo);
+    takeAreas(batch, ObjName_ListApplyAreaInfo, &SingleBatchData::setListApplyAreaInfo);
+
+    QList<BatchStateData *> states = namedChildren<BatchStateData>(batch, ObjName_BatchSData);
+    batch->setListBatchSData(states);
+    for (BatchStateData *state : qAsConst(states)) {
+        QList<GunMeasurementPrecision *> entries = namedChildren<GunMeasurementPrecision>(state, ObjName_GunMPrecision);
+        state->setGunMeasurementPrecisionList(entries);
+    }
+
+    QList<GunMeasurementPrecision *> guns = namedChildren<GunMeasurementPrecision>(batch, ObjName_BatchGunCfg);
+    batch->setListBatchGunCfg(guns);
+
+    const QList<const QString *> &names = coefficientNames();
+    const QList<CoefSetter> &setters = coefficientSetters();
+    for (int i = 0; i < names.size(); ++i)
+        (batch->*setters.at(i))(firstNamedChild<BatchCoefficient>(batch, *names.at(i)));
+    batch->setBatchAdjustColorGamut(firstNamedChild<BatchAdjustColorGamut>(batch, ObjName_BatchAdjustColorGamut));
+}
+
+} // namespace
+
+bool SerializeBatchModelManager::serializeToXml(const QString &path, BatchModelManager *manager)
+{
+    if (!manager)
+        return false;
+    manager->prepareForSerilization();
+    SerializeToXML writer;
+    return writer.saveXml(manager, path, QStringList(), false, true);
+}
+
+bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchModelManager *manager)
+{
+    if (!manager || !isFileExist(path) || !isReadableSize(path))
+        return false;
+
+    Serializer::ObjectFactory factory;
+    registerCreator(factory);
+
+    // Read into a model of our own first; the session only changes once the
+    // whole file was read and found sound.
+    BatchModelManager staging;
+    SerializeToXML reader;
+    if (!reader.loadXml(&staging, path, factory)
+        && (reader.error() == Serializer::Error::File || reader.error() == Serializer::Error::Format))
+        return false;
+
+    QList<SingleBatchData *> batches = namedChildren<SingleBatchData>(&staging, ObjName_BatchList);
+    for (const SingleBatchData *batch : qAsConst(batches))
+        if (!isReadBatchSound(batch))
+            return false;
+
+    manager->setOpreTypeIntType(staging.getOpreTypeIntType());
+    manager->setSelectedBatchString(staging.getSelectedBatchString());
+    manager->setColorMiterPrecision(staging.getColorMiterPrecision());
+    manager->setIsAdjustNomal(staging.getIsAdjustNomal());
+
+    for (SingleBatchData *batch : qAsConst(batches)) {
+        batch->setParent(manager);
+        takeBatchMembers(batch);
+    }
+    manager->setBatchList(batches);
+    return true;
+}
+
+bool SerializeBatchModelManager::isFileExist(const QString &path)
+{
+    return QFile::exists(path);
+}
+
+void SerializeBatchModelManager::registerCreator(Serializer::ObjectFactory &factory)
+{
+    factory.insert(ObjName_BatchList, [] { return new SingleBatchData(QUuid(QString()), 0); });
+    factory.insert(ObjName_ListAreaInfo, [] { return new ScanBoardSelectedAreaInfo; });
+    factory.insert(ObjName_ListApplyAreaInfo, [] { return new ScanBoardSelectedAreaInfo; });
+    factory.insert(ObjName_BatchSData, [] { return new BatchStateData; });
+    factory.insert(ObjName_BatchGunCfg, [] { return new GunMeasurementPrecision; });
+    for (const QString *name : coefficientNames())
+        factory.insert(*name, [] { return new BatchCoefficient; });
+    factory.insert(ObjName_BatchAdjustColorGamut, [] { return new BatchAdjustColorGamut; });
+    factory.insert(ObjName_SendToScanner, [] { return new BatchCoefficient; });
+    factory.insert(ObjName_OriginalCoefToApply, [] { return new BatchCoefficient; });
+    factory.insert(ObjName_ScanBoardInfo, [] { return new ScanBoardRegionInfo; });
+    factory.insert(ObjName_GunMPrecision, [] { return new GunMeasurementPrecision; });
+}
+
+bool SerializeBatchModelManager::isValidityXmlFile(const QString &path)
+{
+    if (!isFileExist(path) || !isReadableSize(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+
+    QXmlStreamReader reader(&file);
+    QString rootTag;
+    QStringList childTags;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        // Our files carry no document type; one with entities is not ours.
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (rootTag.isEmpty()) {
+            rootTag = reader.name().toString();
+            continue;
+        }
+        childTags.append(reader.name().toString());
+        // Only the root's children count; what lies below them is only parsed.
+        reader.skipCurrentElement();
+    }
+    if (reader.hasError() || rootTag.isEmpty())
+        return false;
+
+    return rootTag == ObjName_BatchModelManager && childTags.count(ObjName_BatchList) >= 2
+        && childTags.count(PropertyName_ColorMiterPrecision) == 1 && childTags.count(PropertyName_IsAdjustNomal) == 1
+        && childTags.count(PropertyName_OpreType) == 1 && childTags.count(PropertyName_SelectedBatch) == 1;
+}

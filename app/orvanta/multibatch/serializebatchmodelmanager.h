@@ -1,0 +1,29 @@
+#pragma once
+
+#include "serializer.h"
+
+#include <QString>
+
+class BatchModelManager;
+
+extern const QString PropertyName_ColorMiterPrecision;
+extern const QString PropertyName_IsAdjustNomal;
+extern const QString PropertyName_OpreType;
+extern const QString PropertyName_SelectedBatch;
+
+// The batch session file: the whole batch model as an object-tree XML file.
+class SerializeBatchModelManager
+{
+public:
+    // Files above this size are refused before they are read.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+    // Names the model's tree and writes it; false when nothing was written.
+    static bool serializeToXml(const QString &path, BatchModelManager *manager);
+    // Reads the file into the model. On false the model is as it was.
+    static bool deSerializeFromXml(const QString &path, BatchModelManager *manager);
+    static bool isFileExist(const QString &path);
+    static void registerCreator(Serializer::ObjectFactory &factory);
+    // Quick check of a file before it is imported.
+    static bool isValidityXmlFile(const QString &path);
+};

@@ -1,0 +1,64 @@
+// Harness bodies of the multi-batch files: the enciphered colour gamut file
+// and the batch session file, both brought in from other installations.
+#include "multibatch/batchmodelmanager.h"
+#include "multibatch/colorgamutinfofile.h"
+#include "multibatch/serializebatchmodelmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+QString scratchPath(const char *suffix)
+{
+    return QDir::temp().filePath(QStringLiteral("orvanta-fuzz-%1%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QLatin1String(suffix)));
+}
+
+bool writeScratch(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// First byte 'P': the rest is the plain XML, enciphered here, so that the
+// fuzzer reaches the XML reader; otherwise the bytes are the file itself.
+int fuzzOneColorGamutFile(const uint8_t *data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    ColorGamutInfoOpertion operation;
+    if (!bytes.isEmpty() && bytes.at(0) == 'P')
+        bytes = operation.encryptToBase64(QString::fromUtf8(bytes.mid(1))).toLatin1();
+    const QString path = scratchPath(".lxy");
+    if (writeScratch(path, bytes)) {
+        std::unique_ptr<ColorGamutInfo> info(operation.loadFromXmlFile(path));
+        // What was read must save again.
+        if (info)
+            operation.saveToXmlFile(path, *info);
+    }
+    QFile::remove(path);
+    return 0;
+}
+
+int fuzzOneBatchSessionFile(const uint8_t *data, size_t size)
+{
+    const QString path = scratchPath("-session.xml");
+    if (writeScratch(path, QByteArray(reinterpret_cast<const char *>(data), int(size)))) {
+        SerializeBatchModelManager::isValidityXmlFile(path);
+        BatchModelManager model;
+        if (SerializeBatchModelManager::deSerializeFromXml(path, &model))
+            SerializeBatchModelManager::serializeToXml(path, &model);
+    }
+    QFile::remove(path);
+    return 0;
+}
