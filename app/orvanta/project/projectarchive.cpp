@@ -1,0 +1,545 @@
+#include "project/projectarchive.h"
+
+#include "project/projectscreens.h"
+
+#include "model/devicebaseinfo.h"
+#include "projectrecords.h"
+#include "serializer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString SceneFilePrefix = QStringLiteral("SceneInfo_");
+const QString CabinetsFolder = QStringLiteral("Cabinets");
+const QString DeviceFolder = QStringLiteral("Device");
+const QString BackInfoFile = QStringLiteral("BackInfo.xml");
+const QString ColorFile = QStringLiteral("colorcfg.xml");
+const QString TovelFile = QStringLiteral("TovelConfigFile.xml");
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// A name from a file: no separators, no "..", not absolute.
+bool isBareName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1String("..")) && name != QLatin1String(".") && !name.contains(QChar(0));
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
+}
+
+bool copyRegularFile(const QString &from, const QString &to)
+{
+    const QFileInfo source(from);
+    if (!source.isFile() || source.isSymLink())
+        return false;
+    return QFile::copy(from, to);
+}
+
+template<typename T>
+QList<T *> descendantsNamed(QObject *root, const QString &name)
+{
+    QList<T *> found;
+    const QList<QObject *> all = root->findChildren<QObject *>(name);
+    for (QObject *object : all) {
+        if (T *typed = qobject_cast<T *>(object))
+            found.append(typed);
+    }
+    return found;
+}
+
+// Writes the cabinet types and copies their packages into "Cabinets".
+bool saveCabinets(SerializeToXML &writer, const QString &description, const QString &work,
+                  const QList<CabinetData *> &types, const QStringList &packageFolders, QString *error)
+{
+    const QString cabinets = work + QLatin1Char('/') + CabinetsFolder;
+    if (!QDir().mkpath(cabinets))
+        return fail(error, QStringLiteral("cannot make %1").arg(cabinets));
+    // Member name -> the package it holds. Two packages with one file name
+    // get two members, so that each type keeps its own package.
+    QHash<QString, QString> members;
+    for (const CabinetData *type : types) {
+        QObject holder;
+        auto *copy = new CabinetData(*type);
+        copy->setParent(&holder);
+        const QString source = type->getFilePath();
+        if (!source.isEmpty()) {
+            const QFileInfo info(source);
+            bool allowed = false;
+            for (const QString &folder : packageFolders)
+                allowed = allowed || isInside(source, folder);
+            if (allowed && info.isFile()) {
+                QString member = info.fileName();
+                const QString canonical = info.canonicalFilePath();
+                if (members.contains(member) && members.value(member) != canonical) {
+                    QString uuid = type->getUUIDText();
+                    uuid.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z-]")));
+                    member = uuid + QLatin1Char('_') + info.fileName();
+                    for (int n = 2; members.contains(member) && members.value(member) != canonical; ++n)
+                        member = QString::number(n) + QLatin1Char('_') + info.fileName();
+                    copy->setFilePath(info.absolutePath() + QLatin1Char('/') + member);
+                }
+                if (!members.contains(member)) {
+                    members.insert(member, canonical);
+                    if (!QFile::copy(source, cabinets + QLatin1Char('/') + member))
+                        return fail(error, QStringLiteral("cannot copy the cabinet package %1").arg(source));
+                }
+            }
+            // A package that is missing or lies outside the library is left out.
+        }
+        if (!writer.appendXml(&holder, description, QStringList(), false, true))
+            return fail(error, writer.errorString());
+    }
+    return true;
+}
+
+bool writeSceneInfo(const QString &path, int number)
+{
+    SceneInfo info;
+    info.ScnenIndex = number;
+    SerializeToXML writer;
+    return writer.saveXml(&info, path, QStringList(), false, true);
+}
+
+bool saveScenes(ProjectConfig &record, SerializeToXML &writer, const QString &description, const QString &work,
+                ProjectScreens *screens, QString *error)
+{
+    QList<SceneConfig *> entries;
+    auto keep = [&record, &entries]() { record.setScenes(entries); };
+    int highest = -1;
+    QSet<QString> used;
+    QSet<int> unnamedNumbers;
+    const int count = screens ? screens->screenCount() : 0;
+    for (int tab = 0; tab < count; ++tab) {
+        const int number = screens->sceneIndex(tab) & 0xff;
+        const QString name = screens->screenName(tab);
+        QString file;
+        if (!name.isEmpty()) {
+            file = ProjectArchive::namedSceneFileName(name);
+            // Two screens of one name still get two members.
+            for (int n = 2; used.contains(file); ++n)
+                file = ProjectArchive::namedSceneFileName(name + QLatin1Char('~') + QString::number(n));
+        } else {
+            file = ProjectArchive::unnamedSceneFileName(number);
+            highest = std::max(highest, number);
+            unnamedNumbers.insert(number);
+        }
+        if (used.contains(file)) {
+            keep();
+            return fail(error, QStringLiteral("two screens numbered %1").arg(number));
+        }
+        used.insert(file);
+        if (!screens->saveSceneFile(tab, work + QLatin1Char('/') + file)) {
+            keep();
+            return fail(error, QStringLiteral("cannot write the screen file %1").arg(file));
+        }
+        auto *entry = new SceneConfig;
+        entry->setPath(file);
+        entry->setIsRenamed(!name.isEmpty());
+        entries.append(entry);
+    }
+    // Placeholders keep the numbers of the unnamed screens for the next open.
+    if (highest > 0) {
+        for (int j = 1; j <= highest; ++j) {
+            if (unnamedNumbers.contains(j))
+                continue;
+            const QString file = ProjectArchive::unnamedSceneFileName(j);
+            if (!writeSceneInfo(work + QLatin1Char('/') + file, j)) {
+                keep();
+                return fail(error, QStringLiteral("cannot write the screen file %1").arg(file));
+            }
+            auto *entry = new SceneConfig;
+            entry->setPath(file);
+            entry->setIsRemoved(true);
+            entries.append(entry);
+        }
+    }
+    // Stable: named screens keep their tab order.
+    std::stable_sort(entries.begin(), entries.end(), [](const SceneConfig *a, const SceneConfig *b) {
+        return ProjectArchive::sceneSortKey(a->getPath()) < ProjectArchive::sceneSortKey(b->getPath());
+    });
+    keep();
+    for (const SceneConfig *entry : qAsConst(entries)) {
+        QObject holder;
+        auto *copy = new SceneConfig(&holder);
+        copy->setPath(entry->getPath());
+        copy->setIsRemoved(entry->getIsRemoved());
+        copy->setIsRenamed(entry->getIsRenamed());
+        if (!writer.appendXml(&holder, description, QStringList(), false, true))
+            return fail(error, writer.errorString());
+    }
+    return true;
+}
+
+bool saveBackups(const QString &work, const BackupMap &backups, QString *error)
+{
+    const QString path = work + QLatin1Char('/') + BackInfoFile;
+    SerializeToXML writer;
+    QObject root;
+    root.setObjectName(QStringLiteral("BackConfig"));
+    if (!writer.saveXml(&root, path, QStringList(), false, true))
+        return fail(error, writer.errorString());
+    for (auto it = backups.cbegin(); it != backups.cend(); ++it) {
+        for (const BackInfo &relation : it.value()) {
+            QObject holder;
+            auto *entry = new BackInfoConfig(&holder);
+            entry->setGUID(relation.guid);
+            entry->setMSTComName(relation.mstComName);
+            entry->setMSTDevice(relation.mstDevice);
+            entry->setMSTPort(relation.mstPort);
+            entry->setSLVComName(relation.slvComName);
+            entry->setSLVDevice(relation.slvDevice);
+            entry->setSLVPort(relation.slvPort);
+            entry->setMapKey(it.key());
+            if (!writer.appendXml(&holder, path, QStringList(), false, true))
+                return fail(error, writer.errorString());
+        }
+    }
+    return true;
+}
+
+bool saveColours(const QString &work, const ScreenColorParamConfig *colours, QString *error)
+{
+    if (!colours)
+        return true;
+    ScreenColorParamConfig copy;
+    copy = *colours;
+    const QList<ColorParamConfig *> entries = copy.getColorParams();
+    for (ColorParamConfig *entry : entries)
+        entry->setParent(&copy);
+    SerializeToXML writer;
+    if (!writer.saveXml(&copy, work + QLatin1Char('/') + ColorFile, QStringList(), false, true))
+        return fail(error, writer.errorString());
+    return true;
+}
+
+bool saveDevices(ProjectConfig &record, const QString &work, const QList<DeviceBaseInfo *> &devices, QString *error)
+{
+    const QString folder = work + QLatin1Char('/') + DeviceFolder;
+    QList<DeviceConfig *> entries;
+    for (const DeviceBaseInfo *device : devices) {
+        auto *entry = new DeviceConfig;
+        *entry->getDeviceInfo() = *device;
+        entry->getDeviceInfo()->setObjectName(QString());
+        entries.append(entry);
+    }
+    record.setDevices(entries);
+    if (!QDir().mkpath(folder))
+        return fail(error, QStringLiteral("cannot make %1").arg(folder));
+    SerializeToXML writer;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString path = folder + QStringLiteral("/Device_") + QString::number(i) + QStringLiteral(".xml");
+        if (!writer.saveXml(entries.at(i), path, QStringList(), false, true))
+            return fail(error, writer.errorString());
+    }
+    return true;
+}
+
+// Device_<n>.xml by n; other names after them, by name.
+bool deviceFileLess(const QString &a, const QString &b)
+{
+    static const QRegularExpression pattern(QStringLiteral("^Device_(\\d{1,9})\\.xml$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch ma = pattern.match(a);
+    const QRegularExpressionMatch mb = pattern.match(b);
+    if (ma.hasMatch() && mb.hasMatch()) {
+        const int na = ma.captured(1).toInt();
+        const int nb = mb.captured(1).toInt();
+        if (na != nb)
+            return na < nb;
+    } else if (ma.hasMatch() != mb.hasMatch()) {
+        return ma.hasMatch();
+    }
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+QString firstEndingWith(const QStringList &files, const QString &suffix)
+{
+    for (const QString &file : files) {
+        if (file.endsWith(suffix, Qt::CaseSensitive))
+            return file;
+    }
+    return QString();
+}
+
+} // namespace
+
+OpenedProject::OpenedProject()
+    : m_work(QDir::tempPath() + QStringLiteral("/OrvantaProject-XXXXXX"))
+{
+}
+
+OpenedProject::~OpenedProject()
+{
+    qDeleteAll(devices);
+}
+
+QList<DeviceBaseInfo *> OpenedProject::deviceInfos() const
+{
+    QList<DeviceBaseInfo *> infos;
+    for (DeviceConfig *entry : devices) {
+        if (auto *info = entry->findChild<DeviceBaseInfo *>(QStringLiteral("DeviceBaseInfo")))
+            infos.append(info);
+    }
+    return infos;
+}
+
+namespace ProjectArchive {
+
+bool isValidProjectName(const QString &name)
+{
+    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_\\x{4e00}-\\x{9fa5}]+$"));
+    return !name.isEmpty() && name.size() <= 25 && rule.match(name).hasMatch();
+}
+
+QString projectNameFromFileName(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString unnamedSceneFileName(int number)
+{
+    return SceneFilePrefix + QString::number(number) + QStringLiteral(".xml");
+}
+
+QString namedSceneFileName(const QString &screenName)
+{
+    // The name itself is stored in the screen file; the member name only has
+    // to be safe and one of its own: letters, digits, blank and "-" stay,
+    // everything else is written as %XX of its UTF-8 bytes.
+    QString encoded;
+    for (int i = 0; i < screenName.size(); ++i) {
+        const QChar c = screenName.at(i);
+        if (c.isHighSurrogate() && i + 1 < screenName.size()) {
+            const QByteArray bytes = screenName.mid(i, 2).toUtf8();
+            for (char byte : bytes)
+                encoded += QLatin1Char('%') + QString::number(quint8(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+            continue;
+        }
+        if ((c.isLetterOrNumber() && c != QLatin1Char('_')) || c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+            encoded += c;
+            continue;
+        }
+        const QByteArray bytes = QString(c).toUtf8();
+        for (char byte : bytes)
+            encoded += QLatin1Char('%') + QString::number(quint8(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return SceneFilePrefix + encoded + QStringLiteral("R.xml");
+}
+
+int sceneSortKey(const QString &path)
+{
+    const int first = path.indexOf(QLatin1Char('_'));
+    if (first < 0)
+        return 0;
+    QString key = path.mid(first + 1);
+    const int next = key.indexOf(QLatin1Char('_'));
+    if (next >= 0)
+        key.truncate(next);
+    const int dot = key.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        key.truncate(dot);
+    bool ok = false;
+    const int value = key.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
+{
+    const QString project = record.getProject();
+    if (!isValidProjectName(project))
+        return fail(error, QStringLiteral("invalid project name \"%1\"").arg(project));
+    const QFileInfo folder(record.getPath());
+    if (!folder.isDir())
+        return fail(error, QStringLiteral("no folder %1").arg(record.getPath()));
+
+    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/OrvantaProject-XXXXXX"));
+    if (!temp.isValid())
+        return fail(error, QStringLiteral("no temporary folder"));
+    const QString work = temp.path();
+
+    record.clearChildren();
+    const QString description = work + QLatin1Char('/') + project + QStringLiteral(".qxcfg");
+    record.setUpdateTime(QDateTime::currentDateTime());
+    SerializeToXML writer;
+    if (!writer.saveXml(&record, description, QStringList(), false, true))
+        return fail(error, writer.errorString());
+    if (!saveCabinets(writer, description, work, record.getCabinets(), input.packageFolders, error))
+        return false;
+    if (!saveScenes(record, writer, description, work, input.screens, error))
+        return false;
+    if (!saveBackups(work, input.backups, error) || !saveColours(work, input.colours, error)
+        || !saveDevices(record, work, input.devices, error))
+        return false;
+    if (!input.tovelConfigFile.isEmpty() && QFileInfo::exists(input.tovelConfigFile)
+        && !copyRegularFile(input.tovelConfigFile, work + QLatin1Char('/') + TovelFile))
+        return fail(error, QStringLiteral("cannot copy %1").arg(input.tovelConfigFile));
+
+    const QString archive = folder.absoluteFilePath() + QLatin1Char('/') + project + QStringLiteral(".srcx");
+    QString zipError;
+    if (ZipFolder::pack(work, archive, &zipError) != ZipFolder::Result::Ok)
+        return fail(error, zipError);
+    return true;
+}
+
+std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code, QString *error,
+                                    const ZipFolder::Limits &limits)
+{
+    OpenError dummy = OpenError::None;
+    OpenError &result = code ? *code : dummy;
+    result = OpenError::None;
+    auto refuse = [&](OpenError what, const QString &text) {
+        result = what;
+        if (error)
+            *error = text;
+        return std::unique_ptr<OpenedProject>();
+    };
+
+    const QFileInfo file(archivePath);
+    auto opened = std::make_unique<OpenedProject>();
+    opened->archivePath = file.absoluteFilePath();
+    opened->archiveFolder = file.absolutePath();
+    opened->baseName = projectNameFromFileName(file.fileName());
+    if (!isValidProjectName(opened->baseName))
+        return refuse(OpenError::BadName, QStringLiteral("invalid project name \"%1\"").arg(opened->baseName));
+    if (opened->folder().isEmpty())
+        return refuse(OpenError::NoFiles, QStringLiteral("no temporary folder"));
+
+    QStringList files;
+    QString zipError;
+    const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
+    if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
+        return refuse(OpenError::NoFiles, zipError);
+    if (unpacked != ZipFolder::Result::Ok)
+        return refuse(OpenError::Refused, zipError);
+    if (files.isEmpty())
+        return refuse(OpenError::NoFiles, QStringLiteral("empty archive"));
+    const QString work = opened->folder();
+
+    // The description.
+    opened->record = std::make_unique<ProjectConfig>();
+    ProjectConfig *record = opened->record.get();
+    record->setProject(opened->baseName);
+    record->setPath(opened->archiveFolder);
+    const QString description = firstEndingWith(files, QStringLiteral(".qxcfg"));
+    if (!description.isEmpty()) {
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("CabinetData"), createCabinetData);
+        factory.insert(QStringLiteral("SceneConfig"), createSceneConfig);
+        SerializeToXML reader;
+        reader.loadXml(record, description, factory);
+    }
+    if (!isValidProjectName(record->getProject()))
+        return refuse(OpenError::BadName, QStringLiteral("invalid stored project name \"%1\"").arg(record->getProject()));
+    // The file actually opened names the project and its folder.
+    record->setProject(opened->baseName);
+    record->setPath(opened->archiveFolder);
+
+    opened->cabinets = descendantsNamed<CabinetData>(record, QStringLiteral("CabinetData"));
+    for (const CabinetData *type : qAsConst(opened->cabinets)) {
+        QString package;
+        const QString stored = type->getFilePath();
+        if (!stored.isEmpty()) {
+            const QString name = stored.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+            if (!isBareName(name))
+                return refuse(OpenError::Refused, QStringLiteral("cabinet package name \"%1\"").arg(stored));
+            const QString candidate = work + QLatin1Char('/') + CabinetsFolder + QLatin1Char('/') + name;
+            if (QFileInfo(candidate).isFile() && isInside(candidate, work))
+                package = candidate;
+        }
+        opened->packageFiles.append(package);
+    }
+
+    const QList<SceneConfig *> sceneEntries = descendantsNamed<SceneConfig>(record, QStringLiteral("SceneConfig"));
+    for (SceneConfig *entry : sceneEntries) {
+        const QString name = entry->getPath();
+        if (!isBareName(name))
+            return refuse(OpenError::Refused, QStringLiteral("screen file name \"%1\"").arg(name));
+        const QString path = work + QLatin1Char('/') + name;
+        if (!QFileInfo(path).isFile() || !isInside(path, work))
+            return refuse(OpenError::Refused, QStringLiteral("screen file \"%1\" is missing").arg(name));
+        if (opened->scenePaths.contains(path))
+            continue;
+        opened->scenePaths.append(path);
+        opened->scenes.append(entry);
+    }
+
+    // Devices, in the order of their numbers.
+    const QDir deviceDir(work + QLatin1Char('/') + DeviceFolder);
+    if (deviceDir.exists()) {
+        QStringList names = deviceDir.entryList(QDir::Files);
+        std::sort(names.begin(), names.end(), deviceFileLess);
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("DeviceConfig"), createDeviceConfig);
+        factory.insert(QStringLiteral("DeviceBaseInfo"), createDeviceInfo);
+        factory.insert(QStringLiteral("DeviceCabinetConfig"), createDeviceCabinetConfig);
+        SerializeToXML reader;
+        for (const QString &name : qAsConst(names)) {
+            auto *entry = new DeviceConfig;
+            reader.loadXml(entry, deviceDir.filePath(name), factory);
+            opened->devices.append(entry);
+        }
+    }
+
+    // Backup relations.
+    const QString backInfo = work + QLatin1Char('/') + BackInfoFile;
+    if (QFileInfo(backInfo).isFile()) {
+        QObject root;
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("BackInfoConfig"), createBackInfoConfig);
+        SerializeToXML reader;
+        reader.loadXml(&root, backInfo, factory);
+        const QList<BackInfoConfig *> entries = descendantsNamed<BackInfoConfig>(&root, QStringLiteral("BackInfoConfig"));
+        for (const BackInfoConfig *entry : entries) {
+            BackInfo relation;
+            relation.guid = entry->getGUID();
+            relation.mstComName = entry->getMSTComName();
+            relation.mstDevice = qint8(entry->getMSTDevice());
+            relation.mstPort = qint8(entry->getMSTPort());
+            relation.slvComName = entry->getSLVComName();
+            relation.slvDevice = qint8(entry->getSLVDevice());
+            relation.slvPort = qint8(entry->getSLVPort());
+            opened->backups[entry->getMapKey()].append(relation);
+        }
+    }
+
+    // Colour values; an archive without them gives an empty configuration.
+    opened->colours = std::make_unique<ScreenColorParamConfig>();
+    const QString colours = work + QLatin1Char('/') + ColorFile;
+    if (QFileInfo(colours).isFile()) {
+        Serializer::ObjectFactory factory;
+        factory.insert(QStringLiteral("ScreenColorParamConfig"), createScreenColorParamConfig);
+        factory.insert(QStringLiteral("ColorParamConfig"), createColorParamConfig);
+        SerializeToXML reader;
+        reader.loadXml(opened->colours.get(), colours, factory);
+        const QList<ColorParamConfig *> entries =
+            descendantsNamed<ColorParamConfig>(opened->colours.get(), QStringLiteral("ColorParamConfig"));
+        for (ColorParamConfig *entry : entries)
+            opened->colours->appendColorParam(entry);
+    }
+
+    opened->tovelConfigFile = firstEndingWith(files, TovelFile);
+    return opened;
+}
+
+} // namespace ProjectArchive

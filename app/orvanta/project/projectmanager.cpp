@@ -1,0 +1,418 @@
+#include "project/projectmanager.h"
+
+#include "project/projecthost.h"
+#include "project/projectscreens.h"
+
+#include "model/devicebaseinfo.h"
+#include "orvantadefines.h"
+#include "projectrecords.h"
+#include "signalfiles.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+ProjectManager::ProjectManager(ProjectHost *host, ProjectScreens *screens, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_screens(screens)
+    , m_record(std::make_unique<ProjectConfig>())
+{
+}
+
+ProjectManager::~ProjectManager() = default;
+
+bool ProjectManager::hasUnsavedEdits() const
+{
+    return m_screens && m_screens->hasUnsavedEdits();
+}
+
+void ProjectManager::cleanUndoGroup()
+{
+    if (m_screens)
+        m_screens->markAllSaved();
+}
+
+QString ProjectManager::projectName() const
+{
+    return m_record->getProject();
+}
+
+QString ProjectManager::projectPath() const
+{
+    return m_record->getPath();
+}
+
+void ProjectManager::setProjectOnline(bool online)
+{
+    m_record->setIsOnline(online);
+}
+
+void ProjectManager::setProjectCabinets(const QList<CabinetData *> &types)
+{
+    m_record->setCabinetCopies(types);
+}
+
+void ProjectManager::cleanTovelConfig()
+{
+    const QString path = SignalFiles::tovelConfigFilePath();
+    if (!path.isEmpty() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        QFile::remove(path);
+}
+
+void ProjectManager::updateHistoryList(const QString &archivePath)
+{
+    SystemConfig *config = m_recent ? m_recent : SystemConfigLoader::getInstance()->getSystemConfig();
+    if (!config)
+        return;
+    config->removeProject(archivePath);
+    config->insertProject(archivePath, QDateTime::currentDateTime());
+}
+
+QStringList ProjectManager::packageFolders() const
+{
+    QStringList folders;
+    if (m_library)
+        folders.append(m_library->cabinetDir());
+    else
+        folders.append(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + SYS_CABINETS_FILE_PATH);
+    return folders;
+}
+
+bool ProjectManager::saveProject()
+{
+    ProjectSaveInput input;
+    input.screens = m_screens;
+    if (m_host) {
+        input.backups = m_host->backupMap();
+        input.colours = m_host->screenColorConfig();
+        input.devices = m_host->deviceList();
+    }
+    input.tovelConfigFile = SignalFiles::tovelConfigFilePath();
+    input.packageFolders = packageFolders();
+
+    m_lastError.clear();
+    if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
+        // The edits stay marked unsaved and the previous archive stays.
+        qWarning("Project save failed: %s", qPrintable(m_lastError));
+        if (m_host)
+            m_host->showInformation(tr("提示"), tr("保存工程失败!"), tr("确定"));
+        return false;
+    }
+    updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));
+    cleanUndoGroup();
+    return true;
+}
+
+void ProjectManager::installTovelConfig(const QString &unpacked)
+{
+    const QString target = SignalFiles::tovelConfigFilePath();
+    if (target.isEmpty())
+        return;
+    if (unpacked.isEmpty()) {
+        // The closed project's file must not travel into the next save.
+        cleanTovelConfig();
+        return;
+    }
+    QFile in(unpacked);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    if (QFileInfo(target).isSymLink())
+        QFile::remove(target);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+        qWarning("Cannot install the plug-in configuration %s", qPrintable(target));
+}
+
+void ProjectManager::applyCabinets(OpenedProject &opened)
+{
+    const QList<CabinetData *> types = opened.cabinets;
+    if (m_library) {
+        const QList<CabinetData *> known = m_library->cabinets();
+        const QString libraryFolder = m_library->cabinetDir();
+        QList<CabinetData *> missing;
+        for (int i = 0; i < types.size(); ++i) {
+            CabinetData *type = types.at(i);
+            const CabinetData *match = nullptr;
+            for (const CabinetData *entry : known) {
+                if (entry->getUUIDText() == type->getUUIDText() && entry->getCabinet() == type->getCabinet()
+                    && entry->getFactory() == type->getFactory()) {
+                    match = entry;
+                    break;
+                }
+            }
+            if (match) {
+                // The library's package, never a path the archive names.
+                type->setFilePath(match->getFilePath());
+                continue;
+            }
+            if (!type->getFilePath().isEmpty()) {
+                const QString package = opened.packageFiles.value(i);
+                const QString name = type->getFilePath().section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+                const QString target = libraryFolder + name;
+                if (!package.isEmpty() && !QFileInfo::exists(target))
+                    QFile::copy(package, target);
+                type->setFilePath(target);
+            }
+            missing.append(type);
+        }
+        if (!missing.isEmpty())
+            m_library->appendCabinets(missing);
+    } else {
+        // Without a library nothing outside it may be named.
+        for (CabinetData *type : types)
+            type->setFilePath(QString());
+    }
+    if (m_host)
+        m_host->setPaletteCabinets(types);
+    m_record->setCabinetCopies(types);
+}
+
+bool ProjectManager::applyScreens(OpenedProject &opened)
+{
+    QList<SceneConfig *> entries;
+    for (SceneConfig *entry : qAsConst(opened.scenes)) {
+        entry->setParent(nullptr);
+        entries.append(entry);
+    }
+    m_record->setScenes(entries);
+    if (!m_screens)
+        return true;
+    for (const QString &path : qAsConst(opened.scenePaths)) {
+        if (!m_screens->createScreenFromFile(path))
+            return false;
+    }
+    for (int tab = 0; tab < m_screens->screenCount(); ++tab) {
+        const QString name = m_screens->screenName(tab);
+        if (!name.isEmpty()) {
+            m_screens->setTabText(tab, name);
+            int number = 0;
+            if (m_screens->matchesDefaultScreenName(name, &number)) {
+                m_screens->setScreenNumberTaken(tab, false);
+                m_screens->setScreenNumberTaken(number > 0 ? number - 1 : 0, true);
+            } else {
+                m_screens->setScreenNumberTaken(tab, true);
+            }
+            m_screens->setScreenName(tab, name);
+        } else {
+            m_screens->setScreenName(tab, m_screens->tabText(tab));
+        }
+    }
+    // Placeholders held the numbers of screens deleted before the save.
+    for (const SceneConfig *entry : qAsConst(entries)) {
+        if (!entry->getIsRemoved() || entry->getIsRenamed())
+            continue;
+        const int n = ProjectArchive::sceneSortKey(entry->getPath());
+        for (int tab = 0; tab < m_screens->screenCount(); ++tab) {
+            int number = -1;
+            if (m_screens->matchesDefaultScreenName(m_screens->tabText(tab), &number) && number == n) {
+                m_screens->removeScreen(tab);
+                break;
+            }
+        }
+    }
+    m_screens->screensOpened();
+    return true;
+}
+
+bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &projectDevices)
+{
+    if (!m_record->getIsOnline())
+        return false;
+    if (!m_host)
+        return false;
+    if (!m_host->deviceServiceConnected()) {
+        m_host->showInformation(tr("提示"), tr("底层通讯服务未正常连接，只允许离线设计."), tr("确定"));
+        return false;
+    }
+    const QList<DeviceBaseInfo *> online = m_host->onlineDevices();
+    int count = 0;
+    for (const DeviceBaseInfo *device : projectDevices) {
+        for (const DeviceBaseInfo *found : online) {
+            if (*device == *found)
+                ++count;
+        }
+    }
+    const int n = projectDevices.size();
+    if (count == n || count > n)
+        return true;
+    if (count == 0)
+        return false;
+    return m_host->askQuestion(tr("提示"), tr("选择打开方式"), tr("在线打开"), tr("离线打开")) == 1;
+}
+
+bool ProjectManager::loadLocalProject(const QString &path)
+{
+    ProjectArchive::OpenError code = ProjectArchive::OpenError::None;
+    QString reason;
+    std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
+    if (!opened) {
+        qWarning("Project %s not opened: %s", qPrintable(path), qPrintable(reason));
+        if (m_host) {
+            QString text;
+            switch (code) {
+            case ProjectArchive::OpenError::BadName:
+                text = tr("工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!");
+                break;
+            case ProjectArchive::OpenError::Refused:
+                text = tr("工程文件已损坏或含有不安全的内容，无法打开!");
+                break;
+            default:
+                text = tr("工程文件不存在");
+                break;
+            }
+            m_host->showInformation(tr("提示"), text, tr("关闭"));
+        }
+        return false;
+    }
+
+    // The archive is read and checked: from here on the open project goes.
+    installTovelConfig(opened->tovelConfigFile);
+    if (m_host)
+        m_host->clearProjectState();
+    if (m_screens)
+        m_screens->removeAllScreens();
+    m_record = std::move(opened->record);
+
+    applyCabinets(*opened);
+    if (!applyScreens(*opened)) {
+        m_record->clearChildren();
+        return false;
+    }
+    const QList<DeviceBaseInfo *> devices = opened->deviceInfos();
+    m_record->setDevices(opened->devices);
+    opened->devices.clear();
+    // What the description held is in the working lists now.
+    m_record->clearChildren();
+
+    if (m_host) {
+        m_host->setBackupMap(opened->backups);
+        const QList<ColorParamConfig *> colours = opened->colours->getColorParams();
+        for (ColorParamConfig *entry : colours) {
+            for (int tab = 0; m_screens && tab < m_screens->screenCount(); ++tab) {
+                if (m_screens->screenName(tab) == entry->getScreenName()) {
+                    entry->setUuidText(m_screens->sceneUuidText(tab));
+                    break;
+                }
+            }
+        }
+        m_host->setScreenColorConfig(*opened->colours);
+    }
+
+    updateHistoryList(path);
+    const bool online = getProjectDeviceStatus(devices);
+    m_record->setIsOnline(online);
+    if (m_host)
+        m_host->projectOpened(online, devices);
+    return true;
+}
+
+// ------------------------------------------------------------ commands
+
+QString ProjectManager::projectFilter() const
+{
+    return tr("工程文件") + QStringLiteral(" (*.srcx)");
+}
+
+bool ProjectManager::savePrompt()
+{
+    if (!hasUnsavedEdits() || !m_commands)
+        return true;
+    const int answer = m_commands->askThreeButtons(tr("提示"), tr("是否保存当前项目?"), tr("保存"), tr("不保存"),
+                                                   tr("取消"));
+    if (answer == 2)
+        return saveProject(); // a failed save must not lose the edits
+    return answer == 1;
+}
+
+void ProjectManager::slot_fileNewAction()
+{
+    if (!m_commands)
+        return;
+    if (m_commands->isOnlineMode())
+        m_askFlag = false;
+    if (!savePrompt())
+        return;
+    m_commands->requestNewProject();
+}
+
+void ProjectManager::slot_fileOpenAction()
+{
+    if (!m_commands)
+        return;
+    if (m_commands->isOnlineMode())
+        m_askFlag = false;
+    if (!savePrompt())
+        return;
+    const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
+    if (!file.isEmpty()) {
+        m_commands->selectFirstMainPortOnNextDevice();
+        loadLocalProject(file);
+        m_commands->setProjectWindowTitle(m_record->getProject());
+    }
+    m_commands->repaintWindow();
+}
+
+bool ProjectManager::saveAs(const QString &title)
+{
+    const QString file = m_commands->chooseSaveFile(title, m_record->getPath(), projectFilter());
+    if (file.isEmpty())
+        return false;
+    const QString name = ProjectArchive::projectNameFromFileName(file);
+    if (!ProjectArchive::isValidProjectName(name)) {
+        if (m_host)
+            m_host->showInformation(tr("提示"), tr("工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!"),
+                                    tr("确定"));
+        return false;
+    }
+    m_record->setProject(name);
+    m_record->setPath(QFileInfo(file).absolutePath());
+    saveProject();
+    return true;
+}
+
+void ProjectManager::slot_fileSaveAction()
+{
+    if (!m_commands)
+        return;
+    if (!(m_commands->isOnlineMode() && m_hardwareFlag && m_askFlag)) {
+        saveProject();
+        return;
+    }
+    if (saveAs(tr("保存"))) {
+        m_hardwareFlag = false;
+        m_askFlag = false;
+    }
+}
+
+void ProjectManager::slot_fileSaveasAction()
+{
+    if (m_commands)
+        saveAs(tr("另存为"));
+}
+
+void ProjectManager::slot_fileExportAction()
+{
+    if (m_commands)
+        m_commands->exportImages();
+}
+
+void ProjectManager::slot_fileCloseAction()
+{
+    if (m_commands)
+        m_commands->closeProjectWindow();
+}
+
+void ProjectManager::on_fileOpenSlot()
+{
+    if (!m_commands)
+        return;
+    const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
+    if (!file.isEmpty())
+        loadLocalProject(file);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// The screens of the open project as the project code sees them: the screen
+// tabs of the editor with their scenes, the screen number set (bit n-1 marks
+// default number n as taken) and the undo stacks. The editor implements it.
+class ProjectScreens
+{
+public:
+    virtual ~ProjectScreens() = default;
+
+    virtual int screenCount() const = 0;
+    // The scene's number (8 bits) and name (empty for an unnamed screen).
+    virtual int sceneIndex(int tab) const = 0;
+    virtual QString screenName(int tab) const = 0;
+    // The scene's UUID in text form with braces.
+    virtual QString sceneUuidText(int tab) const = 0;
+    // Writes the scene file of one screen (ScreenScene::saveScnenConfig).
+    virtual bool saveSceneFile(int tab, const QString &path) = 0;
+
+    // Removes every screen tab and clears the screen number set.
+    virtual void removeAllScreens() = 0;
+    // A new screen tab from a scene file, numbered with the lowest free
+    // number; false when no tab could be made (MainWindow::createSceneView).
+    virtual bool createScreenFromFile(const QString &path) = 0;
+    virtual QString tabText(int tab) const = 0;
+    virtual void setTabText(int tab, const QString &text) = 0;
+    // Sets the name and stores it in every cabinet of the screen.
+    virtual void setScreenName(int tab, const QString &name) = 0;
+    // The default name rule: translated "屏幕", a space, a number below 256.
+    virtual bool matchesDefaultScreenName(const QString &name, int *number) const = 0;
+    virtual void setScreenNumberTaken(int bit, bool taken) = 0;
+    // Removes one tab with its undo stack (MainWindow::removeSceneView).
+    virtual void removeScreen(int tab) = 0;
+    // After opening: the current screen's name into the property panels.
+    virtual void screensOpened() = 0;
+
+    // True when an undo stack is not clean.
+    virtual bool hasUnsavedEdits() const = 0;
+    // Marks every undo stack clean.
+    virtual void markAllSaved() = 0;
+};

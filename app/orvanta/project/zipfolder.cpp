@@ -1,0 +1,285 @@
+#include "project/zipfolder.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ZipFolder {
+
+namespace {
+
+constexpr qint64 ChunkSize = 64 * 1024;
+
+Result fail(Result result, QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return result;
+}
+
+void emptyFolder(const QString &folder)
+{
+    // Only what the unpacking made: the folder is a fresh one of our own.
+    QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : entries) {
+        const QFileInfo info(dir.filePath(name));
+        if (info.isDir() && !info.isSymLink())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+}
+
+bool addFile(QuaZip &zip, const QString &name, const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path)))
+        return false;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(ChunkSize);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        if (out.write(buffer) != buffer.size())
+            return false;
+    }
+    out.close();
+    return out.getZipError() == ZIP_OK;
+}
+
+bool addFolder(QuaZip &zip, const QString &name, const QString &path)
+{
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name + QLatin1Char('/'), path)))
+        return false;
+    out.close();
+    return out.getZipError() == ZIP_OK;
+}
+
+bool syncFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    return ::fsync(file.handle()) == 0;
+}
+
+} // namespace
+
+QString cleanEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QString();
+    if (name.startsWith(QLatin1Char('/')))
+        return QString();
+    // A drive letter ("C:") is absolute on another system.
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return QString();
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".."))
+            return QString();
+        if (part != QLatin1String("."))
+            kept.append(part);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+Result pack(const QString &folder, const QString &archivePath, QString *error)
+{
+    const QFileInfo target(archivePath);
+    const QDir source(folder);
+    if (!source.exists())
+        return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
+
+    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot write in %1").arg(target.absolutePath()));
+    temp.close();
+
+    {
+        QuaZip zip(temp.fileName());
+        if (!zip.open(QuaZip::mdCreate))
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(temp.fileName()));
+        // Sorted, so that the same folder gives the same archive.
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (it.hasNext())
+            paths.append(it.next());
+        paths.sort();
+        for (const QString &path : qAsConst(paths)) {
+            const QFileInfo info(path);
+            if (info.isSymLink())
+                continue; // nothing we write is a link; never follow one
+            const QString name = source.relativeFilePath(path);
+            const bool ok = info.isDir() ? addFolder(zip, name, path) : addFile(zip, name, path);
+            if (!ok) {
+                zip.close();
+                return fail(Result::WriteFailed, error, QStringLiteral("cannot pack %1").arg(name));
+            }
+        }
+        zip.close();
+        if (zip.getZipError() != ZIP_OK)
+            return fail(Result::WriteFailed, error, QStringLiteral("cannot finish %1").arg(temp.fileName()));
+    }
+    // The new file would keep the temporary file's owner-only mode: take the
+    // old archive's mode, or the one a newly created file gets.
+    if (target.exists()) {
+        temp.setPermissions(QFile(target.absoluteFilePath()).permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(temp.fileName()).constData(), 0666 & ~mask);
+    }
+    if (!syncFile(temp.fileName()))
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot flush %1").arg(temp.fileName()));
+    // rename() replaces the old archive in one step.
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0)
+        return fail(Result::WriteFailed, error, QStringLiteral("cannot replace %1").arg(archivePath));
+    temp.setAutoRemove(false);
+    return Result::Ok;
+}
+
+Result unpack(const QString &archivePath, const QString &folder, QStringList *files, const Limits &limits,
+              QString *error)
+{
+    if (files)
+        files->clear();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return fail(Result::WriteFailed, error, QStringLiteral("no folder %1").arg(folder));
+    if (!QFileInfo(archivePath).isFile())
+        return fail(Result::CannotOpen, error, QStringLiteral("no archive %1").arg(archivePath));
+
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip))
+        return fail(Result::CannotOpen, error, QStringLiteral("not a ZIP archive: %1").arg(archivePath));
+    if (zip.getEntriesCount() > limits.maxEntries) {
+        return fail(Result::TooLarge, error, QStringLiteral("%1 entries").arg(zip.getEntriesCount()));
+    }
+
+    QStringList written;
+    QSet<QString> seen;
+    qint64 total = 0;
+    int count = 0;
+    Result result = Result::Ok;
+    QString text;
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more && result == Result::Ok; more = zip.goToNextFile()) {
+        if (++count > limits.maxEntries) {
+            result = Result::TooLarge;
+            text = QStringLiteral("too many entries");
+            break;
+        }
+        if (!zip.getCurrentFileInfo(&info)) {
+            result = Result::Damaged;
+            text = QStringLiteral("unreadable entry");
+            break;
+        }
+        const QString name = cleanEntryName(info.name);
+        const quint32 mode = info.externalAttr >> 16;
+        if (name.isEmpty() || (mode & S_IFMT) == S_IFLNK || seen.contains(name)) {
+            result = Result::BadEntry;
+            text = QStringLiteral("refused entry \"%1\"").arg(info.name);
+            break;
+        }
+        seen.insert(name);
+        if (info.uncompressedSize > quint64(limits.maxEntryBytes)) {
+            result = Result::TooLarge;
+            text = QStringLiteral("entry \"%1\" too large").arg(info.name);
+            break;
+        }
+        const QString path = root + QLatin1Char('/') + name;
+        const bool isFolder = info.name.endsWith(QLatin1Char('/'));
+        const QString parent = isFolder ? path : QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(parent)) {
+            result = Result::WriteFailed;
+            text = QStringLiteral("cannot make %1").arg(parent);
+            break;
+        }
+        const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+        if (canonicalParent != root && !canonicalParent.startsWith(root + QLatin1Char('/'))) {
+            result = Result::BadEntry;
+            text = QStringLiteral("entry \"%1\" leaves the folder").arg(info.name);
+            break;
+        }
+        if (isFolder)
+            continue;
+
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly)) {
+            result = Result::Damaged;
+            text = QStringLiteral("cannot read entry \"%1\"").arg(info.name);
+            break;
+        }
+        QFile out(path);
+        if (out.exists() || !out.open(QIODevice::WriteOnly)) {
+            result = Result::WriteFailed;
+            text = QStringLiteral("cannot write %1").arg(path);
+            break;
+        }
+        written.append(path);
+        qint64 entryBytes = 0;
+        // The declared sizes may lie: count what really comes out.
+        while (result == Result::Ok) {
+            const QByteArray chunk = in.read(ChunkSize);
+            if (chunk.isEmpty())
+                break;
+            entryBytes += chunk.size();
+            total += chunk.size();
+            if (entryBytes > limits.maxEntryBytes || total > limits.maxTotalBytes) {
+                result = Result::TooLarge;
+                text = QStringLiteral("entry \"%1\" too large").arg(info.name);
+            } else if (out.write(chunk) != chunk.size()) {
+                result = Result::WriteFailed;
+                text = QStringLiteral("cannot write %1").arg(path);
+            }
+        }
+        out.close();
+        if (result != Result::Ok)
+            break;
+        if (in.getZipError() != UNZ_OK || !in.atEnd()) {
+            result = Result::Damaged;
+            text = QStringLiteral("entry \"%1\" is damaged").arg(info.name);
+            break;
+        }
+        in.close();
+        if (in.getZipError() != UNZ_OK) {
+            result = Result::Damaged;
+            text = QStringLiteral("entry \"%1\" fails its checksum").arg(info.name);
+            break;
+        }
+    }
+    if (result == Result::Ok && zip.getZipError() != UNZ_OK) {
+        result = Result::Damaged;
+        text = QStringLiteral("damaged entry list");
+    }
+    zip.close();
+    if (result != Result::Ok) {
+        emptyFolder(root);
+        return fail(result, error, text);
+    }
+    if (files)
+        *files = written;
+    return Result::Ok;
+}
+
+} // namespace ZipFolder

@@ -1,0 +1,515 @@
+#include "archivebuilder.h"
+#include "fakeprojecthost.h"
+#include "projecttestenv.h"
+
+#include "project/projectarchive.h"
+#include "project/projectmanager.h"
+#include "systemconfig.h"
+
+#include <QtTest>
+
+class TestProjectArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectTestEnv> m_env;
+    int m_n = 0;
+
+    static QStringList archiveEntries(const QString &archive)
+    {
+        QuaZip zip(archive);
+        if (!zip.open(QuaZip::mdUnzip))
+            return {};
+        QStringList names = zip.getFileNameList();
+        names.sort();
+        return names;
+    }
+
+    static QByteArray archiveMember(const QString &archive, const QString &name)
+    {
+        QuaZip zip(archive);
+        if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+            return {};
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A project with unnamed screens 1, 3, 4 (2 deleted) and one named A
+    // as the first tab.
+    static void buildScreens(FakeScreens &screens)
+    {
+        screens.addScreen();
+        screens.addScreen();
+        screens.addScreen();
+        screens.addScreen();
+        screens.removeScreen(1);
+        auto named = screens.addScreen(QStringLiteral("A"));
+        screens.screens.pop_back();
+        screens.screens.insert(screens.screens.begin(), named);
+    }
+
+private slots:
+    void init() { m_env = std::make_unique<ProjectTestEnv>(); }
+    void cleanup() { m_env.reset(); }
+
+    void recordDefaults()
+    {
+        ProjectConfig record;
+        QCOMPARE(record.getProject(), QStringLiteral("KivoOrvanta"));
+        QCOMPARE(record.getPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(!record.getIsOnline());
+        ColorParamConfig colour;
+        QCOMPARE(colour.getRBrightness(), 254);
+        QCOMPARE(colour.getGlobalBrightness(), 0);
+    }
+
+    void namesAndKeys_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plant.old") << QStringLiteral("/x/plant.old.srcx") << QStringLiteral("plant") << true;
+        QTest::newRow("chinese") << QStringLiteral("工程_1.srcx") << QStringLiteral("工程_1") << true;
+        QTest::newRow("empty") << QStringLiteral(".srcx") << QString() << false;
+        QTest::newRow("hyphen") << QStringLiteral("a-b.srcx") << QStringLiteral("a-b") << false;
+        QTest::newRow("26 letters") << QStringLiteral("abcdefghijklmnopqrstuvwxyz.srcx")
+                                    << QStringLiteral("abcdefghijklmnopqrstuvwxyz") << false;
+    }
+
+    void namesAndKeys()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, project);
+        QFETCH(bool, valid);
+        QCOMPARE(ProjectArchive::projectNameFromFileName(fileName), project);
+        QCOMPARE(ProjectArchive::isValidProjectName(project), valid);
+        QVERIFY(!ProjectArchive::isValidProjectName(QStringLiteral("../x")));
+        QCOMPARE(ProjectArchive::namedSceneFileName(QStringLiteral("Left")), QStringLiteral("SceneInfo_LeftR.xml"));
+        QCOMPARE(ProjectArchive::unnamedSceneFileName(12), QStringLiteral("SceneInfo_12.xml"));
+        for (const QString &hostile : {QStringLiteral("../../etc/x"), QStringLiteral("a/b"), QStringLiteral("..")}) {
+            const QString member = ProjectArchive::namedSceneFileName(hostile);
+            QVERIFY2(!member.contains(QLatin1Char('/')) && !member.contains(QLatin1String("..")), qPrintable(member));
+        }
+        QCOMPARE(ProjectArchive::sceneSortKey(QStringLiteral("SceneInfo_12.xml")), 12);
+        QCOMPARE(ProjectArchive::sceneSortKey(QStringLiteral("SceneInfo_LeftR.xml")), 0);
+    }
+
+    void saveWritesTheMembers()
+    {
+        FakeScreens screens;
+        buildScreens(screens);
+        FakeHost host;
+        host.devices = {FakeHost::device(4355, QStringLiteral("USB.Port.1.Hub.1"), 0),
+                        FakeHost::device(4355, QStringLiteral("USB.Port.1.Hub.1"), 1)};
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setProject(QStringLiteral("plant"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("projects")));
+        QVERIFY(manager.saveProject());
+
+        const QString archive = m_env->path(QStringLiteral("projects/plant.srcx"));
+        QCOMPARE(archiveEntries(archive),
+                 QStringList({QStringLiteral("BackInfo.xml"), QStringLiteral("Cabinets/"), QStringLiteral("Device/"),
+                              QStringLiteral("Device/Device_0.xml"), QStringLiteral("Device/Device_1.xml"),
+                              QStringLiteral("SceneInfo_1.xml"), QStringLiteral("SceneInfo_2.xml"),
+                              QStringLiteral("SceneInfo_3.xml"), QStringLiteral("SceneInfo_4.xml"),
+                              QStringLiteral("SceneInfo_AR.xml"), QStringLiteral("plant.qxcfg")}));
+        // Entries in the order A, 1, 2 (placeholder), 3, 4.
+        QStringList order;
+        bool removed2 = false;
+        for (const SceneConfig *entry : manager.projectConfig()->getScenes()) {
+            order.append(entry->getPath());
+            if (entry->getPath() == QLatin1String("SceneInfo_2.xml"))
+                removed2 = entry->getIsRemoved();
+        }
+        QCOMPARE(order, QStringList({QStringLiteral("SceneInfo_AR.xml"), QStringLiteral("SceneInfo_1.xml"),
+                                     QStringLiteral("SceneInfo_2.xml"), QStringLiteral("SceneInfo_3.xml"),
+                                     QStringLiteral("SceneInfo_4.xml")}));
+        QVERIFY(removed2);
+        const QByteArray description = archiveMember(archive, QStringLiteral("plant.qxcfg"));
+        QVERIFY(description.indexOf("SceneInfo_AR.xml") < description.indexOf("SceneInfo_1.xml"));
+        QVERIFY(description.indexOf("SceneInfo_1.xml") < description.indexOf("SceneInfo_2.xml"));
+        QVERIFY(description.contains("<Project>plant</Project>"));
+        QCOMPARE(manager.projectConfig()->getDevices().size(), 2);
+        // The plug-in has not written its file: no copy, and no colours yet.
+        QVERIFY(!archiveEntries(archive).contains(QStringLiteral("TovelConfigFile.xml")));
+    }
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("only named") << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+                                    << QStringList{QStringLiteral("SceneInfo_AR.xml"), QStringLiteral("SceneInfo_BR.xml")};
+        QTest::newRow("one unnamed") << QStringList{QString()} << QStringList{QStringLiteral("SceneInfo_1.xml")};
+        QTest::newRow("same names") << QStringList{QStringLiteral("A"), QStringLiteral("A")}
+                                    << QStringList{QStringLiteral("SceneInfo_AR.xml"), QStringLiteral("SceneInfo_A%7E2R.xml")};
+        QTest::newRow("hostile name") << QStringList{QStringLiteral("../x/y")}
+                                      << QStringList{QStringLiteral("SceneInfo_%2E%2E%2Fx%2FyR.xml")};
+    }
+
+    void placeholders()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, members);
+        FakeScreens screens;
+        for (const QString &name : names)
+            screens.addScreen(name);
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        QVERIFY(manager.saveProject());
+        QStringList scenes;
+        for (const QString &entry : archiveEntries(m_env->path(QStringLiteral("p/KivoOrvanta.srcx")))) {
+            if (entry.startsWith(QLatin1String("SceneInfo_")))
+                scenes.append(entry);
+        }
+        members.sort();
+        QCOMPARE(scenes, members);
+    }
+
+    void roundTrip()
+    {
+        // The plug-in's file lives in the private signalling folder.
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>first</Tovel>");
+        FakeScreens screens;
+        buildScreens(screens);
+        screens.screens.at(1).cabinets = 3;
+        FakeHost host;
+        for (int i = 0; i < 12; ++i)
+            host.devices.append(FakeHost::device(4355, QStringLiteral("192.168.0.%1:5200").arg(i), i % 3));
+        host.backups[QStringLiteral("COM1")] = {BackInfo{QStringLiteral("g1"), QStringLiteral("COM1"), 0, 1,
+                                                         QStringLiteral("COM1"), 1, -2}};
+        host.colours = std::make_unique<ScreenColorParamConfig>();
+        auto *colour = new ColorParamConfig;
+        colour->setScreenName(QStringLiteral("A"));
+        colour->setGamma(22);
+        host.colours->appendColorParam(colour);
+        ProjectManager manager(&host, &screens);
+        SystemConfig recent;
+        manager.setRecentProjectStore(&recent);
+        manager.projectConfig()->setProject(QStringLiteral("plant"));
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("projects")));
+        screens.edited = true;
+        QVERIFY(manager.saveProject());
+        QVERIFY(!manager.hasUnsavedEdits());
+        const QString archive = m_env->path(QStringLiteral("projects/plant.srcx"));
+        QCOMPARE(recent.getProjectMap().keys(), QStringList({archive}));
+        // Makes the fuzz seed of a whole project on request.
+        const QString seeds = qEnvironmentVariable("ORVANTA_PROJECT_SEED_DIR");
+        if (!seeds.isEmpty())
+            QFile::copy(archive, seeds + QStringLiteral("/roundtrip.srcx"));
+
+        // Move the archive: it opens under its new name and folder.
+        const QString moved = m_env->folder(QStringLiteral("moved")) + QStringLiteral("/site.srcx");
+        QVERIFY(QFile::copy(archive, moved));
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>other project</Tovel>");
+        FakeScreens screens2;
+        screens2.addScreen(QStringLiteral("old"));
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setRecentProjectStore(&recent);
+        QVERIFY(opened.openProject(moved));
+        QCOMPARE(opened.projectName(), QStringLiteral("site"));
+        QCOMPARE(opened.projectPath(), QFileInfo(moved).absolutePath());
+        QVERIFY(host2.messages.isEmpty());
+        QCOMPARE(host2.clearCalls, 1);
+        // Tabs: A, then 1, 3, 4; the placeholder is gone and 2 is free again.
+        QCOMPARE(screens2.tabTexts(), QStringList({QStringLiteral("A"), FakeScreens::defaultName(1),
+                                                   FakeScreens::defaultName(3), FakeScreens::defaultName(4)}));
+        QCOMPARE(screens2.lowestFree() + 1, 2);
+        QCOMPARE(screens2.screens.at(1).cabinets, 3);
+        // Every screen has a name after opening.
+        for (const auto &s : screens2.screens)
+            QVERIFY(!s.name.isEmpty());
+        QCOMPARE(screens2.openedCalls, 1);
+        // Devices in their numeric order, Device_10 after Device_9.
+        QCOMPARE(host2.openedDevices.size(), 12);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(host2.openedDevices.at(i), QStringLiteral("192.168.0.%1:5200#%2").arg(i).arg(i % 3));
+        QVERIFY(!host2.openedOnline);
+        QCOMPARE(host2.backups, host.backups);
+        QVERIFY(host2.colours);
+        QCOMPARE(host2.colours->getColorParams().size(), 1);
+        QCOMPARE(host2.colours->getColorParams().first()->getGamma(), 22);
+        QCOMPARE(host2.colours->getColorParams().first()->getUuidText(), screens2.screens.at(0).uuid);
+        // The archive's plug-in file replaces the other project's.
+        QFile tovel(SignalFiles::tovelConfigFilePath());
+        QVERIFY(tovel.open(QIODevice::ReadOnly));
+        QCOMPARE(tovel.readAll(), QByteArray("<Tovel>first</Tovel>"));
+        tovel.close();
+        QCOMPARE(recent.getProjectMap().size(), 2);
+        QVERIFY(recent.getProjectMap().contains(moved));
+
+        // Saving again stores every screen under its name.
+        QVERIFY(opened.saveProject());
+        const QStringList entries = archiveEntries(QFileInfo(moved).absolutePath() + QStringLiteral("/site.srcx"));
+        QVERIFY(entries.contains(QStringLiteral("SceneInfo_屏幕 1R.xml")));
+        QVERIFY(entries.contains(QStringLiteral("TovelConfigFile.xml")));
+        QVERIFY(entries.contains(QStringLiteral("colorcfg.xml")));
+
+        opened.cleanTovelConfig();
+        QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
+    }
+
+    void openWithoutPluginFileClearsTheOldOne()
+    {
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        QVERIFY(manager.saveProject());
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>closed project</Tovel>");
+        QVERIFY(manager.openProject(m_env->path(QStringLiteral("p/KivoOrvanta.srcx"))));
+        QVERIFY(!QFileInfo::exists(SignalFiles::tovelConfigFilePath()));
+    }
+
+    void onlineDecision_data()
+    {
+        QTest::addColumn<bool>("storedOnline");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("offline project") << false << true << 2 << 1 << false << QString() << QString();
+        QTest::newRow("service down") << true << false << 2 << 1 << false << QString()
+                                      << QStringLiteral("提示|底层通讯服务未正常连接，只允许离线设计.|确定");
+        QTest::newRow("all found") << true << true << 2 << 2 << true << QString() << QString();
+        QTest::newRow("none found") << true << true << 0 << 1 << false << QString() << QString();
+        QTest::newRow("some, online") << true << true << 1 << 1 << true << QStringLiteral("选择打开方式") << QString();
+        QTest::newRow("some, offline") << true << true << 1 << 2 << false << QStringLiteral("选择打开方式") << QString();
+    }
+
+    void onlineDecision()
+    {
+        QFETCH(bool, storedOnline);
+        QFETCH(bool, connected);
+        QFETCH(int, found);
+        QFETCH(int, answer);
+        QFETCH(bool, online);
+        QFETCH(QString, asked);
+        QFETCH(QString, message);
+        FakeScreens screens;
+        FakeHost host;
+        host.serviceConnected = connected;
+        host.questionAnswer = answer;
+        ProjectManager manager(&host, &screens);
+        manager.setProjectOnline(storedOnline);
+        QList<DeviceBaseInfo *> project = {FakeHost::device(4355, QStringLiteral("A"), 0),
+                                           FakeHost::device(4355, QStringLiteral("A"), 1)};
+        for (int i = 0; i < found; ++i)
+            host.online.append(new DeviceBaseInfo(*project.at(i)));
+        host.online.append(FakeHost::device(4356, QStringLiteral("A"), 0));
+        QCOMPARE(manager.getProjectDeviceStatus(project), online);
+        QCOMPARE(host.questions, asked.isEmpty() ? QStringList() : QStringList{asked});
+        QCOMPARE(host.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        qDeleteAll(project);
+    }
+
+    void cabinetTypes()
+    {
+        FakeLibrary library(m_env->path(QStringLiteral("library/Cabinets")));
+        const QString outside = m_env->path(QStringLiteral("secret/key.rcfgx"));
+        writeFile(outside, "secret");
+        writeFile(library.cabinetDir() + QStringLiteral("a.rcfgx"), "package a");
+        writeFile(m_env->path(QStringLiteral("library/Cabinets/sub/a.rcfgx")), "other package a");
+        auto make = [](const QString &uuid, const QString &name, const QString &factory, const QString &path) {
+            auto *type = new CabinetData;
+            type->setUUIDText(uuid);
+            type->setCabinet(name);
+            type->setFactory(factory);
+            type->setFilePath(path);
+            return type;
+        };
+        QList<CabinetData *> types = {
+            make(QStringLiteral("{1}"), QStringLiteral("C1"), QStringLiteral("M"), library.cabinetDir() + QStringLiteral("a.rcfgx")),
+            make(QStringLiteral("{2}"), QStringLiteral("C2"), QStringLiteral("M"),
+                 m_env->path(QStringLiteral("library/Cabinets/sub/a.rcfgx"))),
+            make(QStringLiteral("{3}"), QStringLiteral("C3"), QStringLiteral("M"), outside)};
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets(types);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        QVERIFY(manager.saveProject());
+        const QString archive = m_env->path(QStringLiteral("p/KivoOrvanta.srcx"));
+        // Two packages of one file name are both kept; the file outside the
+        // library never goes into the archive.
+        QStringList cabinets;
+        for (const QString &entry : archiveEntries(archive)) {
+            if (entry.startsWith(QLatin1String("Cabinets/")))
+                cabinets.append(entry);
+        }
+        QCOMPARE(cabinets, QStringList({QStringLiteral("Cabinets/"), QStringLiteral("Cabinets/2_a.rcfgx"),
+                                        QStringLiteral("Cabinets/a.rcfgx")}));
+        QCOMPARE(archiveMember(archive, QStringLiteral("Cabinets/2_a.rcfgx")), QByteArray("other package a"));
+
+        // Open on a machine whose library knows C1 only, and C2 from another maker.
+        FakeLibrary other(m_env->path(QStringLiteral("library2/Cabinets")));
+        other.entries = {make(QStringLiteral("{1}"), QStringLiteral("C1"), QStringLiteral("M"),
+                              other.cabinetDir() + QStringLiteral("mine.rcfgx")),
+                         make(QStringLiteral("{2}"), QStringLiteral("C2"), QStringLiteral("N"), QString())};
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setCabinetLibrary(&other);
+        QVERIFY(opened.openProject(archive));
+        QCOMPARE(other.appendCalls, 1);
+        QCOMPARE(other.entries.size(), 4);
+        QCOMPARE(host2.palette,
+                 QStringList({QStringLiteral("C1|") + other.cabinetDir() + QStringLiteral("mine.rcfgx"),
+                              QStringLiteral("C2|") + other.cabinetDir() + QStringLiteral("2_a.rcfgx"),
+                              QStringLiteral("C3|") + other.cabinetDir() + QStringLiteral("key.rcfgx")}));
+        QFile copied(other.cabinetDir() + QStringLiteral("2_a.rcfgx"));
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("other package a"));
+        QVERIFY(!QFileInfo::exists(other.cabinetDir() + QStringLiteral("key.rcfgx")));
+        QCOMPARE(opened.projectConfig()->getCabinets().size(), 3);
+        qDeleteAll(types);
+    }
+
+    void hostileArchivesAreRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("提示|工程文件已损坏或含有不安全的内容，无法打开!|关闭");
+        const QString badName = QStringLiteral("提示|工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!|关闭");
+        const QString missing = QStringLiteral("提示|工程文件不存在|关闭");
+        QTest::newRow("zip slip") << QStringLiteral("p.srcx") << QStringLiteral("../../escaped.xml") << QByteArray("x")
+                                  << refused;
+        QTest::newRow("absolute entry") << QStringLiteral("p.srcx") << QStringLiteral("ABSOLUTE") << QByteArray("x")
+                                        << refused;
+        QTest::newRow("stored project ../x")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<?xml version=\"1.0\"?>\n<ProjectConfig><Project>../x</Project></ProjectConfig>") << badName;
+        QTest::newRow("empty base name") << QStringLiteral(".srcx") << QStringLiteral("p.qxcfg") << QByteArray("x")
+                                         << badName;
+        QTest::newRow("scene path leaves")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><SceneConfig><Path>../../etc/hosts</Path></SceneConfig></ProjectConfig>")
+            << refused;
+        QTest::newRow("scene name with slash")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><SceneConfig><Path>a/SceneInfo_1.xml</Path></SceneConfig></ProjectConfig>")
+            << refused;
+        QTest::newRow("absolute scene path")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><SceneConfig><Path>/etc/hosts</Path></SceneConfig></ProjectConfig>") << refused;
+        QTest::newRow("cabinet package name")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><CabinetData><FilePath>/x/..</FilePath></CabinetData></ProjectConfig>")
+            << refused;
+        QTest::newRow("truncated") << QStringLiteral("p.srcx") << QStringLiteral("truncate") << QByteArray() << missing;
+        QTest::newRow("huge declared entry") << QStringLiteral("p.srcx") << QStringLiteral("huge") << QByteArray()
+                                             << refused;
+        QTest::newRow("not there") << QStringLiteral("p.srcx") << QString() << QByteArray() << missing;
+    }
+
+    void hostileArchivesAreRefused()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, member);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString folder = m_env->folder(QStringLiteral("in/deep/%1").arg(++m_n));
+        const QString archive = folder + QLatin1Char('/') + fileName;
+        if (!member.isEmpty()) {
+            ArchiveBuilder builder(archive);
+            if (member == QLatin1String("truncate") || member == QLatin1String("huge")) {
+                builder.add(QStringLiteral("p.qxcfg"), QByteArray(4000, ' '));
+                builder.add(QStringLiteral("SceneInfo_1.xml"), QByteArray(4000, ' '));
+            } else if (member == QLatin1String("ABSOLUTE")) {
+                builder.add(m_env->path(QStringLiteral("escaped.xml")), content);
+            } else {
+                builder.add(member, content);
+            }
+            QVERIFY(builder.close());
+            if (member == QLatin1String("truncate"))
+                QVERIFY(QFile(archive).resize(QFileInfo(archive).size() - 30));
+            if (member == QLatin1String("huge"))
+                QVERIFY(ArchiveBuilder::declareSize(archive, 0xFFFFFF00u));
+        }
+        writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>current</Tovel>");
+        const QStringList tempBefore = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        FakeScreens screens;
+        screens.addScreen(QStringLiteral("current"));
+        FakeHost host;
+        SystemConfig recent;
+        ProjectManager manager(&host, &screens);
+        manager.setRecentProjectStore(&recent);
+        QVERIFY(!manager.openProject(archive));
+        QCOMPARE(host.messages, QStringList{message});
+        // The open project is untouched.
+        QCOMPARE(screens.tabTexts(), QStringList{QStringLiteral("current")});
+        QCOMPARE(host.clearCalls, 0);
+        QCOMPARE(manager.projectName(), QStringLiteral("KivoOrvanta"));
+        QVERIFY(recent.getProjectMap().isEmpty());
+        QFile tovel(SignalFiles::tovelConfigFilePath());
+        QVERIFY(tovel.open(QIODevice::ReadOnly));
+        QCOMPARE(tovel.readAll(), QByteArray("<Tovel>current</Tovel>"));
+        // Nothing written outside, and no work folder left behind.
+        QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("in/escaped.xml"))));
+        QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("escaped.xml"))));
+        QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+    }
+
+    void failedSaveKeepsEverything_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("failing writer") << QStringLiteral("writer");
+        QTest::newRow("folder is a file") << QStringLiteral("folder");
+    }
+
+    void failedSaveKeepsEverything()
+    {
+        QFETCH(QString, failure);
+        FakeScreens screens;
+        screens.addScreen();
+        FakeHost host;
+        SystemConfig recent;
+        ProjectManager manager(&host, &screens);
+        manager.setRecentProjectStore(&recent);
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p%1").arg(++m_n)));
+        QVERIFY(manager.saveProject());
+        const QString archive = manager.projectPath() + QStringLiteral("/KivoOrvanta.srcx");
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        recent.setProjectMap({});
+
+        screens.edited = true;
+        screens.addScreen(QStringLiteral("new"));
+        if (failure == QLatin1String("writer"))
+            screens.failWrites = true;
+        else
+            manager.projectConfig()->setPath(archive);
+        QVERIFY(!manager.saveProject());
+        QVERIFY(manager.hasUnsavedEdits());
+        QCOMPARE(host.messages, QStringList{QStringLiteral("提示|保存工程失败!|确定")});
+        QVERIFY(!manager.lastError().isEmpty());
+        QVERIFY(recent.getProjectMap().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(QFileInfo(archive).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("KivoOrvanta.srcx")});
+    }
+};
+
+QTEST_MAIN(TestProjectArchive)
+#include "tst_projectarchive.moc"

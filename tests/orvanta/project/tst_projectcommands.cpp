@@ -1,0 +1,175 @@
+#include "fakeprojecthost.h"
+#include "projecttestenv.h"
+
+#include "project/projectmanager.h"
+#include "systemconfig.h"
+
+#include <QtTest>
+
+class TestProjectCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectTestEnv> m_env;
+    std::unique_ptr<FakeScreens> m_screens;
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<SystemConfig> m_recent;
+    std::unique_ptr<ProjectManager> m_manager;
+
+    QString archive() const { return m_manager->projectPath() + QLatin1Char('/') + m_manager->projectName() + QStringLiteral(".srcx"); }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<ProjectTestEnv>();
+        m_screens = std::make_unique<FakeScreens>();
+        m_screens->addScreen();
+        m_host = std::make_unique<FakeHost>();
+        m_recent = std::make_unique<SystemConfig>();
+        m_manager = std::make_unique<ProjectManager>(m_host.get(), m_screens.get());
+        m_manager->setCommandHost(m_host.get());
+        m_manager->setRecentProjectStore(m_recent.get());
+        m_manager->projectConfig()->setPath(m_env->folder(QStringLiteral("projects")));
+    }
+
+    void cleanup()
+    {
+        m_manager.reset();
+        m_host.reset();
+        m_screens.reset();
+        m_recent.reset();
+        m_env.reset();
+    }
+
+    void savePrompt_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no edits") << false << 0 << false << true << false;
+        QTest::newRow("save") << true << 2 << true << true << true;
+        QTest::newRow("do not save") << true << 1 << true << true << false;
+        QTest::newRow("cancel") << true << 0 << true << false << false;
+        QTest::newRow("close button") << true << 255 << true << false << false;
+    }
+
+    void savePrompt()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        m_screens->edited = edited;
+        m_host->saveAnswer = answer;
+        m_manager->slot_fileNewAction();
+        QCOMPARE(m_host->questions, asked ? QStringList{QStringLiteral("是否保存当前项目?")} : QStringList());
+        QCOMPARE(m_host->newRequests, goesOn ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(archive()), saved);
+
+        // Open: the same question, then the file dialog only when going on.
+        m_host->questions.clear();
+        m_screens->edited = edited;
+        m_manager->slot_fileOpenAction();
+        QCOMPARE(m_host->dialogs, goesOn ? QStringList{QStringLiteral("打开文件|工程文件 (*.srcx)")} : QStringList());
+    }
+
+    void failedSaveStopsTheCommand()
+    {
+        m_screens->edited = true;
+        m_screens->failWrites = true;
+        m_host->saveAnswer = 2;
+        m_manager->slot_fileNewAction();
+        QCOMPARE(m_host->newRequests, 0);
+        QVERIFY(m_manager->hasUnsavedEdits());
+        QCOMPARE(m_host->messages, QStringList{QStringLiteral("提示|保存工程失败!|确定")});
+    }
+
+    void saveAsNaming_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("two dots") << QStringLiteral("site/plant.old.srcx") << QStringLiteral("plant") << true;
+        QTest::newRow("no suffix") << QStringLiteral("site/plant") << QStringLiteral("plant") << true;
+        QTest::newRow("leading dot") << QStringLiteral("site/.srcx") << QStringLiteral("KivoOrvanta") << false;
+        QTest::newRow("bad characters") << QStringLiteral("site/a b.srcx") << QStringLiteral("KivoOrvanta") << false;
+    }
+
+    void saveAsNaming()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, project);
+        QFETCH(bool, saved);
+        const QString folder = m_env->folder(QStringLiteral("site"));
+        m_host->saveFile = m_env->path(chosen);
+        m_manager->slot_fileSaveasAction();
+        QCOMPARE(m_host->dialogs, QStringList{QStringLiteral("另存为|工程文件 (*.srcx)")});
+        QCOMPARE(m_manager->projectName(), project);
+        QCOMPARE(QFileInfo::exists(folder + QLatin1Char('/') + project + QStringLiteral(".srcx")), saved);
+        if (saved)
+            QCOMPARE(m_manager->projectPath(), folder);
+        else
+            QCOMPARE(m_host->messages.size(), 1);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        m_manager->slot_fileSaveasAction();
+        m_manager->slot_fileOpenAction();
+        m_manager->on_fileOpenSlot();
+        QCOMPARE(m_host->dialogs.size(), 3);
+        QVERIFY(m_host->titles.isEmpty());
+        QVERIFY(m_recent->getProjectMap().isEmpty());
+        QVERIFY(QDir(m_manager->projectPath()).entryList(QDir::Files).isEmpty());
+    }
+
+    void firstOnlineSaveOfHardwareScreensAsksForAName()
+    {
+        m_host->onlineMode = true;
+        m_manager->setHardwareFlag(true);
+        m_host->saveFile = m_env->folder(QStringLiteral("hw")) + QStringLiteral("/wall.srcx");
+        m_manager->slot_fileSaveAction();
+        QCOMPARE(m_host->dialogs, QStringList{QStringLiteral("保存|工程文件 (*.srcx)")});
+        QCOMPARE(m_manager->projectName(), QStringLiteral("wall"));
+        QVERIFY(!m_manager->hardwareFlag());
+        QVERIFY(!m_manager->askFlag());
+        m_manager->slot_fileSaveAction();
+        QCOMPARE(m_host->dialogs.size(), 1);
+        QVERIFY(QFileInfo::exists(m_env->path(QStringLiteral("hw/wall.srcx"))));
+    }
+
+    void recentProjects()
+    {
+        m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));
+        QVERIFY(m_manager->saveProject());
+        QVERIFY(m_recent->getProjectMap().value(archive()).isValid());
+        const QDateTime first = QDateTime::currentDateTime().addSecs(-60);
+        m_recent->insertProject(archive(), first);
+        QVERIFY(m_manager->saveProject());
+        const QMap<QString, QDateTime> map = m_recent->getProjectMap();
+        QCOMPARE(map.size(), 2);
+        QVERIFY(map.value(archive()) > first);
+
+        // Opening records the archive too; the newest entry is the opened one.
+        m_host->openFile = archive();
+        m_manager->slot_fileOpenAction();
+        QCOMPARE(m_host->titles, QStringList{QStringLiteral("KivoOrvanta")});
+        QCOMPARE(m_recent->getProjectMap().size(), 2);
+        QVERIFY(m_recent->getProjectMap().value(archive()) >= map.value(archive()));
+    }
+
+    void exportAndClose()
+    {
+        m_manager->slot_fileExportAction();
+        m_manager->slot_fileCloseAction();
+        QCOMPARE(m_host->exports, 1);
+        QCOMPARE(m_host->closeRequests, 1);
+    }
+};
+
+QTEST_MAIN(TestProjectCommands)
+#include "tst_projectcommands.moc"
