@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>保存工程失败!</source>
+        <translation>The project could not be saved!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>The communication service is not connected; only offline design is possible.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Choose how to open the project</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Open online</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Open offline</translation>
+    </message>
+    <message>
+        <source>工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!</source>
+        <translation>A project name may hold only letters, digits, underscores and Chinese characters, at most 25 of them!</translation>
+    </message>
+    <message>
+        <source>工程文件已损坏或含有不安全的内容，无法打开!</source>
+        <translation>The project file is damaged or holds unsafe content and cannot be opened!</translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>The project file does not exist</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project files</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+</TS>
