@@ -6,6 +6,7 @@
 
 #include "devicecapability.h"
 #include "hardwareinteractbase.h"
+#include "tgprotocolparser.h"
 
 #include <QTimer>
 
@@ -128,23 +129,74 @@ bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSett
     connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
             &SendCardAccessOperation::slot_compltedExcuteAdapter, Qt::UniqueConnection);
     qCDebug(lcTovelDevice) << "----------------------------adapterSetting.m_eTagApply" << int(setting.m_eTagApply);
+    using TG = TGProtocolParser;
+    SendCardforTovelAccessor *d = m_pDeviceOper;
+    const int v = setting.m_iValue;
+    const bool b = setting.m_bValue;
     switch (setting.m_eTagApply) {
     case TagApply_Communication:
         disconnectDriver();
         emit sig_compltedExcuteAdapter(m_setting, true);
         break;
-    case TagApply_Refresh:
-        m_pDeviceOper->updateDeviceParas(setting.m_pDeviceParas);
+    case TagApply_Color: {
+        colorParas *c = setting.m_pColorParas;
+        if (!c) {
+            d->reportMissing();
+            break;
+        }
+        d->setColor(quint8(c->getContrast()), quint8(c->getAcutance()), quint8(c->getSaturation()),
+                    short(c->getHue()));
         break;
-    case TagApply_RestoreFactory:
-        m_pDeviceOper->resetDevice();
-        break;
-    case TagApply_Save:
-        m_pDeviceOper->saveAllParas();
-        break;
+    }
+    case TagApply_VideoSourceCHA: d->setVideoSourceInputCHA(v); break;
+    case TagApply_VideoSourceCHB: d->setVideoSourceInputCHB(v); break;
+    case TagApply_DisplayControl: d->setDisplayControl(v); break;
+    case TagApply_LoadTemplate: d->loadTemplate(v); break;
+    case TagApply_SaveTemplate: d->saveTemplate(v); break;
+    case TagApply_DeleteTemplate: d->deleteTemplate(v); break;
+    case TagApply_Threshold: d->setThreshold(setting.m_pThresholdParas); break;
+    case TagApply_SourceBackup: d->setSourceParas(setting.m_listSourceBackup); break;
+    case TagApply_ADCAdjust: d->setADCAdjust(); break;
+    case TagApply_VGAAdjust: d->setVGAAdjust(); break;
+    case TagApply_DeInterlace: d->setDeInterlacet(b); break;
+    case TagApply_SmartGrey: d->setSmartGrey(b); break;
+    case TagApply_3DDenoise: d->set3DDenoise(TG::NoiseReductionSetting(v)); break;
+    case TagApply_3DMode: d->set3DMode(TG::Model3D(v)); break;
+    case TagApply_3DLeftFirstThenRight: d->set3DLeftFirstThenRight(v == 50); break;
+    case TagApply_ChannelEffect: d->setChannelEffect(TG::ChannelEffect(v)); break;
+    case TagApply_HardwareLCDLock: d->setHardwareLCDLock(b); break;
+    case TagApply_ZeroFrameDelay: d->setZeroFrameDelay(TG::ZeroFrameDelay(v)); break;
+    case TagApply_Mosaic: d->applyMosaic(setting.m_pMosaicParas); break;
+    case TagApply_Scaling: d->applyScaling(setting.m_pScalingParas); break;
+    case TagApply_ScalingOther: d->applyScalingOther(b); break;
+    case TagApply_Pip: d->applyPip(setting.m_pPipParas); break;
+    case TagApply_Splices: d->setSplices(TG::CascadeModeofDVI(v)); break;
+    case TagApply_DataBits: d->setDataBits(v); break;
+    case TagApply_DviMode: d->setDviMode(TG::DviSelectMode(v)); break;
+    case TagApply_SetInputParas: d->setInputParas(v); break;
+    case TagApply_SwitchInputParas: d->switchInputParas(v); break;
+    case TagApply_Volume: d->setVolume(quint8(v)); break;
+    case TagApply_AudioOpen: d->setAudioOpen(b); break;
+    case TagApply_VoiceMode: d->setVoiceMode(TG::VoiceMode(v)); break;
+    case TagApply_Sync: d->setSync(b); break;
+    case TagApply_PIPLayout: d->setPIPLayout(quint8(v)); break;
+    case TagApply_3DOpen: d->set3DOpenFlg(b); break;
+    case TagApply_SelfTest: d->apply_selfTest(setting.m_pSelfTestParas); break;
+    case TagApply_SelfTestOther: d->apply_selfTestTRother(setting.m_pSelfTestParasOther); break;
+    case TagApply_Refresh: d->updateDeviceParas(setting.m_pDeviceParas); break;
+    case TagApply_RestoreFactory: d->resetDevice(); break;
+    case TagApply_Save: d->saveAllParas(); break;
+    case TagApply_WindowSwap: d->setWindowSwap(); break;
+    case TagApply_DiskPlayControl: d->setDiskPlayControl(v); break;
+    case TagApply_DiskVolumeState: d->setVolumeState(b); break;
+    case TagApply_DiskVolume: d->setDiskVolume(quint8(v)); break;
+    case TagApply_DiskPlayRoundMode: d->setDiskPlayRoundMode(v); break;
+    case TagApply_DiskInterface: d->setIsFrontInterface(b); break;
+    case TagApply_Rename: d->changeDeviceName(setting.m_pPropertyParas); break;
+    case TagApply_MirrorFlip: d->setMirrorFlip(setting.m_pMirrorFlipParas); break;
     default:
-        // The Fn keys have no write; the other writes are not available here.
-        m_pDeviceOper->reportUnsupported();
+        // The Fn keys have no write; the other tags are not written here.
+        d->reportUnsupported();
         break;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "edidcodec.h"
 
+#include "kivocurrencycommon.h"
+
 namespace Tovel {
 
 namespace {
@@ -35,6 +37,39 @@ EdidTiming decodeFirstTiming(const QByteArray &e)
         t.vPolarity = (at(e, 71) & 0x04) != 0;
     }
     return t;
+}
+
+int edidPixelClock(int hTotal, int vTotal, double rate)
+{
+    const qint32 frame = qint32(quint32(hTotal) * quint32(vTotal));
+    const double clock = double(frame) * rate / 10000.0;
+    if (!(clock > 0) || clock > 2147483647.0)
+        return clock > 0 ? 0x7FFFFFFF : 0;
+    return int(clock);
+}
+
+bool encodeFirstTiming(QByteArray &e, const EdidTiming &t)
+{
+    if (e.size() < 128)
+        return false;
+    auto put = [&e](int i, int v) { e[i] = char(v & 0xFF); };
+    put(54, t.pixelClock);
+    put(55, t.pixelClock >> 8);
+    put(56, t.hActive);
+    put(57, t.hBlank);
+    put(58, (((t.hActive >> 8) & 0x0F) << 4) | ((t.hBlank >> 8) & 0x0F));
+    put(59, t.vActive);
+    put(60, t.vBlank);
+    put(61, (((t.vActive >> 8) & 0x0F) << 4) | ((t.vBlank >> 8) & 0x0F));
+    put(62, t.hFrontPorch);
+    put(63, t.hSync);
+    put(64, ((t.vFrontPorch & 0x0F) << 4) | (t.vSync & 0x0F));
+    put(65, (((t.hFrontPorch >> 8) & 0x03) << 6) | (((t.hSync >> 8) & 0x03) << 4)
+                | (((t.vFrontPorch >> 4) & 0x03) << 2) | ((t.vSync >> 4) & 0x03));
+    const int flags = quint8(e.at(71));
+    if ((flags & 0x18) == 0x18)
+        put(71, (flags & 0xE1) | 0x18 | (t.vPolarity ? 0x04 : 0) | (t.hPolarity ? 0x02 : 0));
+    return KivoCurrencyCommon::CalculateSum(&e);
 }
 
 } // namespace Tovel

@@ -29,4 +29,12 @@ struct EdidTiming
 // polarities are false.
 EdidTiming decodeFirstTiming(const QByteArray &edid);
 
+// Pixel clock in units of 10 kHz: the integer part of totals x rate / 10000.
+int edidPixelClock(int hTotal, int vTotal, double rate);
+
+// Writes the timing into the first detailed timing descriptor (bytes 54-65;
+// byte 71 takes the polarities only when it announces digital separate sync)
+// and sets both block check sums. False with fewer than 128 bytes.
+bool encodeFirstTiming(QByteArray &edid, const EdidTiming &timing);
+
 } // namespace Tovel

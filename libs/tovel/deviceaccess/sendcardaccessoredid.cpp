@@ -9,6 +9,7 @@
 #include "tgprotocolparser.h"
 
 #include <QRect>
+#include <QTimer>
 
 namespace Tovel {
 
@@ -331,6 +332,11 @@ void SendCardAccessorEDID::completedReadEDIDInfos(void *, PackageBase *e)
     }
     m_byteEDIDRead = edid;
     AnalysisNewValue(edid);
+    if (m_bWriteMode) {
+        if (ReplaceNewValue())
+            WriteEDIDBegin();
+        return;
+    }
     ++m_iIndexDVI;
     if (m_iIndexDVI < m_iCountDVI) {
         qCDebug(lcTovelDevice) << "update device begin for writeSenderSourceType enter m_iIndexDVI = " << m_iIndexDVI
@@ -406,6 +412,283 @@ void SendCardAccessorEDID::completedReadDataBits(void *, PackageBase *e)
     const int b = byteAt(bits, 0);
     param->m_iDataBits = (b == 120 || b == 90) ? b : 5;
     end(true);
+}
+
+// ---------------------------------------------------------------------------
+// EDID write
+
+QByteArray SendCardAccessorEDID::From4KInfoToBytes(const InputSourceParam &param)
+{
+    QByteArray b(47, '\0');
+    auto put16 = [&b](int at, int v) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char((v >> 8) & 0xFF);
+    };
+    put16(0, param.m_iTotalWidth);
+    put16(2, param.m_iTotalHeight);
+    const bool rects = param.m_listChannelRect.size() == 4;
+    const bool rates = param.m_listChannelRate.size() == 4;
+    for (int i = 0; i < 4; ++i) {
+        const int at = 4 + 10 * i;
+        if (rects) {
+            const QRect r = param.m_listChannelRect.at(i);
+            put16(at, r.left());
+            put16(at + 2, r.top());
+            put16(at + 4, r.right() - r.left() + 1);
+            put16(at + 6, r.bottom() - r.top() + 1);
+        }
+        // The read keeps whole hertz; the register holds hundredths.
+        if (rates)
+            put16(at + 8, param.m_listChannelRate.at(i) * 100);
+    }
+    b[44] = char(quint8(param.m_iSplices));
+    return b;
+}
+
+void SendCardAccessorEDID::SetSourceEDID(int source)
+{
+    m_bWriteMode = true;
+    m_bSwitchMode = false;
+    m_eSource = source;
+    begin();
+    DeviceCapability *cap = m_pDeviceParas ? m_pDeviceParas->m_pCapability : nullptr;
+    if (!cap || !m_pDeviceParas->m_pInputParas) {
+        fail(tr("设备参数无效"));
+        return;
+    }
+    if (!cap->m_inputProperty || !cap->m_inputProperty->SetInput)
+        m_eSource = VideoSourceNone;
+    m_iIndexDVI = 0;
+    if (!cap->m_videoSourceMap.contains(enumVideoSource(m_eSource))) {
+        m_iCountDVI = 1;
+        writeSenderSourceType();
+        return;
+    }
+    const int n = cap->m_videoSourceMap.value(enumVideoSource(m_eSource)).number;
+    m_iCountDVI = n;
+    if (n < 1) {
+        fail(tr("读取EDID时参数无效,无法获取源预定数目"));
+        return;
+    }
+    if (n == 1) {
+        writeSenderSourceType();
+        return;
+    }
+    InputSourceParam *param = sourceEntry();
+    if (!param) {
+        fail(tr("设备参数无效"));
+        return;
+    }
+    const bool spliced = param->m_iSplices == 168;
+    if (!spliced)
+        m_iCountDVI = 1;
+    connect(this, &SendCardAccessorEDID::sigCompletedWriteSplices, this, &SendCardAccessorEDID::completedWriteSplices,
+            Qt::UniqueConnection);
+    if (spliced) {
+        writeLinkType(true);
+        return;
+    }
+    auto *request = TGProtocolParser::WriteDviOf4KInfo(m_deviceBase.comName, m_deviceBase.senderIndex, 3000,
+                                                       m_strTagWriteDviOf4KInfo, false, From4KInfoToBytes(*param));
+    if (!submitWrite(request, &SendCardAccessorEDID::completedWriteSplicesChannelDVI, Qt::BlockingQueuedConnection,
+                     m_uToken))
+        fail(QString());
+}
+
+void SendCardAccessorEDID::writeLinkType(bool spliced)
+{
+    auto *request = TGProtocolParser::writesenderMosaicorMultiSendersType(m_deviceBase.comName,
+                                                                          m_deviceBase.senderIndex, 3000,
+                                                                          m_strTagWriteDviOf4KInfo, spliced);
+    if (!submitWrite(request, &SendCardAccessorEDID::completedWriteSplicesChannelDVIOne,
+                     Qt::BlockingQueuedConnection, m_uToken))
+        fail(QString());
+}
+
+// A splice layout that did not reach the device fails the write: the EDID
+// would announce a layout the device does not have.
+void SendCardAccessorEDID::completedWriteSplicesChannelDVI(void *, PackageBase *e)
+{
+    if (!accept(e))
+        return;
+    const ReplyGuard guard(e);
+    if (!e->isPackageSuccess()) {
+        failReply(e, QString());
+        return;
+    }
+    if (e->getTag() != m_strTagWriteDviOf4KInfo)
+        return;
+    const DeviceCapability *cap = m_pDeviceParas->m_pCapability;
+    if (cap && cap->ModelID == 4357)
+        startWriteSplicesChannelDVIOne();
+    else
+        writeLinkType(false);
+}
+
+void SendCardAccessorEDID::completedWriteSplicesChannelDVIOne(void *, PackageBase *e)
+{
+    if (!accept(e))
+        return;
+    const ReplyGuard guard(e);
+    if (!e->isPackageSuccess()) {
+        failReply(e, QString());
+        return;
+    }
+    if (e->getTag() == m_strTagWriteDviOf4KInfo)
+        startWriteSplicesChannelDVIOne();
+}
+
+void SendCardAccessorEDID::startWriteSplicesChannelDVIOne()
+{
+    if (m_pWaitTimer)
+        m_pWaitTimer->deleteLater();
+    m_pWaitTimer = new QTimer(this);
+    m_pWaitTimer->setSingleShot(true);
+    m_pWaitTimer->setInterval(scaledMs(6000));
+    connect(m_pWaitTimer, &QTimer::timeout, this, &SendCardAccessorEDID::slotWriteSplicesChannelDVIOne);
+    m_pWaitTimer->start();
+}
+
+void SendCardAccessorEDID::slotWriteSplicesChannelDVIOne()
+{
+    if (m_pWaitTimer) {
+        disconnect(m_pWaitTimer, &QTimer::timeout, this, &SendCardAccessorEDID::slotWriteSplicesChannelDVIOne);
+        m_pWaitTimer->stop();
+        m_pWaitTimer->deleteLater();
+        m_pWaitTimer = nullptr;
+    }
+    if (!m_bEnded)
+        emit sigCompletedWriteSplices(true);
+}
+
+void SendCardAccessorEDID::completedWriteSplices(bool ok)
+{
+    disconnect(this, &SendCardAccessorEDID::sigCompletedWriteSplices, this,
+               &SendCardAccessorEDID::completedWriteSplices);
+    if (!ok) {
+        fail(QString());
+        return;
+    }
+    writeSenderSourceType();
+}
+
+bool SendCardAccessorEDID::ReplaceNewValue()
+{
+    InputSourceParam *param = sourceEntry();
+    const int key = sourcePortCount(m_eSource) > 1 ? m_eSource + m_iIndexDVI + 1 : m_eSource;
+    InputSourceEDIDParam *timing = param ? param->m_mapEDID.value(enumVideoSource(key), nullptr) : nullptr;
+    if (!timing) {
+        fail(tr("设备参数无效"));
+        return false;
+    }
+    timing->ValHTotal = timing->ValWidth + timing->ValHBlank;
+    timing->ValVTotal = timing->ValHeight + timing->ValVBlank;
+    const int clock = edidPixelClock(timing->ValHTotal, timing->ValVTotal, timing->m_dRate);
+    if (clock <= 0) {
+        fail(tr("读取EDID错误")
+             + QStringLiteral("hBlanking=%1,vBlanking=%2,pixl=%3").arg(timing->ValHBlank).arg(timing->ValVBlank).arg(clock));
+        return false;
+    }
+    m_byteEDIDWrite = m_byteEDIDRead;
+    qCDebug(lcTovelDevice) << "width=" << timing->ValWidth << ",height=" << timing->ValHeight;
+    EdidTiming t;
+    t.pixelClock = clock;
+    t.hActive = timing->ValWidth;
+    t.hBlank = timing->ValHBlank;
+    t.vActive = timing->ValHeight;
+    t.vBlank = timing->ValVBlank;
+    t.hFrontPorch = timing->ValHFrontProch;
+    t.hSync = timing->ValHSync;
+    t.vFrontPorch = timing->ValVFrontProch;
+    t.vSync = timing->ValVSync;
+    t.hPolarity = timing->HPolarity;
+    t.vPolarity = timing->VPolarity;
+    if (!encodeFirstTiming(m_byteEDIDWrite, t)) {
+        fail(QString());
+        return false;
+    }
+    return true;
+}
+
+void SendCardAccessorEDID::WriteEDIDBegin()
+{
+    const DeviceCapability *cap = m_pDeviceParas->m_pCapability;
+    if (!cap->m_videoSourceMap.contains(enumVideoSource(m_eSource)) || !cap->m_inputProperty
+        || !cap->m_inputProperty->SetInput) {
+        WriteEDID();
+        return;
+    }
+    const int code = m_iCountDVI <= 1 ? m_eSource : m_eSource + m_iIndexDVI + 1;
+    auto *request = TGProtocolParser::writesenderSourceType(m_deviceBase.comName, m_deviceBase.senderIndex, 3000,
+                                                            m_strTagWriteSourceType, false,
+                                                            QByteArray(1, char(quint8(code))));
+    if (!submitWrite(request, &SendCardAccessorEDID::completedWriteEDIDBegin, Qt::BlockingQueuedConnection, m_uToken))
+        fail(tr("设置当前要操作的源失败"));
+}
+
+void SendCardAccessorEDID::completedWriteEDIDBegin(void *, PackageBase *e)
+{
+    if (!accept(e))
+        return;
+    const ReplyGuard guard(e);
+    if (!e->isPackageSuccess()) {
+        failReply(e, tr("设置当前要操作的源失败"));
+        return;
+    }
+    if (e->getTag() == m_strTagWriteSourceType)
+        WriteEDID();
+}
+
+void SendCardAccessorEDID::WriteEDID()
+{
+    auto *request = TGProtocolParser::writeSenderEDIDSpace(m_deviceBase.comName, m_deviceBase.senderIndex, 5000,
+                                                           m_strTagWriteEDID, false, m_byteEDIDWrite);
+    if (!submitWrite(request, &SendCardAccessorEDID::CompletedWriteEDID, Qt::BlockingQueuedConnection, m_uToken))
+        fail(QString());
+}
+
+void SendCardAccessorEDID::CompletedWriteEDID(void *, PackageBase *e)
+{
+    if (!accept(e))
+        return;
+    const ReplyGuard guard(e);
+    if (!e->isPackageSuccess()) {
+        failReply(e, QString());
+        return;
+    }
+    if (e->getTag() != m_strTagWriteEDID)
+        return;
+    ++m_iIndexDVI;
+    if (m_iIndexDVI < m_iCountDVI)
+        writeSenderSourceType();
+    else
+        WriteDataBits();
+}
+
+void SendCardAccessorEDID::WriteDataBits()
+{
+    const DeviceCapability *cap = m_pDeviceParas->m_pCapability;
+    qCDebug(lcTovelDevice) << "enableDatabit12 ="
+                           << ((cap->m_inputProperty && cap->m_inputProperty->Databit12) ? "true" : "false");
+    const InputSourceParam *param = sourceEntry();
+    const int bits = param ? param->m_iDataBits : 5;
+    auto *request = TGProtocolParser::writeHDEnable(m_deviceBase.comName, m_deviceBase.senderIndex, 3000,
+                                                    m_strTagWriteHDEnable, false, QByteArray(1, char(quint8(bits))));
+    if (!submitWrite(request, &SendCardAccessorEDID::completedWriteDataBits, Qt::BlockingQueuedConnection, m_uToken))
+        fail(QString());
+}
+
+void SendCardAccessorEDID::completedWriteDataBits(void *, PackageBase *e)
+{
+    if (!accept(e))
+        return;
+    const ReplyGuard guard(e);
+    if (!e->isPackageSuccess()) {
+        failReply(e, QString());
+        return;
+    }
+    if (e->getTag() == m_strTagWriteHDEnable)
+        end(true);
 }
 
 } // namespace Tovel

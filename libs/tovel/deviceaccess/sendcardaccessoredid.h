@@ -34,6 +34,11 @@ public:
     void setReadBackRunning(bool readBack) { m_bReadBack = readBack; }
 
     void updateSourceEDID(int source);
+    // Writes the timing the user set for the source into its EDID (every
+    // sub-port of a spliced source), with the splice layout and data bits.
+    void SetSourceEDID(int source);
+    // The 4K DVI information block of a source: 47 bytes, rates in hundredths.
+    static QByteArray From4KInfoToBytes(const InputSourceParam &param);
     void switchSourceEDID(int source);
 
     // The inputs whose EDID the controller does not hold.
@@ -66,6 +71,13 @@ private slots:
     void completedwriteSenderSourceType(void *sender, PackageBase *e);
     void completedReadEDIDInfos(void *sender, PackageBase *e);
     void completedReadDataBits(void *sender, PackageBase *e);
+    void completedWriteSplicesChannelDVI(void *sender, PackageBase *e);
+    void completedWriteSplicesChannelDVIOne(void *sender, PackageBase *e);
+    void completedWriteEDIDBegin(void *sender, PackageBase *e);
+    void CompletedWriteEDID(void *sender, PackageBase *e);
+    void completedWriteDataBits(void *sender, PackageBase *e);
+    void completedWriteSplices(bool ok);
+    void slotWriteSplicesChannelDVIOne();
 
 private:
     void begin();
@@ -74,6 +86,12 @@ private:
     void ReadEDID();
     void ReadDataBits();
     void AnalysisNewValue(const QByteArray &edid);
+    bool ReplaceNewValue();
+    void WriteEDIDBegin();
+    void WriteEDID();
+    void WriteDataBits();
+    void writeLinkType(bool spliced);
+    void startWriteSplicesChannelDVIOne();
     void NotifyCompletedApplyResult(enum_TagApply tag, const QString &message, bool ok, bool quiet = true);
     void fail(const QString &message);
     // Acknowledgement 4 (the card lacks the register) is reported as such.

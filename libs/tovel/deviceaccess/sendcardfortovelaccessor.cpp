@@ -269,6 +269,12 @@ void SendCardforTovelAccessor::reportUnsupported()
     fail(tr("不支持"));
 }
 
+void SendCardforTovelAccessor::reportMissing()
+{
+    beginOperation(false);
+    fail(tr("设备参数无效"));
+}
+
 void SendCardforTovelAccessor::completeAtOnce()
 {
     beginOperation(false);

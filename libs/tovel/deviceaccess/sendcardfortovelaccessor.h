@@ -8,11 +8,16 @@
 
 #include "hardwareinteractbase.h"
 #include "senderdatainfo.h"
+#include "tgprotocolparser.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class CharacterDiscription;
 class DeviceCapability;
+class QTimer;
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 
@@ -78,6 +83,8 @@ public:
     void updateDeviceParas(DeviceSendCardParas *paras);
     // Ends the operation under way at once: the tag's write is not available.
     void reportUnsupported();
+    // Ends a new operation at once: the setting carries no group.
+    void reportMissing();
     // Ends the operation under way at once with success.
     void completeAtOnce();
 
@@ -90,6 +97,78 @@ public:
     void NotifyCompletedApplyResult(enum_TagApply tag, const QString &text, bool success, bool quiet);
     void NotifyCompletedResult(ResultDataOfDeviceSender *result, PackageBase *package, bool isWrite, bool &done,
                                EResultType type);
+
+    // Single-parameter writes of the current device (one request each).
+    void setColor(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue);
+    void saveTemplate(int index);
+    void deleteTemplate(int index);
+    void setADCAdjust();
+    void setVGAAdjust();
+    void setDeInterlacet(bool on);
+    void setSmartGrey(bool on);
+    void set3DDenoise(TGProtocolParser::NoiseReductionSetting value);
+    void set3DMode(TGProtocolParser::Model3D value);
+    void set3DLeftFirstThenRight(bool leftFirst);
+    void setChannelEffect(TGProtocolParser::ChannelEffect value);
+    void setHardwareLCDLock(bool on);
+    void setZeroFrameDelay(TGProtocolParser::ZeroFrameDelay value);
+    void setSplices(TGProtocolParser::CascadeModeofDVI value);
+    void setDataBits(int value);
+    void setDviMode(TGProtocolParser::DviSelectMode value);
+    void setSync(bool on);
+    void setPIPLayout(unsigned char layout);
+    void set3DOpenFlg(bool on);
+    void setWindowSwap();
+    void setDiskPlayControl(int operation);
+    void setVolumeState(bool on);
+    void setDiskVolume(unsigned char volume);
+    void setDiskPlayRoundMode(int mode);
+    void setIsFrontInterface(bool front);
+    void setApplytoALL(bool on);
+    void setMosaicAllParas(TGProtocolParser::MosaicMode mode, unsigned short totalWidth, unsigned short totalHeight,
+                           unsigned short areaWidth, unsigned short areaHeight, unsigned short areaX,
+                           unsigned short areaY);
+    void setSelfTest(unsigned char category, unsigned char index, unsigned char brightness, unsigned char interval,
+                     unsigned char speed);
+    void setSelfTestTROther(unsigned char pattern);
+    void setDisplayControl(int mode);
+    void setSourceParas(const QList<SourceBackup> &pairs);
+    void applyMosaic(MosaicParas *paras);
+    void applyScalingOther(bool on);
+    void apply_selfTest(selfTestParas *paras);
+    void apply_selfTestTRother(selfTestParasTROther *paras);
+    void changeDeviceName(propertyParas *paras);
+
+    // Chains: picture, audio, thresholds, mirror, templates.
+    void applyScaling(ScalingParas *paras);
+    void applyPip(PipParas *paras);
+    void applyPip();
+    void setAudioOpen(bool on);
+    void setVolume(unsigned char volume);
+    void setVoiceMode(TGProtocolParser::VoiceMode mode);
+    void setThreshold(thresholdParas *given);
+    void setMirrorFlip(MirrorFlipParas *given);
+    void loadTemplate(int index);
+    bool pictureApply() const { return m_bPictureApply; }
+
+    // Rename: the 4096-byte name area and the 12288-byte front-panel image.
+    static QByteArray deviceNameArea(const QString &name);
+    // The image for the format; false (nothing written) when the name does
+    // not fit: more than 255 text bytes or more than 4096 bytes of glyphs.
+    static bool deviceNameImage(const QString &name, const CharacterDiscription *format, QByteArray *image);
+    // The name stored in the first 64 bytes of the name area.
+    static QString decodeDeviceName(const QByteArray &bytes);
+
+    // Sources, EDID and offsets.
+    void setVideoSourceInputCHA(int source);
+    void setVideoSourceInputCHB(int source);
+    void setInputParas(int source);
+    void switchInputParas(int source);
+    // Direct writes of the device adapter, outside the settings queue.
+    void SetDviOffsetX(const DeviceBase &device, int offset, bool save);
+    void SetDviOffsetY(const DeviceBase &device, int offset, bool save);
+    void setVideoScreenOffset(const QString &portName, unsigned char deviceIndex, short x, short y);
+
     SenderDataInfo SendCardDataInfo() const { return m_senderDataInfo; }
     void setSendCardDataInfo(const SenderDataInfo &info) { m_senderDataInfo = info; }
 
@@ -162,6 +241,50 @@ private slots:
     void slot_CompletedReadMirrorFlip4_6(void *sender, PackageBase *package);
     void slot_CompletedReadThresholdQS13X(void *sender, PackageBase *package);
 
+    // Writes.
+    void CompletedParameterInfos(void *sender, PackageBase *package);
+    void CompletedsetDisplayControl(void *sender, PackageBase *package);
+    void CompletedPIPLayOut(void *sender, PackageBase *package);
+    void CompletedSetMosaicAllParas(void *sender, PackageBase *package);
+    void CompletedDisplayLock(void *sender, PackageBase *package);
+    void CompletedDisplaySelfTest(void *sender, PackageBase *package);
+    void CompletedSetDisableSplice(void *sender, PackageBase *package);
+    void CompletedSetPIPLayoutPip(void *sender, PackageBase *package);
+    void CompletedsetPIPWindowRect(void *sender, PackageBase *package);
+    void CompletedsetPIPCropRect(void *sender, PackageBase *package);
+    void CompletedsetPIPCropDisable(void *sender, PackageBase *package);
+    void CompletedsetPIPDisable(void *sender, PackageBase *package);
+    void CompletedSetPIPTransparency(void *sender, PackageBase *package);
+    void CompletedSetPIPLayoutInputCutRect(void *sender, PackageBase *package);
+    void CompletedsetInputCutRect(void *sender, PackageBase *package);
+    void CompletedsetWindowRect(void *sender, PackageBase *package);
+    void CompletedsetScalingMode(void *sender, PackageBase *package);
+    void CompletedVedioIsOpen(void *sender, PackageBase *package);
+    void CompletedsetVolume(void *sender, PackageBase *package);
+    void CompletedVoiceMode(void *sender, PackageBase *package);
+    void CompletedParameterInfosTempLimit(void *sender, PackageBase *package);
+    void CompletedParameterInfosVoltageLimit(void *sender, PackageBase *package);
+    void CompletedParameterMirrorFlipPort1_3(void *sender, PackageBase *package);
+    void CompletedParameterMirrorFlipPort4_6(void *sender, PackageBase *package);
+    void CompletedLoadTemplate(void *sender, PackageBase *package);
+    void CompletedReadTemplateStatus(void *sender, PackageBase *package);
+    void slotTemplateStatusTimer();
+    void CompletedWriteSplicesChannelDVIOne(void *sender, PackageBase *package);
+    void CompletedSetSourceType(void *sender, PackageBase *package);
+    void CompletedSetDviSelectMode(void *sender, PackageBase *package);
+    void slotWriteSplicesChannelDVIOne();
+    void slot_CompletedSwitchSourceEDID(bool ok);
+    void slot_CompletedWriteSourceEDID(bool ok);
+    void CompletedDVIOffestInfos(void *sender, PackageBase *package);
+    void CompletedVideoSenderOffestInfos(void *sender, PackageBase *package);
+
+    void CompletedReadDeviceRename(void *sender, PackageBase *package);
+    void CompletedEnabledDeviceRename(void *sender, PackageBase *package);
+    void CompletedDeviceRenameFileNumber(void *sender, PackageBase *package);
+    void CompletedDeviceRename(void *sender, PackageBase *package);
+    void CompletedDeviceRenamePseudoData(void *sender, PackageBase *package);
+    void CompletedSetFileSendCompleted(void *sender, PackageBase *package);
+
     void slot_StartReadAcutanceAndSaturation();
     void slot_StartReadAudio();
     void slot_StartRead3DParasTROther(bool ok);
@@ -182,6 +305,46 @@ private:
     void sendRead(PackageRequestReadData *request, Slot slot, const QString &refusedMessage);
     template<typename Slot>
     void sendWrite(PackageRequestWriteData *request, Slot slot, const QString &refusedMessage);
+    // A write step of a chain: a good reply runs `next`, a bad one ends the
+    // operation with the step's text (acknowledgement 4: "不支持").
+    void stepDone(PackageBase *package, const QString &failText, const std::function<void()> &next);
+    template<typename Slot>
+    void writeStep(PackageRequestWriteData *request, Slot slot) { sendWrite(request, slot, QString()); }
+    // Ends the operation at once when a group it needs is missing.
+    bool needGroup(const void *group);
+    void setPIPLayoutPip(unsigned char layout);
+    void setPIPWindowRect(unsigned short w, unsigned short h, unsigned short x, unsigned short y);
+    void setPIPCropRect(bool crop, unsigned short w, unsigned short h, unsigned short x, unsigned short y);
+    void setPIPCropDisable(bool on);
+    void setPIPDisable(bool on);
+    void setPIPTransparency(unsigned char value);
+    void setPIPLayoutInputCutRect(unsigned char layout);
+    void setInputCutRect(unsigned short w, unsigned short h, unsigned short x, unsigned short y);
+    void setWindowRect(unsigned short w, unsigned short h, short x, short y);
+    void setScalingMode(TGProtocolParser::ScalingMode mode);
+    void disableSplice();
+    void afterTransparency();
+    void afterWindowRect();
+    void setTemperatureLimit(double upper, double lower);
+    void setVoltageLimit(double upper, double lower);
+    void setMirrorFlipPort1_3(unsigned char value);
+    void setMirrorFlipPort4_6(unsigned char value);
+    void readTemplateStatus();
+    void startReadTemplateStatusTimer();
+    void displayKill(bool on);
+    void writeSplices();
+    void writeVideoSourceInputCHA();
+    void writeVideoSourceInputCHB();
+    void SetSourceType();
+    void SetDviSelectMode();
+    void startWriteSplicesChannelDVIOne();
+    void writeOffset(const DeviceBase &device, bool horizontal, int offset);
+    void setEnabledDeviceRename();
+    void setConfigFileNumber();
+    void setDeviceRename();
+    void setDeviceRenameFilePseudoData();
+    void sendFileCompleteCmd();
+    const CharacterDiscription *renameFormat() const;
     void endFullRead();
     // The full read ends when its main line and every side branch are done.
     void sideStart() { ++m_iSideBranches; }
@@ -279,6 +442,16 @@ private:
     QList<ST_ProgramUnit> m_listProgramUnit;
     int m_iProgramIndex = 0;
     bool m_bReadSecondEDID = false;
+
+    // Setter chains.
+    bool m_bPictureApply = false;
+    int m_iTemplateStatusCount = 0;
+    QTimer *m_pTemplateStatusTimer = nullptr;
+    int m_iDisplayMode = 0;
+    bool m_bChannelA = false;
+    int m_eVideoSourceInput = 0;
+    QTimer *m_pSplicesTimer = nullptr;
+    QByteArray m_byteRenameImage;
 
     quint64 m_uOpToken = 0;
     bool m_bOpEnded = true;

@@ -169,11 +169,6 @@ void SendCardforTovelAccessor::slot_completedReadHWVersionFlag(void *, PackageBa
         ReadCommunincationProtol();
 }
 
-void SendCardforTovelAccessor::ReadDeviceRename()
-{
-    // The stored name is read by the rename family; the identity steps go on.
-    ReadCommunincationProtol();
-}
 
 double SendCardforTovelAccessor::protocolVersion(unsigned short word)
 {
