@@ -1,0 +1,76 @@
+#include "cabinetlib/cabinetlibdefs.h"
+
+#include "orvantadefines.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace CabinetLib {
+
+bool readManufactureIni(const QString &fileName, const QString &key)
+{
+    const QString path = Startup::programFolder() + QDir::separator() + fileName;
+    if (!QFileInfo::exists(path))
+        return false;
+    QSettings ini(path, QSettings::IniFormat);
+    return ini.value(key, false).toBool();
+}
+
+bool isQemSupported()
+{
+    return readManufactureIni(SYS_MANUFACTURE_CFG_NAME, SYS_SUPPORT_QEM_KEY);
+}
+
+bool isSafeNamePart(const QString &part)
+{
+    return !part.isEmpty() && !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'))
+        && !part.contains(QLatin1String("..")) && !part.contains(QChar(0));
+}
+
+QString packageFileName(const QString &maker, const QString &name, int width, int height)
+{
+    if (!isSafeNamePart(maker) || !isSafeNamePart(name))
+        return QString();
+    return QStringLiteral("%1_%2_%3x%4.rcfgx").arg(maker, name).arg(width).arg(height);
+}
+
+QString packageConfigPath(const QString &maker, const QString &name, int width, int height)
+{
+    const QString file = packageFileName(maker, name, width, height);
+    return file.isEmpty() ? QString() : SYS_CABINETS_FILE_PATH + QLatin1Char('/') + file;
+}
+
+static QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // Not there (yet): resolve the folder part, keep the name.
+    const QString dir = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return dir.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : dir + QLatin1Char('/') + info.fileName();
+}
+
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    QString base = QFileInfo(folder).canonicalFilePath();
+    if (base.isEmpty())
+        return false;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString target = resolved(path);
+    return target.startsWith(base) && target.size() > base.size();
+}
+
+QString baseNameOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace CabinetLib

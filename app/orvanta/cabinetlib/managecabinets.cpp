@@ -1,0 +1,481 @@
+#include "cabinetlib/managecabinets.h"
+
+#include "cabinetlib/cabinetarchive.h"
+#include "cabinetlib/cabinetlibdefs.h"
+
+#include "commonfunction.h"
+#include "orvantadefines.h"
+#include "programfolder.h"
+#include "projectrecords.h"
+#include "serializer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib")
+
+ManageCabinets *ManageCabinets::s_instance = nullptr;
+
+namespace {
+
+const QString kWorkPrefix = QStringLiteral("orvanta-cabinet-");
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+QFileInfoList listEntries(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+ManageCabinets *ManageCabinets::getInstance()
+{
+    if (!s_instance)
+        s_instance = new ManageCabinets;
+    return s_instance;
+}
+
+void ManageCabinets::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+ManageCabinets::ManageCabinets()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    QDir().mkpath(data + SYS_CABINETS_FILE_PATH);
+    m_cabinetDir = data + SYS_CABINETS_FILE_PATH + QLatin1Char('/');
+    m_libraryFile = m_cabinetDir + MANAGER_CABINETS_FILE_NAME;
+    m_serializer = new SerializeToXML;
+    m_current = new CabinetData;
+    m_root = new CabinetsManageToFile;
+    loadLocalFile();
+}
+
+ManageCabinets::~ManageCabinets()
+{
+    qDeleteAll(m_cabinets);
+    qDeleteAll(m_retired);
+    delete m_root;
+    delete m_current;
+    delete m_serializer;
+}
+
+CabinetData *ManageCabinets::findByName(const QString &maker, const QString &name) const
+{
+    for (CabinetData *entry : m_cabinets) {
+        if (entry->getFactory() == maker && entry->getCabinet() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+void ManageCabinets::readManufactureIni(const QString &fileName, const QString &key)
+{
+    m_qem = CabinetLib::readManufactureIni(fileName, key);
+}
+
+void ManageCabinets::loadLocalFile(const QString &path)
+{
+    readManufactureIni(SYS_MANUFACTURE_CFG_NAME, SYS_SUPPORT_QEM_KEY);
+    parseCabinetsFile(path.isNull() ? m_libraryFile : path);
+}
+
+bool ManageCabinets::parseCabinetsFile(const QString &path)
+{
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("CabinetsTimeToFile"), createCabinetsManageToFile);
+    factory.insert(QStringLiteral("CabinetsManageToFile"), createCabinetsManageToFile);
+    factory.insert(QStringLiteral("CabinetData"), createCabinetData);
+    const bool exists = QFileInfo::exists(path);
+    if (exists && !m_serializer->loadXml(m_root, path, factory)
+        && m_serializer->error() != Serializer::Error::Content) {
+        // Keep what could not be read before the default entry replaces it.
+        const QString keep = path + QStringLiteral(".unreadable");
+        QFile::remove(keep);
+        QFile::copy(path, keep);
+        qCWarning(lcCabinets) << "cabinet library unreadable, kept as" << keep;
+    }
+
+    const QList<CabinetData *> loaded = m_root->findChildren<CabinetData *>(QStringLiteral("CabinetData"));
+    for (CabinetData *record : loaded) {
+        record->setParent(nullptr);
+        if ((!m_qem && record->getFactory() == QLatin1String("Quenvar")) || record->getWidth() == -1
+            || record->getHeight() == -1) {
+            delete record;
+            continue;
+        }
+        m_cabinets.append(record);
+    }
+    qDeleteAll(m_root->children());
+
+    if (m_cabinets.isEmpty()) {
+        auto *entry = new CabinetData;
+        entry->setUUID(QUuid::createUuid());
+        entry->setFactory(QStringLiteral("Default"));
+        entry->setCabinet(QStringLiteral("Default"));
+        entry->setWidth(128);
+        entry->setHeight(128);
+        m_cabinets.append(entry);
+        appendData();
+    }
+    parseNewRcfgxFile(Startup::programFolder() + QStringLiteral("/rcfgxFile"));
+    return true;
+}
+
+bool ManageCabinets::createFile(const QString &fileName)
+{
+    // Written beside the library and renamed over it, so a failed write
+    // leaves the previous library in place.
+    const QString target = m_cabinetDir + fileName;
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    SerializeToXML writer;
+    CabinetsManageToFile root;
+    bool ok = writer.saveXml(&root, temp, QStringList(), false, true);
+    for (int i = 0; ok && i < m_cabinets.size(); ++i) {
+        QObject holder;
+        CabinetData *entry = m_cabinets.at(i);
+        entry->setParent(&holder);
+        ok = writer.appendXml(&holder, temp, QStringList(), false, true);
+        entry->setParent(nullptr);
+    }
+    if (ok) {
+        QFile::remove(target);
+        ok = QFile::rename(temp, target);
+    }
+    if (!ok) {
+        QFile::remove(temp);
+        qCWarning(lcCabinets) << "cabinet library not written:" << target << writer.errorString();
+    }
+    return ok;
+}
+
+bool ManageCabinets::saveFile()
+{
+    return createFile(MANAGER_CABINETS_FILE_NAME);
+}
+
+bool ManageCabinets::appendData()
+{
+    return createFile(MANAGER_CABINETS_FILE_NAME);
+}
+
+QString ManageCabinets::getFileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fileName)
+{
+    if (!QFileInfo(source).isFile() || !Startup::isBareFileName(fileName))
+        return QString();
+    const QString first = m_cabinetDir + fileName;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(first).canonicalFilePath())
+        return first;
+    const QByteArray sourceHash = fileHash(source);
+    const QFileInfo name(fileName);
+    const QString stem = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    for (int n = 0; n < 1000; ++n) {
+        const QString candidate = n == 0 ? first : m_cabinetDir + QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) {
+            // The same package already there is reused, another is never replaced.
+            if (!QFileInfo(candidate).isSymLink() && fileHash(candidate) == sourceHash)
+                return candidate;
+            continue;
+        }
+        if (QFile::copy(source, candidate))
+            return candidate;
+        qCWarning(lcCabinets) << "cannot copy" << source << "to" << candidate;
+        return QString();
+    }
+    return QString();
+}
+
+QString ManageCabinets::copyFile(const QString &path)
+{
+    return copyIntoLibrary(path, getFileName(path));
+}
+
+int ManageCabinets::addCabinet(const QString &maker, const QString &name, const QString &configPath)
+{
+    if (maker.isNull() || name.isNull() || configPath.isNull())
+        return 1;
+    if (findByName(maker, name))
+        return 3;
+    const QString copied = copyFile(configPath);
+    m_current->setFilePath(copied.isEmpty() ? m_cabinetDir + getFileName(configPath) : copied);
+    m_current->setFactory(maker);
+    m_current->setCabinet(name);
+    m_current->setUUID(QUuid::createUuid());
+    if (copied.isEmpty() || !parseRcfgFile(copied))
+        return 2;
+    m_cabinets.append(new CabinetData(*m_current));
+    appendData();
+    return 0;
+}
+
+void ManageCabinets::appendCabinet(const QList<CabinetData *> &records)
+{
+    for (const CabinetData *record : records) {
+        if (record)
+            m_cabinets.append(new CabinetData(*record));
+    }
+    appendData();
+    saveFile();
+}
+
+void ManageCabinets::editCabinet(const CabinetData *record)
+{
+    if (record) {
+        for (CabinetData *entry : qAsConst(m_cabinets)) {
+            if (entry != record && entry->getUUIDText() == record->getUUIDText()) {
+                entry->setCabinet(record->getCabinet());
+                entry->setFilePath(record->getFilePath());
+            }
+        }
+    }
+    saveFile();
+}
+
+void ManageCabinets::deleteCabinets(const QList<CabinetData *> &records)
+{
+    for (const CabinetData *record : records) {
+        if (!record)
+            continue;
+        CabinetData *match = nullptr;
+        for (CabinetData *entry : qAsConst(m_cabinets)) {
+            if (entry->getUUIDText() == record->getUUIDText() && entry->getCabinet() == record->getCabinet()
+                && entry->getFactory() == record->getFactory()) {
+                match = entry;
+                break;
+            }
+        }
+        if (!match)
+            continue;
+        const QString file = record->getFilePath();
+        m_cabinets.removeOne(match);
+        m_retired.append(match);
+        // Only a package inside the library that no other type uses goes.
+        bool shared = false;
+        for (const CabinetData *entry : qAsConst(m_cabinets))
+            shared = shared || (!file.isEmpty() && entry->getFilePath() == file);
+        if (!file.isEmpty() && !shared && CabinetLib::isInsideFolder(file, m_cabinetDir)
+            && !QFileInfo(file).isSymLink() && QFileInfo(file).isFile())
+            QFile::remove(file);
+    }
+    saveFile();
+}
+
+// ---- packages ----
+
+QString ManageCabinets::createTempDir(const QString &path)
+{
+    QTemporaryDir parent(QDir::tempPath() + QLatin1Char('/') + kWorkPrefix + QStringLiteral("XXXXXX"));
+    if (!parent.isValid())
+        return QString();
+    parent.setAutoRemove(false);
+    QString base = CabinetLib::baseNameOf(path);
+    if (!Startup::isBareFileName(base))
+        base = QStringLiteral("package");
+    const QString folder = parent.path() + QLatin1Char('/') + base;
+    if (!QDir().mkdir(folder)) {
+        QDir(parent.path()).removeRecursively();
+        return QString();
+    }
+    return folder;
+}
+
+void ManageCabinets::removeTempDir(const QString &workingFolder)
+{
+    if (workingFolder.isEmpty())
+        return;
+    const QFileInfo info(workingFolder);
+    const QString parent = info.absolutePath();
+    // Only folders this class made are removed.
+    if (!QFileInfo(parent).fileName().startsWith(kWorkPrefix)
+        || QFileInfo(parent).absolutePath() != QFileInfo(QDir::tempPath()).absoluteFilePath())
+        return;
+    deleteDir(parent);
+}
+
+bool ManageCabinets::compressDir(const QString &zipPath, const QString &folder)
+{
+    const bool ok = CabinetArchive::compressFlatFolder(zipPath, folder);
+    removeTempDir(folder);
+    return ok;
+}
+
+QStringList ManageCabinets::extraRcfgxFile(const QString &packagePath)
+{
+    m_packageError.clear();
+    const QString folder = createTempDir(packagePath);
+    if (folder.isEmpty()) {
+        m_packageError = QStringLiteral("no working folder");
+        return QStringList();
+    }
+    QStringList files;
+    if (!CabinetArchive::extract(packagePath, folder, &files, &m_packageError)) {
+        removeTempDir(folder);
+        return QStringList();
+    }
+    if (files.isEmpty())
+        removeTempDir(folder);
+    return files;
+}
+
+QString ManageCabinets::getFileFromList(const QStringList &files, const QString &suffix)
+{
+    for (const QString &file : files) {
+        qCDebug(lcCabinets) << file;
+        if (file.endsWith(suffix, Qt::CaseSensitive))
+            return file;
+    }
+    return QString();
+}
+
+bool ManageCabinets::readPell(const QString &xmlPath, ParsePell *pell)
+{
+    m_serializer->loadXml(pell, xmlPath, Serializer::ObjectFactory());
+    qDeleteAll(pell->children());
+    return pell->isValid();
+}
+
+bool ManageCabinets::parseRcfgFile(const QString &xmlPath)
+{
+    ParsePell pell;
+    if (!readPell(xmlPath, &pell))
+        return false;
+    m_current->setWidth(pell.Width);
+    m_current->setHeight(pell.Height);
+    return true;
+}
+
+bool ManageCabinets::parseRcfgxFile(const QString &packagePath)
+{
+    const QStringList files = extraRcfgxFile(packagePath);
+    const QString xml = getFileFromList(files, QStringLiteral(".xml"));
+    if (xml.isEmpty()) {
+        if (!files.isEmpty())
+            removeTempDir(QFileInfo(files.first()).absolutePath());
+        if (m_packageError.isEmpty())
+            m_packageError = QStringLiteral("no description in %1").arg(packagePath);
+        return false;
+    }
+    const bool ok = parseRcfgFile(xml);
+    removeTempDir(QFileInfo(xml).absolutePath());
+    if (!ok)
+        m_packageError = QStringLiteral("no valid size in %1").arg(packagePath);
+    return ok;
+}
+
+bool ManageCabinets::parseNewRcfgxFile(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    bool allGood = true;
+    for (const QFileInfo &maker : listEntries(folder)) {
+        if (!m_qem && maker.fileName() == QLatin1String("Quenvar"))
+            continue;
+        if (!maker.isDir() || maker.isSymLink())
+            continue;
+        for (const QFileInfo &entry : listEntries(maker.absoluteFilePath())) {
+            const QStringList files = entry.isFile() ? extraRcfgxFile(entry.absoluteFilePath()) : QStringList();
+            const QString xml = getFileFromList(files, QStringLiteral(".xml"));
+            if (xml.isEmpty()) {
+                // A stray file does not stop the import of the others.
+                qCWarning(lcCabinets) << "not a cabinet package, skipped:" << entry.absoluteFilePath();
+                if (!files.isEmpty())
+                    removeTempDir(QFileInfo(files.first()).absolutePath());
+                allGood = false;
+                continue;
+            }
+            appendRcfgxData(maker.absoluteFilePath(), xml, entry.absoluteFilePath());
+            removeTempDir(QFileInfo(xml).absolutePath());
+        }
+    }
+    appendData();
+    return allGood;
+}
+
+bool ManageCabinets::appendRcfgxData(const QString &makerFolder, const QString &xmlPath, const QString &packagePath)
+{
+    const QString maker = QFileInfo(makerFolder).baseName();
+    const QString name = CabinetLib::baseNameOf(xmlPath);
+    ParsePell pell;
+    if (!readPell(xmlPath, &pell))
+        return false;
+    if (findByName(maker, name))
+        return false;
+    auto *entry = new CabinetData;
+    entry->setUUID(QUuid::createUuid());
+    entry->setFactory(maker);
+    entry->setCabinet(name);
+    entry->setWidth(pell.Width);
+    entry->setHeight(pell.Height);
+    entry->setCabinetPointspace(0.01f);
+    // The entry names a copy in the library, not the working folder that
+    // goes away right after.
+    const QString fileName = CabinetLib::packageFileName(maker, name, pell.Width, pell.Height);
+    if (!packagePath.isEmpty() && !fileName.isEmpty())
+        entry->setFilePath(copyIntoLibrary(packagePath, fileName));
+    m_cabinets.append(entry);
+    return true;
+}
+
+bool ManageCabinets::removeNewRcfgxFile(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    auto removeUpwards = [&folder](QString dir) {
+        while (QDir(dir).exists() && QDir(dir).isEmpty() && dir.startsWith(folder)) {
+            if (!QDir().rmdir(dir))
+                break;
+            dir = QFileInfo(dir).absolutePath();
+        }
+    };
+    for (const QFileInfo &entry : listEntries(folder)) {
+        if (!entry.isDir() || entry.isSymLink())
+            continue;
+        for (const QFileInfo &file : QDir(entry.absoluteFilePath()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
+            QFile::remove(file.absoluteFilePath());
+        removeUpwards(entry.absoluteFilePath());
+    }
+    if (QDir(folder).isEmpty())
+        QDir().rmdir(folder);
+    return true;
+}
+
+bool ManageCabinets::saveCabinetList(const QList<CabinetData *> &records, const QString &folder)
+{
+    if (records.isEmpty())
+        return false;
+    for (const CabinetData *record : records) {
+        const QString source = record->getFilePath();
+        if (source.isEmpty() || !QFileInfo(source).isFile())
+            continue;
+        const QString target = folder + QLatin1Char('/') + getFileName(source);
+        if (!QFileInfo::exists(target))
+            QFile::copy(source, target);
+    }
+    return true;
+}

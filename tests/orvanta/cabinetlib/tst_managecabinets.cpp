@@ -1,0 +1,382 @@
+#include "cabinettestsupport.h"
+
+#include "cabinetlib/cabinetlibdefs.h"
+#include "cabinetlib/managecabinets.h"
+#include "projectrecords.h"
+
+#include <QtTest>
+
+using namespace CabinetTest;
+
+namespace {
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+QStringList names(const QList<CabinetData *> &entries)
+{
+    QStringList out;
+    for (const CabinetData *entry : entries)
+        out << entry->getFactory() + QLatin1Char('/') + entry->getCabinet();
+    return out;
+}
+
+QByteArray libraryWith(const QList<QStringList> &entries)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CabinetsManageToFile>\n";
+    for (const QStringList &e : entries) {
+        xml += QStringLiteral("  <CabinetData><UUID>{%1}</UUID><Factory>%2</Factory><Cabinet>%3</Cabinet>"
+                              "<Width>%4</Width><height>%5</height></CabinetData>\n")
+                   .arg(e.value(0), e.value(1), e.value(2), e.value(3), e.value(4))
+                   .toUtf8();
+    }
+    return xml + "</CabinetsManageToFile>\n";
+}
+
+} // namespace
+
+class tst_ManageCabinets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunWritesTheDefaultEntry();
+    void entriesWithoutSizeGiveTheDefault();
+    void quenvarFollowsTheManufactureOption_data();
+    void quenvarFollowsTheManufactureOption();
+    void addCabinetAnswers();
+    void addCabinetKeepsAnotherFileOfTheSameName();
+    void appendEditAndDeleteRewriteTheFile();
+    void deleteNeverRemovesFilesOutsideTheLibrary();
+    void packageRoundTrip();
+    void refusedPackagesLeaveTheLibraryUnchanged_data();
+    void refusedPackagesLeaveTheLibraryUnchanged();
+    void packageFolderImport();
+    void fileFromListAndExport();
+};
+
+void tst_ManageCabinets::firstRunWritesTheDefaultEntry()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    QVERIFY(library->cabinetDir().endsWith(QLatin1Char('/')));
+    QCOMPARE(library->cabinetDir(), env.cabinetFolder());
+    QVERIFY(QFileInfo::exists(env.libraryFile()));
+    QCOMPARE(library->getCabinets().size(), 1);
+    const CabinetData *entry = library->getCabinets().first();
+    QCOMPARE(entry->getFactory(), QStringLiteral("Default"));
+    QCOMPARE(entry->getCabinet(), QStringLiteral("Default"));
+    QCOMPARE(entry->getWidth(), 128);
+    QCOMPARE(entry->getHeight(), 128);
+    QCOMPARE(entry->getCabinetsize(), 500.0f);
+    QCOMPARE(entry->getCabinetHsize(), 500.0f);
+    QCOMPARE(entry->getCabinetweight(), 5.0f);
+    QCOMPARE(entry->getCabinetpower(), 10);
+    QCOMPARE(entry->getCabinetPointspace(), 1.0f);
+    QCOMPARE(entry->getCabinetVoltage(), 220);
+    QCOMPARE(entry->getUUIDText().size(), 38);
+    const QString uuid = entry->getUUIDText();
+
+    // The file holds it: the next run reads the same entry back.
+    const QByteArray file = readFile(env.libraryFile());
+    QVERIFY(file.contains("<height>128</height>"));
+    QVERIFY(file.contains("<cabinetHsize>500</cabinetHsize>"));
+    library = env.reload();
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
+    QCOMPARE(library->getCabinets().first()->getUUIDText(), uuid);
+}
+
+void tst_ManageCabinets::entriesWithoutSizeGiveTheDefault()
+{
+    Environment env;
+    writeFile(env.libraryFile(), libraryWith({{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("x"),
+                                               QStringLiteral("-1"), QStringLiteral("64")},
+                                              {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("y"),
+                                               QStringLiteral("64"), QStringLiteral("-1")}}));
+    ManageCabinets *library = ManageCabinets::getInstance();
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
+    // Broken text: the default entry, and the unreadable file kept aside.
+    writeFile(env.libraryFile(), "<CabinetsManageToFile><CabinetData>");
+    library = env.reload();
+    QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
+    QCOMPARE(readFile(env.libraryFile() + QStringLiteral(".unreadable")),
+             QByteArray("<CabinetsManageToFile><CabinetData>"));
+}
+
+void tst_ManageCabinets::quenvarFollowsTheManufactureOption_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList without{QStringLiteral("quenvar/B"), QStringLiteral("Other/C")};
+    const QStringList with{QStringLiteral("Quenvar/A"), QStringLiteral("quenvar/B"), QStringLiteral("Other/C")};
+    QTest::newRow("no file") << QString() << without;
+    QTest::newRow("false") << QStringLiteral("false") << without;
+    QTest::newRow("true") << QStringLiteral("true") << with;
+}
+
+void tst_ManageCabinets::quenvarFollowsTheManufactureOption()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, expected);
+    Environment env;
+    if (!option.isNull())
+        env.setQem(option);
+    writeFile(env.libraryFile(),
+              libraryWith({{QStringLiteral("1"), QStringLiteral("Quenvar"), QStringLiteral("A"), QStringLiteral("64"), QStringLiteral("64")},
+                           {QStringLiteral("2"), QStringLiteral("quenvar"), QStringLiteral("B"), QStringLiteral("64"), QStringLiteral("64")},
+                           {QStringLiteral("3"), QStringLiteral("Other"), QStringLiteral("C"), QStringLiteral("64"), QStringLiteral("32")}}));
+    QCOMPARE(names(ManageCabinets::getInstance()->getCabinets()), expected);
+}
+
+void tst_ManageCabinets::addCabinetAnswers()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QString good = env.path(QStringLiteral("in/good.rcfg"));
+    const QString other = env.path(QStringLiteral("in/other.rcfg"));
+    const QString bad = env.path(QStringLiteral("in/bad.rcfg"));
+    writeFile(good, pellXml(160, 90));
+    writeFile(other, pellXml(64, 32));
+    writeFile(bad, "<ParsePell><Width>64</Width></ParsePell>");
+
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("T"), good), 0);
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("T"), other), 3);
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("t"), other), 0);
+    QCOMPARE(library->addCabinet(QString(), QStringLiteral("n"), good), 1);
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("Bad"), bad), 2);
+    QCOMPARE(names(library->getCabinets()),
+             (QStringList{QStringLiteral("Default/Default"), QStringLiteral("M/T"), QStringLiteral("M/t")}));
+    const CabinetData *first = library->getCabinets().at(1);
+    const CabinetData *second = library->getCabinets().at(2);
+    QCOMPARE(first->getWidth(), 160);
+    QCOMPARE(first->getHeight(), 90);
+    QCOMPARE(second->getWidth(), 64);
+    QCOMPARE(first->getFilePath(), env.cabinetFolder() + QStringLiteral("good.rcfg"));
+    QVERIFY(first->getUUIDText() != second->getUUIDText());
+    QVERIFY(first != library->getCurrentCabinet());
+    // A later size read changes only the scratch record.
+    QVERIFY(library->parseRcfgFile(other));
+    QCOMPARE(first->getWidth(), 160);
+    QCOMPARE(library->getCurrentCabinet()->getWidth(), 64);
+
+    library = env.reload();
+    QCOMPARE(names(library->getCabinets()),
+             (QStringList{QStringLiteral("Default/Default"), QStringLiteral("M/T"), QStringLiteral("M/t")}));
+}
+
+void tst_ManageCabinets::addCabinetKeepsAnotherFileOfTheSameName()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    writeFile(env.path(QStringLiteral("a/cab.rcfg")), pellXml(100, 100));
+    writeFile(env.path(QStringLiteral("b/cab.rcfg")), pellXml(200, 50));
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("A"), env.path(QStringLiteral("a/cab.rcfg"))), 0);
+    QCOMPARE(library->addCabinet(QStringLiteral("M"), QStringLiteral("B"), env.path(QStringLiteral("b/cab.rcfg"))), 0);
+    const CabinetData *a = library->getCabinets().at(1);
+    const CabinetData *b = library->getCabinets().at(2);
+    QVERIFY(a->getFilePath() != b->getFilePath());
+    QCOMPARE(b->getWidth(), 200);
+    QCOMPARE(readFile(a->getFilePath()), pellXml(100, 100));
+    QCOMPARE(readFile(b->getFilePath()), pellXml(200, 50));
+}
+
+void tst_ManageCabinets::appendEditAndDeleteRewriteTheFile()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    CabinetData copy(*library->getCabinets().first());
+    library->appendCabinet({&copy});
+    QCOMPARE(library->getCabinets().size(), 2);
+    QCOMPARE(library->getCabinets().at(0)->getUUIDText(), library->getCabinets().at(1)->getUUIDText());
+    QVERIFY(library->getCabinets().at(1) != &copy);
+
+    // An edit with an unknown UUID changes nothing but still writes.
+    QFile::remove(env.libraryFile());
+    CabinetData stranger;
+    stranger.setUUIDText(QStringLiteral("{nobody}"));
+    stranger.setCabinet(QStringLiteral("X"));
+    library->editCabinet(&stranger);
+    QVERIFY(QFileInfo::exists(env.libraryFile()));
+    QCOMPARE(names(library->getCabinets()), (QStringList{QStringLiteral("Default/Default"), QStringLiteral("Default/Default")}));
+
+    CabinetData renamed(*library->getCabinets().first());
+    renamed.setCabinet(QStringLiteral("Renamed"));
+    renamed.setWidth(5);
+    library->editCabinet(&renamed);
+    QCOMPARE(names(library->getCabinets()), (QStringList{QStringLiteral("Default/Renamed"), QStringLiteral("Default/Renamed")}));
+    QCOMPARE(library->getCabinets().first()->getWidth(), 128);
+
+    QFile::remove(env.libraryFile());
+    library->deleteCabinets({});
+    QVERIFY(QFileInfo::exists(env.libraryFile()));
+    QCOMPARE(library->getCabinets().size(), 2);
+    library->deleteCabinets({library->getCabinets().first()});
+    QCOMPARE(library->getCabinets().size(), 1);
+    QCOMPARE(env.reload()->getCabinets().size(), 1);
+}
+
+void tst_ManageCabinets::deleteNeverRemovesFilesOutsideTheLibrary()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QString outside = env.path(QStringLiteral("user/own.rcfgx"));
+    const QString inside = env.cabinetFolder() + QStringLiteral("M_In_64x64.rcfgx");
+    const QString shared = env.cabinetFolder() + QStringLiteral("M_Sh_64x64.rcfgx");
+    writeFile(outside, "x");
+    writeFile(inside, "y");
+    writeFile(shared, "z");
+    QList<CabinetData *> records;
+    for (const QString &path : {outside, inside, shared, shared}) {
+        auto *record = new CabinetData;
+        record->setUUID(QUuid::createUuid());
+        record->setFactory(QStringLiteral("M"));
+        record->setCabinet(QFileInfo(path).fileName());
+        record->setWidth(64);
+        record->setHeight(64);
+        record->setFilePath(path);
+        records << record;
+    }
+    library->appendCabinet(records);
+    const QList<CabinetData *> entries = library->getCabinets();
+    library->deleteCabinets({entries.at(1), entries.at(2), entries.at(3)});
+    QVERIFY(QFileInfo::exists(outside));
+    QVERIFY(!QFileInfo::exists(inside));
+    QVERIFY(QFileInfo::exists(shared)); // still used by the fourth type
+    library->deleteCabinets({entries.at(4)});
+    QVERIFY(!QFileInfo::exists(shared));
+    QCOMPARE(library->getCabinets().size(), 1);
+    qDeleteAll(records);
+}
+
+void tst_ManageCabinets::packageRoundTrip()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    // Written as the read-back writes one: members named after the folder.
+    const QString target = env.path(QStringLiteral("out/card"));
+    QDir().mkpath(env.path(QStringLiteral("out")));
+    const QString folder = library->createTempDir(target);
+    QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("card"));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(writeFile(folder + QStringLiteral("/card.bin"), "RCCB"));
+    QVERIFY(writeFile(folder + QStringLiteral("/card.xml"), pellXml(256, 128)));
+    QVERIFY(library->compressDir(target + QStringLiteral(".rcfgx"), folder));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(QFileInfo(folder).path()));
+
+    QVERIFY(library->parseRcfgxFile(target + QStringLiteral(".rcfgx")));
+    QCOMPARE(library->getCurrentCabinet()->getWidth(), 256);
+    QCOMPARE(library->getCurrentCabinet()->getHeight(), 128);
+
+    const QStringList files = library->extraRcfgxFile(target + QStringLiteral(".rcfgx"));
+    QCOMPARE(files.size(), 2);
+    const QString bin = ManageCabinets::getFileFromList(files, QStringLiteral(".bin"));
+    QCOMPARE(readFile(bin), QByteArray("RCCB"));
+    library->removeTempDir(QFileInfo(bin).path());
+    QVERIFY(!QFileInfo::exists(QFileInfo(bin).path()));
+
+    // Base names end at the first dot.
+    QVERIFY(writePackage(env.path(QStringLiteral("in/two.dots.rcfgx")), 10, 20));
+    QCOMPARE(QFileInfo(library->createTempDir(env.path(QStringLiteral("in/two.dots.rcfgx")))).fileName(),
+             QStringLiteral("two"));
+}
+
+void tst_ManageCabinets::refusedPackagesLeaveTheLibraryUnchanged_data()
+{
+    QTest::addColumn<Entries>("entries");
+    const QByteArray xml = pellXml(64, 64);
+    QTest::newRow("escaping entry") << Entries{{QStringLiteral("p.bin"), "b"}, {QStringLiteral("../escaped.xml"), xml}};
+    QTest::newRow("absolute entry") << Entries{{QStringLiteral("/tmp/absolute-cabinet.xml"), xml}};
+    QTest::newRow("backslash entry") << Entries{{QStringLiteral("..\\escaped.xml"), xml}};
+    QTest::newRow("duplicate entry") << Entries{{QStringLiteral("p.xml"), xml}, {QStringLiteral("./p.xml"), xml}};
+    QTest::newRow("missing description") << Entries{{QStringLiteral("p.bin"), "b"}};
+    QTest::newRow("capital suffix only") << Entries{{QStringLiteral("p.XML"), xml}};
+    QTest::newRow("broken description") << Entries{{QStringLiteral("p.xml"), "<ParsePell><Width>6"}};
+    QTest::newRow("no size") << Entries{{QStringLiteral("p.xml"), "<ParsePell/>"}};
+}
+
+void tst_ManageCabinets::refusedPackagesLeaveTheLibraryUnchanged()
+{
+    QFETCH(Entries, entries);
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QByteArray before = readFile(env.libraryFile());
+    const int width = library->getCurrentCabinet()->getWidth();
+    const QString package = env.path(QStringLiteral("in/p.rcfgx"));
+    QVERIFY(writeZip(package, entries));
+    const QStringList tempBefore = QDir::temp().entryList({QStringLiteral("orvanta-cabinet-*")});
+
+    QVERIFY(!library->parseRcfgxFile(package));
+    QVERIFY(!library->lastPackageError().isEmpty());
+    QCOMPARE(library->getCurrentCabinet()->getWidth(), width);
+    QCOMPARE(library->getCabinets().size(), 1);
+    QCOMPARE(readFile(env.libraryFile()), before);
+    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/escaped.xml")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/absolute-cabinet.xml")));
+    QCOMPARE(QDir::temp().entryList({QStringLiteral("orvanta-cabinet-*")}), tempBefore);
+    // Not a ZIP at all.
+    writeFile(package, "plain text");
+    QVERIFY(!library->parseRcfgxFile(package));
+}
+
+void tst_ManageCabinets::packageFolderImport()
+{
+    Environment env;
+    const QString folder = env.programFolder() + QStringLiteral("/rcfgxFile");
+    QVERIFY(writePackage(folder + QStringLiteral("/Maker/P10.rcfgx"), 64, 32));
+    QVERIFY(writePackage(folder + QStringLiteral("/Maker/P4.x.rcfgx"), 128, 128));
+    // Same description name again: not added twice.
+    QVERIFY(writeZip(folder + QStringLiteral("/Maker/Q.rcfgx"), {{QStringLiteral("P10.xml"), pellXml(1, 1)}}));
+    QVERIFY(writeFile(folder + QStringLiteral("/Maker/readme.txt"), "stray"));
+    QVERIFY(writePackage(folder + QStringLiteral("/Quenvar/Q1.rcfgx"), 32, 32));
+    QVERIFY(writeFile(folder + QStringLiteral("/loose.rcfgx"), "not a maker folder"));
+
+    ManageCabinets *library = ManageCabinets::getInstance();
+    QCOMPARE(names(library->getCabinets()),
+             (QStringList{QStringLiteral("Default/Default"), QStringLiteral("Maker/P10"), QStringLiteral("Maker/P4")}));
+    const CabinetData *p10 = library->getCabinets().at(1);
+    QCOMPARE(p10->getWidth(), 64);
+    QCOMPARE(p10->getHeight(), 32);
+    QCOMPARE(p10->getCabinetPointspace(), 0.01f);
+    QCOMPARE(p10->getFilePath(), env.cabinetFolder() + QStringLiteral("Maker_P10_64x32.rcfgx"));
+    QVERIFY(QFileInfo(p10->getFilePath()).isFile());
+    // Written after the import, and not duplicated by the next run.
+    QVERIFY(readFile(env.libraryFile()).contains("<Cabinet>P4</Cabinet>"));
+    QCOMPARE(env.reload()->getCabinets().size(), 3);
+
+    env.setQem(QStringLiteral("true"));
+    QVERIFY(names(env.reload()->getCabinets()).contains(QStringLiteral("Quenvar/Q1")));
+
+    // Emptying the folder keeps nothing but what is not a package folder.
+    QVERIFY(ManageCabinets::getInstance()->removeNewRcfgxFile(folder));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Maker")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/loose.rcfgx")));
+    QVERIFY(!ManageCabinets::getInstance()->removeNewRcfgxFile(env.path(QStringLiteral("none"))));
+}
+
+void tst_ManageCabinets::fileFromListAndExport()
+{
+    Environment env;
+    const QStringList files{QStringLiteral("/w/a.XML"), QStringLiteral("/w/a.bin"), QStringLiteral("/w/b.xml")};
+    QCOMPARE(ManageCabinets::getFileFromList(files, QStringLiteral(".xml")), QStringLiteral("/w/b.xml"));
+    QCOMPARE(ManageCabinets::getFileFromList(files.mid(0, 2), QStringLiteral(".xml")), QString());
+
+    ManageCabinets *library = ManageCabinets::getInstance();
+    QVERIFY(!library->saveCabinetList({}, env.path(QStringLiteral("export"))));
+    QVERIFY(writePackage(env.path(QStringLiteral("p/A.rcfgx")), 8, 8));
+    CabinetData withPackage;
+    withPackage.setFilePath(env.path(QStringLiteral("p/A.rcfgx")));
+    CabinetData without;
+    QDir().mkpath(env.path(QStringLiteral("export")));
+    writeFile(env.path(QStringLiteral("export/A.rcfgx")), "older");
+    QVERIFY(library->saveCabinetList({&withPackage, &without}, env.path(QStringLiteral("export"))));
+    QCOMPARE(readFile(env.path(QStringLiteral("export/A.rcfgx"))), QByteArray("older"));
+    QCOMPARE(QDir(env.path(QStringLiteral("export"))).entryList(QDir::Files).size(), 1);
+
+    QCOMPARE(CabinetLib::packageFileName(QStringLiteral("Q"), QStringLiteral("A"), 128, 64), QStringLiteral("Q_A_128x64.rcfgx"));
+    QCOMPARE(CabinetLib::packageFileName(QStringLiteral(".."), QStringLiteral("A"), 1, 1), QString());
+    QCOMPARE(CabinetLib::packageConfigPath(QStringLiteral("a/b"), QStringLiteral("A"), 1, 1), QString());
+    QCOMPARE(CabinetLib::packageConfigPath(QStringLiteral("M"), QStringLiteral("A"), 1, 2), QStringLiteral("/Cabinets/M_A_1x2.rcfgx"));
+}
+
+QTEST_MAIN(tst_ManageCabinets)
+#include "tst_managecabinets.moc"
