@@ -59,11 +59,57 @@ def pcb(x, y, w, h):
     return (40, 120, 60, 255)
 
 
+def plug(fill, frame):
+    """A connector face: a frame around a filled socket."""
+    def draw(x, y, w, h):
+        if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+            return frame
+        if w // 4 <= x < w - w // 4 and h // 3 <= y < h - h // 3:
+            return (30, 30, 30, 255)
+        return fill
+    return draw
+
+
+def solid(colour):
+    return lambda x, y, w, h: colour
+
+
+# Video inputs: one picture per state, the same shape for every kind.
+SOURCE_STATES = {
+    "normal": ((110, 110, 110, 255), (160, 160, 160, 255)),
+    "noSignal": ((70, 70, 70, 255), (120, 120, 120, 255)),
+    "signal": ((47, 195, 123, 255), (200, 240, 220, 255)),
+    "red": ((213, 95, 95, 255), (240, 200, 200, 255)),
+    "hover": ((150, 150, 150, 255), (230, 112, 7, 255)),
+}
+SOURCE_FILES = {
+    "VGA": ("VGA.png", "VGA_noSignal.png", "VGA_signal.png", "VGA_red.png", "VGA_hover.png"),
+    "DVI": ("DVI.png", "DVI_noSignal.png", "DVI_signal.png", "DVI_red.png", "DVI_hover.png"),
+    "HDMI": ("HDMI.png", "HDMI_noSignal.png", "HDMI_signal.png", "HDMI_red.png", "HDMI_hover.png"),
+    "DP": ("DP.png", "DP_noSignal.png", "DP_signal.png", "DP_red.png", "DP_hover.png"),
+    "SDI": ("SDI.png", "SDI_noSignal.png", "SDI_signal.png", "SDI_red.png", "SDI_hover.png"),
+    "YPbPr": ("YPbPr.png", "YPbPr_noSignal.png", "YPbPr_signal.png", "YPbPr_red.png", "YPbPr_hover.png"),
+    "USB": ("USB-BBB.png", "USB-BBBNoSignal.png", "USB-BBBsignal.png", "USB-BBB_red.png", "USB-BBB_hover.png"),
+    "HDBaseT": ("HDBaseT.png", "HDBaseT_noSignal.png", "HDBaseT_signal.png", "HDBaseT_red.png",
+                "HDBaseT_hover.png"),
+}
+
+
 def main():
-    out = Path(__file__).resolve().parent.parent / "image" / "main"
+    root = Path(__file__).resolve().parent.parent / "image"
+    out = root / "main"
     for name, draw in (("fan", fan), ("power", power), ("PCB", pcb)):
         png(out / f"icon_{name}_jiankongpeizhi.png", 32, 32, draw)
         png(out / f"icon_{name}_jiankongpeizhi@2x.png", 64, 64, draw)
+    source = root / "source"
+    source.mkdir(exist_ok=True)
+    for files in SOURCE_FILES.values():
+        for state, file in zip(("normal", "noSignal", "signal", "red", "hover"), files):
+            fill, frame = SOURCE_STATES[state]
+            png(source / file, 48, 32, plug(fill, frame))
+    deviceview = root / "deviceview"
+    deviceview.mkdir(exist_ok=True)
+    png(deviceview / "linkline.png", 7, 15, solid((47, 195, 123, 255)))
 
 
 if __name__ == "__main__":

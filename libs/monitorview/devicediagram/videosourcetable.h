@@ -1,0 +1,25 @@
+#pragma once
+
+#include "monitorview_export.h"
+
+#include <QMap>
+#include <QStringList>
+
+// A video input: kind code x 16 + instance (0 the kind itself, 1 to 4 its
+// numbered inputs); 255 means no input.
+using enumVideoSource = int;
+constexpr enumVideoSource NoVideoSource = 255;
+
+// Index of each string in a video-source entry.
+enum VideoSourceField {
+    VideoSourceName = 0,
+    VideoSourceNormalImage = 1,
+    VideoSourceNoSignalImage = 2,
+    VideoSourceSignalImage = 3,
+    VideoSourceRedImage = 4,
+    VideoSourceHoverImage = 5,
+};
+
+// The 65 entries of the video inputs the device cards know: display name
+// and the five pictures. A value without an entry gives an empty list.
+MONITORVIEW_EXPORT QMap<enumVideoSource, QStringList> createSourceMap();
