@@ -6,6 +6,7 @@
 #include "projectrecords.h"
 #include "serializer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -343,6 +344,17 @@ QString namedSceneFileName(const QString &screenName)
         const QByteArray bytes = QString(c).toUtf8();
         for (char byte : bytes)
             encoded += QLatin1Char('%') + QString::number(quint8(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    // File names end at 255 bytes: a long name keeps its start and a hash.
+    if (encoded.toUtf8().size() > 160) {
+        QString cut;
+        for (int i = 0; i < encoded.size() && cut.toUtf8().size() < 120;) {
+            const int step = encoded.at(i) == QLatin1Char('%') ? 3 : (encoded.at(i).isHighSurrogate() ? 2 : 1);
+            cut += encoded.mid(i, step);
+            i += step;
+        }
+        const QByteArray hash = QCryptographicHash::hash(screenName.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+        encoded = cut + QLatin1Char('~') + QString::fromLatin1(hash);
     }
     return SceneFilePrefix + encoded + QStringLiteral("R.xml");
 }

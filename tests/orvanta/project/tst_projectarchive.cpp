@@ -101,6 +101,11 @@ private slots:
             const QString member = ProjectArchive::namedSceneFileName(hostile);
             QVERIFY2(!member.contains(QLatin1Char('/')) && !member.contains(QLatin1String("..")), qPrintable(member));
         }
+        // Long names stay below the file name limit and apart from each other.
+        const QString longA = ProjectArchive::namedSceneFileName(QString(200, QChar(0x5c4f)) + QLatin1Char('a'));
+        const QString longB = ProjectArchive::namedSceneFileName(QString(200, QChar(0x5c4f)) + QLatin1Char('b'));
+        QVERIFY(longA.toUtf8().size() < 255);
+        QVERIFY(longA != longB);
         QCOMPARE(ProjectArchive::sceneSortKey(QStringLiteral("SceneInfo_12.xml")), 12);
         QCOMPARE(ProjectArchive::sceneSortKey(QStringLiteral("SceneInfo_LeftR.xml")), 0);
     }
@@ -401,7 +406,7 @@ private slots:
                                          << badName;
         QTest::newRow("scene path leaves")
             << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
-            << QByteArray("<ProjectConfig><SceneConfig><Path>../../etc/hosts</Path></SceneConfig></ProjectConfig>")
+            << QByteArray("<ProjectConfig><SceneConfig><Path>../victim.xml</Path></SceneConfig></ProjectConfig>")
             << refused;
         QTest::newRow("scene name with slash")
             << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
@@ -438,6 +443,9 @@ private slots:
             } else {
                 builder.add(member, content);
             }
+            // Files where a stored path would reach, so that only the checks refuse.
+            if (content.contains("a/SceneInfo_1.xml"))
+                builder.add(QStringLiteral("a/SceneInfo_1.xml"), QByteArray("<SceneInfo/>"));
             QVERIFY(builder.close());
             if (member == QLatin1String("truncate"))
                 QVERIFY(QFile(archive).resize(QFileInfo(archive).size() - 30));
@@ -445,6 +453,7 @@ private slots:
                 QVERIFY(ArchiveBuilder::declareSize(archive, 0xFFFFFF00u));
         }
         writeFile(SignalFiles::tovelConfigFilePath(), "<Tovel>current</Tovel>");
+        writeFile(QDir::tempPath() + QStringLiteral("/victim.xml"), "<SceneInfo/>");
         const QStringList tempBefore = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         FakeScreens screens;
