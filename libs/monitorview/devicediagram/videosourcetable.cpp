@@ -54,7 +54,7 @@ QMap<enumVideoSource, QStringList> createSourceMap()
             QString name = QLatin1String(kind.name);
             if (instance > 0)
                 name += QString::number(instance);
-            map.insert(kind.code * 16 + instance,
+            map.insert(enumVideoSource(kind.code * 16 + instance),
                        {name, sourceImage(kind.images->normal), sourceImage(kind.images->noSignal),
                         sourceImage(kind.images->signal), sourceImage(kind.images->red),
                         sourceImage(kind.images->hover)});

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "devicecapability.h" // enumVideoSource
 #include "monitorview_export.h"
 
 #include <QMap>
 #include <QStringList>
 
-// A video input: kind code x 16 + instance (0 the kind itself, 1 to 4 its
+// A video input is kind code x 16 + instance (0 the kind itself, 1 to 4 its
 // numbered inputs); 255 means no input.
-using enumVideoSource = int;
-constexpr enumVideoSource NoVideoSource = 255;
+constexpr enumVideoSource NoVideoSource = enumVideoSource(255);
 
 // Index of each string in a video-source entry.
 enum VideoSourceField {

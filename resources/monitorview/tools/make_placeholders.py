@@ -110,6 +110,29 @@ def main():
     deviceview = root / "deviceview"
     deviceview.mkdir(exist_ok=True)
     png(deviceview / "linkline.png", 7, 15, solid((47, 195, 123, 255)))
+    # Output ports, 22 x 18: the default set and the one of model 29442.
+    ports = {
+        "portonline": (47, 195, 123, 255),
+        "portnormal": (120, 120, 120, 255),
+        "backPortEnable": (60, 160, 220, 255),
+        "netportBackupNormal": (90, 110, 130, 255),
+        "offLinePort": (213, 95, 95, 255),
+        "icon_backSucess": (47, 195, 123, 255),
+    }
+    for name, colour in ports.items():
+        png(deviceview / f"{name}.png", 22, 18, plug(colour, (200, 200, 200, 255)))
+        png(deviceview / f"{name}_s1.png", 22, 18, plug(colour, (240, 240, 120, 255)))
+    # Role buttons, 16 x 111.
+    roles = {
+        "mainDevice": (230, 112, 7, 255),
+        "backDevice": (60, 160, 220, 255),
+        "normalDevice": (99, 99, 99, 255),
+    }
+    for name, colour in roles.items():
+        png(deviceview / f"{name}_normal.png", 16, 111, solid(colour))
+        png(deviceview / f"{name}_hover.png", 16, 111, solid(tuple(min(255, c + 40) for c in colour[:3]) + (255,)))
+    for name in ("mainDevice", "backDevice"):
+        png(deviceview / f"{name}_disabled.png", 16, 111, solid((70, 70, 70, 255)))
 
 
 if __name__ == "__main__":

@@ -48,7 +48,7 @@ void TestDeviceDiagramWidgets::videoSourceTable()
     QFETCH(QString, name);
     QFETCH(QString, noSignalImage);
     const QMap<enumVideoSource, QStringList> map = createSourceMap();
-    const QStringList entry = map.value(value);
+    const QStringList entry = map.value(enumVideoSource(value));
     if (name.isEmpty()) {
         QVERIFY(entry.isEmpty());
         return;

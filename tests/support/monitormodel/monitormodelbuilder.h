@@ -92,4 +92,45 @@ inline DeviceModelData *device(const QString &port, int index, int modelId, int 
     return record;
 }
 
+// Gives the device one port status per entry of results (port 1 first);
+// the ports numbered in redundantPorts are marked as switched to backup.
+inline void setPortStatus(DeviceModelData *device, const QList<int> &results, const QList<int> &redundantPorts = {})
+{
+    QList<NetPortHotBackupStatus *> list;
+    for (int i = 0; i < results.size(); ++i) {
+        auto *status = new NetPortHotBackupStatus;
+        status->setResultType(results.at(i));
+        status->setIsRedundant(redundantPorts.contains(i + 1));
+        list.append(status);
+    }
+    device->setLsNetPortRedundancyStatus(list);
+}
+
+inline BackInfoModelData *relation(int masterDevice, int masterPort, int slaveDevice, int slavePort)
+{
+    auto *record = new BackInfoModelData;
+    record->setMstDevice(masterDevice);
+    record->setMstPort(masterPort);
+    record->setSlvDevice(slaveDevice);
+    record->setSlvPort(slavePort);
+    return record;
+}
+
+// The backup relations of one communication port in the controller's
+// sending-card model (port indexes counted from 0, as the model holds them).
+inline void setPortRelations(MonitorStoreController *controller, const QString &port,
+                             QList<BackInfoModelData *> relations)
+{
+    SendCardModelData *model = controller->getSendCardModelData();
+    QMap<QString, SendCardPortModelData *> ports = model->getMapModelSendCardPort();
+    SendCardPortModelData *record = ports.value(port);
+    if (!record) {
+        record = new SendCardPortModelData;
+        record->setStrCommPortName(port);
+        ports.insert(port, record);
+        model->setMapModelSendCardPort(ports, false);
+    }
+    record->setListModelSendCardRedundancy(relations);
+}
+
 } // namespace MonitorModelBuilder
