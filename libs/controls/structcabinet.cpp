@@ -34,6 +34,15 @@ bool StructCabinet::operator==(const StructCabinet &o) const
            && uiSize == o.uiSize && uiHsize == o.uiHsize && pointSpace == o.pointSpace;
 }
 
+bool StructCabinet::operator<(const StructCabinet &o) const
+{
+    if (deviceId != o.deviceId)
+        return deviceId < o.deviceId;
+    if (portId != o.portId)
+        return portId < o.portId;
+    return commPortName < o.commPortName;
+}
+
 QByteArray StructCabinet::encode() const
 {
     QByteArray bytes;

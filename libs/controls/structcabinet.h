@@ -37,6 +37,9 @@ struct CONTROLS_EXPORT StructCabinet
 
     bool operator==(const StructCabinet &other) const;
     bool operator!=(const StructCabinet &other) const { return !(*this == other); }
+    // Port identity as a map key: device index, then output port index, then
+    // communication port name, so equal indexes on two links stay two ports.
+    bool operator<(const StructCabinet &other) const;
 
     // The drag format of a cabinet group.
     static const QString mimeFormat;  // "CabinetInfo"
