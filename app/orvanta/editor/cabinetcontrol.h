@@ -1,0 +1,198 @@
+#pragma once
+
+#include "editortypes.h"
+
+#include <QColor>
+#include <QGraphicsPolygonItem>
+#include <QMap>
+#include <QObject>
+
+class CabinetControl;
+class CabinetInfo;
+class LineControl;
+class RotationCenterControl;
+
+// The mark in the middle of a cabinet: circle, start triangle or end square;
+// a press on it starts a connection line.
+class CabinetCenterControl : public QGraphicsItem
+{
+public:
+    explicit CabinetCenterControl(const QSizeF &size);
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return EditorItem::CabinetCenter; }
+
+    void setParent(QGraphicsItem *parent);
+    void setParentSize(const QSizeF &size);
+    void setStartPointFlag(bool on) { m_start = on; }
+    void setEndPointFlag(bool on) { m_end = on; }
+    bool startPointFlag() const { return m_start; }
+    bool endPointFlag() const { return m_end; }
+    void GetWidthCurr(bool hovered);
+    double currentWidth() const { return m_width; }
+    CabinetControl *cabinet() const { return m_cabinet; }
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QPointF m_basePos;
+    double m_normalWidth = 14;
+    double m_hoverWidth = 30;
+    double m_width = 14;
+    double m_largestWidth = 14;
+    CabinetControl *m_cabinet = nullptr;
+    bool m_end = false;
+    bool m_start = false;
+    double m_scale = 1.0;
+};
+
+// One cabinet on a screen canvas; owns its record.
+class CabinetControl : public QObject, public QGraphicsPolygonItem
+{
+    Q_OBJECT
+public:
+    explicit CabinetControl(CabinetType kind = CabinetRect);
+    CabinetControl(CabinetType kind, CabinetInfo *info);
+    ~CabinetControl() override;
+
+    int type() const override { return EditorItem::Cabinet; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    CabinetControl *clone() const;
+    CabinetInfo *cabinetInfo() const { return m_info; }
+    void setCabinetWidth(double width);
+    void setCabinetHeight(double height);
+    double getCabinetWidth() const { return m_width; }
+    double getCabinetHeight() const { return m_height; }
+    void setDeviceData(const StructCabinet &port, int connectIndex);
+    void setOnline(bool online);
+    bool getIsOnline() const;
+    bool getShowOnline() const { return m_showOnline; }
+    void setBeaconStatus(bool on) { m_beacon = on; }
+    void setDragEnter(bool on);
+    void filterDragLeaveEvent(bool keep) { m_keepHighlight = keep; }
+    bool isDragTarget() const { return m_dragTarget; }
+
+    void addLine(LineControl *in, LineControl *out);
+    void deleteLine(bool in, bool out);
+    LineControl *getLineIn() const { return m_lineIn; }
+    LineControl *getLineOut() const { return m_lineOut; }
+    bool hasLine() const { return m_lineIn || m_lineOut; }
+    bool hasLineIn() const { return m_lineIn; }
+    bool hasLineOut() const { return m_lineOut; }
+    void updateLine();
+
+    void setHasGroup(bool inGroup) { m_inGroup = inGroup; }
+    bool hasGroup() const { return m_inGroup; }
+    void setDeviceItem(QGraphicsItem *frame) { m_device = frame; }
+    QGraphicsItem *getDeviceItem() const { return m_device; }
+    void setIsSettingOffset(bool on) { m_settingOffset = on; }
+    bool isSettingOffset() const { return m_settingOffset; }
+    RotationCenterControl *getRotationCenterControl() const { return m_rotationCenter; }
+    void setPtCenter(const QPointF &scenePoint);
+    QPointF getPtCenter() const { return m_ptCenter; }
+    void setAngleOld(const double &angle) { m_angleOld = angle; }
+    double getAngleOld() const { return m_angleOld; }
+    void setAngleBeforeGroupRation(const double &angle) { m_angleBeforeGroup = angle; }
+    double getAngleBeforeGroupRation() const { return m_angleBeforeGroup; }
+    void setRectControl(const QRectF &rect) { m_limitRect = rect; }
+    QRectF getRectControl() const { return m_limitRect; }
+    double getScale() const { return m_scale; }
+    double movingMargin() const { return m_movingMargin; }
+    bool showsReceiveInfo() const { return m_showReceive; }
+    // Point size of the chain number at the current view scale.
+    int labelPointSize() const;
+    // The fill and border colours of a port; invalid for an unknown port.
+    static QColor portFillColor(int port);
+    static QColor portBorderColor(int port);
+
+    CabinetCenterControl *m_centerControl = nullptr;
+    static double m_staticZValue;
+
+public slots:
+    void sendinfoVisableChanged(bool on);
+    void receiveInfoVisableChanged(bool on);
+    void netportInfoVisableChanged(bool on);
+    void setShowOnlineState(bool on) { m_showOnline = on; }
+    void setSnaptoGrid(bool on) { m_snapToGrid = on; }
+    void setSnaptoCabinet(bool on) { m_snapToCabinet = on; }
+    void setSetpofGrid(int step) { m_moveStep = step; }
+    void setWidthOfGrid(int width) { m_gridWidth = width; }
+    void setHeightOfGrid(int height) { m_gridHeight = height; }
+    void setScale(double scale);
+    void slot_sysLanguageChanged(void *object, QString language);
+    void slot_updateItemCallapse(bool moving);
+
+signals:
+    void cabinetmousePress(QGraphicsItem *cabient);
+    void cabinetSelectedChanged(QGraphicsItem *cabinet, bool bselected);
+    void cabinetPositionChanged(QGraphicsItem *cabinet = nullptr);
+    void cabinetLineHightLight(QGraphicsItem *cabinet);
+    void cabinetCenterPress(QGraphicsItem *cabinet);
+    void positionChange();
+    void moveCabinetSignal(CabinetControl *cabinet, QPointF oldPos);
+    void cabinetDragEnterSignal(QGraphicsItem *cabient, bool bEnter, int count);
+    void cabinetDropSignal(QGraphicsItem *cabinet, StructCabinet data);
+    void cabinetDBClick(QGraphicsItem *cabinet);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+
+private:
+    void initialise(CabinetType kind);
+    void showRotationCentreForSelection(bool selected);
+
+    double m_zValue = m_staticZValue;
+    float m_movingMargin = 0;
+    double m_baseLabelSize = 16;
+    bool m_beacon = false;
+    CabinetType m_kind = CabinetRect;
+    QGraphicsItem *m_device = nullptr;
+    CabinetInfo *m_info = nullptr;
+    bool m_online = false;
+    bool m_showOnline = false;
+    bool m_showSend = false;
+    bool m_showReceive = false;
+    bool m_showPort = false;
+    bool m_snapToCabinet = false;
+    bool m_snapToGrid = false;
+    double m_width = 128;
+    double m_height = 128;
+    int m_moveStep = 10;
+    int m_gridWidth = 10;
+    int m_gridHeight = 10;
+    LineControl *m_lineIn = nullptr;
+    LineControl *m_lineOut = nullptr;
+    QMetaObject::Connection m_lineInConnection;
+    QMetaObject::Connection m_lineOutConnection;
+    bool m_pressed = false;
+    bool m_moved = false;
+    QPointF m_pressPos;
+    bool m_dragTarget = false;
+    bool m_doubleClicked = false;
+    bool m_keepHighlight = false;
+    bool m_inGroup = false;
+    bool m_settingOffset = false;
+    QRectF m_limitRect = QRectF(0, 0, 30000, 30000);
+    double m_scale = 1.0;
+    QString m_language;
+    RotationCenterControl *m_rotationCenter = nullptr;
+    QPointF m_ptCenter;
+    double m_angleOld = 0;
+    double m_angleBeforeGroup = 0;
+};

@@ -1,0 +1,504 @@
+#include "devicecontrol.h"
+
+#include "cabinetcontrol.h"
+
+#include "cabinetinfo.h"
+#include "commonfunction.h"
+#include "devicebaseinfo.h"
+#include "devicecapability.h"
+#include "devicecapabilitycollection.h"
+#include "capabilityproperty.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QIcon>
+#include <QtMath>
+
+namespace {
+
+constexpr double kLabelMargin = 50;
+constexpr double kTitleGap = 30;
+
+DeviceCapability *capabilityOf(int modelId)
+{
+    DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
+    if (!collection)
+        return nullptr;
+    const auto map = collection->getDeviceCapMap();
+    for (DeviceCapability *record : map) {
+        if (record && record->ModelID == modelId)
+            return record;
+    }
+    return nullptr;
+}
+
+CabinetControl *asCabinet(QGraphicsItem *item)
+{
+    return item && item->type() == EditorItem::Cabinet ? static_cast<CabinetControl *>(item) : nullptr;
+}
+
+QList<CabinetInfo *> recordsOf(const QList<QGraphicsItem *> &items)
+{
+    QList<CabinetInfo *> records;
+    for (QGraphicsItem *item : items) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            records.append(cabinet->cabinetInfo());
+    }
+    return records;
+}
+
+} // namespace
+
+DeviceBtnItem::DeviceBtnItem(QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+{
+    setAcceptHoverEvents(true);
+}
+
+QRectF DeviceBtnItem::boundingRect() const
+{
+    return QRectF(0, 0, m_side / m_scale, m_side / m_scale);
+}
+
+void DeviceBtnItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QIcon icon(m_images[0]);
+    if (icon.isNull())
+        painter->drawRect(boundingRect());
+    else
+        icon.paint(painter, boundingRect().toRect());
+}
+
+void DeviceBtnItem::setDeviceBtnItemImg(const QString &normal, const QString &hover, const QString &pressed)
+{
+    m_images[0] = normal;
+    m_images[1] = hover;
+    m_images[2] = pressed;
+    update();
+}
+
+void DeviceBtnItem::setCurrentScale(double scale)
+{
+    prepareGeometryChange();
+    m_scale = scale > 0 ? scale : 1.0;
+}
+
+void DeviceBtnItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+void DeviceBtnItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (boundingRect().contains(event->pos()))
+        emit signal_itemClicked();
+}
+
+DeviceControl::DeviceControl(unsigned short index, DeviceBaseInfo *device, const QString &name)
+    : m_index(index), m_name(name)
+{
+    m_device = new DeviceBaseInfo;
+    if (device)
+        *m_device = *device;
+    DeviceCapability *capability = capabilityOf(m_device->getDevModelID());
+    m_name = (capability ? capability->Name : QString()) + QLatin1Char('-')
+             + QString::number(int(m_device->getDeviceID()) + 1);
+    if (capability && capability->m_sendProperty)
+        m_groupSize = QSize(capability->m_sendProperty->Width, capability->m_sendProperty->Height);
+    else
+        m_groupSize = QSize(1920, 1080);
+
+    setFlag(ItemClipsToShape, true);
+    setFlag(ItemIsMovable, true);
+    setFlag(ItemSendsGeometryChanges, true);
+    setFlag(ItemIsSelectable, false);
+    setAcceptHoverEvents(true);
+
+    m_font = QFont(QStringLiteral("Calibri"));
+    m_font.setPointSize(12);
+    m_textHeight = QFontMetrics(m_font).height();
+    m_title = new QGraphicsTextItem(this);
+    m_title->setFont(m_font);
+    const QFontMetrics metrics(m_font);
+    m_title->setPlainText(m_name);
+    if (m_title->boundingRect().width() >= 200) {
+        int sum = 0, cut = 0;
+        for (; cut < m_name.size(); ++cut) {
+            sum += metrics.horizontalAdvance(m_name.at(cut));
+            if (sum >= 185)
+                break;
+        }
+        m_title->setPlainText(m_name.left(cut) + QStringLiteral("..."));
+        m_title->setToolTip(m_name);
+    }
+    m_title->setDefaultTextColor(m_normalColor);
+    m_title->setVisible(!m_name.isEmpty());
+
+    m_button = new DeviceBtnItem(this);
+    if (supportsRotation()) {
+        m_button->setDeviceBtnItemImg(QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_normal.svg"),
+                                      QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_hover.svg"),
+                                      QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_pressed.svg"));
+        m_button->setToolTip(tr("旋转"));
+    } else {
+        m_button->setDeviceBtnItemImg(QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_normal.svg"),
+                                      QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_hover.svg"),
+                                      QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_pressed.svg"));
+        m_button->setToolTip(tr("偏移"));
+    }
+    m_button->setCurrentScale(m_scale);
+    connect(m_button, &DeviceBtnItem::signal_itemClicked, this, &DeviceControl::slot_enterEidtMode);
+    for (auto &line : m_lines)
+        line = new QGraphicsLineItem(this);
+    setZValue(double(float(0.1)));
+    setVisible(true);
+}
+
+DeviceControl::~DeviceControl()
+{
+    delete m_device;
+}
+
+bool DeviceControl::supportsRotation() const
+{
+    return CommonFunction::isDeviceSurpportRotation(m_device->getDevModelID());
+}
+
+QRectF DeviceControl::boundingRect() const
+{
+    const double m = 2 * m_textHeight;
+    return m_area.adjusted(-m, -m, m, m);
+}
+
+QPainterPath DeviceControl::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void DeviceControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    m_mirror = painter->worldTransform().m11();
+    const QPen pen(QBrush(Qt::lightGray), 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
+    const double x = m_area.x(), y = m_area.y(), w = m_area.width(), h = m_area.height();
+    const QLineF edges[4] = {QLineF(x, y, x + w, y), QLineF(x + w, y, x + w, y + h), QLineF(x + w, y + h, x, y + h),
+                             QLineF(x, y + h, x, y)};
+    for (int i = 0; i < 4; ++i) {
+        m_lines[i]->setPen(pen);
+        if (m_lines[i]->line() != edges[i])
+            m_lines[i]->setLine(edges[i]);
+    }
+    if (m_labelsDirty) {
+        m_labelsDirty = false;
+        updateInfoPos();
+    }
+    if (m_editMode) {
+        painter->setOpacity(0.7);
+        painter->fillRect(m_area, Qt::white);
+    }
+}
+
+void DeviceControl::writeOffsetToCabinets()
+{
+    for (QGraphicsItem *item : qAsConst(m_cabinets)) {
+        if (CabinetControl *cabinet = asCabinet(item)) {
+            cabinet->cabinetInfo()->setOffsetX(m_offset.x());
+            cabinet->cabinetInfo()->setOffsetY(m_offset.y());
+        }
+    }
+}
+
+void DeviceControl::addToDevice(QGraphicsItem *item)
+{
+    CabinetControl *cabinet = asCabinet(item);
+    if (!cabinet || cabinet->getDeviceItem())
+        return;
+    cabinet->setDeviceItem(this);
+    cabinet->cabinetInfo()->setOffsetX(m_offset.x());
+    cabinet->cabinetInfo()->setOffsetY(m_offset.y());
+    m_cabinets.append(item);
+    QPointF p = item->scenePos();
+    if (qAbs(cabinet->cabinetInfo()->getRotationAngle()) > 0.000001)
+        p = CommonFunction::getCabinetsRectRegionWithoutRotation({cabinet->cabinetInfo()}).topLeft();
+    // An explicit flag: a cabinet at 0 is a real corner.
+    if (!m_minPosSet) {
+        m_minPos = p;
+        m_minPosSet = true;
+    } else {
+        m_minPos = QPointF(qMin(m_minPos.x(), p.x()), qMin(m_minPos.y(), p.y()));
+    }
+    updateRectArea();
+    connect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged,
+            Qt::UniqueConnection);
+    updatePosition(nullptr);
+}
+
+void DeviceControl::removeFromDevice(QGraphicsItem *item)
+{
+    if (!m_cabinets.removeOne(item))
+        return;
+    if (CabinetControl *cabinet = asCabinet(item)) {
+        cabinet->setDeviceItem(nullptr);
+        disconnect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged);
+    }
+    updatePosition(nullptr);
+}
+
+void DeviceControl::cabinetPosChanged(QGraphicsItem *cabinet)
+{
+    m_labelsDirty = true;
+    updatePosition(cabinet);
+}
+
+void DeviceControl::updatePosition(QGraphicsItem *item)
+{
+    if (!item) {
+        if (m_cabinets.isEmpty() || !m_cabinets.first())
+            return;
+        item = m_cabinets.first();
+    }
+    CabinetControl *first = asCabinet(item);
+    if (!first || first->cabinetInfo()->getUnConnectID() == 65535)
+        return;
+    auto offsetFrom = [this](const QPointF &minPos) {
+        const QPointF d = minPos - m_area.topLeft();
+        m_offset = QPoint(d.x() < 0 ? 0 : int(d.x()), d.y() < 0 ? 0 : int(d.y()));
+    };
+    if (supportsRotation()) {
+        if (m_pressed) {
+            setPos(0, 0);
+            updateInfoPos();
+            return;
+        }
+        m_minPos = CommonFunction::getCabinetsRectRegionWithoutRotation(recordsOf(m_cabinets)).topLeft();
+        if (m_editMode) {
+            offsetFrom(m_minPos);
+            writeOffsetToCabinets();
+            return;
+        }
+        prepareGeometryChange();
+        m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+    } else if (!m_editMode) {
+        QPointF minPos(first->cabinetInfo()->getPosX(), first->cabinetInfo()->getPosY());
+        for (QGraphicsItem *member : qAsConst(m_cabinets)) {
+            if (CabinetControl *cabinet = asCabinet(member)) {
+                minPos.setX(qMin(minPos.x(), cabinet->cabinetInfo()->getPosX()));
+                minPos.setY(qMin(minPos.y(), cabinet->cabinetInfo()->getPosY()));
+            }
+        }
+        m_minPos = minPos;
+        prepareGeometryChange();
+        m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+    } else {
+        m_minPos = CommonFunction::getCabinetsRectRegion(recordsOf(m_cabinets)).topLeft();
+        offsetFrom(m_minPos);
+    }
+    setPos(0, 0);
+    updateInfoPos();
+    writeOffsetToCabinets();
+}
+
+void DeviceControl::updateRectArea()
+{
+    prepareGeometryChange();
+    m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+    updateInfoPos();
+}
+
+void DeviceControl::setPtOffset(const QPoint &offset)
+{
+    m_offset = offset;
+    updateRectArea();
+}
+
+void DeviceControl::setSzGroup(const QSize &size)
+{
+    m_groupSize = size;
+    updateRectArea();
+}
+
+bool DeviceControl::isAllSelected() const
+{
+    for (QGraphicsItem *item : m_cabinets) {
+        if (item->type() == EditorItem::Cabinet && !item->isSelected())
+            return false;
+    }
+    return true;
+}
+
+QList<QRectF> DeviceControl::getEdgeRects() const
+{
+    const double e = m_edgeWidth, x = m_area.x(), y = m_area.y(), w = m_area.width(), h = m_area.height();
+    return {QRectF(x - e, y - e, w + 2 * e, e), QRectF(x - e, y + h, w + 2 * e, e), QRectF(x - e, y, e, h),
+            QRectF(x + w, y, e, h)};
+}
+
+bool DeviceControl::isCurrPosInEdgeRegion(const QPointF &pos, const QList<QRectF> &rects) const
+{
+    for (const QRectF &r : rects) {
+        if (r.contains(pos))
+            return true;
+    }
+    return false;
+}
+
+void DeviceControl::setCabinetsSelectedInCurrDevice(bool select)
+{
+    if (scene())
+        scene()->clearSelection();
+    for (QGraphicsItem *item : qAsConst(m_cabinets))
+        item->setSelected(true);
+    if (!select)
+        setZValue(0.1);
+}
+
+void DeviceControl::showDevice(bool visible, bool selectCabinets)
+{
+    if (scene())
+        scene()->clearSelection();
+    setVisible(visible);
+    setCabinetsSelectedInCurrDevice(selectCabinets);
+    if (selectCabinets)
+        emit signal_selectCabinetsInDevice(this);
+}
+
+void DeviceControl::setCurrentScale(double scale)
+{
+    m_scale = scale;
+    if (m_button) {
+        m_button->setCurrentScale(scale);
+        updateInfoPos();
+    }
+}
+
+void DeviceControl::setDeviceInfo(DeviceBaseInfo *device)
+{
+    if (device)
+        *m_device = *device;
+}
+
+void DeviceControl::updateInfoPos()
+{
+    if (!m_title || !m_button)
+        return;
+    const double s = qAbs(m_mirror) > 0 ? qAbs(m_mirror) : 1.0;
+    m_title->setRotation(0);
+    m_title->resetTransform();
+    m_button->setRotation(0);
+    m_button->resetTransform();
+    const double label = s >= 1 ? (2 + m_textHeight) * s : (2 + m_textHeight) / s;
+    m_edgeWidth = label;
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSize(qMax(1, int(std::floor((s >= 1 ? 12 * s : 12 / s) + 0.5))));
+    m_title->setFont(font);
+    const double x = m_area.x(), y = m_area.y(), h = m_area.height();
+    const double tw = m_title->boundingRect().width(), bh = m_button->boundingRect().height();
+    const double left = x >= kLabelMargin ? x : kLabelMargin;
+    if (y >= kLabelMargin) {
+        m_title->setPos(left, x >= kLabelMargin ? y - label - 2 : y - label);
+        m_button->setPos(left + tw + kTitleGap, y - bh);
+    } else {
+        m_title->setPos(left, y + h);
+        m_button->setPos(left + tw + kTitleGap, y + h);
+    }
+    if (m_mirror < 0) {
+        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_title), static_cast<QGraphicsItem *>(m_button)}) {
+            const double half = item->boundingRect().width() / 2;
+            QTransform t;
+            t.translate(half, 0);
+            t.rotate(180, Qt::YAxis);
+            t.translate(-half, 0);
+            item->setTransform(t);
+        }
+    }
+}
+
+void DeviceControl::slot_enterEidtMode()
+{
+    m_editMode = !m_editMode;
+    emit signal_enterEditMode(this, m_editMode);
+}
+
+void DeviceControl::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    setCursor(Qt::OpenHandCursor);
+}
+
+void DeviceControl::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    setCursor(isCurrPosInEdgeRegion(event->scenePos(), getEdgeRects()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void DeviceControl::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    setCursor(Qt::ArrowCursor);
+    if (m_firstLeave) {
+        m_firstLeave = false;
+        emit signal_setDefaultCursor();
+    }
+}
+
+void DeviceControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = true;
+    m_areaOriginAtPress = m_area.topLeft();
+    for (QGraphicsItem *item : qAsConst(m_cabinets))
+        item->setSelected(false);
+    m_lastScenePos = scenePos();
+    QGraphicsItem *top = scene() ? scene()->itemAt(event->scenePos(), sceneTransform()) : nullptr;
+    if (top && top->type() == EditorItem::Device) {
+        if (isCurrPosInEdgeRegion(event->scenePos(), getEdgeRects())) {
+            setCursor(Qt::ClosedHandCursor);
+        } else {
+            m_pressed = false;
+            event->ignore();
+            return;
+        }
+    }
+    QGraphicsObject::mousePressEvent(event);
+    update();
+}
+
+void DeviceControl::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_editMode) {
+        event->accept();
+        return;
+    }
+    QGraphicsObject::mouseMoveEvent(event);
+    const QPointF current = scenePos();
+    const QPointF delta = current - m_lastScenePos;
+    const QRectF before = m_area;
+    emit signal_deviceCtrlMoving(m_cabinets, delta, m_lastScenePos, current, false);
+    for (QGraphicsItem *item : qAsConst(m_cabinets)) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            cabinet->updateLine();
+    }
+    m_lastScenePos = current;
+    prepareGeometryChange();
+    m_area = before.translated(delta);
+    updateInfoPos();
+}
+
+void DeviceControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    setCursor(Qt::ArrowCursor);
+    m_pressed = false;
+    QGraphicsObject::mouseReleaseEvent(event);
+    m_lastScenePos = scenePos();
+    updatePosition(nullptr);
+    emit signal_deviceCtrlMoveStop(this, m_area.topLeft() - m_areaOriginAtPress, QPointF(0, 0), QPointF(0, 0));
+}
+
+QVariant DeviceControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    m_labelsDirty = true;
+    return QGraphicsObject::itemChange(change, value);
+}

@@ -1,0 +1,46 @@
+#include "editortypes.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+int theApp::m_appViewMode = ViewFront;
+
+double EditorGeometry::normaliseAngle(double d)
+{
+    return d - 360.0 * (std::trunc(d / 360.0) - (d < 0 ? 1.0 : 0.0));
+}
+
+QPointF EditorGeometry::rotatePoint(const QPointF &p, const QPointF &c, double r)
+{
+    const double dx = p.x() - c.x(), dy = p.y() - c.y();
+    return QPointF(c.x() + dx * std::cos(r) - dy * std::sin(r), c.y() + dx * std::sin(r) + dy * std::cos(r));
+}
+
+namespace {
+
+// One path element: no separators, no parent references, no control characters.
+QString plainElement(QString text)
+{
+    for (QChar &ch : text) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') || ch.unicode() < 0x20)
+            ch = QLatin1Char('_');
+    }
+    while (text.contains(QLatin1String("..")))
+        text.replace(QLatin1String(".."), QLatin1String("_"));
+    return text;
+}
+
+} // namespace
+
+QString sceneFileName(const QString &screenName, int sceneIndex)
+{
+    const QString key = screenName.isEmpty() ? QString::number(sceneIndex) : plainElement(screenName) + QLatin1Char('R');
+    return QStringLiteral("SceneInfo_") + key + QStringLiteral(".xml");
+}
+
+QString cabinetPackagePath(const QString &factory, const QString &name, int width, int height)
+{
+    return QStringLiteral("/Cabinets") + QLatin1Char('/')
+           + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(plainElement(factory), plainElement(name)).arg(width).arg(height);
+}

@@ -1,0 +1,1248 @@
+#include "screenscene.h"
+
+#include "cabinetcontrol.h"
+#include "devicecontrol.h"
+#include "editorcommands.h"
+#include "groupcontrol.h"
+#include "linecontrol.h"
+#include "rotationcontrols.h"
+#include "scenefile.h"
+#include "selectrectcontrol.h"
+
+#include "cabinetinfo.h"
+#include "commonfunction.h"
+#include "devicebaseinfo.h"
+
+#include <QAction>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QMap>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const char kMenuStyle[] =
+    "QMenu{background-color:rgb(53,56,62);color: rgb(230,230,230);border: 1px solid rgb(30,30,34);}"
+    "QMenu::item{padding: 5px 18px 5px 18px;background-color:rgb(53,56,62);}"
+    "QMenu:item:disabled{color:rgb(76,76,76);}QMenu::item:selected{background:rgb(230,112,7);}"
+    "QMenu::indicator{width: 18px;height: 18px;}"
+    "QMenu::indicator:exclusive:checked{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+    "QMenu::indicator:exclusive:checked:selected{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
+    "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
+
+ScreenScene::PortCardsQuery &portCardsQuery()
+{
+    static ScreenScene::PortCardsQuery query;
+    return query;
+}
+
+CabinetControl *asCabinet(QGraphicsItem *item)
+{
+    return item && item->type() == EditorItem::Cabinet ? static_cast<CabinetControl *>(item) : nullptr;
+}
+
+} // namespace
+
+unsigned int ScreenScene::m_staticGroup = 0;
+QGraphicsItem *ScreenScene::m_staticDragItem = nullptr;
+
+void ScreenScene::resetProcessState()
+{
+    m_staticGroup = 0;
+    m_staticDragItem = nullptr;
+    theApp::m_appViewMode = ViewFront;
+}
+
+void ScreenScene::setPortCardsQuery(PortCardsQuery query)
+{
+    portCardsQuery() = std::move(query);
+}
+
+ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath, bool)
+    : QGraphicsScene(nullptr), m_sceneIndex(sceneIndex)
+{
+    qRegisterMetaType<SceneMode>("SceneMode");
+    qRegisterMetaType<OperateDeviceItemStatus>("OperateDeviceItemStatus");
+    qRegisterMetaType<StructCabinet>("StructCabinet");
+    // The current port exists before a scene file is read.
+    m_currDeviceInfo = new DeviceBaseInfo;
+    initialScene(sceneFilePath);
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    clearSelection();
+    m_selectedItems.clear();
+}
+
+void ScreenScene::initialScene(const QString &path)
+{
+    m_sceneInfo = createSceneInfo();
+    m_sceneInfo->setParent(this);
+    m_sceneInfo->ScnenIndex = m_sceneIndex;
+    m_cabinets.clear();
+    m_currDeviceResolution = QSize(1920, 1080);
+    m_sceneUuid = QUuid::createUuid();
+    createActions();
+    createMenus();
+    m_sceneMenu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    m_cabinetMenu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setUndoLimit(1000);
+    m_groupItemSet = new QSet<QGraphicsItem *>;
+    m_opacityControl = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));
+    myAddItem(m_opacityControl, true);
+    m_opacityControl->hide();
+    m_opacityControl->setShowArrow(m_autoLine);
+    connect(this, &ScreenScene::signal_sysLanguageChanged, m_opacityControl, &OpacityControl::slot_sysLanguageChanged);
+    m_selectRectControl = new CabinetsSelectRectControl;
+    m_selectRectControl->setPos(-1000, -1000);
+    myAddItem(m_selectRectControl, true);
+    m_copiedItems.clear();
+    m_selectedItems.clear();
+    m_pastePos = QPointF(0, 0);
+    initialSceneData(path);
+    m_beaconTimer = new QTimer;
+    connect(m_beaconTimer, &QTimer::timeout, this, &ScreenScene::slot_beaconStatusChanged);
+    m_showLineCtrl = true;
+}
+
+void ScreenScene::initialSceneData(const QString &path)
+{
+    m_sceneMode = SceneModeNormal;
+    if (!path.isEmpty())
+        readSceneConfig(path);
+}
+
+ScreenScene::~ScreenScene()
+{
+    // Nothing reports back while the canvas goes away.
+    blockSignals(true);
+    clearSelection();
+    m_lineFromCabinet = nullptr;
+    m_tempLine = nullptr;
+    delete m_groupItemSet;
+    delete m_sceneMenu;
+    delete m_cabinetMenu;
+    delete m_currDeviceInfo;
+    delete m_selectRectControl;
+    delete m_opacityControl;
+    while (!m_groups.isEmpty()) {
+        GroupControl *group = m_groups.first();
+        const auto members = group->getCabinets();
+        for (QGraphicsItem *cabinet : members)
+            group->removeCabinetFromGroup(cabinet);
+        myRemoveItem(group, true);
+        m_groups.removeOne(group);
+        delete group;
+    }
+    while (!m_cabinets.isEmpty())
+        delete m_cabinets.takeFirst();
+    const auto copied = m_copiedItems;
+    for (QGraphicsItem *item : copied) {
+        m_copiedItems.removeOne(item);
+        if (item->type() == EditorItem::Cabinet)
+            delete item;
+    }
+    m_beaconTimer->stop();
+    m_beaconTimer->disconnect();
+    delete m_beaconTimer;
+    while (!m_deviceControls.isEmpty())
+        delete m_deviceControls.takeFirst();
+    m_undoStack->clear();
+    delete m_undoStack;
+}
+
+void ScreenScene::setScreenName(const QString &name)
+{
+    m_screenName = name;
+    m_sceneInfo->ScreenName = name;
+    const auto all = items();
+    for (QGraphicsItem *item : all) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            cabinet->cabinetInfo()->setScreenName(name);
+    }
+}
+
+void ScreenScene::changeSceneMode(bool locked)
+{
+    m_sceneMode = locked ? SceneModeLocked : SceneModeNormal;
+    emit changSceneMode(m_sceneMode);
+}
+
+void ScreenScene::showGrid(bool show)
+{
+    m_showGrid = show;
+    update();
+}
+
+void ScreenScene::snapToGrid(bool snap)
+{
+    m_snapToGrid = snap;
+    m_selectRectControl->setSnaptoGrid(snap);
+    emit setSnaptoGrid(snap);
+}
+
+void ScreenScene::snapToCabinet(bool snap)
+{
+    m_snapToCabinet = snap;
+    m_selectRectControl->setSnaptoCabinet(snap);
+    emit setSnaptoCabinet(snap);
+}
+
+void ScreenScene::moveStep(int step)
+{
+    m_moveStep = step;
+    m_selectRectControl->setMoveStep(step);
+    update();
+    emit setMoveStep(step);
+}
+
+void ScreenScene::moveWidth(int width)
+{
+    m_moveWidth = width;
+    m_selectRectControl->setMoveWidth(width);
+    update();
+    emit setMoveWidth(width);
+}
+
+void ScreenScene::moveHeight(int height)
+{
+    m_moveHeight = height;
+    m_selectRectControl->setMoveHeight(height);
+    update();
+    emit setMoveHeight(height);
+}
+
+void ScreenScene::setGridColor(const QColor &color)
+{
+    m_gridColor = color;
+    update();
+}
+
+void ScreenScene::showSendInfo(bool show)
+{
+    m_showSendInfo = show;
+    emit sendInfoVisableChanged(show);
+}
+
+void ScreenScene::showReciveInfo(bool show)
+{
+    m_showReciveInfo = show;
+    emit receiveInfoVisableChanged(show);
+}
+
+void ScreenScene::showNetPortInfo(bool show)
+{
+    m_showNetPortInfo = show;
+    emit netportInfoVisableChanged(show);
+}
+
+void ScreenScene::showOnlineState(bool show)
+{
+    m_showOnlineState = show;
+    emit onlineStateVisableChanged(show);
+    update();
+}
+
+void ScreenScene::setAutoLine(bool autoLine)
+{
+    m_autoLine = autoLine;
+    if (m_opacityControl)
+        m_opacityControl->setShowArrow(autoLine);
+}
+
+void ScreenScene::showLineCtrl(bool show)
+{
+    m_showLineCtrl = show;
+}
+
+void ScreenScene::viewScaleChanged(qreal scale)
+{
+    if (m_showGrid)
+        m_gridDrawable = m_moveWidth * scale >= 5.0 && m_moveHeight * scale >= 5.0;
+    if (QAction *restore = actionByText(QStringLiteral("画布 1:1")))
+        restore->setEnabled(scale != 1.0);
+    if (m_currDeviceItem)
+        m_currDeviceItem->slot_recalculateInfoPos();
+}
+
+void ScreenScene::setScale(double scale)
+{
+    m_scale = scale;
+    emit signal_viewScaleChanged(scale);
+    for (DeviceControl *device : qAsConst(m_deviceControls))
+        device->setCurrentScale(scale);
+}
+
+void ScreenScene::setViewToFront(bool front)
+{
+    m_viewToFront = front;
+    update();
+    if (m_deviceControls.isEmpty())
+        m_currDeviceItem = nullptr;
+    else if (m_currDeviceItem)
+        m_currDeviceItem->slot_recalculateInfoPos();
+}
+
+void ScreenScene::screenDataChanged()
+{
+    if (m_isKeyPressed || !m_isKeyReleased || m_isDeviceCtrlMoving)
+        return;
+    updateOperateDeviceCtrl();
+    emit signal_screenDataChanged();
+}
+
+void ScreenScene::sceneHasChanged()
+{
+    emit sceneHasChangedSignal(this);
+    if (m_isKeyPressed || !m_isKeyReleased)
+        return;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    int cabinetCount = 0;
+    QList<GroupControl *> groups;
+    for (QGraphicsItem *item : selected) {
+        if (item->type() != EditorItem::Cabinet)
+            continue;
+        ++cabinetCount;
+        GroupControl *group = getGroupCurrCabinetBelongsTo(item);
+        if (group && !groups.contains(group))
+            groups.append(group);
+    }
+    for (GroupControl *group : qAsConst(groups)) {
+        const auto members = group->getCabinets();
+        for (QGraphicsItem *member : members) {
+            if (!m_selectedItems.contains(member))
+                return;
+        }
+    }
+    int sum = 0;
+    for (GroupControl *group : qAsConst(groups)) {
+        group->setIsSelected(true);
+        sum += group->getCabinetsCount();
+    }
+    if (cabinetCount == sum && !groups.isEmpty()) {
+        for (GroupControl *group : qAsConst(groups))
+            emit group->signal_groupCabinetsSelect(group);
+    }
+}
+
+void ScreenScene::showProperty()
+{
+    emit showPropertySignal(m_gridColor, m_sceneMode == SceneModeLocked, m_moveWidth, m_moveHeight);
+}
+
+void ScreenScene::restoreView()
+{
+    emit restoreViewSignal();
+}
+
+void ScreenScene::enableScene(bool locked)
+{
+    emit enableViewSignal(locked);
+}
+
+void ScreenScene::setZoomInBtnEnabled(bool enabled)
+{
+    if (QAction *action = actionByText(QStringLiteral("放大")))
+        action->setEnabled(enabled);
+}
+
+void ScreenScene::setZoomOutBtnEnabled(bool enabled)
+{
+    if (QAction *action = actionByText(QStringLiteral("缩小")))
+        action->setEnabled(enabled);
+}
+
+void ScreenScene::slot_shrinkageScence()
+{
+    emit signal_shrinkageScence();
+}
+
+void ScreenScene::slot_shrinkChecked(bool checked)
+{
+    if (QAction *action = actionByText(QStringLiteral("界面收缩")))
+        action->setChecked(checked);
+}
+
+void ScreenScene::undoStackChangedSlot(int)
+{
+    if (m_canAddCount != -1 && m_structCabinet.count <= m_canAddCount)
+        emit addHaveDeviceCabinet(m_structCabinet);
+}
+
+void ScreenScene::clearSceneSelection()
+{
+    clearSelection();
+    m_selectedItems.clear();
+}
+
+void ScreenScene::updateAllCabinetsStatus(bool online)
+{
+    const auto all = items();
+    for (QGraphicsItem *item : all) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            cabinet->setOnline(online);
+    }
+}
+
+void ScreenScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    painter->fillRect(sceneRect(), QColor(91, 96, 106));
+    if (!m_showGrid || !m_gridDrawable || m_moveWidth <= 0 || m_moveHeight <= 0)
+        return;
+    painter->setPen(QPen(m_gridColor, 0));
+    const int extent = 30000 + m_gridMargin;
+    QVector<QLine> lines;
+    lines.reserve(extent / m_moveWidth + extent / m_moveHeight + 2);
+    for (int j = 0; j < extent / m_moveWidth; ++j)
+        lines.append(QLine(j * m_moveWidth, 0, j * m_moveWidth, extent));
+    for (int i = 0; i < extent / m_moveHeight; ++i)
+        lines.append(QLine(0, i * m_moveHeight, extent, i * m_moveHeight));
+    painter->drawLines(lines);
+}
+
+void ScreenScene::myAddItem(QGraphicsItem *item, bool addToScene)
+{
+    if (!item)
+        return;
+    if (addToScene && item->scene() != this)
+        addItem(item);
+    switch (item->type()) {
+    case EditorItem::Cabinet: {
+        auto *cabinet = static_cast<CabinetControl *>(item);
+        addItemRotationCenter(cabinet);
+        cabinet->setPtCenter(cabinet->getRotationCenterControl()->scenePos());
+        break;
+    }
+    case EditorItem::Line: {
+        if (item == m_tempLine)
+            break;
+        auto *line = static_cast<LineControl *>(item);
+        line->setZValue(m_topZValue + 0.001);
+        addCabinetToDevice(line->getFromCabinet());
+        addCabinetToDevice(line->getToCabinet());
+        break;
+    }
+    case EditorItem::Group: {
+        auto *group = static_cast<GroupControl *>(item);
+        if (!m_groups.contains(group))
+            m_groups.append(group);
+        addItemRotationCenter(group);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ScreenScene::myRemoveItem(QGraphicsItem *item, bool removeFromScene)
+{
+    if (!item)
+        return;
+    if (removeFromScene && item->scene() == this)
+        removeItem(item);
+    switch (item->type()) {
+    case EditorItem::Cabinet: {
+        auto *cabinet = static_cast<CabinetControl *>(item);
+        if (m_lineFromCabinet == cabinet)
+            m_lineFromCabinet = nullptr;
+        if (m_lineToCabinet == cabinet)
+            m_lineToCabinet = nullptr;
+        m_selectedItems.removeOne(item);
+        if (!cabinet->hasLine() && cabinet->getDeviceItem())
+            removeCabinetFromDevice(cabinet);
+        removeRotationCenter(cabinet);
+        break;
+    }
+    case EditorItem::Line: {
+        auto *line = static_cast<LineControl *>(item);
+        if (CabinetControl *from = line->getFromCabinet()) {
+            from->deleteLine(false, true);
+            if (!from->getLineIn())
+                removeCabinetFromDevice(from);
+        }
+        if (CabinetControl *to = line->getToCabinet()) {
+            if (m_lineFromCabinet == to)
+                m_lineFromCabinet = nullptr;
+            to->deleteLine(true, false);
+            if (!to->hasLineOut())
+                removeCabinetFromDevice(to);
+        }
+        break;
+    }
+    case EditorItem::Group: {
+        auto *group = static_cast<GroupControl *>(item);
+        removeRotationCenter(group);
+        m_groups.removeOne(group);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ScreenScene::addItemRotationCenter(QGraphicsItem *item)
+{
+    RotationCenterControl *centre = nullptr;
+    QPointF at;
+    if (CabinetControl *cabinet = asCabinet(item)) {
+        centre = cabinet->getRotationCenterControl();
+        at = cabinet->mapToScene(QPointF(cabinet->getCabinetWidth() / 2, cabinet->getCabinetHeight() / 2));
+        const double h = cabinet->getCabinetHeight();
+        centre->getRotationControl()->setLeverLen(h < 256 ? h / 2 + 30 : 100);
+    } else if (item && item->type() == EditorItem::Group) {
+        auto *group = static_cast<GroupControl *>(item);
+        centre = group->getCenterControl();
+        at = group->getGroupRotationCenter();
+    }
+    if (!centre)
+        return;
+    RotationControl *knob = centre->getRotationControl();
+    if (centre->scene() != this) {
+        addItem(centre);
+        addItem(knob);
+        addItem(knob->getRotationLeverControl());
+        knob->setZValue(centre->zValue());
+        knob->getRotationLeverControl()->setZValue(centre->zValue() - 0.0001);
+        connect(this, &ScreenScene::signal_viewScaleChanged, centre, &RotationCenterControl::slot_setCurrScale,
+                Qt::UniqueConnection);
+        centre->slot_setCurrScale(m_scale);
+        centre->setControlVisible(false);
+    }
+    if (item->type() == EditorItem::Cabinet)
+        centre->setControlPos(at);
+}
+
+void ScreenScene::removeRotationCenter(QGraphicsItem *item)
+{
+    RotationCenterControl *centre = nullptr;
+    if (CabinetControl *cabinet = asCabinet(item))
+        centre = cabinet->getRotationCenterControl();
+    else if (item && item->type() == EditorItem::Group)
+        centre = static_cast<GroupControl *>(item)->getCenterControl();
+    if (!centre || centre->scene() != this)
+        return;
+    RotationControl *knob = centre->getRotationControl();
+    removeItem(knob->getRotationLeverControl());
+    removeItem(knob);
+    removeItem(centre);
+}
+
+void ScreenScene::setItemRotationCenter(QGraphicsItem *item, int position)
+{
+    if (position < 0 || position > 8)
+        position = CabinetInfo::Center;
+    if (CabinetControl *cabinet = asCabinet(item)) {
+        const QPointF local(cabinet->getCabinetWidth() * (position % 3) / 2.0,
+                            cabinet->getCabinetHeight() * (position / 3) / 2.0);
+        const QPointF point = cabinet->mapToScene(local);
+        cabinet->cabinetInfo()->setRotateType(CabinetInfo::enumRotatePoint(position));
+        cabinet->getRotationCenterControl()->setControlPos(point);
+        if (qAbs(cabinet->cabinetInfo()->getRotationAngle()) <= 1e-5) {
+            cabinet->setPtCenter(point);
+            cabinet->setTransformOriginPoint(cabinet->getPtCenter());
+        } else {
+            cabinet->cabinetInfo()->setRotationCenter(point);
+        }
+    } else if (item && item->type() == EditorItem::Group) {
+        auto *group = static_cast<GroupControl *>(item);
+        group->getCenterControl()->setControlPos(group->getGroupRotationCenter());
+    }
+}
+
+void ScreenScene::rotateItem(CabinetControl *cabinet, double angle)
+{
+    cabinet->setTransformOriginPoint(cabinet->getPtCenter());
+    cabinet->setRotation(angle);
+}
+
+void ScreenScene::rotateRotationLever(QGraphicsItem *item)
+{
+    RotationCenterControl *centre = nullptr;
+    double angle = 0;
+    if (CabinetControl *cabinet = asCabinet(item)) {
+        centre = cabinet->getRotationCenterControl();
+        angle = cabinet->cabinetInfo()->getRotationAngle();
+    } else if (item && item->type() == EditorItem::Group) {
+        centre = static_cast<GroupControl *>(item)->getCenterControl();
+        angle = static_cast<GroupControl *>(item)->getRotationAngle();
+    }
+    if (!centre)
+        return;
+    RotationControl *knob = centre->getRotationControl();
+    knob->setRotationAngle(angle);
+    knob->setRotationCenterControlPos(centre->scenePos());
+    knob->resetRotationControlPos();
+    knob->updateRotationLever();
+}
+
+void ScreenScene::rotateGroupItem(GroupControl *group, double angle, const QPointF &centre)
+{
+    group->setRotationAngle(angle);
+    group->setTransformOriginPoint(centre);
+    group->setRotation(angle);
+}
+
+void ScreenScene::updateGroupRectArea(GroupControl *group)
+{
+    const double a = group->getRotationAngle();
+    const auto members = group->getCabinets();
+    for (QGraphicsItem *item : members) {
+        if (CabinetControl *cabinet = asCabinet(item)) {
+            CabinetInfo *info = cabinet->cabinetInfo();
+            cabinet->setAngleBeforeGroupRation(info->getRotationAngle());
+            rotateItem(cabinet, info->getRotationAngle() - a);
+            info->setRotationAngle(float(info->getRotationAngle() - a));
+        }
+    }
+    group->updatePosition(getCabinetsRectRegion(members));
+    for (QGraphicsItem *item : members) {
+        if (CabinetControl *cabinet = asCabinet(item)) {
+            CabinetInfo *info = cabinet->cabinetInfo();
+            info->setRotationAngle(float(cabinet->getAngleBeforeGroupRation()));
+            cabinet->setAngleBeforeGroupRation(0);
+            rotateItem(cabinet, info->getRotationAngle());
+            info->setPositionX(cabinet->scenePos().x());
+            info->setPositionY(cabinet->scenePos().y());
+        }
+    }
+}
+
+GroupControl *ScreenScene::getGroupCurrCabinetBelongsTo(QGraphicsItem *cabinet) const
+{
+    if (!cabinet)
+        return nullptr;
+    for (GroupControl *group : m_groups) {
+        if (group->getCabinets().contains(cabinet))
+            return group;
+    }
+    return nullptr;
+}
+
+void ScreenScene::getSelectedGroup(QGraphicsItem *cabinet, QList<GroupControl *> &groups) const
+{
+    GroupControl *group = getGroupCurrCabinetBelongsTo(cabinet);
+    if (group && !groups.contains(group))
+        groups.append(group);
+}
+
+DeviceControl *ScreenScene::deviceFrameFor(const DeviceBaseInfo *device) const
+{
+    for (DeviceControl *frame : m_deviceControls) {
+        if (*frame->getDeviceInfo() == *device)
+            return frame;
+    }
+    return nullptr;
+}
+
+void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
+{
+    CabinetControl *cabinet = asCabinet(item);
+    if (!cabinet || cabinet->getDeviceItem())
+        return;
+    CabinetInfo *info = cabinet->cabinetInfo();
+    if (!info->isBelongDevice() || info->getUnConnectID() == 65535)
+        return;
+    DeviceControl *frame = deviceFrameFor(info->getDeviceInfo());
+    if (!frame) {
+        frame = new DeviceControl(quint16(m_deviceControls.size() + 1), info->getDeviceInfo(), QString());
+        frame->setPtOffset(QPoint(info->getOffsetX(), info->getOffsetY()));
+        connect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
+        connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_deviceCtrlMoveStop);
+        connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
+        m_deviceControls.append(frame);
+        myAddItem(frame, true);
+        frame->setCurrentScale(m_scale);
+        frame->slot_recalculateInfoPos();
+        emit AddDeviceControlSignal(frame);
+    }
+    frame->addToDevice(cabinet);
+    emit signal_cabinetsInDeviceChanged(frame);
+}
+
+void ScreenScene::removeCabinetFromDevice(QGraphicsItem *item)
+{
+    CabinetControl *cabinet = asCabinet(item);
+    if (!cabinet || !cabinet->getDeviceItem())
+        return;
+    auto *frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
+    frame->removeFromDevice(cabinet);
+    emit signal_cabinetsInDeviceChanged(frame);
+    if (frame->cabinetControlsInDevice().isEmpty()) {
+        m_deviceControls.removeOne(frame);
+        if (m_currDeviceItem == frame)
+            m_currDeviceItem = nullptr;
+        if (frame->scene() == this)
+            removeItem(frame);
+        emit signal_removeDeviceControl(frame->name(), *frame->getDeviceInfo());
+        delete frame;
+    }
+}
+
+void ScreenScene::setCurrDeviceInfo(DeviceBaseInfo *port, bool keepSelection)
+{
+    if (port)
+        *m_currDeviceInfo = *port;
+    const auto *asPort = dynamic_cast<PortInfo *>(port);
+    m_currDeviceId = port ? short(port->getDeviceID()) : -1;
+    m_currPortId = asPort ? short(asPort->getPortIndex()) : m_currPortId;
+    if (!keepSelection)
+        clearSceneSelection();
+}
+
+void ScreenScene::setCurrentPort(int deviceIndex, int portIndex)
+{
+    m_currDeviceId = short(deviceIndex);
+    m_currPortId = short(portIndex);
+}
+
+StructCabinet ScreenScene::getCurrStructCabinetData() const
+{
+    StructCabinet port;
+    port.width = -1;
+    port.height = -1;
+    port.commPortName = m_currDeviceInfo->getCommPortName();
+    port.modelId = m_currDeviceInfo->getDevModelID();
+    port.deviceId = m_currDeviceId;
+    port.portId = m_currPortId;
+    port.online = m_currDeviceInfo->getDevOnlineState();
+    return port;
+}
+
+QList<CabinetControl *> ScreenScene::selectedCabinetItems() const
+{
+    QList<CabinetControl *> cabinets;
+    const auto selected = selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            cabinets.append(cabinet);
+    }
+    return cabinets;
+}
+
+QList<CabinetInfo *> ScreenScene::getSelectedCabinetsInCurrScreen() const
+{
+    QList<CabinetInfo *> records;
+    for (CabinetControl *cabinet : selectedCabinetItems())
+        records.append(cabinet->cabinetInfo());
+    return records;
+}
+
+QList<CabinetInfo *> ScreenScene::getAllCabinetsInCurrScreen() const
+{
+    QList<CabinetInfo *> records;
+    const auto all = items();
+    for (QGraphicsItem *item : all) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            records.append(cabinet->cabinetInfo());
+    }
+    return records;
+}
+
+bool ScreenScene::canUseSetGroup() const
+{
+    return false;
+}
+
+bool ScreenScene::canUseUnGroup() const
+{
+    return false;
+}
+
+void ScreenScene::addLineControl(CabinetControl *from, CabinetControl *to, bool keepNumbering, bool)
+{
+    if (!from || !to || from == to || from->hasLineOut() || to->hasLineIn())
+        return;
+    auto *line = new LineControl(from, to);
+    // The command registers the line again on redo.
+    from->deleteLine(false, true);
+    to->deleteLine(true, false);
+    m_undoStack->push(new AddLineCommand(this, line, keepNumbering));
+}
+
+void ScreenScene::findFrontItems(QGraphicsItem *item)
+{
+    m_frontItems.clear();
+    CabinetControl *cabinet = asCabinet(item);
+    QSet<CabinetControl *> seen{cabinet};
+    while (cabinet && cabinet->getLineIn()) {
+        cabinet = cabinet->getLineIn()->getFromCabinet();
+        if (!cabinet || seen.contains(cabinet))
+            break;
+        seen.insert(cabinet);
+        m_frontItems.prepend(cabinet);
+    }
+}
+
+void ScreenScene::findBackItems(QGraphicsItem *item)
+{
+    m_backItems.clear();
+    CabinetControl *cabinet = asCabinet(item);
+    QSet<CabinetControl *> seen{cabinet};
+    while (cabinet && cabinet->getLineOut()) {
+        cabinet = cabinet->getLineOut()->getToCabinet();
+        if (!cabinet || seen.contains(cabinet))
+            break;
+        seen.insert(cabinet);
+        m_backItems.append(cabinet);
+    }
+}
+
+void ScreenScene::StopAddLineMode()
+{
+    if (m_tempLine) {
+        CabinetControl *from = m_tempLine->getFromCabinet();
+        if (from && from->m_centerControl)
+            from->m_centerControl->setStartPointFlag(false);
+        if (m_tempLine->scene() == this)
+            removeItem(m_tempLine);
+        delete m_tempLine;
+        m_tempLine = nullptr;
+    }
+    m_lineFromCabinet = nullptr;
+    m_lineToCabinet = nullptr;
+    if (m_sceneMode == SceneModeAddLine)
+        emit changSceneMode(SceneModeNormal);
+}
+
+void ScreenScene::enterAddLineMode(QGraphicsItem *)
+{
+    // Add-line mode is entered by the press on a centre handle.
+}
+
+void ScreenScene::resetCabinetsWhenDeviceRemoved(unsigned char, const QString &)
+{
+}
+
+void ScreenScene::slot_setGroupProperty(GroupControl *group)
+{
+    emit signal_showGroupProperty(group);
+}
+
+void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus)
+{
+}
+
+// ---- scene file ----
+
+bool ScreenScene::saveScnenConfig(const QString &path)
+{
+    const auto children = m_sceneInfo->children();
+    qDeleteAll(children);
+    QList<const CabinetInfo *> records;
+    QList<CabinetInfo *> owned;
+    const auto all = items(Qt::DescendingOrder);
+    for (QGraphicsItem *item : all) {
+        if (CabinetControl *cabinet = asCabinet(item)) {
+            CabinetInfo *copy = SceneFile::recordForFile(*cabinet->cabinetInfo());
+            owned.append(copy);
+            records.append(copy);
+        }
+    }
+    const bool ok = SceneFile::save(path, m_sceneInfo->ScnenIndex, m_screenName, records);
+    qDeleteAll(owned);
+    return ok;
+}
+
+bool ScreenScene::readSceneConfig(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    SceneFile::Content content;
+    if (!SceneFile::load(path, content))
+        return false;
+    m_screenName = content.screenName;
+    m_sceneInfo->ScreenName = content.screenName;
+    m_sceneInfo->ScnenIndex = content.sceneIndex;
+    m_sceneIndex = quint8(content.sceneIndex);
+    m_cabinetInfos.clear();
+    for (CabinetInfo *record : qAsConst(content.cabinets)) {
+        if (!record->getScreenName().isEmpty() || m_screenName.isEmpty())
+            m_screenName = record->getScreenName().isEmpty() ? m_screenName : record->getScreenName();
+        auto *item = new CabinetControl(CabinetRect, record);
+        item->setCabinetWidth(record->getWidth());
+        item->setCabinetHeight(record->getHeight());
+        item->m_centerControl->setParentSize(QSizeF(record->getWidth(), record->getHeight()));
+        addCabinet(item, QPoint(record->getPositionX(), record->getPositionY()), true, true);
+        m_cabinetInfos.append(item);
+    }
+    findMaxPort();
+    groupedLoadCabinets();
+    linedLoadCabinets();
+    screenDataChanged();
+    return true;
+}
+
+void ScreenScene::setCabinetDatas(const QList<CabinetInfo *> &records, bool loading)
+{
+    if (records.isEmpty())
+        return;
+    m_cabinetInfos.clear();
+    for (CabinetInfo *record : records) {
+        auto *item = new CabinetControl(CabinetRect, record);
+        m_screenName = record->getScreenName();
+        item->setCabinetWidth(record->getWidth());
+        item->setCabinetHeight(record->getHeight());
+        item->m_centerControl->setParentSize(QSizeF(record->getWidth(), record->getHeight()));
+        addCabinet(item, QPoint(int(record->getPosX()), int(record->getPosY())), loading, true);
+        m_cabinetInfos.append(item);
+    }
+    groupedLoadCabinets();
+    linedLoadCabinets();
+    emit changSceneMode(SceneModeNormal);
+}
+
+void ScreenScene::findMaxPort()
+{
+    QList<CabinetControl *> list = m_cabinetInfos;
+    if (list.isEmpty()) {
+        const auto all = items();
+        for (QGraphicsItem *item : all) {
+            if (CabinetControl *cabinet = asCabinet(item))
+                list.append(cabinet);
+        }
+    }
+    if (list.isEmpty())
+        return;
+    qint8 result = list.first()->cabinetInfo()->getUnPortID();
+    for (CabinetControl *cabinet : qAsConst(list)) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        if (info->getUnConnectID() == 65535 && info->getUnPortID() > result)
+            result = info->getUnPortID();
+    }
+    m_maxPortId = result;
+}
+
+void ScreenScene::groupedLoadCabinets()
+{
+    if (m_cabinetInfos.isEmpty())
+        return;
+    QMap<uint, QList<QGraphicsItem *>> byGroup;
+    for (CabinetControl *cabinet : qAsConst(m_cabinetInfos))
+        byGroup[cabinet->cabinetInfo()->getGroupID()].append(cabinet);
+    unsigned int largest = 0;
+    for (auto it = byGroup.cbegin(); it != byGroup.cend(); ++it) {
+        if (it.key() == 0)
+            continue;
+        auto *group = new GroupControl(it.value());
+        const CabinetInfo *first = static_cast<CabinetControl *>(it.value().first())->cabinetInfo();
+        group->setGroupID(first->getGroupID());
+        group->setGroupName(first->getGroupName());
+        group->setColor(QColor::fromRgb(first->getGroupColor()));
+        group->setRotationAngle(first->getGroupAngle());
+        connect(group, &GroupControl::signal_groupCabinetsSelect, this, &ScreenScene::slot_setGroupProperty);
+        connect(group, &GroupControl::signal_updateGroupProperty, this, &ScreenScene::slot_setGroupProperty);
+        myAddItem(group, true);
+        const QPointF centre(first->getGroupCenterX(), first->getGroupCenterY());
+        group->setGroupRotationCenter(centre);
+        group->updatePosition(QRectF(first->getGroupPosX(), first->getGroupPosY(), first->getGroupWidth(),
+                                     first->getGroupHeight()));
+        group->getCenterControl()->setGroupID(group->getGroupID());
+        rotateGroupItem(group, group->getRotationAngle(), centre);
+        rotateRotationLever(group);
+        updateGroupRectArea(group);
+        setItemRotationCenter(group, CabinetInfo::Center);
+        largest = qMax(largest, group->getGroupID());
+    }
+    if (largest > m_staticGroup)
+        m_staticGroup = largest;
+}
+
+void ScreenScene::linedLoadCabinets()
+{
+    if (m_cabinetInfos.isEmpty())
+        return;
+    // A structured key, so that two devices never share a chain.
+    using PortKey = std::tuple<QString, int, int>;
+    QMap<PortKey, QList<CabinetControl *>> ports;
+    for (CabinetControl *cabinet : qAsConst(m_cabinetInfos)) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        if (!info->isBelongDevice() || info->getUnConnectID() == 65535)
+            continue;
+        ports[PortKey(info->getDeviceInfo()->getCommPortName(), info->getDeviceInfo()->getDeviceID(),
+                      info->getUnPortID())]
+            .append(cabinet);
+    }
+    for (auto it = ports.begin(); it != ports.end(); ++it) {
+        QList<CabinetControl *> &list = it.value();
+        std::stable_sort(list.begin(), list.end(), [](CabinetControl *a, CabinetControl *b) {
+            return a->cabinetInfo()->getUnConnectID() < b->cabinetInfo()->getUnConnectID();
+        });
+        QHash<quint16, CabinetControl *> byIndex;
+        for (CabinetControl *cabinet : qAsConst(list))
+            byIndex.insert(cabinet->cabinetInfo()->getUnConnectID(), cabinet);
+        CabinetControl *current = list.first();
+        for (int i = 0; i < list.size() && current; ++i) {
+            const quint16 next = quint16(current->cabinetInfo()->getUnConnectID() + 1);
+            CabinetControl *found = byIndex.value(next);
+            if (!found || next == 65535 || found->hasLineIn() || current->hasLineOut())
+                break;
+            auto *line = new LineControl(current, found);
+            myAddItem(line, true);
+            current = found;
+        }
+    }
+}
+
+// ---- context menus ----
+
+QAction *ScreenScene::actionByText(const QString &source) const
+{
+    for (const auto &entry : m_actions) {
+        if (QString::fromUtf8(entry.second) == source)
+            return entry.first;
+    }
+    return nullptr;
+}
+
+void ScreenScene::createActions()
+{
+    struct Entry
+    {
+        const char *text;
+        bool checkable;
+    };
+    static const Entry entries[] = {
+        {QT_TR_NOOP("属性"), false},     {QT_TR_NOOP("画布 1:1"), false}, {QT_TR_NOOP("禁止编辑"), true},
+        {QT_TR_NOOP("显示连线"), true},  {QT_TR_NOOP("接收卡序号"), true}, {QT_TR_NOOP("粘贴"), false},
+        {QT_TR_NOOP("界面收缩"), true},  {QT_TR_NOOP("全选"), false},     {QT_TR_NOOP("自适应"), false},
+        {QT_TR_NOOP("放大"), false},     {QT_TR_NOOP("缩小"), false},     {QT_TR_NOOP("剪切"), false},
+        {QT_TR_NOOP("复制"), false},     {QT_TR_NOOP("组合"), false},     {QT_TR_NOOP("取消组合"), false},
+        {QT_TR_NOOP("删除"), false},     {QT_TR_NOOP("删除连接"), false}, {QT_TR_NOOP("清空"), false},
+        {QT_TR_NOOP("置顶"), false},     {QT_TR_NOOP("置底"), false},     {QT_TR_NOOP("更新参数"), false},
+        {QT_TR_NOOP("回读参数"), false},
+    };
+    for (const Entry &entry : entries) {
+        auto *action = new QAction(tr(entry.text), this);
+        action->setCheckable(entry.checkable);
+        m_actions.append(qMakePair(action, entry.text));
+    }
+    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    connect(act("属性"), &QAction::triggered, this, &ScreenScene::showProperty);
+    connect(act("画布 1:1"), &QAction::triggered, this, &ScreenScene::restoreView);
+    connect(act("禁止编辑"), &QAction::triggered, this, &ScreenScene::enableScene);
+    connect(act("显示连线"), &QAction::triggered, this, &ScreenScene::showLineCtrl);
+    connect(act("接收卡序号"), &QAction::triggered, this, &ScreenScene::showReciveInfo);
+    connect(act("粘贴"), &QAction::triggered, this, &ScreenScene::pasteAction);
+    connect(act("界面收缩"), &QAction::triggered, this, &ScreenScene::slot_shrinkageScence);
+    connect(act("全选"), &QAction::triggered, this, &ScreenScene::signal_actionSelectALLTriggered);
+    connect(act("自适应"), &QAction::triggered, this, &ScreenScene::signal_actionFitInTriggered);
+    connect(act("放大"), &QAction::triggered, this, &ScreenScene::signal_actionZoomInTriggered);
+    connect(act("缩小"), &QAction::triggered, this, &ScreenScene::signal_actionZoomOutTriggered);
+    connect(act("剪切"), &QAction::triggered, this, &ScreenScene::cabinetCutAction);
+    connect(act("复制"), &QAction::triggered, this, &ScreenScene::cabinetCopyAction);
+    connect(act("组合"), &QAction::triggered, this, &ScreenScene::cabinetSetGroupAction);
+    connect(act("取消组合"), &QAction::triggered, this, &ScreenScene::cabinetUnGroupAction);
+    connect(act("删除"), &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
+    connect(act("删除连接"), &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
+    connect(act("清空"), &QAction::triggered, this, &ScreenScene::deleteAllAction);
+    connect(act("置顶"), &QAction::triggered, this, &ScreenScene::bringToTop);
+    connect(act("置底"), &QAction::triggered, this, &ScreenScene::sendToBottom);
+    connect(act("更新参数"), &QAction::triggered, this, &ScreenScene::updateCabinetPara);
+    connect(act("回读参数"), &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
+}
+
+void ScreenScene::createMenus()
+{
+    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    m_sceneMenu = new QMenu;
+    m_sceneMenu->setTitle(QStringLiteral("SceneMenu"));
+    m_sceneMenu->addAction(act("属性"));
+    m_sceneMenu->addAction(act("粘贴"));
+    m_sceneMenu->addAction(act("禁止编辑"));
+    m_sceneMenu->addAction(act("显示连线"));
+    m_sceneMenu->addAction(act("界面收缩"));
+    m_cabinetInfoMenu = m_sceneMenu->addMenu(tr("箱体信息"));
+    m_cabinetInfoMenu->addAction(act("接收卡序号"));
+    m_sceneMenu->addSeparator();
+    m_sceneMenu->addAction(act("画布 1:1"));
+    m_sceneMenu->addAction(act("自适应"));
+    m_sceneMenu->addAction(act("全选"));
+    m_sceneMenu->addAction(act("放大"));
+    m_sceneMenu->addAction(act("缩小"));
+
+    m_cabinetMenu = new QMenu;
+    m_cabinetMenu->setTitle(QStringLiteral("CabinetMenu"));
+    m_cabinetMenu->addAction(act("剪切"));
+    m_cabinetMenu->addAction(act("复制"));
+    m_cabinetMenu->addSeparator();
+    m_cabinetMenu->addAction(act("删除连接"));
+    m_cabinetMenu->addSeparator();
+    m_cabinetMenu->addAction(act("删除"));
+    m_cabinetMenu->addAction(act("清空"));
+    m_cabinetMenu->addSeparator();
+    m_cabinetMenu->addAction(act("组合"));
+    m_cabinetMenu->addAction(act("取消组合"));
+    m_addToGroupMenu = m_cabinetMenu->addMenu(tr("添加到组合"));
+    m_cabinetMenu->addSeparator();
+    m_cabinetMenu->addAction(act("置顶"));
+    m_cabinetMenu->addAction(act("置底"));
+    m_cabinetMenu->addSeparator();
+    m_cabinetMenu->addAction(act("更新参数"));
+    m_cabinetMenu->addAction(act("回读参数"));
+}
+
+void ScreenScene::showMenu(QMenu *menu, const QPoint &screenPos)
+{
+    menu->exec(screenPos);
+}
+
+void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    switch (m_sceneMode) {
+    case SceneModeNormal:
+        act("画布 1:1")->setEnabled(true);
+        act("显示连线")->setEnabled(true);
+        m_cabinetInfoMenu->setEnabled(true);
+        break;
+    case SceneModeAddCabinets:
+        emit changSceneMode(SceneModeNormal);
+        setopControlVisible(false);
+        return;
+    case SceneModeAddLine:
+        emit changSceneMode(SceneModeNormal);
+        return;
+    case SceneModeLocked:
+        act("画布 1:1")->setEnabled(false);
+        act("显示连线")->setEnabled(false);
+        m_cabinetInfoMenu->setEnabled(false);
+        m_addToGroupMenu->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    const QList<QGraphicsItem *> hits = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    if (hits.isEmpty()) {
+        formartMenuItem(nullptr);
+        m_pastePos = event->scenePos();
+        showMenu(m_sceneMenu, event->screenPos());
+        m_selectedItems.clear();
+        emit sceneHasChangedSignal(this);
+        return;
+    }
+    if (m_sceneMode == SceneModeLocked)
+        return;
+    updateSelectedItems(true);
+    QGraphicsItem *top = hits.first();
+    if (top->type() == EditorItem::Device) {
+        CabinetControl *found = nullptr;
+        for (QGraphicsItem *hit : hits) {
+            if (hit->type() == EditorItem::Cabinet && hit->isSelected()) {
+                found = static_cast<CabinetControl *>(hit);
+                break;
+            }
+            if (hit->type() == EditorItem::CabinetCenter && asCabinet(hit->parentItem())) {
+                found = asCabinet(hit->parentItem());
+                break;
+            }
+        }
+        formartMenuItem(found);
+        m_pastePos = event->scenePos();
+        if (found) {
+            showMenu(m_cabinetMenu, event->screenPos());
+        } else {
+            showMenu(m_sceneMenu, event->screenPos());
+            m_selectedItems.clear();
+        }
+        return;
+    }
+    if (top->type() == EditorItem::CabinetCenter && asCabinet(top->parentItem())) {
+        CabinetControl *cabinet = asCabinet(top->parentItem());
+        cabinet->setSelected(true);
+        if (!m_selectedItems.contains(cabinet))
+            m_selectedItems.append(cabinet);
+        formartMenuItem(cabinet);
+        showMenu(m_cabinetMenu, event->screenPos());
+    }
+    if (top->isSelected()) {
+        if (top->type() == EditorItem::Cabinet) {
+            formartMenuItem(top);
+            showMenu(m_cabinetMenu, event->screenPos());
+        }
+        emit sceneHasChangedSignal(this);
+    }
+}
+
+void ScreenScene::formartMenuItem(QGraphicsItem *item)
+{
+    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    if (!item) {
+        act("粘贴")->setEnabled(!m_isInEditMode && !m_copiedItems.isEmpty());
+        act("禁止编辑")->setChecked(m_sceneMode == SceneModeLocked);
+        act("显示连线")->setChecked(m_showLineCtrl);
+        act("接收卡序号")->setChecked(m_showReciveInfo);
+        return;
+    }
+    act("组合")->setEnabled(canUseSetGroup());
+    act("取消组合")->setEnabled(canUseUnGroup());
+    act("回读参数")->setEnabled(true);
+    act("更新参数")->setEnabled(true);
+    int count = 0;
+    bool anyGrouped = false;
+    bool anyCards = false;
+    const QList<CabinetControl *> selected = selectedCabinetItems();
+    for (CabinetControl *cabinet : selected) {
+        ++count;
+        anyGrouped = anyGrouped || cabinet->hasGroup();
+        if (!anyCards && portCardsQuery())
+            anyCards = portCardsQuery()(m_currDeviceInfo, cabinet->cabinetInfo()->getUnPortID());
+    }
+    if (!anyCards) {
+        act("回读参数")->setEnabled(false);
+        act("更新参数")->setEnabled(false);
+    } else if (count > 1) {
+        act("回读参数")->setEnabled(false);
+    }
+    if (anyGrouped || m_groups.isEmpty()) {
+        m_addToGroupMenu->setEnabled(false);
+    } else {
+        const auto old = m_addToGroupMenu->actions();
+        m_addToGroupMenu->clear();
+        qDeleteAll(old);
+        m_addToGroupMenu->setEnabled(true);
+        for (GroupControl *group : qAsConst(m_groups)) {
+            QPixmap dot(15, 15);
+            dot.fill(Qt::transparent);
+            QPainter painter(&dot);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(group->getColor(), 0));
+            painter.setBrush(group->getColor());
+            painter.drawEllipse(QRectF(QPointF(3, 3), QPointF(12, 12)));
+            painter.end();
+            QAction *entry = m_addToGroupMenu->addAction(QIcon(dot), group->getGroupName());
+            connect(entry, &QAction::triggered, this, &ScreenScene::slot_addCabinetsToGroup);
+        }
+    }
+    const bool editable = !m_isInEditMode;
+    for (const char *text : {"剪切", "复制", "删除", "清空", "删除连接"})
+        act(text)->setEnabled(editable);
+}
+
+void ScreenScene::retranslateActions()
+{
+    for (const auto &entry : qAsConst(m_actions))
+        entry.first->setText(tr(entry.second));
+    m_cabinetInfoMenu->setTitle(tr("箱体信息"));
+    m_addToGroupMenu->setTitle(tr("添加到组合"));
+}
+
+void ScreenScene::updateLanguage()
+{
+    retranslateActions();
+    for (DeviceControl *frame : qAsConst(m_deviceControls)) {
+        QString tip;
+        if (m_isInEditMode)
+            tip = tr("关闭");
+        else if (CommonFunction::isDeviceSurpportRotation(frame->getDeviceInfo()->getDevModelID()))
+            tip = tr("旋转");
+        else
+            tip = tr("偏移");
+        frame->getImgBtnItemOperate()->setToolTip(tip);
+    }
+}

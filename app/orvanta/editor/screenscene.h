@@ -1,0 +1,426 @@
+#pragma once
+
+#include "editortypes.h"
+#include "opacitycontrol.h"
+
+#include "devicebaseinfo.h"
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QPointer>
+#include <QPolygonF>
+#include <QSet>
+#include <QSize>
+#include <QUuid>
+
+#include <functional>
+
+class CabinetControl;
+class CabinetInfo;
+class CabinetsSelectRectControl;
+class DeviceControl;
+class GroupControl;
+class LineControl;
+class QAction;
+class QMenu;
+class QTimer;
+class QUndoStack;
+class RotationControl;
+class SceneInfo;
+
+// The canvas of one screen: its cabinets, lines, groups and device frames,
+// its undo stack, mode and settings.
+class ScreenScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath, bool flag = false);
+    ~ScreenScene() override;
+
+    void initialScene(const QString &path);
+    void initialSceneData(const QString &path);
+
+    unsigned char sceneindex() const { return m_sceneIndex; }
+    void setSceneIndex(const unsigned char &index) { m_sceneIndex = index; }
+    QUuid getSceneUuid() const { return m_sceneUuid; }
+    void setSceneUuid(const QUuid &uuid) { m_sceneUuid = uuid; }
+    QString getScreenName() const { return m_screenName; }
+    void setScreenName(const QString &name);
+    QUndoStack *undoStack() const { return m_undoStack; }
+    void setViewWidget(QWidget *widget) { m_viewWidget = widget; }
+    StructCabinet cabinetInfo() const { return m_structCabinet; }
+    SceneInfo *sceneInfo() const { return m_sceneInfo; }
+
+    void setMode(SceneMode mode) { m_sceneMode = mode; }
+    SceneMode sceneMode() const { return m_sceneMode; }
+    bool isLockedMode() const { return m_sceneMode == SceneModeLocked; }
+    void changeSceneMode(bool locked);
+
+    bool isShowGrid() const { return m_showGrid; }
+    bool isSnapToGrid() const { return m_snapToGrid; }
+    bool isSnapToCabinet() const { return m_snapToCabinet; }
+    quint8 getmovestep() const { return quint8(m_moveStep); }
+    QColor gridColor() const { return m_gridColor; }
+    bool isShowSendInfo() const { return m_showSendInfo; }
+    bool isShowReciveInfo() const { return m_showReciveInfo; }
+    bool isShowNetPortInfo() const { return m_showNetPortInfo; }
+    bool isShowOnlineState() const { return m_showOnlineState; }
+    bool isAutoLine() const { return m_autoLine; }
+    bool isGridDrawable() const { return m_gridDrawable; }
+    int moveWidthValue() const { return m_moveWidth; }
+    int moveHeightValue() const { return m_moveHeight; }
+
+    void setMaxCabinetsCountPerScreen(const unsigned short &count) { m_maxCabinetsCountPerScreen = count; }
+    void setScale(double scale);
+    double getScale() const { return m_scale; }
+    void setViewToFront(bool front);
+    bool isViewToFront() const { return m_viewToFront; }
+    void screenDataChanged();
+    void sceneHasChanged();
+    void setZoomInBtnEnabled(bool enabled);
+    void setZoomOutBtnEnabled(bool enabled);
+    void clearSceneSelection();
+    void updateAllCabinetsStatus(bool online);
+    void myAddItem(QGraphicsItem *item, bool addToScene = true);
+    void myRemoveItem(QGraphicsItem *item, bool removeFromScene = true);
+
+    // Selection.
+    void updateSelectedItems(bool keepSingle);
+    void selectAll();
+    void selectItemsInArea(const QPainterPath &path);
+    void moveItemsByKey(int key);
+    QList<QGraphicsItem *> selectedItemList() const { return m_selectedItems; }
+
+    // Moving.
+    void moveCabinets(const QList<QGraphicsItem *> &items, const QPointF &offset, const QPointF &start,
+                      const QPointF &end, bool undo);
+    void moveCabinets(const QPointF &offset, const QList<QGraphicsItem *> &items);
+    void setCabinetPos(const QPointF &position);
+
+    // Regions and the move rectangle.
+    QRectF getCabinetsRectRegion(const QList<QGraphicsItem *> &items);
+    QRectF getCabinetsRectRegion(const QList<CabinetInfo *> &records) const;
+    QList<QPolygonF> cabinetRegions() const { return m_cabinetRegions; }
+    void showMoveRect(bool keepSelection, QGraphicsItem *item);
+    void moveSelectedCabinets(const QPointF &start, const QPointF &end);
+    bool isMoveRectShown() const { return m_isMoveRectShown; }
+    CabinetsSelectRectControl *selectRectControl() const { return m_selectRectControl; }
+    QList<QGraphicsItem *> moveRectItems() const { return m_moveRectItems; }
+
+    // Adding cabinets.
+    void setAddCabinetsMode(bool on);
+    void setopControlVisible(bool visible);
+    void showOpacityCtrlWhileAddCabinetsNonManual(bool nonManual);
+    void setCabinetSize(const QSize &size, int count);
+    void setCabinetFactory(const QString &factory, const QString &name, float width, float height, float weight,
+                           int power, int voltage, float pointSpace);
+    void setAddHavedCabinet(const StructCabinet &record, bool hasDevice);
+    void setAddNormarCabinet(bool flag);
+    void setCabinetInfoText(const QString &rows, const QString &columns, const QString &size);
+    OpacityControl::enumDirection getAddCabinetsDirection(QPointF &start, QPointF &end, int &rows, int &columns,
+                                                          const QSize &cell) const;
+    void createCabinets(QPointF start, QPointF end, bool create);
+    bool addCabinets(int rows, int columns, bool flag, bool wire, LineConnectType pattern, QPoint topLeft,
+                     OpacityControl::enumDirection direction = OpacityControl::AllRaise);
+    void addCabinet(CabinetControl *item, QPoint topLeft, bool loading, bool batch);
+    void addCabinetsByOpacityControl(const QList<CabinetInfo *> &records);
+    void getCabinetsCountInCurrScreen();
+    bool isCabinetsCountExceededInCurrScreen(quint32 count);
+    quint16 getDeviceMaxConnectedID(CabinetControl *cabinet, int deviceIndex, int portIndex, const QString &portName);
+    void setCurrCabinetData(CabinetControl *cabinet);
+    CabinetControl *findEqualCbainet(CabinetControl *cabinet, QList<QGraphicsItem *> *exclude);
+    void connectEvent(CabinetControl *cabinet);
+    void connectEvent(const QList<CabinetControl *> &cabinets);
+    OpacityControl *opacityControl() const { return m_opacityControl; }
+    QList<CabinetControl *> cabinets() const { return m_cabinets; }
+    QList<CabinetControl *> loadedCabinets() const { return m_cabinetInfos; }
+    unsigned short cabinetsCountInCurrScreen() const { return m_cabinetsCountInCurrScreen; }
+
+    // Scene file.
+    bool saveScnenConfig(const QString &path);
+    bool readSceneConfig(const QString &path);
+    void setCabinetDatas(const QList<CabinetInfo *> &records, bool loading);
+    void findMaxPort();
+    void groupedLoadCabinets();
+    void linedLoadCabinets();
+    int maxPortId() const { return m_maxPortId; }
+
+    // Context menus.
+    void formartMenuItem(QGraphicsItem *item);
+    void updateLanguage();
+    QMenu *sceneMenu() const { return m_sceneMenu; }
+    QMenu *cabinetMenu() const { return m_cabinetMenu; }
+    // The action of that text (the Chinese source text), or null.
+    QAction *actionByText(const QString &source) const;
+    QMenu *cabinetInfoMenu() const { return m_cabinetInfoMenu; }
+    QMenu *addToGroupMenu() const { return m_addToGroupMenu; }
+
+    // Helpers the editing operations share.
+    void addItemRotationCenter(QGraphicsItem *item);
+    void removeRotationCenter(QGraphicsItem *item);
+    void setItemRotationCenter(QGraphicsItem *item, int position);
+    void rotateItem(CabinetControl *cabinet, double angle);
+    void rotateRotationLever(QGraphicsItem *item);
+    void rotateGroupItem(GroupControl *group, double angle, const QPointF &centre);
+    void updateGroupRectArea(GroupControl *group);
+    GroupControl *getGroupCurrCabinetBelongsTo(QGraphicsItem *cabinet) const;
+    void getSelectedGroup(QGraphicsItem *cabinet, QList<GroupControl *> &groups) const;
+    QList<GroupControl *> groups() const { return m_groups; }
+    void addCabinetToDevice(QGraphicsItem *cabinet);
+    void removeCabinetFromDevice(QGraphicsItem *cabinet);
+    QList<DeviceControl *> getDeviceList() const { return m_deviceControls; }
+    DeviceControl *getCurrDeviceItem() const { return m_currDeviceItem; }
+    void setCurrDeviceItem(DeviceControl *device) { m_currDeviceItem = device; }
+    void setCurrDeviceInfo(DeviceBaseInfo *port, bool keepSelection = false);
+    void setCurrentPort(int deviceIndex, int portIndex);
+    StructCabinet getCurrStructCabinetData() const;
+    DeviceBaseInfo *currDeviceInfo() const { return m_currDeviceInfo; }
+    QList<CabinetInfo *> getSelectedCabinetsInCurrScreen() const;
+    QList<CabinetInfo *> getSelectedCabinets() const { return getSelectedCabinetsInCurrScreen(); }
+    QList<CabinetInfo *> getAllCabinetsInCurrScreen() const;
+    QList<QGraphicsItem *> getCopiedItems() const { return m_copiedItems; }
+    bool canUseSetGroup() const;
+    bool canUseUnGroup() const;
+    bool isInEditMode() const { return m_isInEditMode; }
+    void addLineControl(CabinetControl *from, CabinetControl *to, bool keepNumbering, bool flag);
+    void findFrontItems(QGraphicsItem *item);
+    void findBackItems(QGraphicsItem *item);
+    void StopAddLineMode();
+    void updateOperateDeviceCtrl() {}
+    void resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, const QString &portName);
+
+    // Whether receiving cards were found on a port of a device; installed by
+    // the main program over its device adapter. Without it none are known.
+    using PortCardsQuery = std::function<bool(const DeviceBaseInfo *device, qint8 port)>;
+    static void setPortCardsQuery(PortCardsQuery query);
+
+    static unsigned int m_staticGroup;
+    static QGraphicsItem *m_staticDragItem;
+    static void resetProcessState();
+
+public slots:
+    void showGrid(bool show);
+    void snapToGrid(bool snap);
+    void snapToCabinet(bool snap);
+    void moveStep(int step);
+    void moveWidth(int width);
+    void moveHeight(int height);
+    void setGridColor(const QColor &color);
+    void showSendInfo(bool show);
+    void showReciveInfo(bool show);
+    void showNetPortInfo(bool show);
+    void showOnlineState(bool show);
+    void setAutoLine(bool autoLine);
+    void viewScaleChanged(qreal scale);
+    void showProperty();
+    void restoreView();
+    void enableScene(bool locked);
+    void slot_shrinkageScence();
+    void slot_shrinkChecked(bool checked);
+    void undoStackChangedSlot(int index);
+    void cabinetPosChanged() {}
+    void heightLight(QGraphicsItem *item);
+    void groupCabinetHaveDBClick(QGraphicsItem *item);
+    void slot_deviceCtrlMoveing(QList<QGraphicsItem *> items, QPointF offset, QPointF start, QPointF end, bool undo);
+    void slot_deviceCtrlMoveStop(DeviceControl *device, QPointF offset, QPointF start, QPointF end);
+    void updateDragStatus(QGraphicsItem *item, bool entering, int count);
+    void disposeDropEvent(QGraphicsItem *item, StructCabinet record);
+    void enterAddLineMode(QGraphicsItem *item);
+    void slot_setCurrDeviceResolution(QSize size) { m_currDeviceResolution = size; }
+    void slot_setGroupProperty(GroupControl *group);
+    void slot_beaconStatusChanged() {}
+    void slot_cutItemChanged(bool cut) { m_cutFlag = cut; }
+    void slot_currDeviceModeChanged(OperateDeviceItemStatus status);
+    // Menu actions whose operations live with the clipboard, chains, groups
+    // and card actions of the editor.
+    void showLineCtrl(bool show);
+    void pasteAction() {}
+    void cabinetCutAction() {}
+    void cabinetCopyAction() {}
+    void cabinetSetGroupAction() {}
+    void cabinetUnGroupAction() {}
+    void cabinetDeleteAction() {}
+    void cabinetDelLineAction() {}
+    void deleteAllAction() {}
+    void bringToTop() {}
+    void sendToBottom() {}
+    void updateCabinetPara() {}
+    void slot_readCabinetPara() {}
+    void slot_addCabinetsToGroup(bool) {}
+    void deleteSelected() {}
+    void deleteAll() {}
+    void cutItems() {}
+    void copyItems() {}
+    void pasteItems() {}
+    void addLineForCabinets(LineConnectType, const QList<QGraphicsItem *> &) {}
+    void invertedLine() {}
+
+signals:
+    void sendInfoVisableChanged(bool);
+    void receiveInfoVisableChanged(bool);
+    void netportInfoVisableChanged(bool);
+    void onlineStateVisableChanged(bool);
+    void setSnaptoGrid(bool);
+    void setSnaptoCabinet(bool);
+    void setMoveStep(int);
+    void setMoveWidth(int);
+    void setMoveHeight(int);
+    void signal_viewScaleChanged(qreal);
+    void changSceneMode(SceneMode mode);
+    void restoreViewSignal();
+    void enableViewSignal(bool);
+    void showPropertySignal(QColor, bool, int, int);
+    void sceneHasChangedSignal(QObject *scene);
+    void signal_screenDataChanged();
+    void addCabinetsSignal();
+    void addHaveDeviceCabinet(StructCabinet);
+    void HaveDeviceCabinetCountChanged();
+    void AddDeviceControlSignal(DeviceControl *);
+    void signal_cabinetsInDeviceChanged(DeviceControl *);
+    void signal_removeDeviceControl(QString, DeviceBaseInfo);
+    void paraUpdateCabinets(QList<CabinetInfo *>);
+    void updateStatusBarMessage(QString text, bool failed);
+    void signal_keySpaceOperate();
+    void signal_selectPortChanged(StructCabinet);
+    void signal_clickedInScene();
+    void signal_opControlPosChanged(QPointF);
+    void signal_movingCabinets(bool);
+    void signal_itemCopied(QList<QGraphicsItem *>);
+    void signal_cabinetPaste();
+    void signal_cutItemsFlagChanged(bool);
+    void signal_showGroupProperty(GroupControl *);
+    void signal_showMultipleGroupProperty(bool);
+    void signal_enterEditMode(DeviceControl *, bool);
+    void signal_editModeChanged(OperateDeviceItemStatus);
+    void signal_deviceSelectChanged(OperateDeviceItemStatus);
+    void signal_deviceOffsetChange(DeviceControl *);
+    void signal_getCurrDeviceResolution(DeviceBaseInfo *);
+    void signal_shrinkageScence();
+    void signal_actionSelectALLTriggered();
+    void signal_actionFitInTriggered();
+    void signal_actionZoomInTriggered();
+    void signal_actionZoomOutTriggered();
+    void signal_sysLanguageChanged(void *, QString);
+    void signal_setViewDefaultCursor();
+    void cutItemsSignal();
+    void signal_clearFocus();
+    void signal_cabinetRoteted(qreal);
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void retranslateActions();
+    void showMenu(QMenu *menu, const QPoint &screenPos);
+    CabinetControl *makeCabinetForAdd() const;
+    QList<CabinetControl *> selectedCabinetItems() const;
+    DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
+
+    OpacityControl *m_opacityControl = nullptr;
+    SceneInfo *m_sceneInfo = nullptr;
+    QUndoStack *m_undoStack = nullptr;
+    DeviceBaseInfo *m_currDeviceInfo = nullptr;
+    QUuid m_sceneUuid;
+    short m_currDeviceId = -1;
+    short m_currPortId = -1;
+    CabinetControl *m_lastAddedCabinet = nullptr;
+    QSize m_currDeviceResolution = QSize(1920, 1080);
+    QColor m_gridColor;
+    bool m_showGrid = false;
+    bool m_snapToGrid = false;
+    bool m_snapToCabinet = false;
+    bool m_gridDrawable = true;
+    bool m_showSendInfo = false;
+    bool m_showReciveInfo = false;
+    bool m_showNetPortInfo = false;
+    bool m_showOnlineState = false;
+    bool m_autoLine = false;
+    bool m_showLineCtrl = true;
+    int m_moveStep = 0;
+    int m_moveWidth = 0;
+    int m_moveHeight = 0;
+    unsigned char m_sceneIndex = 0;
+    SceneMode m_sceneMode = SceneModeNormal;
+    bool m_addHaveDeviceCabinet = false;
+    int m_canAddCount = -1;
+    int m_maxPortId = -1;
+    QSize m_cabinetSize = QSize(-1, -1);
+    QPointF m_lineStartPos;
+    LineControl *m_tempLine = nullptr;
+    CabinetControl *m_lineFromCabinet = nullptr;
+    CabinetControl *m_lineToCabinet = nullptr;
+    StructCabinet m_structCabinet;
+    QList<QGraphicsItem *> m_selectedItems;
+    QSet<QGraphicsItem *> *m_groupItemSet = nullptr;
+    QPointF m_pastePos;
+    QList<QGraphicsItem *> m_copiedItems;
+    QList<QGraphicsItem *> m_frontItems;
+    QList<QGraphicsItem *> m_backItems;
+    QList<QGraphicsItem *> m_moveRectItems;
+    QList<QPolygonF> m_cabinetRegions;
+    QList<CabinetControl *> m_cabinetInfos;
+    QList<DeviceControl *> m_deviceControls;
+    QList<GroupControl *> m_groups;
+    QList<CabinetControl *> m_cabinets;
+    QList<QGraphicsItem *> m_opacityCabinetInfos;
+    DeviceControl *m_currDeviceItem = nullptr;
+    QString m_cabinetFactory;
+    QString m_cabinetName;
+    float m_cabinetWidth = 0;
+    float m_cabinetHeight = 0;
+    float m_cabinetWeight = 0;
+    int m_cabinetPower = 0;
+    int m_cabinetVoltage = 0;
+    float m_cabinetPointSpace = 0;
+    QString m_cabinetConfigPath;
+    bool m_viewToFront = false;
+    double m_bottomZValue = 0.8;
+    double m_topZValue = 1.5;
+    double m_zValueStep = 0.00001;
+    CabinetsSelectRectControl *m_selectRectControl = nullptr;
+    unsigned short m_cabinetsCountInCurrScreen = 0;
+    unsigned short m_maxCabinetsCountPerScreen = 0;
+    double m_scale = 1.0;
+    bool m_isDeviceCtrlMoving = false;
+    bool m_cutFlag = false;
+    QString m_screenName;
+    bool m_isInEditMode = false;
+    bool m_isKeyPressed = false;
+    bool m_isKeyReleased = true;
+    QPointer<QWidget> m_viewWidget;
+    QTimer *m_beaconTimer = nullptr;
+    int m_gridMargin = 20;
+    bool m_undoIndexConnected = false;
+
+    // Pointer state.
+    bool m_isMousePressed = false;
+    bool m_isMouseMoved = false;
+    bool m_isDoubleClicked = false;
+    bool m_isCtrlPressed = false;
+    bool m_groupCabinetDBClicked = false;
+    RotationControl *m_currRotationControl = nullptr;
+    QPointF m_rotateLastPos;
+    QPointF m_rotateCurrPos;
+    QPointF m_rotateCenterPos;
+
+    // Move rectangle.
+    bool m_isMoveRectShown = false;
+    QPointF m_moveRectStartPos;
+    QPointF m_moveRectOffset;
+
+    // Menus.
+    QMenu *m_sceneMenu = nullptr;
+    QMenu *m_cabinetMenu = nullptr;
+    QMenu *m_cabinetInfoMenu = nullptr;
+    QMenu *m_addToGroupMenu = nullptr;
+    QList<QPair<QAction *, const char *>> m_actions;
+};
