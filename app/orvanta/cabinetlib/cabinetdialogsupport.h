@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+class TreeViewEx;
+class QTreeWidgetItem;
+class CabinetData;
+
+namespace KV {
+namespace Widgets {
+class BareDialog;
+}
+} // namespace KV
+
+// What the cabinet dialogs share: the program style, the title bar set-up,
+// the message boxes and the maker tree of cabinet types.
+namespace CabinetDialogs {
+
+// The program's style sheet, read once.
+QString globalStyle();
+
+// Close button (title button 4) with its tool tip and image, title button 0 hidden.
+void setupTitleBar(KV::Widgets::BareDialog *dialog, const QString &closeTip);
+// Dynamic property "class" the style sheet selects buttons by.
+void setButtonClass(QPushButton *button, const QString &cls);
+
+// Styled boxes titled "提示".
+int information(QWidget *parent, const QString &text);
+int information(QWidget *parent, const QString &text, const QString &buttonText);
+// 1 for "是", 0 for "否" or Escape.
+int question(QWidget *parent, const QString &text);
+
+// A cabinet row under its maker row (made at the bottom when missing,
+// matched by exact text), as every cabinet tree shows it.
+void addCabinetRow(TreeViewEx *tree, CabinetData *record, Qt::CheckState state, const QColor &makerColour,
+                   bool makerToolTip = false);
+// The record held by a cabinet row, or null for a maker row.
+CabinetData *recordOf(TreeViewEx *tree, QTreeWidgetItem *item);
+// The records of the checked cabinet rows, makers from the top.
+QList<CabinetData *> checkedRecords(TreeViewEx *tree);
+// The records of every cabinet row, makers from the top.
+QList<CabinetData *> allRecords(TreeViewEx *tree);
+
+// Whether a palette holds the type: a cabinet button other than the add
+// button with the same maker, name, width and height.
+bool paletteHolds(const QList<QWidget *> &paletteButtons, const CabinetData *record);
+
+} // namespace CabinetDialogs

@@ -1,0 +1,569 @@
+#include "cabinettestsupport.h"
+
+#include "../mainwindow/messageboxanswer.h"
+
+#include "cabinetlib/addcabinetform.h"
+#include "cabinetlib/addcabinetsdialog.h"
+#include "cabinetlib/cabinetdialogsupport.h"
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/parametricupdate.h"
+
+#include "mainwindow/tabs/treeviewex.h"
+
+#include "cabinetbutton.h"
+#include "cabinetinfo.h"
+#include "inputcontrols.h"
+#include "projectrecords.h"
+#include "toolbuttons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace CabinetTest;
+using Action = MessageBoxAnswer::Action;
+
+namespace {
+
+CabinetData *record(const QString &maker, const QString &name, int w, int h, const QString &file = QString())
+{
+    auto *r = new CabinetData;
+    r->setUUID(QUuid::createUuid());
+    r->setFactory(maker);
+    r->setCabinet(name);
+    r->setWidth(w);
+    r->setHeight(h);
+    r->setFilePath(file);
+    return r;
+}
+
+// Puts exactly these types into a fresh library (the default entry goes).
+void fillLibrary(const QList<CabinetData *> &types)
+{
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QList<CabinetData *> before = library->getCabinets();
+    library->appendCabinet(types);
+    library->deleteCabinets(before);
+    qDeleteAll(types);
+}
+
+QStringList treeTexts(TreeViewEx *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *maker = tree->topLevelItem(i);
+        QStringList rows;
+        for (int j = 0; j < maker->childCount(); ++j) {
+            CabinetData *r = CabinetDialogs::recordOf(tree, maker->child(j));
+            rows << QStringLiteral("%1%2").arg(r->getCabinet(), maker->child(j)->checkState(0) == Qt::Checked ? "*" : "");
+        }
+        out << maker->text(0) + QLatin1Char(':') + rows.join(QLatin1Char(','));
+    }
+    return out;
+}
+
+void check(TreeViewEx *tree, const QString &name)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+            QTreeWidgetItem *row = tree->topLevelItem(i)->child(j);
+            if (CabinetDialogs::recordOf(tree, row)->getCabinet() == name)
+                row->setCheckState(0, Qt::Checked);
+        }
+    }
+}
+
+CabinetButton *paletteButton(QWidget *parent, const QString &maker, const QString &name, int w, int h,
+                             CabinetButton::ButtonType type = CabinetButton::CabinetTypeButton)
+{
+    auto *button = new CabinetButton(parent, type);
+    button->setMakerName(maker);
+    button->setCabinetName(name);
+    button->setCabinetSize(w, h);
+    return button;
+}
+
+} // namespace
+
+class tst_CabinetDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sizeFrameLimits();
+    void selectionFrameListsAndParses();
+    void addCabinetsDialogPassesTheRecordThrough();
+    void editorMakerAndNameRules_data();
+    void editorMakerAndNameRules();
+    void editorPitchAndNumbers();
+    void editorPackage();
+    void managerTree();
+    void managerDeleteAndExport();
+    void managerAddAndDuplicate();
+    void importFormChecks_data();
+    void importFormChecks();
+    void addCabinetFormTicksAndImports();
+    void parameterUpdateDialog();
+};
+
+void tst_CabinetDialogs::initTestCase()
+{
+    qRegisterMetaType<QList<CabinetData *>>();
+    qRegisterMetaType<QList<CabinetInfo *>>();
+}
+
+void tst_CabinetDialogs::sizeFrameLimits()
+{
+    CreateScreenSizeFrame frame;
+    QCOMPARE(frame.getCabinetCol(), 5);
+    frame.slot_setScreenSize(QSize(128, 128));
+    frame.columnBox()->setValue(1000);
+    QCOMPARE(frame.getCabinetCol(), 234);
+    frame.columnBox()->setValue(5);
+    frame.rowBox()->setValue(30);
+    frame.columnBox()->setValue(100);
+    QCOMPARE(frame.getCabinetCol(), 83); // 3000 cabinets > 2500
+
+    // The Part's example: 600 x 300 while the boxes show 60 and 60.
+    CreateScreenSizeFrame example;
+    example.slot_setScreenSize(QSize(10, 10));
+    example.columnBox()->setValue(60);
+    example.rowBox()->setValue(60);
+    QCOMPARE(example.getCabinetCol() * example.getCabinetRow(), 2460); // 60 x 41 after the count limit
+    example.rowBox()->blockSignals(true);
+    example.rowBox()->setValue(60);
+    example.rowBox()->blockSignals(false);
+    example.slot_setScreenSize(QSize(600, 300));
+    QCOMPARE(example.getCabinetCol(), 50);
+    QCOMPARE(example.getCabinetRow(), 41);
+
+    // No size yet: no pixel limit and no division by zero.
+    CreateScreenSizeFrame zero;
+    zero.slot_setScreenSize(QSize(0, 0));
+    zero.columnBox()->setValue(900);
+    QCOMPARE(zero.getCabinetCol(), 500); // 2500 / 5 rows
+}
+
+void tst_CabinetDialogs::selectionFrameListsAndParses()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("B"), QStringLiteral("b1"), 64, 64), record(QStringLiteral("a"), QStringLiteral("x"), 1, 1),
+                 record(QStringLiteral("A"), QStringLiteral("T"), 128, 64), record(QStringLiteral("A"), QStringLiteral("T"), 256, 64)});
+    CabinetSelectionFrame frame;
+    QSignalSpy sizes(&frame, &CabinetSelectionFrame::signal_selectCabinetSizeChanged);
+    frame.updateComboxData();
+    QStringList makers;
+    for (int i = 0; i < frame.manufacturerBox()->count(); ++i)
+        makers << frame.manufacturerBox()->itemText(i);
+    QCOMPARE(makers, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a")}));
+    QCOMPARE(frame.getCurrentType(), QStringLiteral("T(128,64)"));
+    QCOMPARE(frame.typeBox()->itemText(1), QStringLiteral("T(256,64)"));
+    QCOMPARE(frame.getNCurCabinetWidth(), 128);
+    QVERIFY(!sizes.isEmpty());
+    frame.typeBox()->setCurrentIndex(1);
+    QCOMPARE(sizes.last().first().toSize(), QSize(256, 64));
+    frame.manufacturerBox()->setCurrentIndex(1);
+    QCOMPARE(frame.getCurrentType(), QStringLiteral("b1(64,64)"));
+
+    frame.slot_UpdateType(QStringLiteral("A(128,128)"));
+    QCOMPARE(QSize(frame.getNCurCabinetWidth(), frame.getNCurCabinetHeight()), QSize(128, 128));
+    QCOMPARE(CabinetSelectionFrame::typeName(QStringLiteral("A(128,128)")), QStringLiteral("A"));
+    frame.slot_UpdateType(QStringLiteral("A(77"));
+    QCOMPARE(QSize(frame.getNCurCabinetWidth(), frame.getNCurCabinetHeight()), QSize(77, 0));
+    const int emitted = sizes.size();
+    frame.slot_UpdateType(QStringLiteral("no size"));
+    QCOMPARE(sizes.size(), emitted);
+}
+
+void tst_CabinetDialogs::addCabinetsDialogPassesTheRecordThrough()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("A"), QStringLiteral("T"), 128, 64), record(QStringLiteral("A"), QStringLiteral("T"), 256, 64)});
+    AddCabinetsDialog dialog;
+    ScreenCreateParam in;
+    in.lineConnectType = 5;
+    in.maxLoadWidth = 3000;
+    in.deviceModelId = 4355;
+    in.projectFile = QStringLiteral("/x/p.srcx");
+    dialog.setPcreateParam(in);
+    dialog.updateComboxData();
+    dialog.selectionFrame()->typeBox()->setCurrentIndex(1); // the second of two same-named types
+    dialog.sizeFrame()->columnBox()->setValue(7);
+    dialog.sizeFrame()->rowBox()->setValue(3);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const ScreenCreateParam out = dialog.pcreateParam();
+    QCOMPARE(out.cabinets.size(), 1);
+    QCOMPARE(out.cabinets.first(), ManageCabinets::getInstance()->getCabinets().first());
+    QCOMPARE(out.columns, quint16(7));
+    QCOMPARE(out.rows, quint16(3));
+    QCOMPARE(out.lineConnectType, 5);
+    QCOMPARE(out.maxLoadWidth, 3000);
+    QCOMPARE(out.deviceModelId, quint16(4355));
+    QCOMPARE(out.projectFile, QStringLiteral("/x/p.srcx"));
+}
+
+void tst_CabinetDialogs::editorMakerAndNameRules_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("maker of blanks") << "   " << "n" << "制造商不能为空!";
+    QTest::newRow("maker with number sign") << "A#1" << "n" << "制造商只能为数字、字母、下划线、汉字!";
+    QTest::newRow("name of blanks") << "Ab-1 x.y" << "  " << "名称不能为空!";
+    QTest::newRow("name with number sign passes") << " Ab-1 x.y " << "n#1" << "";
+}
+
+void tst_CabinetDialogs::editorMakerAndNameRules()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Environment env;
+    CabinetEditFrame editor;
+    editor.makerEdit()->setText(maker);
+    editor.nameEdit()->setText(name);
+    editor.packageSwitch()->setChecked(false);
+    MessageBoxAnswer answer;
+    if (!message.isEmpty())
+        answer.answerNext(Action::Ok);
+    editor.accept();
+    QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(editor.result() == QDialog::Accepted, message.isEmpty());
+    if (message.isEmpty())
+        QCOMPARE(editor.getCabinet()->getFactory(), maker); // stored as typed
+    // Characters a file name forbids cannot be typed.
+    editor.nameEdit()->clear();
+    QTest::keyClicks(editor.nameEdit(), QStringLiteral("a/b"));
+    QCOMPARE(editor.nameEdit()->text(), QStringLiteral("ab"));
+}
+
+void tst_CabinetDialogs::editorPitchAndNumbers()
+{
+    Environment env;
+    QCOMPARE(CabinetEditFrame::calcuPrecision(3.149f), 3.14f);
+    QCOMPARE(CabinetEditFrame::dealDecimalData(3.0f), 3.0f);
+    QCOMPARE(CabinetEditFrame::dealDecimalData(3.1f), float(double(3.1f) + 0.005));
+
+    CabinetEditFrame editor;
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.nameEdit()->setText(QStringLiteral("A"));
+    editor.packageSwitch()->setChecked(false);
+    QVERIFY(editor.widthBox()->isEnabled());
+    QVERIFY(!editor.browseButton()->isEnabled());
+    editor.pitchBox()->setValue(7.81);
+    MessageBoxAnswer answer;
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QVERIFY(answer.texts.isEmpty());
+
+    editor.setResult(0);
+    editor.pitchBox()->setValue(8);
+    answer.answerNext(Action::Cancel);
+    editor.accept();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("当前点间距大小不合理，是否继续？")});
+    QCOMPARE(editor.result(), 0);
+    CabinetData *first = editor.getCabinet();
+    answer.answerNext(Action::Ok);
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QVERIFY(editor.getCabinet() != first);
+
+    QCOMPARE(editor.height(), 344);
+    editor.moreButton()->click();
+    QCOMPARE(editor.height(), 500);
+    editor.moreButton()->click();
+    QCOMPARE(editor.height(), 344);
+}
+
+void tst_CabinetDialogs::editorPackage()
+{
+    Environment env;
+    const QString package = env.path(QStringLiteral("in/Q_A_128x64.rcfgx"));
+    QVERIFY(writePackage(package, 128, 64));
+    QString next = package;
+    CabinetEditFrame editor;
+    editor.setFileChooser([&next](QWidget *) { return next; });
+    QSignalSpy notices(&editor, &CabinetEditFrame::signal_addRCFGFile);
+    editor.makerEdit()->setText(QStringLiteral("Q"));
+    editor.browseButton()->click();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices.at(0).first().toBool(), true);
+    QCOMPARE(editor.nameEdit()->text(), QStringLiteral("Q_A_128x64"));
+    QCOMPARE(editor.widthBox()->value(), 128);
+    QCOMPARE(editor.heightBox()->value(), 64);
+    editor.nameEdit()->setText(QStringLiteral("A"));
+    // A cancelled dialog applies the earlier package again.
+    next.clear();
+    editor.browseButton()->click();
+    QCOMPARE(editor.pathEdit()->text(), package);
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const QString stored = env.cabinetFolder() + QStringLiteral("Q_A_128x64.rcfgx");
+    QCOMPARE(editor.getCabinet()->getFilePath(), stored);
+    QCOMPARE(readFile(stored), readFile(package));
+    QCOMPARE(editor.getCabinet()->getWidth(), 128);
+
+    // A broken package is refused.
+    const QString broken = env.path(QStringLiteral("in/broken.rcfgx"));
+    writeFile(broken, "no zip");
+    CabinetEditFrame other;
+    other.setFileChooser([&broken](QWidget *) { return broken; });
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    other.browseButton()->click();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("文件错误!")});
+    QVERIFY(other.pathEdit()->text().isEmpty());
+
+    // Edit mode: a package of another size is refused; the pixel boxes stay.
+    CabinetData edited;
+    edited.setFactory(QStringLiteral("Q"));
+    edited.setCabinet(QStringLiteral("B"));
+    edited.setWidth(64);
+    edited.setHeight(64);
+    edited.setFilePath(stored);
+    CabinetEditFrame edit;
+    edit.setBIsEditCabinet(true);
+    edit.setCabinetData(&edited);
+    QVERIFY(!edit.makerEdit()->isEnabled());
+    edit.setFileChooser([&package](QWidget *) { return package; });
+    answer.answerNext(Action::Ok);
+    edit.browseButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("箱体规格与当前箱体不符"));
+    QCOMPARE(edit.widthBox()->value(), 64);
+    QCOMPARE(edit.pathEdit()->text(), stored);
+}
+
+void tst_CabinetDialogs::managerTree()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("A"), 128, 128), record(QStringLiteral("N"), QStringLiteral("B"), 64, 64),
+                 record(QStringLiteral("M"), QStringLiteral("C"), 32, 32), record(QStringLiteral("M"), QStringLiteral("C2"), 32, 32)});
+    QWidget palette;
+    const QList<QWidget *> buttons{paletteButton(&palette, QStringLiteral("M"), QStringLiteral("A"), 128, 128),
+                                   paletteButton(&palette, QStringLiteral("M"), QStringLiteral("C"), 32, 33),
+                                   paletteButton(&palette, QStringLiteral("N"), QStringLiteral("B"), 64, 64, CabinetButton::AddCabinet)};
+    CabinetManageFrame manager;
+    QCOMPARE(treeTexts(manager.tree()), (QStringList{QStringLiteral("M:A,C,C2"), QStringLiteral("N:B")}));
+    manager.setLsCabinetToolButtons(buttons);
+    // Ticked on maker, name, width and height; the add button counts for nothing.
+    QCOMPARE(treeTexts(manager.tree()), (QStringList{QStringLiteral("M:A*,C,C2"), QStringLiteral("N:B")}));
+    QSignalSpy selected(&manager, &CabinetManageFrame::signal_selectCabinets);
+    QTest::mouseClick(manager.okButton(), Qt::LeftButton);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(manager.lsSelectCabinets().size(), 1);
+    QCOMPARE(manager.lsSelectCabinets().first()->getCabinet(), QStringLiteral("A"));
+}
+
+void tst_CabinetDialogs::managerDeleteAndExport()
+{
+    Environment env;
+    const QString outside = env.path(QStringLiteral("own/N.rcfgx"));
+    QVERIFY(writePackage(outside, 64, 64));
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("A"), 128, 128), record(QStringLiteral("N"), QStringLiteral("B"), 64, 64, outside)});
+    CabinetManageFrame manager;
+    MessageBoxAnswer answer;
+    QString folder = env.path(QStringLiteral("export"));
+    QDir().mkpath(folder);
+    manager.setFolderChooser([&folder](QWidget *) { return folder; });
+
+    answer.answerNext(Action::Ok);
+    manager.exportSelectedButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("导出的箱体未包含配置文件"));
+    manager.exportAllButton()->click();
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/N.rcfgx")));
+
+    answer.answerNext(Action::Ok);
+    manager.deleteButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("请选择需要删除的箱体"));
+    check(manager.tree(), QStringLiteral("A"));
+    check(manager.tree(), QStringLiteral("B"));
+    answer.answerNext(Action::Ok);
+    manager.deleteButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("箱体不能全部删除"));
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 2);
+
+    manager.tree()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+    answer.answerNext(Action::Cancel);
+    manager.deleteButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("是否删除选中箱体"));
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 2);
+    answer.answerNext(Action::Ok);
+    manager.deleteButton()->click();
+    // The maker row goes with its last type; the package outside the library stays.
+    QCOMPARE(treeTexts(manager.tree()), QStringList{QStringLiteral("M:A")});
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 1);
+    QVERIFY(QFileInfo::exists(outside));
+
+    answer.answerNext(Action::Ok);
+    manager.editButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("请选择需要修改的箱体"));
+}
+
+void tst_CabinetDialogs::managerAddAndDuplicate()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("A"), 128, 128)});
+    CabinetManageFrame manager;
+    MessageBoxAnswer answer;
+    QString name = QStringLiteral("A");
+    manager.setEditorHook([&](CabinetEditFrame *editor) {
+        // Runs the editor's confirm as soon as it shows.
+        QTimer::singleShot(0, editor, [editor, &name] {
+            QCOMPARE(editor->makerEdit()->text(), QStringLiteral("M")); // preset from the current row
+            editor->nameEdit()->setText(name);
+            editor->packageSwitch()->setChecked(false);
+            editor->widthBox()->setValue(96);
+            editor->accept();
+            if (editor->isVisible())
+                editor->reject();
+        });
+    });
+    manager.tree()->setCurrentItem(manager.tree()->topLevelItem(0));
+    answer.answerNext(Action::Ok);
+    manager.addButton()->click();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("箱体名称重复！")});
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 1);
+
+    name = QStringLiteral("New");
+    manager.addButton()->click();
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().size(), 2);
+    QCOMPARE(treeTexts(manager.tree()), QStringList{QStringLiteral("M:A,New*")});
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getWidth(), 96);
+
+    // Editing the checked type takes the new name into the library.
+    manager.setEditorHook([](CabinetEditFrame *editor) {
+        QTimer::singleShot(0, editor, [editor] {
+            editor->nameEdit()->setText(QStringLiteral("Renamed"));
+            editor->accept();
+        });
+    });
+    manager.editButton()->click();
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getCabinet(), QStringLiteral("Renamed"));
+    QVERIFY(readFile(env.libraryFile()).contains("<Cabinet>Renamed</Cabinet>"));
+}
+
+void tst_CabinetDialogs::importFormChecks_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("maker of spaces") << "  " << "n" << "good" << "请选择制造商!";
+    QTest::newRow("maker with hyphen") << "a-b" << "n" << "good" << "制造商名称只能为数字、字母、下划线、空格!";
+    QTest::newRow("name of spaces") << "M" << "   " << "good" << "箱体名称不能为空!";
+    QTest::newRow("name with dot") << "M" << "a.b" << "good" << "箱体名称只能为数字、字母、下划线、空格!";
+    QTest::newRow("no file") << "M" << "n" << "" << "箱体文件不能为空!";
+    QTest::newRow("folder as file") << "M" << "n" << "folder" << "箱体文件不存在!";
+    QTest::newRow("apostrophe and spaces pass") << " M " << " it's 1 " << "good" << "";
+}
+
+void tst_CabinetDialogs::importFormChecks()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    Environment env;
+    writeFile(env.path(QStringLiteral("good")), pellXml(1, 1));
+    QDir().mkpath(env.path(QStringLiteral("folder")));
+    AddCabinetImportForm form;
+    form.makerBox()->setEditText(maker);
+    form.nameEdit()->setText(name);
+    form.setFileChooser([&](QWidget *) { return file.isEmpty() ? QString() : env.path(file); });
+    form.findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"))->click();
+    QSignalSpy handed(&form, &AddCabinetImportForm::notifyCabinetData);
+    MessageBoxAnswer answer;
+    if (!message.isEmpty())
+        answer.answerNext(Action::Ok);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(handed.size(), message.isEmpty() ? 1 : 0);
+    if (message.isEmpty()) {
+        QCOMPARE(handed.first().at(0).toString(), maker); // handed on untrimmed
+        QCOMPARE(handed.first().at(1).toString(), name);
+    }
+}
+
+void tst_CabinetDialogs::addCabinetFormTicksAndImports()
+{
+    Environment env;
+    fillLibrary({record(QStringLiteral("M"), QStringLiteral("A"), 128, 128), record(QStringLiteral("M"), QStringLiteral("B"), 64, 64)});
+    QWidget palette;
+    AddCabinetForm form;
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("请添加箱体!")});
+    form.setLsCabinetToolButtons({paletteButton(&palette, QStringLiteral("M"), QStringLiteral("B"), 64, 64)});
+    QCOMPARE(treeTexts(form.tree()), QStringList{QStringLiteral("M:A,B*")});
+    QCOMPARE(form.tree()->topLevelItem(0)->toolTip(0), QStringLiteral("M"));
+
+    // Import through the import dialog: a duplicate is refused and the dialog stays.
+    writeFile(env.path(QStringLiteral("t.rcfg")), pellXml(32, 16));
+    QString maker = QStringLiteral("M");
+    QString name = QStringLiteral("A");
+    auto drive = [&] {
+        QTimer::singleShot(0, &form, [&] {
+            AddCabinetImportForm *import = form.importForm();
+            import->makerBox()->setEditText(maker);
+            import->nameEdit()->setText(name);
+            import->setFileChooser([&env](QWidget *) { return env.path(QStringLiteral("t.rcfg")); });
+            import->findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"))->click();
+            QTest::mouseClick(import->acceptButton(), Qt::LeftButton);
+            if (import->isVisible())
+                import->reject();
+        });
+    };
+    drive();
+    answer.answerNext(Action::Ok);
+    form.importButton()->click();
+    QCOMPARE(answer.texts.last(), QStringLiteral("制造商和箱体名称不能相同"));
+    name = QStringLiteral("C");
+    drive();
+    form.importButton()->click();
+    QCOMPARE(treeTexts(form.tree()), QStringList{QStringLiteral("M:A,B*,C")});
+    QCOMPARE(ManageCabinets::getInstance()->getCabinets().last()->getWidth(), 32);
+
+    check(form.tree(), QStringLiteral("C"));
+    QSignalSpy ticked(&form, &AddCabinetForm::signal_notifyAddCabine);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(ticked.size(), 1);
+    QCOMPARE(form.tickedEntries().size(), 2); // B from the palette and C
+}
+
+void tst_CabinetDialogs::parameterUpdateDialog()
+{
+    ParametricUpdate dialog;
+    QSignalSpy sent(&dialog, &ParametricUpdate::sendUpdateParam);
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Ok);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("文件路径不能为空!")});
+    QCOMPARE(sent.size(), 0);
+
+    QCOMPARE(dialog.makerValue()->text(), QStringLiteral("XXX"));
+    CabinetInfo cabinet(128, 256);
+    cabinet.setFactory(QStringLiteral("Mk"));
+    dialog.setLsCabinetInfo({&cabinet});
+    QCOMPARE(dialog.sizeValue()->text(), QStringLiteral("128x256"));
+    QCOMPARE(dialog.makerValue()->text(), QStringLiteral("Mk"));
+
+    QString next = QStringLiteral("/data/first.rcfgx");
+    dialog.setFileChooser([&next](QWidget *) { return next; });
+    dialog.browseButton()->click();
+    next.clear();
+    dialog.browseButton()->click();
+    QCOMPARE(dialog.filePath(), QStringLiteral("/data/first.rcfgx"));
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(sent.size(), 2); // stays open; every press reports again
+    QCOMPARE(sent.first().at(1).toString(), QStringLiteral("/data/first.rcfgx"));
+}
+
+QTEST_MAIN(tst_CabinetDialogs)
+#include "tst_cabinetdialogs.moc"

@@ -1,0 +1,294 @@
+#include "cabinettestsupport.h"
+
+#include "../mainwindow/messageboxanswer.h"
+
+#include "cabinetlib/cabinetdialogsupport.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+
+#include "mainwindow/tabs/treeviewex.h"
+
+#include "devicecapabilitycollection.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "projectrecords.h"
+
+#include <QComboBox>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace CabinetTest;
+using Action = MessageBoxAnswer::Action;
+
+namespace {
+
+QByteArray capability(int id, const QString &name, int loadWidth, int maxWidth)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>%2</Name>"
+                          "<ModelID>%1</ModelID><sendProperty><NetPortCount>16</NetPortCount><Width>%3</Width>"
+                          "<Height>1080</Height></sendProperty><ResolutionParam><minWidthResolution>1000</minWidthResolution>"
+                          "<minHeightResolution>600</minHeightResolution><maxWidthResolution>%4</maxWidthResolution>"
+                          "<maxHeightResolution>3840</maxHeightResolution></ResolutionParam></DeviceCapability>\n")
+        .arg(id)
+        .arg(name)
+        .arg(loadWidth)
+        .arg(maxWidth)
+        .toUtf8();
+}
+
+// One capability folder for the whole run (the collection loads once).
+QString s_devices;
+
+QStringList modelNames(QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class tst_CreateProjectForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void modelListAndLoads();
+    void modesAndCaptions();
+    void namesAndFolders_data();
+    void namesAndFolders();
+    void existingProjectFile();
+    void wiringAndRecord();
+    void normalModeCabinets();
+
+private:
+    QTemporaryDir m_capabilities;
+};
+
+void tst_CreateProjectForm::initTestCase()
+{
+    s_devices = m_capabilities.filePath(QStringLiteral("Devices"));
+    writeFile(s_devices + QStringLiteral("/a.xml"), capability(4356, QStringLiteral("S4356"), 1920, 3840));
+    writeFile(s_devices + QStringLiteral("/b.xml"), capability(4355, QStringLiteral("S4355"), 1920, 3840));
+    writeFile(s_devices + QStringLiteral("/c.xml"), capability(100, QStringLiteral("S100"), 4000, 3840));
+    writeFile(s_devices + QStringLiteral("/d.xml"), capability(4360, QStringLiteral("S4360"), 1920, 3840));
+    writeFile(s_devices + QStringLiteral("/e.xml"), capability(30000, QStringLiteral("S30000"), 2000, 3000));
+    QVERIFY(DeviceCapabilityCollection::createInstance(s_devices));
+}
+
+void tst_CreateProjectForm::cleanupTestCase()
+{
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void tst_CreateProjectForm::modelListAndLoads()
+{
+    Environment env;
+    {
+        CreateProjectForm form;
+        QCOMPARE(modelNames(form.modelBox()),
+                 (QStringList{QStringLiteral("S4355"), QStringLiteral("S4356"), QStringLiteral("S100"), QStringLiteral("S30000")}));
+        QCOMPARE(form.loadWidthBox()->value(), 1920);
+        QCOMPARE(form.loadWidthBox()->minimum(), 1000);
+        QCOMPARE(form.loadWidthBox()->objectName(), QStringLiteral("NormalColorSpinBox"));
+
+        // A default load above the warning threshold opens red; the threshold itself is normal.
+        form.modelBox()->setCurrentText(QStringLiteral("S100"));
+        QCOMPARE(form.loadWidthBox()->value(), 4000);
+        QCOMPARE(form.loadWidthBox()->objectName(), QStringLiteral("AbnormalColorSpinBox"));
+        QCOMPARE(form.loadWidthBox()->toolTip(), QStringLiteral("超出最优带载"));
+        form.loadWidthBox()->setValue(3840);
+        QCOMPARE(form.loadWidthBox()->objectName(), QStringLiteral("NormalColorSpinBox"));
+        form.loadWidthBox()->setValue(9000);
+        QCOMPARE(form.loadWidthBox()->value(), 7680);
+        form.loadWidthBox()->setValue(10);
+        QCOMPARE(form.loadWidthBox()->value(), 1000);
+    }
+    env.setQem(QStringLiteral("true"));
+    CreateProjectForm withQem;
+    QVERIFY(modelNames(withQem.modelBox()).contains(QStringLiteral("S4360")));
+}
+
+void tst_CreateProjectForm::modesAndCaptions()
+{
+    Environment env;
+    CreateProjectForm form;
+    form.setOnLineEnable(false);
+    QVERIFY(form.isSmartMode());
+    QVERIFY(!form.deviceSection()->isHidden());
+    QVERIFY(form.cabinetTree()->isHidden());
+    QCOMPARE(form.captionTexts(), (QStringList{"1.项目名称", "2.设备选择", "3.箱体选择", "4.屏体大小", "5.设备最大带载", "6.连线方式"}));
+    QCOMPARE(form.modeButton()->text(), QStringLiteral("普通模式"));
+
+    form.setOnLineEnable(true);
+    QVERIFY(!form.isSmartMode());
+    QVERIFY(!form.cabinetTree()->isHidden());
+    QVERIFY(form.smartPanel()->isHidden());
+    QCOMPARE(form.captionTexts(), (QStringList{"1.项目名称", "2.箱体选择"}));
+    QCOMPARE(form.modeButton()->text(), QStringLiteral("智能模式"));
+    QTest::mouseClick(form.modeButton(), Qt::LeftButton);
+    QVERIFY(form.isSmartMode());
+    QVERIFY(form.deviceSection()->isHidden());
+    QCOMPARE(form.captionTexts(), (QStringList{"1.项目名称", "2.箱体选择", "3.屏体大小", "4.设备最大带载", "5.连线方式"}));
+
+    // The name field takes 25 characters.
+    form.nameEdit()->clear();
+    QTest::keyClicks(form.nameEdit(), QString(26, QLatin1Char('a')));
+    QCOMPARE(form.nameEdit()->text().size(), 25);
+}
+
+void tst_CreateProjectForm::namesAndFolders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("spaces around") << "  plant_1 " << "dir" << "" << "dir/plant_1.srcx";
+    QTest::newRow("chinese, letters, digits") << "工程A_2" << "dir" << "" << "dir/工程A_2.srcx";
+    QTest::newRow("space inside") << "a b" << "dir" << "名称只能为数字、字母、下划线、汉字!" << "";
+    QTest::newRow("hyphen") << "a-b" << "dir" << "名称只能为数字、字母、下划线、汉字!" << "";
+    QTest::newRow("dot") << "a.b" << "dir" << "名称只能为数字、字母、下划线、汉字!" << "";
+    QTest::newRow("empty") << "   " << "dir" << "名称不能为空!" << "";
+    QTest::newRow("bad name before empty folder") << "../x" << "" << "名称只能为数字、字母、下划线、汉字!" << "";
+    QTest::newRow("empty folder") << "p" << "" << "路径不能为空!" << "";
+    QTest::newRow("missing folder") << "p" << "missing" << "路径不存在!" << "";
+    QTest::newRow("folder with slash") << "p" << "dir/" << "" << "dir//p.srcx";
+}
+
+void tst_CreateProjectForm::namesAndFolders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QFETCH(QString, file);
+    Environment env;
+    QDir().mkpath(env.path(QStringLiteral("dir")));
+    const QString folderPath = folder.isEmpty() ? QString() : env.path(folder);
+    CreateProjectForm form;
+    form.setOnLineEnable(true);
+    form.setProjectPath(folderPath);
+    form.nameEdit()->setText(name);
+    MessageBoxAnswer answer;
+    if (!message.isEmpty())
+        answer.answerNext(Action::Ok);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(form.result() == QDialog::Accepted, message.isEmpty());
+    QCOMPARE(form.getcreateParam().projectFile, file.isEmpty() ? QString() : env.root.path() + QLatin1Char('/') + file);
+}
+
+void tst_CreateProjectForm::existingProjectFile()
+{
+    Environment env;
+    const QString existing = env.path(QStringLiteral("old.srcx"));
+    writeFile(existing, "keep");
+    CreateProjectForm form;
+    form.setOnLineEnable(true);
+    form.setProjectPath(env.root.path());
+    form.nameEdit()->setText(QStringLiteral("old"));
+    MessageBoxAnswer answer;
+    answer.answerNext(Action::Escape);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("工程文件 ") + existing + QStringLiteral(" 已存在，是否替换？")});
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(form.nameEdit()->selectedText(), QStringLiteral("old"));
+    QVERIFY(form.getcreateParam().projectFile.isEmpty());
+    answer.answerNext(Action::Ok);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(form.getcreateParam().projectFile, existing);
+    QCOMPARE(readFile(existing), QByteArray("keep"));
+}
+
+void tst_CreateProjectForm::wiringAndRecord()
+{
+    Environment env;
+    CreateProjectForm form;
+    form.setProjectPath(env.root.path());
+    form.setOnLineEnable(false);
+    form.setAutoLine(true);
+    form.updateCoopComboxData();
+    QCOMPARE(form.getCurConnectType(), 0);
+    form.lineButtons().at(5)->click();
+    QCOMPARE(form.getCurConnectType(), 5);
+    form.lineButtons().at(5)->click(); // the checked one stays checked
+    QCOMPARE(form.getCurConnectType(), 5);
+    form.modelBox()->setCurrentText(QStringLiteral("S30000"));
+    form.sizeFrame()->columnBox()->setValue(12);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    ScreenCreateParam param = form.getcreateParam();
+    QCOMPARE(param.lineConnectType, 5);
+    QVERIFY(param.connectEnabled);
+    QVERIFY(!param.useOnlineDevices);
+    QVERIFY(!param.cabinetFromLibrary);
+    QCOMPARE(param.deviceModelId, quint16(30000));
+    QCOMPARE(param.maxLoadWidth, 2000);
+    QCOMPARE(param.columns, quint16(12));
+    QCOMPARE(param.cabinets.size(), 1);
+    QCOMPARE(param.cabinets.first()->getFactory(), QStringLiteral("Default"));
+    QCOMPARE(param.cabinetTypeText, QStringLiteral("Default(128,128)"));
+    QVERIFY(form.getAutoLineState());
+
+    // Auto wiring off: no pattern; on again: always the first one.
+    form.autoLineBox()->setChecked(false);
+    QCOMPARE(form.getCurConnectType(), -1);
+    for (QToolButton *button : form.lineButtons())
+        QVERIFY(!button->isEnabled());
+    form.setOnLineEnable(true);
+    form.setResult(0);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    param = form.getcreateParam();
+    QCOMPARE(param.lineConnectType, -1);
+    QVERIFY(!param.connectEnabled);
+    QVERIFY(param.useOnlineDevices);
+    QCOMPARE(param.deviceModelId, quint16(30000)); // from the hidden list
+    form.autoLineBox()->setChecked(true);
+    QCOMPARE(form.getCurConnectType(), 0);
+}
+
+void tst_CreateProjectForm::normalModeCabinets()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    CabinetData a;
+    a.setFactory(QStringLiteral("Z"));
+    a.setCabinet(QStringLiteral("Z1"));
+    a.setWidth(10);
+    a.setHeight(10);
+    CabinetData b(a);
+    b.setFactory(QStringLiteral("Default"));
+    b.setCabinet(QStringLiteral("D2"));
+    library->appendCabinet({&a, &b});
+    CreateProjectForm form;
+    form.setProjectPath(env.root.path());
+    form.setOnLineEnable(true);
+    form.readCabinetData();
+    TreeViewEx *tree = form.cabinetTree();
+    QCOMPARE(tree->topLevelItemCount(), 2); // two types of "Default" under one maker
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Default"));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QVERIFY(form.getcreateParam().cabinets.isEmpty());
+
+    tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Checked);
+    tree->topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
+    form.setResult(0);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    const QList<CabinetData *> chosen = form.getcreateParam().cabinets;
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(chosen.at(0)->getCabinet(), QStringLiteral("D2")); // first maker first
+    QCOMPARE(chosen.at(1)->getCabinet(), QStringLiteral("Z1"));
+
+    // A type chosen in the library dialog shows checked after a refill.
+    form.slot_selectCabinets({library->getCabinets().at(1)});
+    form.readCabinetData();
+    QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
+}
+
+QTEST_MAIN(tst_CreateProjectForm)
+#include "tst_createprojectform.moc"
