@@ -1,8 +1,12 @@
 #include "devicewidget.h"
 
+#include "devicecapability.h"
+#include "devxmlserialize.h"
+#include "monitorconfig.h"
 #include "monitorstorecontroller.h"
 #include "portlinkwidgets.h"
 #include "sendcardmodel.h"
+#include "sourcetypedisplay.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,7 +64,10 @@ DeviceWidget::DeviceWidget(MonitorStoreController *controller, DeviceWidgetState
     buildUI();
 }
 
-DeviceWidget::~DeviceWidget() = default;
+DeviceWidget::~DeviceWidget()
+{
+    clearShownSources();
+}
 
 void DeviceWidget::init()
 {
@@ -483,5 +490,157 @@ void DeviceWidget::updateDeviceInnerBackPortState(const QList<NetPortHotBackupSt
             downPicture = linked ? m_backupPortNormalImage : m_portNormalImage;
         pair->setNetPortNum(up, upColour, down, downColour);
         pair->setNetPortString(upPicture, downPicture);
+    }
+}
+
+void DeviceWidget::clearShownSources()
+{
+    m_listShownSource.clear();
+    qDeleteAll(m_ownSources);
+    m_ownSources.clear();
+}
+
+void DeviceWidget::getListSignalSourceTypeConfig(const QList<SignalSourceTypeConfig *> &inputs,
+                                                 DeviceModelData *device)
+{
+    if (!device)
+        return;
+    clearShownSources();
+    const auto matches = [device](const SignalSourceTypeConfig *input) {
+        return input && input->getStrCommPortName() == device->getStrCommPortName()
+            && input->getDeviceID() == quint8(device->getDeviceId()) && input->getDevModelID() == device->getModelID();
+    };
+    for (SignalSourceTypeConfig *input : inputs) {
+        if (matches(input))
+            m_listShownSource.append(input);
+    }
+    const int model = device->getModelID();
+    if (model != 4355 && model != 4357)
+        return;
+
+    m_pDeviceCapability = nullptr;
+    const auto caps = DevXmlserialize::getInstance()->getDeviceCapMap();
+    for (auto it = caps.cbegin(); it != caps.cend(); ++it) {
+        if (it.key().modelId == model) {
+            m_pDeviceCapability = it.value();
+            break;
+        }
+    }
+    SignalSourceTypeConfig *dual = nullptr;
+    for (SignalSourceTypeConfig *input : inputs) {
+        if (matches(input) && input->getVideoSourceType() == VideoSource_DualDVI) {
+            dual = input;
+            break;
+        }
+    }
+    // Without a description there is no count: the configured input stays.
+    if (!dual || !m_pDeviceCapability || !m_pDeviceCapability->m_dualDviInput)
+        return;
+    m_listShownSource.removeOne(dual);
+    const int count = m_pDeviceCapability->m_dualDviInput->Number;
+    for (int j = 0; j < count; ++j) {
+        auto *entry = new SignalSourceTypeConfig;
+        entry->setStrCommPortName(dual->getStrCommPortName());
+        entry->setDeviceID(dual->getDeviceID());
+        entry->setDevModelID(dual->getDevModelID());
+        entry->setSignalIndex(dual->getSignalIndex());
+        entry->setVideoSourceType(VideoSource_DualDVI + 1 + j);
+        m_listShownSource.append(entry);
+        m_ownSources.append(entry);
+    }
+}
+
+void DeviceWidget::buildInputSourceWidget(DeviceModelData *device)
+{
+    if (!device)
+        return;
+    setDeviceName(device);
+    QList<SignalSourceTypeConfig *> inputs;
+    if (m_controller && m_controller->getMonitorConfigData()
+        && m_controller->getMonitorConfigData()->getSignalSourceConfig())
+        inputs = m_controller->getMonitorConfigData()->getSignalSourceConfig()->getListSourceTypeConfig();
+    getListSignalSourceTypeConfig(inputs, device);
+
+    delteUI();
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(20);
+    layout->setContentsMargins(10, 0, 0, 0);
+    m_mapSourceDisplay.clear();
+    m_iSourceCount = m_listShownSource.size();
+    const QSize buttonSize(60, 40);
+    for (const SignalSourceTypeConfig *input : qAsConst(m_listShownSource)) {
+        const enumVideoSource value = enumVideoSource(input->getVideoSourceType());
+        const QStringList entry = m_mapVideoSourceInfo.value(value);
+        if (entry.isEmpty())
+            continue;
+        auto *button = new SourceTypeDisplay(entry.at(VideoSourceNormalImage), entry.at(VideoSourceHoverImage),
+                                             entry.at(VideoSourceName), buttonSize, m_contentFrame);
+        button->setFixedSize(buttonSize);
+        layout->addWidget(button);
+        m_mapSourceDisplay.insert(value, button);
+    }
+    m_contentFrame->setLayout(layout);
+
+    const int width = m_iSourceCount * (60 + 20) + 2 * 16;
+    if (width > 506) {
+        setFixedSize(width, 127);
+        m_topFrame->setFixedWidth(width - 12);
+        m_bottomFrame->setFixedWidth(width - 12);
+    } else {
+        setFixedSize(506, 127);
+        m_topFrame->setFixedWidth(494);
+        m_bottomFrame->setFixedWidth(494);
+    }
+
+    SignalSourceModelData *source = device->getSignalSource();
+    if (!source)
+        return;
+    if (device->getModelID() == 4355 || device->getModelID() == 4357)
+        setSourceDVIfor4K(source);
+    else
+        applySourceState(source->getVideoSource(), source->getStatusType());
+}
+
+void DeviceWidget::applySourceState(enumVideoSource source, int state)
+{
+    const QStringList entry = m_mapVideoSourceInfo.value(source);
+    if (entry.isEmpty())
+        return;
+    QString image;
+    QString hover;
+    if (state >= 0 && state <= 3) {
+        static const int imageOfState[] = {VideoSourceNoSignalImage, VideoSourceSignalImage, VideoSourceRedImage,
+                                           VideoSourceNormalImage};
+        image = entry.at(imageOfState[state]);
+        hover = entry.at(VideoSourceHoverImage);
+    }
+    if (SourceTypeDisplay *button = m_mapSourceDisplay.value(source))
+        button->setPath(image, hover);
+}
+
+void DeviceWidget::setSourceDVIfor4K(SignalSourceModelData *source)
+{
+    if (!source)
+        return;
+    const enumVideoSource current = source->getVideoSource();
+    if (current != VideoSource_DualDVI) {
+        applySourceState(current, source->getStatusType());
+        return;
+    }
+    const int count = m_pDeviceCapability && m_pDeviceCapability->m_dualDviInput
+        ? m_pDeviceCapability->m_dualDviInput->Number
+        : 0;
+    if (count < 1)
+        return;
+    const quint8 flags = source->getIDviFlagFor4K();
+    for (int i = 0; i < count; ++i) {
+        const enumVideoSource value = enumVideoSource(VideoSource_DualDVI + 1 + i);
+        const QStringList entry = m_mapVideoSourceInfo.value(value);
+        if (entry.isEmpty())
+            break;
+        const bool signal = (flags >> (i + 2)) & 1;
+        if (SourceTypeDisplay *button = m_mapSourceDisplay.value(value))
+            button->setPath(entry.at(signal ? VideoSourceSignalImage : VideoSourceNoSignalImage),
+                            entry.at(VideoSourceHoverImage));
     }
 }

@@ -11,7 +11,11 @@
 #include <QWidget>
 
 class BackInfoModelData;
+class DeviceCapability;
 class DeviceModelData;
+class SignalSourceModelData;
+class SignalSourceTypeConfig;
+class SourceTypeDisplay;
 class MonitorStoreController;
 class NetPortHotBackupStatus;
 class QFrame;
@@ -38,6 +42,14 @@ class MONITORVIEW_EXPORT DeviceWidget : public QWidget
 public:
     DeviceWidget(MonitorStoreController *controller, DeviceWidgetState state, QWidget *parent = nullptr);
     ~DeviceWidget() override;
+
+    // The device's monitored video inputs, the current one showing its
+    // signal state.
+    void buildInputSourceWidget(DeviceModelData *device);
+    void getListSignalSourceTypeConfig(const QList<SignalSourceTypeConfig *> &inputs, DeviceModelData *device);
+    void setSourceDVIfor4K(SignalSourceModelData *source);
+    QList<SignalSourceTypeConfig *> shownSources() const { return m_listShownSource; }
+    QMap<enumVideoSource, SourceTypeDisplay *> sourceButtons() const { return m_mapSourceDisplay; }
 
     void buildNoBackUpWidget(DeviceModelData *device);
     void buildDeviceSignalBackUpWidget(DeviceModelData *device);
@@ -85,6 +97,8 @@ private:
     void buildbottomWidget();
     void buildUI();
     void setDeviceName(DeviceModelData *device);
+    void clearShownSources();
+    void applySourceState(enumVideoSource source, int state);
     void drawPort(int number, const QString &text, const QColor &colour, const QString &picture);
 
     MonitorStoreController *m_controller = nullptr;
@@ -117,4 +131,10 @@ private:
     QString m_strCom;
     QList<BackInfoModelData *> m_portRelations;
     QMap<enumVideoSource, QStringList> m_mapVideoSourceInfo;
+    QList<SignalSourceTypeConfig *> m_listShownSource;
+    // Entries made for dual-DVI inputs are the card's own.
+    QList<SignalSourceTypeConfig *> m_ownSources;
+    QMap<enumVideoSource, SourceTypeDisplay *> m_mapSourceDisplay;
+    DeviceCapability *m_pDeviceCapability = nullptr;
+    int m_iSourceCount = 0;
 };

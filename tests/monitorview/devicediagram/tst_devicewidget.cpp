@@ -1,4 +1,7 @@
 #include "devicewidget.h"
+#include "devxmlserialize.h"
+#include "monitorconfig.h"
+#include "sourcetypedisplay.h"
 #include "monitormodelbuilder.h"
 #include "monitorviewresources.h"
 #include "portlinkwidgets.h"
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -50,6 +54,36 @@ QString pairsText(const DeviceWidget &card)
     return pairs.join(QLatin1Char(' '));
 }
 
+// Sets the monitored inputs of the controller's configuration: one entry
+// per value, all for the given port, device index and model.
+void setInputs(MonitorStoreController *controller, const QString &port, int device, int model,
+               const QList<int> &values)
+{
+    QList<SignalSourceTypeConfig *> list;
+    for (int value : values) {
+        auto *input = new SignalSourceTypeConfig;
+        input->setStrCommPortName(port);
+        input->setDeviceID(quint8(device));
+        input->setDevModelID(model);
+        input->setVideoSourceType(value);
+        list.append(input);
+    }
+    controller->getMonitorConfigData()->getSignalSourceConfig()->setListSourceTypeConfig(list, true);
+}
+
+QStringList buttonTexts(const DeviceWidget &card)
+{
+    QStringList texts;
+    for (SourceTypeDisplay *button : card.contentFrame()->findChildren<SourceTypeDisplay *>())
+        texts << button->text();
+    return texts;
+}
+
+QString sourceImage(const QString &name)
+{
+    return QStringLiteral(":/resource/image/source/") + name + QStringLiteral(".png");
+}
+
 } // namespace
 
 class TestDeviceWidget : public QObject
@@ -68,6 +102,12 @@ private slots:
     void innerPairs_data();
     void innerPairs();
     void innerPass();
+    void inputRowWidth_data();
+    void inputRowWidth();
+    void inputsOfOtherDevicesAreNotShown();
+    void currentInputState_data();
+    void currentInputState();
+    void dualDviInputs();
 };
 
 void TestDeviceWidget::frameAndName()
@@ -317,6 +357,155 @@ void TestDeviceWidget::innerPass()
     card.buildDeviceInnerBackUpWidget(device.data());
     QCOMPARE(lookOf(card.portPairs().at(1)->upperPort()).colour, Grey);
     qDeleteAll(list);
+}
+
+void TestDeviceWidget::inputRowWidth_data()
+{
+    QTest::addColumn<QList<int>>("inputs");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("buttons");
+
+    QTest::newRow("none") << QList<int>() << 506 << 0;
+    QTest::newRow("five") << QList<int>{0, 16, 32, 48, 64} << 506 << 5;
+    QTest::newRow("six") << QList<int>{0, 16, 32, 48, 64, 160} << 512 << 6;
+    QTest::newRow("seven") << QList<int>{0, 16, 32, 48, 64, 160, 176} << 592 << 7;
+    QTest::newRow("255 counts without a button") << QList<int>{0, 16, 32, 48, 64, 255} << 512 << 5;
+}
+
+void TestDeviceWidget::inputRowWidth()
+{
+    QFETCH(QList<int>, inputs);
+    QFETCH(int, width);
+    QFETCH(int, buttons);
+
+    MonitorStoreController controller;
+    setInputs(&controller, QStringLiteral("COM3"), 0, 1, inputs);
+    DeviceWidget card(&controller, StateInputSource);
+    QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, 1, 4));
+    device->setDeviceType(QStringLiteral("T"));
+    card.buildInputSourceWidget(device.data());
+    QCOMPARE(card.nameLabel()->text(), QStringLiteral("COM3-T-1"));
+    QCOMPARE(card.size(), QSize(width, 127));
+    QCOMPARE(card.topFrame()->width(), width - 12);
+    QCOMPARE(card.bottomFrame()->width(), width - 12);
+    QCOMPARE(buttonTexts(card).size(), buttons);
+    for (SourceTypeDisplay *button : card.contentFrame()->findChildren<SourceTypeDisplay *>())
+        QCOMPARE(button->size(), QSize(60, 40));
+    // A rebuild replaces the row.
+    card.buildInputSourceWidget(device.data());
+    QCOMPARE(buttonTexts(card).size(), buttons);
+}
+
+void TestDeviceWidget::inputsOfOtherDevicesAreNotShown()
+{
+    MonitorStoreController controller;
+    QList<SignalSourceTypeConfig *> list;
+    const struct {
+        const char *port;
+        int device;
+        int model;
+        int value;
+    } inputs[] = {{"COM3", 0, 1, 0}, {"COM3", 0, 2, 16}, {"COM3", 1, 1, 32}, {"COM4", 0, 1, 48}, {"COM3", 0, 1, 160}};
+    for (const auto &i : inputs) {
+        auto *input = new SignalSourceTypeConfig;
+        input->setStrCommPortName(QLatin1String(i.port));
+        input->setDeviceID(quint8(i.device));
+        input->setDevModelID(i.model);
+        input->setVideoSourceType(i.value);
+        list.append(input);
+    }
+    controller.getMonitorConfigData()->getSignalSourceConfig()->setListSourceTypeConfig(list, true);
+    DeviceWidget card(&controller, StateInputSource);
+    QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, 1, 4));
+    card.buildInputSourceWidget(device.data());
+    QCOMPARE(buttonTexts(card), (QStringList{"VGA", "HDMI"}));
+}
+
+void TestDeviceWidget::currentInputState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("image");
+
+    QTest::newRow("no signal") << 0 << sourceImage(QStringLiteral("HDMI_noSignal"));
+    QTest::newRow("signal") << 1 << sourceImage(QStringLiteral("HDMI_signal"));
+    QTest::newRow("red") << 2 << sourceImage(QStringLiteral("HDMI_red"));
+    QTest::newRow("not read yet") << 3 << sourceImage(QStringLiteral("HDMI"));
+    QTest::newRow("unknown") << 9 << QString();
+}
+
+void TestDeviceWidget::currentInputState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, image);
+
+    MonitorStoreController controller;
+    // HDMI twice: both shown, only the second takes the state.
+    setInputs(&controller, QStringLiteral("COM3"), 0, 1, {0, 160, 160});
+    DeviceWidget card(&controller, StateInputSource);
+    QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, 1, 4));
+    device->getSignalSource()->setSignalType(VideoSource_HDMI);
+    device->getSignalSource()->setStatusType(state);
+    card.buildInputSourceWidget(device.data());
+
+    const QList<SourceTypeDisplay *> buttons = card.contentFrame()->findChildren<SourceTypeDisplay *>();
+    QCOMPARE(buttons.size(), 3);
+    SourceTypeDisplay *vga = buttons.at(0);
+    SourceTypeDisplay *firstHdmi = buttons.at(1);
+    SourceTypeDisplay *secondHdmi = buttons.at(2);
+    QCOMPARE(vga->imagePath(), sourceImage(QStringLiteral("VGA")));
+    QCOMPARE(firstHdmi->imagePath(), sourceImage(QStringLiteral("HDMI")));
+    QCOMPARE(secondHdmi->imagePath(), image);
+    QCOMPARE(secondHdmi->hoverPath(), image.isEmpty() ? QString() : sourceImage(QStringLiteral("HDMI_hover")));
+}
+
+void TestDeviceWidget::dualDviInputs()
+{
+    // Capability descriptions of the two dual-DVI models.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const struct {
+        const char *file;
+        int model;
+        int count;
+    } models[] = {{"a.xml", 4355, 2}, {"b.xml", 4357, 6}};
+    for (const auto &m : models) {
+        QFile file(folder.filePath(QLatin1String(m.file)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>D</Name>"
+                                  "<ModelID>%1</ModelID><DualDVIInput><Number>%2</Number></DualDVIInput>"
+                                  "</DeviceCapability>\n")
+                       .arg(m.model)
+                       .arg(m.count)
+                       .toUtf8());
+    }
+    DevXmlserialize::getInstance()->loadDevicesFromXML(folder.path());
+
+    const struct {
+        int model;
+        int flags;
+        QStringList texts;
+        QStringList images; // of the dual-DVI buttons, in order
+        int width;
+    } cases[] = {
+        {4355, 4, {"VGA", "DualDVI1", "DualDVI2"}, {"DVI_signal", "DVI_noSignal"}, 506},
+        {4355, 255, {"VGA", "DualDVI1", "DualDVI2"}, {"DVI_signal", "DVI_signal"}, 506},
+        {4357, 0, {"VGA", "DualDVI1", "DualDVI2", "DualDVI3", "DualDVI4"},
+         {"DVI_noSignal", "DVI_noSignal", "DVI_noSignal", "DVI_noSignal"}, 592},
+    };
+    for (const auto &c : cases) {
+        MonitorStoreController controller;
+        setInputs(&controller, QStringLiteral("COM3"), 0, c.model, {0, 80});
+        DeviceWidget card(&controller, StateInputSource);
+        QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, c.model, 4));
+        device->getSignalSource()->setSignalType(VideoSource_DualDVI);
+        device->getSignalSource()->setIDviFlagFor4K(quint8(c.flags));
+        card.buildInputSourceWidget(device.data());
+        QCOMPARE(buttonTexts(card), c.texts);
+        QCOMPARE(card.width(), c.width);
+        const QList<SourceTypeDisplay *> buttons = card.contentFrame()->findChildren<SourceTypeDisplay *>();
+        for (int i = 0; i < c.images.size(); ++i)
+            QCOMPARE(buttons.at(i + 1)->imagePath(), sourceImage(c.images.at(i)));
+    }
 }
 
 QTEST_MAIN(TestDeviceWidget)
