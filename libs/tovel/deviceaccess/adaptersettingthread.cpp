@@ -194,6 +194,7 @@ bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSett
     case TagApply_DiskInterface: d->setIsFrontInterface(b); break;
     case TagApply_Rename: d->changeDeviceName(setting.m_pPropertyParas); break;
     case TagApply_MirrorFlip: d->setMirrorFlip(setting.m_pMirrorFlipParas); break;
+    case TagApply_TovelData: d->setTovelData(); break;
     default:
         // The Fn keys have no write; the other tags are not written here.
         d->reportUnsupported();

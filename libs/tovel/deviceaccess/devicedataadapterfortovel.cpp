@@ -7,6 +7,7 @@
 #include "deviceroster.h"
 #include "devicecapability.h"
 #include "orvservermessageproxy.h"
+#include "signalfiles.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -66,6 +67,8 @@ DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
         m_pDeviceOper->deleteLater();
     qDeleteAll(m_listSelectedDevice);
     qDeleteAll(m_listSelectedPort);
+    if (m_pDeviceOper)
+        m_pDeviceOper->setLoadedParasHost(nullptr);
     delete m_pOfflineDeviceParas;
     // The proxy lives until the end of the process.
 }
@@ -108,6 +111,7 @@ void DeviceDataAdapterForTovel::setUp(IOrvServerBaseProxy *proxy)
     m_pServerProxy = proxy;
     m_pDeviceOper = new SendCardforTovelAccessor(proxy);
     m_pDeviceOper->initDeviceCapability(m_mapDeviceCapability);
+    m_pDeviceOper->setLoadedParasHost(this);
     connect(m_pDeviceOper, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
             &DeviceDataAdapterForTovel::slot_NotifyCompletedApply, Qt::DirectConnection);
     connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_notifyRegisterErrEvent, this,
@@ -362,20 +366,225 @@ DeviceCapability *DeviceDataAdapterForTovel::GetDeviceInfo(const DeviceBase &dev
     return findCapability(m_mapDeviceCapability, model, CapabilityPolicy::Lowest);
 }
 
-// The offset operations belong to the reconnect and offline family.
-bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetX(int)
+bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetX(int x)
 {
-    return false;
+    if (!m_pDeviceOper || !m_pDeviceOper->IsConnectHW())
+        return false;
+    const DeviceBase device = GetSendSenderDevice();
+    const DeviceCapability *capability = GetDeviceInfo(device);
+    const bool save = capability && capability->m_sendProperty && capability->m_sendProperty->SendScreenAndSave;
+    SenderDataInfo info = m_pDeviceOper->SendCardDataInfo();
+    info.dviOffsetX = x;
+    m_pDeviceOper->setSendCardDataInfo(info);
+    m_pDeviceOper->SetDviOffsetX(device, x, save);
+    return true;
 }
 
-bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetY(int)
+bool DeviceDataAdapterForTovel::setCurrentDeviceDVIOffsetY(int y)
 {
-    return false;
+    if (!m_pDeviceOper || !m_pDeviceOper->IsConnectHW())
+        return false;
+    const DeviceBase device = GetSendSenderDevice();
+    const DeviceCapability *capability = GetDeviceInfo(device);
+    const bool save = capability && capability->m_sendProperty && capability->m_sendProperty->SendScreenAndSave;
+    SenderDataInfo info = m_pDeviceOper->SendCardDataInfo();
+    info.dviOffsetY = y;
+    m_pDeviceOper->setSendCardDataInfo(info);
+    m_pDeviceOper->SetDviOffsetY(device, y, save);
+    return true;
 }
 
-bool DeviceDataAdapterForTovel::setCurrentDeviceOffset(DeviceBaseInfo *, int, int)
+bool DeviceDataAdapterForTovel::setCurrentDeviceOffset(DeviceBaseInfo *device, int x, int y)
 {
-    return false;
+    if (!device || !m_pDeviceOper)
+        return false;
+    // The register holds 16 bits: larger values wrap as the device takes them.
+    m_pDeviceOper->setVideoScreenOffset(device->getCommPortName(), quint8(device->getDeviceID()), short(x),
+                                        short(y));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reconnect
+
+void DeviceDataAdapterForTovel::reportReconnect(bool success, bool running)
+{
+    ST_OperationRes res;
+    res.m_eTag = TagApply_Reconnect;
+    res.m_bSuccess = success;
+    res.m_bRunning = running;
+    emit signal_NotifyCompletedApply(res);
+}
+
+void DeviceDataAdapterForTovel::ReconnectDevice()
+{
+    // Each reconnect asked for gets its own two retries.
+    m_iReconnectCount = 0;
+    reconnectAttempt();
+}
+
+void DeviceDataAdapterForTovel::reconnectAttempt()
+{
+    reportReconnect(true, true);
+    if (m_bStandAlone && !m_bStarting) {
+        m_bStarting = true;
+        QProcess::startDetached(DeviceRoster::serverProgram(), QStringList());
+        QEventLoop loop;
+        QTimer::singleShot(HardwareInteractBase::scaledMs(2100), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_bStarting = false;
+    }
+    bool ok = false;
+    if (auto *real = qobject_cast<OrvServerMessageProxy *>(m_pServerProxy)) {
+        QString version;
+        m_bRegistering = true;
+        ok = real->Register(QString(), &version);
+        m_bRegistering = false;
+        m_bWasRegistered = ok;
+    } else {
+        // A proxy that needs no registration (tests).
+        ok = m_pServerProxy != nullptr;
+    }
+    startReconnectDeviceTimer();
+    m_bReconnectWaiting = true;
+    if (m_pDeviceOper)
+        connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
+                &DeviceDataAdapterForTovel::slot_compltedExcuteAdapterReconnect, Qt::UniqueConnection);
+    if (ok && m_pDeviceOper)
+        m_pDeviceOper->ReconnectDevice();
+}
+
+void DeviceDataAdapterForTovel::startReconnectDeviceTimer()
+{
+    if (m_pReconnectTimer) {
+        m_pReconnectTimer->stop();
+        m_pReconnectTimer->deleteLater();
+    }
+    m_pReconnectTimer = new QTimer(this);
+    m_pReconnectTimer->setSingleShot(true);
+    m_pReconnectTimer->setInterval(HardwareInteractBase::scaledMs(ReconnectGiveUpMs));
+    connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceDataAdapterForTovel::slotReconnectDeviceTimer);
+    m_pReconnectTimer->start();
+}
+
+void DeviceDataAdapterForTovel::endReconnectWait()
+{
+    m_bReconnectWaiting = false;
+    if (m_pDeviceOper)
+        disconnect(m_pDeviceOper, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
+                   &DeviceDataAdapterForTovel::slot_compltedExcuteAdapterReconnect);
+    if (m_pReconnectTimer) {
+        m_pReconnectTimer->stop();
+        m_pReconnectTimer->deleteLater();
+        m_pReconnectTimer = nullptr;
+    }
+}
+
+void DeviceDataAdapterForTovel::slot_compltedExcuteAdapterReconnect(enum_TagApply eTagApply, bool bSuccess)
+{
+    // Completions of other operations leave the wait alone.
+    if (eTagApply != TagApply_Reconnect || !m_bReconnectWaiting)
+        return;
+    const bool noController = !m_pServerProxy || m_pServerProxy->EquipmentTable().isEmpty();
+    if (noController && m_iReconnectCount < 2) {
+        ++m_iReconnectCount;
+        m_bReconnectWaiting = false;
+        QTimer::singleShot(HardwareInteractBase::scaledMs(ReconnectRetryMs), this,
+                           &DeviceDataAdapterForTovel::slot_ReconnectTimeout);
+        return;
+    }
+    endReconnectWait();
+    if (!bSuccess || noController) {
+        reportReconnect(false, false);
+        return;
+    }
+    reportReconnect(true, false);
+    QTimer::singleShot(HardwareInteractBase::scaledMs(500), this, [this] { emit sig_autoUpdateController(); });
+}
+
+void DeviceDataAdapterForTovel::slot_ReconnectTimeout()
+{
+    reconnectAttempt();
+}
+
+void DeviceDataAdapterForTovel::slotReconnectDeviceTimer()
+{
+    if (m_pReconnectTimer) {
+        disconnect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceDataAdapterForTovel::slotReconnectDeviceTimer);
+        m_pReconnectTimer->stop();
+        m_pReconnectTimer->deleteLater();
+        m_pReconnectTimer = nullptr;
+    }
+    reportReconnect(false, false);
+}
+
+// ---------------------------------------------------------------------------
+// Offline devices and loaded sets
+
+void DeviceDataAdapterForTovel::setofflineDeviceParas(const DeviceBaseInfo &info)
+{
+    if (!m_pOfflineDeviceParas || !(m_pOfflineDeviceParas->m_deviceInfo == info)) {
+        delete m_pOfflineDeviceParas;
+        m_pOfflineDeviceParas = new DeviceSendCardParas(info, true);
+    }
+    DeviceCapability *capability = findCapability(m_mapDeviceCapability, info.getDevModelID(),
+                                                  CapabilityPolicy::Lowest);
+    if (capability)
+        m_pOfflineDeviceParas->m_pCapability = capability;
+}
+
+void DeviceDataAdapterForTovel::setOffLineDeviceList(const QList<DeviceBaseInfo> &list)
+{
+    m_listOffLineDevice = list;
+    if (list.isEmpty())
+        return;
+    const DeviceBaseInfo &first = list.first();
+    if (m_pOfflineDeviceParas && m_pOfflineDeviceParas->m_deviceInfo == first)
+        return;
+    delete m_pOfflineDeviceParas;
+    m_pOfflineDeviceParas = new DeviceSendCardParas(first, true);
+    outputParas *output = m_pOfflineDeviceParas->m_pOutputParas;
+    if (output && output->m_pScalingParas) {
+        output->m_pScalingParas->m_iWindowWidth = int(SCREEN_WIDTH);
+        output->m_pScalingParas->m_iWindowHeight = int(SCREEN_HEIGHT);
+    }
+    if (output && output->m_pPipParas) {
+        output->m_pPipParas->m_iPIPWindowWidth = int(SCREEN_WIDTH);
+        output->m_pPipParas->m_iPIPWindowHeight = int(SCREEN_HEIGHT);
+    }
+}
+
+void DeviceDataAdapterForTovel::setofflineDeviceParasList(DeviceSendCardParas *set)
+{
+    m_listLoadedParas.append(set);
+}
+
+void DeviceDataAdapterForTovel::removeDeviceParasFirst()
+{
+    if (!m_listLoadedParas.isEmpty())
+        m_listLoadedParas.removeFirst();
+}
+
+void DeviceDataAdapterForTovel::clearDeviceParasList()
+{
+    m_listLoadedParas.clear();
+}
+
+void DeviceDataAdapterForTovel::apply_tovelData()
+{
+    if (!m_listLoadedParas.isEmpty() && m_listLoadedParas.first()) {
+        // Every request of the host gets one answer: a refused setting too.
+        if (!addDataAdapter(m_listLoadedParas.first()->m_deviceInfo, TagApply_TovelData, RollBack_None, 0))
+            signalHost(QStringLiteral("TovelSendFail"));
+        return;
+    }
+    signalHost(QStringLiteral("ResumeOrvantaDataSend"));
+}
+
+void DeviceDataAdapterForTovel::signalHost(const QString &text)
+{
+    if (!OrvantaConfig::writeOrvantaConfig(OrvantaConfig::getOrvantaConfigFilePath(), text))
+        qCWarning(lcTovelDevice) << "host signalling file not written:" << text;
 }
 
 // ---------------------------------------------------------------------------
@@ -546,6 +755,9 @@ void DeviceDataAdapterForTovel::slotAdapterSettingThread()
 
 void DeviceDataAdapterForTovel::slot_compltedExcuteAdapter(const ST_AdapterSetting &setting, bool ok)
 {
+    // A set that was not written ends the host's request (time-out included).
+    if (setting.m_eTagApply == TagApply_TovelData && !ok)
+        signalHost(QStringLiteral("TovelSendFail"));
     if (m_pCurrentDeviceParas) {
         ST_OperationRes res;
         res.m_eTag = setting.m_eTagApply;

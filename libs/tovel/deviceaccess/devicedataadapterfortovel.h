@@ -4,6 +4,7 @@
 #include "capabilitylookup.h"
 #include "deviceaddress.h"
 #include "ideviceadapter.h"
+#include "sendcardfortovelaccessor.h"
 
 #include <QList>
 #include <QMap>
@@ -31,7 +32,7 @@ public:
 // The plug-in's one way to its controllers: owns the link proxy and its
 // thread, the protocol driver and the settings queue; keeps the model map of
 // parameter sets and the current device.
-class DeviceDataAdapterForTovel : public IDeviceDataAdapter
+class DeviceDataAdapterForTovel : public IDeviceDataAdapter, public LoadedParasHost
 {
     Q_OBJECT
 public:
@@ -141,11 +142,35 @@ public:
     bool setCurrentDeviceDVIOffsetY(int y) override;
     bool setCurrentDeviceOffset(DeviceBaseInfo *device, int x, int y) override;
 
+    // Reconnect: register again and have the server connect all controllers;
+    // a reconnect that finds none is tried twice more, 4 s apart.
+    void ReconnectDevice();
+    void startReconnectDeviceTimer();
+    int reconnectCount() const { return m_iReconnectCount; }
+    static constexpr int ReconnectRetryMs = 4000;
+    static constexpr int ReconnectGiveUpMs = 3600000;
+
+    // Offline devices and the sets read from the plug-in configuration file.
+    DeviceSendCardParas *getOfflineDeviveParas() const { return m_pOfflineDeviceParas; }
+    void setofflineDeviceParas(const DeviceBaseInfo &info);
+    void setOffLineDeviceList(const QList<DeviceBaseInfo> &list);
+    QList<DeviceBaseInfo> getOffLineDeviceList() const { return m_listOffLineDevice; }
+    void setofflineDeviceParasList(DeviceSendCardParas *set);
+    QList<DeviceSendCardParas *> &getofflineSendCardParasList() override { return m_listLoadedParas; }
+    void removeDeviceParasFirst() override;
+    void clearDeviceParasList();
+    void apply_tovelData() override;
+    // Writes the text into the host program's signalling file.
+    void signalHost(const QString &text) override;
+
 public slots:
     void slot_completeConnectAllController(void *object, EventArgs *e);
     void slot_NotifyCompletedApply(const Tovel::ST_OperationRes &operationRes);
     void slotAdapterSettingThread();
     void slot_compltedExcuteAdapter(const Tovel::ST_AdapterSetting &setting, bool ok);
+    void slot_compltedExcuteAdapterReconnect(Tovel::enum_TagApply eTagApply, bool bSuccess);
+    void slotReconnectDeviceTimer();
+    void slot_ReconnectTimeout();
 
 private:
     DeviceDataAdapterForTovel();
@@ -158,6 +183,9 @@ private:
     // The setting operations act only while a device is current.
     bool hasCurrent() const { return m_pCurrentDeviceParas != nullptr; }
     void onRegisteredChanged(bool registered);
+    void reconnectAttempt();
+    void endReconnectWait();
+    void reportReconnect(bool success, bool running);
 
     static DeviceDataAdapterForTovel *s_instance;
 
@@ -178,6 +206,7 @@ private:
     QString m_strServerPath;
     QTimer *m_pReconnectTimer = nullptr;
     int m_iReconnectCount = 0;
+    bool m_bReconnectWaiting = false;
     QList<DeviceBaseInfo> m_listOffLineDevice;
     QList<DeviceSendCardParas *> m_listLoadedParas;
     bool m_bWasRegistered = false;

@@ -11,6 +11,7 @@
 #include "tgprotocolparser.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,7 @@ class MosaicParas;
 class ScalingParas;
 class PipParas;
 class SendCardAccessorEDID;
+class InputSourceParam;
 class ResultDataOfDeviceSender;
 
 // One program of a device model, from its capability description.
@@ -53,6 +55,18 @@ struct ST_ProgramUnit
 {
     QString m_strName;
     QString m_strAddress; // hexadecimal, without prefix
+};
+
+// What the whole-set write needs of the device adapter: the sets read from
+// the plug-in configuration file, the next set, and the host's answer file.
+class LoadedParasHost
+{
+public:
+    virtual ~LoadedParasHost() = default;
+    virtual QList<DeviceSendCardParas *> &getofflineSendCardParasList() = 0;
+    virtual void removeDeviceParasFirst() = 0;
+    virtual void apply_tovelData() = 0;
+    virtual void signalHost(const QString &text) = 0;
 };
 
 // The plug-in's protocol driver: every read and write of a controller's
@@ -150,6 +164,12 @@ public:
     void setMirrorFlip(MirrorFlipParas *given);
     void loadTemplate(int index);
     bool pictureApply() const { return m_bPictureApply; }
+
+    // Whole parameter set write of the head of the loaded sets.
+    void setLoadedParasHost(LoadedParasHost *host) { m_pLoadedHost = host; }
+    void setTovelData();
+    // One-second pauses of the picture sequence, before the time scale.
+    static constexpr int WholeSetPauseMs = 1000;
 
     // Rename: the 4096-byte name area and the 12288-byte front-panel image.
     static QByteArray deviceNameArea(const QString &name);
@@ -278,6 +298,30 @@ private slots:
     void CompletedDVIOffestInfos(void *sender, PackageBase *package);
     void CompletedVideoSenderOffestInfos(void *sender, PackageBase *package);
 
+    void slot_completedWriteColor(void *sender, PackageBase *package);
+    void slot_completedWriteMosaic(void *sender, PackageBase *package);
+    void slot_completedWritePipLayout(void *sender, PackageBase *package);
+    void slot_completedWritePipWindow(void *sender, PackageBase *package);
+    void slot_completedWritePipCrop(void *sender, PackageBase *package);
+    void slot_completedWritePipCropDisable(void *sender, PackageBase *package);
+    void slot_completedWritePipDisable(void *sender, PackageBase *package);
+    void slot_completedWritePipTransparency(void *sender, PackageBase *package);
+    void slot_completedWriteLayoutInputCurRect(void *sender, PackageBase *package);
+    void slot_completedWriteScalingInputCut(void *sender, PackageBase *package);
+    void slot_completedWriteScalingWindow(void *sender, PackageBase *package);
+    void slot_completedWriteScalingMode(void *sender, PackageBase *package);
+    void slot_completedWriteScalingOther(void *sender, PackageBase *package);
+    void slot_completedWriteSync(void *sender, PackageBase *package);
+    void slot_completedWriteSystemParas(void *sender, PackageBase *package);
+    void slot_completedWriteAudio(void *sender, PackageBase *package);
+    void slot_completedWriteThreshold(void *sender, PackageBase *package);
+    void slot_completedWriteMirrorFlipPort(void *sender, PackageBase *package);
+    void slot_completedWriteSourceType(void *sender, PackageBase *package);
+    void slot_completedReadEDIDInfos(void *sender, PackageBase *package);
+    void slot_completedWriteEDIDBegin(void *sender, PackageBase *package);
+    void slot_completedWriteEDIDinfos(void *sender, PackageBase *package);
+    void slot_completedWriteDataBits(void *sender, PackageBase *package);
+
     void CompletedReadDeviceRename(void *sender, PackageBase *package);
     void CompletedEnabledDeviceRename(void *sender, PackageBase *package);
     void CompletedDeviceRenameFileNumber(void *sender, PackageBase *package);
@@ -339,6 +383,47 @@ private:
     void SetDviSelectMode();
     void startWriteSplicesChannelDVIOne();
     void writeOffset(const DeviceBase &device, bool horizontal, int offset);
+    // Whole-set write steps.
+    void addSystemParas();
+    void writeColor();
+    void afterColor();
+    void selectGroup(char from);
+    void writeMosaic(bool withMode);
+    void writePipLayout();
+    void writePipWindow();
+    void writePipCrop();
+    void writePipCropDisable();
+    void writePipDisable();
+    void writePipTransparency();
+    void writeLayoutInputCurRect();
+    void writeScalingInputCut();
+    void writeScalingWindow();
+    void writeScalingMode();
+    void writeScalingOther();
+    void writeSync();
+    void writeSystemParas();
+    void writeAudioOpen();
+    void writeVoiceMode();
+    void writeVolume();
+    void writeTemperatureLimit();
+    void writeVoltageLimit();
+    void writeMirrorFlipPort1_3();
+    void writeMirrorFlipPort4_6();
+    void writeSourceType();
+    void readSendCardEDID();
+    void AnalysisNewValue();
+    bool ReplaceNewValue();
+    void writeSendCardSourceType();
+    void writeSendCardEDID();
+    void writeDataBits();
+    void sendResultNotice();
+    // A set step's reply: false (and the set ended) unless it succeeded.
+    bool setStepOk(PackageBase *package);
+    // Runs `next` after a pause, unless the set has ended meanwhile.
+    void afterPause(const std::function<void()> &next);
+    int edidKey(int index) const;
+    int edidSelectByte(int index) const;
+    InputSourceParam *writeSourceParam() const;
     void setEnabledDeviceRename();
     void setConfigFileNumber();
     void setDeviceRename();
@@ -452,6 +537,16 @@ private:
     int m_eVideoSourceInput = 0;
     QTimer *m_pSplicesTimer = nullptr;
     QByteArray m_byteRenameImage;
+
+    // Whole-set write.
+    LoadedParasHost *m_pLoadedHost = nullptr;
+    DeviceSendCardParas *m_pWriteParas = nullptr;
+    QMap<QString, int> m_mapPendingSystemWrite;
+    int m_eEDIDSource = 0;
+    int m_iEDIDCount = 0;
+    int m_iEDIDIndex = 0;
+    QByteArray m_baReadEDID;
+    QByteArray m_baWriteEDID;
 
     quint64 m_uOpToken = 0;
     bool m_bOpEnded = true;

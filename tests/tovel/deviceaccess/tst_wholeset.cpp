@@ -1,0 +1,628 @@
+#include "devicedataadapterfortovel.h"
+#include "edidcodec.h"
+#include "toveldefs.h"
+#include "tovelrig.h"
+
+#include "hardwareinteractbase.h"
+#include "kivocurrencycommon.h"
+#include "signalfiles.h"
+
+#include <QtTest>
+
+using namespace Tovel;
+using namespace TovelTest;
+
+namespace {
+// Stands in for the adapter: the loaded sets and the host's answers.
+class HostStub : public LoadedParasHost
+{
+public:
+    QList<DeviceSendCardParas *> &getofflineSendCardParasList() override { return list; }
+    void removeDeviceParasFirst() override
+    {
+        if (!list.isEmpty())
+            list.removeFirst();
+    }
+    void apply_tovelData() override { ++applied; }
+    void signalHost(const QString &text) override { texts.append(text); }
+
+    QList<DeviceSendCardParas *> list;
+    int applied = 0;
+    QStringList texts;
+};
+
+QByteArray baseEdid()
+{
+    QByteArray e(256, '\0');
+    const char head[] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    e.replace(0, 8, QByteArray(head, 8));
+    e[71] = char(0x1E); // digital separate sync, both polarities positive
+    e[100] = char(0x42);
+    e[200] = char(0x17);
+    KivoCurrencyCommon::CalculateSum(&e);
+    return e;
+}
+} // namespace
+
+// The whole parameter set write on the fake proxy, and the adapter's
+// reconnect, offline sets, loaded sets and offsets.
+class TestWholeSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingToWriteEndsAtOnce();
+    void systemStepsInKeyOrder();
+    void pictureSequenceWithoutSplicing();
+    void limitsAndMirrorSelection();
+    void failedRequestEndsTheSetOnce();
+    void inputEdid_data();
+    void inputEdid();
+    void zeroRateWritesNothing();
+
+    void loadedSetsAnswerTheHostOnce();
+    void reconnectRetriesTwiceThenFails();
+    void reconnectWithControllers();
+    void reconnectGivesUpAfterTheHour();
+    void offlineSets();
+    void offsets();
+
+private:
+    DeviceSendCardParas *makeSet(DeviceCapability *capability);
+    DeviceCapability *bareCapability(int deviceType);
+    bool runUntilEnd();
+    QList<FakeRequest> writes() const;
+    QString hostText() const;
+
+    FakeLinkProxy *m_proxy = nullptr;
+    SendCardforTovelAccessor *m_driver = nullptr;
+    HostStub m_host;
+    QObject *m_owner = nullptr;
+    QList<bool> m_ends;
+    QList<ST_OperationRes> m_results;
+    QTemporaryDir m_home;
+};
+
+void TestWholeSet::init()
+{
+    HardwareInteractBase::setTimeScale(0.01);
+    SignalFiles::setFolderForTesting(m_home.path());
+    m_owner = new QObject;
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    setTable(*m_proxy, "P", 4359, 2);
+    m_proxy->memory().addCard(SimulatedCardMemory::sender("P", 0));
+    m_proxy->memory().addCard(SimulatedCardMemory::sender("P", 1));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender("P", 0), 0x08000000, baseEdid());
+    m_driver = new SendCardforTovelAccessor(m_proxy);
+    m_driver->setLoadedParasHost(&m_host);
+    connect(m_driver, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
+            [this](enum_TagApply, bool ok) { m_ends.append(ok); });
+    connect(m_driver, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
+            [this](const ST_OperationRes &r) { m_results.append(r); });
+    Tovel::DeviceBase address;
+    address.comName = "P";
+    address.senderIndex = 0;
+    address.leadingIndex = 0;
+    m_driver->initSendSenderDevice(address);
+    m_driver->initSendApplyType(TagApply_TovelData);
+    m_driver->initSendApplyRollBackType(RollBack_None);
+}
+
+void TestWholeSet::cleanup()
+{
+    delete m_driver;
+    delete m_proxy;
+    qDeleteAll(m_host.list);
+    m_host = HostStub();
+    delete m_owner;
+    m_ends.clear();
+    m_results.clear();
+    SignalFiles::setFolderForTesting(QString());
+    HardwareInteractBase::setTimeScale(1.0);
+}
+
+DeviceCapability *TestWholeSet::bareCapability(int deviceType)
+{
+    DeviceCapability *c = makeCapability(m_owner, 4097, 4.0, 4, false);
+    c->DeviceType = deviceType;
+    c->m_inputProperty->SetInput = false;
+    return c;
+}
+
+DeviceSendCardParas *TestWholeSet::makeSet(DeviceCapability *capability)
+{
+    auto *set = new DeviceSendCardParas(DeviceBaseInfo(capability->ModelID, "P", 0, true, 4), true);
+    set->m_pCapability = capability;
+    m_host.list.append(set);
+    return set;
+}
+
+bool TestWholeSet::runUntilEnd()
+{
+    return QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 8000);
+}
+
+QList<FakeRequest> TestWholeSet::writes() const
+{
+    QList<FakeRequest> out;
+    for (const FakeRequest &r : m_proxy->requests()) {
+        if (r.write)
+            out.append(r);
+    }
+    return out;
+}
+
+QString TestWholeSet::hostText() const
+{
+    return SignalFiles::readText(OrvantaConfig::getOrvantaConfigFilePath());
+}
+
+void TestWholeSet::nothingToWriteEndsAtOnce()
+{
+    makeSet(bareCapability(0));
+    m_driver->setTovelData();
+    QCOMPARE(m_ends, QList<bool>{true});
+    QCOMPARE(m_proxy->requestCount(), 0);
+    QVERIFY(m_host.list.isEmpty());
+    QCOMPARE(m_host.texts, QStringList{QStringLiteral("ResumeOrvantaDataSend")});
+    // With a second set the next one is queued from the event loop instead.
+    m_ends.clear();
+    m_host.texts.clear();
+    makeSet(bareCapability(0));
+    makeSet(bareCapability(0));
+    m_driver->setTovelData();
+    QCOMPARE(m_host.applied, 0);
+    QTRY_COMPARE(m_host.applied, 1);
+    QCOMPARE(m_host.list.size(), 1);
+    QVERIFY(m_host.texts.isEmpty());
+}
+
+void TestWholeSet::systemStepsInKeyOrder()
+{
+    DeviceCapability *c = bareCapability(0);
+    c->m_systemProperty->Display3D = true;
+    c->m_systemProperty->SmartGrey = true;
+    c->m_systemProperty->DeInterlace = true;
+    c->m_systemProperty->ZeroFrameDelay = true;
+    c->m_systemProperty->Denoise3D = true;
+    c->m_lcdProperty = new LCDProperty(c);
+    c->m_lcdProperty->Lock = true;
+    c->m_videoProcessProperty = new VideoProcessProperty(c);
+    c->m_videoProcessProperty->ChannelSwitchEffect = true;
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pSystemParas->Is3DOpen = true;
+    set->m_pSystemParas->LeftFirstThenRightType = 32;
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{true});
+    const QList<FakeRequest> sent = writes();
+    QStringList tags;
+    for (const FakeRequest &r : sent)
+        tags.append(r.tag);
+    QCOMPARE(tags, (QStringList{"write3DLeftFirstThenRight", "write3DMode", "write3DOpen", "writeChannelEffect",
+                                "writeDeInterlacet", "writeHardwareLCDLock", "writeSmartGrey", "writeZeroFrameDelay",
+                                "writewrite3DDenoise"}));
+    QCOMPARE(sent.at(0).data.toHex(), QByteArray("00")); // eye order other than 50
+    QCOMPARE(sent.at(2).data.toHex(), QByteArray("a8")); // 3D on is 168, not 1
+}
+
+void TestWholeSet::pictureSequenceWithoutSplicing()
+{
+    DeviceCapability *c = bareCapability(1);
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pOutputParas->m_iPIPLayout = 3;
+    QElapsedTimer clock;
+    clock.start();
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{true});
+    QCOMPARE(addresses(writes()), (QList<quint32>{0x02200015, 0x02200044, 0x02200033, 0x0220003B, 0x0220003B,
+                                                  0x02200030, 0x02200032, 0x02200044, 0x02200005, 0x0220000D,
+                                                  0x02200000, 0x0220002A, 0x022000F4}));
+    QCOMPARE(writes().at(1).data.toHex(), QByteArray("03"));
+    QCOMPARE(writes().at(7).data.toHex(), QByteArray("03"));
+    // Two pauses of a second each, shortened by the time scale.
+    QVERIFY(clock.elapsed() >= 2 * HardwareInteractBase::scaledMs(1000));
+
+    // With a splice mode only the splice block goes out.
+    m_ends.clear();
+    m_proxy->clearRequests();
+    DeviceSendCardParas *spliced = makeSet(bareCapability(1));
+    spliced->m_pOutputParas->m_pMosaicParas->MosaicMode = 2;
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(addresses(writes()), QList<quint32>{0x02200015});
+    QCOMPARE(quint8(writes().first().data.at(0)), quint8(2));
+}
+
+void TestWholeSet::limitsAndMirrorSelection()
+{
+    DeviceCapability *c = bareCapability(0);
+    c->ModelID = 0x1107;
+    c->m_systemProperty->MirrorMode = true;
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pThresholdParas->TemperatureUpperLimit = 85.9;
+    set->m_pThresholdParas->TemperatureLowerLimit = -20.5;
+    set->m_pThresholdParas->VoltageUpperLimit = 5.26;
+    set->m_pThresholdParas->VoltageLowerLimit = 3.8;
+    set->m_pSystemParas->ZeroDelay = 0;
+    set->m_pMirrorFlipParas->IsNeedToSend = true;
+    set->m_pMirrorFlipParas->MirroVal1_3 = 0xC0;
+    set->m_pMirrorFlipParas->MirroVal4_6 = 0xEA;
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    const QList<FakeRequest> sent = writes();
+    QCOMPARE(addresses(sent), (QList<quint32>{0x022000E4, 0x022000E8, 0x0200003A, 0x02000087}));
+    QCOMPARE(sent.at(0).data.toHex(), QByteArray("5500ecff"));
+    QCOMPARE(sent.at(1).data.toHex(), QByteArray("35002600"));
+    QCOMPARE(sent.at(3).data.toHex(), QByteArray("ea"));
+
+    // A zero frame delay skips the mirror group.
+    m_ends.clear();
+    m_proxy->clearRequests();
+    DeviceSendCardParas *delayed = makeSet(c);
+    delayed->m_pSystemParas->ZeroDelay = 0x78;
+    delayed->m_pMirrorFlipParas->IsNeedToSend = true;
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(addresses(writes()), (QList<quint32>{0x022000E4, 0x022000E8}));
+}
+
+void TestWholeSet::failedRequestEndsTheSetOnce()
+{
+    DeviceCapability *c = bareCapability(1);
+    makeSet(c);
+    makeSet(c);
+    m_proxy->failWhen(FakeLinkProxy::addressIs(0x02200032), CommResults::timeout, PackageResults::timeOut);
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QTest::qWait(100);
+    QCOMPARE(m_ends, QList<bool>{false});
+    QCOMPARE(writes().last().address, 0x02200032u);
+    QCOMPARE(writes().size(), 7);
+    QCOMPARE(m_host.list.size(), 2); // the failed set stays at the head
+    QCOMPARE(m_host.applied, 0);
+    QVERIFY(m_host.texts.isEmpty()); // the adapter answers the host for a failed setting
+
+    // The audio refusal on a model without the video-processor space.
+    m_ends.clear();
+    qDeleteAll(m_host.list);
+    m_host.list.clear();
+    DeviceCapability *audio = bareCapability(0);
+    audio->m_audioInputProperty = new audioInputProperty(audio);
+    audio->m_audioInputProperty->AudioInput = true;
+    makeSet(audio);
+    m_proxy->clearRequests();
+    m_driver->setTovelData();
+    QCOMPARE(m_ends, QList<bool>{false});
+    QCOMPARE(m_results.last().m_strMessage, QStringLiteral("当前设备不支持音频的开启/关闭"));
+    QCOMPARE(m_proxy->requestCount(), 0);
+
+    // A type the write does not know, and no description, end too.
+    m_ends.clear();
+    makeSet(bareCapability(5));
+    delete m_host.list.takeFirst();
+    m_driver->setTovelData();
+    DeviceSendCardParas *none = m_host.list.first();
+    none->m_pCapability = nullptr;
+    m_driver->setTovelData();
+    QCOMPARE(m_ends, (QList<bool>{false, false}));
+}
+
+void TestWholeSet::inputEdid_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("splices");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<QByteArray>("selects");
+    QTest::addColumn<int>("edidWrites");
+    QTest::addColumn<QByteArray>("timing");
+    const QByteArray full = QByteArray::fromHex("023A80187138" "2D4058" "2C4500");
+    QTest::newRow("one input") << 4359 << 1 << 0 << true << QByteArray::fromHex("1010") << 1 << full;
+    QTest::newRow("four inputs spliced") << 4359 << 4 << 168 << true << QByteArray::fromHex("1111121314") << 4
+                                         << full;
+    QTest::newRow("four inputs, not spliced") << 4359 << 4 << 0 << true << QByteArray::fromHex("1010") << 1 << full;
+    QTest::newRow("model 0x1105 keeps 16") << 0x1105 << 4 << 168 << true << QByteArray::fromHex("1010101010") << 4
+                                           << full;
+    // A default record: 1920 x 1080 without blanking at 60 Hz, clock 12441.
+    QTest::newRow("default record") << 4359 << 1 << 0 << false << QByteArray::fromHex("1010") << 1
+                                    << QByteArray::fromHex("993080007038" "004000" "000000");
+}
+
+void TestWholeSet::inputEdid()
+{
+    QFETCH(int, model);
+    QFETCH(int, number);
+    QFETCH(int, splices);
+    QFETCH(bool, record);
+    QFETCH(QByteArray, selects);
+    QFETCH(int, edidWrites);
+    QFETCH(QByteArray, timing);
+    DeviceCapability *c = bareCapability(0);
+    c->ModelID = quint16(model);
+    c->m_inputProperty->SetInput = true;
+    c->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), number, 0, 1});
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pInputParas->m_iSourceType = 16;
+    auto *param = new InputSourceParam;
+    param->setParent(set->m_pInputParas);
+    param->m_iSplices = splices;
+    param->m_iDataBits = 90;
+    set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    const int key = number >= 2 ? 17 : 16;
+    InputSourceEDIDParam *e = nullptr;
+    if (record) {
+        e = new InputSourceEDIDParam;
+        e->setParent(param);
+        e->ValWidth = 1920;
+        e->ValHeight = 1080;
+        e->ValHBlank = 280;
+        e->ValVBlank = 45;
+        e->ValHFrontProch = 88;
+        e->ValVFrontProch = 4;
+        e->ValHSync = 44;
+        e->ValVSync = 5;
+        e->m_dRate = 60.0;
+        e->HPolarity = false;
+        e->VPolarity = true;
+        param->m_mapEDID.insert(enumVideoSource(key), e);
+    }
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{true});
+    QByteArray gotSelects;
+    int edids = 0;
+    QByteArray written;
+    for (const FakeRequest &r : m_proxy->requests()) {
+        if (r.write && r.address == 0x020001A5)
+            gotSelects.append(r.data);
+        if (r.write && r.address == 0x08000000) {
+            ++edids;
+            written = r.data;
+        }
+    }
+    QCOMPARE(gotSelects.toHex(), selects.toHex());
+    QCOMPARE(edids, edidWrites);
+    int reads = 0;
+    for (const FakeRequest &r : m_proxy->requests())
+        reads += (!r.write && r.address == 0x08000000) ? 1 : 0;
+    QCOMPARE(reads, 1);
+    QCOMPARE(written.size(), 256);
+    QCOMPARE(written.mid(54, 12).toHex(), timing.toHex());
+    if (record) {
+        QCOMPARE(e->ValHTotal, 2200);
+        QCOMPARE(e->ValVTotal, 1125);
+        QCOMPARE(quint8(written.at(71)), quint8(0x1C)); // H negative, V positive
+    } else {
+        QVERIFY(param->m_mapEDID.value(enumVideoSource(16)));
+    }
+    int sum0 = 0, sum1 = 0;
+    for (int i = 0; i < 128; ++i) {
+        sum0 += quint8(written.at(i));
+        sum1 += quint8(written.at(128 + i));
+    }
+    QCOMPARE(sum0 % 256, 0);
+    QCOMPARE(sum1 % 256, 0);
+    QCOMPARE(written.at(100), baseEdid().at(100)); // other bytes as read
+    const QList<FakeRequest> sent = writes();
+    QCOMPARE(sent.last().address, 0x03100109u);
+    QCOMPARE(sent.last().data.toHex(), QByteArray("5a"));
+    QCOMPARE(m_host.texts, QStringList{QStringLiteral("ResumeOrvantaDataSend")});
+}
+
+void TestWholeSet::zeroRateWritesNothing()
+{
+    DeviceCapability *c = bareCapability(0);
+    c->m_inputProperty->SetInput = true;
+    c->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pInputParas->m_iSourceType = 16;
+    auto *param = new InputSourceParam;
+    param->setParent(set->m_pInputParas);
+    set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    auto *e = new InputSourceEDIDParam;
+    e->setParent(param);
+    e->m_dRate = 0;
+    param->m_mapEDID.insert(enumVideoSource(16), e);
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{false});
+    QVERIFY(m_results.last().m_strMessage.endsWith(QStringLiteral("hBlanking=0,vBlanking=0,pixl=0")));
+    for (const FakeRequest &r : writes())
+        QVERIFY(r.address != 0x08000000);
+}
+
+// ---------------------------------------------------------------------------
+// Adapter
+
+void TestWholeSet::loadedSetsAnswerTheHostOnce()
+{
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    CapabilityMap map;
+    DeviceCapability *listed = makeCapability(m_owner, 4359, 4.0, 4, true);
+    map.insert(ST_DeviceCabiltyKey::of(listed), listed);
+    adapter->initAdapterCapability(map);
+    adapter->initServerOn(m_proxy);
+    // The two controllers of the port, as the device tree lists them.
+    QList<DeviceBaseInfo> listedDevices;
+    adapter->GetSendDeviceList(listedDevices);
+    DeviceModelMap model;
+    adapter->initAdapterModel(model);
+    DeviceCapability *c = bareCapability(1);
+    auto *first = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", 0, true, 4), true);
+    auto *second = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", 1, true, 4), true);
+    first->m_pCapability = c;
+    second->m_pCapability = c;
+    QList<int> ends;
+    connect(adapter->settingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
+            [&ends](const ST_AdapterSetting &s, bool ok) { ends.append(ok ? int(s.m_eTagApply) : -1); });
+    adapter->setofflineDeviceParasList(first);
+    adapter->setofflineDeviceParasList(second);
+    adapter->apply_tovelData();
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
+    QCOMPARE(ends, (QList<int>{53, 53}));
+    QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
+    QVERIFY(adapter->getofflineSendCardParasList().isEmpty());
+    QList<quint8> destinations;
+    for (const FakeRequest &r : m_proxy->requests())
+        destinations.append(r.destination);
+    QCOMPARE(destinations.first(), quint8(0));
+    QCOMPARE(destinations.last(), quint8(1));
+
+    // A failed request: "TovelSendFail" once, the set stays.
+    SignalFiles::writeText(OrvantaConfig::getOrvantaConfigFilePath(), QStringLiteral("x"));
+    ends.clear();
+    adapter->setofflineDeviceParasList(first);
+    m_proxy->failWhen(FakeLinkProxy::any(), CommResults::timeout, PackageResults::timeOut);
+    adapter->apply_tovelData();
+    QTRY_COMPARE(ends.size(), 1);
+    QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+
+    // Nothing loaded: released at once. Refused (no controller): failure.
+    adapter->clearDeviceParasList();
+    adapter->apply_tovelData();
+    QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
+    adapter->setofflineDeviceParasList(first);
+    m_proxy->setEquipmentTable({});
+    adapter->apply_tovelData();
+    QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete first;
+    delete second;
+    for (auto &port : model)
+        qDeleteAll(port);
+}
+
+void TestWholeSet::reconnectRetriesTwiceThenFails()
+{
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    adapter->initServerOn(m_proxy);
+    m_proxy->setEquipmentTable({});
+    QList<ST_OperationRes> results;
+    int updates = 0;
+    connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&results](const ST_OperationRes &r) { results.append(r); });
+    connect(adapter, &IDeviceDataAdapter::sig_autoUpdateController, this, [&updates] { ++updates; });
+    for (int round = 0; round < 2; ++round) {
+        // Each reconnect asked for gets two retries of its own.
+        results.clear();
+        adapter->ReconnectDevice();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QTRY_COMPARE(results.size(), attempt);
+            QVERIFY(results.last().m_bRunning);
+            // Another operation's end leaves the wait alone.
+            emit adapter->GetDeviceOper()->sig_compltedExcuteAdapter(TagApply_Color, true);
+            emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
+        }
+        QTRY_COMPARE(results.size(), 4);
+        QCOMPARE(results.last().m_eTag, TagApply_Reconnect);
+        QVERIFY(!results.last().m_bSuccess);
+        QVERIFY(!results.last().m_bRunning);
+        QTest::qWait(HardwareInteractBase::scaledMs(6000));
+        QCOMPARE(results.size(), 4);
+    }
+    QCOMPARE(updates, 0);
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWholeSet::reconnectWithControllers()
+{
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    adapter->initServerOn(m_proxy);
+    QList<ST_OperationRes> results;
+    int updates = 0;
+    connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&results](const ST_OperationRes &r) { results.append(r); });
+    connect(adapter, &IDeviceDataAdapter::sig_autoUpdateController, this, [&updates] { ++updates; });
+    adapter->ReconnectDevice();
+    QCOMPARE(results.size(), 1);
+    emit m_proxy->CompleteConnectAllController(m_proxy, nullptr);
+    QTRY_COMPARE(updates, 1);
+    QCOMPARE(results.size(), 2);
+    QVERIFY(results.last().m_bSuccess && !results.last().m_bRunning);
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWholeSet::reconnectGivesUpAfterTheHour()
+{
+    HardwareInteractBase::setTimeScale(0.0002); // one hour: 720 ms
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    adapter->initServerOn(m_proxy);
+    QList<ST_OperationRes> results;
+    connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+            [&results](const ST_OperationRes &r) { results.append(r); });
+    adapter->ReconnectDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 5000);
+    QVERIFY(!results.last().m_bSuccess && !results.last().m_bRunning);
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWholeSet::offlineSets()
+{
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    CapabilityMap map;
+    DeviceCapability *low = makeCapability(m_owner, 4359, 1.0, 4, true);
+    DeviceCapability *high = makeCapability(m_owner, 4359, 2.0, 4, true);
+    map.insert(ST_DeviceCabiltyKey::of(low), low);
+    map.insert(ST_DeviceCabiltyKey::of(high), high);
+    adapter->initAdapterCapability(map);
+    const DeviceBaseInfo a(4359, "A", 0, true, 4);
+    const DeviceBaseInfo b(4359, "B", 0, true, 4);
+    adapter->setOffLineDeviceList({a, b});
+    DeviceSendCardParas *set = adapter->getOfflineDeviveParas();
+    QVERIFY(set);
+    QCOMPARE(set->m_pOutputParas->m_pScalingParas->m_iWindowWidth, 128);
+    QCOMPARE(set->m_pOutputParas->m_pPipParas->m_iPIPWindowHeight, 128);
+    set->m_pColorParas->Hue = 7;
+    adapter->setOffLineDeviceList({a});
+    QCOMPARE(adapter->getOfflineDeviveParas(), set);
+    QCOMPARE(adapter->getOfflineDeviveParas()->m_pColorParas->Hue, 7);
+    QCOMPARE(adapter->getOffLineDeviceList().size(), 1);
+    adapter->setOffLineDeviceList({b});
+    QVERIFY(adapter->getOfflineDeviveParas()->m_deviceInfo == b);
+    // The configuration reader's call attaches the lowest version.
+    adapter->setofflineDeviceParas(b);
+    QCOMPARE(adapter->getOfflineDeviveParas()->m_pCapability, low);
+    DeviceBaseInfo associated(4359, "B", 0, true, 4, QList<signed char>{0, 1});
+    DeviceSendCardParas *before = adapter->getOfflineDeviveParas();
+    adapter->setofflineDeviceParas(associated);
+    QVERIFY(adapter->getOfflineDeviveParas()->m_deviceInfo == associated);
+    Q_UNUSED(before)
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWholeSet::offsets()
+{
+    DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+    adapter->initServerOn(m_proxy);
+    DeviceBaseInfo device(4359, "P", 1, true, 4);
+    adapter->setCurrentDevice({&device}, {});
+    QVERIFY(adapter->setCurrentDeviceDVIOffsetX(-2));
+    QVERIFY(adapter->setCurrentDeviceDVIOffsetY(300));
+    QVERIFY(adapter->setCurrentDeviceOffset(&device, 70000, 5));
+    QTRY_COMPARE(m_proxy->requestCount(), 3);
+    const QList<FakeRequest> sent = m_proxy->requests();
+    QCOMPARE(sent.at(0).address, 0x02000028u);
+    QCOMPARE(sent.at(0).data.toHex(), QByteArray("feff"));
+    QCOMPARE(int(sent.at(0).destination), 1);
+    QCOMPARE(sent.at(1).data.toHex(), QByteArray("2c01"));
+    QCOMPARE(sent.at(2).data.toHex(), QByteArray("70110500"));
+    QCOMPARE(adapter->GetDeviceOper()->SendCardDataInfo().dviOffsetY, 300);
+    m_proxy->setEquipmentTable({});
+    QVERIFY(!adapter->setCurrentDeviceDVIOffsetX(1));
+    DeviceDataAdapterForTovel::deleteInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_GUILESS_MAIN(TestWholeSet)
+#include "tst_wholeset.moc"
