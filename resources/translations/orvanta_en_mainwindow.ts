@@ -2,26 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>Dialog_Processing</name>
+    <name>AddOffLineDevicesDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>只能输入数字!</source>
+        <translation>Only digits may be entered!</translation>
+    </message>
+    <message>
+        <source>设备级联个数不能超过20!</source>
+        <translation>The cascade count cannot exceed 20!</translation>
     </message>
     <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>是否取消当前操作?</source>
-        <translation>Cancel the current operation?</translation>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>是</source>
-        <translation>Yes</translation>
+        <source>设备数目不能超过200个！</source>
+        <translation>The number of devices cannot exceed 200!</translation>
     </message>
     <message>
-        <source>否</source>
-        <translation>No</translation>
+        <source>添加设备</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>级联个数</source>
+        <translation>Cascade count</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>可选设备</source>
+        <translation>Available devices</translation>
+    </message>
+    <message>
+        <source>已选设备</source>
+        <translation>Selected devices</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -135,7 +175,7 @@
     </message>
     <message>
         <source>屏幕</source>
-        <translation>Screen</translation>
+        <translation>Screen </translation>
     </message>
     <message>
         <source>属性</source>
@@ -211,11 +251,90 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't save</translation>
+        <translation>Don't Save</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务已退出</source>
+        <translation>Service stopped</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowDevices</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation>No online device.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>设备正在刷新中，请稍等</source>
+        <translation>The device is refreshing, please wait</translation>
+    </message>
+    <message>
+        <source>正在读取硬件信息...</source>
+        <translation>Reading hardware information...</translation>
+    </message>
+    <message>
+        <source>刷新设备数据失败！</source>
+        <translation>Refreshing the device data failed!</translation>
+    </message>
+    <message>
+        <source>正在重新连接设备...</source>
+        <translation>Reconnecting the devices...</translation>
+    </message>
+    <message>
+        <source>是否要删除所有离线设备？</source>
+        <translation>Delete all offline devices?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是否要删除离线设备？</source>
+        <translation>Delete the offline device?</translation>
+    </message>
+    <message>
+        <source>是否进行设备匹配?</source>
+        <translation>Match the devices?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>未检测到接入设备，终止发送!</source>
+        <translation>No connected device detected; sending stopped!</translation>
+    </message>
+    <message>
+        <source>无数据发送!</source>
+        <translation>No data sent!</translation>
+    </message>
+    <message>
+        <source>Tovel不支持当前设备的设置!</source>
+        <translation>Tovel does not support settings for this device!</translation>
+    </message>
+    <message>
+        <source>Tovel不支持当前设备的离线设置!</source>
+        <translation>Tovel does not support offline settings for this device!</translation>
+    </message>
+    <message>
+        <source>写入设备配置失败!</source>
+        <translation>Writing the device settings failed!</translation>
     </message>
 </context>
 <context>

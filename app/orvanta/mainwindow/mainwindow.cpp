@@ -13,6 +13,8 @@
 #include "readfiletostring.h"
 #include "tablewidgetex.h"
 
+#include "startup/screeninfpublisher.h"
+
 #include "devicesupport.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -188,6 +190,12 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     connect(m_updateSettingTimer, &QTimer::timeout, this, &MainWindow::slot_UpdateSettingThread);
 
     m_toolProcess = new QProcess(this);
+
+    if (m_publisher) {
+        connect(m_publisher, &ScreenInfPublisher::signal_DataChanged, this, &MainWindow::slot_screenDataChanged);
+        connect(m_publisher, &ScreenInfPublisher::signals_notifyRegisterErrEvent, this,
+                [this](void *, NotifyRegisterErrorEventArgs *) { slot_deviceServerLost(); });
+    }
 
     setStyleSheet(m_globalStyle);
 }

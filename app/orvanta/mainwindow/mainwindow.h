@@ -54,6 +54,12 @@ public:
     void setToolTabsArea(ToolTabsArea *area) { m_toolTabs = area; }
     void setPanelsArea(PanelsArea *area) { m_panels = area; }
     void setMonitoringArea(MonitoringArea *area) { m_monitoring = area; }
+    EditorArea *editorArea() const { return m_editor; }
+    ProjectArea *projectArea() const { return m_project; }
+    DeviceArea *deviceArea() const { return m_devices; }
+    ToolTabsArea *toolTabsArea() const { return m_toolTabs; }
+    PanelsArea *panelsArea() const { return m_panels; }
+    ScreenInfPublisher *publisher() const { return m_publisher; }
 
     // --- what the start page uses ---
     QWidget *widget() override { return this; }
@@ -228,6 +234,11 @@ public slots:
     void slot_addOfflineDevices();
     void slot_clearOfflineDevices();
     void on_timerUpdateCanbinet();
+    // The cabinets' online marks are recomputed at the next 100 ms tick.
+    void requestCabinetStateUpdate();
+    // The publisher's new devices and screens, and the device server's loss.
+    void slot_screenDataChanged(void *sender, void *sponsor, bool connectDev, bool devChg);
+    void slot_deviceServerLost();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

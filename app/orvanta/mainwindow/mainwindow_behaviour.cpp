@@ -5,6 +5,7 @@
 #include "mainwindow/helpabout.h"
 #include "mainwindow/languagenames.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "startup/screeninfpublisher.h"
 
 #include "cabinetbutton.h"
 #include "comboboxex.h"
@@ -311,6 +312,8 @@ void MainWindow::setUiVisible(bool online)
         m_panels->setAllSenderIsOnline(online);
     setToolButtonItemVisible(online);
     setAddOfflineCabinetVisible(online);
+    if (m_devices)
+        m_devices->setOnlineMode(online);
     setColorTableVisible(online);
     if (m_monitorToolWidget) {
         if (online && m_menuTabWidget->count() <= 4) {
@@ -731,6 +734,48 @@ void MainWindow::on_timerUpdateCanbinet()
     }
     if (changed && m_devices)
         m_devices->updateCabinetOnlineState();
+}
+
+void MainWindow::requestCabinetStateUpdate()
+{
+    QMutexLocker lock(&m_onlineStateMutex);
+    m_cabinetStateChanged = true;
+}
+
+void MainWindow::slot_screenDataChanged(void *, void *sponsor, bool connectDev, bool devChg)
+{
+    if (m_devices && m_publisher)
+        m_devices->setPublishedDevices(*m_publisher->getDeviceList());
+    if (!m_bOnline || !isVisible()) {
+        if (m_processDialog->isVisible())
+            m_processDialog->hide();
+        return;
+    }
+    if (sponsor == this) {
+        if (m_devices)
+            m_devices->refreshDevice();
+        return;
+    }
+    if (!connectDev || !devChg)
+        return;
+    const bool published = m_devices && m_devices->hasReportedDevices();
+    if (published) {
+        if (!ui->frame_hoverBar->isVisible())
+            ui->frame_hoverBar->show();
+    } else if (m_editor && m_editor->hasSceneItems() && m_devices) {
+        m_devices->updateFromPublishedDevices();
+        requestCabinetStateUpdate();
+    }
+}
+
+void MainWindow::slot_deviceServerLost()
+{
+    m_serverState = false;
+    if (m_devices)
+        m_devices->serverLost();
+    if (m_processDialog->isVisible())
+        m_processDialog->hide();
+    setStatusBarMsg(tr("服务已退出"), true);
 }
 
 // ------------------------------------------------- the start page's calls

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QSize>
 #include <QString>
 
+class DeviceBaseInfo;
+class DeviceCapability;
 class QWidget;
 class ScreenCreateParam;
+struct StructCabinet;
 
 // The main window's frame calls the program's other areas only through these
 // interfaces. Each area installs its implementation on the window
@@ -25,6 +30,18 @@ struct SceneViewOptions
     bool snapToGrid = false;
     bool snapToCabinet = false;
     bool locked = false;
+};
+
+// One cabinet wired to a device, as the online marking needs it. `id` is the
+// editor's own handle of the cabinet, valid until the next call that changes
+// the scenes.
+struct DeviceCabinetEntry
+{
+    int id = -1;
+    int portIndex = -1;          // output port, signed 8 bits
+    quint16 chainPosition = 0xFFFF; // 0xFFFF: not wired
+    int width = 0;
+    int height = 0;
 };
 
 // The screen editor: screen tabs, canvases, items and their commands.
@@ -52,6 +69,42 @@ public:
     virtual void stopBeaconTimers() = 0;
     virtual void showSceneProperty(const QColor &grid, bool enableScene, int moveWidth, int moveHeight) = 0;
     virtual void updateLanguage() = 0;
+
+    // ---- what the device drawer and the device refresh ask of the canvas.
+    // The defaults do nothing, for an editor that does not offer them yet.
+    // True when some screen holds any item.
+    virtual bool hasSceneItems() const { return false; }
+    // The port pressed in the drawer becomes the current scene's port, to
+    // which new lines and cabinets are wired.
+    virtual void setCurrentPort(const StructCabinet &) {}
+    // Every screen stores the port without selecting cabinets.
+    virtual void setPortOnEveryScreen(const StructCabinet &) {}
+    // Shows the device frame of the current device.
+    virtual void showDeviceControl(bool /*editMode*/, bool /*select*/) {}
+    // Every view's frame of the device gets the given group size.
+    virtual void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) {}
+    // Rebuilds the device frames of every view after a read-back.
+    virtual void updateCabinetInfo() {}
+    // Recomputes the port load (full: every port again).
+    virtual void updatePortLoad(bool /*full*/) {}
+    // Cabinet online marks: all offline, the cabinets in the frames of one
+    // device on every screen, and marking some of them online.
+    virtual void setAllCabinetsOffline() {}
+    virtual QList<DeviceCabinetEntry> cabinetsOfDevice(const DeviceBaseInfo &) const { return {}; }
+    virtual void setCabinetsOnline(const DeviceBaseInfo &, const QList<int> & /*ids*/) {}
+    // Unwires the cabinets of a device on every screen.
+    virtual void unwireDevice(const QString & /*port*/, int /*deviceId*/) {}
+    // Every screen rewires the cabinets of the old device to the new one.
+    virtual void replaceDevice(const DeviceBaseInfo & /*from*/, const DeviceBaseInfo & /*to*/) {}
+    // The device's entry of the screen offset list: removed, or moved to a
+    // changed device record.
+    virtual void removeDeviceOffsets(const DeviceBaseInfo &) {}
+    virtual void moveDeviceOffsets(const DeviceBaseInfo & /*from*/, const DeviceBaseInfo & /*to*/) {}
+    // Size of the first screen of the device without rotation; invalid when
+    // the device has no cabinet.
+    virtual QSize deviceScreenSize(const DeviceBaseInfo &) const { return QSize(); }
+    // Shows the properties of the cabinets selected on the current screen.
+    virtual void showSelectedCabinetProperties() {}
 };
 
 // Project records, saving and opening.
@@ -88,6 +141,15 @@ public:
     virtual void switchBeaconOff() = 0;
     // Every 100 ms: the cabinets' online state when it was marked changed.
     virtual void updateCabinetOnlineState() = 0;
+    // The window switched mode: the drawer shows port rows online and a port
+    // grid offline.
+    virtual void setOnlineMode(bool) {}
+    // The devices the publisher reported last, taken over as they are.
+    virtual void setPublishedDevices(const QList<DeviceBaseInfo *> &) {}
+    // Merges the published devices into the window's list and the drawer.
+    virtual void updateFromPublishedDevices() {}
+    // The device server went away: every device offline.
+    virtual void serverLost() {}
 };
 
 // The tool tab pages (project, device, edit, monitoring, help): their own
@@ -98,6 +160,8 @@ public:
     virtual ~ToolTabsArea() = default;
     virtual void setOnlineControls(bool online) = 0;
     virtual void updateLanguage() = 0;
+    // The device page's refresh button, disabled while a refresh runs.
+    virtual void setRefreshButtonEnabled(bool) {}
 };
 
 // The right panel's pages: properties, colour, advanced, and the colour gamut.
@@ -110,6 +174,9 @@ public:
     virtual void setAllSenderIsOnline(bool online) = 0;
     virtual void initRightProperty() = 0;
     virtual void updateLanguage() = 0;
+    // The capability of the device chosen in the drawer (null: none), for
+    // the colour panel (online) and the option lists.
+    virtual void setDeviceCapability(DeviceCapability *, bool /*online*/) {}
 };
 
 // The monitoring view shown in place of the editor on the monitoring tab.

@@ -1,0 +1,341 @@
+#include "mainwindow/addofflinedevicesdialog.h"
+
+#include "mainwindow/devicearea.h"
+
+#include "custommessagebox.h"
+#include "devicecapability.h"
+#include "devicecapabilitycollection.h"
+#include "orvantadefines.h"
+#include "readfiletostring.h"
+#include "toolbuttons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+int AddOffLineDevicesDialog::m_comNameIndex = 0;
+QString AddOffLineDevicesDialog::s_programFolder;
+
+namespace {
+
+QFrame *separatorLine()
+{
+    auto *line = new QFrame;
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("background-color:rgb(8,7,12);"));
+    return line;
+}
+
+QTableWidgetItem *centred(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+AddOffLineDevicesDialog::AddOffLineDevicesDialog(QWidget *parent, Qt::WindowFlags flags)
+    : OrvantaSpace::BareDialog(parent, flags)
+{
+    init();
+    createUi();
+    initData();
+}
+
+AddOffLineDevicesDialog::~AddOffLineDevicesDialog() = default;
+
+void AddOffLineDevicesDialog::init()
+{
+    setFixedSize(720, 430);
+    setModal(true);
+    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/Orvanta.ico")));
+    setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font: SimSun "
+                                 "Arial;}QLabel{color:rgb(230,230,230);font: SimSun Arial;}"));
+    m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
+                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+    titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::CustomButton, false);
+    okButton()->setFixedSize(70, 30);
+    okButton()->setProperty("class", QStringLiteral("Active"));
+    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setProperty("class", QStringLiteral("NoActive"));
+}
+
+void AddOffLineDevicesDialog::createUi()
+{
+    auto *content = new QVBoxLayout;
+    content->setSpacing(16);
+    content->setContentsMargins(4, 0, 4, 0);
+    content->addWidget(separatorLine());
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(30);
+    row->addStretch();
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(8);
+    auto *leftCaptionRow = new QHBoxLayout;
+    m_availableCaption = new QLabel;
+    m_availableCaption->setFixedSize(100, 20);
+    leftCaptionRow->addWidget(m_availableCaption);
+    leftCaptionRow->addStretch();
+    left->addLayout(leftCaptionRow);
+    auto *leftFrame = new QFrame;
+    leftFrame->setStyleSheet(QStringLiteral("QFrame{background-color:rgb(41,42,48);}"));
+    auto *leftFrameLayout = new QVBoxLayout(leftFrame);
+    leftFrameLayout->setContentsMargins(0, 0, 0, 0);
+    m_available = new QTableWidget(0, 2, leftFrame);
+    m_available->setObjectName(QStringLiteral("AddDeviceTableWidget"));
+    m_available->setFixedSize(254, 280);
+    m_available->setColumnWidth(0, 152);
+    m_available->setColumnWidth(1, 102);
+    m_available->setEditTriggers(QAbstractItemView::DoubleClicked);
+    leftFrameLayout->addWidget(m_available);
+    left->addWidget(leftFrame);
+    left->addStretch();
+
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(30);
+    buttons->addStretch();
+    m_addBtn = new ToolButtonCombine(this, ToolButtonCombine::LeftTextRightImage);
+    m_removeBtn = new ToolButtonCombine(this, ToolButtonCombine::LeftImageRightText);
+    for (ToolButtonCombine *button : {m_addBtn, m_removeBtn}) {
+        button->setObjectName(QStringLiteral("AddOffLineDevicesBtn"));
+        button->setFixedSize(72, 30);
+        button->setImageSize(12);
+        button->setIsEnableEvent(false);
+        buttons->addWidget(button);
+    }
+    m_addBtn->setUIContentMargin(2, 0, 4, 0);
+    m_removeBtn->setUIContentMargin(4, 0, 2, 0);
+    if (QLabel *image = m_addBtn->getRightImageLabel())
+        image->setObjectName(QStringLiteral("AddOffLineDevicesBtnRImageLabel"));
+    if (QLabel *text = m_addBtn->getLeftTextLabel())
+        text->setObjectName(QStringLiteral("AddOffLineDevicesBtnTextLabel"));
+    if (QLabel *image = m_removeBtn->getLeftImageLabel())
+        image->setObjectName(QStringLiteral("AddOffLineDevicesBtnLImageLabel"));
+    if (QLabel *text = m_removeBtn->getRightTextLabel())
+        text->setObjectName(QStringLiteral("AddOffLineDevicesBtnTextLabel"));
+    buttons->addStretch();
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(8);
+    m_selectedCaption = new QLabel;
+    right->addWidget(m_selectedCaption);
+    auto *rightFrame = new QFrame;
+    rightFrame->setStyleSheet(QStringLiteral("QFrame{background-color:rgb(41,42,48);}"));
+    auto *rightFrameLayout = new QVBoxLayout(rightFrame);
+    rightFrameLayout->setContentsMargins(0, 0, 0, 0);
+    m_selected = new QTableWidget(0, 3, rightFrame);
+    m_selected->setObjectName(QStringLiteral("AddDeviceTableWidget"));
+    m_selected->setFixedSize(282, 280);
+    m_selected->setColumnWidth(0, 80);
+    m_selected->setColumnWidth(1, 122);
+    m_selected->setColumnWidth(2, 80);
+    m_selected->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rightFrameLayout->addWidget(m_selected);
+    right->addWidget(rightFrame);
+    right->addStretch();
+
+    for (QTableWidget *table : {m_available, m_selected}) {
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table->horizontalHeader()->setFixedHeight(40);
+        table->verticalHeader()->setDefaultSectionSize(40);
+        table->verticalHeader()->hide();
+        table->setStyleSheet(m_globalStyle);
+    }
+
+    row->addLayout(left);
+    row->addLayout(buttons);
+    row->addLayout(right);
+    row->addStretch();
+    content->addLayout(row);
+    content->addWidget(separatorLine());
+    setLayout(content);
+
+    connect(m_available, &QTableWidget::itemChanged, this, &AddOffLineDevicesDialog::on_itemChanged);
+    connect(m_available, &QTableWidget::cellChanged, this, &AddOffLineDevicesDialog::on_cellChanged);
+    connect(m_available, &QTableWidget::cellDoubleClicked, this, &AddOffLineDevicesDialog::on_cellDoubleClicked);
+    connect(m_addBtn, &QToolButton::clicked, this, &AddOffLineDevicesDialog::on_addDevice);
+    connect(m_removeBtn, &QToolButton::clicked, this, &AddOffLineDevicesDialog::on_removeDevice);
+    updateLanguage();
+}
+
+bool AddOffLineDevicesDialog::readManufactureIni(const QString &fileName, const QString &key)
+{
+    const QString folder = s_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : s_programFolder;
+    const QSettings settings(folder + QDir::separator() + fileName, QSettings::IniFormat);
+    return settings.value(key, false).toBool();
+}
+
+void AddOffLineDevicesDialog::initData()
+{
+    const bool qem = readManufactureIni(SYS_MANUFACTURE_CFG_NAME, SYS_SUPPORT_QEM_KEY);
+    QMap<int, QString> models;
+    if (DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance()) {
+        const QMap<int, DeviceCapability *> map = collection->getDeviceCapMap();
+        for (const DeviceCapability *capability : map) {
+            if (!capability || (capability->ModelID == 4360 && !qem))
+                continue;
+            models.insert(capability->ModelID, capability->Name);
+        }
+    }
+    const QSignalBlocker blocker(m_available);
+    for (int model : {4355, 4353, 24833, 24839, 4356}) {
+        if (models.contains(model))
+            addModelRow(model, models.take(model));
+    }
+    for (auto it = models.cbegin(); it != models.cend(); ++it)
+        addModelRow(it.key(), it.value());
+}
+
+void AddOffLineDevicesDialog::addModelRow(int model, const QString &name)
+{
+    const int row = m_available->rowCount();
+    m_available->insertRow(row);
+    QTableWidgetItem *type = centred(name);
+    type->setFlags(type->flags() & ~Qt::ItemIsEditable);
+    type->setData(ModelRole, model);
+    m_available->setItem(row, 0, type);
+    m_available->setItem(row, 1, centred(QStringLiteral("1")));
+}
+
+QStringList AddOffLineDevicesDialog::getRowLineData(int row) const
+{
+    QStringList data;
+    for (int column = 0; column < 3; ++column) {
+        const QTableWidgetItem *item = m_selected->item(row, column);
+        data << (item ? item->text() : QString());
+        if (column == 1)
+            data << QString::number(item ? item->data(ModelRole).toInt() : 0);
+    }
+    return data;
+}
+
+QList<QStringList> AddOffLineDevicesDialog::getRowLineDataList() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < m_selected->rowCount(); ++row)
+        rows << getRowLineData(row);
+    return rows;
+}
+
+void AddOffLineDevicesDialog::on_itemChanged(QTableWidgetItem *)
+{
+}
+
+void AddOffLineDevicesDialog::on_cellDoubleClicked(int row, int column)
+{
+    if (const QTableWidgetItem *item = m_available->item(row, column))
+        m_cellTextBeforeEdit = item->text();
+}
+
+QString AddOffLineDevicesDialog::countProblem(const QString &text) const
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*[1-9][0-9]*$"));
+    if (!digits.match(text).hasMatch())
+        return tr("只能输入数字!");
+    // Compared without converting, so that any number of digits is refused
+    // like "21" once it is above the limit.
+    QString value = text;
+    while (value.startsWith(QLatin1Char('0')))
+        value.remove(0, 1);
+    if (value.size() > 2 || value.toInt() > MaxCascade)
+        return tr("设备级联个数不能超过20!");
+    return QString();
+}
+
+void AddOffLineDevicesDialog::information(const QString &text)
+{
+    CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
+}
+
+void AddOffLineDevicesDialog::on_cellChanged(int row, int column)
+{
+    if (column != 1)
+        return;
+    QTableWidgetItem *item = m_available->item(row, column);
+    if (!item)
+        return;
+    const QString problem = countProblem(item->text());
+    if (problem.isEmpty())
+        return;
+    const QSignalBlocker blocker(m_available);
+    information(problem);
+    item->setText(m_cellTextBeforeEdit);
+}
+
+void AddOffLineDevicesDialog::on_addDevice()
+{
+    QList<int> rows;
+    const QList<QTableWidgetItem *> cells = m_available->selectedItems();
+    for (const QTableWidgetItem *cell : cells) {
+        if (!rows.contains(cell->row()))
+            rows << cell->row();
+    }
+    for (int source : qAsConst(rows)) {
+        const QTableWidgetItem *type = m_available->item(source, 0);
+        const QTableWidgetItem *count = m_available->item(source, 1);
+        if (!type || !count)
+            continue;
+        const int row = m_selected->rowCount();
+        m_selected->insertRow(row);
+        ++m_comNameIndex;
+        m_selected->setItem(row, 0, centred(QStringLiteral("A") + QString::number(m_comNameIndex)));
+        auto *name = new QTableWidgetItem(type->text());
+        name->setData(ModelRole, type->data(ModelRole));
+        m_selected->setItem(row, 1, name);
+        m_selected->setItem(row, 2, centred(count->text()));
+    }
+}
+
+void AddOffLineDevicesDialog::on_removeDevice()
+{
+    QList<int> rows;
+    const QList<QTableWidgetItem *> cells = m_selected->selectedItems();
+    for (const QTableWidgetItem *cell : cells) {
+        if (!rows.contains(cell->row()))
+            rows << cell->row();
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : qAsConst(rows))
+        m_selected->removeRow(row);
+}
+
+void AddOffLineDevicesDialog::accept()
+{
+    qint64 total = m_curDevicesCount;
+    const QList<QStringList> rows = getRowLineDataList();
+    for (const QStringList &row : rows)
+        total += row.value(3).toLongLong();
+    if (total > MaxDevices) {
+        information(tr("设备数目不能超过200个！"));
+        return;
+    }
+    OrvantaSpace::BareDialog::accept();
+}
+
+void AddOffLineDevicesDialog::updateLanguage()
+{
+    setWindowTitle(tr("添加设备"));
+    titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)->setToolTip(tr("关闭"));
+    m_available->setHorizontalHeaderLabels({tr("类型"), tr("级联个数")});
+    m_selected->setHorizontalHeaderLabels({tr("通信口"), tr("类型"), tr("级联个数")});
+    m_availableCaption->setText(tr("可选设备"));
+    m_selectedCaption->setText(tr("已选设备"));
+    m_addBtn->setText(tr("添加"));
+    m_removeBtn->setText(tr("移除"));
+    okButton()->setText(tr("确定"));
+    cancelButton()->setText(tr("取消"));
+}

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "mainwindow/mainwindowareas.h"
+
+#include "adapter/devicepropertydata.h"
+#include "devicerecords.h"
+#include "structcabinet.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AddOffLineDevicesDialog;
+class DeviceBaseInfo;
+class DeviceCapability;
+class DeviceDataAdapter;
+class Drawer;
+class DrawerItem;
+class MainWindow;
+class OfflinePortItemFrame;
+class RowLineItem;
+class ScreenInfPublisher;
+struct StructMacthingDeviceInfo;
+
+// The main window's devices: the device drawer, the window's current device
+// list (online and offline devices, in drawer order), the refresh of the
+// online devices and the cabinets' online marks, offline devices, matching
+// offline devices to online ones, the hand-over of a device to the
+// controller plug-in and the hot-backup ports. Everything runs on the main
+// thread.
+class MainWindowDevices : public QObject, public DeviceArea
+{
+    Q_OBJECT
+public:
+    MainWindowDevices(MainWindow *window, DeviceDataAdapter *adapter, ScreenInfPublisher *publisher);
+    ~MainWindowDevices() override;
+
+    // ---- DeviceArea
+    bool hasReportedDevices() const override { return !m_published.isEmpty(); }
+    void refreshDevice() override;
+    void reconnect() override { slot_reconnectClicked(); }
+    void refresh() override { slot_refreshClicked(); }
+    void addOfflineDevices() override { slot_addOfflineDevices(); }
+    void clearOfflineDevices() override { slot_clearOfflineDevices(); }
+    void clearOfflineDeviceList() override;
+    // The beacon belongs to the colour panels.
+    bool isBeaconOn() const override { return false; }
+    void switchBeaconOff() override {}
+    void updateCabinetOnlineState() override { UpdateCabinetOnLineStatus(); }
+    void setOnlineMode(bool online) override;
+    void setPublishedDevices(const QList<DeviceBaseInfo *> &devices) override;
+    void updateFromPublishedDevices() override;
+    void serverLost() override;
+
+    // ---- lists
+    const QList<DeviceBaseInfo *> &currentDevices() const { return m_devices; }
+    const QList<DeviceBaseInfo *> &publishedDevices() const { return m_published; }
+    const QList<DevicePropertyData *> &readBackList() const { return m_readBack; }
+    QMap<QString, QList<BackInfo>> &hotBackupRelations() { return m_hotBackup; }
+    const StructCabinet &currentPort() const { return m_currentPort; }
+    int lastPortIndex() const { return m_lastPortIndex; }
+    DeviceBaseInfo *currentDevice() const { return m_currentDevice; }
+    DeviceCapability *currentCapability() const { return m_currentCapability; }
+    DevicePropertyData *currentRecord() const { return m_currentRecord; }
+    void setNewProjectFlag(bool set) { m_newProject = set; }
+    bool isOnline() const { return m_online; }
+
+    // ---- drawer
+    void newCreatDeviceItemByModel(const QList<DeviceBaseInfo *> &devices);
+    void updateDrawItemByCurDevList();
+    void addDrawItem(Drawer *drawer, DeviceBaseInfo *device, bool expanded, bool pressed);
+    void updateDrawerItemStatus(DeviceBaseInfo *device, DrawerItem *item, bool keepPorts);
+    void addPortsToDrawItem(DrawerItem *item, int model);
+    void addCabinetsToDrawItem(int index, DrawerItem *item, DeviceBaseInfo *device,
+                               const QMap<int, QList<CabinetParam>> &cards);
+    void removeOfflineDrawItem(DrawerItem *item);
+    void removeDeviceTable();
+    void setDrawerItemSelectStatus(int index);
+    void setCurrentDrawerItem(int index);
+    void setCurrentItemPressed(DrawerItem *item);
+    void selectedCurrentItem(DrawerItem *item, bool showFrame);
+    void setDrawerHeightByItem(DrawerItem *item);
+    void setDrawerHeight(int ports);
+    DrawerItem *getDrawerItemByDevInfo(const DeviceBaseInfo *device) const;
+    DeviceBaseInfo *getDeviceInfoByDrawerItem(const DrawerItem *item) const;
+    int getCurDeviceIndex(const DrawerItem *item) const;
+    void setPortItemsReleased();
+    void setOfflinePortItemsReleased();
+    void setFirtPortSeclected(int itemIndex, int portIndex);
+    // "Name-(index+1)"; the name of the model's capability, empty when none.
+    static QString drawerDeviceName(const DeviceBaseInfo &device);
+    static DeviceCapability *capabilityOf(int model);
+
+    // ---- refresh and online state
+    void startReadDeviceDataOfAllOnline();
+    void updateCurDeviceListByNewDevice(const QList<DeviceBaseInfo *> &devices);
+    void updateDeviceInfoFromProject(bool online, const QList<DeviceBaseInfo *> &devices);
+    void resetCurDeviceList(const QList<DeviceBaseInfo *> &devices);
+    static void clearDeviceList(QList<DeviceBaseInfo *> *list);
+    void resetAllDevicesOffline();
+    void reconnectedEqipment();
+    void UpdateCabinetOnLineStatus();
+    // Of the cabinets (any order), those a record's cards make online, in
+    // chain order: per port, as many of each size as cards of that size.
+    static QList<int> onlineCabinets(const QMap<int, QList<CabinetParam>> &cards,
+                                     QList<DeviceCabinetEntry> cabinets);
+    void updateDeviceSourceSizeOfScene();
+    QSize updateSourceSizeByCurSelectDevInfo(DeviceBaseInfo *device) const;
+    int GetDeviceIndex(const DeviceBaseInfo *device) const;
+    int getOnlineDevIndexByCurDev(const DeviceBaseInfo *device) const;
+    QList<StructMacthingDeviceInfo> getOnlineDevInfo() const;
+    int getAllDevicesStatus() const;
+    int getFirstOnlineDevice() const;
+    int getNextOnlineDevice();
+
+    // ---- offline devices
+    DeviceBaseInfo *creatDeviceInfoByModelID(quint16 model) const;
+    DeviceBaseInfo *creatDeviceInfoByInfo(quint16 model, const QString &port, int deviceId, quint8 online) const;
+    void addOfflineDeviceToCurDevList(quint16 model);
+    void addOfflineDevice(const QList<QStringList> &rows);
+    void deleteDeviceInfoFromCurDevList(DeviceBaseInfo *device);
+    void removeOneDevice(DrawerItem *item);
+    void clearAllDevices();
+    // The largest number after the first "A" of the port names (0: none).
+    int largestOfflinePortNumber() const;
+    AddOffLineDevicesDialog *lastOfflineDialog() const;
+
+    // ---- matching (the send action's first step)
+    bool macthDevicesInfo();
+    int deviceMacthingPolicy();
+    void initOffLineDeviceList();
+    const QList<StructMacthingDeviceInfo> &offlineSummary() const { return m_offlineSummary; }
+    void macthingDevices(const QList<StructMacthingDeviceInfo> &offline, const QList<StructMacthingDeviceInfo> &online);
+    void setMacthedInfosForUpdateCabinets(const QString &onlineName, const QString &onlinePort, int deviceId,
+                                          const QString &offlineName, const QString &offlinePort);
+    void updateDrawItemAfterMacthed(const QString &port, int index, bool online);
+    QStringList matchedPortNames() const { return m_matchedPortNames; }
+    void clearMatchedPortNames() { m_matchedPortNames.clear(); }
+    bool takeDevicesMatched();
+    bool refreshAfterSend() const { return m_refreshAfterSend; }
+    // Test seam: runs the matching dialog instead of showing it.
+    using MatchingRunner = std::function<int(QWidget *dialog)>;
+    void setMatchingRunner(MatchingRunner runner) { m_matchingRunner = std::move(runner); }
+
+    // ---- plug-in hand-over and hot-backup ports
+    static QString traserferDeviceBase(const DeviceBaseInfo *device, int count);
+    void startDeviceBaseOfSender(const QString &descriptor);
+    void setHotBackPortInfo();
+    void setHotBackPort(int drawerIndex, int portIndex, bool disabled);
+    int getFirstPortNotHotBack() const;
+    // How the plug-in is started (library, arguments, online, width, height);
+    // tests replace it.
+    using PluginStarter = std::function<void(const QString &library, const QStringList &arguments, bool online,
+                                             int width, int height)>;
+    void setPluginStarter(PluginStarter starter) { m_startPlugin = std::move(starter); }
+    // The "DeviceUpdate.ini" the descriptor goes to.
+    static QString deviceUpdateIniPath();
+
+public slots:
+    void slot_refreshClicked();
+    void slot_reconnectClicked();
+    void slot_updateDeviceStart(void *sender, int index);
+    void slot_updateDeviceCompleted(void *sender, int index);
+    void slot_updateAllDeviceCompleted(void *sender);
+    void slot_addOfflineDevices();
+    void slot_clearOfflineDevices();
+    void on_selectedCurrentItem(DrawerItem *item);
+    void on_itemContentPortItemPressed(DrawerItem *item, RowLineItem *row);
+    void slot_offlineItemContentPortItemPressed(DrawerItem *item, OfflinePortItemFrame *entry);
+    void slot_selectPortChanged(const StructCabinet &port);
+    void on_notifyChangedPortInfo(const StructCabinet &port);
+    void on_curDeviceSettings(DrawerItem *item);
+    void on_deleteDeviceItem(DrawerItem *item);
+
+private:
+    Drawer *drawer() const;
+    int coaxialBackupPorts() const;
+    void connectContent(QWidget *content, DrawerItem *item);
+    void resumeMonitoring();
+    void setRefreshButtonEnabled(bool enabled);
+    EditorArea *editor() const;
+
+    MainWindow *m_window = nullptr;
+    DeviceDataAdapter *m_adapter = nullptr;
+    ScreenInfPublisher *m_publisher = nullptr;
+    bool m_online = false;
+
+    QList<DeviceBaseInfo *> m_devices;
+    QList<DeviceBaseInfo *> m_published;
+    QList<DevicePropertyData *> m_readBack;
+    QMap<int, QList<CabinetsGroup>> m_groupScratch;
+    QMap<QString, QList<BackInfo>> m_hotBackup;
+
+    StructCabinet m_currentPort;
+    int m_lastPortIndex = -1;
+    int m_devicePosition = -1;
+    DeviceBaseInfo *m_currentDevice = nullptr;
+    DeviceCapability *m_currentCapability = nullptr;
+    DevicePropertyData *m_currentRecord = nullptr;
+    bool m_newProject = true;
+    // The refresh button paused the monitoring server; the read-back's end
+    // resumes it.
+    bool m_monitorPaused = false;
+
+    QPointer<AddOffLineDevicesDialog> m_offlineDialog;
+    QList<StructMacthingDeviceInfo> m_offlineSummary;
+    QList<StructMacthingDeviceInfo> m_onlineSummary;
+    QStringList m_matchedPortNames;
+    bool m_devicesMatched = false;
+    bool m_refreshAfterSend = false;
+    MatchingRunner m_matchingRunner;
+    PluginStarter m_startPlugin;
+    // The drawer item whose settings button asked for the plug-in.
+    QPointer<DrawerItem> m_settingsItem;
+};

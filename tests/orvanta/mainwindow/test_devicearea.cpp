@@ -1,0 +1,687 @@
+#include "mainwindow/addofflinedevicesdialog.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+
+#include "fakeareas.h"
+#include "messageboxanswer.h"
+
+#include "cabinetbutton.h"
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
+#include "offlineportitem.h"
+#include "startup/devicesmacthing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The main window's device drawer, device list, offline devices, matching,
+// the plug-in hand-over and the hot-backup ports, over capability files of
+// test models and without a device server.
+namespace {
+
+struct Cap
+{
+    int model;
+    const char *name;
+    const char *send; // the sendProperty body
+    bool tovel;
+    bool offlineTovel;
+};
+
+const Cap kCaps[] = {
+    {4355, "K4355", "<NetPortCount>4</NetPortCount>", true, true},
+    {4356, "K16", "<NetPortCount>16</NetPortCount>", true, true},
+    {4353, "K10", "<NetPortCount>10</NetPortCount>", true, true},
+    {4359, "Bare", "", true, true},
+    {29442, "WU9", "<CoaxialCount>2</CoaxialCount>", true, true},
+    {24839, "NoOffline", "<NetPortCount>2</NetPortCount>", true, false},
+    {4360, "QEM", "<NetPortCount>4</NetPortCount>", true, true},
+};
+
+class RecordingEditor : public FakeEditor
+{
+public:
+    void setCurrentPort(const StructCabinet &port) override { ports << port; }
+    void setPortOnEveryScreen(const StructCabinet &port) override { everyScreen << port; }
+    void showDeviceControl(bool, bool) override { ++frames; }
+    void unwireDevice(const QString &port, int id) override { unwired << port + QLatin1Char('/') + QString::number(id); }
+    void replaceDevice(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override
+    {
+        replaced << from.getCommPortName() + QLatin1Char('/') + QString::number(from.getDeviceID()) + QLatin1String(">")
+                        + to.getCommPortName() + QLatin1Char('/') + QString::number(to.getDeviceID())
+                        + QLatin1Char('/') + QString::number(to.getDevOnlineState());
+    }
+
+    QList<StructCabinet> ports;
+    QList<StructCabinet> everyScreen;
+    int frames = 0;
+    QStringList unwired;
+    QStringList replaced;
+};
+
+DeviceBaseInfo *device(int model, const QString &port, int id, int online, int cascade = 1)
+{
+    auto *d = new DeviceBaseInfo(model, port, qint8(id), true, 4, quint8(cascade), quint8(online));
+    d->setDevModelID(model);
+    return d;
+}
+
+DeviceCabinetEntry cabinet(int id, int port, int chain, int width = 128, int height = 128)
+{
+    DeviceCabinetEntry e;
+    e.id = id;
+    e.portIndex = port;
+    e.chainPosition = quint16(chain);
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+CabinetParam card(int port, int index, int width = 128, int height = 128)
+{
+    CabinetParam c;
+    c.portIndex = port;
+    c.scannerIndex = index;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CabinetParam)
+Q_DECLARE_METATYPE(DeviceCabinetEntry)
+
+class TestDeviceArea : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void onlineRowsAndPortPress();
+    void contentByCapability_data();
+    void contentByCapability();
+    void drawerHeights_data();
+    void drawerHeights();
+    void portBeyondTheRowsPressesNothing();
+    void removingItemsSelectsANeighbour();
+    void mergeKeepsOfflineDevicesInPlace();
+    void onlineSummaryRows_data();
+    void onlineSummaryRows();
+    void onlineCabinetsByPortSizeAndChain_data();
+    void onlineCabinetsByPortSizeAndChain();
+
+    void offlineDevicesFromDialogRows();
+    void offlinePortCounts();
+    void removingTheLastDeviceResetsThePort();
+    void questionsActOnlyOnYes();
+
+    void dialogCountValidation_data();
+    void dialogCountValidation();
+    void dialogLimitAndNames();
+    void dialogOffersQemOnlyWhenAllowed();
+
+    void descriptorText();
+    void handOverChecksSupportAndWritesTheIni();
+    void hotBackupPorts();
+
+    void matchingPolicy_data();
+    void matchingPolicy();
+    void matchingThreePlannedToACascadeOfTwo();
+
+private:
+    DrawerItem *item(int index) const { return m_window->deviceDrawer()->drawerItemList().at(index); }
+    int itemCount() const { return m_window->deviceDrawer()->drawerItemList().size(); }
+
+    QTemporaryDir m_caps;
+    QTemporaryDir m_home;
+    std::unique_ptr<MainWindow> m_window;
+    MainWindowDevices *m_devices = nullptr;
+    RecordingEditor m_editor;
+};
+
+void TestDeviceArea::initTestCase()
+{
+    QVERIFY(m_caps.isValid() && m_home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    for (const Cap &cap : kCaps) {
+        QFile f(m_caps.filePath(QStringLiteral("m%1.xml").arg(cap.model)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<DeviceCapability>\n  <Name>" + QByteArray(cap.name) + "</Name>\n  <ModelID>"
+                + QByteArray::number(cap.model) + "</ModelID>\n  <DeviceType>0</DeviceType>\n  <IsSupportTovel>"
+                + (cap.tovel ? "true" : "false") + "</IsSupportTovel>\n  <IsSupportOfflineTovel>"
+                + (cap.offlineTovel ? "true" : "false") + "</IsSupportOfflineTovel>\n  <sendProperty>"
+                + QByteArray(cap.send) + "</sendProperty>\n</DeviceCapability>\n");
+    }
+    QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
+    AddOffLineDevicesDialog::setProgramFolder(m_caps.path());
+}
+
+void TestDeviceArea::cleanupTestCase()
+{
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void TestDeviceArea::init()
+{
+    m_editor = RecordingEditor();
+    m_window.reset(new MainWindow(nullptr));
+    m_devices = new MainWindowDevices(m_window.get(), nullptr, nullptr);
+    m_window->setDeviceArea(m_devices);
+    m_window->setEditorArea(&m_editor);
+}
+
+void TestDeviceArea::cleanup()
+{
+    m_window.reset();
+    m_devices = nullptr;
+}
+
+void TestDeviceArea::onlineRowsAndPortPress()
+{
+    m_window->setUiVisible(true);
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 2, 1)});
+    QCOMPARE(itemCount(), 1);
+    QCOMPARE(item(0)->getDeviceName(), QStringLiteral("K4355-3"));
+    QVERIFY(item(0)->getBOnline());
+    auto *rows = qobject_cast<DrawerItemContent *>(item(0)->getItem());
+    QVERIFY(rows);
+    QCOMPARE(rows->lsRowLineItems().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(rows->lsRowLineItems().at(i)->portIndex(), i + 1);
+
+    QTest::mouseClick(rows->lsRowLineItems().at(2)->portButton(), Qt::LeftButton);
+    QCOMPARE(m_devices->currentPort().portId, 2);
+    QCOMPARE(m_devices->lastPortIndex(), 2);
+    QCOMPARE(m_devices->currentPort().commPortName, QStringLiteral("COM1"));
+    QCOMPARE(m_devices->currentPort().deviceId, 2);
+    QCOMPARE(m_editor.ports.last().portId, 2);
+    QVERIFY(rows->lsRowLineItems().at(2)->bPressed());
+    QVERIFY(!rows->lsRowLineItems().at(0)->bPressed());
+}
+
+void TestDeviceArea::contentByCapability_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("hasContent");
+    QTest::addColumn<int>("ports");
+    QTest::newRow("net 4, online rows") << 4355 << true << true << 4;
+    QTest::newRow("net 4, offline grid") << 4355 << false << true << 4;
+    QTest::newRow("no counts, no rows") << 4359 << true << true << 0;
+    QTest::newRow("unknown model, no content") << 1234 << true << false << 0;
+}
+
+void TestDeviceArea::contentByCapability()
+{
+    QFETCH(int, model);
+    QFETCH(bool, online);
+    QFETCH(bool, hasContent);
+    QFETCH(int, ports);
+    m_window->setUiVisible(online);
+    m_devices->newCreatDeviceItemByModel({device(model, QStringLiteral("COM1"), 0, online ? 1 : 0)});
+    QWidget *content = item(0)->getItem();
+    QCOMPARE(content != nullptr, hasContent);
+    if (!content)
+        return;
+    if (online)
+        QCOMPARE(qobject_cast<DrawerItemContent *>(content)->lsRowLineItems().size(), ports);
+    else
+        QCOMPARE(qobject_cast<OfflinePortItemContentFrame *>(content)->lsOfflinePortItems().size(), ports);
+}
+
+void TestDeviceArea::drawerHeights_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("height");
+    // Offline: ten ports make three grid rows; online at most four rows.
+    QTest::newRow("offline, 10 ports, 2 items") << false << 4353 << 2 << 3 * 58 + 2 * 52 + 12;
+    QTest::newRow("online, 16 ports, 3 items") << true << 4356 << 3 << 3 * 58 + 4 * 74;
+}
+
+void TestDeviceArea::drawerHeights()
+{
+    QFETCH(bool, online);
+    QFETCH(int, model);
+    QFETCH(int, items);
+    QFETCH(int, height);
+    m_window->setUiVisible(online);
+    QList<DeviceBaseInfo *> devices;
+    for (int i = 0; i < items; ++i)
+        devices << device(model, QStringLiteral("A1"), i, online ? 1 : 0);
+    m_devices->newCreatDeviceItemByModel(devices);
+    qDeleteAll(devices);
+    QCOMPARE(m_window->deviceDrawer()->height(), height);
+    if (!online)
+        QCOMPARE(qobject_cast<OfflinePortItemContentFrame *>(item(0)->getItem())->lsOfflinePortItems().size(), 10);
+}
+
+void TestDeviceArea::portBeyondTheRowsPressesNothing()
+{
+    m_window->setUiVisible(true);
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1)});
+    const int frames = m_editor.frames;
+    const int presses = m_editor.ports.size();
+    m_devices->setFirtPortSeclected(0, 4);
+    m_devices->setFirtPortSeclected(-1, 0);
+    QCOMPARE(m_editor.frames, frames);
+    QCOMPARE(m_editor.ports.size(), presses);
+    m_devices->setFirtPortSeclected(0, 3);
+    QCOMPARE(m_editor.frames, frames + 1);
+    QCOMPARE(m_devices->currentPort().portId, 3);
+}
+
+void TestDeviceArea::removingItemsSelectsANeighbour()
+{
+    const auto three = [this] {
+        m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A2"), 0, 0),
+                                              device(4355, QStringLiteral("A3"), 0, 0)});
+    };
+    three();
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 2);
+    m_devices->removeOfflineDrawItem(item(0));
+    QCOMPARE(itemCount(), 2);
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 1);
+    QCOMPARE(m_devices->currentDevices().size(), 2);
+
+    three();
+    m_devices->removeOfflineDrawItem(item(1));
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 0);
+    QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("A1"));
+}
+
+void TestDeviceArea::mergeKeepsOfflineDevicesInPlace()
+{
+    m_window->setUiVisible(true);
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 0), device(4355, QStringLiteral("COM2"), 0, 1)});
+    std::unique_ptr<DeviceBaseInfo> back(device(4355, QStringLiteral("COM1"), 0, 1));
+    std::unique_ptr<DeviceBaseInfo> fresh(device(4355, QStringLiteral("COM3"), 0, 1));
+    m_devices->setPublishedDevices({back.get(), fresh.get()});
+    m_devices->updateFromPublishedDevices();
+    QCOMPARE(itemCount(), 3);
+    QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("COM1"));
+    QVERIFY(item(0)->getBOnline());
+    QCOMPARE(item(1)->getDevicePortName(), QStringLiteral("COM2"));
+    QVERIFY(!item(1)->getBOnline());
+    QCOMPARE(item(2)->getDevicePortName(), QStringLiteral("COM3"));
+    QVERIFY(item(2)->getBOnline());
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 2);
+}
+
+void TestDeviceArea::onlineSummaryRows_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("COM1 COM1 COM2") << QStringList{"COM1", "COM1", "COM2"} << 2;
+    QTest::newRow("COM1 COM2 COM1") << QStringList{"COM1", "COM2", "COM1"} << 3;
+}
+
+void TestDeviceArea::onlineSummaryRows()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(int, rows);
+    QList<DeviceBaseInfo *> published;
+    for (const QString &port : ports)
+        published << device(4355, port, 0, 1, 2);
+    m_devices->setPublishedDevices(published);
+    qDeleteAll(published);
+    const QList<StructMacthingDeviceInfo> summary = m_devices->getOnlineDevInfo();
+    QCOMPARE(summary.size(), rows);
+    QCOMPARE(summary.first().strDevName, QStringLiteral("K4355"));
+    QCOMPARE(summary.first().nCount, 2);
+    QCOMPARE(m_devices->getAllDevicesStatus(), 3);
+}
+
+void TestDeviceArea::onlineCabinetsByPortSizeAndChain_data()
+{
+    QTest::addColumn<QList<CabinetParam>>("cards");
+    QTest::addColumn<QList<DeviceCabinetEntry>>("cabinets");
+    QTest::addColumn<QList<int>>("online");
+    QTest::newRow("four cabinets, three cards")
+        << QList<CabinetParam>{card(0, 0), card(0, 1), card(0, 2)}
+        << QList<DeviceCabinetEntry>{cabinet(13, 0, 3), cabinet(10, 0, 0), cabinet(12, 0, 2), cabinet(11, 0, 1)}
+        << QList<int>{10, 11, 12};
+    QTest::newRow("size decides, not the chain")
+        << QList<CabinetParam>{card(0, 0, 256, 128)}
+        << QList<DeviceCabinetEntry>{cabinet(1, 0, 0), cabinet(2, 0, 1, 256, 128)} << QList<int>{2};
+    QTest::newRow("a card of port 1 is not port 0's")
+        << QList<CabinetParam>{card(1, 0)} << QList<DeviceCabinetEntry>{cabinet(1, 0, 0)} << QList<int>{};
+    QTest::newRow("unwired cabinet stays offline")
+        << QList<CabinetParam>{card(0, 0), card(0, 1)}
+        << QList<DeviceCabinetEntry>{cabinet(1, 0, 0xFFFF), cabinet(2, 0, 0)} << QList<int>{2};
+}
+
+void TestDeviceArea::onlineCabinetsByPortSizeAndChain()
+{
+    QFETCH(QList<CabinetParam>, cards);
+    QFETCH(QList<DeviceCabinetEntry>, cabinets);
+    QFETCH(QList<int>, online);
+    QMap<int, QList<CabinetParam>> byPort;
+    for (const CabinetParam &c : cards)
+        byPort[c.portIndex] << c;
+    QCOMPARE(MainWindowDevices::onlineCabinets(byPort, cabinets), online);
+}
+
+void TestDeviceArea::offlineDevicesFromDialogRows()
+{
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A3"), 0, 0),
+                                          device(4355, QStringLiteral("127.0.0.2:5200"), 0, 1)});
+    QCOMPARE(m_devices->largestOfflinePortNumber(), 3);
+    m_devices->addOfflineDevice({{QStringLiteral("A4"), QStringLiteral("K4355"), QStringLiteral("4355"), QStringLiteral("3")}});
+    QCOMPARE(itemCount(), 6);
+    for (int i = 0; i < 3; ++i) {
+        const DeviceBaseInfo *d = m_devices->currentDevices().at(3 + i);
+        QCOMPARE(d->getCommPortName(), QStringLiteral("A4"));
+        QCOMPARE(int(d->getDeviceID()), i);
+        QCOMPARE(int(d->getDevOnlineState()), 0);
+        QCOMPARE(int(d->getPortCount()), 4);
+        QCOMPARE(int(d->getDevConnectCount()), 1);
+        QCOMPARE(d->getDeviceName(), QStringLiteral("K4355"));
+    }
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 5);
+}
+
+void TestDeviceArea::offlinePortCounts()
+{
+    std::unique_ptr<DeviceBaseInfo> bare(m_devices->creatDeviceInfoByModelID(4359));
+    QVERIFY(bare);
+    QCOMPARE(int(bare->getPortCount()), 255);
+    QCOMPARE(bare->getCommPortName(), QStringLiteral("A1"));
+    QVERIFY(!m_devices->creatDeviceInfoByModelID(1234));
+
+    // A second WU9 takes the port count of the first one listed.
+    std::unique_ptr<DeviceBaseInfo> first(m_devices->creatDeviceInfoByModelID(29442));
+    QCOMPARE(int(first->getPortCount()), 2);
+    DeviceBaseInfo listed(*first);
+    listed.setPortCount(1);
+    m_devices->resetCurDeviceList({&listed});
+    std::unique_ptr<DeviceBaseInfo> second(m_devices->creatDeviceInfoByInfo(29442, QStringLiteral("A2"), 0, 0));
+    QCOMPARE(int(second->getPortCount()), 1);
+}
+
+void TestDeviceArea::removingTheLastDeviceResetsThePort()
+{
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0)});
+    m_devices->removeOneDevice(item(0));
+    QCOMPARE(itemCount(), 0);
+    QVERIFY(m_devices->currentDevices().isEmpty());
+    QCOMPARE(m_editor.unwired, QStringList{QStringLiteral("A1/0")});
+    QCOMPARE(m_editor.everyScreen.size(), 1);
+    QCOMPARE(m_editor.everyScreen.first().deviceId, -1);
+    QCOMPARE(m_editor.everyScreen.first().portId, -1);
+}
+
+void TestDeviceArea::questionsActOnlyOnYes()
+{
+    // Only online devices: nothing asked, nothing removed.
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1)});
+    m_devices->slot_clearOfflineDevices();
+    QCOMPARE(itemCount(), 1);
+
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0),
+                                          device(4355, QStringLiteral("A2"), 0, 0)});
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Close);
+    m_devices->slot_clearOfflineDevices();
+    QCOMPARE(itemCount(), 3);
+    QCOMPARE(answer.texts.last(), QStringLiteral("是否要删除所有离线设备？"));
+    answer.answerNext(MessageBoxAnswer::Action::Cancel);
+    m_devices->on_deleteDeviceItem(item(1));
+    QCOMPARE(itemCount(), 3);
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_devices->on_deleteDeviceItem(item(1));
+    QCOMPARE(itemCount(), 2);
+    QCOMPARE(answer.texts.last(), QStringLiteral("是否要删除离线设备？"));
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_devices->slot_clearOfflineDevices();
+    QCOMPARE(itemCount(), 1);
+    QCOMPARE(item(0)->getDevicePortName(), QStringLiteral("COM1"));
+}
+
+void TestDeviceArea::dialogCountValidation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1") << "1" << "";
+    QTest::newRow("20") << "20" << "";
+    QTest::newRow("007") << "007" << "";
+    QTest::newRow("0") << "0" << "只能输入数字!";
+    QTest::newRow("-1") << "-1" << "只能输入数字!";
+    QTest::newRow("2a") << "2a" << "只能输入数字!";
+    QTest::newRow("empty") << "" << "只能输入数字!";
+    QTest::newRow("21") << "21" << "设备级联个数不能超过20!";
+    QTest::newRow("twenty digits") << "12345678901234567890" << "设备级联个数不能超过20!";
+}
+
+void TestDeviceArea::dialogCountValidation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    AddOffLineDevicesDialog dialog;
+    QTableWidget *table = dialog.availableTable();
+    QVERIFY(table->rowCount() > 0);
+    dialog.on_cellDoubleClicked(0, 1);
+    MessageBoxAnswer answer;
+    if (!message.isEmpty())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    table->item(0, 1)->setText(text);
+    if (message.isEmpty()) {
+        QCOMPARE(table->item(0, 1)->text(), text);
+        QVERIFY(answer.texts.isEmpty());
+    } else {
+        QCOMPARE(answer.texts, QStringList{message});
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("1"));
+    }
+}
+
+void TestDeviceArea::dialogLimitAndNames()
+{
+    AddOffLineDevicesDialog::setComNameIndex(3);
+    AddOffLineDevicesDialog dialog;
+    dialog.setCurDevicesCount(190);
+    QTableWidget *available = dialog.availableTable();
+    // The preferred models come first.
+    QCOMPARE(available->item(0, 0)->data(AddOffLineDevicesDialog::ModelRole).toInt(), 4355);
+    QCOMPARE(available->item(1, 0)->data(AddOffLineDevicesDialog::ModelRole).toInt(), 4353);
+    available->item(0, 1)->setText(QStringLiteral("5"));
+    available->selectRow(0);
+    dialog.on_addDevice();
+    dialog.on_addDevice();
+    QTableWidget *selected = dialog.selectedTable();
+    QCOMPARE(selected->rowCount(), 2);
+    QCOMPARE(selected->item(0, 0)->text(), QStringLiteral("A4"));
+    QCOMPARE(selected->item(1, 0)->text(), QStringLiteral("A5"));
+    QCOMPARE(dialog.getRowLineData(0),
+             (QStringList{QStringLiteral("A4"), QStringLiteral("K4355"), QStringLiteral("4355"), QStringLiteral("5")}));
+    selected->selectRow(1);
+    dialog.on_removeDevice();
+    available->item(0, 1)->setText(QStringLiteral("6"));
+    available->selectRow(0);
+    dialog.on_addDevice();
+    QCOMPARE(selected->item(1, 0)->text(), QStringLiteral("A6"));
+
+    // 190 + 5 + 6 is over the limit.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.accept();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("设备数目不能超过200个！")});
+    QCOMPARE(accepted.size(), 0);
+    selected->item(1, 2)->setText(QStringLiteral("5"));
+    dialog.accept();
+    QCOMPARE(accepted.size(), 1);
+}
+
+void TestDeviceArea::dialogOffersQemOnlyWhenAllowed()
+{
+    const auto offered = [] {
+        AddOffLineDevicesDialog dialog;
+        for (int row = 0; row < dialog.availableTable()->rowCount(); ++row) {
+            if (dialog.availableTable()->item(row, 0)->data(AddOffLineDevicesDialog::ModelRole).toInt() == 4360)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!offered());
+    {
+        QSettings ini(m_caps.filePath(QStringLiteral("ManufactureSupport.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("IsSupportQEM"), true);
+    }
+    QVERIFY(offered());
+    QFile::remove(m_caps.filePath(QStringLiteral("ManufactureSupport.ini")));
+}
+
+void TestDeviceArea::descriptorText()
+{
+    std::unique_ptr<DeviceBaseInfo> d(device(4355, QStringLiteral("A2"), 2, 0));
+    QCOMPARE(MainWindowDevices::traserferDeviceBase(d.get(), 4),
+             QStringLiteral("[{\"PortName\":\"A2\",\"DeviceID\":2,\"DeviceModelID\":4355,\"DeviceCount\":4}]"));
+    QCOMPARE(MainWindowDevices::traserferDeviceBase(nullptr, 1), QString());
+    // A port name with a quote, a backslash and a marker stays one string.
+    const QString odd = QStringLiteral("A\"2\\%2,\"x\":1");
+    d->setCommPortName(odd);
+    const QJsonDocument parsed = QJsonDocument::fromJson(MainWindowDevices::traserferDeviceBase(d.get(), 4).toUtf8());
+    QVERIFY(parsed.isArray());
+    const QJsonObject entry = parsed.array().first().toObject();
+    QCOMPARE(entry.value(QStringLiteral("PortName")).toString(), odd);
+    QCOMPARE(entry.keys().size(), 4);
+    QCOMPARE(entry.value(QStringLiteral("DeviceCount")).toInt(), 4);
+}
+
+void TestDeviceArea::handOverChecksSupportAndWritesTheIni()
+{
+    struct Start
+    {
+        QString library;
+        QStringList arguments;
+        bool online;
+        int width, height;
+    };
+    QList<Start> starts;
+    m_devices->setPluginStarter([&starts](const QString &library, const QStringList &arguments, bool online, int w, int h) {
+        starts << Start{library, arguments, online, w, h};
+    });
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A2"), 0, 0), device(4355, QStringLiteral("A2"), 1, 0),
+                                          device(4355, QStringLiteral("A2"), 2, 0), device(4355, QStringLiteral("A2"), 3, 0),
+                                          device(24839, QStringLiteral("A3"), 0, 0)});
+    m_devices->on_curDeviceSettings(item(2));
+    QCOMPARE(starts.size(), 1);
+    const QString descriptor =
+        QStringLiteral("[{\"PortName\":\"A2\",\"DeviceID\":2,\"DeviceModelID\":4355,\"DeviceCount\":4}]");
+    QCOMPARE(starts.first().arguments, (QStringList{QStringLiteral("appname"), QStringLiteral("-sender"), descriptor}));
+    QVERIFY(!starts.first().online);
+    QCOMPARE(starts.first().width, 128);
+    QCOMPARE(starts.first().height, 128);
+    QVERIFY(starts.first().library.endsWith(QLatin1String("libTovel.so")));
+    const QSettings ini(MainWindowDevices::deviceUpdateIniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Device")).toString(), descriptor);
+    QVERIFY(MainWindowDevices::deviceUpdateIniPath().startsWith(m_home.path()));
+
+    // Offline settings of a model that does not support them: the warning.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_devices->on_curDeviceSettings(item(4));
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("Tovel不支持当前设备的离线设置!")});
+    QCOMPARE(starts.size(), 1);
+}
+
+void TestDeviceArea::hotBackupPorts()
+{
+    m_window->setUiVisible(true);
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A2"), 0, 1), device(4355, QStringLiteral("A2"), 1, 1)});
+    BackInfo relation;
+    relation.mstComName = relation.slvComName = QStringLiteral("A2");
+    relation.mstDevice = 0;
+    relation.mstPort = 0;
+    relation.slvDevice = 1;
+    relation.slvPort = 2;
+    m_devices->hotBackupRelations().insert(QStringLiteral("A2"), {relation});
+    m_devices->setHotBackPortInfo();
+    const auto rows = [this](int i) { return qobject_cast<DrawerItemContent *>(item(i)->getItem())->lsRowLineItems(); };
+    for (int port = 0; port < 4; ++port) {
+        QVERIFY(rows(0).at(port)->getItemIsEnabled());
+        QCOMPARE(rows(1).at(port)->getItemIsEnabled(), port != 2);
+    }
+
+    // Every port of the selected item a backup port: none is selected.
+    QCOMPARE(m_window->deviceDrawer()->getSelectItem(), 1);
+    QList<BackInfo> all;
+    for (int port = 0; port < 4; ++port) {
+        relation.slvPort = qint8(port);
+        all << relation;
+    }
+    m_devices->hotBackupRelations().insert(QStringLiteral("A2"), all);
+    const int presses = m_editor.ports.size();
+    m_devices->setHotBackPortInfo();
+    QCOMPARE(m_devices->getFirstPortNotHotBack(), -1);
+    QCOMPARE(m_editor.ports.size(), presses);
+}
+
+void TestDeviceArea::matchingPolicy_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("policy");
+    QTest::newRow("yes") << int(MessageBoxAnswer::Action::Apply) << 0;
+    QTest::newRow("no") << int(MessageBoxAnswer::Action::Ok) << 1;
+    QTest::newRow("cancel") << int(MessageBoxAnswer::Action::Cancel) << 2;
+    QTest::newRow("closed") << int(MessageBoxAnswer::Action::Close) << 1;
+}
+
+void TestDeviceArea::matchingPolicy()
+{
+    QFETCH(int, action);
+    QFETCH(int, policy);
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0)});
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action(action));
+    QCOMPARE(m_devices->deviceMacthingPolicy(), policy);
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("是否进行设备匹配?")});
+}
+
+void TestDeviceArea::matchingThreePlannedToACascadeOfTwo()
+{
+    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A1"), 1, 0),
+                                          device(4355, QStringLiteral("A1"), 2, 0), device(4355, QStringLiteral("A1"), 3, 0)});
+    std::unique_ptr<DeviceBaseInfo> p0(device(4355, QStringLiteral("P1"), 0, 1, 2));
+    std::unique_ptr<DeviceBaseInfo> p1(device(4355, QStringLiteral("P1"), 1, 1, 2));
+    m_devices->setPublishedDevices({p0.get(), p1.get()});
+    StructMacthingDeviceInfo offline{QStringLiteral("A1"), QStringLiteral("K4355"), 0, 3};
+    StructMacthingDeviceInfo online{QStringLiteral("P1"), QStringLiteral("K4355"), 0, 2};
+    m_devices->macthingDevices({offline}, {online});
+
+    const QList<DeviceBaseInfo *> &devices = m_devices->currentDevices();
+    const QList<int> states{1, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(devices.at(i)->getCommPortName(), QStringLiteral("P1"));
+        QCOMPARE(int(devices.at(i)->getDevOnlineState()), states.at(i));
+        QCOMPARE(int(devices.at(i)->getDevConnectCount()), 2);
+        QCOMPARE(item(i)->getDevicePortName(), QStringLiteral("P1"));
+        QCOMPARE(item(i)->getBOnline(), states.at(i) == 1);
+    }
+    // Index 3 is beyond the offline count of the pair and stays as it was.
+    QCOMPARE(devices.at(3)->getCommPortName(), QStringLiteral("A1"));
+    QVERIFY(m_window->getBOnlineModel());
+    QVERIFY(m_devices->refreshAfterSend());
+    // The cabinets follow; device 2 has no partner and goes to a new record
+    // on the online port, offline.
+    QCOMPARE(m_editor.replaced,
+             (QStringList{QStringLiteral("A1/0>P1/0/1"), QStringLiteral("A1/1>P1/1/1"), QStringLiteral("A1/2>P1/2/0")}));
+    QVERIFY(m_devices->matchedPortNames().contains(QStringLiteral("P1")));
+}
+
+QTEST_MAIN(TestDeviceArea)
+#include "test_devicearea.moc"
