@@ -5,6 +5,7 @@
 #include "screenmodel.h"
 #include "sendcardmodel.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -133,6 +134,32 @@ inline QList<QList<int>> targets(const FakeLinkProxy &proxy, const QString &tag)
             result << QList<int>{request.destination, request.port, request.card};
     }
     return result;
+}
+
+} // namespace CollectorFixtures
+
+namespace CollectorFixtures {
+
+// One capability description file in `folder`; `extra` is put inside the
+// root element as it stands.
+inline bool writeCapability(const QString &folder, int model, const QString &name, const QByteArray &extra = {})
+{
+    QFile file(folder + QStringLiteral("/m%1.xml").arg(model));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("<DeviceCapability>\n  <Version>1.0</Version>\n  <Name>" + name.toUtf8() + "</Name>\n  <ModelID>"
+               + QByteArray::number(model) + "</ModelID>\n  <DeviceType>0</DeviceType>\n" + extra
+               + "</DeviceCapability>\n");
+    return true;
+}
+
+// A 256-byte program block: version bytes 4-7 and a remark from byte 8.
+inline QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
+{
+    QByteArray block(256, 0);
+    block.replace(4, 4, version);
+    block.replace(8, remark.size(), remark);
+    return block;
 }
 
 } // namespace CollectorFixtures
