@@ -116,10 +116,9 @@ inline BackInfoModelData *relation(int masterDevice, int masterPort, int slaveDe
     return record;
 }
 
-// The backup relations of one communication port in the controller's
-// sending-card model (port indexes counted from 0, as the model holds them).
-inline void setPortRelations(MonitorStoreController *controller, const QString &port,
-                             QList<BackInfoModelData *> relations)
+// The record of one communication port in the controller's sending-card
+// model, made when missing.
+inline SendCardPortModelData *portRecord(MonitorStoreController *controller, const QString &port)
 {
     SendCardModelData *model = controller->getSendCardModelData();
     QMap<QString, SendCardPortModelData *> ports = model->getMapModelSendCardPort();
@@ -130,7 +129,22 @@ inline void setPortRelations(MonitorStoreController *controller, const QString &
         ports.insert(port, record);
         model->setMapModelSendCardPort(ports, false);
     }
-    record->setListModelSendCardRedundancy(relations);
+    return record;
+}
+
+// The backup relations of one communication port (port indexes counted from
+// 0, as the model holds them); copied into the model, the given deleted.
+inline void setPortRelations(MonitorStoreController *controller, const QString &port,
+                             QList<BackInfoModelData *> relations)
+{
+    portRecord(controller, port)->setListModelSendCardRedundancy(relations);
+}
+
+// The sending devices of one communication port; copied into the model,
+// the given records deleted.
+inline void setPortDevices(MonitorStoreController *controller, const QString &port, QList<DeviceModelData *> devices)
+{
+    portRecord(controller, port)->setListModelSendCardUnit(devices);
 }
 
 } // namespace MonitorModelBuilder
