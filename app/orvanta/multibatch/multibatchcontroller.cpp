@@ -1,0 +1,416 @@
+#include "multibatchcontroller.h"
+
+#include "batchmodelmanager.h"
+#include "gamuttransform.h"
+#include "multibatchdata.h"
+#include "originalcoefcontroller.h"
+#include "updatacoefcontroller.h"
+
+#include "chromapointlocator.h"
+
+#include <QDebug>
+#include <QMap>
+
+#include <cmath>
+
+MultiBatchController *MultiBatchController::m_controlManager = nullptr;
+
+namespace {
+
+bool isNonZero(float v)
+{
+    // A value that is not a number counts as different from 0.
+    return !(v == 0.0f);
+}
+
+QList<SingleBatchData *> batchesInOrder()
+{
+    BatchModelManager *model = BatchModelManager::instance();
+    QList<SingleBatchData *> batches;
+    const QList<QString> keys = model->getBatchKeys();
+    for (const QString &key : keys)
+        batches.append(model->getSingleBatchDataToStr(key));
+    return batches;
+}
+
+bool isFromFile()
+{
+    return BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
+}
+
+} // namespace
+
+MultiBatchController *MultiBatchController::instance()
+{
+    if (!m_controlManager)
+        m_controlManager = new MultiBatchController;
+    return m_controlManager;
+}
+
+void MultiBatchController::deleteInstance()
+{
+    delete m_controlManager;
+    m_controlManager = nullptr;
+}
+
+MultiBatchController::MultiBatchController(IOrvServerBaseProxy *proxy)
+    : m_reader(new OriginalCoefController(proxy)), m_writer(new UpdataCoefController(proxy))
+{
+    qRegisterMetaType<update_type>("update_type");
+    connect(m_reader, &OriginalCoefController::signal_notifyResult, this, &MultiBatchController::slot_completeReadResult);
+    connect(m_reader, &OriginalCoefController::signal_notifyApplyCoefResult, this,
+            &MultiBatchController::slot_completeReadApplyAreaResult);
+    connect(m_writer, &UpdataCoefController::signal_notifyUpdataResult, this,
+            &MultiBatchController::slot_completeUpdateAdjust);
+}
+
+MultiBatchController::~MultiBatchController()
+{
+    delete m_reader;
+    delete m_writer;
+    if (m_controlManager == this)
+        m_controlManager = nullptr;
+}
+
+void MultiBatchController::reportStart(bool res)
+{
+    m_running = false;
+    emit signal_readOriginalCoefResult(res);
+}
+
+void MultiBatchController::reportUpdate(bool res, update_type type)
+{
+    m_running = false;
+    emit signal_completeUpdateAdjust(res, type);
+}
+
+double MultiBatchController::curRound(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    qDebug() << "curRound" << value << decimals << rounded;
+    return rounded;
+}
+
+void MultiBatchController::convertToCoefficient(const BatchCoefficient &in, Coefficient &out)
+{
+    out.redR = in.redRCoef;
+    out.redG = in.redGCoef;
+    out.redB = in.redBCoef;
+    out.greenR = in.greenRCoef;
+    out.greenG = in.greenGCoef;
+    out.greenB = in.greenBCoef;
+    out.blueR = in.blueRCoef;
+    out.blueG = in.blueGCoef;
+    out.blueB = in.blueBCoef;
+}
+
+void MultiBatchController::convertToBatchCoefficient(const Coefficient &in, BatchCoefficient &out)
+{
+    out.redRCoef = in.redR;
+    out.redGCoef = in.redG;
+    out.redBCoef = in.redB;
+    out.greenRCoef = in.greenR;
+    out.greenGCoef = in.greenG;
+    out.greenBCoef = in.greenB;
+    out.blueRCoef = in.blueR;
+    out.blueGCoef = in.blueG;
+    out.blueBCoef = in.blueB;
+}
+
+CGamut MultiBatchController::convertToGamut(const BatchAdjustColorGamut &in)
+{
+    CGamut g;
+    g.redLum = in.RedLum;
+    g.redX = in.RedCx;
+    g.redY = in.RedCy;
+    g.greenLum = in.GreenLum;
+    g.greenX = in.GreenCx;
+    g.greenY = in.GreenCy;
+    g.blueLum = in.BlueLum;
+    g.blueX = in.BlueCx;
+    g.blueY = in.BlueCy;
+    return g;
+}
+
+void MultiBatchController::convertToBatchAdjustColorGamut(const CGamut &in, BatchAdjustColorGamut &out)
+{
+    out.RedLum = in.redLum;
+    out.RedCx = in.redX;
+    out.RedCy = in.redY;
+    out.GreenLum = in.greenLum;
+    out.GreenCx = in.greenX;
+    out.GreenCy = in.greenY;
+    out.BlueLum = in.blueLum;
+    out.BlueCx = in.blueX;
+    out.BlueCy = in.blueY;
+}
+
+bool MultiBatchController::setMeasureCG(std::map<int, CGamut> &gamuts, bool checkZones)
+{
+    if (BatchModelManager::instance()->getBatchKeys().size() < 2)
+        return false;
+    for (SingleBatchData *batch : batchesInOrder()) {
+        if (!batch || batch->getBatchGunCfg().isEmpty())
+            continue;
+        BatchAdjustColorGamut *gamut = batch->getBatchAdjustColorGamut();
+        for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
+            double *lum = nullptr;
+            double *x = nullptr;
+            double *y = nullptr;
+            switch (entry->GMPColor) {
+            case Gun_Red:
+                lum = &gamut->RedLum, x = &gamut->RedCx, y = &gamut->RedCy;
+                break;
+            case Gun_Green:
+                lum = &gamut->GreenLum, x = &gamut->GreenCx, y = &gamut->GreenCy;
+                break;
+            case Gun_Blue:
+                lum = &gamut->BlueLum, x = &gamut->BlueCx, y = &gamut->BlueCy;
+                break;
+            default:
+                continue;
+            }
+            *lum = curRound(double(entry->Lum), 2);
+            *x = curRound(double(entry->Cx), 4);
+            *y = curRound(double(entry->Cy), 4);
+            if (checkZones
+                && int(ChromaPointLocator::judgePointColor(PointF(float(*x), float(*y)))) != entry->GMPColor)
+                return false;
+        }
+        gamuts.emplace(batch->getBatchIndex(), convertToGamut(*gamut));
+    }
+    return true;
+}
+
+bool MultiBatchController::sendStartBatchInfo()
+{
+    if (m_running)
+        return false;
+    m_applyMode = false;
+    for (SingleBatchData *batch : batchesInOrder()) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            return false;
+        for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg())
+            if (!isNonZero(entry->Lum) || !isNonZero(entry->Cx) || !isNonZero(entry->Cy))
+                return false;
+        if (batch->getListAreaInfo().isEmpty())
+            return false;
+    }
+    return measureCoefficient();
+}
+
+bool MultiBatchController::measureCoefficient()
+{
+    if (m_running)
+        return false;
+    if (!isFromFile()) {
+        std::map<int, CGamut> scratch;
+        if (!setMeasureCG(scratch))
+            return false;
+    }
+    m_running = true;
+    m_reader->readCoefsAverageMatrix(QString(), false);
+    return true;
+}
+
+void MultiBatchController::slot_completeReadResult(bool res)
+{
+    // A failed read ends the start: nothing is written from stale originals.
+    if (!res) {
+        reportStart(false);
+        return;
+    }
+    const QList<SingleBatchData *> batches = batchesInOrder();
+    for (SingleBatchData *batch : batches) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            continue;
+        Coefficient original;
+        convertToCoefficient(*batch->getOriginalCoef(), original);
+        Coefficient clamped;
+        clampCoefficient(original, clamped);
+        convertToBatchCoefficient(clamped, *batch->getOriginalCoef());
+        // Nothing sensible can be written on top of a singular matrix.
+        if (!isCoefficientInvertible(clamped)) {
+            reportStart(false);
+            return;
+        }
+    }
+    if (isFromFile()) {
+        updateCoefficientDataFromResultAdjust();
+        return;
+    }
+    QMap<int, CGamut> measured;
+    QMap<int, Coefficient> originals;
+    bool hasFixed = false;
+    int fixedIndex = 0;
+    for (SingleBatchData *batch : batches) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            continue;
+        measured.insert(batch->getBatchIndex(), convertToGamut(*batch->getBatchAdjustColorGamut()));
+        Coefficient original;
+        convertToCoefficient(*batch->getOriginalCoef(), original);
+        originals.insert(batch->getBatchIndex(), original);
+        if (batch->getIsFixedBatch()) {
+            hasFixed = true;
+            fixedIndex = batch->getBatchIndex();
+        }
+    }
+    QMap<int, Coefficient> result;
+    const bool isMeasured = BatchModelManager::instance()->getOpreType() != OpreType_Manual;
+    if (computeBatchCoefficients(isMeasured, hasFixed, fixedIndex, measured, originals, result)) {
+        for (SingleBatchData *batch : batches) {
+            if (!batch || batch->getBatchSData().isEmpty())
+                continue;
+            convertToBatchCoefficient(result.value(batch->getBatchIndex(), Coefficient()),
+                                      *batch->getResultBatchSettingCoef());
+        }
+    }
+    updateCoefficientDataFromSetting();
+}
+
+void MultiBatchController::updateCoefficientDataFromSetting()
+{
+    for (SingleBatchData *batch : batchesInOrder())
+        if (batch && !batch->getBatchSData().isEmpty())
+            batch->setSendToScanner(*batch->getResultBatchSettingCoef());
+    m_writer->UpdateCoefficientAllData(Update_Start, 0, false, false);
+}
+
+void MultiBatchController::updateCoefficientDataFromResultAdjust()
+{
+    for (SingleBatchData *batch : batchesInOrder())
+        if (batch && !batch->getBatchSData().isEmpty())
+            batch->setSendToScanner(*batch->getResultAdjustBatchCoef());
+    m_writer->UpdateCoefficientAllData(Update_Apply, 0, false, false);
+}
+
+void MultiBatchController::slot_completeUpdateAdjust(bool res, update_type type)
+{
+    switch (type) {
+    case Update_Internal:
+        m_recoverySampleOk = res;
+        startRecoveryApply();
+        return;
+    case Update_Start:
+        reportStart(res);
+        return;
+    case Update_Recovery:
+        // The restore fails when either half failed.
+        reportUpdate(res && m_recoverySampleOk, type);
+        m_recoverySampleOk = true;
+        return;
+    default:
+        reportUpdate(res, type);
+        return;
+    }
+}
+
+bool MultiBatchController::sendSelectedBatchCoef(const QString &uuidText, BatchCoefficient wanted, update_type type)
+{
+    SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(uuidText);
+    if (m_running || !batch)
+        return false;
+    Coefficient original;
+    Coefficient target;
+    convertToCoefficient(*batch->getOriginalCoef(), original);
+    convertToCoefficient(wanted, target);
+    BatchCoefficient send;
+    convertToBatchCoefficient(computeRelativeCoefficient(original, target), send);
+    batch->setSendToScanner(send);
+    m_running = true;
+    m_writer->UpdateCoefficientAllData(type, batch->getBatchIndex(), true, false);
+    return true;
+}
+
+bool MultiBatchController::copyDataToResultBatchCoef(const QString &uuidText)
+{
+    SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(uuidText);
+    if (!batch || batch->getListApplyAreaInfo().isEmpty())
+        return false;
+    if (BatchModelManager::instance()->getIsAdjustNomal())
+        *batch->getResultBatchCoef() = *batch->getResultAdjustBatchCoef();
+    else
+        *batch->getResultBatchCoef() = *batch->getColorTemperatureResultBatchCoef();
+    return true;
+}
+
+bool MultiBatchController::applyBatchCoef(const QString &uuidText, bool undo)
+{
+    if (m_running)
+        return false;
+    m_applyMode = true;
+    m_undoMode = undo;
+    m_applyBatch = uuidText;
+    if (undo) {
+        m_running = true;
+        slot_completeReadApplyAreaResult(true);
+        return true;
+    }
+    SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(uuidText);
+    if (!batch)
+        return false;
+    if (!isFromFile() && !copyDataToResultBatchCoef(uuidText))
+        return false;
+    if (batch->getListApplyAreaInfo().isEmpty())
+        return false;
+    m_running = true;
+    m_reader->readCoefsAverageMatrix(uuidText, true);
+    return true;
+}
+
+void MultiBatchController::slot_completeReadApplyAreaResult(bool res)
+{
+    // Apply reports as kind 4 and undo as kind 5, whatever went wrong.
+    const update_type kind = m_undoMode ? Update_Withdraw : Update_Apply;
+    SingleBatchData *batch = BatchModelManager::instance()->getSingleBatchDataToStr(m_applyBatch);
+    if (!res || !batch || batch->getListApplyAreaInfo().isEmpty()) {
+        reportUpdate(false, kind);
+        return;
+    }
+    if (m_undoMode) {
+        batch->setSendToScanner(*batch->getOriginalCoefToApply());
+    } else {
+        Coefficient original;
+        Coefficient wanted;
+        convertToCoefficient(*batch->getOriginalCoefToApply(), original);
+        convertToCoefficient(*batch->getResultBatchCoef(), wanted);
+        BatchCoefficient send;
+        convertToBatchCoefficient(computeRelativeCoefficient(original, wanted), send);
+        batch->setSendToScanner(send);
+    }
+    m_writer->UpdateCoefficientAllData(kind, batch->getBatchIndex(), true, true);
+}
+
+bool MultiBatchController::recoveryBatchInfo()
+{
+    if (m_running)
+        return false;
+    m_applyMode = false;
+    for (SingleBatchData *batch : batchesInOrder())
+        if (batch && !batch->getBatchSData().isEmpty())
+            batch->setSendToScanner(*batch->getOriginalCoef());
+    m_running = true;
+    m_recoverySampleOk = true;
+    m_writer->UpdateCoefficientAllData(Update_Internal, 0, false, false);
+    return true;
+}
+
+bool MultiBatchController::recoveryApplyBatchInfo()
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    m_recoverySampleOk = true;
+    startRecoveryApply();
+    return true;
+}
+
+void MultiBatchController::startRecoveryApply()
+{
+    m_applyMode = false;
+    for (SingleBatchData *batch : batchesInOrder())
+        if (batch && !batch->getListApplyAreaInfo().isEmpty())
+            batch->setSendToScanner(*batch->getOriginalCoefToApply());
+    m_writer->UpdateCoefficientAllData(Update_Recovery, 0, false, true);
+}
