@@ -45,6 +45,8 @@ public:
     // The last read reached some devices or cabinets but not all: it reported
     // false although the model holds what was read.
     bool lastRunPartial() const { return m_partial; }
+    // A read has started and not reported yet.
+    bool isReading() const { return m_running; }
 
     // Not owned.
     MonitorStoreController *modelController = nullptr;

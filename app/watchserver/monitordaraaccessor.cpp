@@ -1,0 +1,465 @@
+#include "monitordaraaccessor.h"
+
+#include "devicesourcestatecontrollrt.h"
+#include "hotbackstatuscontroller.h"
+#include "iorvserverbaseproxy.h"
+#include "monitorstorecontroller.h"
+#include "orvservermessageproxy.h"
+#include "scannerandmonitorcarddatacontroller.h"
+#include "scannerboarderrorrate.h"
+#include "scannerboardversioncontroller.h"
+#include "sendercardinfocontroller.h"
+#include "serializecontroller.h"
+#include "softwarespacecontroller.h"
+#include "watchserverlog.h"
+
+#include <algorithm>
+
+MonitorDaraAccessor::MonitorDaraAccessor(QObject *parent)
+    : MonitorDaraAccessor(InstanceServer::getInstance(), MonitorConfig::getMonitorConfigFilePath(), parent)
+{
+}
+
+MonitorDaraAccessor::MonitorDaraAccessor(IOrvServerBaseProxy *proxy, const QString &watchFile, QObject *parent)
+    : QObject(parent)
+    , m_proxy(proxy)
+{
+    if (m_proxy) {
+        connect(m_proxy, &IOrvServerBaseProxy::CompleteConnectAllController, this,
+                &MonitorDaraAccessor::slot_CompleteConnectAllController);
+        connect(m_proxy, &IOrvServerBaseProxy::EquipmentChangeEvent, this,
+                &MonitorDaraAccessor::slot_completeChangeDevice);
+        connect(m_proxy, &IOrvServerBaseProxy::NotifyRegisterErrEvent, this,
+                &MonitorDaraAccessor::slot_notifyRegisterErrEvent);
+    }
+    connect(&m_watcher, &MonitorWatcher::siganl_stopMonitor, this, &MonitorDaraAccessor::slot_isStopMonitor);
+
+    m_model = new MonitorStoreController;
+    m_serializer = new SerializeController;
+    m_serializer->setModelController(m_model);
+    initDevController();
+    initModel();
+
+    m_worker.setInterval(WorkerTickMs);
+    connect(&m_worker, &QTimer::timeout, this, [this]() { sendReadCmdThread(false); });
+    m_worker.start();
+
+    m_refreshTimer = new QTimer(this);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MonitorDaraAccessor::timeoutRefresh);
+
+    m_progressTimer.setSingleShot(true);
+    connect(&m_progressTimer, &QTimer::timeout, this, [this]() {
+        if (m_progressPending)
+            sendProgress();
+    });
+
+    if (!watchFile.isEmpty() && !m_watcher.watcherFile(watchFile))
+        qCWarning(lcWatchServer) << "stop and resume requests cannot be watched:" << watchFile;
+}
+
+MonitorDaraAccessor::~MonitorDaraAccessor()
+{
+    m_worker.stop();
+    m_refreshTimer->stop();
+    qDeleteAll(m_collectors);
+    m_collectors.clear();
+    delete m_serializer;
+    delete m_model;
+    qDeleteAll(m_pendingPorts);
+}
+
+void MonitorDaraAccessor::initDevController()
+{
+    const QList<en_dev_Factory_Type> order{FactoryHotBackup,    FactorySoftwareSpace,  FactoryCardData,
+                                           FactoryScannerVersion, FactorySenderInfo,   FactoryRefreshVersion,
+                                           FactoryErrorRate,    FactorySourceState};
+    for (en_dev_Factory_Type type : order) {
+        HWDataControllerBase *collector = nullptr;
+        switch (type) {
+        case FactoryHotBackup:
+            collector = new HotbackStatusController(m_proxy, type);
+            break;
+        case FactorySoftwareSpace:
+            collector = new SoftwareSpaceController(m_proxy, type);
+            break;
+        case FactoryCardData:
+            collector = new ScannerAndMonitorCardDataCOntroller(m_proxy, type);
+            break;
+        case FactoryScannerVersion:
+            collector = new ScannerBoardVersionController(m_proxy, type);
+            break;
+        case FactorySenderInfo:
+            collector = new SenderCardInfoController(m_proxy, type);
+            break;
+        case FactoryRefreshVersion:
+            collector = new RefreshDevVersion(m_proxy, type);
+            break;
+        case FactoryErrorRate:
+            collector = new ScannerBoardErrorRate(m_proxy, type);
+            break;
+        case FactorySourceState:
+            collector = new DeviceSourceStateControllrt(m_proxy, type);
+            break;
+        }
+        connect(collector, &HWDataControllerBase::signal_completedReadData, this,
+                &MonitorDaraAccessor::slot_resultForRead);
+        connect(collector, &HWDataControllerBase::signal_resultProcess, this, &MonitorDaraAccessor::slot_resultProcess);
+        m_collectors.insert(type, collector);
+    }
+}
+
+void MonitorDaraAccessor::initModel()
+{
+    for (HWDataControllerBase *collector : qAsConst(m_collectors))
+        collector->modelController = m_model;
+}
+
+QList<enum_socket_cmd_Type> MonitorDaraAccessor::queuedCommands() const
+{
+    QMutexLocker locker(&m_queueLock);
+    return m_queue;
+}
+
+void MonitorDaraAccessor::slot_cmdResult(enum_socket_cmd_Type type, const QByteArray &json)
+{
+    if (m_registerError) {
+        m_registerError = false;
+        if (!m_reRegister || !m_reRegister())
+            m_registerError = true;
+        // The request itself is still served (it used to be lost here).
+    }
+    m_serializer->deserializeServerMonitorData(json, type);
+    appendCmd(type);
+}
+
+void MonitorDaraAccessor::appendCmd(enum_socket_cmd_Type type)
+{
+    int length = 0;
+    {
+        QMutexLocker locker(&m_queueLock);
+        m_queue.append(type);
+        length = m_queue.size();
+    }
+    qCDebug(lcWatchServer) << "HHHHHHHHHHH  1" << length << " " << m_busy << " " << int(type);
+    wake();
+}
+
+void MonitorDaraAccessor::wake()
+{
+    // The 50 ms tick is the longest idle wait; queued work is taken at once.
+    if (m_tickPosted)
+        return;
+    m_tickPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_tickPosted = false;
+            sendReadCmdThread(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void MonitorDaraAccessor::sortCmd()
+{
+    QMutexLocker locker(&m_queueLock);
+    std::stable_partition(m_queue.begin(), m_queue.end(),
+                          [](enum_socket_cmd_Type type) { return type != CmdRealTimeRefresh; });
+}
+
+void MonitorDaraAccessor::sendReadCmdThread(bool)
+{
+    if (m_stopped) {
+        if (!m_stopNoticeSent) {
+            m_stopNoticeSent = true;
+            onNotifyClient(CmdMonitorStopped);
+            qCDebug(lcWatchServer) << "stop monitor";
+        }
+        return;
+    }
+    if (m_busy || queuedCommands().isEmpty())
+        return;
+    m_busy = true;
+    if (m_deviceListChanged) {
+        m_deviceListChanged = false;
+        deviceListChanged();
+    }
+    sortCmd();
+    takeCommand();
+}
+
+void MonitorDaraAccessor::takeCommand()
+{
+    int length = 0;
+    {
+        QMutexLocker locker(&m_queueLock);
+        if (m_queue.isEmpty()) {
+            m_busy = false;
+            return;
+        }
+        m_currentCmd = m_queue.takeFirst();
+        length = m_queue.size();
+    }
+    qCDebug(lcWatchServer) << " send Cmd:" << int(m_currentCmd) << "     " << length;
+    m_partial = false;
+    switch (m_currentCmd) {
+    case CmdMonitorConfig:
+        startTimedRefresh();
+        onNotifyClient(CmdMonitorConfig);
+        freeWorker();
+        break;
+    case CmdRealTimeRefresh:
+        m_retry = 0;
+        m_model->getScreenModeData()->deleteScreenUnitModelDataList();
+        readData(FactorySourceState);
+        break;
+    case CmdErrorRate:
+        m_errorRatePass = 1;
+        readData(FactoryErrorRate);
+        break;
+    case CmdSenderVersion:
+    case CmdAllVersion:
+        m_model->deleteListFirmwareVersionInfo();
+        readData(FactorySenderInfo);
+        break;
+    case CmdScannerVersion:
+        qCDebug(lcWatchServer) << "m_MonitorStore::  " << m_model->getListFirmwareVersionInfo().size();
+        m_model->deleteListFirmwareVersionInfo();
+        qCDebug(lcWatchServer) << "m_MonitorStore:: 11 " << m_model->getListFirmwareVersionInfo().size();
+        qCDebug(lcWatchServer) << "m_MonitorStore<<add 1: " << m_model;
+        readData(FactoryScannerVersion);
+        break;
+    case CmdReconnectDevice:
+        m_reconnectPending = true;
+        freeWorker();
+        break;
+    case CmdUserConfigure:
+        onNotifyClient(CmdUserConfigure);
+        freeWorker();
+        break;
+    default:
+        freeWorker();
+        break;
+    }
+}
+
+bool MonitorDaraAccessor::readData(en_dev_Factory_Type type)
+{
+    HWDataControllerBase *collector = m_collectors.value(type);
+    if (!collector) {
+        slot_resultForRead(false, type);
+        return false;
+    }
+    collector->readDeviceInfo(type);
+    return true;
+}
+
+bool MonitorDaraAccessor::isRetryTime() const
+{
+    return m_retry < m_model->getMonitorConfigData()->getRetryTime();
+}
+
+void MonitorDaraAccessor::freeWorker()
+{
+    m_busy = false;
+    if (!queuedCommands().isEmpty())
+        wake();
+}
+
+void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type type)
+{
+    qCDebug(lcWatchServer) << "QQQQQQQQQQQQQQQQQQ" << success << "  " << int(type);
+    if (!m_busy)
+        return;
+    HWDataControllerBase *collector = m_collectors.value(type);
+    if (!success && collector && collector->lastRunPartial()) {
+        // Some devices or cards failed: the chain goes on with what was read
+        // and the client is told at the end.
+        m_partial = true;
+        success = true;
+    }
+    if (!success) {
+        if (m_currentCmd == CmdRealTimeRefresh && isRetryTime()) {
+            ++m_retry;
+            m_partial = false;
+            readData(FactorySourceState);
+            return;
+        }
+        failCommand();
+        return;
+    }
+    switch (type) {
+    case FactorySourceState:
+        readData(FactoryHotBackup);
+        break;
+    case FactoryHotBackup:
+        readData(FactorySoftwareSpace);
+        break;
+    case FactorySoftwareSpace:
+        readData(FactoryCardData);
+        break;
+    case FactoryCardData:
+        finishCommand({CmdDeviceStatus, CmdRealTimeRefresh});
+        break;
+    case FactorySenderInfo:
+        if (m_currentCmd == CmdAllVersion)
+            readData(FactoryScannerVersion);
+        else
+            finishCommand({CmdSenderVersion});
+        break;
+    case FactoryScannerVersion:
+        finishCommand({m_currentCmd == CmdAllVersion ? CmdAllVersion : CmdScannerVersion});
+        break;
+    case FactoryRefreshVersion:
+        finishCommand({CmdAllVersion});
+        break;
+    case FactoryErrorRate:
+        if (m_errorRatePass < getErrorRateNum()) {
+            ++m_errorRatePass;
+            readData(FactoryErrorRate);
+        } else {
+            finishErrorRate();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MonitorDaraAccessor::failCommand()
+{
+    dropProgress();
+    MonitorRefreshResultMode *result = m_model->getRefreshResult();
+    result->setReadType(CmdRealTimeRefresh);
+    result->setRefreshSuccessfull(false);
+    result->setRefreshing(false);
+    onNotifyClient(CmdRefreshResult);
+    const bool realTime = m_currentCmd == CmdRealTimeRefresh;
+    freeWorker();
+    if (realTime) {
+        onNotifyClient(CmdDeviceStatus);
+        onNotifyClient(CmdRealTimeRefresh);
+    }
+}
+
+void MonitorDaraAccessor::finishCommand(const QList<enum_socket_cmd_Type> &replies)
+{
+    dropProgress();
+    if (m_partial) {
+        MonitorRefreshResultMode *result = m_model->getRefreshResult();
+        result->setReadType(CmdRealTimeRefresh);
+        result->setRefreshSuccessfull(false);
+        result->setRefreshing(false);
+        onNotifyClient(CmdRefreshResult);
+    }
+    for (enum_socket_cmd_Type reply : replies)
+        onNotifyClient(reply);
+    freeWorker();
+}
+
+int MonitorDaraAccessor::getErrorRateNum() const
+{
+    if (m_model->getMonitorConfigData()->getLsScreenConfigData().isEmpty())
+        return 2;
+    for (const AppointRefreshModel *request : m_model->getAppointRefreshList()) {
+        if (request && request->selectType() == AppointOneScreen)
+            return request->getCheckErrorRateNum();
+    }
+    return 2;
+}
+
+void MonitorDaraAccessor::finishErrorRate()
+{
+    for (ScreenUnitModelData *screen : m_model->getScreenModeData()->getListScreenUnitModelData()) {
+        if (!screen)
+            continue;
+        for (CabinetInScreenModelData *cabinet : screen->getListModelScanCardUnion()) {
+            ErrorRateModelData *record = cabinet->getMonitorDataModel()->scannerMonitorData()->getErrorRateModelData();
+            const QList<int> counts = record->getErrorRateList();
+            const QList<void (ErrorRateModelData::*)(int)> setters{
+                &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
+                &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
+                &ErrorRateModelData::setFifthErrorCount};
+            // A check of more than five passes keeps its fifth count too.
+            for (int i = 0; i < setters.size() && i < counts.size(); ++i) {
+                (record->*setters.at(i))(counts.at(i));
+                record->setIsValid(true);
+            }
+            record->setErrorRateList({});
+        }
+    }
+    QList<AppointRefreshModel *> requests = m_model->getAppointRefreshList();
+    for (int i = 0; i < requests.size(); ++i) {
+        if (requests.at(i) && requests.at(i)->selectType() == AppointOneScreen) {
+            // The list setter deletes the entry it no longer holds.
+            requests.removeAt(i);
+            break;
+        }
+    }
+    m_model->setAppointRefreshList(requests);
+    finishCommand({CmdErrorRate});
+}
+
+void MonitorDaraAccessor::slot_resultProcess(enum_socket_cmd_Type)
+{
+    // Coalesced: a client never falls behind by more than one reply.
+    if (m_progressTimer.isActive()) {
+        m_progressPending = true;
+        return;
+    }
+    sendProgress();
+}
+
+void MonitorDaraAccessor::sendProgress()
+{
+    m_progressPending = false;
+    onNotifyClient(CmdRefreshResult);
+    m_progressTimer.start(ProgressIntervalMs);
+}
+
+void MonitorDaraAccessor::dropProgress()
+{
+    m_progressPending = false;
+    m_progressTimer.stop();
+}
+
+void MonitorDaraAccessor::onNotifyClient(enum_socket_cmd_Type type)
+{
+    emit signal_readInfoResult(type, m_serializer->serializeServerMonitorData(type));
+}
+
+void MonitorDaraAccessor::startTimedRefresh()
+{
+    const MonitorConfigData *config = m_model->getMonitorConfigData();
+    if (config->getIsAutoRefresh()) {
+        m_refreshTimer->setInterval(config->getRefreshCycle());
+        m_refreshTimer->start();
+    } else {
+        m_refreshTimer->stop();
+    }
+}
+
+void MonitorDaraAccessor::timeoutRefresh()
+{
+    qCDebug(lcWatchServer) << "timeoutRefresh::::::<<<<<<<<<<<<<<<<<<<";
+    appendCmd(CmdRealTimeRefresh);
+}
+
+void MonitorDaraAccessor::slot_isStopMonitor(bool stop)
+{
+    if (stop == m_stopped)
+        return;
+    m_stopped = stop;
+    m_stopNoticeSent = false;
+    if (stop) {
+        sendReadCmdThread(false);
+        return;
+    }
+    onNotifyClient(CmdMonitorResumed);
+    wake();
+}
+
+bool MonitorDaraAccessor::anyCollectorReading() const
+{
+    return std::any_of(m_collectors.begin(), m_collectors.end(),
+                       [](const HWDataControllerBase *collector) { return collector->isReading(); });
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "hwdatacontrollerbase.h"
+#include "linkrecords.h"
+#include "monitorenums.h"
+#include "signalfiles.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class IOrvServerBaseProxy;
+class MonitorStoreController;
+class SendCardPortModelData;
+class SerializeController;
+
+// The core of the monitoring server: the model, the eight collectors, the
+// command queue and its worker, the timed refresh, the stop and resume
+// notices, and the device list kept in step with the device server.
+class MonitorDaraAccessor : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int WorkerTickMs = 50;
+    // Progress replies go out at most this often (the rest is coalesced).
+    static constexpr int ProgressIntervalMs = 200;
+
+    explicit MonitorDaraAccessor(QObject *parent = nullptr);
+    // On another link (tests); the watcher watches `watchFile` when given.
+    MonitorDaraAccessor(IOrvServerBaseProxy *proxy, const QString &watchFile, QObject *parent = nullptr);
+    ~MonitorDaraAccessor() override;
+
+    void appendCmd(enum_socket_cmd_Type type);
+    void sortCmd();
+    int getErrorRateNum() const;
+    void onNotifyClient(enum_socket_cmd_Type type);
+    void startTimedRefresh();
+    bool readData(en_dev_Factory_Type type);
+    bool readDeviceSoftSpace() { return readData(FactorySourceState); }
+    bool readDeviceErrorRate() { return readData(FactoryErrorRate); }
+    bool readSenderVersion() { return readData(FactorySenderInfo); }
+    bool readScannerVersion() { return readData(FactoryScannerVersion); }
+    bool readRefreshVersion() { return readData(FactoryRefreshVersion); }
+    bool isRetryTime() const;
+
+    // Device list (kept in step with the link's controller table).
+    void creatDeviceList();
+    bool checkDevChanged() const;
+    void deviceListChanged();
+    void notifyDeviceChanged();
+
+    // Asks the device server to register this client again (the roster's
+    // reRegister in the program).
+    void setReRegister(std::function<bool()> reRegister) { m_reRegister = std::move(reRegister); }
+
+    MonitorStoreController *model() const { return m_model; }
+    HWDataControllerBase *collector(en_dev_Factory_Type type) const { return m_collectors.value(type); }
+    QList<enum_socket_cmd_Type> queuedCommands() const;
+    bool isBusy() const { return m_busy; }
+    bool isStopped() const { return m_stopped; }
+    enum_socket_cmd_Type currentCommand() const { return m_currentCmd; }
+
+public slots:
+    void slot_cmdResult(enum_socket_cmd_Type type, const QByteArray &json);
+    void sendReadCmdThread(bool res = false);
+    void slot_resultForRead(bool success, en_dev_Factory_Type type);
+    void slot_resultProcess(enum_socket_cmd_Type type);
+    void timeoutRefresh();
+    void slot_isStopMonitor(bool stop);
+    void slot_CompleteConnectAllController(void *sender, EventArgs *e);
+    void slot_completeChangeDevice(void *sender, EventArgs *e);
+    void slot_notifyRegisterErrEvent(void *sender, NotifyRegisterErrorEventArgs *e);
+
+signals:
+    void signal_readInfoResult(enum_socket_cmd_Type type, const QByteArray &jsonData);
+
+private:
+    void initDevController();
+    void initModel();
+    void takeCommand();
+    void finishCommand(const QList<enum_socket_cmd_Type> &replies);
+    void failCommand();
+    void finishErrorRate();
+    void freeWorker();
+    void sendProgress();
+    void dropProgress();
+    void wake();
+    bool anyCollectorReading() const;
+
+    IOrvServerBaseProxy *m_proxy = nullptr;
+    MonitorStoreController *m_model = nullptr;
+    SerializeController *m_serializer = nullptr;
+    QMap<en_dev_Factory_Type, HWDataControllerBase *> m_collectors;
+    QList<enum_socket_cmd_Type> m_queue;
+    mutable QMutex m_queueLock;
+    QTimer m_worker;
+    QTimer *m_refreshTimer = nullptr;
+    QTimer m_progressTimer;
+    bool m_progressPending = false;
+    MonitorWatcher m_watcher;
+    enum_socket_cmd_Type m_currentCmd = CmdMonitorConfig;
+    bool m_busy = false;
+    int m_retry = 0;
+    int m_errorRatePass = 0;
+    bool m_partial = false;
+    bool m_stopped = false;
+    bool m_stopNoticeSent = false;
+    bool m_tickPosted = false;
+
+    QMap<QString, SendCardPortModelData *> m_pendingPorts;
+    bool m_deviceListChanged = false;
+    bool m_reconnectPending = false;
+    bool m_registerError = false;
+    std::function<bool()> m_reRegister;
+};

@@ -1,0 +1,189 @@
+#include "tcpconnectionserver.h"
+
+#include "watchserverlog.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+// ---------------------------------------------------------------------------
+// TCPConnectionClient
+
+TCPConnectionClient::TCPConnectionClient(QLocalSocket *socket, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+{
+    connect(socket, &QLocalSocket::readyRead, this, &TCPConnectionClient::slot_ReadyRead);
+}
+
+TCPConnectionClient::~TCPConnectionClient()
+{
+    unInit();
+}
+
+void TCPConnectionClient::unInit()
+{
+    if (!m_socket)
+        return;
+    disconnect(m_socket, nullptr, this, nullptr);
+    m_socket->close();
+    m_socket = nullptr;
+}
+
+void TCPConnectionClient::slot_ReadyRead()
+{
+    if (!m_socket || sender() != m_socket)
+        return;
+    if (!m_buffer.append(m_socket->readAll())) {
+        qCWarning(lcWatchServer) << "frame above the limit; client closed";
+        m_socket->abort();
+        return;
+    }
+    for (const QByteArray &bytes : m_buffer.takeAllFrames()) {
+        SocketPackageData frame;
+        if (!frame.unPackageReply(bytes)) {
+            qCWarning(lcWatchServer) << "malformed frame; client closed";
+            m_buffer.clear();
+            if (m_socket)
+                m_socket->abort();
+            return;
+        }
+        emit notify_Pack(&frame);
+        if (!m_socket)
+            return;
+    }
+}
+
+void TCPConnectionClient::onMSGToAppClient(const SocketPackageData &frame)
+{
+    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+        return;
+    const QByteArray message = SocketPackageData::withLengthPrefix(frame.packSendRequest(frame.offsetCode()));
+    m_socket->write(message);
+    // Written by the event loop; a slow client does not hold the others up.
+}
+
+// ---------------------------------------------------------------------------
+// TCPConnectionServer
+
+TCPConnectionServer *TCPConnectionServer::s_instance = nullptr;
+QMutex TCPConnectionServer::s_lock;
+
+TCPConnectionServer *TCPConnectionServer::instance()
+{
+    if (!s_instance) {
+        QMutexLocker locker(&s_lock);
+        if (!s_instance)
+            s_instance = new TCPConnectionServer;
+    }
+    return s_instance;
+}
+
+void TCPConnectionServer::releaseinstance()
+{
+    QMutexLocker locker(&s_lock);
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+TCPConnectionServer::~TCPConnectionServer()
+{
+    unInit();
+    qDeleteAll(m_clients);
+    m_clients.clear();
+    delete m_server;
+}
+
+bool TCPConnectionServer::init(const QString &name)
+{
+    if (m_server)
+        return m_server->isListening();
+    m_server = new QLocalServer;
+    connect(m_server, &QLocalServer::newConnection, this, &TCPConnectionServer::newConnection);
+    // Owner only: the link carries configuration and commands for the cards.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(name)) {
+        qCWarning(lcWatchServer) << "cannot listen on" << name << m_server->errorString();
+        return false;
+    }
+    return true;
+}
+
+void TCPConnectionServer::unInit()
+{
+    if (m_server) {
+        disconnect(m_server, nullptr, this, nullptr);
+        m_server->close();
+    }
+    for (TCPConnectionClient *client : qAsConst(m_clients))
+        client->unInit();
+}
+
+void TCPConnectionServer::newConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        auto *client = new TCPConnectionClient(socket, this);
+        // Keys are our own running numbers, never reused.
+        const quintptr key = m_nextDescriptor++;
+        client->setDescriptor(key);
+        socket->setProperty("watchServerKey", QVariant::fromValue<qulonglong>(key));
+        connect(socket, &QLocalSocket::disconnected, this, &TCPConnectionServer::slot_disconnectSocket);
+        m_clients.insert(key, client);
+        connect(client, &TCPConnectionClient::notify_Pack, this, &TCPConnectionServer::notify_Pack);
+    }
+}
+
+void TCPConnectionServer::slot_disconnectSocket()
+{
+    auto *socket = qobject_cast<QLocalSocket *>(sender());
+    if (!socket)
+        return;
+    const quintptr key = quintptr(socket->property("watchServerKey").toULongLong());
+    TCPConnectionClient *client = m_clients.take(key);
+    if (!client)
+        return;
+    client->unInit();
+    client->deleteLater();
+    socket->deleteLater();
+}
+
+void TCPConnectionServer::onMSGToAllAppClient(const SocketPackageData &frame)
+{
+    for (TCPConnectionClient *client : qAsConst(m_clients))
+        client->onMSGToAppClient(frame);
+}
+
+// ---------------------------------------------------------------------------
+// ServerStub
+
+ServerStub::ServerStub(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ServerStub::~ServerStub()
+{
+    TCPConnectionServer::releaseinstance();
+}
+
+bool ServerStub::startServer(const QString &name)
+{
+    TCPConnectionServer *server = TCPConnectionServer::instance();
+    connect(server, &TCPConnectionServer::notify_Pack, this, &ServerStub::notify_Pack, Qt::UniqueConnection);
+    return server->init(name);
+}
+
+void ServerStub::notify_Pack(SocketPackageData *frame)
+{
+    if (!frame)
+        return;
+    emit signal_notifyCmd(enum_socket_cmd_Type(frame->offsetCode()), frame->packageData());
+}
+
+void ServerStub::sendMonitorData(enum_socket_cmd_Type type, const QByteArray &json)
+{
+    SocketPackageData frame;
+    frame.setOffsetCode(int(type));
+    frame.setDataLen(json.size());
+    frame.setPackageData(json);
+    TCPConnectionServer::instance()->onMSGToAllAppClient(frame);
+}

@@ -1,0 +1,3 @@
+#include "watchserverlog.h"
+
+Q_LOGGING_CATEGORY(lcWatchServer, "orvanta.watchserver")

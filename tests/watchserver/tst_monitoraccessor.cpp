@@ -1,0 +1,260 @@
+#include "collectorfixtures.h"
+#include "devicecapabilitycollection.h"
+#include "monitordaraaccessor.h"
+#include "sensorrecords.h"
+#include "signalfiles.h"
+
+#include <QtTest>
+
+using namespace CollectorFixtures;
+
+namespace {
+
+const QString Com = QStringLiteral("COM1");
+constexpr int Plain = 0x1101;
+constexpr int Other = 0x1102;
+
+QList<int> commandsOf(const QSignalSpy &spy)
+{
+    QList<int> commands;
+    for (const QList<QVariant> &reply : spy)
+        commands << reply.at(0).value<enum_socket_cmd_Type>();
+    return commands;
+}
+
+} // namespace
+
+class TestMonitorAccessor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void realTimeCommandsGoLast();
+    void failingRefreshRepliesOnce();
+    void refreshRetriesTheChain();
+    void errorRatePasses_data();
+    void errorRatePasses();
+    void stopAndResume();
+    void deviceListFollowsTheControllerTable();
+    void reconnectAnsweredBeforeRebuild();
+    void configurationCommandEchoes();
+
+private:
+    void setTable(const QList<std::tuple<QString, int, int, QString>> &rows);
+
+    QTemporaryDir m_dir;
+    FakeLinkProxy *m_proxy = nullptr;
+    MonitorDaraAccessor *m_accessor = nullptr;
+    QSignalSpy *m_replies = nullptr;
+};
+
+void TestMonitorAccessor::initTestCase()
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    QVERIFY(writeCapability(m_dir.path(), Plain, QStringLiteral("Plain"),
+                            "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n"));
+    QVERIFY(writeCapability(m_dir.path(), Other, QStringLiteral("Other"),
+                            "  <sendProperty><CoaxialCount>2</CoaxialCount><NetPortCount>8</NetPortCount></sendProperty>\n"));
+    QVERIFY(DeviceCapabilityCollection::createInstance(m_dir.path()));
+}
+
+void TestMonitorAccessor::init()
+{
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    m_accessor = new MonitorDaraAccessor(m_proxy, QString());
+    m_replies = new QSignalSpy(m_accessor, &MonitorDaraAccessor::signal_readInfoResult);
+}
+
+void TestMonitorAccessor::cleanup()
+{
+    delete m_replies;
+    delete m_accessor;
+    delete m_proxy;
+}
+
+void TestMonitorAccessor::setTable(const QList<std::tuple<QString, int, int, QString>> &rows)
+{
+    IOrvServerBaseProxy::EquipmentMap table;
+    for (const auto &row : rows) {
+        auto *info = new EquipmentInfo;
+        info->setModuleID(quint16(std::get<1>(row)));
+        info->setEquipTypeCount(std::get<2>(row));
+        info->setFirstSenderSN(std::get<3>(row));
+        table.insert(std::get<0>(row), info);
+    }
+    m_proxy->setEquipmentTable(table);
+}
+
+void TestMonitorAccessor::realTimeCommandsGoLast()
+{
+    m_accessor->slot_isStopMonitor(true);
+    for (enum_socket_cmd_Type type : {CmdErrorRate, CmdRealTimeRefresh, CmdSenderVersion, CmdRealTimeRefresh,
+                                      CmdScannerVersion})
+        m_accessor->appendCmd(type);
+    m_accessor->sortCmd();
+    QCOMPARE(m_accessor->queuedCommands(),
+             (QList<enum_socket_cmd_Type>{CmdErrorRate, CmdSenderVersion, CmdScannerVersion, CmdRealTimeRefresh,
+                                          CmdRealTimeRefresh}));
+}
+
+void TestMonitorAccessor::failingRefreshRepliesOnce()
+{
+    // No sending device: the input-source collector fails at once.
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(m_replies->count(), 3);
+    QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdRefreshResult, CmdDeviceStatus, CmdRealTimeRefresh}));
+    const MonitorRefreshResultMode *result = m_accessor->model()->getRefreshResult();
+    QCOMPARE(result->getReadTypes(), int(CmdRealTimeRefresh));
+    QVERIFY(!result->refreshSuccessfull());
+    QVERIFY(!m_accessor->isBusy());
+
+    // The next command is served.
+    m_accessor->appendCmd(CmdSenderVersion);
+    QTRY_COMPARE(m_replies->count(), 4);
+    QCOMPARE(commandsOf(*m_replies).last(), int(CmdSenderVersion));
+}
+
+void TestMonitorAccessor::refreshRetriesTheChain()
+{
+    m_accessor->model()->getMonitorConfigData()->setRetryTime(2);
+    QSignalSpy sourceReads(m_accessor->collector(FactorySourceState), &HWDataControllerBase::signal_completedReadData);
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(m_replies->count(), 3);
+    QCOMPARE(sourceReads.count(), 3);
+    QCOMPARE(commandsOf(*m_replies), (QList<int>{CmdRefreshResult, CmdDeviceStatus, CmdRealTimeRefresh}));
+}
+
+void TestMonitorAccessor::errorRatePasses_data()
+{
+    QTest::addColumn<int>("checkCount");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("no request: two passes") << 0 << 2;
+    QTest::newRow("five") << 5 << 5;
+    QTest::newRow("six keeps the fifth count") << 6 << 6;
+}
+
+void TestMonitorAccessor::errorRatePasses()
+{
+    QFETCH(int, checkCount);
+    QFETCH(int, passes);
+    MonitorStoreController *model = m_accessor->model();
+    addScreen(model, QStringLiteral("A"), {{Com, 0, 0, 0}});
+    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(Com, 0, 0, 0), 0x0200014B, QByteArray::fromHex("0900"));
+    if (checkCount > 0) {
+        QList<ScreenMonitorConfig *> screens{new ScreenMonitorConfig};
+        model->getMonitorConfigData()->setLsScreenConfigData(screens, false);
+        auto *request = new AppointRefreshModel;
+        request->setScreenName(QStringLiteral("A"));
+        request->setCheckErrorRateNum(checkCount);
+        model->setAppointRefreshList({request});
+    }
+    m_accessor->appendCmd(CmdErrorRate);
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdErrorRate));
+    QCOMPARE(commandsOf(*m_replies).last(), int(CmdErrorRate));
+    QCOMPARE(m_proxy->requestCount(), passes);
+    const ErrorRateModelData *record = cabinetsOf(*model).at(0)->getMonitorDataModel()->scannerMonitorData()
+                                           ->getErrorRateModelData();
+    QVERIFY(record->getIsValid());
+    QCOMPARE(record->getFirstErrorCount(), 9);
+    QCOMPARE(record->getSecondErrorCount(), 9);
+    if (passes >= 5)
+        QCOMPARE(record->getFifthErrorCount(), 9);
+    else
+        QCOMPARE(record->getFifthErrorCount(), ErrorRateModelData().getFifthErrorCount());
+    QVERIFY(record->getErrorRateList().isEmpty());
+    // The request that was served is gone.
+    QVERIFY(model->getAppointRefreshList().isEmpty());
+}
+
+void TestMonitorAccessor::stopAndResume()
+{
+    m_accessor->slot_isStopMonitor(true);
+    m_accessor->appendCmd(CmdSenderVersion);
+    m_accessor->appendCmd(CmdRealTimeRefresh);
+    m_accessor->appendCmd(CmdUserConfigure);
+    QTest::qWait(3 * MonitorDaraAccessor::WorkerTickMs);
+    // One notice per change of state, however many ticks pass.
+    QCOMPARE(commandsOf(*m_replies), QList<int>{CmdMonitorStopped});
+    QCOMPARE(m_accessor->queuedCommands().size(), 3);
+
+    m_accessor->slot_isStopMonitor(false);
+    // Queued commands are taken again, the refresh last.
+    QTRY_COMPARE(m_replies->count(), 7);
+    QCOMPARE(commandsOf(*m_replies),
+             (QList<int>{CmdMonitorStopped, CmdMonitorResumed, CmdSenderVersion, CmdUserConfigure, CmdRefreshResult,
+                         CmdDeviceStatus, CmdRealTimeRefresh}));
+}
+
+void TestMonitorAccessor::deviceListFollowsTheControllerTable()
+{
+    MonitorStoreController *model = m_accessor->model();
+    auto ports = [model]() { return model->getSendCardModelData()->getMapModelSendCardPort(); };
+    auto refreshes = [this]() { return m_accessor->queuedCommands().count(CmdRealTimeRefresh); };
+    // Keep the worker from taking the refreshes while the list is checked.
+    m_accessor->slot_isStopMonitor(true);
+
+    setTable({{Com, Plain, 2, QStringLiteral("SN1")}, {QStringLiteral("COM9"), 0x7777, 1, QString()}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(refreshes(), 1);
+    m_accessor->deviceListChanged();
+    QCOMPARE(ports().keys(), QStringList{Com});
+    const QList<DeviceModelData *> devices = ports().value(Com)->getListModelSendCardUnit();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(1)->getDeviceId(), 1);
+    QCOMPARE(devices.at(1)->getStrSN(), QStringLiteral("SN1"));
+    QCOMPARE(devices.at(1)->getDeviceType(), QStringLiteral("Plain"));
+    QCOMPARE(devices.at(1)->getNetportCount(), 4);
+    QCOMPARE(devices.at(1)->getIWorkStatus(), 1);
+
+    // Other serial numbers only: no change.
+    setTable({{Com, Plain, 2, QStringLiteral("SN2")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(refreshes(), 1);
+
+    // One device more, another model, a port gone: each is a change.
+    setTable({{Com, Plain, 3, QStringLiteral("SN1")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(refreshes(), 2);
+    m_accessor->deviceListChanged();
+    setTable({{Com, Other, 3, QStringLiteral("SN1")}});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(refreshes(), 3);
+    m_accessor->deviceListChanged();
+    QCOMPARE(ports().value(Com)->getListModelSendCardUnit().at(0)->getNetportCount(), 2);
+    setTable({});
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(refreshes(), 4);
+    m_accessor->deviceListChanged();
+    QVERIFY(ports().isEmpty());
+}
+
+void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
+{
+    setTable({{Com, Plain, 1, QString()}});
+    m_accessor->appendCmd(CmdReconnectDevice);
+    QTRY_VERIFY(!m_accessor->isBusy() && m_accessor->queuedCommands().isEmpty());
+    QCOMPARE(m_replies->count(), 0);
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies), QList<int>{CmdReconnectDevice});
+    // The rebuild found a new device list and refreshes on it.
+    QTRY_VERIFY(commandsOf(*m_replies).contains(CmdRealTimeRefresh));
+    QCOMPARE(m_accessor->model()->getSendCardModelData()->getMapModelSendCardPort().size(), 1);
+    // Only once.
+    m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
+    QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
+}
+
+void TestMonitorAccessor::configurationCommandEchoes()
+{
+    m_accessor->model()->getMonitorConfigData()->setIsAutoRefresh(false);
+    m_accessor->appendCmd(CmdMonitorConfig);
+    QTRY_COMPARE(m_replies->count(), 1);
+    QCOMPARE(commandsOf(*m_replies), QList<int>{CmdMonitorConfig});
+    QVERIFY(!m_replies->at(0).at(1).toByteArray().isEmpty());
+}
+
+QTEST_MAIN(TestMonitorAccessor)
+#include "tst_monitoraccessor.moc"
