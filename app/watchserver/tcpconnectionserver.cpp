@@ -114,8 +114,13 @@ void TCPConnectionServer::unInit()
         disconnect(m_server, nullptr, this, nullptr);
         m_server->close();
     }
-    for (TCPConnectionClient *client : qAsConst(m_clients))
+    const QList<TCPConnectionClient *> clients = m_clients.values();
+    for (TCPConnectionClient *client : clients) {
+        // Closing would report the disconnect back into the map.
+        if (client->socket())
+            disconnect(client->socket(), nullptr, this, nullptr);
         client->unInit();
+    }
 }
 
 void TCPConnectionServer::newConnection()
