@@ -1,0 +1,262 @@
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "devicerecords.h"
+#include "fakelinkproxy.h"
+#include "hwdevicebkdataaccessor.h"
+#include "hwscreendataaccessor.h"
+#include "isoftspaceoperbase.h"
+#include "monitorstorecontroller.h"
+#include "sensorrecords.h"
+#include "serializecontroller.h"
+#include "simcontroller.h"
+#include "simengine.h"
+#include "singleinstance.h"
+#include "socketpackagedata.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+constexpr int Model = 4355; // QS15, one of the shipped descriptions
+const QString ServerKey = QStringLiteral("THISISMONITORSERVER");
+const QString DeviceServerKey = QStringLiteral("THISISVESSASERVER");
+const QString LinkName = QStringLiteral("kivoVigilSver2.0");
+
+QByteArray message(enum_socket_cmd_Type command)
+{
+    SocketPackageData frame;
+    return SocketPackageData::withLengthPrefix(frame.packSendRequest(quint8(command)));
+}
+
+QByteArray statusBlock(quint8 halfDegrees)
+{
+    QByteArray block(82, 0);
+    block[0] = char(0x80);
+    block[1] = char(halfDegrees);
+    block[32] = char(0xFF);
+    return block;
+}
+
+} // namespace
+
+// WatchServer with the real DeviceServer and the simulated controller, in a
+// network namespace of its own; a client on the monitoring link.
+class TestWatchServerE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void refreshBringsTheSimulatedValues();
+    void secondStartEndsAtOnce();
+    void quitThroughItsChannel();
+
+private:
+    void storeSoftwareSpace();
+    bool waitForReply(int command, int timeoutMs);
+
+    QTemporaryDir m_dir;
+    SimController *m_sim = nullptr;
+    QProcess m_server;
+    QLocalSocket m_client;
+    MonitorFrameBuffer m_buffer;
+    QList<QPair<int, QByteArray>> m_replies;
+};
+
+void TestWatchServerE2E::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace");
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    QVERIFY(m_dir.isValid());
+    // Locks, channels and the link socket live in the test's own folder.
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    QVERIFY(DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_BIN_DIR "/Devices/")));
+
+    m_sim = new SimController(this);
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    SimEngine *engine = m_sim->engine();
+    engine->setCascade(2, Model, 1024);
+    engine->setReceiverCards(0, 0, 3);
+    engine->setReceiverCards(1, 0, 0);
+    for (quint16 card = 0; card < 3; ++card)
+        engine->setMemory(1, 0, 0, card, 0x0A000000, statusBlock(quint8(40 + card)));
+    // Device 0 has an HDMI source with a signal.
+    QByteArray source(46, 0);
+    source[2] = char(0x5A);
+    source[3] = char(5);
+    engine->setMemory(0, 0, 0, 0, 0x02000020, source);
+    engine->setMemory(0, 0, 0, 0, 0x02000017, QByteArray(1, 1));
+    storeSoftwareSpace();
+
+    connect(&m_client, &QLocalSocket::readyRead, this, [this]() {
+        m_buffer.append(m_client.readAll());
+        for (const QByteArray &bytes : m_buffer.takeAllFrames()) {
+            SocketPackageData frame;
+            if (frame.unPackageReply(bytes))
+                m_replies << qMakePair(int(frame.offsetCode()), frame.packageData());
+        }
+    });
+    m_server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start();
+    QVERIFY(m_server.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir.filePath(LinkName)), 15000);
+    m_client.connectToServer(LinkName);
+    QVERIFY(m_client.waitForConnected(5000));
+}
+
+void TestWatchServerE2E::cleanupTestCase()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        SingleInstance::requestQuit(ServerKey, 10000);
+        m_server.waitForFinished(5000);
+    }
+    SingleInstance::requestQuit(DeviceServerKey, 10000);
+}
+
+void TestWatchServerE2E::storeSoftwareSpace()
+{
+    // The screen and relation areas as the configuration program writes them,
+    // made on the fake link and copied into the simulated sending card.
+    FakeLinkProxy fake;
+    fake.start();
+    const QString com = m_sim->networkPortName();
+    for (quint8 card : {quint8(0), quint8(1), quint8(255)})
+        fake.memory().addCard(SimulatedCardMemory::sender(com, card));
+    DeviceBaseInfo card0(Model, com, 0, true, 4);
+    auto *screen = new ScreenDataInSoftSpace;
+    screen->setUuidText(QUuid::createUuid().toString());
+    screen->m_scrType = ScreenDataInSoftSpace::Complex;
+    for (uint i = 0; i < 3; ++i) {
+        auto *cabinet = new CabinetInDevice;
+        cabinet->m_devId = 0;
+        cabinet->m_netPort = 0;
+        cabinet->m_connectId = i;
+        cabinet->m_xPos = quint16(128 * i);
+        cabinet->m_width = 128;
+        cabinet->m_height = 128;
+        cabinet->m_screenName = QStringLiteral("Hall");
+        screen->m_cabinetList << cabinet;
+    }
+    SoftSpaceScreenMap screens{{&card0, new QList<ScreenDataInSoftSpace *>{screen}}};
+    {
+        HWScreenDataAccessor writer(&fake, &screens);
+        QSignalSpy done(&writer, &HWAccessorResData::notifySendBkResult);
+        writer.writeScreenDataToSoftwareSpace();
+        QTRY_COMPARE(done.size(), 1);
+    }
+    screen->deleteAll();
+    delete screen;
+    delete screens.value(&card0);
+    QList<BackInfo *> relations{new BackInfo{QString(), com, 0, 1, com, 1, 1}};
+    HWDeviceBkDataAccessor::RelationMap relationMap{{com, &relations}};
+    {
+        HWDeviceBkDataAccessor writer(&fake, {{com, new DeviceBaseInfo(Model, com, 0, true, 4)}}, &relationMap);
+        QSignalSpy done(&writer, &HWAccessorResData::notifySendBkResult);
+        writer.writeDeviceBkToSoftwareSpace();
+        QTRY_COMPARE(done.size(), 1);
+    }
+    qDeleteAll(relations);
+    for (const FakeRequest &request : fake.requests()) {
+        if (request.write && request.deviceType == 0 && request.destination == 0)
+            m_sim->engine()->setMemory(0, 0, 0, 0, request.address, request.data);
+    }
+    fake.stop();
+}
+
+bool TestWatchServerE2E::waitForReply(int command, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        for (const auto &reply : qAsConst(m_replies)) {
+            if (reply.first == command)
+                return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+void TestWatchServerE2E::refreshBringsTheSimulatedValues()
+{
+    // The first connection pass found the devices and refreshed once already;
+    // this refresh is the client's own.
+    QVERIFY(waitForReply(CmdRealTimeRefresh, 30000));
+    m_replies.clear();
+    QElapsedTimer timer;
+    timer.start();
+    m_client.write(message(CmdRealTimeRefresh));
+    QVERIFY(waitForReply(CmdRealTimeRefresh, 30000));
+    qInfo("refresh of one sending card with 3 receiving cards answered in %lld ms", timer.elapsed());
+
+    MonitorStoreController model;
+    SerializeController serializer;
+    serializer.setModelController(&model);
+    QList<int> order;
+    int progress = 0;
+    for (const auto &reply : qAsConst(m_replies)) {
+        order << reply.first;
+        progress += reply.first == CmdRefreshResult;
+        serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+    }
+    QVERIFY(progress >= 1);
+    QCOMPARE(order.mid(order.size() - 2), (QList<int>{CmdDeviceStatus, CmdRealTimeRefresh}));
+    // A clean refresh: every result reply is progress, none a failure.
+    for (const auto &reply : qAsConst(m_replies)) {
+        if (reply.first != CmdRefreshResult)
+            continue;
+        MonitorStoreController one;
+        SerializeController reader;
+        reader.setModelController(&one);
+        reader.monitorClientDeserializeJsonData(CmdRefreshResult, reply.second);
+        QVERIFY(one.getRefreshResult()->refreshing());
+    }
+
+    const QMap<QString, SendCardPortModelData *> ports = model.getSendCardModelData()->getMapModelSendCardPort();
+    QCOMPARE(ports.keys(), QStringList{m_sim->networkPortName()});
+    const QList<DeviceModelData *> devices = ports.first()->getListModelSendCardUnit();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices.at(0)->getSignalSource()->getSignalType(), 160);
+    QCOMPARE(devices.at(0)->getSignalSource()->getStatusType(), 1);
+    QCOMPARE(ports.first()->getListModelSendCardRedundancy().size(), 1);
+
+    const QList<ScreenUnitModelData *> screens = model.getScreenModeData()->getListScreenUnitModelData();
+    QCOMPARE(screens.size(), 1);
+    const QList<CabinetInScreenModelData *> cabinets = screens.at(0)->getListModelScanCardUnion();
+    QCOMPARE(cabinets.size(), 3);
+    for (const CabinetInScreenModelData *cabinet : cabinets) {
+        QVERIFY(cabinet->getIsOnline());
+        QCOMPARE(cabinet->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(),
+                 (40 + cabinet->getConnnectID()) * 0.5);
+    }
+}
+
+void TestWatchServerE2E::secondStartEndsAtOnce()
+{
+    QProcess second;
+    second.start(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(m_server.state(), QProcess::Running);
+}
+
+void TestWatchServerE2E::quitThroughItsChannel()
+{
+    QVERIFY(SingleInstance::requestQuit(ServerKey, 15000));
+    QVERIFY(m_server.waitForFinished(10000));
+    QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_server.exitCode(), 0);
+    QVERIFY(!SingleInstance::isHeld(ServerKey));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(LinkName)));
+}
+
+QTEST_GUILESS_MAIN(TestWatchServerE2E)
+#include "tst_watchserver_e2e.moc"
