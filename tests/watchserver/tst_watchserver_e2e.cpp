@@ -50,6 +50,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void refreshBringsTheSimulatedValues();
+    void silentCardEndsTheRefreshOnce();
+    void deviceServerGoingAwayIsReportedOnce();
     void secondStartEndsAtOnce();
     void quitThroughItsChannel();
 
@@ -237,6 +239,53 @@ void TestWatchServerE2E::refreshBringsTheSimulatedValues()
         QCOMPARE(cabinet->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(),
                  (40 + cabinet->getConnnectID()) * 0.5);
     }
+}
+
+void TestWatchServerE2E::silentCardEndsTheRefreshOnce()
+{
+    // The second card's status block never comes: that port is lost for
+    // this refresh, and the refresh ends with one set of replies.
+    m_replies.clear();
+    m_sim->engine()->injectFaultAt(0x0A000000, 0, SimFault{SimFault::Silent, 0}, 2);
+    m_client.write(message(CmdRealTimeRefresh));
+    QVERIFY(waitForReply(CmdRealTimeRefresh, 30000));
+    QTest::qWait(200);
+    QList<int> order;
+    MonitorStoreController model;
+    SerializeController serializer;
+    serializer.setModelController(&model);
+    for (const auto &reply : qAsConst(m_replies)) {
+        order << reply.first;
+        serializer.monitorClientDeserializeJsonData(enum_socket_cmd_Type(reply.first), reply.second);
+    }
+    QCOMPARE(order.count(CmdRealTimeRefresh), 1);
+    QCOMPARE(order.count(CmdDeviceStatus), 1);
+    const QList<CabinetInScreenModelData *> cabinets =
+        model.getScreenModeData()->getListScreenUnitModelData().at(0)->getListModelScanCardUnion();
+    QCOMPARE(cabinets.size(), 3);
+    for (const CabinetInScreenModelData *cabinet : cabinets)
+        QVERIFY(!cabinet->getIsOnline());
+    m_sim->engine()->clearFaults();
+}
+
+void TestWatchServerE2E::deviceServerGoingAwayIsReportedOnce()
+{
+    QVERIFY(SingleInstance::requestQuit(DeviceServerKey, 10000));
+    QTest::qWait(300);
+    m_replies.clear();
+    m_client.write(message(CmdSenderVersion));
+    // The version read cannot reach any card: one failed result, and the
+    // server keeps serving.
+    QVERIFY(waitForReply(CmdSenderVersion, 30000));
+    QTest::qWait(200);
+    int versions = 0;
+    for (const auto &reply : qAsConst(m_replies))
+        versions += reply.first == CmdSenderVersion;
+    QCOMPARE(versions, 1);
+    m_replies.clear();
+    m_client.write(message(CmdUserConfigure));
+    QVERIFY(waitForReply(CmdUserConfigure, 15000));
+    QCOMPARE(m_server.state(), QProcess::Running);
 }
 
 void TestWatchServerE2E::secondStartEndsAtOnce()
