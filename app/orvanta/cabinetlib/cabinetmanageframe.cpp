@@ -9,7 +9,9 @@
 #include "projectrecords.h"
 
 #include <QBoxLayout>
+#include <QFile>
 #include <QFileDialog>
+#include <QStyle>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,11 +27,14 @@ QFrame *darkLine(QWidget *parent)
     return line;
 }
 
-QToolButton *toolButton(QWidget *parent, const QString &image)
+QToolButton *toolButton(QWidget *parent, const QString &image, QStyle::StandardPixmap fallback)
 {
     auto *button = new QToolButton(parent);
     button->setFixedSize(30, 30);
     const QString base = QStringLiteral(":/Resource/Image/CabinetManage/") + image;
+    // Without the tool images a standard icon tells the buttons apart.
+    if (!QFile::exists(base + QStringLiteral("_normal.png")))
+        button->setIcon(parent->style()->standardIcon(fallback));
     button->setStyleSheet(QStringLiteral("QToolButton{background:rgb(56,58,63);border-image:url(%1_normal.png);}"
                                          "QToolButton:hover{border-image:url(%1_hover.png);}"
                                          "QToolButton:pressed{border-image:url(%1_pressed.png);}")
@@ -91,11 +96,11 @@ CabinetManageFrame::~CabinetManageFrame() = default;
 
 void CabinetManageFrame::createActionGroup()
 {
-    m_exportSelected = toolButton(this, QStringLiteral("btn_Export"));
-    m_exportAll = toolButton(this, QStringLiteral("btn_ExportAll"));
-    m_delete = toolButton(this, QStringLiteral("btn_Delete"));
-    m_add = toolButton(this, QStringLiteral("btn_Add"));
-    m_edit = toolButton(this, QStringLiteral("btn_Edit"));
+    m_exportSelected = toolButton(this, QStringLiteral("btn_Export"), QStyle::SP_DialogSaveButton);
+    m_exportAll = toolButton(this, QStringLiteral("btn_ExportAll"), QStyle::SP_DriveHDIcon);
+    m_delete = toolButton(this, QStringLiteral("btn_Delete"), QStyle::SP_TrashIcon);
+    m_add = toolButton(this, QStringLiteral("btn_Add"), QStyle::SP_FileDialogNewFolder);
+    m_edit = toolButton(this, QStringLiteral("btn_Edit"), QStyle::SP_FileDialogDetailedView);
     connect(m_exportSelected, &QToolButton::clicked, this, &CabinetManageFrame::slotExportCabinet);
     connect(m_exportAll, &QToolButton::clicked, this, &CabinetManageFrame::slotExportAllCabinet);
     connect(m_delete, &QToolButton::clicked, this, &CabinetManageFrame::slotDeleteCabinet);

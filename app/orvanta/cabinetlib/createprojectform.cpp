@@ -5,6 +5,7 @@
 #include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/managecabinets.h"
+#include "cabinetlib/screenstructor.h"
 
 #include "mainwindow/tabs/treeviewex.h"
 
@@ -20,12 +21,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -52,6 +56,31 @@ QFrame *separator(QWidget *parent)
     line->setFixedHeight(2);
     line->setStyleSheet(QStringLiteral("background-color: rgb(8,7,12);border:0;"));
     return line;
+}
+
+// The chain of a 3 x 3 band in the pattern, for when the pattern images are
+// not among the resources.
+QIcon drawnPatternIcon(int pattern, bool enabled)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = enabled ? QColor(230, 230, 230) : QColor(76, 80, 85);
+    QPainterPath path;
+    const QList<QPoint> cells = ScreenStructor::visitOrder(pattern, 3, 3);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QPointF point(8 + cells.at(i).x() * 12, 8 + cells.at(i).y() * 12);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    painter.setPen(QPen(colour, 2));
+    painter.drawPath(path);
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(8 + cells.first().x() * 12, 8 + cells.first().y() * 12), 3, 3);
+    return QIcon(pixmap);
 }
 
 QMap<int, DeviceCapability *> capabilityMap()
@@ -300,6 +329,12 @@ void CreateProjectForm::createConnFrame()
                                              "QToolButton:checked{background:rgb(26,26,26);border-image:url(%1_normalDouble.png);}"
                                              "QToolButton:disabled{background:rgb(33,33,37);border-image:url(%1_disableDouble.png);}")
                                   .arg(base));
+        if (!QFile::exists(base + QStringLiteral("_normalDouble.png"))) {
+            QIcon icon = drawnPatternIcon(i, true);
+            icon.addPixmap(drawnPatternIcon(i, false).pixmap(40, 40), QIcon::Disabled);
+            button->setIcon(icon);
+            button->setIconSize(QSize(36, 36));
+        }
         buttons->addWidget(button);
         m_lineButtons.append(button);
         connect(button, &QToolButton::clicked, this, &CreateProjectForm::slot_setLineButtonCheckState);
@@ -464,7 +499,8 @@ void CreateProjectForm::slot_chengeCurrentValue(const QString &model)
     for (const DeviceCapability *record : capabilities) {
         if (!record || record->Name != model)
             continue;
-        if (record->m_sendProperty)
+        // A description without a load size keeps the last one.
+        if (record->m_sendProperty && record->m_sendProperty->Width > 0 && record->m_sendProperty->Height > 0)
             m_defaultLoad = QSize(record->m_sendProperty->Width, record->m_sendProperty->Height);
         if (record->m_resolutionParam) {
             m_loadMinimum = QSize(record->m_resolutionParam->minWidthResolution,

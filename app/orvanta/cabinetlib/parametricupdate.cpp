@@ -94,6 +94,8 @@ void ParametricUpdate::createTopWidgets()
     m_browseBtn = new QPushButton(m_paramFrame);
     m_browseBtn->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
     m_browseBtn->setFixedSize(30, 30);
+    // The frame's own style would otherwise hide the button's image.
+    m_browseBtn->setStyleSheet(m_style);
     auto *pathRow = new QHBoxLayout;
     pathRow->setSpacing(16);
     pathRow->setContentsMargins(30, 0, 0, 0);

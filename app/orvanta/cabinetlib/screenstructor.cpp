@@ -232,47 +232,56 @@ void ScreenStructor::createCabinetList(const CabinetData *cabinet, int rows, int
     const int height = cabinet->getHeight();
     const QString configPath =
         CabinetLib::packageConfigPath(cabinet->getFactory(), cabinet->getCabinet(), width, height);
+    quint16 index = 0;
+    for (const QPoint &cell : visitOrder(pattern, rows, columns)) {
+        const int col = cell.x();
+        const int row = cell.y();
+        auto *info = new CabinetInfo;
+        info->setPositionX(double(originX) + double(width) * col);
+        info->setPositionY(double(originY) + double(height) * row);
+        info->setWidth(uint(width));
+        info->setHeight(uint(height));
+        info->setPortID(qint8(port));
+        info->setFactory(cabinet->getFactory());
+        info->setCabinetName(cabinet->getCabinet());
+        info->setCabinetConfigPath(configPath);
+        info->setCabinetweight(CabinetMeasure(cabinet->getCabinetweight()));
+        info->setCabinetpower(CabinetPower(cabinet->getCabinetpower()));
+        info->setCabinetPointspace(CabinetMeasure(cabinet->getCabinetPointspace()));
+        info->setCabinetVoltage(cabinet->getCabinetVoltage());
+        info->setCabinetHsize(CabinetMeasure(cabinet->getCabinetHsize()));
+        info->setCabinetsize(CabinetMeasure(cabinet->getCabinetsize()));
+        if (setConnectIndex)
+            info->setUnConnectID(index++);
+        if (device)
+            info->setDeviceinfo(device);
+        cabinets->append(info);
+    }
+}
+
+QList<QPoint> ScreenStructor::visitOrder(int pattern, int rows, int columns)
+{
+    QList<QPoint> cells;
+    if (rows <= 0 || columns <= 0)
+        return cells;
     const PatternWalk walk = walkOf(pattern);
     const int runs = walk.columnRuns ? columns : rows;
     const int runLength = walk.columnRuns ? rows : columns;
-    quint16 index = 0;
+    cells.reserve(runs * runLength);
     for (int r = 0; r < runs; ++r) {
         // Serpentine: every other run goes back.
         const bool runBack = (r % 2 == 1);
         for (int k = 0; k < runLength; ++k) {
-            int col = 0;
-            int row = 0;
             if (walk.columnRuns) {
-                col = walk.startRight ? columns - 1 - r : r;
                 const bool up = walk.startBottom != runBack;
-                row = up ? rows - 1 - k : k;
+                cells.append(QPoint(walk.startRight ? columns - 1 - r : r, up ? rows - 1 - k : k));
             } else {
-                row = walk.startBottom ? rows - 1 - r : r;
                 const bool leftwards = walk.startRight != runBack;
-                col = leftwards ? columns - 1 - k : k;
+                cells.append(QPoint(leftwards ? columns - 1 - k : k, walk.startBottom ? rows - 1 - r : r));
             }
-            auto *info = new CabinetInfo;
-            info->setPositionX(double(originX) + double(width) * col);
-            info->setPositionY(double(originY) + double(height) * row);
-            info->setWidth(uint(width));
-            info->setHeight(uint(height));
-            info->setPortID(qint8(port));
-            info->setFactory(cabinet->getFactory());
-            info->setCabinetName(cabinet->getCabinet());
-            info->setCabinetConfigPath(configPath);
-            info->setCabinetweight(CabinetMeasure(cabinet->getCabinetweight()));
-            info->setCabinetpower(CabinetPower(cabinet->getCabinetpower()));
-            info->setCabinetPointspace(CabinetMeasure(cabinet->getCabinetPointspace()));
-            info->setCabinetVoltage(cabinet->getCabinetVoltage());
-            info->setCabinetHsize(CabinetMeasure(cabinet->getCabinetHsize()));
-            info->setCabinetsize(CabinetMeasure(cabinet->getCabinetsize()));
-            if (setConnectIndex)
-                info->setUnConnectID(index++);
-            if (device)
-                info->setDeviceinfo(device);
-            cabinets->append(info);
         }
     }
+    return cells;
 }
 
 bool ScreenStructor::CreateScreen(const CabinetData *cabinet, int modelId, int portType, int columns, int rows,

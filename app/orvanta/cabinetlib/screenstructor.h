@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QSize>
 
 class CabinetData;
@@ -63,6 +64,9 @@ public:
     void createCabinetList(const CabinetData *cabinet, int rows, int columns, int port, bool setConnectIndex,
                            int pattern, int originX, int originY, DeviceBaseInfo *device,
                            QList<CabinetInfo *> *cabinets);
+
+    // The cells (column, row) of a band in the chain order of a pattern.
+    static QList<QPoint> visitOrder(int pattern, int rows, int columns);
 
     // True for the patterns cut into bands of whole rows (0, 2, 4, 6).
     static bool isRowPattern(int pattern);
