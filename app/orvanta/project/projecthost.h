@@ -53,4 +53,17 @@ public:
     virtual void appendCabinets(const QList<CabinetData *> &types) = 0;
     // The library folder, ending with a separator.
     virtual QString cabinetDir() const = 0;
+    // Copies a package into the library folder as fileName and returns its
+    // path there. A different package of that name is never replaced.
+    virtual QString copyPackage(const QString &source, const QString &fileName);
+};
+
+// The program's cabinet library.
+class ManageCabinetsLibrary : public ProjectCabinetLibrary
+{
+public:
+    QList<CabinetData *> cabinets() const override;
+    void appendCabinets(const QList<CabinetData *> &types) override;
+    QString cabinetDir() const override;
+    QString copyPackage(const QString &source, const QString &fileName) override;
 };

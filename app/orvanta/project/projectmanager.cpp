@@ -134,7 +134,6 @@ void ProjectManager::applyCabinets(OpenedProject &opened)
     const QList<CabinetData *> types = opened.cabinets;
     if (m_library) {
         const QList<CabinetData *> known = m_library->cabinets();
-        const QString libraryFolder = m_library->cabinetDir();
         QList<CabinetData *> missing;
         for (int i = 0; i < types.size(); ++i) {
             CabinetData *type = types.at(i);
@@ -154,10 +153,7 @@ void ProjectManager::applyCabinets(OpenedProject &opened)
             if (!type->getFilePath().isEmpty()) {
                 const QString package = opened.packageFiles.value(i);
                 const QString name = type->getFilePath().section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-                const QString target = libraryFolder + name;
-                if (!package.isEmpty() && !QFileInfo::exists(target))
-                    QFile::copy(package, target);
-                type->setFilePath(target);
+                type->setFilePath(m_library->copyPackage(package, name));
             }
             missing.append(type);
         }

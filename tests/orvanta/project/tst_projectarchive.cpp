@@ -4,6 +4,7 @@
 
 #include "project/projectarchive.h"
 #include "project/projectmanager.h"
+#include "cabinetlib/managecabinets.h"
 #include "systemconfig.h"
 
 #include <QtTest>
@@ -384,6 +385,49 @@ private slots:
         QVERIFY(!QFileInfo::exists(other.cabinetDir() + QStringLiteral("key.rcfgx")));
         QCOMPARE(opened.projectConfig()->getCabinets().size(), 3);
         qDeleteAll(types);
+    }
+
+    void programLibrary()
+    {
+        // The program's library: a missing type is added with its package
+        // copied in; another package of the same file name is not replaced.
+        ManageCabinets::destroyInstance();
+        ManageCabinetsLibrary library;
+        writeFile(library.cabinetDir() + QStringLiteral("q.rcfgx"), "package two");
+        FakeScreens screens;
+        FakeHost host;
+        ProjectManager manager(&host, &screens);
+        auto *type = new CabinetData;
+        type->setUUIDText(QStringLiteral("{b}"));
+        type->setCabinet(QStringLiteral("B"));
+        type->setFactory(QStringLiteral("M"));
+        type->setFilePath(library.cabinetDir() + QStringLiteral("q.rcfgx"));
+        manager.setCabinetLibrary(&library);
+        manager.setProjectCabinets({type});
+        manager.projectConfig()->setPath(m_env->folder(QStringLiteral("p")));
+        QVERIFY(manager.saveProject());
+        const int before = library.cabinets().size();
+
+        // Another machine: its library holds a different "q.rcfgx".
+        ManageCabinets::destroyInstance();
+        writeFile(library.cabinetDir() + QStringLiteral("q.rcfgx"), "someone else's package");
+        FakeScreens screens2;
+        FakeHost host2;
+        ProjectManager opened(&host2, &screens2);
+        opened.setCabinetLibrary(&library);
+        QVERIFY(opened.openProject(m_env->path(QStringLiteral("p/KivoOrvanta.srcx"))));
+        QCOMPARE(library.cabinets().size(), before + 1);
+        const QString stored = library.cabinets().last()->getFilePath();
+        QVERIFY(stored.startsWith(library.cabinetDir()));
+        QVERIFY(stored != library.cabinetDir() + QStringLiteral("q.rcfgx"));
+        QFile copied(stored);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("package two"));
+        QFile other(library.cabinetDir() + QStringLiteral("q.rcfgx"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("someone else's package"));
+        delete type;
+        ManageCabinets::destroyInstance();
     }
 
     void hostileArchivesAreRefused_data()

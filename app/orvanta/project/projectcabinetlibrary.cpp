@@ -1,0 +1,38 @@
+#include "project/projecthost.h"
+
+#include "cabinetlib/managecabinets.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString ProjectCabinetLibrary::copyPackage(const QString &source, const QString &fileName)
+{
+    const QString target = cabinetDir() + fileName;
+    if (!source.isEmpty() && !QFileInfo::exists(target))
+        QFile::copy(source, target);
+    return target;
+}
+
+QList<CabinetData *> ManageCabinetsLibrary::cabinets() const
+{
+    return ManageCabinets::getInstance()->getCabinets();
+}
+
+void ManageCabinetsLibrary::appendCabinets(const QList<CabinetData *> &types)
+{
+    ManageCabinets::getInstance()->appendCabinet(types);
+}
+
+QString ManageCabinetsLibrary::cabinetDir() const
+{
+    return ManageCabinets::getInstance()->cabinetDir();
+}
+
+QString ManageCabinetsLibrary::copyPackage(const QString &source, const QString &fileName)
+{
+    if (source.isEmpty())
+        return cabinetDir() + fileName;
+    const QString copied = ManageCabinets::getInstance()->copyIntoLibrary(source, fileName);
+    // A package that cannot be copied leaves the entry pointing where it would be.
+    return copied.isEmpty() ? cabinetDir() + fileName : copied;
+}
