@@ -40,9 +40,15 @@ bool isOnline(const NetPortHotBackupStatus *status)
     return status && status->getResultType() == 1;
 }
 
+// Any result but 1 (0, 255 and unknown values) draws as not online.
 bool isOffline(const NetPortHotBackupStatus *status)
 {
-    return status && (status->getResultType() == 0 || status->getResultType() == 255);
+    return status && status->getResultType() != 1;
+}
+
+bool portInRange(int number, int count)
+{
+    return number >= 1 && number <= count;
 }
 
 } // namespace
@@ -328,8 +334,12 @@ void DeviceWidget::updateDeviceOuterPortState(const QList<NetPortHotBackupStatus
     for (int n = 1; n <= count; ++n)
         ports.append(n);
     QMap<int, int> relations;
-    for (const BackInfoModelData *relation : qAsConst(m_portRelations))
-        relations.insert(relation->getMstPort() + 1, relation->getSlvPort() + 1);
+    for (const BackInfoModelData *relation : qAsConst(m_portRelations)) {
+        const int master = relation->getMstPort() + 1;
+        const int slave = relation->getSlvPort() + 1;
+        if (portInRange(master, count) && portInRange(slave, count))
+            relations.insert(master, slave);
+    }
     QVector<int> partners;
     getBkvalueBetweenDev(ports, relations, partners);
     if (partners.size() != count || count < 1)
@@ -352,7 +362,13 @@ void DeviceWidget::updateDeviceOuterPortState(const QList<NetPortHotBackupStatus
             else if (isOnline(own))
                 drawPort(p, text, m_greenColour, m_portOnlineImage);
         } else {
-            const QString text = QString::number(partners.at(p - 1));
+            const int partner = partners.at(p - 1);
+            // No free number left for this position: grey, without a number.
+            if (partner == 0) {
+                drawPort(p, QString(), m_greyColour, m_portNormalImage);
+                continue;
+            }
+            const QString text = QString::number(partner);
             if (redundant)
                 drawPort(p, text, m_greenColour, related ? m_backupSuccessImage : m_portNormalImage);
             else if (isOffline(own))
@@ -416,8 +432,12 @@ void DeviceWidget::buildDeviceInnerBackUpWidget(DeviceModelData *device)
         for (int k = 1; k <= m_portCount / 2; ++k)
             pairing.insert(k, k + m_portCount / 2);
     }
-    for (const BackInfoModelData *relation : qAsConst(m_backInfoList))
-        getmyltuMapOfNew(relation->getMstPort() + 1, relation->getSlvPort() + 1, pairing);
+    for (const BackInfoModelData *relation : qAsConst(m_backInfoList)) {
+        const int master = relation->getMstPort() + 1;
+        const int slave = relation->getSlvPort() + 1;
+        if (portInRange(master, m_portCount) && portInRange(slave, m_portCount))
+            getmyltuMapOfNew(master, slave, pairing);
+    }
 
     const QList<int> keys = pairing.uniqueKeys();
     for (int k : keys) {
@@ -436,8 +456,10 @@ void DeviceWidget::buildDeviceInnerBackUpWidget(DeviceModelData *device)
     m_contentFrame->setLayout(layout);
 
     for (netportitems *pair : qAsConst(m_portPairs)) {
-        const bool real = std::any_of(m_backInfoList.cbegin(), m_backInfoList.cend(),
-                                      [pair](const BackInfoModelData *r) { return r->getMstPort() + 1 == pair->upNetportNum(); });
+        const int count = m_portCount;
+        const bool real = std::any_of(m_backInfoList.cbegin(), m_backInfoList.cend(), [pair, count](const BackInfoModelData *r) {
+            return r->getMstPort() + 1 == pair->upNetportNum() && portInRange(r->getSlvPort() + 1, count);
+        });
         if (!real) {
             pair->deletelinefromout();
             pair->setNetPortString(m_portNormalImage, m_portNormalImage);
@@ -451,10 +473,7 @@ void DeviceWidget::updateDeviceInnerBackPortState(const QList<NetPortHotBackupSt
 {
     if (m_portPairs.isEmpty() || status.size() < m_portPairs.size())
         return;
-    const auto result = [](const NetPortHotBackupStatus *entry) {
-        const int r = entry->getResultType();
-        return r == 255 ? 0 : r;
-    };
+    const auto result = [](const NetPortHotBackupStatus *entry) { return entry->getResultType() == 1 ? 1 : 0; };
     for (netportitems *pair : qAsConst(m_portPairs)) {
         const int u = pair->upNetportNum();
         const int d = pair->downNetportNum();
@@ -478,8 +497,6 @@ void DeviceWidget::updateDeviceInnerBackPortState(const QList<NetPortHotBackupSt
         }
         const int ru = result(upper);
         const int rd = result(lower);
-        if ((ru != 0 && ru != 1) || (rd != 0 && rd != 1))
-            continue;
         const QColor upColour = ru == 1 ? m_greenColour : m_greyColour;
         const QColor downColour = rd == 1 ? m_greenColour : m_greyColour;
         const QString upPicture = ru == 1 ? m_portOnlineImage : m_portNormalImage;

@@ -101,8 +101,9 @@ def main():
     for name, draw in (("fan", fan), ("power", power), ("PCB", pcb)):
         png(out / f"icon_{name}_jiankongpeizhi.png", 32, 32, draw)
         png(out / f"icon_{name}_jiankongpeizhi@2x.png", 64, 64, draw)
-    source = root / "source"
-    source.mkdir(exist_ok=True)
+    # The source pictures belong to the widget set (its source buttons).
+    source = root.parent.parent / "controls" / "images" / "source"
+    source.mkdir(parents=True, exist_ok=True)
     for files in SOURCE_FILES.values():
         for state, file in zip(("normal", "noSignal", "signal", "red", "hover"), files):
             fill, frame = SOURCE_STATES[state]

@@ -107,6 +107,7 @@ private slots:
     void inputsOfOtherDevicesAreNotShown();
     void currentInputState_data();
     void currentInputState();
+    void dualDviWithoutDescription();
     void dualDviInputs();
 };
 
@@ -174,6 +175,7 @@ void TestDeviceWidget::noBackupRow_data()
     QTest::newRow("255 like offline") << 1 << 255 << Grey << picture(QStringLiteral("portnormal"));
     QTest::newRow("online") << 1 << 1 << Green << picture(QStringLiteral("portonline"));
     QTest::newRow("online, model 29442") << 29442 << 1 << Green << picture(QStringLiteral("portonline_s1"));
+    QTest::newRow("unknown result drawn as 0") << 1 << 7 << Grey << picture(QStringLiteral("portnormal"));
 }
 
 void TestDeviceWidget::noBackupRow()
@@ -307,6 +309,7 @@ void TestDeviceWidget::innerPairs_data()
     QTest::newRow("8 ports, 0 to 1") << 8 << QList<int>{0, 1} << "1-2* 3-7 4-8 5-6";
     QTest::newRow("7 ports") << 7 << QList<int>() << "1-4 2-5 3-6";
     QTest::newRow("1 port") << 1 << QList<int>() << "";
+    QTest::newRow("relation outside the ports") << 8 << QList<int>{0, 9} << "1-5 2-6 3-7 4-8";
 }
 
 void TestDeviceWidget::innerPairs()
@@ -456,6 +459,18 @@ void TestDeviceWidget::currentInputState()
     QCOMPARE(firstHdmi->imagePath(), sourceImage(QStringLiteral("HDMI")));
     QCOMPARE(secondHdmi->imagePath(), image);
     QCOMPARE(secondHdmi->hoverPath(), image.isEmpty() ? QString() : sourceImage(QStringLiteral("HDMI_hover")));
+}
+
+void TestDeviceWidget::dualDviWithoutDescription()
+{
+    // No capability record for the model: the configured input stays one button.
+    MonitorStoreController controller;
+    setInputs(&controller, QStringLiteral("COM3"), 0, 4355, {0, 80});
+    DeviceWidget card(&controller, StateInputSource);
+    QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, 4355, 4));
+    device->getSignalSource()->setSignalType(VideoSource_DualDVI);
+    card.buildInputSourceWidget(device.data());
+    QCOMPARE(buttonTexts(card), (QStringList{"VGA", "DualDVI"}));
 }
 
 void TestDeviceWidget::dualDviInputs()

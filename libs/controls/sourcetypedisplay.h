@@ -1,15 +1,15 @@
 #pragma once
 
-#include "monitorview_export.h"
+#include "controls_export.h"
 
 #include <QSize>
 #include <QWidget>
 
 class QToolButton;
 
-// A video input's button in the device diagram, display only: its picture
-// above its name; nothing is connected and no click is signalled.
-class MONITORVIEW_EXPORT SourceTypeDisplay : public QWidget
+// A video input's button, display only: its picture above its name;
+// nothing is connected and no click is signalled.
+class CONTROLS_EXPORT SourceTypeDisplay : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicecapability.h" // enumVideoSource
-#include "monitorview_export.h"
+#include "controls_export.h"
 
 #include <QMap>
 #include <QStringList>
@@ -20,6 +20,6 @@ enum VideoSourceField {
     VideoSourceHoverImage = 5,
 };
 
-// The 65 entries of the video inputs the device cards know: display name
-// and the five pictures. A value without an entry gives an empty list.
-MONITORVIEW_EXPORT QMap<enumVideoSource, QStringList> createSourceMap();
+// The 65 video inputs the source buttons know: display name and the five
+// pictures. A value without an entry gives an empty list.
+CONTROLS_EXPORT QMap<enumVideoSource, QStringList> createSourceMap();
