@@ -4,6 +4,7 @@
 
 #include <QGraphicsItem>
 #include <QList>
+#include <QMetaType>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -96,3 +97,7 @@ QString sceneFileName(const QString &screenName, int sceneIndex);
 // "/Cabinets/<maker>_<name>_<w>x<h>.rcfgx", with the maker and the name kept
 // to one plain path element.
 QString cabinetPackagePath(const QString &factory, const QString &name, int width, int height);
+
+Q_DECLARE_METATYPE(SceneMode)
+Q_DECLARE_METATYPE(OperateDeviceItemStatus)
+Q_DECLARE_METATYPE(LineConnectType)

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSize>
 #include <QUuid>
+#include <QWidget>
 
 #include <functional>
 
