@@ -116,6 +116,8 @@ Result pack(const QString &folder, const QString &archivePath, QString *error)
 
     {
         QuaZip zip(temp.fileName());
+        // Names are marked UTF-8, so that other tools read Chinese names too.
+        zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
             return fail(Result::WriteFailed, error, QStringLiteral("cannot create %1").arg(temp.fileName()));
         // Sorted, so that the same folder gives the same archive.
