@@ -9,10 +9,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define EDITOR_FUZZ_LSAN 1
+#endif
+#endif
 
 namespace {
 
@@ -30,7 +39,16 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "fuzz_scenefile";
     static char *argv[] = {name, nullptr};
+    // The application lives for the whole run, and fontconfig keeps its
+    // tables from the first font on: neither is a finding.
+#ifdef EDITOR_FUZZ_LSAN
+    __lsan_disable();
+#endif
     new QApplication(argc, argv);
+    QFontMetrics(QFont()).height();
+#ifdef EDITOR_FUZZ_LSAN
+    __lsan_enable();
+#endif
 }
 
 } // namespace

@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>DeviceControl</name>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>解组</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>背视图</source>
+        <translation>Back View</translation>
+    </message>
+    <message>
+        <source>当前屏幕已禁止编辑，不能连线。</source>
+        <translation>Editing of the current screen is forbidden; cannot connect lines.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScene</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>画布 1:1</source>
+        <translation>Canvas 1:1</translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation>Forbid Editing</translation>
+    </message>
+    <message>
+        <source>显示连线</source>
+        <translation>Show Lines</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Receiving Card Number</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>界面收缩</source>
+        <translation>Collapse Panels</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>取消组合</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Delete Connection</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>置顶</source>
+        <translation>Bring to Top</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Send to Bottom</translation>
+    </message>
+    <message>
+        <source>更新参数</source>
+        <translation>Update Parameters</translation>
+    </message>
+    <message>
+        <source>回读参数</source>
+        <translation>Read Back Parameters</translation>
+    </message>
+    <message>
+        <source>箱体信息</source>
+        <translation>Cabinet Info</translation>
+    </message>
+    <message>
+        <source>添加到组合</source>
+        <translation>Add to Group</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>当前已经添加</source>
+        <translation>Already added: </translation>
+    </message>
+    <message>
+        <source>个箱体,</source>
+        <translation> cabinets,</translation>
+    </message>
+    <message>
+        <source>单屏最多只能添加</source>
+        <translation>at most can be added to one screen: </translation>
+    </message>
+    <message>
+        <source>最后一次添加箱体操作撤销。</source>
+        <translation>the last add of cabinets was undone.</translation>
+    </message>
+    <message>
+        <source>箱体规格不同，不能置换。</source>
+        <translation>The cabinet sizes differ; cannot replace.</translation>
+    </message>
+</context>
+</TS>
