@@ -2,6 +2,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "startup/devicesmacthing.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/screeninfpublisher.h"
 
@@ -14,7 +16,9 @@
 #include "simcontroller.h"
 #include "singleinstance.h"
 
+#include "comboboxex.h"
 #include "fakeareas.h"
+#include "messageboxanswer.h"
 
 #include <QLabel>
 #include <QLocalSocket>
@@ -99,6 +103,8 @@ private slots:
     void onlineModeShowsTheSimulatedDevices();
     void aControllerGoneMakesItsCabinetsOffline();
     void theControllerBackMakesThemOnlineAgain();
+    void refreshAfterUnplugPausesMonitoringOnce();
+    void matchingThreePlannedToACascadeOfTwo();
     void serverStopLeavesEveryDeviceOffline();
 
 private:
@@ -113,6 +119,8 @@ private:
     QString m_server;
     std::unique_ptr<SimControllerThread> m_first;
     std::unique_ptr<SimControllerThread> m_second;
+    std::unique_ptr<SimControllerThread> m_cascade;
+    QStringList m_monitorTexts;
     QString m_firstPort;
     QString m_secondPort;
     DeviceDataAdapter *m_adapter = nullptr;
@@ -177,6 +185,10 @@ void TestMainWindowDevicesE2E::initTestCase()
     m_window->setStatusTimeoutMs(600000);
     m_window->show();
     m_window->setUiVisible(true);
+    MonitorPause::instance().setWriter([this](const QString &text) {
+        m_monitorTexts << text;
+        return true;
+    });
 
     // The first controller: two cabinets on port 0 and one on port 1; the
     // second: one on each port, of which port 0 reports a card.
@@ -196,6 +208,8 @@ void TestMainWindowDevicesE2E::cleanupTestCase()
     m_link.reset();
     DeviceDataAdapter::deleteInstance();
     SingleInstance::requestQuit(ServerKey, 10000);
+    MonitorPause::instance().setWriter(nullptr);
+    m_cascade.reset();
     m_second.reset();
     m_first.reset();
     DeviceDataAdapter::setTimeScale(1.0);
@@ -269,11 +283,90 @@ void TestMainWindowDevicesE2E::theControllerBackMakesThemOnlineAgain()
     QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), 5000);
 }
 
+void TestMainWindowDevicesE2E::refreshAfterUnplugPausesMonitoringOnce()
+{
+    // The refresh button reads the listed devices again: the one unplugged
+    // fails its read and its cabinets go offline; monitoring is paused for
+    // the read and resumed once at its end.
+    m_monitorTexts.clear();
+    m_first.reset();
+    QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    m_window->slot_refreshClicked();
+    QVERIFY(done.wait(30000));
+    // Still listed, but its read failed: no card, no online cabinet.
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.online.contains(m_firstPort) && m_editor.online.value(m_firstPort).isEmpty(),
+                             5000);
+    QCOMPARE(m_editor.online.value(m_secondPort), (QList<int>{4, 5}));
+    QCOMPARE(m_monitorTexts, (QStringList{QStringLiteral("StopMonitorDataSend"), QStringLiteral("ResumeMonitorDataSend")}));
+    QCOMPARE(MonitorPause::instance().depth(), 0);
+
+    startController(&m_first, "127.0.0.2", 2);
+    QVERIFY(reconnectUntil({true, true}));
+}
+
+void TestMainWindowDevicesE2E::matchingThreePlannedToACascadeOfTwo()
+{
+    // A cascade of two on a third controller, and a project planned offline
+    // with three devices of that model on "A1".
+    SimOptions options;
+    options.udp = true;
+    options.address = QHostAddress(QStringLiteral("127.0.0.4"));
+    m_cascade.reset(new SimControllerThread);
+    QVERIFY(m_cascade->start(options));
+    m_cascade->engine()->setCascade(2, Model, 1024);
+    const QString cascadePort = m_cascade->controller()->networkPortName();
+
+    m_window->setUiVisible(false);
+    m_devices->addOfflineDevice({{QStringLiteral("A1"), QStringLiteral("TR61"), QString::number(Model), QStringLiteral("3")}});
+    QCOMPARE(m_devices->currentDevices().size(), 5);
+    const auto cascadeListed = [this, &cascadePort] {
+        int n = 0;
+        for (const DeviceBaseInfo *d : m_devices->publishedDevices())
+            n += d->getCommPortName() == cascadePort;
+        return n == 2;
+    };
+    for (int attempt = 0; attempt < 5 && !cascadeListed(); ++attempt) {
+        QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+        m_devices->reconnectedEqipment();
+        changed.wait(15000);
+    }
+    QVERIFY(cascadeListed());
+
+    // "Yes" to matching; in the dialog the planned devices take the cascade.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Apply);
+    m_devices->setMatchingRunner([&cascadePort](QWidget *widget) {
+        auto *dialog = qobject_cast<DevicesMacthing *>(widget);
+        if (!dialog || dialog->comboBoxes().size() != 1)
+            return int(QDialog::Rejected);
+        ComboBoxEx *box = dialog->comboBoxes().first();
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemText(i).contains(cascadePort))
+                box->setCurrentIndex(i);
+        }
+        return dialog->getHasBeenMacthedOnlineDevices().size() == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QVERIFY(m_devices->macthDevicesInfo());
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("是否进行设备匹配?")});
+    QVERIFY(m_devices->takeDevicesMatched());
+    QVERIFY(m_window->getBOnlineModel());
+
+    const QList<bool> states{true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        const DeviceBaseInfo *d = m_devices->currentDevices().at(2 + i);
+        QCOMPARE(d->getCommPortName(), cascadePort);
+        QCOMPARE(d->getDevOnlineState() == 1, states.at(i));
+        QCOMPARE(portOf(2 + i), cascadePort);
+        QCOMPARE(m_window->deviceDrawer()->drawerItemList().at(2 + i)->getBOnline(), states.at(i));
+    }
+    QVERIFY(m_devices->matchedPortNames().contains(cascadePort));
+}
+
 void TestMainWindowDevicesE2E::serverStopLeavesEveryDeviceOffline()
 {
     QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false, false, false, false}), 10000);
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("服务已退出"));
     QVERIFY(!m_devices->hasReportedDevices());
     QVERIFY(!m_window->getServerState());
