@@ -195,6 +195,8 @@ bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSett
     case TagApply_Rename: d->changeDeviceName(setting.m_pPropertyParas); break;
     case TagApply_MirrorFlip: d->setMirrorFlip(setting.m_pMirrorFlipParas); break;
     case TagApply_TovelData: d->setTovelData(); break;
+    case TagApply_OneKeyBackup: d->setOneKeyBackup(b); break;
+    case TagApply_RestoreConfig: d->restoreConfig(enumRestoreMode(v)); break;
     default:
         // The Fn keys have no write; the other tags are not written here.
         d->reportUnsupported();
@@ -386,7 +388,11 @@ void AdapterSettingThread::startAdpterSettingTimer()
     if (m_pTimeOutTimer) {
         m_pTimeOutTimer->stop();
         m_pTimeOutTimer->deleteLater();
+        m_pTimeOutTimer = nullptr;
     }
+    // Firmware update, backup and restore end through their own bounded waits.
+    if (tag == TagApply_Update || tag == TagApply_OneKeyBackup || tag == TagApply_RestoreConfig)
+        return;
     m_pTimeOutTimer = new QTimer(this);
     m_pTimeOutTimer->setSingleShot(true);
     connect(m_pTimeOutTimer, &QTimer::timeout, this, &AdapterSettingThread::slotAdpterSettingTimer);

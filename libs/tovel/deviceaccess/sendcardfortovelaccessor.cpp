@@ -39,6 +39,7 @@ SendCardforTovelAccessor::SendCardforTovelAccessor(IOrvServerBaseProxy *proxy)
 
 SendCardforTovelAccessor::~SendCardforTovelAccessor()
 {
+    dropBackupFile();
     delete m_pEDIDAccessor;
 }
 

@@ -5,6 +5,7 @@
 #include "devicebaseinfo.h"
 #include "deviceaddress.h"
 #include "otherparas.h"
+#include "tovelenums.h"
 
 #include "hardwareinteractbase.h"
 #include "senderdatainfo.h"
@@ -17,6 +18,7 @@
 #include <functional>
 
 class CharacterDiscription;
+class QFile;
 class DeviceCapability;
 class QTimer;
 class EventArgs;
@@ -164,6 +166,25 @@ public:
     void setMirrorFlip(MirrorFlipParas *given);
     void loadTemplate(int index);
     bool pictureApply() const { return m_bPictureApply; }
+
+    // One-key backup into a private temporary ".pbk" file, and restore.
+    void setOneKeyBackup(bool start);
+    void restoreConfig(enumRestoreMode mode);
+    QString backupFilePath() const { return m_strBackupFilePath; }
+    // Waits of the backup and the restore, before the time scale.
+    static constexpr int BackupStartWaitMs = 48000;
+    static constexpr int BackupPollMs = 3000;
+    static constexpr int BackupPollLimitMs = 600000;
+    static constexpr int RestoreEndWaitMs = 90000;
+    // Checks of a ".pbk" image: 16-bit sums from 0x5555, both sections
+    // against the header; restore data refused with the reason logged.
+    static quint16 sectionChecksum(const QByteArray &data, int from, int length);
+    static int backupCheckResult(const QByteArray &file); // 0 good, 1 sending section, 2 receiving section
+    static bool checkRestoreData(const QByteArray &data, int modelId, QString *why = nullptr);
+    static bool checkMarkBit(const QByteArray &a, const QByteArray &b);
+    PackageRequestWriteData *writeRestoreData(const QString &port, unsigned char source, int device, int address,
+                                              int timeout, int length, const QByteArray &data,
+                                              const QString &tag);
 
     // Whole parameter set write of the head of the loaded sets.
     void setLoadedParasHost(LoadedParasHost *host) { m_pLoadedHost = host; }
@@ -322,6 +343,16 @@ private slots:
     void slot_completedWriteEDIDinfos(void *sender, PackageBase *package);
     void slot_completedWriteDataBits(void *sender, PackageBase *package);
 
+    void slot_completedReadOneKeyBackup(void *sender, PackageBase *package);
+    void slot_completedBackupFinishFlag(void *sender, PackageBase *package);
+    void slot_completedBackupFileHeader(void *sender, PackageBase *package);
+    void slot_completedBackupFile(void *sender, PackageBase *package);
+    void slot_completedRestoreConfig(void *sender, PackageBase *package);
+    void slot_completedNextRestoreData(void *sender, PackageBase *package);
+    void slot_completedWriteRestoreFinishFlag(void *sender, PackageBase *package);
+    void slot_completedRestoreFinishFlag(void *sender, PackageBase *package);
+    void slot_completedRestoreWaitFinish(void *sender, PackageBase *package);
+
     void CompletedReadDeviceRename(void *sender, PackageBase *package);
     void CompletedEnabledDeviceRename(void *sender, PackageBase *package);
     void CompletedDeviceRenameFileNumber(void *sender, PackageBase *package);
@@ -383,6 +414,26 @@ private:
     void SetDviSelectMode();
     void startWriteSplicesChannelDVIOne();
     void writeOffset(const DeviceBase &device, bool horizontal, int offset);
+    // Backup and restore steps.
+    void readBackupFinishFlag();
+    void readBackupFileHeader();
+    void readBackupFile(int length);
+    bool backupCheck();
+    void backupProgress(int percent);
+    void restoreProgress(int percent);
+    void dropBackupFile();
+    void restoreBackupData();
+    void restoreReceiveNext();
+    void restore0400();
+    void restoreSendCardHeader();
+    void restoreSendCardNext(int length);
+    void writeRestoreFinishFlag();
+    void readRestoreFinishFlag();
+    void restoreWaitFinish();
+    void receiveProgress();
+    void sendProgress();
+    void afterWait(int ms, const std::function<void()> &next);
+
     // Whole-set write steps.
     void addSystemParas();
     void writeColor();
@@ -537,6 +588,27 @@ private:
     int m_eVideoSourceInput = 0;
     QTimer *m_pSplicesTimer = nullptr;
     QByteArray m_byteRenameImage;
+
+    // Backup and restore.
+    QFile *m_backupFile = nullptr;
+    QString m_strBackupFilePath;
+    int m_backupTotal = 0;
+    int m_backupRemain = 0;
+    int m_backupChunk = 512;
+    int m_backupPolledMs = 0;
+    QByteArray m_backupData;
+    enumRestoreMode m_restoreMode = RestoreMode_All;
+    QByteArray m_restoreHeader;
+    QByteArray m_restoreSendData;
+    int m_restoreSendPos = 0;
+    int m_restoreSendSize = 0;
+    QByteArray m_restoreRecvData;
+    int m_restoreRecvPos = 0;
+    int m_restoreRecvLen = 0;
+    int m_restoreChunk = 512;
+    int m_regionChunk = 0;
+    int m_regionRemain = 0;
+    int m_regionAddr = 0;
 
     // Whole-set write.
     LoadedParasHost *m_pLoadedHost = nullptr;

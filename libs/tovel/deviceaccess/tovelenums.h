@@ -14,7 +14,14 @@ enum enum3DMode : int { Mode3D_Off = 0, Mode3D_8 = 8, Mode3D_24 = 24 };
 enum enum3DDenoise : int { Denoise_Off = 0, Denoise_Low = 1, Denoise_Middle = 2, Denoise_High = 3,
                            Denoise_Auto = 4, Denoise_Max = 5, Denoise_None = 255 };
 enum enumZeroDelay : int { ZeroDelay_Off = 0, ZeroDelay_On = 0x78 };
-enum enumRestoreMode : int { RestoreMode_All = 0, RestoreMode_Sender = 1, RestoreMode_Receiver = 2 };
+// What a restore writes: everything, the receiving-card records only, or the
+// sending card's header and stream only.
+enum enumRestoreMode : int {
+    RestoreSystem = 0,
+    RestoreReceivingCard = 1,
+    RestoreSendingCard = 2,
+    RestoreMode_All = RestoreSystem,
+};
 enum enumAudioSource : int { AudioSource_HDMI = 0, AudioSource_Line = 1, AudioSource_None = 255 };
 enum enumFnState : int { FnState_None = 0 };
 enum enumuDiskPlayMode : int { UDiskPlayMode_Single = 0, UDiskPlayMode_All = 1 };

@@ -183,6 +183,12 @@ void SimEngine::addWriteObserver(const WriteObserver &observer)
     m_writeObservers.append(observer);
 }
 
+void SimEngine::addReadProvider(const ReadProvider &provider)
+{
+    QMutexLocker locker(&m_lock);
+    m_readProviders.append(provider);
+}
+
 void SimEngine::setSilentWrite(quint32 address, bool silent)
 {
     QMutexLocker locker(&m_lock);
@@ -332,7 +338,22 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
         int length = f.length;
         if (fault.kind == SimFault::WrongLength)
             length = qMax(0, length + fault.value);
-        data = memory(f.deviceType, f.dest, f.port, f.card, f.address, length);
+        QList<ReadProvider> providers;
+        {
+            QMutexLocker locker(&m_lock);
+            providers = m_readProviders;
+        }
+        bool provided = false;
+        if (ack == 0) {
+            for (int i = providers.size() - 1; i >= 0; --i) {
+                if (providers.at(i)(f, &data)) {
+                    provided = true;
+                    break;
+                }
+            }
+        }
+        if (!provided)
+            data = memory(f.deviceType, f.dest, f.port, f.card, f.address, length);
     } else if (fault.kind == SimFault::WrongLength && fault.value > 0) {
         data = QByteArray(fault.value, '\0');
     }

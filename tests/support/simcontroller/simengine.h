@@ -93,6 +93,11 @@ public:
     // memory, so that a profile can make one register depend on another.
     using WriteObserver = std::function<void(const SimFrame &)>;
     void addWriteObserver(const WriteObserver &observer);
+    // Asked on the engine's thread, newest first, before a read is served
+    // from memory; a provider that returns true supplies the reply data
+    // itself (a register that streams, or one whose value changes as it is read).
+    using ReadProvider = std::function<bool(const SimFrame &, QByteArray *)>;
+    void addReadProvider(const ReadProvider &provider);
 
     // The next `count` frames misbehave as told, in order of injection.
     void injectFault(const SimFault &fault, int count = 1);
@@ -159,6 +164,7 @@ private:
     quint64 m_sequence = 0;
     QSet<quint32> m_silentWrites;
     QList<WriteObserver> m_writeObservers;
+    QList<ReadProvider> m_readProviders;
     int m_cascadeCount = 0;
     QHash<quint16, int> m_receiverCards; // (dest << 8 | port) -> cards
     QSet<quint8> m_receiverDests;

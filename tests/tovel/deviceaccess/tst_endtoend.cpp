@@ -3,8 +3,10 @@
 #include "tovelrig.h"
 
 #include "deviceroster.h"
+#include "hardwareinteractbase.h"
 #include "orvservermessageproxy.h"
 #include "sendcardfortovelaccessor.h"
+#include "simbackuparea.h"
 #include "simcontroller.h"
 #include "simtovelprofile.h"
 #include "singleinstance.h"
@@ -25,6 +27,11 @@ private slots:
     void listsTheControllers();
     void readsTrController();
     void readsSixteenPortController();
+    void settersLandByteForByte();
+    void backupRestoresIntoTheSecondController_data();
+    void backupRestoresIntoTheSecondController();
+    void backupFailures_data();
+    void backupFailures();
     void serverGoingAwayReportsOnceAndALaterReadWorks();
 
 private:
@@ -32,6 +39,7 @@ private:
     bool waitForDevices(int count);
     static bool inOrder(const QList<quint32> &seen, const QList<quint32> &wanted);
     int exitReports() const;
+    bool waitForEnd(enum_TagApply tag, int timeoutMs);
 
     QTemporaryDir m_dir;
     SimController *m_tr = nullptr;
@@ -261,6 +269,210 @@ void TestEndToEnd::readsSixteenPortController()
                            0x0200000B, 0x13120000, 0x08000000, 0x02000041, 0x02000039, 0x0200001E, 0x0200009E,
                            0x02000120}));
     QVERIFY(!seen.contains(0x02200000));
+}
+
+// An event loop, not a polling wait: chains of thousands of requests would
+// otherwise pay a sleep for every completion.
+bool TestEndToEnd::waitForEnd(enum_TagApply tag, int timeoutMs)
+{
+    auto ended = [this, tag] {
+        for (const ST_OperationRes &r : m_results) {
+            if (r.m_eTag == tag && !r.m_bRunning)
+                return true;
+        }
+        return false;
+    };
+    if (ended())
+        return true;
+    QEventLoop loop;
+    const QMetaObject::Connection done =
+        connect(m_adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, &loop,
+                [&loop, &ended](const ST_OperationRes &) {
+                    if (ended())
+                        loop.quit();
+                });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    disconnect(done);
+    return ended();
+}
+
+void TestEndToEnd::settersLandByteForByte()
+{
+    DeviceSendCardParas *set = read(m_tr->networkPortName(), 0);
+    QVERIFY(set);
+    SimEngine *engine = m_tr->engine();
+    auto templates = SimTemplateArea::install(engine, 0, 3);
+    engine->clearLog();
+    m_results.clear();
+    colorParas *color = set->m_pColorParas;
+    color->Contrast = 10;
+    color->Acutance = 20;
+    color->Saturation = 30;
+    color->Hue = -5;
+    m_adapter->setColor(set->m_deviceInfo, color);
+    QVERIFY(waitForEnd(TagApply_Color, 10000));
+    QCOMPARE(engine->memory(0, 0, 0, 0, 0x13050001, 6).toHex(), QByteArray("000a141efbff"));
+    // A template load polls the state until the controller has loaded it.
+    m_results.clear();
+    HardwareInteractBase::setTimeScale(0.05);
+    m_adapter->loadTemplate(set->m_deviceInfo, 2);
+    QVERIFY(waitForEnd(TagApply_LoadTemplate, 20000));
+    HardwareInteractBase::setTimeScale(1.0);
+    QVERIFY(m_results.last().m_bSuccess);
+    int stateReads = 0;
+    for (const SimFrame &f : engine->frames())
+        stateReads += (f.op == 0 && f.dest == 0 && f.address == 0x02200073) ? 1 : 0;
+    QCOMPARE(stateReads, 4);
+    QCOMPARE(templates->loads, 1);
+}
+
+void TestEndToEnd::backupRestoresIntoTheSecondController_data()
+{
+    QTest::addColumn<int>("sendBytes");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("whole system") << 1500 << 0;
+    QTest::newRow("receiving cards only") << 700 << 1;
+    QTest::newRow("sending card only") << 1025 << 2;
+}
+
+void TestEndToEnd::backupRestoresIntoTheSecondController()
+{
+    QFETCH(int, sendBytes);
+    QFETCH(int, mode);
+    QByteArray send(sendBytes, '\0');
+    for (int i = 0; i < send.size(); ++i)
+        send[i] = char(i * 7 + 3);
+    QByteArray card(100, '\0');
+    for (int i = 0; i < card.size(); ++i)
+        card[i] = char(0xA0 + i);
+    QByteArray region(4096 * 2, '\0');
+    for (int i = 0; i < region.size(); ++i)
+        region[i] = char(i / 3);
+    const quint16 model = SimTovelProfile::modelId(SimTovelProfile::Model::Tr498);
+    const QByteArray image = SimBackupArea::makeImage(model, send, {{0x05000010, card}, {0x04000000, region}});
+    SimEngine *engine = m_tr->engine();
+    auto source = SimBackupArea::install(engine, 0, image);
+    auto target = SimBackupArea::install(engine, 1, QByteArray());
+    source->busyPolls = 2;
+
+    // Backup of the first controller.
+    DeviceSendCardParas *set = read(m_tr->networkPortName(), 0);
+    QVERIFY(set);
+    HardwareInteractBase::setTimeScale(0.001);
+    engine->clearLog();
+    m_results.clear();
+    m_adapter->setOneKeyBackup(set->m_deviceInfo, true);
+    QVERIFY(waitForEnd(TagApply_OneKeyBackup, 30000));
+    HardwareInteractBase::setTimeScale(1.0);
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    const QString path = m_adapter->GetDeviceOper()->backupFilePath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray copy = file.readAll();
+    file.close();
+    QFile::remove(path);
+    QCOMPARE(copy, image);
+    QList<int> lengths;
+    for (const SimFrame &f : engine->frames()) {
+        if (f.op == 0 && f.address == 0x1A000101)
+            lengths.append(f.length);
+    }
+    const int body = image.size() - 256;
+    QCOMPARE(lengths.size(), (body + 511) / 512);
+    QCOMPARE(lengths.first(), 512);
+    QCOMPARE(lengths.last(), body % 512 ? body % 512 : 512);
+    QStringList progress;
+    for (const ST_OperationRes &r : m_results) {
+        if (r.m_bProgress)
+            progress.append(r.m_strMessage);
+    }
+    QCOMPARE(progress.last(), QStringLiteral("100"));
+    QCOMPARE(progress.first(), QString::number(768 * 100 / image.size()));
+
+    // Restore into the second controller of the port.
+    DeviceSendCardParas *second = read(m_tr->networkPortName(), 1);
+    QVERIFY(second);
+    second->m_pSystemParas->setBackupData(copy);
+    HardwareInteractBase::setTimeScale(0.001);
+    engine->clearLog();
+    m_results.clear();
+    m_adapter->restoreConfig(second->m_deviceInfo, mode);
+    const bool restored = waitForEnd(TagApply_RestoreConfig, 60000);
+    if (!restored) {
+        const QList<SimFrame> frames = engine->frames();
+        qWarning() << "frames" << frames.size() << "results" << m_results.size();
+        for (int i = qMax(0, frames.size() - 5); i < frames.size(); ++i)
+            qWarning() << QString::number(frames.at(i).address, 16) << frames.at(i).op << frames.at(i).length << frames.at(i).answered;
+        for (int i = qMax(0, m_results.size() - 3); i < m_results.size(); ++i)
+            qWarning() << m_results.at(i).m_eTag << m_results.at(i).m_strMessage << m_results.at(i).m_bRunning;
+    }
+    QVERIFY(restored);
+    HardwareInteractBase::setTimeScale(1.0);
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    QCOMPARE(target->restoreStarts, 1);
+    int regionWrites = 0;
+    for (const SimFrame &f : engine->frames()) {
+        QCOMPARE(int(f.dest), 1);
+        if (f.op == 1 && f.deviceType == 1 && (f.address & 0xFFFF0000) == 0x04000000)
+            ++regionWrites;
+    }
+    const bool cards = mode != 2;
+    const bool sender = mode != 1;
+    QCOMPARE(regionWrites, cards ? 4096 : 0);
+    if (cards) {
+        QCOMPARE(engine->memory(1, 1, 0, 0, 0x05000010, card.size()), card);
+        QCOMPARE(engine->memory(1, 1, 0, 0, 0x04000000, region.size()), region);
+    }
+    QCOMPARE(target->restoredHeader, sender ? image.left(256) : QByteArray());
+    QCOMPARE(target->restoredStream, sender ? send + image.mid(image.size() - 128, 64) : QByteArray());
+    QCOMPARE(target->finishWritten, sender);
+    QStringList progress2;
+    for (const ST_OperationRes &r : m_results) {
+        if (r.m_bProgress)
+            progress2.append(r.m_strMessage);
+    }
+    QCOMPARE(progress2.contains(QStringLiteral("finish")), sender);
+    QCOMPARE(progress2.last(), QStringLiteral("100"));
+}
+
+void TestEndToEnd::backupFailures_data()
+{
+    QTest::addColumn<char>("state");
+    QTest::addColumn<bool>("badSum");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no receiving card") << 'Y' << false << QStringLiteral("接收卡不存在");
+    QTest::newRow("hardware failed") << 'Z' << false << QStringLiteral("硬件备份过程出错");
+    QTest::newRow("sending section damaged") << 'X' << true << QStringLiteral("发送卡校验值错误");
+}
+
+void TestEndToEnd::backupFailures()
+{
+    QFETCH(char, state);
+    QFETCH(bool, badSum);
+    QFETCH(QString, message);
+    QByteArray image = SimBackupArea::makeImage(4359, QByteArray(600, 'a'), {{0x05000010, QByteArray(10, 'b')}});
+    if (badSum)
+        image[300] = char(image.at(300) + 1);
+    auto area = SimBackupArea::install(m_tr->engine(), 0, image);
+    area->finalState = state;
+    DeviceSendCardParas *set = read(m_tr->networkPortName(), 0);
+    QVERIFY(set);
+    const QStringList before = QDir::temp().entryList({QStringLiteral("QS13X-*")});
+    HardwareInteractBase::setTimeScale(0.001);
+    m_results.clear();
+    m_adapter->setOneKeyBackup(set->m_deviceInfo, true);
+    QVERIFY(waitForEnd(TagApply_OneKeyBackup, 30000));
+    HardwareInteractBase::setTimeScale(1.0);
+    int failures = 0;
+    for (const ST_OperationRes &r : m_results) {
+        if (!r.m_bSuccess) {
+            ++failures;
+            QCOMPARE(r.m_strMessage, message);
+        }
+    }
+    QCOMPARE(failures, 1);
+    QCOMPARE(QDir::temp().entryList({QStringLiteral("QS13X-*")}), before);
 }
 
 void TestEndToEnd::serverGoingAwayReportsOnceAndALaterReadWorks()
