@@ -2,13 +2,18 @@
 
 #include "adapter/devicedataadapter.h"
 
+DeviceDataAdapter *AdapterBrightnessWriter::adapter() const
+{
+    return m_adapter ? m_adapter : DeviceDataAdapter::getInstance();
+}
+
 void AdapterBrightnessWriter::setCurrentDevice(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
                                                const QList<CabinetInfo *> &cabinets)
 {
-    DeviceDataAdapter::getInstance()->setCurrentDevice(devices, ports, cabinets);
+    adapter()->setCurrentDevice(devices, ports, cabinets);
 }
 
 bool AdapterBrightnessWriter::sendGlobalBrightness(int value)
 {
-    return DeviceDataAdapter::getInstance()->sendGlobalBrightness(value);
+    return adapter()->sendGlobalBrightness(value);
 }
