@@ -509,8 +509,13 @@ void ScreenScene::addItemRotationCenter(QGraphicsItem *item)
         addItem(knob->getRotationLeverControl());
         knob->setZValue(centre->zValue());
         knob->getRotationLeverControl()->setZValue(centre->zValue() - 0.0001);
-        connect(this, &ScreenScene::signal_viewScaleChanged, centre, &RotationCenterControl::slot_setCurrScale,
-                Qt::UniqueConnection);
+        // Once per handle: a unique connection would scan every handle's
+        // connection on each add.
+        if (!m_scaleFollowers.contains(centre)) {
+            m_scaleFollowers.insert(centre);
+            connect(this, &ScreenScene::signal_viewScaleChanged, centre, &RotationCenterControl::slot_setCurrScale);
+            connect(centre, &QObject::destroyed, this, [this, centre] { m_scaleFollowers.remove(centre); });
+        }
         centre->slot_setCurrScale(m_scale);
         centre->setControlVisible(false);
     }

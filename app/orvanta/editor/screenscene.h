@@ -401,6 +401,7 @@ private:
     QTimer *m_beaconTimer = nullptr;
     int m_gridMargin = 20;
     bool m_undoIndexConnected = false;
+    QSet<const QObject *> m_scaleFollowers;
 
     // Pointer state.
     bool m_isMousePressed = false;
