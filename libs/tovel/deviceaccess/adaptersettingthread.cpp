@@ -195,6 +195,7 @@ bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSett
     case TagApply_Rename: d->changeDeviceName(setting.m_pPropertyParas); break;
     case TagApply_MirrorFlip: d->setMirrorFlip(setting.m_pMirrorFlipParas); break;
     case TagApply_TovelData: d->setTovelData(); break;
+    case TagApply_Update: d->apply_update(m_currentDeviceInfo); break;
     case TagApply_OneKeyBackup: d->setOneKeyBackup(b); break;
     case TagApply_RestoreConfig: d->restoreConfig(enumRestoreMode(v)); break;
     default:

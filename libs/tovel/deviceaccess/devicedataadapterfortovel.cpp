@@ -766,9 +766,8 @@ void DeviceDataAdapterForTovel::slot_compltedExcuteAdapter(const ST_AdapterSetti
         if (ok) {
             emit signal_NotifyCompletedApply(res);
             if (setting.m_eTagApply == TagApply_Update) {
-                // The device restarts after an update; reconnecting is the
-                // reconnect family's.
-                m_iReconnectCount = 0;
+                // The controllers restart after an update.
+                QTimer::singleShot(0, this, &DeviceDataAdapterForTovel::ReconnectDevice);
             }
         }
         templateParas *templates = m_pCurrentDeviceParas->m_pTemplateParas;

@@ -2,6 +2,7 @@
 
 #include "devicesendcardparas.h"
 #include "gsourceutils.h"
+#include "loadprogramacc.h"
 #include "sendcardaccessoredid.h"
 #include "toveldefs.h"
 
@@ -35,11 +36,17 @@ SendCardforTovelAccessor::SendCardforTovelAccessor(IOrvServerBaseProxy *proxy)
             &SendCardforTovelAccessor::signal_NotifyCompletedApply, Qt::DirectConnection);
     connect(m_pEDIDAccessor, &SendCardAccessorEDID::sig_compltedExcuteAdapterRollback, this,
             &SendCardforTovelAccessor::slot_edidRollbackFailed, Qt::DirectConnection);
+    m_pLoadProgramAcc = new loadProgramAcc(proxy);
+    connect(m_pLoadProgramAcc, &loadProgramAcc::signal_NotifyCompletedApply, this,
+            &SendCardforTovelAccessor::signal_NotifyCompletedApply, Qt::DirectConnection);
+    connect(m_pLoadProgramAcc, &loadProgramAcc::signal_CompletedUpdate, this,
+            &SendCardforTovelAccessor::slot_CompletedUpdate);
 }
 
 SendCardforTovelAccessor::~SendCardforTovelAccessor()
 {
     dropBackupFile();
+    delete m_pLoadProgramAcc;
     delete m_pEDIDAccessor;
 }
 
@@ -53,6 +60,8 @@ void SendCardforTovelAccessor::initSendSenderDevice(const DeviceBase &device)
 void SendCardforTovelAccessor::initSendApplyType(enum_TagApply tag)
 {
     m_eTagApply = tag;
+    if (m_pLoadProgramAcc)
+        m_pLoadProgramAcc->initTagApply(tag);
     if (m_pEDIDAccessor)
         m_pEDIDAccessor->initTagApply(tag);
 }
@@ -338,6 +347,57 @@ void SendCardforTovelAccessor::CompletedSaveAllParas(void *, PackageBase *packag
         finishOperation(true);
     else
         failReply(package, QString());
+}
+
+// ---------------------------------------------------------------------------
+// Firmware update
+
+void SendCardforTovelAccessor::apply_update(const DeviceBaseInfo &device)
+{
+    beginOperation(false);
+    if (!m_pLoadProgramAcc) {
+        fail(QString());
+        return;
+    }
+    m_bUpdating = true;
+    m_bUpdateStarting = true;
+    m_pLoadProgramAcc->SetDeviceInfoList(devicesOfModel(m_listDevice, device));
+    m_pLoadProgramAcc->update(m_pFirmwareParas ? m_pFirmwareParas->getPath() : QString());
+    m_bUpdateStarting = false;
+}
+
+QList<DeviceBaseInfo> SendCardforTovelAccessor::devicesOfModel(const QList<DeviceBaseInfo> &list,
+                                                               const DeviceBaseInfo &device)
+{
+    QList<DeviceBaseInfo> devices;
+    for (const DeviceBaseInfo &d : list) {
+        if (d.getDevModelID() == device.getDevModelID())
+            devices.append(d);
+    }
+    return devices;
+}
+
+void SendCardforTovelAccessor::apply_updateExit()
+{
+    if (m_pLoadProgramAcc && m_bUpdating)
+        m_pLoadProgramAcc->SetExitUpdate();
+}
+
+// A stop outside an update ends nothing and reports nothing.
+void SendCardforTovelAccessor::slot_CompletedUpdate(bool success)
+{
+    if (!m_bUpdating)
+        return;
+    m_bUpdating = false;
+    if (success) {
+        finishOperation(true);
+    } else if (m_bUpdateStarting) {
+        // A package the loader refuses is shown to the user, once.
+        NotifyCompletedApplyResult(m_eTagApply, tr("升级包无效"), false, false);
+        finishOperation(false);
+    } else {
+        fail(QString());
+    }
 }
 
 // ---------------------------------------------------------------------------

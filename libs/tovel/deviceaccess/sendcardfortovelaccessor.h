@@ -50,6 +50,7 @@ class ScalingParas;
 class PipParas;
 class SendCardAccessorEDID;
 class InputSourceParam;
+class loadProgramAcc;
 class ResultDataOfDeviceSender;
 
 // One program of a device model, from its capability description.
@@ -166,6 +167,13 @@ public:
     void setMirrorFlip(MirrorFlipParas *given);
     void loadTemplate(int index);
     bool pictureApply() const { return m_bPictureApply; }
+
+    // Firmware update of every device of the queued device's model.
+    void apply_update(const DeviceBaseInfo &device);
+    void apply_updateExit();
+    // The devices of the list with the model of `device`, in list order.
+    static QList<DeviceBaseInfo> devicesOfModel(const QList<DeviceBaseInfo> &list, const DeviceBaseInfo &device);
+    loadProgramAcc *loadProgram() const { return m_pLoadProgramAcc; }
 
     // One-key backup into a private temporary ".pbk" file, and restore.
     void setOneKeyBackup(bool start);
@@ -343,6 +351,7 @@ private slots:
     void slot_completedWriteEDIDinfos(void *sender, PackageBase *package);
     void slot_completedWriteDataBits(void *sender, PackageBase *package);
 
+    void slot_CompletedUpdate(bool success);
     void slot_completedReadOneKeyBackup(void *sender, PackageBase *package);
     void slot_completedBackupFinishFlag(void *sender, PackageBase *package);
     void slot_completedBackupFileHeader(void *sender, PackageBase *package);
@@ -588,6 +597,10 @@ private:
     int m_eVideoSourceInput = 0;
     QTimer *m_pSplicesTimer = nullptr;
     QByteArray m_byteRenameImage;
+
+    loadProgramAcc *m_pLoadProgramAcc = nullptr;
+    bool m_bUpdating = false;
+    bool m_bUpdateStarting = false;
 
     // Backup and restore.
     QFile *m_backupFile = nullptr;

@@ -1,0 +1,84 @@
+#include "loadprogramacc.h"
+
+#include "kloadprogram.h"
+
+#include <QCoreApplication>
+
+namespace Tovel {
+
+namespace {
+struct FirmwareTr
+{
+    Q_DECLARE_TR_FUNCTIONS(loadProgramAcc)
+};
+} // namespace
+
+loadProgramAcc::loadProgramAcc(IOrvServerBaseProxy *proxy) : m_pLoader(new KV::Load::KLoadprogram(proxy))
+{
+    connect(m_pLoader, &KV::Load::KLoadprogram::signal_upDatePercent, this, &loadProgramAcc::upDatePercent);
+    connect(m_pLoader, &KV::Load::KLoadprogram::signal_upDataResult, this, &loadProgramAcc::signal_CompletedUpdate);
+}
+
+loadProgramAcc::~loadProgramAcc()
+{
+    delete m_pLoader;
+}
+
+QList<KV::KCDEFINE::load_DeviceBase> loadProgramAcc::deviceRows(const QList<DeviceBaseInfo> &devices)
+{
+    QList<KV::KCDEFINE::load_DeviceBase> rows;
+    for (const DeviceBaseInfo &device : devices) {
+        KV::KCDEFINE::load_DeviceBase row;
+        row.senderIndex = quint8(device.getDeviceID());
+        row.portIndex = device.getPortCount();
+        row.scanBoardIndex = 0xFFFF;
+        row.commPort = device.getCommPortName();
+        row.modelId = device.getDevModelID();
+        rows.append(row);
+    }
+    return rows;
+}
+
+void loadProgramAcc::SetDeviceInfoList(const QList<DeviceBaseInfo> &devices)
+{
+    m_pLoader->setUpdataDevList(deviceRows(devices));
+}
+
+int loadProgramAcc::update(const QString &folder)
+{
+    const int code = m_pLoader->update(folder);
+    if (code == 4)
+        return 0;
+    // One report of a failed start: the driver's end carries it.
+    emit signal_CompletedUpdate(false);
+    return 1;
+}
+
+void loadProgramAcc::SetExitUpdate()
+{
+    m_pLoader->exitLoad(true);
+}
+
+QString loadProgramAcc::progressText(const KV::KCDEFINE::st_updataProcess &process)
+{
+    const QString percent = QStringLiteral("%1").arg(int(process.percent), 3, 10, QLatin1Char(' '));
+    const QString tail = QStringLiteral("%1% (%2/%3)").arg(percent).arg(process.currentFileIndex + 1).arg(
+        process.fileCount);
+    const QString progress = FirmwareTr::tr("当前更新进度：");
+    if (process.isBroadcast)
+        return FirmwareTr::tr("正在升级") + QLatin1Char(' ') + progress + QLatin1Char(' ') + tail;
+    const QString device = QStringLiteral("%1").arg(process.deviceIndex + 1, 2, 10, QLatin1Char('0'));
+    return FirmwareTr::tr("正在升级设备：") + QLatin1Char(' ') + device + QLatin1Char(' ') + progress
+           + QLatin1Char(' ') + tail;
+}
+
+void loadProgramAcc::upDatePercent(KV::KCDEFINE::st_updataProcess process)
+{
+    ST_OperationRes res;
+    res.m_eTag = m_eTagApply;
+    res.m_bSuccess = res.m_bRunning = res.m_bQuiet = res.m_bProgress = true;
+    res.m_strMessage = progressText(process);
+    emit signal_NotifyCompletedApply(res);
+}
+
+} // namespace Tovel

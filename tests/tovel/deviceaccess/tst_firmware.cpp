@@ -1,0 +1,98 @@
+#include "loadprogramacc.h"
+#include "tovelrig.h"
+
+#include "hardwareinteractbase.h"
+
+#include <QtTest>
+
+using namespace Tovel;
+using namespace TovelTest;
+
+// The plug-in's firmware update through the real program loader.
+class TestFirmware : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowsOfTheQueuedModel();
+    void progressTexts_data();
+    void progressTexts();
+    void folderWithoutDescriptionFailsOnce();
+};
+
+void TestFirmware::rowsOfTheQueuedModel()
+{
+    const QList<DeviceBaseInfo> list{DeviceBaseInfo(4359, "P", 0, true, 4), DeviceBaseInfo(4097, "Q", 0, true, 16),
+                                     DeviceBaseInfo(4359, "P", 1, true, 4)};
+    const QList<DeviceBaseInfo> chosen = SendCardforTovelAccessor::devicesOfModel(list, list.at(2));
+    const QList<KV::KCDEFINE::load_DeviceBase> rows = loadProgramAcc::deviceRows(chosen);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(int(rows.at(0).senderIndex), 0);
+    QCOMPARE(int(rows.at(1).senderIndex), 1);
+    QCOMPARE(int(rows.at(0).portIndex), 4); // the port count
+    QCOMPARE(int(rows.at(0).scanBoardIndex), 0xFFFF);
+    QCOMPARE(rows.at(0).commPort, QStringLiteral("P"));
+    QCOMPARE(rows.at(1).modelId, 4359);
+}
+
+void TestFirmware::progressTexts_data()
+{
+    QTest::addColumn<bool>("wholePort");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one device") << false << 7.9
+                                << QStringLiteral("正在升级设备： 01 当前更新进度：   7% (2/3)");
+    QTest::newRow("whole port") << true << 100.0 << QStringLiteral("正在升级 当前更新进度： 100% (2/3)");
+}
+
+void TestFirmware::progressTexts()
+{
+    QFETCH(bool, wholePort);
+    QFETCH(double, percent);
+    QFETCH(QString, text);
+    KV::KCDEFINE::st_updataProcess p;
+    p.fileCount = 3;
+    p.currentFileIndex = 1;
+    p.percent = percent;
+    p.isBroadcast = wholePort;
+    p.deviceIndex = 0;
+    QCOMPARE(loadProgramAcc::progressText(p), text);
+}
+
+void TestFirmware::folderWithoutDescriptionFailsOnce()
+{
+    QTemporaryDir folder;
+    QFile other(folder.filePath(QStringLiteral("readme.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("x");
+    other.close();
+    FakeLinkProxy proxy;
+    proxy.start();
+    setTable(proxy, "P", 4359, 1);
+    SendCardforTovelAccessor driver(&proxy);
+    DeviceSendCardParas set(DeviceBaseInfo(4359, "P", 0, true, 4), false);
+    set.m_pFirmwareParas->m_strPath = folder.path();
+    driver.takeDeviceParas(&set);
+    driver.initSendApplyType(TagApply_Update);
+    QList<bool> ends;
+    QList<ST_OperationRes> results;
+    connect(&driver, &SendCardforTovelAccessor::sig_compltedExcuteAdapter, this,
+            [&ends](enum_TagApply, bool ok) { ends.append(ok); });
+    connect(&driver, &SendCardforTovelAccessor::signal_NotifyCompletedApply, this,
+            [&results](const ST_OperationRes &r) { results.append(r); });
+    driver.apply_update(set.m_deviceInfo);
+    QTRY_COMPARE(ends.size(), 1);
+    QCOMPARE(ends.first(), false);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().m_eTag, TagApply_Update);
+    QVERIFY(!results.first().m_bSuccess);
+    QVERIFY(!results.first().m_bQuiet);
+    QCOMPARE(results.first().m_strMessage, QStringLiteral("升级包无效"));
+    // A stop outside an update reports nothing.
+    driver.apply_updateExit();
+    QTest::qWait(50);
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(results.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestFirmware)
+#include "tst_firmware.moc"
