@@ -217,4 +217,5 @@ private:
     PluginStarter m_startPlugin;
     // The drawer item whose settings button asked for the plug-in.
     QPointer<DrawerItem> m_settingsItem;
+    bool m_settingsOnline = false;
 };

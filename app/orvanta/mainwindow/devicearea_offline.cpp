@@ -381,9 +381,10 @@ void MainWindowDevices::on_curDeviceSettings(DrawerItem *item)
         return d->getCommPortName() == device->getCommPortName();
     }));
     const QString descriptor = traserferDeviceBase(device, count);
-    // The flag alone: the window's controls stay as they are.
-    m_online = online;
+    // The plug-in opens in the device's own mode; the window's mode, which
+    // decides the drawer's rows, stays as it is.
     m_settingsItem = item;
+    m_settingsOnline = online;
     startDeviceBaseOfSender(descriptor);
 }
 
@@ -406,9 +407,9 @@ void MainWindowDevices::startDeviceBaseOfSender(const QString &descriptor)
         }
     }
     if (m_startPlugin)
-        m_startPlugin(library, arguments, m_online, width, height);
+        m_startPlugin(library, arguments, m_settingsOnline, width, height);
     else
-        StartPlugApp::GetInstance()->StartTovel(library, arguments, m_online, width, height, m_window, false);
+        StartPlugApp::GetInstance()->StartTovel(library, arguments, m_settingsOnline, width, height, m_window, false);
 }
 
 void MainWindowDevices::setHotBackPortInfo()

@@ -591,12 +591,23 @@ void TestDeviceArea::handOverChecksSupportAndWritesTheIni()
     QCOMPARE(ini.value(QStringLiteral("Device")).toString(), descriptor);
     QVERIFY(MainWindowDevices::deviceUpdateIniPath().startsWith(m_home.path()));
 
+    // An offline device of an online project: the plug-in opens offline and
+    // the drawer keeps the rows of the window's mode.
+    m_window->setUiVisible(true);
+    m_devices->on_curDeviceSettings(item(0));
+    QCOMPARE(starts.size(), 2);
+    QVERIFY(!starts.last().online);
+    QVERIFY(m_devices->isOnline());
+    m_devices->setHotBackPortInfo();
+    QVERIFY(qobject_cast<DrawerItemContent *>(item(0)->getItem()));
+    m_window->setUiVisible(false);
+
     // Offline settings of a model that does not support them: the warning.
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_devices->on_curDeviceSettings(item(4));
     QCOMPARE(answer.texts, QStringList{QStringLiteral("Tovel不支持当前设备的离线设置!")});
-    QCOMPARE(starts.size(), 1);
+    QCOMPARE(starts.size(), 2);
 }
 
 void TestDeviceArea::hotBackupPorts()
