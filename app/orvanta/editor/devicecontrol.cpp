@@ -16,7 +16,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
-#include <QIcon>
 #include <QtMath>
 
 namespace {
@@ -53,51 +52,6 @@ QList<CabinetInfo *> recordsOf(const QList<QGraphicsItem *> &items)
 }
 
 } // namespace
-
-DeviceBtnItem::DeviceBtnItem(QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-{
-    setAcceptHoverEvents(true);
-}
-
-QRectF DeviceBtnItem::boundingRect() const
-{
-    return QRectF(0, 0, m_side / m_scale, m_side / m_scale);
-}
-
-void DeviceBtnItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
-    const QIcon icon(m_images[0]);
-    if (icon.isNull())
-        painter->drawRect(boundingRect());
-    else
-        icon.paint(painter, boundingRect().toRect());
-}
-
-void DeviceBtnItem::setDeviceBtnItemImg(const QString &normal, const QString &hover, const QString &pressed)
-{
-    m_images[0] = normal;
-    m_images[1] = hover;
-    m_images[2] = pressed;
-    update();
-}
-
-void DeviceBtnItem::setCurrentScale(double scale)
-{
-    prepareGeometryChange();
-    m_scale = scale > 0 ? scale : 1.0;
-}
-
-void DeviceBtnItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    event->accept();
-}
-
-void DeviceBtnItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (boundingRect().contains(event->pos()))
-        emit signal_itemClicked();
-}
 
 DeviceControl::DeviceControl(unsigned short index, DeviceBaseInfo *device, const QString &name)
     : m_index(index), m_name(name)

@@ -2,6 +2,8 @@
 
 #include "editortypes.h"
 
+#include "mainwindow/tabs/devicebtnitem.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
@@ -9,31 +11,6 @@
 class DeviceBaseInfo;
 class QGraphicsLineItem;
 class QGraphicsTextItem;
-
-// The operate button of a device frame: three pictures and a click.
-class DeviceBtnItem : public QGraphicsObject
-{
-    Q_OBJECT
-public:
-    explicit DeviceBtnItem(QGraphicsItem *parent = nullptr);
-    int type() const override { return EditorItem::DeviceBtn; }
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    void setDeviceBtnItemImg(const QString &normal, const QString &hover, const QString &pressed);
-    void setCurrentScale(double scale);
-
-signals:
-    void signal_itemClicked();
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-
-private:
-    QString m_images[3];
-    double m_scale = 1.0;
-    double m_side = 20;
-};
 
 // The dashed frame around the cabinets of one sending card on a screen.
 class DeviceControl : public QGraphicsObject
