@@ -1,6 +1,8 @@
 #include "tovelrig.h"
 
+#include "edidcodec.h"
 #include "gsourceutils.h"
+#include "sendcardaccessoredid.h"
 
 #include "hardwareinteractbase.h"
 
@@ -33,6 +35,9 @@ private slots:
     void sourceSwitch_data();
     void sourceSwitch();
     void offsetsGoToTheDeviceGiven();
+    void edidWrite_data();
+    void edidWrite();
+    void fourKBlockInHundredths();
 
 private:
     DeviceCapability *capability(bool tr, int model = 4359);
@@ -459,6 +464,104 @@ void TestSetters::offsetsGoToTheDeviceGiven()
     // Direct writes end no operation and report nothing.
     QVERIFY(m_ends.isEmpty());
     QVERIFY(m_results.isEmpty());
+}
+
+void TestSetters::edidWrite_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<int>("splices");
+    QTest::addColumn<bool>("spliceFails");
+    QTest::addColumn<QList<quint32>>("order");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("one input") << 1 << 0 << false
+                               << QList<quint32>{0x020001A5, 0x08000000, 0x020001A5, 0x08000000, 0x03100109}
+                               << true;
+    QTest::newRow("two inputs spliced") << 2 << 168 << false
+                                        << QList<quint32>{0x020001A6, 0x020001A5, 0x08000000, 0x020001A5, 0x08000000,
+                                                          0x020001A5, 0x08000000, 0x020001A5, 0x08000000,
+                                                          0x03100109}
+                                        << true;
+    QTest::newRow("two inputs, not spliced") << 2 << 0 << false
+                                             << QList<quint32>{0x02000178, 0x020001A6, 0x020001A5, 0x08000000,
+                                                               0x020001A5, 0x08000000, 0x03100109}
+                                             << true;
+    QTest::newRow("failed splice write") << 2 << 168 << true << QList<quint32>{0x020001A6} << false;
+}
+
+void TestSetters::edidWrite()
+{
+    QFETCH(int, ports);
+    QFETCH(int, splices);
+    QFETCH(bool, spliceFails);
+    QFETCH(QList<quint32>, order);
+    QFETCH(bool, ok);
+    m_set->m_pCapability->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), ports, 0, 1});
+    auto *param = new InputSourceParam;
+    param->setParent(m_set->m_pInputParas);
+    param->m_iSplices = splices;
+    param->m_iDataBits = 120;
+    m_set->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), param);
+    // The device's EDID: 1080p60 timing with its blanking.
+    QByteArray edid(256, '\0');
+    EdidTiming t;
+    t.pixelClock = 14850;
+    t.hActive = 1920;
+    t.hBlank = 280;
+    t.vActive = 1080;
+    t.vBlank = 45;
+    QVERIFY(encodeFirstTiming(edid, t));
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender("P", 0), 0x08000000, edid);
+    if (spliceFails)
+        m_proxy->failWhen(FakeLinkProxy::addressIs(0x020001A6), CommResults::timeout, PackageResults::timeOut);
+    m_driver->edidAccessor()->initDeviceParasData(m_set);
+    m_driver->initSendApplyType(TagApply_SetInputParas);
+    m_driver->setInputParas(16);
+    QVERIFY(QTest::qWaitFor([this] { return !m_ends.isEmpty(); }, 5000));
+    QCOMPARE(m_ends, QList<bool>{ok});
+    QList<quint32> seen;
+    QByteArray selects;
+    QByteArray written;
+    for (const FakeRequest &r : m_proxy->requests()) {
+        seen.append(r.address);
+        if (r.write && r.address == 0x020001A5)
+            selects.append(r.data);
+        if (r.write && r.address == 0x08000000)
+            written = r.data;
+    }
+    QCOMPARE(seen, order);
+    if (!ok)
+        return;
+    QCOMPARE(selects.toHex(), QByteArray(ports == 2 && splices == 168 ? "11111212" : "1010"));
+    // The timing under the sub-port's key, with the device's blanking.
+    const int key = ports >= 2 ? 17 : 16;
+    InputSourceEDIDParam *timing = param->m_mapEDID.value(enumVideoSource(key));
+    QVERIFY(timing);
+    QCOMPARE(timing->ValHTotal, 2200);
+    QCOMPARE(timing->ValVTotal, 1125);
+    QCOMPARE(written.mid(54, 2).toHex(), QByteArray("023a"));
+    int sum = 0;
+    for (int i = 0; i < 128; ++i)
+        sum += quint8(written.at(i));
+    QCOMPARE(sum % 256, 0);
+    QCOMPARE(m_proxy->requests().last().data.toHex(), QByteArray("78"));
+}
+
+void TestSetters::fourKBlockInHundredths()
+{
+    InputSourceParam param;
+    param.m_iTotalWidth = 3840;
+    param.m_iTotalHeight = 2160;
+    param.m_iSplices = 168;
+    for (int i = 0; i < 4; ++i) {
+        param.m_listChannelRect.append(QRect(1920 * (i % 2), 1080 * (i / 2), 1920, 1080));
+        param.m_listChannelRate.append(60);
+    }
+    const QByteArray b = SendCardAccessorEDID::From4KInfoToBytes(param);
+    QCOMPARE(b.size(), 47);
+    QCOMPARE(b.left(4).toHex(), QByteArray("000f7008"));
+    QCOMPARE(b.mid(14, 10).toHex(), QByteArray("80070000800738047017")); // channel 1, 60 Hz as 6000
+    QCOMPARE(quint8(b.at(44)), quint8(168));
+    QCOMPARE(b.right(2), QByteArray(2, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestSetters)
