@@ -2,6 +2,9 @@
 #include "startup/adapterdevicelink.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "cabinetlib/createprojectform.h"
+#include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
 
@@ -9,6 +12,7 @@
 #include "orvantadefines.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
+#include "signalfiles.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -55,13 +59,19 @@ int main(int argc, char *argv[])
     const int count = QCoreApplication::arguments().size();
     closeModalBoxesAfter();
 
+    // Hardware writes pause the monitoring server through its signalling file.
+    MonitorPause::instance().setWriter([](const QString &text) {
+        return MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), text);
+    });
     AdapterDeviceLink deviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(&deviceLink);
-    // The areas behind the start page. The new-project wizard is not
-    // connected yet: the start page says so when asked.
+    // The areas behind the start page.
     StartPageHooks hooks;
+    hooks.createProjectForm = &CreateProjectForm::createForStartPage;
     hooks.mainWindow = [](ScreenInfPublisher *publisher, AppGuider *page) -> MainWindowInterface * {
         auto *window = new MainWindow(publisher);
+        // The device area is a child of the window.
+        window->setDeviceArea(new MainWindowDevices(window, DeviceDataAdapter::getInstance(), publisher));
         connectStartPage(window, page);
         return window;
     };
