@@ -122,6 +122,10 @@ void initTovelFile()
 
 bool isexistFile(const QString &path)
 {
+    // A missing folder one level up is made; deeper ones are not.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.dir().exists())
+        QDir().mkdir(info.absolutePath());
     // Written through the signalling library: never through a planted link.
     return SignalFiles::writeText(path, QString());
 }
