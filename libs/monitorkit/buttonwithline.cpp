@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 ButtonWithLine::ButtonWithLine(QWidget *parent)
     : QFrame(parent)
