@@ -39,7 +39,7 @@ FormMain::~FormMain()
 QString FormMain::connectLine(const KivoServer::ConnectEquipmentEventArgs &args)
 {
     return QStringLiteral("name:") + args.portName() + QStringLiteral("   ID:") + QString::number(args.moduleID())
-           + QStringLiteral("   个数:") + QString::number(args.equipTypeCount()) + QStringLiteral("   SN:")
+           + tr("   个数:") + QString::number(args.equipTypeCount()) + QStringLiteral("   SN:")
            + args.firstSenderSN() + QLatin1Char('\n');
 }
 
