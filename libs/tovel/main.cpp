@@ -1,0 +1,59 @@
+// The controller plug-in as a program of its own: one instance per user.
+
+#include "initsystemcfgfile.h"
+#include "singleinstance.h"
+#include "tovelcmdparser.h"
+#include "tovelmainwindow.h"
+#include "tovelstart.h"
+
+#include <QApplication>
+#include <QDebug>
+
+int main(int argc, char *argv[])
+{
+    using namespace Tovel;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tovel"));
+
+    SingleInstance instance(QStringLiteral("THISISTOVEL"));
+    if (!instance.tryRun()) {
+        // The running one has been sent "raise_window_noop".
+        TOVEL_LOG(LOG_LEVEL_0, "raise_window_noop");
+        return 0;
+    }
+    // Other programs stop this one through its single-instance channel.
+    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit);
+    if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
+        qDebug() << "初始化日志文件失败！";
+        return 1;
+    }
+    logStartArguments(QCoreApplication::arguments());
+
+    TovelCmdParser parser;
+    QList<DeviceBaseInfo> devices;
+    const bool standAlone = parser.findCmdLineSwitch(QStringLiteral("-sender"), devices);
+    if (standAlone)
+        TOVEL_LOG(LOG_LEVEL_0, "获取设备信息失败!");
+
+    auto *window = new TovelMainWindow(devices, standAlone, nullptr);
+    window->setAppCur(&app);
+    // Online or offline buttons, as the plug-in road shows them.
+    window->updateWidgetUI();
+    InitSystemCfgFile cfg;
+    QObject::connect(&cfg, &InitSystemCfgFile::signalNotifyChangeLanguage, window,
+                     &TovelMainWindow::slot_languageChanged);
+    QObject::connect(window, &TovelMainWindow::signal_notifyWriteLanguageIni, &cfg,
+                     &InitSystemCfgFile::slot_WriteCurNewLanguage);
+    QObject::connect(&cfg, &InitSystemCfgFile::signalNotifyDeviceAdd, window, &TovelMainWindow::slot_NotifyDeviceAdd);
+    if (cfg.LoadIni()) {
+        QObject::connect(&instance, &SingleInstance::messageReceived, window, [window](const QString &) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+            window->activateWindow();
+        });
+        window->show();
+    }
+    const int result = app.exec();
+    delete window;
+    return result;
+}

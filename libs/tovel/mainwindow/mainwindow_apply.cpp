@@ -1,0 +1,157 @@
+#include "mainwindow.h"
+
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
+#include "tovelmainwindow.h"
+#include "usertrace.h"
+
+#include <QDebug>
+
+// Apply results: the progress dialog, the message box at the end, the trace
+// line and the status bar, per operation tag.
+namespace Tovel {
+
+namespace {
+QString progressText(enum_TagApply tag, const QString &title)
+{
+    if (int(tag) < 0 || int(tag) > TagApply_MirrorFlip)
+        return QString();
+    return MainWindow::tr("正在") + title + MainWindow::tr("，请稍候。");
+}
+
+QString tagTitle(enum_TagApply tag)
+{
+    if (int(tag) < 0 || int(tag) > TagApply_RestoreConfig)
+        return QString();
+    return ApplyTr::title(tag);
+}
+} // namespace
+
+bool MainWindow::windowVisible() const
+{
+    return m_pTopWindow && !m_pTopWindow->isHidden() && !m_pTopWindow->isMinimized();
+}
+
+void MainWindow::showProcessing()
+{
+    if (m_pProcessingDialog && windowVisible() && !m_pProcessingDialog->isVisible())
+        m_pProcessingDialog->showNormal();
+}
+
+void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
+{
+    m_lastOperationRes = res;
+    const enum_TagApply tag = res.m_eTag;
+    QString suffix;
+    if (!res.m_bSuccess)
+        suffix = QStringLiteral("-") + tr("失败");
+    else if (!res.m_bRunning)
+        suffix = QStringLiteral("-") + tr("成功");
+
+    const QString title = tagTitle(tag);
+    if (title.isEmpty())
+        return;
+    const QString progress = progressText(tag, title);
+    Dialog_Processing *dialog = m_pProcessingDialog;
+
+    if (res.m_bRunning) {
+        switch (tag) {
+        case TagApply_DisplayControl:
+        case TagApply_Threshold:
+        case TagApply_SelfTest:
+        case TagApply_SelfTestOther:
+            if (dialog) {
+                dialog->hide();
+                if (!res.m_bQuiet)
+                    CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
+                                                        tr("确定"));
+            }
+            break;
+        case TagApply_OneKeyBackup:
+        case TagApply_RestoreConfig:
+            if (dialog)
+                dialog->hide();
+            if (tag == TagApply_RestoreConfig)
+                emit signal_updateRestoreUI(res.m_strMessage);
+            else
+                emit signal_updateBackupUI(res.m_strMessage);
+            return;
+        case TagApply_Save:
+            if (dialog) {
+                dialog->setTextLabelValue(tr("参数正在固化到硬件，请稍候。"), false);
+                if (windowVisible())
+                    showProcessing();
+                else
+                    dialog->hide();
+                dialog->setCloseButtonVisible(false);
+            }
+            break;
+        default:
+            if (!dialog)
+                break;
+            if (!res.m_bProgress) {
+                dialog->setTextLabelValue(progress, false);
+                showProcessing();
+                dialog->setCloseButtonVisible(false);
+                break;
+            }
+            if (!dialog->isVisible())
+                break;
+            {
+                QString text = title;
+                QString info = res.m_strMessage;
+                if (!info.isEmpty())
+                    text += tr("，");
+                if (tag == TagApply_Update) {
+                    text.clear();
+                    const QStringList words = info.split(QLatin1Char(' '));
+                    info.clear();
+                    for (const QString &word : words) {
+                        info += QLatin1Char(' ');
+                        if (word == QStringLiteral("正在升级设备："))
+                            info += tr("正在升级设备：");
+                        else if (word == QStringLiteral("正在升级"))
+                            info += tr("正在升级");
+                        else if (word == QStringLiteral("当前更新进度："))
+                            info += tr("，") + tr("当前更新进度：");
+                        else
+                            info += word;
+                    }
+                }
+                text += info;
+                dialog->setTextLabelValue(text + tr("，请稍候。"), false);
+                dialog->setCloseButtonVisible(true);
+                if (windowVisible())
+                    showProcessing();
+                else
+                    dialog->hide();
+            }
+            return;
+        }
+    } else if (dialog) {
+        dialog->hide();
+        if (!res.m_bQuiet) {
+            qDebug() << "提示" << title << res.m_strMessage << "...";
+            CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
+                                                tr("确定"));
+        }
+    }
+
+    if (!res.m_bSuccess) {
+        if (tag == TagApply_RestoreConfig)
+            emit signal_updateRestoreUI(QStringLiteral("-1"));
+        else if (tag == TagApply_OneKeyBackup)
+            emit signal_updateBackupUI(QStringLiteral("-1"));
+    }
+
+    QString trace = res.m_bRunning ? QString(tr("正在") + title + suffix) : QString(title + suffix);
+    if (!res.m_strMessage.isEmpty()) {
+        trace += QStringLiteral("-") + res.m_strMessage;
+        if (!res.m_bSuccess && !res.m_strDevice.isEmpty())
+            trace += QStringLiteral("-") + tr("当前设备：") + res.m_strDevice;
+    }
+    GUserDataLogUtils::uploadUserTraceInfo(trace, QString(), QString());
+    GUserDataLogUtils::uploadUserResultTraceInfo(trace, !res.m_bSuccess);
+}
+
+} // namespace Tovel

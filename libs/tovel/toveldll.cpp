@@ -1,0 +1,121 @@
+// The five C functions through which the main program drives the plug-in.
+
+#include "initsystemcfgfile.h"
+#include "mainwindow.h"
+#include "tovelcmdparser.h"
+#include "toveldefs.h"
+#include "tovelmainwindow.h"
+#include "tovelplugin.h"
+#include "tovelstart.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+
+#define TOVEL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+QPointer<Tovel::TovelMainWindow> g_pWindow;
+bool g_bIsOpen = false;
+// Lives as long as the library is loaded.
+Tovel::InitSystemCfgFile cfg;
+} // namespace
+
+TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, QWidget *parent, bool hidden,
+                              double screenWidth, double screenHeight)
+{
+    using namespace Tovel;
+    DEVICE_ISONLINE = isOnline;
+    SCREEN_WIDTH = screenWidth;
+    SCREEN_HEIGHT = screenHeight;
+    qDebug() << "Tovel-QApplication::applicationDirPath()" << QCoreApplication::applicationDirPath();
+    if (argc < 2 || argc != argv.size()) {
+        Loger::GetLoger().WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, "TovelMainDll入参数非法,个数:%d", argc);
+        return -1;
+    }
+    if (!Loger::GetLoger().InitLogInfo(startupLogConfig())) {
+        qDebug() << "初始化日志文件失败！";
+        g_bIsOpen = false;
+        return -1;
+    }
+    logStartArguments(argv);
+
+    TovelCmdParser parser;
+    QList<DeviceBaseInfo> devices;
+    const bool standAlone = parser.findCmdLineSwitchArgs(QStringLiteral("-sender"), devices, argv);
+    qDebug() << "findCmdLineSwitchArgs 返回值:" << (standAlone ? "true" : "false");
+    if (standAlone)
+        TOVEL_LOG(LOG_LEVEL_0, "获取设备信息失败!");
+
+    if (g_pWindow) {
+        // A second call of one load: the earlier window goes first.
+        delete g_pWindow;
+    }
+    g_pWindow = new TovelMainWindow(devices, standAlone, parent);
+    g_pWindow->updateWidgetUI();
+    Qt::WindowFlags flags = g_pWindow->windowFlags();
+    flags &= ~(Qt::WindowFullscreenButtonHint | Qt::WindowMinMaxButtonsHint);
+    flags |= Qt::CustomizeWindowHint;
+    g_pWindow->setWindowFlags(flags);
+
+    QObject::connect(&cfg, &InitSystemCfgFile::signalNotifyChangeLanguage, g_pWindow.data(),
+                     &TovelMainWindow::slot_languageChanged, Qt::UniqueConnection);
+    QObject::connect(g_pWindow.data(), &TovelMainWindow::signal_notifyWriteLanguageIni, &cfg,
+                     &InitSystemCfgFile::slot_WriteCurNewLanguage, Qt::UniqueConnection);
+    QObject::connect(&cfg, &InitSystemCfgFile::signalNotifyDeviceAdd, g_pWindow.data(),
+                     &TovelMainWindow::slot_NotifyDeviceAdd, Qt::UniqueConnection);
+
+    if (cfg.LoadIni()) {
+        if (!hidden)
+            g_pWindow->show();
+        g_bIsOpen = true;
+        return 0;
+    }
+    g_bIsOpen = false;
+    g_pWindow->close();
+    delete g_pWindow;
+    return -1;
+}
+
+TOVEL_EXPORT void SetBaseInfoList(bool isOnline, QWidget *parent, double screenWidth, double screenHeight)
+{
+    Tovel::DEVICE_ISONLINE = isOnline;
+    Tovel::SCREEN_WIDTH = screenWidth;
+    Tovel::SCREEN_HEIGHT = screenHeight;
+    if (!g_pWindow) {
+        g_bIsOpen = false;
+        return;
+    }
+    const Qt::WindowFlags flags = g_pWindow->windowFlags() | Qt::WindowMinMaxButtonsHint;
+    g_pWindow->setParent(parent, flags);
+    g_pWindow->updateWidgetUI();
+}
+
+TOVEL_EXPORT bool TovelWindowIsOpen()
+{
+    return g_bIsOpen;
+}
+
+TOVEL_EXPORT void SetTovelWindowActiveShow()
+{
+    if (!g_pWindow)
+        return;
+    g_pWindow->activateWindow();
+    g_pWindow->raise();
+    g_pWindow->showWindowMaximized();
+}
+
+TOVEL_EXPORT void Release()
+{
+    g_bIsOpen = false;
+    if (!g_pWindow)
+        return;
+    g_pWindow->close();
+    delete g_pWindow;
+}
+
+// The signatures the main program binds.
+static_assert(std::is_same<decltype(&TovelMainDll), TovelMainDllFn>::value, "TovelMainDll signature");
+static_assert(std::is_same<decltype(&SetBaseInfoList), SetBaseInfoListFn>::value, "SetBaseInfoList signature");
+static_assert(std::is_same<decltype(&TovelWindowIsOpen), TovelWindowIsOpenFn>::value, "TovelWindowIsOpen signature");
+static_assert(std::is_same<decltype(&Release), ReleaseFn>::value, "Release signature");

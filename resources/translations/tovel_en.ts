@@ -1,0 +1,853 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>ApplyTr</name>
+    <message>
+        <source>设置颜色</source>
+        <translation>Set colour</translation>
+    </message>
+    <message>
+        <source>设置通讯参数</source>
+        <translation>Set communication parameters</translation>
+    </message>
+    <message>
+        <source>切换主通道源</source>
+        <translation>Switch main-channel source</translation>
+    </message>
+    <message>
+        <source>切换副通道源</source>
+        <translation>Switch sub-channel source</translation>
+    </message>
+    <message>
+        <source>设置显示模式</source>
+        <translation>Set display mode</translation>
+    </message>
+    <message>
+        <source>加载模板</source>
+        <translation>Load template</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>删除模板</source>
+        <translation>Delete template</translation>
+    </message>
+    <message>
+        <source>设置监控阈值</source>
+        <translation>Set monitoring thresholds</translation>
+    </message>
+    <message>
+        <source>设置Fn1按键指向的功能</source>
+        <translation>Set the function of the Fn1 key</translation>
+    </message>
+    <message>
+        <source>设置备份源</source>
+        <translation>Set backup source</translation>
+    </message>
+    <message>
+        <source>设置ADC校准</source>
+        <translation>Set ADC calibration</translation>
+    </message>
+    <message>
+        <source>设置VGA自动调整</source>
+        <translation>Set VGA auto adjust</translation>
+    </message>
+    <message>
+        <source>设置去隔行</source>
+        <translation>Set de-interlace</translation>
+    </message>
+    <message>
+        <source>设置智能灰阶</source>
+        <translation>Set smart grey scale</translation>
+    </message>
+    <message>
+        <source>设置3D降噪</source>
+        <translation>Set 3D noise reduction</translation>
+    </message>
+    <message>
+        <source>设置3D模式</source>
+        <translation>Set 3D mode</translation>
+    </message>
+    <message>
+        <source>3D设置</source>
+        <translation>3D setting</translation>
+    </message>
+    <message>
+        <source>设置特效切换</source>
+        <translation>Set switch effect</translation>
+    </message>
+    <message>
+        <source>硬件锁屏</source>
+        <translation>Hardware screen lock</translation>
+    </message>
+    <message>
+        <source>设置零帧延迟</source>
+        <translation>Set zero frame delay</translation>
+    </message>
+    <message>
+        <source>设置拼接参数</source>
+        <translation>Set splice parameters</translation>
+    </message>
+    <message>
+        <source>设置主画面参数</source>
+        <translation>Set main picture parameters</translation>
+    </message>
+    <message>
+        <source>设置主画面参数到其它</source>
+        <translation>Set main picture parameters to the others</translation>
+    </message>
+    <message>
+        <source>设置副画面参数</source>
+        <translation>Set sub picture parameters</translation>
+    </message>
+    <message>
+        <source>设置排布方式</source>
+        <translation>Set arrangement</translation>
+    </message>
+    <message>
+        <source>设置位深</source>
+        <translation>Set bit depth</translation>
+    </message>
+    <message>
+        <source>设置视频源的类型</source>
+        <translation>Set video source type</translation>
+    </message>
+    <message>
+        <source>设置EDID</source>
+        <translation>Set EDID</translation>
+    </message>
+    <message>
+        <source>切换EDID</source>
+        <translation>Switch EDID</translation>
+    </message>
+    <message>
+        <source>调节音量</source>
+        <translation>Adjust volume</translation>
+    </message>
+    <message>
+        <source>启用或者禁用音频</source>
+        <translation>Enable or disable audio</translation>
+    </message>
+    <message>
+        <source>设置音频模式</source>
+        <translation>Set audio mode</translation>
+    </message>
+    <message>
+        <source>同步视频源</source>
+        <translation>Synchronise video source</translation>
+    </message>
+    <message>
+        <source>设置PIP布局</source>
+        <translation>Set PIP layout</translation>
+    </message>
+    <message>
+        <source>设置3D</source>
+        <translation>Set 3D</translation>
+    </message>
+    <message>
+        <source>设置自测试画面</source>
+        <translation>Set self-test pattern</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Refresh device</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>重连设备</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>参数固化</source>
+        <translation>Solidify parameters</translation>
+    </message>
+    <message>
+        <source>主副画面交换</source>
+        <translation>Swap main and sub picture</translation>
+    </message>
+    <message>
+        <source>设置播放操作</source>
+        <translation>Set play operation</translation>
+    </message>
+    <message>
+        <source>设置开关声音操作</source>
+        <translation>Set sound on/off</translation>
+    </message>
+    <message>
+        <source>设置U盘播放音量大小</source>
+        <translation>Set USB-disk playback volume</translation>
+    </message>
+    <message>
+        <source>设置循环方式</source>
+        <translation>Set loop mode</translation>
+    </message>
+    <message>
+        <source>设置U盘接口选择</source>
+        <translation>Set USB-disk interface</translation>
+    </message>
+    <message>
+        <source>设备重命名</source>
+        <translation>Rename device</translation>
+    </message>
+    <message>
+        <source>设置镜像翻转</source>
+        <translation>Set mirror flip</translation>
+    </message>
+    <message>
+        <source>设置一键备份</source>
+        <translation>One-key backup</translation>
+    </message>
+    <message>
+        <source>还原系统配置</source>
+        <translation>Restore system configuration</translation>
+    </message>
+    <message>
+        <source>回读所有参数失败</source>
+        <translation>Failed to read back all parameters</translation>
+    </message>
+    <message>
+        <source>回读副画面参数失败</source>
+        <translation>Failed to read back the sub picture parameters</translation>
+    </message>
+    <message>
+        <source>回读主画面参数失败</source>
+        <translation>Failed to read back the main picture parameters</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::AdapterSettingThread</name>
+    <message>
+        <source>设备未连接</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>超时</source>
+        <translation>timed out</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseDeviceWidget</name>
+    <message>
+        <source>设备</source>
+        <translation>Devices</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoWidget</name>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Templates</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyWidget</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewWidget</name>
+    <message>
+        <source>总览</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>PIP</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MainBrowseWidget</name>
+    <message>
+        <source>当前程序版本不匹配，请升级至</source>
+        <translation>The program version does not match, please upgrade to </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>或以上版本。</source>
+        <translation> or later. </translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MainStatusBar</name>
+    <message>
+        <source>设备未就绪</source>
+        <translation>Device not ready</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MainToolBar</name>
+    <message>
+        <source>重连设备</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>返回出厂</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>设备固化</source>
+        <translation>Solidify</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>自测试</source>
+        <translation>Self test</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>监控阈值</source>
+        <translation>Thresholds</translation>
+    </message>
+    <message>
+        <source>镜像翻转</source>
+        <translation>Mirror flip</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MainWindow</name>
+    <message>
+        <source>tovel</source>
+        <translation>tovel</translation>
+    </message>
+    <message>
+        <source>正在刷新设备，请稍候。</source>
+        <translation>Refreshing devices, please wait.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定返回出厂设置吗？</source>
+        <translation>Return to the factory settings?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>是否确认备份</source>
+        <translation>Back up the system configuration of </translation>
+    </message>
+    <message>
+        <source>的系统配置？</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>正在</source>
+        <translation>In progress: </translation>
+    </message>
+    <message>
+        <source>，请稍候。</source>
+        <translation>, please wait.</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>succeeded</translation>
+    </message>
+    <message>
+        <source>参数正在固化到硬件，请稍候。</source>
+        <translation>Parameters are being solidified to the hardware, please wait.</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>正在升级设备：</source>
+        <translation>Upgrading device:</translation>
+    </message>
+    <message>
+        <source>正在升级</source>
+        <translation>Upgrading</translation>
+    </message>
+    <message>
+        <source>当前更新进度：</source>
+        <translation>current progress:</translation>
+    </message>
+    <message>
+        <source>当前设备：</source>
+        <translation>current device: </translation>
+    </message>
+    <message>
+        <source>没有可保存的设备</source>
+        <translation>No device to save</translation>
+    </message>
+    <message>
+        <source>文件保存成功</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Failed to save the file</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::SendCardAccessorEDID</name>
+    <message>
+        <source>不支持</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>读取EDID时无法得到正确的源类型</source>
+        <translation>Cannot get the right source type while reading EDID</translation>
+    </message>
+    <message>
+        <source>读取EDID时参数无效,无法获取源预定数目</source>
+        <translation>Invalid parameters while reading EDID: the number of sources is unknown</translation>
+    </message>
+    <message>
+        <source>读取位深时数据解析错误</source>
+        <translation>Parse error while reading the bit depth</translation>
+    </message>
+    <message>
+        <source>设置当前要操作的源失败</source>
+        <translation>Failed to choose the source to work on</translation>
+    </message>
+    <message>
+        <source>读取EDID错误</source>
+        <translation>Failed to read EDID</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>Data parse error</translation>
+    </message>
+    <message>
+        <source>设备参数无效</source>
+        <translation>Invalid device parameters</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::SendCardforTovelAccessor</name>
+    <message>
+        <source>服务退出</source>
+        <translation>The server has quit</translation>
+    </message>
+    <message>
+        <source>不支持</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>设备参数无效</source>
+        <translation>Invalid device parameters</translation>
+    </message>
+    <message>
+        <source>升级包无效</source>
+        <translation>Invalid upgrade package</translation>
+    </message>
+    <message>
+        <source>读取EDID错误</source>
+        <translation>Failed to read EDID</translation>
+    </message>
+    <message>
+        <source>接收卡不存在</source>
+        <translation>The receiving card does not exist</translation>
+    </message>
+    <message>
+        <source>硬件备份过程出错</source>
+        <translation>The hardware backup failed</translation>
+    </message>
+    <message>
+        <source>超时</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>备份数据为空</source>
+        <translation>The backup data is empty</translation>
+    </message>
+    <message>
+        <source>无法创建备份文件</source>
+        <translation>Cannot create the backup file</translation>
+    </message>
+    <message>
+        <source>发送卡校验值错误</source>
+        <translation>Sending card checksum error</translation>
+    </message>
+    <message>
+        <source>接收卡校验值错误</source>
+        <translation>Receiving card checksum error</translation>
+    </message>
+    <message>
+        <source>文件校验出错</source>
+        <translation>File check failed</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>网口个数错误</source>
+        <translation>Wrong number of Ethernet ports</translation>
+    </message>
+    <message>
+        <source>1-4网口主从状态解析错误！</source>
+        <translation>Failed to parse the master/slave state of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>1-4网口主从状态获取错误！</source>
+        <translation>Failed to get the master/slave state of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>1-4网口连接状态解析错误！</source>
+        <translation>Failed to parse the link state of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>1-4网口连接状态获取错误！</source>
+        <translation>Failed to get the link state of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>5-8网口主从状态解析错误！</source>
+        <translation>Failed to parse the master/slave state of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>5-8网口主从状态获取错误！</source>
+        <translation>Failed to get the master/slave state of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>5-8网口连接状态解析错误！</source>
+        <translation>Failed to parse the link state of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>5-8网口连接状态获取错误！</source>
+        <translation>Failed to get the link state of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>9-16网口主从状态解析错误！</source>
+        <translation>Failed to parse the master/slave state of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>9-16网口主从状态获取错误！</source>
+        <translation>Failed to get the master/slave state of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>9-16网口连接状态解析错误！</source>
+        <translation>Failed to parse the link state of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>9-16网口状态获取错误！</source>
+        <translation>Failed to get the state of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>1-4网口冗余解析错误！</source>
+        <translation>Failed to parse the redundancy of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>1-4网口冗余获取错误！</source>
+        <translation>Failed to get the redundancy of ports 1-4!</translation>
+    </message>
+    <message>
+        <source>5-8网口冗余解析错误！</source>
+        <translation>Failed to parse the redundancy of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>5-8网口冗余获取错误！</source>
+        <translation>Failed to get the redundancy of ports 5-8!</translation>
+    </message>
+    <message>
+        <source>9-16网口冗余解析错误！</source>
+        <translation>Failed to parse the redundancy of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>9-16网口冗余获取错误！</source>
+        <translation>Failed to get the redundancy of ports 9-16!</translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation>Device not connected</translation>
+    </message>
+    <message>
+        <source>程序版本不匹配</source>
+        <translation>The program version does not match</translation>
+    </message>
+    <message>
+        <source>协议版本解析失败</source>
+        <translation>Failed to parse the protocol version</translation>
+    </message>
+    <message>
+        <source>协议版本读取错误</source>
+        <translation>Failed to read the protocol version</translation>
+    </message>
+    <message>
+        <source>程序列表为空</source>
+        <translation>The program list is empty</translation>
+    </message>
+    <message>
+        <source>解析程序版本和备注失败</source>
+        <translation>Failed to parse the program version and remarks</translation>
+    </message>
+    <message>
+        <source>读取程序版本和备注失败</source>
+        <translation>Failed to read the program version and remarks</translation>
+    </message>
+    <message>
+        <source>解析色彩参数失败</source>
+        <translation>Failed to parse the colour parameters</translation>
+    </message>
+    <message>
+        <source>读取色彩参数失败</source>
+        <translation>Failed to read the colour parameters</translation>
+    </message>
+    <message>
+        <source>当前DVI解析错误！</source>
+        <translation>Failed to parse the current DVI!</translation>
+    </message>
+    <message>
+        <source>当前DVI获取失败！</source>
+        <translation>Failed to get the current DVI!</translation>
+    </message>
+    <message>
+        <source>解析TR设备参数失败</source>
+        <translation>Failed to parse the TR device parameters</translation>
+    </message>
+    <message>
+        <source>读取TR设备参数失败</source>
+        <translation>Failed to read the TR device parameters</translation>
+    </message>
+    <message>
+        <source>音频模式解析错误！</source>
+        <translation>Failed to parse the audio mode!</translation>
+    </message>
+    <message>
+        <source>音频模式获取错误！</source>
+        <translation>Failed to get the audio mode!</translation>
+    </message>
+    <message>
+        <source>获取热备解析错误！</source>
+        <translation>Failed to parse the hot backup!</translation>
+    </message>
+    <message>
+        <source>获取热备获取错误！</source>
+        <translation>Failed to get the hot backup!</translation>
+    </message>
+    <message>
+        <source>3D参数解析错误！</source>
+        <translation>Failed to parse the 3D parameters!</translation>
+    </message>
+    <message>
+        <source>3D模式获取错误！</source>
+        <translation>Failed to get the 3D mode!</translation>
+    </message>
+    <message>
+        <source>3D状态解析错误！</source>
+        <translation>Failed to parse the 3D state!</translation>
+    </message>
+    <message>
+        <source>读取3D状态错误！</source>
+        <translation>Failed to read the 3D state!</translation>
+    </message>
+    <message>
+        <source>设备重命名读取错误</source>
+        <translation>Failed to read the device name</translation>
+    </message>
+    <message>
+        <source>设备名称过长</source>
+        <translation>The device name is too long</translation>
+    </message>
+    <message>
+        <source>设置拼接所有参数失败</source>
+        <translation>Failed to set all splice parameters</translation>
+    </message>
+    <message>
+        <source>自测试参数无效</source>
+        <translation>Invalid self-test parameters</translation>
+    </message>
+    <message>
+        <source>不支持的显示模式</source>
+        <translation>Unsupported display mode</translation>
+    </message>
+    <message>
+        <source>副画面参数无效！</source>
+        <translation>Invalid sub picture parameters!</translation>
+    </message>
+    <message>
+        <source>设置副画面窗体区域失败</source>
+        <translation>Failed to set the sub picture window</translation>
+    </message>
+    <message>
+        <source>设置副画面截取区域失败！</source>
+        <translation>Failed to set the sub picture crop area!</translation>
+    </message>
+    <message>
+        <source>设置副画面截取开关失败！</source>
+        <translation>Failed to switch the sub picture crop!</translation>
+    </message>
+    <message>
+        <source>设置副画面功能开关失败！</source>
+        <translation>Failed to switch the sub picture!</translation>
+    </message>
+    <message>
+        <source>设置画面透明度失败！</source>
+        <translation>Failed to set the picture transparency!</translation>
+    </message>
+    <message>
+        <source>设置屏幕截取区域失败！</source>
+        <translation>Failed to set the screen crop area!</translation>
+    </message>
+    <message>
+        <source>设置窗体区域失败</source>
+        <translation>Failed to set the window area</translation>
+    </message>
+    <message>
+        <source>设置缩放模式失败!</source>
+        <translation>Failed to set the scaling mode!</translation>
+    </message>
+    <message>
+        <source>当前设备不支持音频的开启/关闭</source>
+        <translation>This device cannot switch audio on or off</translation>
+    </message>
+    <message>
+        <source>设置温度阈值失败</source>
+        <translation>Failed to set the temperature thresholds</translation>
+    </message>
+    <message>
+        <source>设置电压阈值失败</source>
+        <translation>Failed to set the voltage thresholds</translation>
+    </message>
+    <message>
+        <source>设置1-3网口镜像翻转失败</source>
+        <translation>Failed to set mirror/flip of ports 1-3</translation>
+    </message>
+    <message>
+        <source>设置4-6网口镜像翻转失败</source>
+        <translation>Failed to set mirror/flip of ports 4-6</translation>
+    </message>
+    <message>
+        <source>解析加载模板状态失败</source>
+        <translation>Failed to parse the template load state</translation>
+    </message>
+    <message>
+        <source>读取加载模板状态失败</source>
+        <translation>Failed to read the template load state</translation>
+    </message>
+    <message>
+        <source>非TR设备不支持副源操作</source>
+        <translation>Only TR devices have a sub source</translation>
+    </message>
+    <message>
+        <source>不支持的设备类型</source>
+        <translation>Unsupported device type</translation>
+    </message>
+    <message>
+        <source>当前输入源无法设置EDID</source>
+        <translation>EDID cannot be set for this input</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::TovelMainWindow</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::helpAbout</name>
+    <message>
+        <source>Tovel</source>
+        <translation>Tovel</translation>
+    </message>
+    <message>
+        <source>V1.0</source>
+        <translation>V1.0</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>loadProgramAcc</name>
+    <message>
+        <source>当前更新进度：</source>
+        <translation>current progress:</translation>
+    </message>
+    <message>
+        <source>正在升级</source>
+        <translation>Upgrading</translation>
+    </message>
+    <message>
+        <source>正在升级设备：</source>
+        <translation>Upgrading device:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,53 @@
+#pragma once
+
+// Common set-up of the plug-in shell tests: a private home, signal folder
+// and resource folder, and a central window that starts no device server.
+
+#include "mainwindow.h"
+#include "signalfiles.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace ShellRig {
+
+// Call before the application object exists.
+inline QTemporaryDir *isolateHome()
+{
+    static QTemporaryDir *home = new QTemporaryDir;
+    qputenv("HOME", home->path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
+    qputenv("TMPDIR", (home->path() + QStringLiteral("/tmp")).toUtf8());
+    QDir().mkpath(home->path() + QStringLiteral("/tmp"));
+    return home;
+}
+
+inline void useFolders(const QString &base)
+{
+    QDir().mkpath(base + QStringLiteral("/signals"));
+    QFile::setPermissions(base + QStringLiteral("/signals"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    SignalFiles::setFolderForTesting(base + QStringLiteral("/signals"));
+    QDir().mkpath(base + QStringLiteral("/TovelRC/Devices"));
+    Tovel::MainWindow::setResourceFolderForTesting(base + QStringLiteral("/TovelRC/"));
+    Tovel::MainWindow::setServerStarterForTesting([](const QString &, bool) {});
+}
+
+// Closes the next modal box with its first push button, or rejects it.
+inline void answerNextModal(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            answerNextModal(accept);
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            accept ? dialog->done(1) : dialog->done(0);
+    });
+}
+
+} // namespace ShellRig

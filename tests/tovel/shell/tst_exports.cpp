@@ -1,0 +1,149 @@
+#include "singleinstance.h"
+#include "tovelplugin.h"
+
+#include <QLibrary>
+#include <QMainWindow>
+#include <QProcess>
+#include <QtTest>
+
+// The plug-in as the main program loads it, and the stand-alone program's
+// single instance.
+class TestExports : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QLibrary m_library;
+    TovelMainDllFn m_main = nullptr;
+    SetBaseInfoListFn m_setBaseInfo = nullptr;
+    TovelWindowIsOpenFn m_isOpen = nullptr;
+    SetTovelWindowActiveShowFn m_activeShow = nullptr;
+    ReleaseFn m_release = nullptr;
+
+    QMainWindow *pluginWindow() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (QByteArray(w->metaObject()->className()) == "Tovel::TovelMainWindow")
+                return static_cast<QMainWindow *>(w);
+        }
+        return nullptr;
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/share"));
+        env.insert(QStringLiteral("TMPDIR"), m_home.path() + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qgetenv("KIVO_NETNS") != "private")
+            QSKIP("needs a private network namespace");
+        QDir().mkpath(m_home.path() + QStringLiteral("/tmp"));
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/share")).toUtf8());
+        qputenv("TMPDIR", (m_home.path() + QStringLiteral("/tmp")).toUtf8());
+        m_library.setFileName(QStringLiteral(ORVANTA_BIN_DIR "/../lib/libTovel.so"));
+        QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+        m_main = reinterpret_cast<TovelMainDllFn>(m_library.resolve(TOVEL_MAIN_DLL_SYMBOL));
+        m_setBaseInfo = reinterpret_cast<SetBaseInfoListFn>(m_library.resolve(SET_BASE_INFO_LIST_SYMBOL));
+        m_isOpen = reinterpret_cast<TovelWindowIsOpenFn>(m_library.resolve(TOVEL_WINDOW_IS_OPEN_SYMBOL));
+        m_activeShow =
+            reinterpret_cast<SetTovelWindowActiveShowFn>(m_library.resolve(SET_TOVEL_WINDOW_ACTIVE_SHOW_SYMBOL));
+        m_release = reinterpret_cast<ReleaseFn>(m_library.resolve(RELEASE_SYMBOL));
+        QVERIFY(m_main && m_setBaseInfo && m_isOpen && m_activeShow && m_release);
+        // Nothing else is exported.
+        QVERIFY(!m_library.resolve("_ZN5Tovel10MainWindow16staticMetaObjectE"));
+    }
+
+    void cleanupTestCase()
+    {
+        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    }
+
+    void exports()
+    {
+        QVERIFY(!m_isOpen());
+        m_setBaseInfo(true, nullptr, 640, 480);
+        QVERIFY(!m_isOpen());
+        m_activeShow();
+        m_release();
+
+        QCOMPARE(m_main(1, QStringList{QStringLiteral("appname")}, false, nullptr, true, 128, 128), -1);
+        QCOMPARE(m_main(3, QStringList{QStringLiteral("appname")}, false, nullptr, true, 128, 128), -1);
+        QVERIFY(!m_isOpen());
+        QVERIFY(!pluginWindow());
+
+        const QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"),
+                               QStringLiteral("[{\"PortName\":\"COM3\",\"DeviceID\":0,\"DeviceModelID\":4355,"
+                                              "\"DeviceCount\":1}]")};
+        QCOMPARE(m_main(args.size(), args, false, nullptr, true, 128, 128), 0);
+        QVERIFY(m_isOpen());
+        QMainWindow *window = pluginWindow();
+        QVERIFY(window);
+        QVERIFY(window->isHidden());
+        // The log file of the day, in the application data.
+        const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
+                            + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_tovel.log");
+        QVERIFY2(QFile::exists(log), qPrintable(log));
+
+        m_activeShow();
+        QVERIFY(window->isVisible());
+        // Closing in plug-in use only hides.
+        window->close();
+        QVERIFY(window->isHidden());
+        QVERIFY(m_isOpen());
+        m_setBaseInfo(true, nullptr, 256, 128);
+        QVERIFY(m_isOpen());
+
+        m_release();
+        QVERIFY(!m_isOpen());
+        QVERIFY(!pluginWindow());
+        m_release();
+        QVERIFY(!m_isOpen());
+    }
+
+    void secondStandAloneStartRaisesTheFirst()
+    {
+        const QString program = QStringLiteral(ORVANTA_BIN_DIR "/Tovel");
+        QProcess first;
+        first.setProcessEnvironment(environment());
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(program, {QStringLiteral("-sender"), QStringLiteral("[]")});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                // Its log folder appears once it has taken the instance.
+                return first.state() == QProcess::Running
+                       && QFile::exists(m_home.path() + QStringLiteral("/share/Tovel"));
+            },
+            20000));
+        QTest::qWait(500);
+
+        QProcess second;
+        second.setProcessEnvironment(environment());
+        second.start(program, {QStringLiteral("-sender"), QStringLiteral("[]")});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        // Its one line went to the default log file, in the user's data folder.
+        QFile log(m_home.path() + QStringLiteral("/share/Tovel/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                  + QStringLiteral("_defaultname.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("log:[raise_window_noop]"));
+
+        // Our own child, ended by its id.
+        first.terminate();
+        QVERIFY(first.waitForFinished(10000));
+    }
+};
+
+QTEST_MAIN(TestExports)
+#include "tst_exports.moc"

@@ -1,0 +1,525 @@
+#include "capabilityproperty.h"
+#include "devicecapability.h"
+#include "devicedataadapterfortovel.h"
+#include "devicesendcardparas.h"
+#include "dialogprocessing.h"
+#include "comboboxex.h"
+#include "elidingcontrols.h"
+#include "mainbrowsewidget.h"
+#include "mainstatusbar.h"
+#include "maintoolbar.h"
+#include "placeholderpanes.h"
+#include "shellrig.h"
+#include "toolbuttons.h"
+#include "toveldefs.h"
+#include "tovelmainwindow.h"
+#include "usertrace.h"
+
+#include <QCloseEvent>
+#include <QtTest>
+
+using namespace Tovel;
+
+namespace {
+void writeCapability(const QString &path, double version, int model, const QString &name, const QString &extra = {})
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n"
+                           "  <Version>%1</Version>\n  <Name>%2</Name>\n  <ModelID>%3</ModelID>\n%4"
+                           "</DeviceCapability>\n")
+                .arg(QString::number(version, 'g', 10), name)
+                .arg(model)
+                .arg(extra)
+                .toUtf8());
+}
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+ST_OperationRes res(enum_TagApply tag, bool running, bool success = true, bool quiet = true,
+                    const QString &info = {}, bool detail = false)
+{
+    ST_OperationRes r;
+    r.m_eTag = tag;
+    r.m_bRunning = running;
+    r.m_bSuccess = success;
+    r.m_bQuiet = quiet;
+    r.m_strMessage = info;
+    r.m_bProgress = detail;
+    return r;
+}
+
+DeviceBaseInfo device(const QString &port, int id, int model)
+{
+    DeviceBaseInfo d;
+    d.setCommPortName(port);
+    d.setDeviceID(static_cast<signed char>(id));
+    d.setDevModelID(model);
+    return d;
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    TovelMainWindow *m_window = nullptr;
+    MainWindow *m_main = nullptr;
+
+    QString devicesFolder() const { return m_dir.path() + QStringLiteral("/TovelRC/Devices/"); }
+    QString traceText() const
+    {
+        return readFile(GUserDataLogUtilsMangerment::getInstance()->traceFilePath());
+    }
+    QString lastTrace() const
+    {
+        const QStringList lines = traceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.constLast().section(QLatin1Char(']'), 1);
+    }
+    void makeWindow(bool standAlone = false)
+    {
+        delete m_window;
+        m_window = new TovelMainWindow({}, standAlone, nullptr);
+        m_main = m_window->centralMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ShellRig::useFolders(m_dir.path());
+        MainStatusBar::setStopIntervalMsForTesting(60000);
+        QStandardPaths::setTestModeEnabled(true);
+        writeCapability(devicesFolder() + QStringLiteral("a.xml"), 1.1, 4355, QStringLiteral("first"));
+        writeCapability(devicesFolder() + QStringLiteral("B.xml"), 1.1000001, 4355, QStringLiteral("second"));
+        writeCapability(devicesFolder() + QStringLiteral("c.XML"), 9.0, 4355, QStringLiteral("capitals"));
+        writeCapability(devicesFolder() + QStringLiteral("d.xml"), 2.0, 24838, QStringLiteral("TR62 new"));
+        writeCapability(devicesFolder() + QStringLiteral("e.xml"), 1.2, 24838, QStringLiteral("TR62 old"));
+        writeCapability(devicesFolder() + QStringLiteral("f.xml"), 1.5, 4359, QStringLiteral("backup model"),
+                        QStringLiteral("  <MonitorProperty>\n    <Temperature>false</Temperature>\n"
+                                       "    <Voltage>false</Voltage>\n  </MonitorProperty>\n"));
+        DEVICE_ISONLINE = true;
+        makeWindow();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+    }
+
+    void capabilitiesLoaded()
+    {
+        const CapabilityMap &map = m_main->capabilityMap();
+        QStringList order;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            order << QStringLiteral("%1/%2/%3").arg(it.key().m_dVersion).arg(it.key().m_iModelID).arg(it.value()->Name);
+        // The later file in case-insensitive order wins; ".XML" is not read.
+        QCOMPARE(order, (QStringList{"1.1/4355/second", "1.2/24838/TR62 old", "1.5/4359/backup model",
+                                     "2/24838/TR62 new"}));
+        QCOMPARE(m_main->getMainToolBar()->height(), 70);
+    }
+
+    void selectionAndVersionFailure()
+    {
+        DeviceSendCardParas paras(device(QStringLiteral("COM1"), 0, 24838), true);
+        paras.m_pCapability = m_main->capabilityMap().first();
+        paras.m_bVersionMatched = false;
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = &paras;
+        QSignalSpy version(m_main, &MainWindow::signal_versionError);
+        m_main->slotCurrentDeviceChangeFailed(&selection);
+        QCOMPARE(version.count(), 1);
+        const QList<qreal> list = version.at(0).at(0).value<QList<qreal>>();
+        QCOMPARE(list, (QList<qreal>{double(1.7f), double(1.7f)}));
+        QCOMPARE(version.at(0).at(1).toBool(), false);
+        QVERIFY(m_main->getMainBrowseWidget()->tipFrame()->isVisible());
+        QCOMPARE(m_main->lastParas(), &paras);
+        QVERIFY(!m_main->deviceReady());
+
+        // A model outside the table sends 0.
+        DeviceSendCardParas other(device(QStringLiteral("COM1"), 1, 4359), true);
+        selection.m_pDeviceSendCardParas = &other;
+        m_main->slotCurrentDeviceChangeFailed(&selection);
+        QCOMPARE(version.last().at(0).value<QList<qreal>>(), QList<qreal>{0.0});
+
+        // Success: the 4359 capability shows backup, hides the threshold button.
+        other.m_pCapability = m_main->capabilityMap().value(ST_DeviceCabiltyKey{1.5, 4359});
+        QVERIFY(other.m_pCapability);
+        m_main->slot_CurrentDeviceChange(&selection);
+        QVERIFY(m_main->deviceReady());
+        QCOMPARE(version.last().at(1).toBool(), true);
+        QVERIFY(m_main->getMainBrowseWidget()->tipFrame()->isHidden());
+        QVERIFY(m_main->getMainToolBar()->backupButton()->isVisible());
+        QVERIFY(m_main->getMainToolBar()->thresholdButton()->isHidden());
+        selection.m_pDeviceSendCardParas = nullptr;
+        m_main->slot_CurrentDeviceChange(&selection);
+        QVERIFY(!m_main->currentParas());
+        m_main->slotCurrentDeviceChangeFailed(nullptr);
+        QVERIFY(!m_main->lastParas());
+    }
+
+    void firstLanguageShowsRefreshUntilDeadline()
+    {
+        MainWindow::setRefreshDeadlineMsForTesting(200);
+        m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
+        Dialog_Processing *dialog = m_main->processingDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->text(), QStringLiteral("正在刷新设备，请稍候。"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 3000);
+        // Only the first notification shows it.
+        m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void applyResultSequences()
+    {
+        Dialog_Processing *dialog = m_main->processingDialog();
+        QVERIFY(dialog);
+        QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
+
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, true));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->text(), QStringLiteral("正在设置颜色，请稍候。"));
+        QCOMPARE(lastTrace(), QStringLiteral("operation=正在设置颜色 remarks= modular="));
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, false));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(lastTrace(), QStringLiteral("operation=设置颜色-成功 remarks= modular="));
+
+        // A time-out: box, failure trace, status line in the failure colour.
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, true));
+        ShellRig::answerNextModal(true);
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, false, false, false, QStringLiteral("超时")));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(lastTrace(), QStringLiteral("operation=设置颜色-失败-超时 remarks= modular="));
+        QCOMPARE(status.last().at(1).toBool(), true);
+        LabelEx *line = m_main->getMainStatusBar()->labelStatusBarMsg();
+        QVERIFY(line->text().endsWith(QStringLiteral("设置颜色-失败-超时")));
+        QVERIFY(line->styleSheet().contains(QStringLiteral("#f04646")));
+
+        // Tag 8 start hides the dialog; quiet, no box.
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, true));
+        m_main->slot_NotifyCompletedApply(res(TagApply_Threshold, true));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(lastTrace(), QStringLiteral("operation=正在设置监控阈值 remarks= modular="));
+
+        // Firmware detail while the dialog is up.
+        m_main->slot_NotifyCompletedApply(res(TagApply_Update, true));
+        QVERIFY(dialog->isVisible());
+        const int lines = traceText().count(QStringLiteral("\r\n"));
+        m_main->slot_NotifyCompletedApply(
+            res(TagApply_Update, true, true, true, QStringLiteral("正在升级 当前更新进度： 40%"), true));
+        QCOMPARE(dialog->text(), QStringLiteral(" 正在升级 ，当前更新进度： 40%，请稍候。"));
+        QVERIFY(dialog->closeButton()->isVisible());
+        QCOMPARE(traceText().count(QStringLiteral("\r\n")), lines);
+        // Ending it hides the dialog (every end does).
+        m_main->slot_NotifyCompletedApply(res(TagApply_Update, false, false));
+        QVERIFY(!dialog->isVisible());
+
+        // Restore failure reaches the restore dialog as "-1"; backup progress as its text.
+        QSignalSpy restore(m_main, &MainWindow::signal_updateRestoreUI);
+        QSignalSpy backup(m_main, &MainWindow::signal_updateBackupUI);
+        m_main->slot_NotifyCompletedApply(res(TagApply_RestoreConfig, false, true));
+        QCOMPARE(restore.count(), 0);
+        m_main->slot_NotifyCompletedApply(res(TagApply_RestoreConfig, false, false));
+        QCOMPARE(restore.count(), 1);
+        QCOMPARE(restore.at(0).at(0).toString(), QStringLiteral("-1"));
+        m_main->slot_NotifyCompletedApply(res(TagApply_OneKeyBackup, true, true, true, QStringLiteral("30")));
+        QCOMPARE(backup.at(0).at(0).toString(), QStringLiteral("30"));
+
+        // Tags without a title change nothing.
+        const QString before = traceText();
+        m_main->slot_NotifyCompletedApply(res(TagApply_TovelData, true));
+        m_main->slot_NotifyCompletedApply(res(TagApply_None, false));
+        QCOMPARE(traceText(), before);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void applyWhileMinimised()
+    {
+        Dialog_Processing *dialog = m_main->processingDialog();
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        m_main->slot_NotifyCompletedApply(res(TagApply_Volume, true));
+        QCOMPARE(dialog->text(), QStringLiteral("正在调节音量，请稍候。"));
+        QVERIFY(!dialog->isVisible());
+        dialog->show();
+        m_main->slot_NotifyCompletedApply(res(TagApply_Save, true));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->text(), QStringLiteral("参数正在固化到硬件，请稍候。"));
+        m_main->slot_NotifyCompletedApply(res(TagApply_Save, false));
+        m_window->showWindowMaximized();
+        QTRY_VERIFY(!m_window->isMinimized());
+    }
+
+    void languageBoxAndReplay()
+    {
+        QTemporaryDir lang;
+        QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path() + QStringLiteral("/missing")), QStringList());
+        QFile(lang.path() + QStringLiteral("/Tovel_zh_CN.qm")).open(QIODevice::WriteOnly);
+        QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path()), QStringList{QStringLiteral("中文(zh-cn)")});
+        QFile(lang.path() + QStringLiteral("/Tovel_en.qm")).open(QIODevice::WriteOnly);
+        QFile(lang.path() + QStringLiteral("/.hidden_fr.qm")).open(QIODevice::WriteOnly);
+        QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path()).size(), 2);
+
+        // The real English file beside the program.
+        const QString langDir = m_dir.path() + QStringLiteral("/TovelRC/Lang/");
+        QDir().mkpath(langDir);
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm"), langDir + QStringLiteral("Tovel_en.qm")));
+        m_window->createLanguageMenus({QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)"),
+                                       QStringLiteral("klingon")});
+        QCOMPARE(m_window->languageBox()->count(), 2);
+
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, true));
+        const int lines = traceText().count(QStringLiteral("\r\n"));
+        QSignalSpy written(m_window, &TovelMainWindow::signal_notifyWriteLanguageIni);
+        m_window->slot_languageChanged(QStringLiteral("English(en)"));
+        QCOMPARE(m_main->currentLanguage(), QStringLiteral("English(en)"));
+        QCOMPARE(m_window->languageBox()->currentIndex(), 1);
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.at(0).at(0).toString(), QStringLiteral("English(en)"));
+        // The last result is shown again in the new language.
+        QVERIFY(traceText().count(QStringLiteral("\r\n")) > lines);
+        QVERIFY(m_main->processingDialog()->isVisible());
+        QCOMPARE(m_main->getMainToolBar()->saveButton()->strDownText(), QStringLiteral("Save"));
+        m_main->slot_NotifyCompletedApply(res(TagApply_Color, false));
+        // The same language again does nothing.
+        m_window->slot_languageChanged(QStringLiteral("English(en)"));
+        QCOMPARE(written.count(), 1);
+        // Outside the table: English stands.
+        m_main->slot_languageChanged(QStringLiteral("klingon"));
+        QCOMPARE(m_main->currentLanguage(), QStringLiteral("klingon"));
+        // Without its file a language is not taken; with it, Chinese comes back.
+        m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
+        QCOMPARE(m_main->currentLanguage(), QStringLiteral("klingon"));
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_zh_CN.qm"),
+                            langDir + QStringLiteral("Tovel_zh_CN.qm")));
+        m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
+        QCOMPARE(m_main->getMainToolBar()->saveButton()->strDownText(), QStringLiteral("保存"));
+    }
+
+    void shrinkFlagsAlternate()
+    {
+        MainBrowseWidget *browse = m_main->getMainBrowseWidget();
+        m_main->slot_leftShrink();
+        QCOMPARE(browse->deviceFrame()->width(), 18);
+        m_main->slot_leftShrink();
+        QCOMPARE(browse->deviceFrame()->width(), 340);
+        m_main->slot_leftShrink();
+        QCOMPARE(browse->deviceFrame()->width(), 18);
+        m_main->slot_leftShrink();
+    }
+
+    void configFileSaves()
+    {
+        DEVICE_ISONLINE = false;
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM7"), 0, 4355)});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        auto *source = new InputSourceParam;
+        source->setSourceType(16);
+        auto *edid = new InputSourceEDIDParam;
+        edid->setSourceType(16);
+        source->m_mapEDID.insert(enumVideoSource(16), edid);
+        offline->m_pInputParas->m_mapInputSource.insert(enumVideoSource(16), source);
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        m_main->slot_CurrentDeviceChange(&selection);
+
+        QSignalSpy saved(m_main, &MainWindow::signal_isSaveFile);
+        m_main->slot_saveMainForm();
+        m_main->slot_saveMainForm();
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(saved.last().at(0).toBool(), true);
+        QCOMPARE(lastTrace(), QStringLiteral("operation=文件保存成功 remarks= modular="));
+        QString text = readFile(MainWindow::configFilePath());
+        QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 1);
+        QCOMPARE(text.count(QStringLiteral("<InputSourceParam>")), 1);
+        QCOMPARE(text.count(QStringLiteral("<MosaicParas>")), 1);
+        for (const char *name : {"ValHFrontProch", "PIPCropDisabl", "MirroVal1_3", "m_iWindowWidth", "PortName"})
+            QVERIFY2(text.contains(QStringLiteral("<%1>").arg(QLatin1String(name))), name);
+        // The adapter's own set stays with the adapter.
+        QVERIFY(offline->parent() == nullptr || offline->parent() == adapter);
+
+        // Another device: a second entry, the first kept.
+        DeviceSendCardParas second(device(QStringLiteral("COM8"), 2, 4355), true);
+        adapter->setOffLineDeviceList({device(QStringLiteral("COM8"), 2, 4355)});
+        selection.m_pDeviceSendCardParas = adapter->getOfflineDeviveParas();
+        m_main->slot_CurrentDeviceChange(&selection);
+        m_main->slot_saveMainForm();
+        text = readFile(MainWindow::configFilePath());
+        QCOMPARE(text.count(QStringLiteral("<DeviceSendCardParas>")), 2);
+        QVERIFY(text.contains(QStringLiteral("COM7")) && text.contains(QStringLiteral("COM8")));
+
+        // The offline reload finds the second device's entry although it is not first.
+        adapter->clearDeviceParasList();
+        m_main->deserializeSendCardParas(false);
+        QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
+        QCOMPARE(adapter->getofflineSendCardParasList().first()->m_deviceInfo.getCommPortName(), QStringLiteral("COM8"));
+        adapter->clearDeviceParasList();
+
+        // No current device: refused, reported as failure.
+        selection.m_pDeviceSendCardParas = nullptr;
+        m_main->slot_CurrentDeviceChange(&selection);
+        m_main->slot_saveMainForm();
+        QCOMPARE(m_main->getMainStatusBar()->labelStatusBarMsg()->text(), QStringLiteral("没有可保存的设备"));
+        DEVICE_ISONLINE = true;
+    }
+
+    void configFileSaveFails()
+    {
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = adapter->getOfflineDeviveParas();
+        m_main->slot_CurrentDeviceChange(&selection);
+        const QString path = MainWindow::configFilePath();
+        const QString keep = path + QStringLiteral(".keep");
+        QVERIFY(QFile::rename(path, keep));
+        QVERIFY(QDir().mkpath(path)); // a folder where the file belongs
+        QSignalSpy status(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
+        QSignalSpy saved(m_main, &MainWindow::signal_isSaveFile);
+        m_main->slot_saveMainForm();
+        QCOMPARE(saved.last().at(0).toBool(), false);
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("文件保存失败"));
+        QCOMPARE(status.last().at(1).toBool(), true);
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(QFile::rename(keep, path));
+    }
+
+    void hostRequests_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("bracket alone") << QStringLiteral("[") << QStringLiteral("TovelSendFail") << 0;
+        QTest::newRow("no port") << QStringLiteral("[4355,]") << QStringLiteral("TovelSendFail") << 0;
+        QTest::newRow("other model") << QStringLiteral("[24838,COM9]") << QStringLiteral("TovelSendFail") << 0;
+        QTest::newRow("matching model") << QStringLiteral("[4355,COM9]") << QString() << 2;
+    }
+
+    void hostRequests()
+    {
+        QFETCH(QString, info);
+        QFETCH(QString, answer);
+        QFETCH(int, loaded);
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+        adapter->clearDeviceParasList();
+        // The host writes the device information; the plug-in answers itself
+        // in its signalling file and then reads the configuration file.
+        DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), info);
+        QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), info, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(TovelConfig::getTovelConfigFilePath()),
+                                  QStringLiteral("ResumeTovelDataSend"), 5000);
+        if (!answer.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(SignalFiles::readText(hostFile), answer, 5000);
+            QCOMPARE(adapter->getofflineSendCardParasList().size(), loaded);
+        } else {
+            // Both entries loaded with the host's port; the adapter writes them.
+            QTRY_VERIFY_WITH_TIMEOUT(!adapter->getofflineSendCardParasList().isEmpty()
+                                         || SignalFiles::readText(hostFile) != QStringLiteral("waiting"),
+                                     5000);
+        }
+        TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
+        DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(), QStringLiteral("-"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_main->deviceInfoText(), QStringLiteral("-"), 5000);
+        adapter->clearDeviceParasList();
+    }
+
+    void backupQuestionNamesTheDevice()
+    {
+        DeviceSendCardParas paras(device(QStringLiteral("COM5"), 0, 4359), true);
+        paras.m_pCapability = m_main->capabilityMap().value(ST_DeviceCabiltyKey{1.5, 4359});
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = &paras;
+        m_main->slot_CurrentDeviceChange(&selection);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().contains(QStringLiteral("是否确认备份")))
+                    shown = label->text();
+            }
+            static_cast<QDialog *>(box)->done(0); // cancel
+        });
+        m_main->slot_backup();
+        QCOMPARE(shown, QStringLiteral("是否确认备份backup model-1,COM5的系统配置？"));
+        // Cancelled: no backup dialog was made.
+        QVERIFY(!m_main->findChild<BrowseBackupWidget *>());
+        selection.m_pDeviceSendCardParas = nullptr;
+        m_main->slot_CurrentDeviceChange(&selection);
+        // Without a device nothing is asked.
+        m_main->slot_backup();
+    }
+
+    void hostDeviceUpdates()
+    {
+        BrowseDeviceWidget *pane = m_main->getMainBrowseWidget()->devicePane();
+        const int online = pane->onlineDevices().size();
+        const int offline = pane->offlineDevices().size();
+        m_window->slot_NotifyDeviceAdd(QString());
+        QCOMPARE(pane->onlineDevices().size(), online);
+        const QString json = QStringLiteral("[{\"PortName\":\"COM9\",\"DeviceID\":1,\"DeviceModelID\":4355}]");
+        DEVICE_ISONLINE = true;
+        m_window->slot_NotifyDeviceAdd(json);
+        QCOMPARE(pane->onlineDevices().size(), online + 1);
+        DEVICE_ISONLINE = false;
+        m_window->slot_NotifyDeviceAdd(json);
+        QCOMPARE(pane->offlineDevices().size(), offline + 1);
+        QCOMPARE(pane->offlineDevices().last().getCommPortName(), QStringLiteral("COM9"));
+        QCOMPARE(DeviceDataAdapterForTovel::getInstance()->getOffLineDeviceList().size(), 1);
+        DEVICE_ISONLINE = true;
+    }
+
+    void closeHidesInPluginUse()
+    {
+        QVERIFY(!m_window->standAlone());
+        m_window->close();
+        QVERIFY(m_window->isHidden());
+        QVERIFY(m_window->centralMainWindow());
+        m_window->showWindowMaximized();
+        QVERIFY(m_window->isVisible());
+    }
+
+    void aboutOnceAtATime()
+    {
+        QTimer::singleShot(0, [this] {
+            QVERIFY(m_main->aboutDialog());
+            const QPointer<helpAbout> first = m_main->aboutDialog();
+            m_main->slot_About(); // returns at once
+            QCOMPARE(m_main->aboutDialog(), first);
+            first->close();
+        });
+        QTest::mouseClick(m_main->getMainToolBar()->aboutButton(), Qt::LeftButton);
+        QVERIFY(!m_main->aboutDialog());
+    }
+
+    void closeQuitsStandAlone()
+    {
+        makeWindow(true);
+        m_window->setAppCur(qApp);
+        QCloseEvent event;
+        QApplication::sendEvent(m_window, &event);
+        QVERIFY(event.isAccepted());
+        QCOMPARE(qApp->property("ExitCmd").toString(), QStringLiteral("-ExitTovel"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    ShellRig::isolateHome();
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

@@ -1,0 +1,148 @@
+#include "devicedataadapterfortovel.h"
+#include "devicesendcardparas.h"
+#include "shellrig.h"
+#include "simcontroller.h"
+#include "simtovelprofile.h"
+#include "singleinstance.h"
+#include "toveldefs.h"
+#include "tovelmainwindow.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace Tovel;
+
+// The plug-in window stand-alone: it starts the real device server, lists
+// the simulated controller, and a host request writes the saved parameter
+// set to it, with one answer in the host's signalling file.
+class TestShellEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    SimController *m_sim = nullptr;
+    TovelMainWindow *m_window = nullptr;
+    QList<DeviceBaseInfo> m_devices;
+    QStringList m_answers;
+
+private slots:
+    void initTestCase()
+    {
+        if (qgetenv("KIVO_NETNS") != "private")
+            QSKIP("needs a private network namespace");
+        ShellRig::useFolders(m_dir.path());
+        MainWindow::setServerStarterForTesting(nullptr);
+        QFile cap(m_dir.path() + QStringLiteral("/TovelRC/Devices/QS13X.xml"));
+        QVERIFY(cap.open(QIODevice::WriteOnly));
+        cap.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n  <Version>4</Version>\n"
+                  "  <Name>QS13 X</Name>\n  <ModelID>4359</ModelID>\n"
+                  "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n"
+                  "  <SystemProperty>\n    <MirrorMode>true</MirrorMode>\n  </SystemProperty>\n"
+                  "</DeviceCapability>\n");
+        cap.close();
+
+        m_sim = new SimController(this);
+        SimOptions options;
+        options.udp = true;
+        options.address = QHostAddress(QStringLiteral("127.0.0.2"));
+        QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+        m_sim->engine()->setCascade(1, SimTovelProfile::modelId(SimTovelProfile::Model::Tr498), 1024);
+        SimTovelProfile::load(m_sim->engine(), 0, SimTovelProfile::Model::Tr498);
+
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
+                [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
+        // Stand-alone: the window starts the device server beside this program.
+        m_window = new TovelMainWindow({}, true, nullptr);
+        QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, 30000));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    }
+
+    void hostRequestWritesTheSavedSet()
+    {
+        const DeviceBaseInfo controller = m_devices.first();
+        QCOMPARE(controller.getDevModelID(), 4359);
+        const QString port = controller.getCommPortName();
+        MainWindow *main = m_window->centralMainWindow();
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+
+        // Offline parameters of the device, saved by the user.
+        DEVICE_ISONLINE = false;
+        DeviceBaseInfo offlineDevice;
+        offlineDevice.setCommPortName(QStringLiteral("offline"));
+        offlineDevice.setDeviceID(0);
+        offlineDevice.setDevModelID(4359);
+        adapter->setOffLineDeviceList({offlineDevice});
+        DeviceSendCardParas *offline = adapter->getOfflineDeviveParas();
+        QVERIFY(offline);
+        offline->m_pMirrorFlipParas->MirroVal1_3 = 0xC0;
+        offline->m_pMirrorFlipParas->MirroVal4_6 = 0xEA;
+        offline->m_pMirrorFlipParas->IsNeedToSend = true;
+        offline->m_pSystemParas->ZeroDelay = 0;
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = offline;
+        main->slot_CurrentDeviceChange(&selection);
+        main->slot_saveMainForm();
+        QVERIFY(QFile::exists(MainWindow::configFilePath()));
+
+        // The host asks for the device on the controller's port and watches
+        // its file: every answer replaces it (a new file each time).
+        const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+        SignalFiles::writeText(hostFile, QStringLiteral("waiting"));
+        QSet<quint64> answers;
+        QString answer;
+        auto look = [&] {
+            struct stat st;
+            const QString text = SignalFiles::readText(hostFile);
+            if (text != QLatin1String("waiting") && !text.isEmpty()
+                && ::stat(QFile::encodeName(hostFile).constData(), &st) == 0) {
+                answers.insert(quint64(st.st_ino));
+                answer = text;
+            }
+        };
+        m_sim->engine()->clearLog();
+        DeviceInfoConfig::writeDeviceInfoConfig(DeviceInfoConfig::getDeviceInfoFilePath(),
+                                                QStringLiteral("[4359,%1]").arg(port));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                look();
+                return !answers.isEmpty();
+            },
+            60000));
+        QCOMPARE(answer, QStringLiteral("ResumeOrvantaDataSend"));
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1500) {
+            QTest::qWait(5);
+            look();
+        }
+        QCOMPARE(answers.size(), 1);
+
+        // The mirror values reached the controller.
+        bool mirrored = false;
+        for (const SimFrame &f : m_sim->engine()->frames()) {
+            if (f.op == 1 && f.address == 0x02000087 && f.data == QByteArray(1, char(0xEA)))
+                mirrored = true;
+        }
+        QVERIFY(mirrored);
+        TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), QStringLiteral("StopTovelDataSend"));
+        DEVICE_ISONLINE = true;
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    ShellRig::isolateHome();
+    QApplication app(argc, argv);
+    TestShellEndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shellendtoend.moc"
