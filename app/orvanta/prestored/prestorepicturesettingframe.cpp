@@ -1,0 +1,795 @@
+#include "prestored/prestorepicturesettingframe.h"
+
+#include "prestored/prestoredatacontrol.h"
+#include "prestored/prestoreimage.h"
+#include "prestored/prestorepicdatawidget.h"
+
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "screendataconvertor.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "toolbuttons.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+PrestorePictureSettingFrame::MessageHook &messageHook()
+{
+    static PrestorePictureSettingFrame::MessageHook hook;
+    return hook;
+}
+
+PrestorePictureSettingFrame::FileChooser &fileChooser()
+{
+    static PrestorePictureSettingFrame::FileChooser chooser;
+    return chooser;
+}
+
+QString readFileToString(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+PrestorePicture *record(SystemConfig *config)
+{
+    return config ? config->getPrestorePicture() : nullptr;
+}
+
+} // namespace
+
+void PrestorePictureSettingFrame::setMessageHook(const MessageHook &hook)
+{
+    messageHook() = hook;
+}
+
+void PrestorePictureSettingFrame::setFileChooser(const FileChooser &chooser)
+{
+    fileChooser() = chooser;
+}
+
+PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget *parent, IOrvServerBaseProxy *proxy,
+                                                         SystemConfig *config)
+    : QFrame(parent)
+{
+    m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    buildUI();
+    setObjectName(QStringLiteral("PrestorePictureFrame"));
+    m_config = config ? config : SystemConfigLoader::getInstance()->getSystemConfig();
+
+    m_viewTimer = new QTimer(this);
+    m_viewTimer->setInterval(1000);
+    connect(m_viewTimer, &QTimer::timeout, this, &PrestorePictureSettingFrame::slot_timeOut);
+
+    m_preview = new PrestorePicDataWidget(nullptr);
+    connect(m_preview, &PrestorePicDataWidget::signal_isHideDataWidget, this,
+            &PrestorePictureSettingFrame::slot_isHideDataWidget);
+
+    m_control = new PrestoreDataControl(proxy, m_config);
+    connect(m_control, &PrestoreDataControl::signal_prestorePic, this, &PrestorePictureSettingFrame::slot_prestorePic);
+    connect(m_control, &PrestoreDataControl::signal_saveEffectParams, this,
+            &PrestorePictureSettingFrame::slot_saveEffectParams);
+    connect(m_control, &PrestoreDataControl::signal_saveFunParams, this,
+            &PrestorePictureSettingFrame::slot_saveFunParams);
+    connect(m_control, &PrestoreDataControl::signal_closeLoadDialog, this,
+            &PrestorePictureSettingFrame::slot_closeLoadDialog);
+    connect(m_control, &PrestoreDataControl::signal_openLoadDialog, this,
+            &PrestorePictureSettingFrame::slot_openLoadDialog);
+    connect(m_control, &PrestoreDataControl::signal_hideDataWidget, this,
+            &PrestorePictureSettingFrame::slot_hideDataWidget);
+    connect(m_control, &PrestoreDataControl::signal_sendSaveParams, this,
+            &PrestorePictureSettingFrame::slot_settingSaveToHW);
+
+    m_progress = new Dialog_Processing(this);
+}
+
+PrestorePictureSettingFrame::~PrestorePictureSettingFrame()
+{
+    if (m_viewTimer->isActive())
+        m_viewTimer->stop();
+    delete m_preview;
+    delete m_control;
+}
+
+void PrestorePictureSettingFrame::buildUI()
+{
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_header = new ToolButtonCombine(this, ToolButtonCombine::LeftTextRightImage);
+    m_header->setObjectName(QStringLiteral("MoreToolBtn"));
+    m_header->buildUI();
+    m_header->setImageSize(25);
+    m_header->setUISpace(5);
+    m_header->setFixedSize(300, 30);
+    if (QLabel *image = m_header->getRightImageLabel())
+        image->setObjectName(QStringLiteral("MoreToolBtnOpenImageLabel"));
+    if (QLabel *text = m_header->getLeftTextLabel())
+        text->setObjectName(QStringLiteral("MoreToolBtnTextLabel"));
+    m_header->setStyleSheet(m_styleSheet);
+    connect(m_header, &QToolButton::clicked, this, &PrestorePictureSettingFrame::slot_pictureSettingClicked);
+    auto *headerRow = new QHBoxLayout;
+    headerRow->addWidget(m_header);
+    headerRow->addStretch();
+    layout->addLayout(headerRow);
+
+    buildPictureSettingUI();
+    layout->addWidget(m_pictureSection);
+    buildFunctionSettingUI();
+    layout->addWidget(m_functionSection);
+    layout->addStretch();
+    applyTexts();
+}
+
+void PrestorePictureSettingFrame::buildPictureSettingUI()
+{
+    m_pictureSection = new QFrame(this);
+    m_pictureSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
+    m_pictureSection->setFixedHeight(175);
+    auto *layout = new QVBoxLayout(m_pictureSection);
+    layout->setContentsMargins(10, 0, 10, 0);
+
+    m_pictureLabel = new LabelEx(m_pictureSection);
+    m_pictureLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pictureLabel->setFixedSize(80, 20);
+    m_pathEdit = new LineEditEx(m_pictureSection);
+    m_pathEdit->setReadOnly(true);
+    m_pathEdit->setFixedSize(130, 30);
+    m_browse = new PushButtonEx(m_pictureSection);
+    m_browse->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_browse->setFixedSize(60, 30);
+    connect(m_browse, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_browseBtnClicked);
+    auto *row1 = new QHBoxLayout;
+    row1->addWidget(m_pictureLabel);
+    row1->addWidget(m_pathEdit);
+    row1->addWidget(m_browse);
+    layout->addLayout(row1);
+
+    m_effectLabel = new LabelEx(m_pictureSection);
+    m_effectLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_effectLabel->setFixedSize(80, 20);
+    m_effectBox = new QComboBox(m_pictureSection);
+    m_effectBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    m_effectBox->setObjectName(QStringLiteral("ComBoxInMac"));
+    m_effectBox->setView(new QListView(m_effectBox));
+    m_effectBox->setStyleSheet(m_styleSheet);
+    m_effectBox->setFixedSize(130, 30);
+    m_effectBox->addItem(QString());
+    m_effectBox->addItem(QString());
+    m_effectBox->setCurrentIndex(0);
+    m_effectBox->setEnabled(false);
+    connectEffectBox(true);
+    m_previewBox = new CheckBoxEx(m_pictureSection);
+    m_previewBox->setFixedSize(70, 20);
+    connect(m_previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
+    auto *row2 = new QHBoxLayout;
+    row2->addWidget(m_effectLabel);
+    row2->addWidget(m_effectBox);
+    row2->addWidget(m_previewBox);
+    layout->addLayout(row2);
+
+    m_fillGroup = new QButtonGroup(this);
+    auto *row3 = new QHBoxLayout;
+    row3->addSpacing(20);
+    for (int i = 0; i < 3; ++i) {
+        m_fill[i] = new RadioButtonEx(m_pictureSection);
+        m_fill[i]->setFixedSize(78, 20);
+        m_fill[i]->setEnabled(false);
+        m_fillGroup->addButton(m_fill[i], i);
+        row3->addWidget(m_fill[i]);
+    }
+    m_fill[PrestoreSelectTile]->setChecked(true);
+    connect(m_fill[0], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_tileRadioClicked);
+    connect(m_fill[1], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_stretchRadioClicked);
+    connect(m_fill[2], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_centerRadioClicked);
+    layout->addLayout(row3);
+
+    m_pictureApply = new PushButtonEx(m_pictureSection);
+    m_pictureApply->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_pictureApply->setFixedSize(80, 30);
+    connect(m_pictureApply, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked);
+    m_view = new PushButtonEx(m_pictureSection);
+    m_view->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_view->setFixedSize(80, 30);
+    connect(m_view, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_viewPictureBtnClicked);
+    auto *row4 = new QHBoxLayout;
+    row4->addStretch();
+    row4->addWidget(m_pictureApply);
+    row4->addWidget(m_view);
+    layout->addLayout(row4);
+
+    auto *separator = new QLabel(m_pictureSection);
+    separator->setStyleSheet(QStringLiteral("background:rgb(75, 80, 87);"));
+    separator->setFixedHeight(1);
+    layout->addWidget(separator);
+}
+
+void PrestorePictureSettingFrame::buildFunctionSettingUI()
+{
+    m_functionSection = new QFrame(this);
+    m_functionSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
+    m_functionSection->setFixedHeight(262);
+    auto *layout = new QVBoxLayout(m_functionSection);
+    layout->setContentsMargins(10, 0, 10, 0);
+
+    m_functionTitle = new LabelEx(m_functionSection);
+    m_functionTitle->setFixedSize(200, 20);
+    layout->addWidget(m_functionTitle);
+
+    m_startUp = new CheckBoxEx(m_functionSection);
+    m_startUp->setFixedSize(110, 20);
+    m_startUp->setChecked(true);
+    connect(m_startUp, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_bootScreenEnabled);
+    m_timeLabel = new LabelEx(m_functionSection);
+    m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_timeLabel->setFixedSize(90, 20);
+    m_timeBox = new SpinBoxEx(m_functionSection);
+    m_timeBox->setRange(0, 180);
+    m_timeBox->setSingleStep(1);
+    m_timeBox->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_timeBox->setFixedSize(60, 20);
+    connect(m_timeBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
+    m_unitLabel = new QLabel(m_functionSection);
+    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font:SimSun Arial;}"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_startUp);
+    row->addWidget(m_timeLabel);
+    row->addWidget(m_timeBox);
+    row->addWidget(m_unitLabel);
+    row->addStretch();
+    layout->addLayout(row);
+
+    const auto radios = [this, layout](RadioButtonEx **target, LabelEx **title, enumDisplayModeType *mode) {
+        *title = new LabelEx(m_functionSection);
+        (*title)->setFixedSize(200, 20);
+        layout->addWidget(*title);
+        auto *group = new QButtonGroup(m_functionSection);
+        auto *line = new QHBoxLayout;
+        line->addSpacing(20);
+        for (int i = 0; i < 3; ++i) {
+            target[i] = new RadioButtonEx(m_functionSection);
+            target[i]->setFixedSize(78, 20);
+            group->addButton(target[i], i);
+            line->addWidget(target[i]);
+            connect(target[i], &QRadioButton::clicked, this, [mode, i] { *mode = enumDisplayModeType(i); });
+        }
+        target[DisplayModeBlack]->setChecked(true);
+        layout->addLayout(line);
+    };
+    radios(m_cableRadio, &m_cableTitle, &m_cableLoss);
+    radios(m_noSignalRadio, &m_noSignalTitle, &m_noSignal);
+
+    m_functionApply = new PushButtonEx(m_functionSection);
+    m_functionApply->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_functionApply->setFixedSize(80, 30);
+    connect(m_functionApply, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_sendBtnClicked);
+    auto *last = new QHBoxLayout;
+    last->addStretch();
+    last->addWidget(m_functionApply);
+    layout->addLayout(last);
+}
+
+void PrestorePictureSettingFrame::applyTexts()
+{
+    m_header->setText(tr("预存画面设置"));
+    m_pictureLabel->setText(tr("选择图片"));
+    m_browse->setText(tr("浏览"));
+    m_effectLabel->setText(tr("效果设置"));
+    refillEffectBox();
+    m_previewBox->setText(tr("预览"));
+    m_fill[0]->setText(tr("平铺"));
+    m_fill[1]->setText(tr("拉伸"));
+    m_fill[2]->setText(tr("居中"));
+    m_pictureApply->setText(tr("应用"));
+    m_view->setText(tr("开启"));
+    m_functionTitle->setText(tr("功能设置"));
+    m_startUp->setText(tr("开机画面"));
+    m_timeLabel->setText(tr("画面时间："));
+    m_unitLabel->setText(tr("秒"));
+    m_cableTitle->setText(tr("网线断开"));
+    m_noSignalTitle->setText(tr("无DVI信号"));
+    for (RadioButtonEx **set : {m_cableRadio, m_noSignalRadio}) {
+        set[0]->setText(tr("黑屏"));
+        set[1]->setText(tr("上一帧"));
+        set[2]->setText(tr("预存画面"));
+    }
+    m_functionApply->setText(tr("应用"));
+}
+
+void PrestorePictureSettingFrame::connectEffectBox(bool on)
+{
+    if (on)
+        connect(m_effectBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &PrestorePictureSettingFrame::slot_setEffectCurrentIndexChanged, Qt::UniqueConnection);
+    else
+        disconnect(m_effectBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                   &PrestorePictureSettingFrame::slot_setEffectCurrentIndexChanged);
+}
+
+void PrestorePictureSettingFrame::refillEffectBox()
+{
+    const int index = m_effectBox->currentIndex();
+    connectEffectBox(false);
+    m_effectBox->clear();
+    m_effectBox->addItem(tr("全屏效果"));
+    m_effectBox->addItem(tr("单箱效果"));
+    m_effectBox->setCurrentIndex(index < 0 ? 0 : index);
+    connectEffectBox(true);
+}
+
+void PrestorePictureSettingFrame::updateLanguage()
+{
+    applyTexts();
+    m_preview->updateLanguage();
+}
+
+void PrestorePictureSettingFrame::setSysBackInfoList(const QList<BackInfo *> &relations)
+{
+    m_control->setSysBackInfoList(relations);
+}
+
+void PrestorePictureSettingFrame::setIsPreviewUIUpdate(bool on)
+{
+    m_previewBox->setChecked(on);
+    m_effectBox->setEnabled(on);
+    for (RadioButtonEx *radio : m_fill)
+        radio->setEnabled(on);
+}
+
+void PrestorePictureSettingFrame::setFramePictureSettingIsVisible(bool visible)
+{
+    m_pictureSection->setVisible(visible);
+}
+
+void PrestorePictureSettingFrame::setFrameFunctionSettingIsVisible(bool visible)
+{
+    m_functionSection->setVisible(visible);
+}
+
+void PrestorePictureSettingFrame::refresh()
+{
+    emit signal_getScreenDataModel();
+    m_preview->setScreenDataInfo(m_screen);
+}
+
+bool PrestorePictureSettingFrame::screenValid() const
+{
+    return m_screen && !m_screen->cabinets.isEmpty() && !m_screen->devicePoints.isEmpty();
+}
+
+void PrestorePictureSettingFrame::message(const QString &text, const QString &button)
+{
+    QWidget *parent = QApplication::activeWindow();
+    if (messageHook())
+        messageHook()(parent, tr("提示"), text, button);
+    else
+        CustomMegBox::informationMessageBox(parent, tr("提示"), text, button);
+}
+
+void PrestorePictureSettingFrame::invalidScreenDataTip()
+{
+    message(tr("当前未获取到硬件中的配屏数据，请配屏或执行重连操作."), tr("关闭"));
+}
+
+void PrestorePictureSettingFrame::invalidScreenReaction()
+{
+    invalidScreenDataTip();
+    m_preview->showPrestorePreviewWidget(false, false);
+    setIsPreviewUIUpdate(false);
+}
+
+bool PrestorePictureSettingFrame::isValidPrestoreFile()
+{
+    const QString path = m_pathEdit->text();
+    if (path.isEmpty()) {
+        message(tr("选择预存画面图片路径不可为空，请选择图片！"), tr("确定"));
+        return false;
+    }
+    // Unreadable, undecodable and oversized pictures are refused alike.
+    if (PrestoreImage::load(path).isNull()) {
+        message(tr("选择预存画面图片无法加载，请重新选择！"), tr("确定"));
+        return false;
+    }
+    return true;
+}
+
+enumPrestoreEffectSelect PrestorePictureSettingFrame::currentFill() const
+{
+    return m_effectSetting == PrestoreEffectPerCabinet ? m_cabinetFill : m_screenFill;
+}
+
+void PrestorePictureSettingFrame::showTestDisplay()
+{
+    refresh();
+    m_preview->setImagePath(m_pathEdit->text());
+    m_preview->setEffectSetting(m_effectSetting);
+    m_preview->setEffectSelect(currentFill());
+    m_preview->showPrestorePreviewWidget(true, false);
+}
+
+void PrestorePictureSettingFrame::hideTestDisplay()
+{
+    refresh();
+    m_preview->showPrestorePreviewWidget(false, false);
+}
+
+void PrestorePictureSettingFrame::stopViewTimer()
+{
+    m_countdown = 10;
+    if (m_viewTimer->isActive())
+        m_viewTimer->stop();
+}
+
+bool PrestorePictureSettingFrame::isHideInvalidDataWidget()
+{
+    refresh();
+    if (screenValid())
+        return true;
+    invalidScreenReaction();
+    return false;
+}
+
+bool PrestorePictureSettingFrame::judgetScreenIsValid()
+{
+    refresh();
+    if (screenValid())
+        return true;
+    invalidScreenDataTip();
+    return false;
+}
+
+void PrestorePictureSettingFrame::slot_prestorePic(const QString &text, bool failed)
+{
+    emit signal_prestorePic(text, failed);
+}
+
+void PrestorePictureSettingFrame::slot_saveEffectParams()
+{
+    PrestorePicture *r = record(m_config);
+    if (!r)
+        return;
+    r->setPicPath(m_pathEdit->text());
+    r->setPreEffectSet(m_effectSetting);
+    r->setPreScreenSelect(m_screenFill);
+    r->setPreCabinetSelect(m_cabinetFill);
+}
+
+void PrestorePictureSettingFrame::slot_saveFunParams()
+{
+    PrestorePicture *r = record(m_config);
+    if (!r)
+        return;
+    r->setIsOpenPic(m_startUp->isChecked());
+    r->setOpenTime(m_startUpTime);
+    r->setOfflineDisplay(m_cableLoss);
+    r->setNoDviDisplay(m_noSignal);
+}
+
+void PrestorePictureSettingFrame::slot_closeLoadDialog()
+{
+    if (m_progress->isVisible())
+        m_progress->hide();
+}
+
+void PrestorePictureSettingFrame::slot_openLoadDialog(const QString &text)
+{
+    m_progress->setTextLabelValue(text, false);
+    m_progress->show();
+}
+
+void PrestorePictureSettingFrame::slot_hideDataWidget()
+{
+    refresh();
+    m_preview->showPrestorePreviewWidget(false, false);
+    setIsPreviewUIUpdate(false);
+}
+
+void PrestorePictureSettingFrame::slot_settingSaveToHW()
+{
+    emit signal_getMaxScanCardAreaValue();
+    emit signal_getCommPortInfoModel();
+    m_control->setScreenScanCardAreaValue(m_largestArea);
+    m_control->sendSaveParams(m_commPorts);
+}
+
+void PrestorePictureSettingFrame::slot_isHideDataWidget(bool show, bool extended)
+{
+    refresh();
+    if (screenValid())
+        showPreviewWidget(show, extended);
+    else
+        invalidScreenReaction();
+}
+
+void PrestorePictureSettingFrame::showPreviewWidget(bool show, bool extended)
+{
+    if (!isValidPrestoreFile())
+        return;
+    refresh();
+    m_preview->setImagePath(m_pathEdit->text());
+    m_preview->setEffectSetting(m_effectSetting);
+    m_preview->setEffectSelect(currentFill());
+    m_preview->showPrestorePreviewWidget(show, extended);
+    setIsPreviewUIUpdate(show);
+}
+
+void PrestorePictureSettingFrame::slot_pictureSettingClicked()
+{
+    QLabel *image = m_header->getRightImageLabel();
+    if (image) {
+        image->setObjectName(m_headerToggle ? QStringLiteral("MoreToolBtnOpenImageLabel")
+                                            : QStringLiteral("MoreToolBtnCloseImageLabel"));
+        image->setStyleSheet(m_styleSheet);
+    }
+    emit signal_isShowPrestorePictureFrame(m_headerToggle);
+    m_headerToggle = !m_headerToggle;
+}
+
+void PrestorePictureSettingFrame::slot_browseBtnClicked()
+{
+    m_preview->showPrestorePreviewWidget(false, false);
+    setIsPreviewUIUpdate(false);
+    const QString caption = tr("打开文件");
+    const QString filter = QStringLiteral("file (*.bmp *.jpg *.png)");
+    const QString chosen = fileChooser() ? fileChooser()(this, caption, filter)
+                                         : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    if (!chosen.isEmpty())
+        m_pathEdit->setText(chosen);
+}
+
+void PrestorePictureSettingFrame::slot_setEffectCurrentIndexChanged(int index)
+{
+    if (index == 1) {
+        m_effectSetting = PrestoreEffectPerCabinet;
+        m_fill[m_cabinetFill]->setChecked(true);
+    } else if (index == 0) {
+        m_effectSetting = PrestoreEffectFullScreen;
+        m_fill[m_screenFill]->setChecked(true);
+    }
+    refresh();
+    if (!screenValid()) {
+        invalidScreenReaction();
+        return;
+    }
+    if (isValidPrestoreFile())
+        showTestDisplay();
+    else
+        hideTestDisplay();
+}
+
+void PrestorePictureSettingFrame::fillClicked(enumPrestoreEffectSelect fill)
+{
+    for (int f = 0; f < 3; ++f) {
+        if (f == fill)
+            continue;
+        m_previewCurrent[0][f] = false;
+        m_previewCurrent[1][f] = false;
+    }
+    const int index = m_effectBox->currentIndex();
+    if (index == 0) {
+        m_screenFill = fill;
+        if (m_previewCurrent[0][fill])
+            return;
+    } else if (index == 1) {
+        m_cabinetFill = fill;
+        if (m_previewCurrent[1][fill])
+            return;
+    } else {
+        return;
+    }
+    refresh();
+    if (!screenValid()) {
+        invalidScreenReaction();
+        return;
+    }
+    if (isValidPrestoreFile()) {
+        showTestDisplay();
+        m_previewCurrent[index][fill] = true;
+    } else {
+        hideTestDisplay();
+    }
+}
+
+void PrestorePictureSettingFrame::slot_tileRadioClicked()
+{
+    fillClicked(PrestoreSelectTile);
+}
+
+void PrestorePictureSettingFrame::slot_stretchRadioClicked()
+{
+    fillClicked(PrestoreSelectStretch);
+}
+
+void PrestorePictureSettingFrame::slot_centerRadioClicked()
+{
+    fillClicked(PrestoreSelectCenter);
+}
+
+void PrestorePictureSettingFrame::slot_previewClicked(bool checked)
+{
+    if (checked) {
+        m_preview->showPrestorePreviewWidget(false, false);
+        refresh();
+        if (!screenValid()) {
+            invalidScreenDataTip();
+            setIsPreviewUIUpdate(false);
+            return;
+        }
+        if (!isValidPrestoreFile()) {
+            setIsPreviewUIUpdate(false);
+            return;
+        }
+        const int f = qMax(0, m_fillGroup->checkedId());
+        for (int s = 0; s < 2; ++s)
+            for (int i = 0; i < 3; ++i)
+                m_previewCurrent[s][i] = i == f;
+        showTestDisplay();
+        setIsPreviewUIUpdate(true);
+        return;
+    }
+    refresh();
+    if (!screenValid()) {
+        invalidScreenDataTip();
+        setIsPreviewUIUpdate(false);
+        m_preview->showPrestorePreviewWidget(false, false);
+        return;
+    }
+    hideTestDisplay();
+    setIsPreviewUIUpdate(false);
+}
+
+void PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked()
+{
+    if (!isValidPrestoreFile())
+        return;
+    stopViewTimer();
+    m_viewIdle = true;
+    m_view->setText(tr("开启"));
+    refresh();
+    if (!screenValid()) {
+        invalidScreenReaction();
+        return;
+    }
+    slot_openLoadDialog(tr("正在保存预存画面到硬件，请稍候。"));
+    emit signal_getPortInfoModel();
+    emit signal_getDeviceInfoModel();
+    emit signal_getMaxScanCardAreaValue();
+    hideTestDisplay();
+    setIsPreviewUIUpdate(false);
+    m_control->sendCheckHWPictureCmd(m_devices, m_ports, false);
+    showTestDisplay();
+    setIsPreviewUIUpdate(true);
+    m_control->setScreenScanCardAreaValue(m_largestArea);
+    m_control->sendReadHDEnable(m_devices, m_ports);
+}
+
+void PrestorePictureSettingFrame::prepareView()
+{
+    hideTestDisplay();
+    setIsPreviewUIUpdate(false);
+    emit signal_getPortInfoModel();
+    emit signal_getDeviceInfoModel();
+}
+
+void PrestorePictureSettingFrame::slot_viewPictureBtnClicked()
+{
+    stopViewTimer();
+    if (m_viewIdle) {
+        refresh();
+        if (!screenValid()) {
+            invalidScreenReaction();
+            return;
+        }
+        m_viewIdle = false;
+        m_view->setText(tr("关闭") + QStringLiteral("(10)"));
+        m_viewTimer->start();
+        prepareView();
+        m_control->sendCheckHWPictureCmd(m_devices, m_ports, true);
+        return;
+    }
+    m_viewIdle = true;
+    m_view->setText(tr("开启"));
+    refresh();
+    if (!screenValid()) {
+        invalidScreenReaction();
+        return;
+    }
+    prepareView();
+    m_control->sendCheckHWPictureCmd(m_devices, m_ports, false);
+}
+
+void PrestorePictureSettingFrame::slot_timeOut()
+{
+    const int was = m_countdown--;
+    if (was == 1) {
+        stopViewTimer();
+        m_viewIdle = true;
+        m_view->setText(tr("开启"));
+        hideTestDisplay();
+        emit signal_getPortInfoModel();
+        emit signal_getDeviceInfoModel();
+        m_control->sendCheckHWPictureCmd(m_devices, m_ports, false);
+        return;
+    }
+    m_view->setText(tr("关闭") + QStringLiteral("(") + QString::number(m_countdown) + QStringLiteral(")"));
+}
+
+void PrestorePictureSettingFrame::slot_sendBtnClicked()
+{
+    refresh();
+    if (!screenValid()) {
+        invalidScreenReaction();
+        return;
+    }
+    slot_openLoadDialog(tr("正在保存参数，请稍候。"));
+    emit signal_getPortInfoModel();
+    emit signal_getDeviceInfoModel();
+    m_startUpTime = m_timeBox->text().toInt();
+    m_control->sendStartHoldTimeCmd(m_devices, m_ports, m_startUp->isChecked(), m_startUpTime, m_cableLoss,
+                                    m_noSignal);
+}
+
+void PrestorePictureSettingFrame::slot_bootScreenEnabled()
+{
+    m_timeBox->setEnabled(m_startUp->isChecked());
+}
+
+void PrestorePictureSettingFrame::slot_screenTimeValueChanged(int value)
+{
+    m_startUpTime = value;
+}
+
+void PrestorePictureSettingFrame::updateUI()
+{
+    PrestorePicture *r = record(m_config);
+    if (!r)
+        return;
+    m_pathEdit->setText(r->getPicPath() == QLatin1String("N/A") ? QString() : r->getPicPath());
+    m_effectSetting = enumPrestoreEffectSet(r->getPreEffectSet());
+    m_screenFill = enumPrestoreEffectSelect(r->getPreScreenSelect());
+    m_cabinetFill = enumPrestoreEffectSelect(r->getPreCabinetSelect());
+    connectEffectBox(false);
+    const auto validFill = [](int f) { return f >= 0 && f < 3; };
+    if (m_effectSetting == PrestoreEffectPerCabinet && validFill(m_cabinetFill)) {
+        m_effectBox->setCurrentIndex(1);
+        m_fill[m_cabinetFill]->setChecked(true);
+        m_previewCurrent[1][m_cabinetFill] = true;
+    } else if (m_effectSetting == PrestoreEffectFullScreen && validFill(m_screenFill)) {
+        m_effectBox->setCurrentIndex(0);
+        m_fill[m_screenFill]->setChecked(true);
+        m_previewCurrent[0][m_screenFill] = true;
+    }
+    connectEffectBox(true);
+    m_startUp->setChecked(r->getIsOpenPic());
+    {
+        const QSignalBlocker blocker(m_timeBox);
+        m_timeBox->setValue(r->getOpenTime());
+    }
+    m_startUpTime = r->getOpenTime();
+    m_timeBox->setEnabled(r->getIsOpenPic());
+    m_cableLoss = enumDisplayModeType(r->getOfflineDisplay());
+    m_noSignal = enumDisplayModeType(r->getNoDviDisplay());
+    if (m_cableLoss >= 0 && m_cableLoss < 3)
+        m_cableRadio[m_cableLoss]->setChecked(true);
+    if (m_noSignal >= 0 && m_noSignal < 3)
+        m_noSignalRadio[m_noSignal]->setChecked(true);
+}

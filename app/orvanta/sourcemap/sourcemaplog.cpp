@@ -1,0 +1,3 @@
+#include "sourcemaplog.h"
+
+Q_LOGGING_CATEGORY(lcSourceMap, "orvanta.sourcemap", QtInfoMsg)

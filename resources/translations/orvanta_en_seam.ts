@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>SeamAdjustRestoreDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>恢复亮暗线</source>
+        <translation>Restore Seam Adjustment</translation>
+    </message>
+    <message>
+        <source>亮暗线调节文件</source>
+        <translation>Seam adjustment file</translation>
+    </message>
+    <message>
+        <source>显示屏</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>文件中的设备</source>
+        <translation>Devices in the file</translation>
+    </message>
+    <message>
+        <source>在线的设备</source>
+        <translation>Online devices</translation>
+    </message>
+    <message>
+        <source>提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原</source>
+        <translation>Tip: the devices in the file differ from those of the current screen; match them before restoring</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>请选择正确的亮暗线调节文件.</source>
+        <translation>Please choose a valid seam adjustment file.</translation>
+    </message>
+    <message>
+        <source>亮暗线调节文件与当前显示屏不符，无法还原.</source>
+        <translation>The seam adjustment file does not fit the current screen and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>请先进行撤销操作.</source>
+        <translation>Please undo first.</translation>
+    </message>
+    <message>
+        <source>正在还原亮暗线，请稍候。</source>
+        <translation>Restoring the seam adjustment, please wait.</translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败.</source>
+        <translation>Failed to restore the seam adjustment.</translation>
+    </message>
+    <message>
+        <source>请先进行还原操作.</source>
+        <translation>Please restore first.</translation>
+    </message>
+    <message>
+        <source>正在撤销亮暗线，请稍候。</source>
+        <translation>Undoing the seam adjustment restore, please wait.</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败.</source>
+        <translation>Failed to undo the seam adjustment restore.</translation>
+    </message>
+    <message>
+        <source>还原亮暗线成功.</source>
+        <translation>Seam adjustment restored.</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线成功.</source>
+        <translation>Seam adjustment restore undone.</translation>
+    </message>
+</context>
+</TS>
