@@ -4,10 +4,21 @@
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
 #include "cabinetlib/createprojectform.h"
+#include "project/projectmanager.h"
+#include "colourgamut/colourgamutwidget.h"
+#include "editor/editorprojectscreens.h"
+#include "editor/portload.h"
+#include "editor/screeneditorarea.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowproject.h"
+#include "mainwindow/tabs/adapterbrightnesswriter.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/ui_mainwindow.h"
+#include "mainwindow/tabs/tooltabs.h"
 
+#include "cabinetbutton.h"
 #include "custommessagebox.h"
 #include "orvantadefines.h"
 #include "qtsystemexceptionhandler.h"
@@ -16,12 +27,14 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "tablewidgetex.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -41,6 +54,77 @@ void closeModalBoxesAfter()
             box->close();
     });
     timer->start(ms);
+}
+
+// The colour page's gamut panel. Its colour targets come from the colour
+// page once that is part of the program.
+void installColourGamut(MainWindow *window, MainWindowDevices *devices)
+{
+    QFrame *frame = window->colourPanel(MainWindow::ColourGamut);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *gamut = new ColourGamutWidget(frame);
+    layout->addWidget(gamut);
+    QObject::connect(gamut, &ColourGamutWidget::signal_notifyToStatusBar, window, &MainWindow::slot_notifyToStatusBar);
+    QObject::connect(gamut, &ColourGamutWidget::signal_colourGamutWidgetHeightChanged, window,
+                     [window](int height) { window->setColourPanelHeight(MainWindow::ColourGamut, height); });
+    QObject::connect(gamut, &ColourGamutWidget::signal_sendColorSwitch, window,
+                     [](bool on) { DeviceDataAdapter::getInstance()->setColourGamutSwitch(on); });
+    QObject::connect(gamut, &ColourGamutWidget::signal_customBtnClicked, gamut, [gamut, devices] {
+        QList<DeviceBaseInfo *> online;
+        for (DeviceBaseInfo *device : devices->currentDevices()) {
+            if (device->getDevOnlineState())
+                online << device;
+        }
+        gamut->setDeviceList(online);
+    });
+    // After the start page has loaded the new translator.
+    QObject::connect(window, &MainWindow::signal_languageChanged, gamut, [gamut] { gamut->updateLanguage(); });
+}
+
+// The screen editor in the window's screen tabs, its wiring buttons on the
+// edit page and its port load panel under the canvas.
+ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
+{
+    auto *editor = new ScreenEditorArea(window->screenTabWidget());
+    QObject::connect(window, &QObject::destroyed, [editor] { delete editor; });
+    editor->setMaxCabinetsCountPerScreen(
+        quint16(qBound(1, SystemConfigLoader::getInstance()->getSystemConfig()->getMaxCabinetNum(), 0xFFFF)));
+    editor->setDeviceListProvider([devices] { return devices->currentDevices(); });
+
+    QFrame *frame = window->form()->frame_loadPortInfo;
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new PortLoadControls(frame);
+    panel->setStrPortText(QCoreApplication::translate("MainWindow", "输出口"));
+    panel->setControlWidth(window->form()->frame_workspace->width() - 20);
+    layout->addWidget(panel);
+    editor->setPortLoadPanel(panel);
+
+    auto *edit = window->toolTabs()->editPage();
+    for (CabinetButton *button : editor->createWiringButtons(edit))
+        edit->addControlBoardLinesWidget(button);
+    window->setEditorArea(editor);
+    window->updateActionsByLoading();
+    return editor;
+}
+
+// The project commands over the editor's screens and the window's state.
+void installProject(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
+{
+    auto *host = new MainWindowProject(window, devices);
+    auto *screens = new EditorProjectScreens(editor);
+    auto *library = new ManageCabinetsLibrary;
+    auto *manager = new ProjectManager(host, screens, window);
+    manager->setCabinetLibrary(library);
+    manager->setCommandHost(host);
+    window->setProjectArea(manager);
+    // The manager is a child of the window and goes first.
+    QObject::connect(window, &QObject::destroyed, [host, screens, library] {
+        delete library;
+        delete screens;
+        delete host;
+    });
 }
 
 void loadSystemConfig()
@@ -71,8 +155,12 @@ int main(int argc, char *argv[])
     hooks.mainWindow = [](ScreenInfPublisher *publisher, AppGuider *page) -> MainWindowInterface * {
         auto *window = new MainWindow(publisher);
         // The device area is a child of the window.
-        window->setDeviceArea(new MainWindowDevices(window, DeviceDataAdapter::getInstance(), publisher));
+        auto *devices = new MainWindowDevices(window, DeviceDataAdapter::getInstance(), publisher);
+        window->setDeviceArea(devices);
+        window->toolTabs()->setBrightnessWriter(new AdapterBrightnessWriter(DeviceDataAdapter::getInstance()));
         connectStartPage(window, page);
+        installColourGamut(window, devices);
+        installProject(window, devices, installEditor(window, devices));
         return window;
     };
     hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {

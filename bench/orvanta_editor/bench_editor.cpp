@@ -55,7 +55,8 @@ void run(int n, const QString &folder)
     scene->setMaxCabinetsCountPerScreen(65535);
     view->resize(1000, 800);
     view->show();
-    QTest::qWaitForWindowExposed(view.get());
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        qWarning("the view was not exposed; timings include its first paint");
     view->setAddCabinetSize(QSize(side, side), -1);
     view->setAddCabinetInfo(QStringLiteral("Maker"), QStringLiteral("P2"), 500, 500, 5, 10, 220, 2);
 

@@ -11,13 +11,22 @@
 void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                           const std::function<void(DeviceCapability *)> &store)
 {
+    readCapabilityFolder(folder, factory, store, Qt::CaseSensitive);
+}
+
+void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
+                          const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order)
+{
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) {
         qCWarning(lcDeviceCaps) << "capability folder cannot be read:" << folder;
         return;
     }
     QStringList names = dir.entryList(QDir::Files, QDir::NoSort);
-    std::sort(names.begin(), names.end());
+    if (order == Qt::CaseSensitive)
+        std::sort(names.begin(), names.end());
+    else
+        names.sort(Qt::CaseInsensitive);
 
     const QStringList elementNames = factory.keys();
     SerializeToXML serializer;

@@ -16,3 +16,8 @@ class DeviceCapability;
 // process's current directory is neither used nor changed.
 DEVICECAPS_EXPORT void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                                             const std::function<void(DeviceCapability *)> &store);
+// The same with the names sorted in the given case sensitivity (the
+// controller plug-in lists its files ignoring case).
+DEVICECAPS_EXPORT void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
+                                            const std::function<void(DeviceCapability *)> &store,
+                                            Qt::CaseSensitivity order);

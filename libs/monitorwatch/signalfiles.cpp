@@ -195,7 +195,19 @@ bool SignalFileWatcher::watcherFile(const QString &path)
         return false;
     if (QFileInfo::exists(path))
         m_watcher->addPath(path);
+    // What is there already was written before we listened.
+    m_lastStamp = writeStamp();
     return true;
+}
+
+QByteArray SignalFileWatcher::writeStamp() const
+{
+    struct stat info;
+    if (m_path.isEmpty() || ::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(info.st_ino)) + ':' + QByteArray::number(qlonglong(info.st_mtim.tv_sec))
+           + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':'
+           + QByteArray::number(qlonglong(info.st_size));
 }
 
 void SignalFileWatcher::changed()
@@ -212,6 +224,10 @@ void SignalFileWatcher::changed()
 void SignalFileWatcher::deliver()
 {
     m_pending = false;
+    const QByteArray stamp = writeStamp();
+    if (stamp.isEmpty() || stamp == m_lastStamp)
+        return;
+    m_lastStamp = stamp;
     const QString text = SignalFiles::readText(m_path);
     if (!text.isEmpty())
         emit textWritten(text);

@@ -89,9 +89,14 @@ signals:
 private:
     void changed();
     void deliver();
+    // Identity of one write of the file (inode, time, size); empty when absent.
+    QByteArray writeStamp() const;
 
     QFileSystemWatcher *m_watcher = nullptr;
     QString m_path;
+    // The folder is watched too, so other files' writes wake us: only a new
+    // write of our own file is delivered.
+    QByteArray m_lastStamp;
     bool m_pending = false;
 };
 

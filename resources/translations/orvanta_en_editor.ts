@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>PortLoadControls</name>
+    <message>
+        <source>带载正常</source>
+        <translation>Load normal</translation>
+    </message>
+    <message>
+        <source>个输出口超出带载</source>
+        <translation> output port(s) over their load</translation>
+    </message>
+</context>
+<context>
     <name>SceneView</name>
     <message>
         <source>偏移</source>
@@ -212,6 +223,50 @@
     <message>
         <source>箱体规格不同，不能置换。</source>
         <translation>The cabinet sizes differ; cannot replace.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是否清空当前屏幕?</source>
+        <translation>Clear the current screen?</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体，不能连线。</source>
+        <translation>No cabinet is selected; nothing to wire.</translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前分辨率，不进行连线。</source>
+        <translation>Some cabinets exceed the current resolution and are not wired.</translation>
+    </message>
+    <message>
+        <source>部分箱体超出当前网口带载，不进行连线。</source>
+        <translation>Some cabinets exceed the load of the current port and are not wired.</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能断开连线</source>
+        <translation>No cabinet or line is selected; nothing to disconnect</translation>
+    </message>
+    <message>
+        <source>当前没有选中箱体或连线，不能反转连线</source>
+        <translation>No cabinet or line is selected; nothing to reverse</translation>
+    </message>
+    <message>
+        <source>反转连线只能操作连续箱体或单个连线。</source>
+        <translation>Only consecutive cabinets or a single line can be reversed.</translation>
+    </message>
+    <message>
+        <source>只选中一个箱体不能反转连线。</source>
+        <translation>A single cabinet cannot be reversed.</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,14 @@
         <translation>Status bar</translation>
     </message>
     <message>
+        <source>该功能暂不可用</source>
+        <translation>This function is not available yet</translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation>Output port</translation>
+    </message>
+    <message>
         <source>工程</source>
         <translation>Project</translation>
     </message>

@@ -19,6 +19,7 @@ private slots:
     void watchersTranslateTexts_data();
     void watchersTranslateTexts();
     void repeatedWritesEachReported();
+    void otherFilesOfTheFolderWakeNothing();
     void watchingAMissingFolderFails();
 
 private:
@@ -201,6 +202,38 @@ void TestSignalFiles::repeatedWritesEachReported()
         QCOMPARE(spy.last().at(0).toBool(), stop);
     }
     QCOMPARE(spy.count(), 3);
+}
+
+void TestSignalFiles::otherFilesOfTheFolderWakeNothing()
+{
+    // The programs share the folder: the monitoring pause written by one
+    // must not replay the text another program's file held all along.
+    OrvantaWatcher watcher;
+    const QString path = OrvantaConfig::getOrvantaConfigFilePath();
+    QVERIFY(OrvantaConfig::writeOrvantaConfig(path, QStringLiteral("ResumeOrvantaDataSend")));
+    QVERIFY(watcher.watcherFile(path));
+    QSignalSpy spy(&watcher, &OrvantaWatcher::signal_tovelSendResults);
+    MonitorWatcher monitorWatcher;
+    const QString monitor = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(monitorWatcher.watcherFile(monitor));
+    QSignalSpy monitorSpy(&monitorWatcher, &MonitorWatcher::siganl_stopMonitor);
+    auto writeMonitor = [&](const char *text) {
+        const int before = monitorSpy.count();
+        QVERIFY(MonitorConfig::writeMonitorConfig(monitor, QLatin1String(text)));
+        // Both watchers saw the folder change once the other one reported it;
+        // two more turns run any delivery queued by it.
+        QTRY_VERIFY_WITH_TIMEOUT(monitorSpy.count() > before, 5000);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    writeMonitor(MonitorConfig::StopText);
+    QCOMPARE(spy.count(), 0);
+    // A write of our own file is still reported, once.
+    QVERIFY(OrvantaConfig::writeOrvantaConfig(path, QStringLiteral("TovelSendFail")));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(OrvantaWatcher::Failed));
+    writeMonitor(MonitorConfig::ResumeText);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestSignalFiles::watchingAMissingFolderFails()

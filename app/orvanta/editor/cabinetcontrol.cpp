@@ -1,4 +1,5 @@
 #include "cabinetcontrol.h"
+#include "orvantadefines.h"
 
 #include "linecontrol.h"
 #include "rotationcontrols.h"
@@ -15,8 +16,6 @@
 #include <QtEndian>
 
 namespace {
-
-const QString kChineseLabel = QStringLiteral("中文(zh-cn)");
 
 struct PortColours
 {
@@ -168,7 +167,7 @@ void CabinetControl::initialise(CabinetType kind)
 {
     m_kind = kind;
     m_info = new CabinetInfo(this);
-    m_language = kChineseLabel;
+    m_language = SYS_LANG_ZH_CN;
     m_width = m_info->getWidth();
     m_height = m_info->getHeight();
     const double hw = m_width / 2, hh = m_height / 2;
@@ -268,7 +267,7 @@ void CabinetControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     painter->setPen(border);
     painter->drawLines(edges, 4);
 
-    QFont font(m_language == kChineseLabel ? QStringLiteral("宋体") : QStringLiteral("Calibri"));
+    QFont font(m_language == SYS_LANG_ZH_CN ? QStringLiteral("宋体") : QStringLiteral("Calibri"));
     font.setPointSize(labelPointSize());
     painter->setOpacity(1);
     if (w > 64 && h > 64 && m_scale >= 0.4) {

@@ -191,16 +191,81 @@ void DeviceControl::addToDevice(QGraphicsItem *item)
     updateRectArea();
     connect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged,
             Qt::UniqueConnection);
+    // A plain frame only widens by the new cabinet: no pass over the others,
+    // so wiring a whole screen stays linear.
+    if (!supportsRotation() && !m_editMode) {
+        indexPosition(item, QPointF(cabinet->cabinetInfo()->getPosX(), cabinet->cabinetInfo()->getPosY()));
+        CabinetControl *first = asCabinet(m_cabinets.first());
+        if (!first || first->cabinetInfo()->getUnConnectID() == 65535)
+            return;
+        m_minPos = QPointF(m_xs.firstKey(), m_ys.firstKey());
+        prepareGeometryChange();
+        m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+        setPos(0, 0);
+        updateInfoPos();
+        return;
+    }
     updatePosition(nullptr);
+}
+
+void DeviceControl::indexPosition(QGraphicsItem *item, const QPointF &pos)
+{
+    unindexPosition(item);
+    m_indexedPos.insert(item, pos);
+    ++m_xs[pos.x()];
+    ++m_ys[pos.y()];
+}
+
+void DeviceControl::unindexPosition(QGraphicsItem *item)
+{
+    const auto found = m_indexedPos.find(item);
+    if (found == m_indexedPos.end())
+        return;
+    const QPointF pos = found.value();
+    m_indexedPos.erase(found);
+    if (--m_xs[pos.x()] <= 0)
+        m_xs.remove(pos.x());
+    if (--m_ys[pos.y()] <= 0)
+        m_ys.remove(pos.y());
+}
+
+void DeviceControl::rebuildPositionIndex()
+{
+    m_xs.clear();
+    m_ys.clear();
+    m_indexedPos.clear();
+    for (QGraphicsItem *member : qAsConst(m_cabinets)) {
+        if (CabinetControl *c = asCabinet(member))
+            indexPosition(member, QPointF(c->cabinetInfo()->getPosX(), c->cabinetInfo()->getPosY()));
+    }
 }
 
 void DeviceControl::removeFromDevice(QGraphicsItem *item)
 {
-    if (!m_cabinets.removeOne(item))
+    // Searched from the end: undo takes cabinets out in the reverse order.
+    const int index = m_cabinets.lastIndexOf(item);
+    if (index < 0)
         return;
-    if (CabinetControl *cabinet = asCabinet(item)) {
+    m_cabinets.removeAt(index);
+    CabinetControl *cabinet = asCabinet(item);
+    if (cabinet) {
         cabinet->setDeviceItem(nullptr);
         disconnect(cabinet, &CabinetControl::cabinetPositionChanged, this, &DeviceControl::cabinetPosChanged);
+    }
+    unindexPosition(item);
+    // A plain frame moves its corner only when the cabinet held it.
+    if (cabinet && !supportsRotation() && !m_editMode && !m_cabinets.isEmpty() && !m_xs.isEmpty()
+        && m_indexedPos.size() == m_cabinets.size()) {
+        const QPointF corner(m_xs.firstKey(), m_ys.firstKey());
+        CabinetControl *first = asCabinet(m_cabinets.first());
+        if (corner == m_minPos || !first || first->cabinetInfo()->getUnConnectID() == 65535)
+            return;
+        m_minPos = corner;
+        prepareGeometryChange();
+        m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
+        setPos(0, 0);
+        updateInfoPos();
+        return;
     }
     updatePosition(nullptr);
 }
@@ -248,6 +313,7 @@ void DeviceControl::updatePosition(QGraphicsItem *item)
             }
         }
         m_minPos = minPos;
+        rebuildPositionIndex();
         prepareGeometryChange();
         m_area = QRectF(m_minPos - QPointF(m_offset), QSizeF(m_groupSize));
     } else {

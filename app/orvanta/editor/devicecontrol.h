@@ -91,6 +91,14 @@ private:
     QColor m_normalColor = Qt::white;
     QColor m_selectedColor = QColor(67, 171, 244);
     QPointF m_minPos;
+    // Positions of the cabinets of a plain frame, counted per value, so the
+    // corner follows adds and removals without a pass over all cabinets.
+    QMap<double, int> m_xs;
+    QMap<double, int> m_ys;
+    QHash<QGraphicsItem *, QPointF> m_indexedPos;
+    void indexPosition(QGraphicsItem *item, const QPointF &pos);
+    void unindexPosition(QGraphicsItem *item);
+    void rebuildPositionIndex();
     bool m_minPosSet = false;
     QPoint m_offset;
     QSize m_groupSize = QSize(-1, -1);

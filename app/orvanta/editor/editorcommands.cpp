@@ -84,83 +84,101 @@ void setConnectIDCommand::undo()
 }
 
 SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl *cabinet, ScreenScene *scene, const StructCabinet &port,
-                                             DeviceBaseInfo *device, bool, bool, bool, QUndoCommand *parent)
-    : QUndoCommand(parent), m_cabinet(cabinet), m_scene(scene), m_port(port),
-      m_device(new DeviceBaseInfo(device ? *device : DeviceBaseInfo())),
-      m_oldDevice(new DeviceBaseInfo(*cabinet->cabinetInfo()->getDeviceInfo())),
-      m_oldPort(cabinet->cabinetInfo()->getUnPortID()), m_oldConnect(cabinet->cabinetInfo()->getUnConnectID())
+                                             DeviceBaseInfo *device, bool restoreWithoutNumbering, bool attachToFrame,
+                                             bool assignConnect, QUndoCommand *parent)
+    : QUndoCommand(parent), m_cabinet(cabinet), m_scene(scene),
+      m_device(new DeviceBaseInfo(device ? *device : DeviceBaseInfo())), m_port(port),
+      m_oldDevice(cabinet->cabinetInfo()->getDeviceInfo()->getDeviceID()),
+      m_oldPort(cabinet->cabinetInfo()->getUnPortID()), m_oldConnect(cabinet->cabinetInfo()->getUnConnectID()),
+      m_assignConnect(assignConnect), m_oldFactory(cabinet->cabinetInfo()->getFactory()),
+      m_oldName(cabinet->cabinetInfo()->getCabinetName()), m_attachToFrame(attachToFrame),
+      m_restoreWithoutNumbering(restoreWithoutNumbering)
 {
 }
 
+// The device record is the command's own copy: the caller's may change.
 SetCabinetDataCommand::~SetCabinetDataCommand()
 {
     delete m_device;
-    delete m_oldDevice;
 }
 
 void SetCabinetDataCommand::redo()
 {
     m_scene->clearSceneSelection();
-    CabinetInfo *info = m_cabinet->cabinetInfo();
-    info->setDeviceinfo(m_device);
-    info->getDeviceInfo()->setDeviceID(qint8(m_port.deviceId));
-    info->setUnPortID(qint8(m_port.portId));
-    if (info->getUnConnectID() == 0xFFFF)
-        info->setUnConnectID(0);
-    m_scene->addCabinetToDevice(m_cabinet);
+    m_cabinet->setDragEnter(false);
+    m_scene->setStrucCabinetData(m_cabinet, m_device, m_assignConnect, false, 0, qint8(m_port.portId), 0,
+                                 m_port.deviceId);
+    if (m_attachToFrame) {
+        m_scene->addCabinetToDevice(m_cabinet);
+    } else {
+        m_cabinet->cabinetInfo()->setFactory(QString());
+        m_cabinet->cabinetInfo()->setCabinetName(QString());
+    }
     m_cabinet->update();
 }
 
 void SetCabinetDataCommand::undo()
 {
     m_scene->clearSceneSelection();
-    m_scene->removeCabinetFromDevice(m_cabinet);
-    CabinetInfo *info = m_cabinet->cabinetInfo();
-    info->setDeviceinfo(m_oldDevice);
-    info->setUnPortID(m_oldPort);
-    info->setUnConnectID(m_oldConnect);
+    m_cabinet->setDragEnter(false);
+    if (m_attachToFrame) {
+        m_scene->removeCabinetFromDevice(m_cabinet);
+    } else {
+        m_cabinet->cabinetInfo()->setFactory(m_oldFactory);
+        m_cabinet->cabinetInfo()->setCabinetName(m_oldName);
+    }
+    if (m_restoreWithoutNumbering)
+        m_scene->setStrucCabinetData(m_cabinet, m_device, false, false, m_oldDevice, m_oldPort, m_oldConnect, 0);
+    else
+        m_scene->setStrucCabinetData(m_cabinet, m_device, m_assignConnect, true, m_oldDevice, m_oldPort, m_oldConnect,
+                                     0);
     m_cabinet->update();
 }
 
-AddLineCommand::AddLineCommand(ScreenScene *scene, LineControl *line, bool, QUndoCommand *parent)
-    : QUndoCommand(parent), m_scene(scene), m_line(line), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
-      m_toDevice(new DeviceBaseInfo(*m_to->cabinetInfo()->getDeviceInfo())), m_toPort(m_to->cabinetInfo()->getUnPortID()),
-      m_toConnect(m_to->cabinetInfo()->getUnConnectID())
+AddLineCommand::AddLineCommand(ScreenScene *scene, LineControl *line, bool keepNumbering, QUndoCommand *parent)
+    : QUndoCommand(parent), m_scene(scene), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
+      m_fromDevice(new DeviceBaseInfo(*m_from->cabinetInfo()->getDeviceInfo())),
+      m_toDevice(new DeviceBaseInfo(*m_to->cabinetInfo()->getDeviceInfo())), m_line(line),
+      m_fromConnect(m_from->cabinetInfo()->getUnConnectID()), m_toConnect(m_to->cabinetInfo()->getUnConnectID()),
+      m_keepNumbering(keepNumbering)
 {
+    scene->registerLine(line);
     scene->clearSceneSelection();
 }
 
 AddLineCommand::~AddLineCommand()
 {
-    if (!m_onCanvas)
-        delete m_line;
+    delete m_fromDevice;
     delete m_toDevice;
 }
 
 void AddLineCommand::redo()
 {
-    CabinetInfo *from = m_from->cabinetInfo();
-    CabinetInfo *to = m_to->cabinetInfo();
-    to->setDeviceinfo(from->getDeviceInfo());
-    to->setUnPortID(from->getUnPortID());
-    if (from->getUnConnectID() != 0xFFFF)
-        to->setUnConnectID(quint16(from->getUnConnectID() + 1));
+    m_from->cabinetInfo()->setDeviceinfo(m_fromDevice);
+    m_to->cabinetInfo()->setDeviceinfo(m_toDevice);
+    m_scene->setLinedConnectID(m_line, false, m_keepNumbering, 65535, 65535);
     m_from->addLine(nullptr, m_line);
     m_to->addLine(m_line, nullptr);
     m_scene->myAddItem(m_line, true);
     m_line->cabinetPosChanged();
-    m_onCanvas = true;
+    m_from->m_centerControl->update();
+    m_to->m_centerControl->update();
+    m_scene->clearSceneSelection();
     m_scene->update();
 }
 
 void AddLineCommand::undo()
 {
+    m_scene->setLinedConnectID(m_line, true, m_keepNumbering, m_fromConnect, m_toConnect);
+    m_from->deleteLine(false, true);
+    m_to->deleteLine(true, false);
+    m_from->m_centerControl->update();
+    m_to->m_centerControl->update();
     m_scene->myRemoveItem(m_line, true);
-    CabinetInfo *to = m_to->cabinetInfo();
-    to->setDeviceinfo(m_toDevice);
-    to->setUnPortID(m_toPort);
-    to->setUnConnectID(m_toConnect);
-    m_onCanvas = false;
+    if (m_fromConnect == 0)
+        m_scene->addCabinetToDevice(m_from);
+    else if (m_toConnect == 0)
+        m_scene->addCabinetToDevice(m_to);
     m_scene->clearSceneSelection();
     m_scene->update();
 }

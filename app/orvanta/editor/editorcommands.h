@@ -2,11 +2,15 @@
 
 #include "editortypes.h"
 
+#include <QColor>
 #include <QList>
+#include <QRectF>
 #include <QPointF>
 #include <QUndoCommand>
 
 class CabinetControl;
+class DeviceControl;
+class GroupControl;
 class DeviceBaseInfo;
 class LineControl;
 class ScreenScene;
@@ -70,7 +74,8 @@ class SetCabinetDataCommand : public QUndoCommand
 {
 public:
     SetCabinetDataCommand(CabinetControl *cabinet, ScreenScene *scene, const StructCabinet &port,
-                          DeviceBaseInfo *device, bool flag1, bool flag2, bool flag3, QUndoCommand *parent = nullptr);
+                          DeviceBaseInfo *device, bool restoreWithoutNumbering, bool attachToFrame, bool assignConnect,
+                          QUndoCommand *parent = nullptr);
     ~SetCabinetDataCommand() override;
     void redo() override;
     void undo() override;
@@ -78,15 +83,20 @@ public:
 private:
     CabinetControl *m_cabinet;
     ScreenScene *m_scene;
-    StructCabinet m_port;
     DeviceBaseInfo *m_device;
-    DeviceBaseInfo *m_oldDevice;
+    StructCabinet m_port;
+    qint8 m_oldDevice;
     qint8 m_oldPort;
     quint16 m_oldConnect;
+    bool m_assignConnect;
+    QString m_oldFactory;
+    QString m_oldName;
+    bool m_attachToFrame;
+    bool m_restoreWithoutNumbering;
 };
 
-// Adds a connection line between two cabinets; the target follows the start
-// in the chain.
+// Adds a connection line between two cabinets and numbers the chain; the
+// scene owns the line.
 class AddLineCommand : public QUndoCommand
 {
 public:
@@ -97,11 +107,245 @@ public:
 
 private:
     ScreenScene *m_scene;
+    CabinetControl *m_from;
+    CabinetControl *m_to;
+    DeviceBaseInfo *m_fromDevice;
+    DeviceBaseInfo *m_toDevice;
+    LineControl *m_line;
+    quint16 m_fromConnect = 65535;
+    quint16 m_toConnect = 65535;
+    bool m_keepNumbering;
+};
+
+// Deletes a connection line; the chain behind it is renumbered or unwired
+// by the scene according to the three flags.
+class DeleteLineCommand : public QUndoCommand
+{
+public:
+    DeleteLineCommand(ScreenScene *scene, LineControl *line, bool swapIndexes, bool renumberSavedTail, bool cutTail,
+                      QUndoCommand *parent = nullptr);
+    ~DeleteLineCommand() override;
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
     LineControl *m_line;
     CabinetControl *m_from;
     CabinetControl *m_to;
+    DeviceBaseInfo *m_fromDevice;
     DeviceBaseInfo *m_toDevice;
+    QList<QGraphicsItem *> m_savedTail;
+    bool m_swapIndexes;
+    bool m_renumberSavedTail;
+    bool m_cutTail;
+    qint8 m_fromPort;
     qint8 m_toPort;
-    quint16 m_toConnect;
-    bool m_onCanvas = false;
+};
+
+// Re-points a line (chain reversal).
+class updateLineCommand : public QUndoCommand
+{
+public:
+    updateLineCommand(LineControl *line, CabinetControl *newFrom, CabinetControl *newTo,
+                      QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    LineControl *m_line;
+    CabinetControl *m_oldFrom;
+    CabinetControl *m_newFrom;
+    CabinetControl *m_oldTo;
+    CabinetControl *m_newTo;
+    LineControl *m_newToLineOut;
+    LineControl *m_newFromLineIn;
+    LineControl *m_newToLineIn;
+    LineControl *m_newFromLineOut;
+};
+
+// Makes a cabinet forget one side of its lines (chain reversal).
+class updateCabinetLineCommand : public QUndoCommand
+{
+public:
+    updateCabinetLineCommand(CabinetControl *cabinet, bool clearIncoming, bool clearOutgoing,
+                             QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    CabinetControl *m_cabinet;
+    bool m_clearIncoming;
+    bool m_clearOutgoing;
+    LineControl *m_lineIn;
+    LineControl *m_lineOut;
+};
+
+// Puts a lone cabinet on a port as the head of its chain.
+class AddOneCabinetToDevice : public QUndoCommand
+{
+public:
+    AddOneCabinetToDevice(ScreenScene *scene, CabinetControl *cabinet, const StructCabinet &port,
+                          QUndoCommand *parent = nullptr);
+    ~AddOneCabinetToDevice() override;
+    void redo() override;
+    void undo() override;
+
+protected:
+    void attach();
+    void detach();
+
+    CabinetControl *m_cabinet;
+    ScreenScene *m_scene;
+    StructCabinet m_port;
+    qint8 m_savedDevice;
+    qint8 m_savedPort;
+    // The cabinet's own port before the command, given back by undo.
+    DeviceBaseInfo *m_oldDevice;
+    qint8 m_oldPort;
+    quint16 m_oldConnect;
+};
+
+// Takes a lone cabinet off its port.
+class DeleteOneCabinetFromDevice : public AddOneCabinetToDevice
+{
+public:
+    DeleteOneCabinetFromDevice(ScreenScene *scene, CabinetControl *cabinet, const StructCabinet &port,
+                               QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+};
+
+// Takes a cabinet off the canvas (redo) and puts it back (undo).
+class deleteCabinetCommand : public QUndoCommand
+{
+public:
+    deleteCabinetCommand(ScreenScene *scene, CabinetControl *cabinet, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
+    CabinetControl *m_cabinet;
+    QPointF m_position;
+    int m_modelId;
+    bool m_wasAloneInDevice = false;
+};
+
+// Turns a cabinet about a point.
+class CabinetRotateCommand : public QUndoCommand
+{
+public:
+    CabinetRotateCommand(ScreenScene *scene, CabinetControl *cabinet, QPointF turningPoint, double newAngle,
+                         double oldAngle, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(double angle);
+
+    double m_newAngle;
+    double m_oldAngle;
+    ScreenScene *m_scene;
+    CabinetControl *m_cabinet;
+    QPointF m_turningPoint;
+    QPointF m_centrePos;
+};
+
+// Turns a group and its cabinets about a centre.
+class GroupRotateCommand : public QUndoCommand
+{
+public:
+    GroupRotateCommand(ScreenScene *scene, GroupControl *group, QPointF newCentre, double newAngle,
+                       bool takeOldFromDrag, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(double groupAngle, const QPointF &centre, double cabinetDelta);
+
+    double m_newAngle;
+    double m_oldAngle;
+    double m_angleAtConstruction;
+    QPointF m_newCentre;
+    QPointF m_oldCentre;
+    ScreenScene *m_scene;
+    GroupControl *m_group;
+};
+
+// Rewires a cabinet to another device record and port.
+class ReplaceCabinetInfo : public QUndoCommand
+{
+public:
+    ReplaceCabinetInfo(ScreenScene *scene, CabinetControl *cabinet, DeviceBaseInfo *newDevice, DeviceControl *frame,
+                       const StructCabinet &port, QUndoCommand *parent = nullptr);
+    ~ReplaceCabinetInfo() override;
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(const DeviceBaseInfo *device, qint8 port);
+
+    ScreenScene *m_scene;
+    CabinetControl *m_cabinet;
+    DeviceBaseInfo *m_newDevice;
+    DeviceBaseInfo *m_oldDevice;
+    DeviceControl *m_frame;
+    StructCabinet m_port;
+    qint8 m_oldPort = -1;
+};
+
+// Makes a group of cabinets.
+class SetGroupCommand : public QUndoCommand
+{
+public:
+    SetGroupCommand(ScreenScene *scene, GroupControl *group, const QList<QGraphicsItem *> &items,
+                    QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
+    GroupControl *m_group;
+    QList<QGraphicsItem *> m_items;
+    unsigned int m_groupId;
+    QString m_groupName;
+};
+
+// Dissolves a group.
+class UnGroupCommand : public QUndoCommand
+{
+public:
+    UnGroupCommand(ScreenScene *scene, GroupControl *group, const QList<QGraphicsItem *> &items,
+                   QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
+    GroupControl *m_group;
+    QList<QGraphicsItem *> m_items;
+    unsigned int m_groupId;
+    double m_angle;
+    QRectF m_rect;
+    QString m_groupName;
+    QColor m_color;
+};
+
+// Takes one cabinet out of a group.
+class removeCabinetFromGroupCommand : public QUndoCommand
+{
+public:
+    removeCabinetFromGroupCommand(ScreenScene *scene, GroupControl *group, CabinetControl *cabinet,
+                                  QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
+    GroupControl *m_group;
+    CabinetControl *m_cabinet;
+    unsigned int m_groupId;
+    unsigned int m_color;
+    QString m_groupName;
 };

@@ -1,4 +1,5 @@
 #include "opacitycontrol.h"
+#include "orvantadefines.h"
 
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -124,7 +125,7 @@ void OpacityControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setBrush(QBrush(QColor(255, 255, 255, 255)));
     painter->fillRect(m_rect, QColor(255, 255, 255, 255));
     if (m_nonManual) {
-        QFont font(m_language == QStringLiteral("中文(zh-cn)") ? QStringLiteral("宋体") : QStringLiteral("Arial"));
+        QFont font(m_language == SYS_LANG_ZH_CN ? QStringLiteral("宋体") : QStringLiteral("Arial"));
         font.setPointSize(16);
         painter->save();
         painter->setPen(Qt::white);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editortypes.h"
+#include "orvantadefines.h"
 
 #include <QGraphicsObject>
 #include <QVector>
@@ -71,5 +72,5 @@ private:
     QString m_maker;
     QString m_name;
     QString m_size;
-    QString m_language = QStringLiteral("中文(zh-cn)");
+    QString m_language = SYS_LANG_ZH_CN;
 };

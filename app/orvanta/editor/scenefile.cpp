@@ -1,4 +1,5 @@
 #include "scenefile.h"
+#include "scenerecords.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
@@ -25,6 +26,128 @@ CabinetInfo *createCabinetInfo()
 DeviceBaseInfo *createDeviceInfo()
 {
     return new DeviceBaseInfo;
+}
+
+SceneDeviceRecord *SceneDeviceRecord::fromDevice(const DeviceBaseInfo &device, QObject *parent)
+{
+    auto *r = new SceneDeviceRecord(parent);
+    r->PortName = device.getCommPortName();
+    r->DeviceID = device.getDeviceID();
+    r->HasChildPort = device.isHasChildPort();
+    r->PortCount = device.getPortCount();
+    r->DeviceName = device.getDeviceName();
+    r->DeviceType = device.getDevModelID();
+    r->ConnectCount = device.getDevConnectCount();
+    r->OnlineState = device.property("OnlineState").toInt();
+    r->Enabled8BitLoad = device.getIsEnabled8BitLoad();
+    return r;
+}
+
+void SceneDeviceRecord::toDevice(DeviceBaseInfo *device) const
+{
+    device->setCommPortName(PortName);
+    device->setDeviceID(qint8(DeviceID));
+    device->setHasChildPort(HasChildPort);
+    device->setPortCount(quint8(PortCount));
+    // The stored name wins over the one the model would give.
+    device->setProperty("DeviceType", DeviceType);
+    device->setDeviceName(DeviceName);
+    device->setDevConnectCount(quint8(ConnectCount));
+    device->setProperty("OnlineState", OnlineState);
+    device->setIsEnabled8BitLoad(Enabled8BitLoad);
+}
+
+SceneCabinetRecord *SceneCabinetRecord::fromCabinet(const CabinetInfo &c, QObject *parent)
+{
+    auto *r = new SceneCabinetRecord(parent);
+    r->Port = c.getUnPortID();
+    r->Connect = c.getUnConnectID();
+    r->PixelPitch = c.getPixelPitch();
+    r->Angle = c.getRotationAngle();
+    r->GroupAngle = c.getGroupAngle();
+    r->ScenePosX = c.getPositionX();
+    r->ScenePosY = c.getPositionY();
+    r->Width = c.getWidth();
+    r->Height = c.getHeight();
+    r->Catalog = c.getCatalogID();
+    r->GroupID = c.getGroupID();
+    r->Factory = c.getFactory();
+    r->Name = c.getCabinetName();
+    r->FilePath = c.getStrFilePath();
+    r->Uuid = c.getStrUuid();
+    r->OffsetX = c.getOffsetX();
+    r->OffsetY = c.getOffsetY();
+    r->ScreenOffsetX = c.getScreenOffsetX();
+    r->ScreenOffsetY = c.getScreenOffsetY();
+    r->RotationCenterX = float(c.getRotationCenter().x());
+    r->RotationCenterY = float(c.getRotationCenter().y());
+    r->GroupName = c.getGroupName();
+    r->GroupColor = c.getGroupColor();
+    r->GroupCenterX = c.getGroupCenterX();
+    r->GroupCenterY = c.getGroupCenterY();
+    r->GroupX = c.getGroupPosX();
+    r->GroupY = c.getGroupPosY();
+    r->GroupWidth = c.getGroupWidth();
+    r->GroupHeihgt = c.getGroupHeight();
+    r->cabinetsize = float(c.getCabinetsize());
+    r->cabinetHsize = float(c.getCabinetHsize());
+    r->cabinetweight = float(c.getCabinetweight());
+    r->cabinetpower = int(c.getCabinetpower());
+    r->cabinetPointspace = float(c.getCabinetPointspace());
+    r->SCreenName = c.getScreenName();
+    r->CabinetConfigPath = c.getCabinetConfigPath();
+    r->cabinetVoltage = c.getCabinetVoltage();
+    SceneDeviceRecord::fromDevice(*c.getDeviceInfo(), r);
+    return r;
+}
+
+CabinetInfo *SceneCabinetRecord::toCabinet() const
+{
+    auto *c = new CabinetInfo;
+    c->setUnPortID(qint8(Port));
+    c->setUnConnectID(quint16(Connect));
+    c->setPixelPitch(PixelPitch);
+    c->setRotationAngle(float(Angle));
+    c->setGroupAngle(GroupAngle);
+    c->setPositionX(double(ScenePosX));
+    c->setPositionY(double(ScenePosY));
+    c->setWidth(Width);
+    c->setHeight(Height);
+    c->setCatalogID(quint16(Catalog));
+    c->setGroupID(GroupID);
+    c->setFactory(Factory);
+    c->setCabinetName(Name);
+    c->setStrFilePath(FilePath);
+    c->setStrUuid(Uuid);
+    c->setOffsetX(OffsetX);
+    c->setOffsetY(OffsetY);
+    c->setScreenOffsetX(ScreenOffsetX);
+    c->setScreenOffsetY(ScreenOffsetY);
+    c->setRotationCenter(RotationCenterX, RotationCenterY);
+    c->setGroupName(GroupName);
+    c->setGroupColor(GroupColor);
+    c->setGroupCenterX(GroupCenterX);
+    c->setGroupCenterY(GroupCenterY);
+    c->setGroupPosX(GroupX);
+    c->setGroupPosY(GroupY);
+    c->setGroupWidth(GroupWidth);
+    c->setGroupHeight(GroupHeihgt);
+    c->setCabinetsize(CabinetMeasure(cabinetsize));
+    c->setCabinetHsize(CabinetMeasure(cabinetHsize));
+    c->setCabinetweight(CabinetMeasure(cabinetweight));
+    c->setCabinetpower(CabinetPower(cabinetpower));
+    c->setCabinetPointspace(CabinetMeasure(cabinetPointspace));
+    c->setScreenName(SCreenName);
+    c->setCabinetConfigPath(CabinetConfigPath);
+    c->setCabinetVoltage(cabinetVoltage);
+    const auto devices = findChildren<SceneDeviceRecord *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!devices.isEmpty()) {
+        devices.first()->toDevice(c->getDeviceInfo());
+    } else {
+        DeviceBaseInfo none;
+        c->setDeviceinfo(&none);
+    }
+    return c;
 }
 
 void SceneFile::Content::clear()
@@ -81,10 +204,8 @@ bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenN
     }
     // A plain holder: its children follow the screen record.
     QObject holder;
-    for (const CabinetInfo *cabinet : cabinets) {
-        auto *copy = new CabinetInfo(*cabinet);
-        copy->setParent(&holder);
-    }
+    for (const CabinetInfo *cabinet : cabinets)
+        SceneCabinetRecord::fromCabinet(*cabinet, &holder);
     if (!writer.appendXml(&holder, path, QStringList(), false, false)) {
         setError(error, writer.errorString());
         return false;
@@ -134,8 +255,8 @@ bool SceneFile::load(const QString &path, Content &content, QString *error)
     }
     const Serializer::ObjectFactory factory{
         {QStringLiteral("SceneInfo"), [] { return static_cast<QObject *>(createSceneInfo()); }},
-        {QStringLiteral("CabinetInfo"), [] { return static_cast<QObject *>(createCabinetInfo()); }},
-        {QStringLiteral("DeviceBaseInfo"), [] { return static_cast<QObject *>(createDeviceInfo()); }},
+        {QStringLiteral("CabinetInfo"), [] { return static_cast<QObject *>(new SceneCabinetRecord); }},
+        {QStringLiteral("DeviceBaseInfo"), [] { return static_cast<QObject *>(new SceneDeviceRecord); }},
     };
     SceneInfo screen;
     SerializeToXML reader;
@@ -144,28 +265,32 @@ bool SceneFile::load(const QString &path, Content &content, QString *error)
         return false;
     }
     if (screen.ScnenIndex < 0 || screen.ScnenIndex > 255) {
+        // A screen record without a screen still names it.
+        if (screen.ScnenIndex == -1)
+            content.screenName = screen.ScreenName;
         setError(error, QStringLiteral("no screen index"));
         return false;
     }
-    const QList<CabinetInfo *> records = screen.findChildren<CabinetInfo *>(QStringLiteral("CabinetInfo"));
+    const QList<SceneCabinetRecord *> records =
+        screen.findChildren<SceneCabinetRecord *>(QStringLiteral("CabinetInfo"));
     if (records.size() > kMaxCabinets) {
         setError(error, QStringLiteral("too many cabinets"));
         return false;
     }
     QList<CabinetInfo *> cabinets;
-    for (CabinetInfo *record : records) {
-        if (record->parent() != &screen || !plausible(record)) {
+    for (const SceneCabinetRecord *record : records) {
+        if (record->parent() != &screen) {
+            qDeleteAll(cabinets);
+            setError(error, QStringLiteral("a cabinet record is out of place"));
+            return false;
+        }
+        CabinetInfo *cabinet = record->toCabinet();
+        if (!plausible(cabinet)) {
+            delete cabinet;
             qDeleteAll(cabinets);
             setError(error, QStringLiteral("a cabinet record is out of range"));
             return false;
         }
-        auto *cabinet = new CabinetInfo(*record);
-        const auto devices = record->findChildren<DeviceBaseInfo *>(QStringLiteral("DeviceBaseInfo"),
-                                                                    Qt::FindDirectChildrenOnly);
-        if (!devices.isEmpty())
-            cabinet->setDeviceinfo(devices.first());
-        else
-            cabinet->setDeviceinfo(std::unique_ptr<DeviceBaseInfo>(createDeviceInfo()).get());
         cabinets.append(cabinet);
     }
     content.sceneIndex = screen.ScnenIndex;
@@ -205,8 +330,9 @@ CabinetInfo *SceneFile::recordForFile(const CabinetInfo &cabinet)
         device->setDeviceName(QStringLiteral("NA"));
         device->setCommPortName(QString());
     }
+    // Rounded: turning back by the angle leaves 99.9999 for a corner at 100.
     const QRectF unrotated = CommonFunction::getCabinetsRectRegionWithoutRotation({copy});
-    copy->setPositionX(unrotated.x());
-    copy->setPositionY(unrotated.y());
+    copy->setPositionX(double(qRound(unrotated.x())));
+    copy->setPositionY(double(qRound(unrotated.y())));
     return copy;
 }

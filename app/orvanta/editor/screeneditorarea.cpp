@@ -1,23 +1,21 @@
 #include "screeneditorarea.h"
 
 #include "cabinetcontrol.h"
+#include "devicecontrol.h"
+#include "portload.h"
 #include "sceneview.h"
 #include "screenscene.h"
+#include "wiringbuttons.h"
 
+#include "cabinetbutton.h"
+
+#include "cabinetinfo.h"
+#include "cabinetlib/screencreateparam.h"
+#include "cabinetlib/screenstructor.h"
+#include "commonfunction.h"
 #include "devicebaseinfo.h"
 
 #include <QTabWidget>
-
-namespace {
-
-PortInfo portRecord(const StructCabinet &port)
-{
-    PortInfo record(port.modelId, port.commPortName, qint8(port.deviceId), true, 0, quint8(port.portId));
-    record.setDevOnlineState(quint8(port.online));
-    return record;
-}
-
-} // namespace
 
 ScreenEditorArea::ScreenEditorArea(QTabWidget *tabs)
     : m_tabs(tabs)
@@ -27,12 +25,15 @@ ScreenEditorArea::ScreenEditorArea(QTabWidget *tabs)
 ScreenEditorArea::~ScreenEditorArea()
 {
     clearScreens();
+    qDeleteAll(m_createdDevices);
 }
 
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title)
 {
     auto *view = new SceneView(sceneIndex, sceneFilePath, false);
     view->scene()->setMaxCabinetsCountPerScreen(m_maxCabinets);
+    if (m_viewIndex == 1)
+        view->setViewMode(ViewBack);
     m_views.append(view);
     if (m_tabs)
         m_tabs->addTab(view, title);
@@ -156,16 +157,223 @@ bool ScreenEditorArea::hasSceneItems() const
 
 void ScreenEditorArea::setCurrentPort(const StructCabinet &port)
 {
-    if (SceneView *view = currentView()) {
-        PortInfo record = portRecord(port);
-        view->scene()->setCurrDeviceInfo(&record, false);
-    }
+    if (SceneView *view = currentView())
+        view->scene()->setCurrDeviceInfo(port, false);
 }
 
 void ScreenEditorArea::setPortOnEveryScreen(const StructCabinet &port)
 {
-    for (SceneView *view : views()) {
-        PortInfo record = portRecord(port);
-        view->scene()->setCurrDeviceInfo(&record, true);
+    for (SceneView *view : views())
+        view->scene()->setCurrDeviceInfo(port, true);
+}
+
+SceneView *ScreenEditorArea::viewAt(int tab) const
+{
+    if (m_tabs)
+        return qobject_cast<SceneView *>(m_tabs->widget(tab));
+    const auto all = views();
+    return tab >= 0 && tab < all.size() ? all.at(tab) : nullptr;
+}
+
+QString ScreenEditorArea::tabText(int tab) const
+{
+    return m_tabs ? m_tabs->tabText(tab) : QString();
+}
+
+void ScreenEditorArea::setTabText(int tab, const QString &text)
+{
+    if (m_tabs)
+        m_tabs->setTabText(tab, text);
+}
+
+void ScreenEditorArea::removeScreen(int tab)
+{
+    SceneView *view = viewAt(tab);
+    if (!view)
+        return;
+    if (m_tabs)
+        m_tabs->removeTab(m_tabs->indexOf(view));
+    m_views.removeAll(QPointer<SceneView>(view));
+    delete view;
+}
+
+QList<ScreenScene *> ScreenEditorArea::scenes() const
+{
+    QList<ScreenScene *> list;
+    for (SceneView *view : views())
+        list.append(view->scene());
+    return list;
+}
+
+QList<DeviceBaseInfo *> ScreenEditorArea::takeCreatedDevices()
+{
+    QList<DeviceBaseInfo *> devices = m_createdDevices;
+    m_createdDevices.clear();
+    return devices;
+}
+
+void ScreenEditorArea::setConnectLineType(LineConnectType pattern)
+{
+    if (SceneView *view = currentView())
+        view->setConnectLineType(pattern);
+}
+
+void ScreenEditorArea::reverseLines()
+{
+    if (SceneView *view = currentView())
+        view->scene()->invertedLine();
+}
+
+QList<CabinetButton *> ScreenEditorArea::createWiringButtons(QWidget *parent)
+{
+    const QList<CabinetButton *> buttons = WiringButtons::createConnectLineButtons(
+        parent, [this](LineConnectType pattern) { setConnectLineType(pattern); }, [this] { reverseLines(); });
+    for (CabinetButton *button : buttons)
+        m_wiringButtons.append(button);
+    return buttons;
+}
+
+void ScreenEditorArea::setControlEnableWhileEnteringEditMode(bool enable)
+{
+    for (const QPointer<CabinetButton> &button : qAsConst(m_wiringButtons)) {
+        if (button)
+            button->setEnabled(enable);
     }
+}
+
+void ScreenEditorArea::stopBeaconTimers()
+{
+    for (ScreenScene *scene : scenes())
+        scene->stopBeaconTimer();
+}
+
+void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
+{
+    QList<CabinetInfo *> cabinets;
+    QList<DeviceBaseInfo *> devices;
+    const QList<DeviceBaseInfo *> online =
+        param.useOnlineDevices && m_devices ? m_devices() : QList<DeviceBaseInfo *>();
+    if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices)) {
+        qDeleteAll(cabinets);
+        qDeleteAll(devices);
+        return;
+    }
+    clearScreens();
+    SceneView *view = addScreen(1, QString(), QStringLiteral("1"));
+    view->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    qDeleteAll(m_createdDevices);
+    m_createdDevices = devices;
+    updatePortLoad(false);
+}
+
+void ScreenEditorArea::updatePortLoad(bool full)
+{
+    const QList<DeviceBaseInfo *> devices = m_devices ? m_devices() : QList<DeviceBaseInfo *>();
+    const PortLoadSummary summary = PortLoad::compute(devices, scenes());
+    m_overloaded = summary.overloaded;
+    if (!m_portLoadPanel)
+        return;
+    // full: the devices or their ports changed, so the items are made anew.
+    if (full) {
+        m_portLoadPanel->clearPortLoadItems();
+        m_portLoadPanel->addKeys(summary.keys);
+        m_portLoadPanel->addPortLoadItem(summary.loads);
+    } else {
+        m_portLoadPanel->updatePortLoadItems(summary.loads);
+    }
+}
+
+void ScreenEditorArea::setAllCabinetsOffline()
+{
+    for (ScreenScene *scene : scenes()) {
+        for (CabinetControl *cabinet : scene->cabinets()) {
+            if (cabinet->scene() == scene)
+                cabinet->setOnline(false);
+        }
+    }
+}
+
+namespace {
+
+// The cabinets in the frames of one device on every screen, screen by screen.
+QList<CabinetControl *> cabinetsIn(const QList<ScreenScene *> &scenes, const DeviceBaseInfo &device)
+{
+    QList<CabinetControl *> list;
+    for (ScreenScene *scene : scenes) {
+        for (DeviceControl *frame : scene->getDeviceList()) {
+            if (!(*frame->getDeviceInfo() == device))
+                continue;
+            for (QGraphicsItem *item : frame->cabinetControlsInDevice()) {
+                if (item->type() == EditorItem::Cabinet)
+                    list.append(static_cast<CabinetControl *>(item));
+            }
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+QList<DeviceCabinetEntry> ScreenEditorArea::cabinetsOfDevice(const DeviceBaseInfo &device) const
+{
+    QList<DeviceCabinetEntry> entries;
+    const QList<CabinetControl *> cabinets = cabinetsIn(scenes(), device);
+    for (int i = 0; i < cabinets.size(); ++i) {
+        const CabinetInfo *info = cabinets.at(i)->cabinetInfo();
+        DeviceCabinetEntry entry;
+        entry.id = i;
+        entry.portIndex = info->getUnPortID();
+        entry.chainPosition = info->getUnConnectID();
+        entry.width = int(info->getWidth());
+        entry.height = int(info->getHeight());
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void ScreenEditorArea::setCabinetsOnline(const DeviceBaseInfo &device, const QList<int> &ids)
+{
+    const QList<CabinetControl *> cabinets = cabinetsIn(scenes(), device);
+    for (int id : ids) {
+        if (id >= 0 && id < cabinets.size())
+            cabinets.at(id)->setOnline(true);
+    }
+}
+
+QSize ScreenEditorArea::deviceScreenSize(const DeviceBaseInfo &device) const
+{
+    for (ScreenScene *scene : scenes()) {
+        const QList<CabinetControl *> cabinets = cabinetsIn({scene}, device);
+        if (cabinets.isEmpty())
+            continue;
+        QList<CabinetInfo *> records;
+        for (CabinetControl *c : cabinets)
+            records.append(c->cabinetInfo());
+        return CommonFunction::getCabinetsRectRegionWithoutRotation(records).size().toSize();
+    }
+    return QSize();
+}
+
+void ScreenEditorArea::showSelectedCabinetProperties()
+{
+    if (SceneView *view = currentView())
+        view->scene()->showProperty();
+}
+
+bool ScreenEditorArea::breakConnection()
+{
+    SceneView *view = currentView();
+    if (!view || !view->scene())
+        return false;
+    view->scene()->cabinetDelLineAction();
+    return true;
+}
+
+bool ScreenEditorArea::setViewIndex(int index)
+{
+    m_viewIndex = index;
+    for (SceneView *view : views())
+        view->setViewMode(index == 1 ? ViewBack : ViewFront);
+    return true;
 }

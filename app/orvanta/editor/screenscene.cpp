@@ -140,6 +140,13 @@ ScreenScene::~ScreenScene()
     }
     while (!m_cabinets.isEmpty())
         delete m_cabinets.takeFirst();
+    // Lines off the canvas are only held by undo commands; those on it go
+    // with the scene.
+    for (LineControl *line : qAsConst(m_ownedLines)) {
+        if (line->scene() != this)
+            delete line;
+    }
+    m_ownedLines.clear();
     const auto copied = m_copiedItems;
     for (QGraphicsItem *item : copied) {
         m_copiedItems.removeOne(item);
@@ -257,6 +264,11 @@ void ScreenScene::setAutoLine(bool autoLine)
 void ScreenScene::showLineCtrl(bool show)
 {
     m_showLineCtrl = show;
+    const auto all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() == EditorItem::Line && item != m_tempLine)
+            item->setVisible(show);
+    }
 }
 
 void ScreenScene::viewScaleChanged(qreal scale)
@@ -461,16 +473,20 @@ void ScreenScene::myRemoveItem(QGraphicsItem *item, bool removeFromScene)
     }
     case EditorItem::Line: {
         auto *line = static_cast<LineControl *>(item);
+        // Only references to this line are dropped: the line being drawn
+        // belongs to no cabinet.
         if (CabinetControl *from = line->getFromCabinet()) {
-            from->deleteLine(false, true);
-            if (!from->getLineIn())
+            if (from->getLineOut() == line)
+                from->deleteLine(false, true);
+            if (!from->hasLine())
                 removeCabinetFromDevice(from);
         }
         if (CabinetControl *to = line->getToCabinet()) {
             if (m_lineFromCabinet == to)
                 m_lineFromCabinet = nullptr;
-            to->deleteLine(true, false);
-            if (!to->hasLineOut())
+            if (to->getLineIn() == line)
+                to->deleteLine(true, false);
+            if (!to->hasLine())
                 removeCabinetFromDevice(to);
         }
         break;
@@ -751,51 +767,37 @@ QList<CabinetInfo *> ScreenScene::getAllCabinetsInCurrScreen() const
 
 bool ScreenScene::canUseSetGroup() const
 {
+    GroupControl *first = nullptr;
+    bool seen = false;
+    const auto selected = selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (item->type() != EditorItem::Cabinet)
+            continue;
+        GroupControl *group = getGroupCurrCabinetBelongsTo(item);
+        if (!group)
+            return true;
+        if (seen && group != first)
+            return true;
+        if (!seen) {
+            first = group;
+            seen = true;
+        }
+    }
     return false;
 }
 
 bool ScreenScene::canUseUnGroup() const
 {
+    const auto selected = selectedItems();
+    if (selected.isEmpty())
+        return false;
+    if (selected.size() == 1 && selected.first()->type() == EditorItem::CabinetCenter)
+        return false;
+    for (QGraphicsItem *item : selected) {
+        if (item->type() == EditorItem::Cabinet && getGroupCurrCabinetBelongsTo(item))
+            return true;
+    }
     return false;
-}
-
-void ScreenScene::addLineControl(CabinetControl *from, CabinetControl *to, bool keepNumbering, bool)
-{
-    if (!from || !to || from == to || from->hasLineOut() || to->hasLineIn())
-        return;
-    auto *line = new LineControl(from, to);
-    // The command registers the line again on redo.
-    from->deleteLine(false, true);
-    to->deleteLine(true, false);
-    m_undoStack->push(new AddLineCommand(this, line, keepNumbering));
-}
-
-void ScreenScene::findFrontItems(QGraphicsItem *item)
-{
-    m_frontItems.clear();
-    CabinetControl *cabinet = asCabinet(item);
-    QSet<CabinetControl *> seen{cabinet};
-    while (cabinet && cabinet->getLineIn()) {
-        cabinet = cabinet->getLineIn()->getFromCabinet();
-        if (!cabinet || seen.contains(cabinet))
-            break;
-        seen.insert(cabinet);
-        m_frontItems.prepend(cabinet);
-    }
-}
-
-void ScreenScene::findBackItems(QGraphicsItem *item)
-{
-    m_backItems.clear();
-    CabinetControl *cabinet = asCabinet(item);
-    QSet<CabinetControl *> seen{cabinet};
-    while (cabinet && cabinet->getLineOut()) {
-        cabinet = cabinet->getLineOut()->getToCabinet();
-        if (!cabinet || seen.contains(cabinet))
-            break;
-        seen.insert(cabinet);
-        m_backItems.append(cabinet);
-    }
 }
 
 void ScreenScene::StopAddLineMode()
@@ -822,6 +824,12 @@ void ScreenScene::enterAddLineMode(QGraphicsItem *)
 
 void ScreenScene::resetCabinetsWhenDeviceRemoved(unsigned char, const QString &)
 {
+}
+
+void ScreenScene::stopBeaconTimer()
+{
+    if (m_beaconTimer)
+        m_beaconTimer->stop();
 }
 
 void ScreenScene::slot_setGroupProperty(GroupControl *group)
@@ -859,8 +867,14 @@ bool ScreenScene::readSceneConfig(const QString &path)
     if (path.isEmpty())
         return false;
     SceneFile::Content content;
-    if (!SceneFile::load(path, content))
+    if (!SceneFile::load(path, content)) {
+        // A screen record of index -1 still gives its name.
+        if (!content.screenName.isEmpty()) {
+            m_screenName = content.screenName;
+            m_sceneInfo->ScreenName = content.screenName;
+        }
         return false;
+    }
     m_screenName = content.screenName;
     m_sceneInfo->ScreenName = content.screenName;
     m_sceneInfo->ScnenIndex = content.sceneIndex;

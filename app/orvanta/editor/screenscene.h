@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QGraphicsScene>
+#include <QMap>
 #include <QPointer>
 #include <QPolygonF>
 #include <QSet>
@@ -161,6 +162,13 @@ public:
     void removeRotationCenter(QGraphicsItem *item);
     void setItemRotationCenter(QGraphicsItem *item, int position);
     void rotateItem(CabinetControl *cabinet, double angle);
+    // The signed angle in degrees of a pointer step from p1 to p2 about c.
+    static double calculateCurrRotationAngle(const QPointF &p1, const QPointF &p2, const QPointF &c);
+    static bool isRotationAnglePositive(const QPointF &p1, const QPointF &p2, const QPointF &c);
+    // One step of a lever drag, applied to the selected groups and cabinets.
+    void rotateItemWithRotationLever(double delta, bool undoing);
+    // The whole lever drag as one undo step (at its release).
+    void recordLeverTurn();
     void rotateRotationLever(QGraphicsItem *item);
     void rotateGroupItem(GroupControl *group, double angle, const QPointF &centre);
     void updateGroupRectArea(GroupControl *group);
@@ -183,17 +191,93 @@ public:
     bool canUseSetGroup() const;
     bool canUseUnGroup() const;
     bool isInEditMode() const { return m_isInEditMode; }
-    void addLineControl(CabinetControl *from, CabinetControl *to, bool keepNumbering, bool flag);
-    void findFrontItems(QGraphicsItem *item);
-    void findBackItems(QGraphicsItem *item);
+    // One line from one cabinet to another (refused when from already leads
+    // on, or, when asked, when to has any line).
+    bool addLineControl(CabinetControl *from, CabinetControl *to, bool refuseBusyTarget, bool keepNumbering);
+
+    // ---- wiring by pattern ----
+    enum scanningType { ScanByY = 0, ScanByX = 1 };
+    enum sortType { SortAscending = 0, SortDescending = 1 };
+    using PortMap = QMap<StructCabinet, QList<QGraphicsItem *>>;
+    void addLines(LineConnectType pattern, QList<QGraphicsItem *> &items);
+    void GetCabListInPorts(const QList<QGraphicsItem *> &items, PortMap &ports);
+    void GetCabinetsInCurrConnectType(const QList<QGraphicsItem *> &items, LineConnectType pattern);
+    QGraphicsItem *FindStartItem(QList<QGraphicsItem *> items, LineConnectType pattern);
+    void findItemNearItem(QGraphicsItem *start, QList<QGraphicsItem *> items, LineConnectType pattern);
+    QList<QGraphicsItem *> GetRowCabinets(sortType sort, const QList<QGraphicsItem *> &items, QGraphicsItem *reference,
+                                          bool fromTop);
+    QList<QGraphicsItem *> GetColumnCabinets(sortType sort, const QList<QGraphicsItem *> &items,
+                                             QGraphicsItem *reference, bool fromLeft);
+    static void sortScanningData(QList<QGraphicsItem *> &items, scanningType scanning, sortType sort);
+    QList<QGraphicsItem *> getCabinetsToAddLineInCurrPort(const StructCabinet &port, QPointF start, QPointF end,
+                                                          LineConnectType pattern,
+                                                          const QList<QGraphicsItem *> &ordered);
+    void addLineControl(LineConnectType pattern, QList<QGraphicsItem *> &items, QList<QGraphicsItem *> &admitted,
+                        const StructCabinet &port);
+    QList<QGraphicsItem *> nearItems() const { return m_nearItems; }
+
+    // ---- current port and port load ----
+    void setCurrDeviceInfo(const StructCabinet &port, bool keepSelection);
+    void getCabinetInCurrNetport(const QString &commPortName, unsigned char deviceIndex, unsigned char portIndex,
+                                 QList<QGraphicsItem *> &items);
+    void selectCabinetsInCurrPort(const StructCabinet &port);
+    void setCabinetData(CabinetControl *cabinet, const StructCabinet &port);
+    void setStrucCabinetData(CabinetControl *cabinet, DeviceBaseInfo *device, bool giveConnect, bool restore,
+                             qint8 deviceIndex, qint8 portIndex, quint16 connectIndex, int newDeviceIndex);
+    void getCurrPortLoadCapacityPos(LineConnectType pattern, const StructCabinet &port, QPointF &start, QPointF &end);
+    // Pixels one port may carry: coaxial or not, halved without 8-bit load.
+    static double portCapacity(int modelId, bool enabled8BitLoad);
+    static void sortCabinets(QList<CabinetControl *> &cabinets, int byPort);
+    bool fromatCabinets(const QList<CabinetControl *> &cabinets,
+                        QMap<QString, QMap<int, QList<CabinetControl *>>> &devices);
+    static CabinetControl *findNextCabinet(CabinetControl *cabinet, const QList<CabinetControl *> &cabinets);
+
+    // ---- connection chains ----
+    unsigned short getFrontCabinetConnect(QGraphicsItem *line) const;
+    static bool sortByConnectIDDescending(QGraphicsItem *a, QGraphicsItem *b);
+    void setLinedConnectID(LineControl *line, bool undoing, bool keepNumbering, unsigned short fromIndex,
+                           unsigned short toIndex);
+    void updataLine(QGraphicsItem *item, QList<QGraphicsItem *> savedTail, bool deleting, bool swapIndexes,
+                    bool renumberSavedTail, bool cutTail);
+    void updateCabinetData(QGraphicsItem *item, bool deleting);
+    void deleteCabinetLine(QGraphicsItem *item, bool swapIndexes, bool renumberSavedTail);
+    void breakLine();
+    void invertedCabinetsLines(QList<CabinetControl *> &cabinets);
+    void invertedCabinetsLine(QList<CabinetControl *> &cabinets);
+    bool isLineCtrlShown() const { return m_showLineCtrl; }
+    // The scene keeps every line an undo command refers to and frees it.
+    void registerLine(LineControl *line);
+
+    // ---- clipboard, deletion, stacking ----
+    void pasteCopiedData();
+    QList<QGraphicsItem *> getCopiedData() const { return m_copiedItems; }
+    bool isCopyListEmpty() const { return m_copiedItems.isEmpty(); }
+    void setCopiedItems(const QList<QGraphicsItem *> &items);
+    void sortCopiedData();
+    void deleteCabinet(QGraphicsItem *item);
+    void SetCabinetZValue(QGraphicsItem *item, double z);
+    void setPastePos(const QPointF &pos) { m_pastePos = pos; }
+    bool cutFlag() const { return m_cutFlag; }
+    double bottomZValue() const { return m_bottomZValue; }
+    double topZValue() const { return m_topZValue; }
+    static QPointF offsetPt;
+    QList<QGraphicsItem *> findFrontItems(QGraphicsItem *item);
+    QList<QGraphicsItem *> findBackItems(QGraphicsItem *item);
+    void findItemsByforward(QGraphicsItem *item);
+    void findItemsByBackward(QGraphicsItem *item);
     void StopAddLineMode();
     void updateOperateDeviceCtrl() {}
     void resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, const QString &portName);
+    void stopBeaconTimer();
 
     // Whether receiving cards were found on a port of a device; installed by
     // the main program over its device adapter. Without it none are known.
     using PortCardsQuery = std::function<bool(const DeviceBaseInfo *device, qint8 port)>;
     static void setPortCardsQuery(PortCardsQuery query);
+    // Asks a yes/no question (1 = yes); installed by tests, else the styled
+    // message box.
+    using QuestionAsker = std::function<int(QWidget *parent, const QString &title, const QString &text)>;
+    static void setQuestionAsker(QuestionAsker asker);
 
     static unsigned int m_staticGroup;
     static QGraphicsItem *m_staticDragItem;
@@ -230,31 +314,31 @@ public slots:
     void slot_setCurrDeviceResolution(QSize size) { m_currDeviceResolution = size; }
     void slot_setGroupProperty(GroupControl *group);
     void slot_beaconStatusChanged() {}
-    void slot_cutItemChanged(bool cut) { m_cutFlag = cut; }
+    void slot_cutItemChanged(bool cut);
     void slot_currDeviceModeChanged(OperateDeviceItemStatus status);
     // Menu actions whose operations live with the clipboard, chains, groups
     // and card actions of the editor.
     void showLineCtrl(bool show);
-    void pasteAction() {}
-    void cabinetCutAction() {}
-    void cabinetCopyAction() {}
+    void pasteAction();
+    void cabinetCutAction() { cutItems(); }
+    void cabinetCopyAction() { copyItems(); }
     void cabinetSetGroupAction() {}
     void cabinetUnGroupAction() {}
-    void cabinetDeleteAction() {}
-    void cabinetDelLineAction() {}
-    void deleteAllAction() {}
-    void bringToTop() {}
-    void sendToBottom() {}
+    void cabinetDeleteAction() { deleteSelected(); }
+    void cabinetDelLineAction();
+    void deleteAllAction();
+    void bringToTop();
+    void sendToBottom();
     void updateCabinetPara() {}
     void slot_readCabinetPara() {}
     void slot_addCabinetsToGroup(bool) {}
-    void deleteSelected() {}
-    void deleteAll() {}
-    void cutItems() {}
-    void copyItems() {}
-    void pasteItems() {}
-    void addLineForCabinets(LineConnectType, const QList<QGraphicsItem *> &) {}
-    void invertedLine() {}
+    void deleteSelected();
+    void deleteAll();
+    void cutItems();
+    void copyItems();
+    void pasteItems();
+    void addLineForCabinets(LineConnectType pattern, QList<QGraphicsItem *> items);
+    void invertedLine();
 
 signals:
     void sendInfoVisableChanged(bool);
@@ -319,6 +403,7 @@ protected:
 
 private:
     void createActions();
+    int askQuestion(const QString &text);
     void createMenus();
     void retranslateActions();
     void showMenu(QMenu *menu, const QPoint &screenPos);
@@ -364,6 +449,10 @@ private:
     QSet<QGraphicsItem *> *m_groupItemSet = nullptr;
     QPointF m_pastePos;
     QList<QGraphicsItem *> m_copiedItems;
+    QList<QGraphicsItem *> m_nearItems;
+    qint8 m_scanParity = 0;
+    LineControl *m_invertingLine = nullptr;
+    QSet<LineControl *> m_ownedLines;
     QList<QGraphicsItem *> m_frontItems;
     QList<QGraphicsItem *> m_backItems;
     QList<QGraphicsItem *> m_moveRectItems;

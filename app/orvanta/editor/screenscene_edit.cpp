@@ -1,6 +1,7 @@
 // Pointer and keyboard, moving, regions and the move rectangle, adding.
 #include "screenscene.h"
 
+#include "orvantadefines.h"
 #include "cabinetcontrol.h"
 #include "devicecontrol.h"
 #include "editorcommands.h"
@@ -292,13 +293,16 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             m_lineFromCabinet = nullptr;
         break;
     }
-    case SceneModeRotate:
+    case SceneModeRotate: {
         m_rotateCurrPos = event->scenePos();
+        const double angle = calculateCurrRotationAngle(m_rotateLastPos, m_rotateCurrPos, m_rotateCenterPos);
         if (m_currRotationControl)
             m_currRotationControl->moveBy(m_rotateCurrPos.x() - m_rotateLastPos.x(),
                                           m_rotateCurrPos.y() - m_rotateLastPos.y());
+        rotateItemWithRotationLever(angle, false);
         m_rotateLastPos = m_rotateCurrPos;
         break;
+    }
     default:
         break;
     }
@@ -332,8 +336,10 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     switch (m_sceneMode) {
     case SceneModeRotate:
         emit changSceneMode(SceneModeNormal);
-        if (m_currRotationControl) {
+        if (m_currRotationControl)
             m_currRotationControl->resetRotationControlPos();
+        recordLeverTurn();
+        if (m_currRotationControl) {
             m_currRotationControl->updateRotationLever();
             m_currRotationControl->setPressedFlag(false);
         }
@@ -1163,7 +1169,7 @@ void ScreenScene::addCabinet(CabinetControl *item, QPoint topLeft, bool loading,
         cabinetPackagePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()), int(info->getHeight())));
     if (!m_screenName.isEmpty())
         info->setScreenName(m_screenName);
-    item->slot_sysLanguageChanged(nullptr, QStringLiteral("English(en)"));
+    item->slot_sysLanguageChanged(nullptr, SYS_LANG_EN);
     m_cabinets.append(item);
     const QPointF centre = info->getRotationCenter();
     const double angle = info->getRotationAngle();
@@ -1416,20 +1422,19 @@ void ScreenScene::disposeDropEvent(QGraphicsItem *item, StructCabinet record)
         emit updateStatusBarMessage(tr("箱体规格不同，不能置换。"), false);
         return;
     }
-    m_currDeviceInfo->setDevOnlineState(1);
+    if (m_currDeviceInfo)
+        m_currDeviceInfo->setDevOnlineState(1);
     record.online = 1;
-    PortInfo port(record.modelId, record.commPortName, qint8(record.deviceId), true, 0, quint8(record.portId));
-    port.setDevOnlineState(1);
-    setCurrDeviceInfo(&port, false);
+    setCurrDeviceInfo(record, true);
     record.count = 1024;
     m_structCabinet = record;
     m_undoStack->beginMacro(QString());
     if (target->hasLine()) {
-        findFrontItems(target);
-        findBackItems(target);
         QList<CabinetControl *> chain;
-        for (QGraphicsItem *member : m_frontItems + m_backItems)
-            chain.append(static_cast<CabinetControl *>(member));
+        for (QGraphicsItem *member : findFrontItems(target) + findBackItems(target)) {
+            if (CabinetControl *c = asCabinet(member))
+                chain.append(c);
+        }
         chain.append(target);
         bool already = false;
         for (CabinetControl *cabinet : qAsConst(chain)) {
@@ -1438,15 +1443,27 @@ void ScreenScene::disposeDropEvent(QGraphicsItem *item, StructCabinet record)
                 already = true;
         }
         if (!already) {
-            std::stable_sort(chain.begin(), chain.end(), [](CabinetControl *a, CabinetControl *b) {
-                return a->cabinetInfo()->getUnConnectID() < b->cabinetInfo()->getUnConnectID();
-            });
+            // The port's present chain continues with the dropped one.
+            CabinetControl *tail = nullptr;
+            const auto all = items(Qt::DescendingOrder);
+            for (QGraphicsItem *other : all) {
+                CabinetControl *c = asCabinet(other);
+                if (!c || chain.contains(c))
+                    continue;
+                const CabinetInfo *info = c->cabinetInfo();
+                if (info->getDeviceInfo()->getDeviceID() == qint8(record.deviceId)
+                    && info->getUnPortID() == qint8(record.portId) && info->getUnConnectID() != 0xFFFF
+                    && (!tail || info->getUnConnectID() > tail->cabinetInfo()->getUnConnectID()))
+                    tail = c;
+            }
+            sortCabinets(chain, 0);
             for (CabinetControl *cabinet : qAsConst(chain)) {
                 if (m_structCabinet.count <= 0)
                     break;
-                m_undoStack->push(new SetCabinetDataCommand(cabinet, this, m_structCabinet, m_currDeviceInfo, false,
-                                                            true, true));
+                m_undoStack->push(new ReplaceCabinetInfo(this, cabinet, m_currDeviceInfo, nullptr, m_structCabinet));
             }
+            if (tail && !chain.isEmpty())
+                addLineControl(tail, chain.first(), false, false);
         }
     }
     const auto all = items();
@@ -1455,6 +1472,9 @@ void ScreenScene::disposeDropEvent(QGraphicsItem *item, StructCabinet record)
             cabinet->setDragEnter(false);
     }
     emit HaveDeviceCabinetCountChanged();
-    screenDataChanged();
+    if (!m_isKeyPressed && m_isKeyReleased && !m_isDeviceCtrlMoving) {
+        updateOperateDeviceCtrl();
+        emit signal_screenDataChanged();
+    }
     m_undoStack->endMacro();
 }

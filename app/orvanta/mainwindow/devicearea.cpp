@@ -501,10 +501,15 @@ void MainWindowDevices::on_itemContentPortItemPressed(DrawerItem *item, RowLineI
         return;
     setPortItemsReleased();
     row->setItemPressed();
+    takePortOf(item, row->portIndex());
+}
+
+void MainWindowDevices::takePortOf(DrawerItem *item, int portNumber)
+{
     m_currentPort.modelId = item->getMoudelID();
     m_currentPort.commPortName = item->getDevicePortName();
     m_currentPort.deviceId = item->getSenderIndex();
-    m_currentPort.portId = row->portIndex() - 1;
+    m_currentPort.portId = portNumber - 1;
     m_currentPort.online = item->getBOnline() ? 1 : 0;
     if (EditorArea *area = editor())
         area->setCurrentPort(m_currentPort);
@@ -517,14 +522,7 @@ void MainWindowDevices::slot_offlineItemContentPortItemPressed(DrawerItem *item,
         return;
     setOfflinePortItemsReleased();
     entry->setItemPressed();
-    m_currentPort.modelId = item->getMoudelID();
-    m_currentPort.commPortName = item->getDevicePortName();
-    m_currentPort.deviceId = item->getSenderIndex();
-    m_currentPort.portId = entry->portIndex() - 1;
-    m_currentPort.online = item->getBOnline() ? 1 : 0;
-    if (EditorArea *area = editor())
-        area->setCurrentPort(m_currentPort);
-    m_lastPortIndex = m_currentPort.portId;
+    takePortOf(item, entry->portIndex());
 }
 
 void MainWindowDevices::setFirtPortSeclected(int itemIndex, int portIndex)

@@ -90,6 +90,8 @@ public:
     DeviceBaseInfo *getDeviceInfoByDrawerItem(const DrawerItem *item) const;
     int getCurDeviceIndex(const DrawerItem *item) const;
     void setPortItemsReleased();
+    // The pressed port (numbered from 1) of a drawer entry becomes the current one.
+    void takePortOf(DrawerItem *item, int portNumber);
     void setOfflinePortItemsReleased();
     void setFirtPortSeclected(int itemIndex, int portIndex);
     // "Name-(index+1)"; the name of the model's capability, empty when none.

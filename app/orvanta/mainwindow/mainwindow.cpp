@@ -4,6 +4,13 @@
 
 #include "mainwindow/statusbarwidget.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/helptoolwidget.h"
+#include "mainwindow/tabs/monitorwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 
 #include "cabinetbutton.h"
 #include "comboboxex.h"
@@ -16,6 +23,8 @@
 #include "startup/screeninfpublisher.h"
 
 #include "devicesupport.h"
+#include "monitorstorecontroller.h"
+#include "signalfiles.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
@@ -88,13 +97,6 @@ QString arrowStyle(const char *background, const QString &stem)
            + QStringLiteral(";border-image: url(") + base + QStringLiteral("_pressed.png);}");
 }
 
-QWidget *makeToolPage(QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    page->setFixedHeight(90);
-    return page;
-}
-
 QScrollArea *makeRightScrollArea(const char *name, const char *style)
 {
     auto *area = new QScrollArea;
@@ -116,6 +118,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
     , m_publisher(publisher)
+    , m_orvantaWatcher(std::make_unique<OrvantaWatcher>())
 {
     m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
     m_rightCurrentPage = 0;
@@ -128,6 +131,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     connect(ui->pushButton_downLock, &QPushButton::clicked, this, &MainWindow::on_pushButton_downLock_clicked);
     connect(ui->toolButton_close, &QToolButton::clicked, this, &MainWindow::on_toolButton_close_clicked);
     setMinimumSize(1200, 700);
+    m_monitorStore = std::make_unique<MonitorStoreController>();
 
     m_mainFrame = new QFrame(this);
     m_mainFrame->setFrameShape(QFrame::NoFrame);
@@ -197,6 +201,9 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
                 [this](void *, NotifyRegisterErrorEventArgs *) { slot_deviceServerLost(); });
     }
 
+    // The plug-in's answers arrive in this file; watched, with no reaction yet.
+    m_orvantaWatcher->watcherFile(OrvantaConfig::getOrvantaConfigFilePath());
+
     setStyleSheet(m_globalStyle);
 }
 
@@ -260,50 +267,71 @@ MainWindow::~MainWindow()
 
 void MainWindow::creatProjectMenuWidget()
 {
-    // The project page of the tool tabs; until it is built, a page that
-    // holds the language combo box the window drives.
-    m_projectToolWidget = makeToolPage(this);
+    // The tool tab pages are built together; each creat* takes its page.
+    m_ownTabs = new ToolTabs(this);
+    m_toolTabs = m_ownTabs;
+    m_projectToolWidget = m_ownTabs->projectPage();
     m_projectToolWidget->setProperty("ToolTabWidget", true);
-    m_languageComboBox = new ComboBoxEx(m_projectToolWidget);
-    m_languageComboBox->setProperty("isLanguageComboBoxMac", true);
+    m_languageComboBox = m_ownTabs->languageComboBox();
     m_languageComboBox->setIsChangeImg(true);
     m_languageComboBox->setDefaultPixMap(
         QPixmap(QStringLiteral(":/Resource/Image/projectTab/Languages/btn_Language_normalDouble.png")), 6, 5);
-    auto *layout = new QHBoxLayout(m_projectToolWidget);
-    layout->addWidget(m_languageComboBox);
-    layout->addStretch();
+    connect(m_ownTabs, &ToolTabs::signal_fileNew, this, &MainWindow::slot_fileNewAction);
+    connect(m_ownTabs, &ToolTabs::signal_fileOpen, this, &MainWindow::slot_fileOpenAction);
+    connect(m_ownTabs, &ToolTabs::signal_fileSave, this, &MainWindow::slot_fileSaveAction);
+    connect(m_ownTabs, &ToolTabs::signal_fileSaveas, this, &MainWindow::slot_fileSaveasAction);
+    connect(m_ownTabs, &ToolTabs::signal_fileExport, this, &MainWindow::slot_fileExportAction);
     connect(m_languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MainWindow::slot_languageChange);
 }
 
 void MainWindow::creatDeviceMenuWidget()
 {
-    m_deviceToolWidget = makeToolPage(this);
-    m_testDisplayComboBox = new ComboBoxEx(m_deviceToolWidget);
-    m_testDisplayComboBox->setProperty("isTabWidgetComboBoxMac", true);
-    auto *layout = new QHBoxLayout(m_deviceToolWidget);
-    layout->addWidget(m_testDisplayComboBox);
-    layout->addStretch();
+    m_deviceToolWidget = m_ownTabs->devicePage();
+    m_testDisplayComboBox = m_ownTabs->testDisplayComboBox();
+    connect(m_ownTabs, &ToolTabs::signal_reconnectClicked, this, &MainWindow::slot_reconnectClicked);
+    connect(m_ownTabs, &ToolTabs::signal_refreshClicked, this, &MainWindow::slot_refreshClicked);
+    connect(m_ownTabs, &ToolTabs::signal_hotBackClicked, this, &MainWindow::slot_hotBackClicked);
+    connect(m_ownTabs, &ToolTabs::signal_mappingClicked, this, &MainWindow::slot_mappingClicked);
+    connect(m_ownTabs, &ToolTabs::signal_toolFactoryClicked, this, &MainWindow::slot_toolFactoryClicked);
+    connect(m_ownTabs, &ToolTabs::signal_apertureCorrectClicked, this, &MainWindow::slot_toolSeamAdjustClicked);
+    connect(m_ownTabs, &ToolTabs::signal_apertureRecoverClicked, this, &MainWindow::slot_toolSeamRecoveryAction);
+    connect(m_ownTabs, &ToolTabs::signal_beaconClicked, this, &MainWindow::slot_beaconBtnClicked);
+    connect(m_ownTabs, &ToolTabs::signal_setScreenBrightnessSenderObject, this,
+            &MainWindow::slot_setSceensBrightnessSenderObject);
+    connect(m_ownTabs, &ToolTabs::signal_multiBatchAdjustClicked, this, &MainWindow::slot_multiBatchAdjustBtnClicked);
 }
 
 void MainWindow::creatEditMenuWidget()
 {
-    m_editToolWidget = makeToolPage(this);
-    m_viewComboBox = new ComboBoxEx(m_editToolWidget);
-    m_viewComboBox->setProperty("isTabWidgetComboBoxMac", true);
-    auto *layout = new QHBoxLayout(m_editToolWidget);
-    layout->addWidget(m_viewComboBox);
-    layout->addStretch();
+    m_editToolWidget = m_ownTabs->editPage();
+    m_viewComboBox = m_ownTabs->viewComboBox();
+    connect(m_ownTabs, &ToolTabs::signal_breakConnectionClicked, this, &MainWindow::slot_breakConnectionClicked);
+    connect(m_ownTabs, &ToolTabs::signal_sendClicked, this, &MainWindow::slot_toolSendClicked);
+    connect(m_ownTabs, &ToolTabs::signal_solidifyClicked, this, &MainWindow::slot_toolSaveClicked);
+    connect(m_ownTabs, &ToolTabs::signal_viewConfigChange, this, &MainWindow::slot_viewConfigChange);
 }
 
 void MainWindow::creatMonitorWidget()
 {
-    m_monitorToolWidget = makeToolPage(this);
+    m_monitorToolWidget = m_ownTabs->monitorPage();
+    connect(m_ownTabs, &ToolTabs::signal_realTimeMonitorClicked, this, &MainWindow::slot_realTimeMonitorClicked);
+    connect(m_ownTabs, &ToolTabs::signal_errorRateTestClicked, this, &MainWindow::slot_errorRateTestClicked);
+    connect(m_ownTabs, &ToolTabs::signal_versionInfoClicked, this, &MainWindow::slot_versionInfoClicked);
+    connect(m_ownTabs, &ToolTabs::signal_monitorConfigureClicked, this, &MainWindow::slot_monitorConfigureClicked);
+    connect(m_ownTabs, &ToolTabs::signal_intelligentControlClicked, this,
+            &MainWindow::slot_intelligentControlClicked);
+    connect(m_ownTabs, &ToolTabs::signal_emailWarningClicked, this, &MainWindow::slot_emailWarningClicked);
 }
 
 void MainWindow::creatHelpMenuWidget()
 {
-    m_helpToolWidget = makeToolPage(this);
+    m_helpToolWidget = m_ownTabs->helpPage();
+    connect(m_ownTabs, &ToolTabs::signal_helpUserGuideClicked, this, &MainWindow::slot_helpUserGuideAction);
+    connect(m_ownTabs, &ToolTabs::signal_helpAboutClicked, this, &MainWindow::slot_helpAboutAction);
+    connect(m_ownTabs, &ToolTabs::signal_toolKivoTestClicked, this, &MainWindow::slot_toolKivoTestAction);
+    connect(m_ownTabs, &ToolTabs::signal_updateSerialDriverClicked, this,
+            &MainWindow::slot_updateSerialDriverAction);
 }
 
 QWidget *MainWindow::toolPage(MenuTab tab) const
@@ -367,11 +395,15 @@ void MainWindow::slot_dealToolBarVisibilityEvent()
 
 void MainWindow::initToolBar()
 {
-    // The wiring-pattern buttons and the cabinet palette of the edit page
-    // belong to the editor and tool tab areas.
-    connect(m_testDisplayComboBox, &ComboBoxEx::signal_clickedItem, this, [](int) {
-        // The test pattern is sent by the colour area once it is built.
-    });
+    // The wiring-pattern buttons of the edit page are the editor's.
+    // The tool tabs give the palette its mode and captions.
+    WidgetControllBoard *palette = m_ownTabs->cabinetPalette();
+    connect(palette, &WidgetControllBoard::signal_itemClicked, this, &MainWindow::on_controlBoardCabinets);
+    connect(palette, &WidgetControllBoard::signal_addCabietsClicked, this, &MainWindow::on_addCabinetClicked);
+    connect(palette, &WidgetControllBoard::signal_addRowCabietsClicked, this, &MainWindow::slot_addRowCabinetClicked);
+
+    connect(m_testDisplayComboBox, &ComboBoxEx::signal_clickedItem, this,
+            &MainWindow::on_testDisplayCurrentIndexChanged);
     for (const TestPatternEntry &entry : kTestPatterns)
         m_testDisplayComboBox->addImageItem(QStringLiteral(":/Resource/Image/deviceTab/testImage/")
                                                 + QString::fromLatin1(entry.image),
@@ -384,6 +416,8 @@ void MainWindow::initToolBar()
         list->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
     }
 
+    connect(m_viewComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::on_changedViewCurrentIndexChanged);
     m_viewComboBox->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_FrontView_normal.png"), tr("正视图"));
     m_viewComboBox->addImageItem(QStringLiteral(":/Resource/Image/editTab/btn_BackView_normal.png"), tr("背视图"));
     m_viewComboBox->setCurrentIndex(0);
@@ -681,4 +715,161 @@ void MainWindow::createStatusBar()
     load->addSpacing(4);
     load->addWidget(m_percentLabel);
     load->addStretch();
+}
+
+// ------------------------------------------------------- tool page commands
+
+void MainWindow::reportOffered(bool offered)
+{
+    if (!offered)
+        setStatusBarMsg(tr("该功能暂不可用"), true);
+}
+
+void MainWindow::slot_fileNewAction()
+{
+    reportOffered(m_project && m_project->fileNew());
+}
+
+void MainWindow::slot_fileOpenAction()
+{
+    reportOffered(m_project && m_project->fileOpen());
+}
+
+void MainWindow::slot_fileSaveAction()
+{
+    reportOffered(m_project && m_project->fileSave());
+}
+
+void MainWindow::slot_fileSaveasAction()
+{
+    reportOffered(m_project && m_project->fileSaveAs());
+}
+
+void MainWindow::slot_fileExportAction()
+{
+    reportOffered(m_project && m_project->fileExport());
+}
+
+void MainWindow::slot_hotBackClicked()
+{
+    reportOffered(m_hardware && m_hardware->hotBackup());
+}
+
+void MainWindow::slot_mappingClicked()
+{
+    reportOffered(m_hardware && m_hardware->mapping());
+}
+
+void MainWindow::slot_toolFactoryClicked()
+{
+    reportOffered(m_hardware && m_hardware->factoryReset());
+}
+
+void MainWindow::slot_beaconBtnClicked()
+{
+    reportOffered(m_hardware && m_hardware->beacon());
+}
+
+void MainWindow::slot_toolSendClicked()
+{
+    reportOffered(m_hardware && m_hardware->sendToHardware());
+}
+
+void MainWindow::slot_toolSaveClicked()
+{
+    reportOffered(m_hardware && m_hardware->saveToHardware());
+}
+
+void MainWindow::slot_toolSeamAdjustClicked()
+{
+    reportOffered(m_colourTools && m_colourTools->seamAdjust());
+}
+
+void MainWindow::slot_toolSeamRecoveryAction()
+{
+    reportOffered(m_colourTools && m_colourTools->seamRestore());
+}
+
+void MainWindow::slot_setSceensBrightnessSenderObject()
+{
+    reportOffered(m_colourTools && m_colourTools->brightnessSenders());
+}
+
+void MainWindow::slot_multiBatchAdjustBtnClicked()
+{
+    reportOffered(m_colourTools && m_colourTools->multiBatchAdjust());
+}
+
+void MainWindow::on_testDisplayCurrentIndexChanged(int index)
+{
+    // The box also reports the index the window sets: never a complaint.
+    if (m_colourTools)
+        m_colourTools->testPattern(index);
+}
+
+void MainWindow::slot_breakConnectionClicked()
+{
+    reportOffered(m_editor && m_editor->breakConnection());
+}
+
+void MainWindow::slot_viewConfigChange()
+{
+    reportOffered(m_editor && m_editor->viewConfigChanged());
+}
+
+void MainWindow::on_changedViewCurrentIndexChanged(int index)
+{
+    // Also called while the box is filled and realigned: never a complaint.
+    if (m_editor)
+        m_editor->setViewIndex(index);
+}
+
+void MainWindow::on_controlBoardCabinets(int index)
+{
+    reportOffered(m_editor && m_editor->paletteCabinetClicked(index));
+}
+
+void MainWindow::on_addCabinetClicked()
+{
+    reportOffered(m_editor && m_editor->importCabinets());
+}
+
+void MainWindow::slot_addRowCabinetClicked()
+{
+    reportOffered(m_editor && m_editor->addRowOfCabinets());
+}
+
+void MainWindow::monitorCommand(MonitoringArea::Command command)
+{
+    reportOffered(m_monitoring && m_monitoring->monitorCommand(command));
+}
+
+void MainWindow::slot_realTimeMonitorClicked()
+{
+    monitorCommand(MonitoringArea::RealTime);
+}
+
+void MainWindow::slot_errorRateTestClicked()
+{
+    monitorCommand(MonitoringArea::ErrorRate);
+}
+
+void MainWindow::slot_versionInfoClicked()
+{
+    monitorCommand(MonitoringArea::VersionInfo);
+}
+
+void MainWindow::slot_monitorConfigureClicked()
+{
+    monitorCommand(MonitoringArea::Configure);
+}
+
+void MainWindow::slot_intelligentControlClicked()
+{
+    monitorCommand(MonitoringArea::IntelligentControl);
+}
+
+void MainWindow::slot_emailWarningClicked()
+{
+    monitorCommand(MonitoringArea::EmailWarning);
 }

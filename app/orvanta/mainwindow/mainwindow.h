@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class ComboBoxEx;
 class CopyRightInfo;
@@ -32,11 +33,15 @@ class SystemConfig;
 class TableWidgetEx;
 class Ui_MainWindow;
 class CabinetButton;
+class ToolTabs;
 
 // The program's one working window: menu tabs on top, the device panel on
 // the left, the screen tabs and the port-load area in the middle, the
 // property, colour and advanced pages on the right, the status line below.
 // Closing it returns to the start page.
+class MonitorStoreController;
+class OrvantaWatcher;
+
 class MainWindow : public QMainWindow, public MainWindowInterface
 {
     Q_OBJECT
@@ -54,12 +59,18 @@ public:
     void setToolTabsArea(ToolTabsArea *area) { m_toolTabs = area; }
     void setPanelsArea(PanelsArea *area) { m_panels = area; }
     void setMonitoringArea(MonitoringArea *area) { m_monitoring = area; }
+    void setHardwareArea(HardwareArea *area) { m_hardware = area; }
+    void setColourToolsArea(ColourToolsArea *area) { m_colourTools = area; }
+    // The tool tab pages the window builds itself (also its ToolTabsArea).
+    ToolTabs *toolTabs() const { return m_ownTabs; }
     EditorArea *editorArea() const { return m_editor; }
     ProjectArea *projectArea() const { return m_project; }
     DeviceArea *deviceArea() const { return m_devices; }
     ToolTabsArea *toolTabsArea() const { return m_toolTabs; }
     PanelsArea *panelsArea() const { return m_panels; }
     ScreenInfPublisher *publisher() const { return m_publisher; }
+    // The monitoring data model the monitoring view is built over.
+    MonitorStoreController *monitorStore() const { return m_monitorStore.get(); }
 
     // --- what the start page uses ---
     QWidget *widget() override { return this; }
@@ -119,6 +130,8 @@ public:
     void createStatusBar();
     // Test hook: the status message's lifetime (20000 ms in the product).
     void setStatusTimeoutMs(int ms) { m_statusTimeoutMs = ms; }
+    // A command no installed area offers is named in the status line.
+    void reportOffered(bool offered);
 
     // --- progress dialog ---
     void startUpdateSettingTimer(int ms);
@@ -169,6 +182,9 @@ public:
     enum ColourPanel { ColourAdjust, BrightnessAdjust, GainAdjust, ReceivingParams, CorrectionType, ColourGamut };
     QFrame *colourPanel(ColourPanel panel) const { return m_colourPanels[panel]; }
     int colourPanelHeight(ColourPanel panel) const { return m_colourHeights[panel]; }
+    // A panel asks for another height (the gamut panel wraps its buttons);
+    // the colour page follows while the panel is shown.
+    void setColourPanelHeight(ColourPanel panel, int height);
     int colourContentHeight() const { return m_colourContentHeight; }
     QWidget *monitorView() const { return m_monitorView; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -240,6 +256,36 @@ public slots:
     void slot_screenDataChanged(void *sender, void *sponsor, bool connectDev, bool devChg);
     void slot_deviceServerLost();
 
+    // The tool pages' commands, passed to the area that offers them.
+    void slot_fileNewAction();
+    void slot_fileOpenAction();
+    void slot_fileSaveAction();
+    void slot_fileSaveasAction();
+    void slot_fileExportAction();
+    void slot_hotBackClicked();
+    void slot_mappingClicked();
+    void slot_toolFactoryClicked();
+    void slot_toolSeamAdjustClicked();
+    void slot_toolSeamRecoveryAction();
+    void slot_beaconBtnClicked();
+    void slot_setSceensBrightnessSenderObject();
+    void slot_multiBatchAdjustBtnClicked();
+    void slot_breakConnectionClicked();
+    void slot_toolSendClicked();
+    void slot_toolSaveClicked();
+    void slot_viewConfigChange();
+    void slot_realTimeMonitorClicked();
+    void slot_errorRateTestClicked();
+    void slot_versionInfoClicked();
+    void slot_monitorConfigureClicked();
+    void slot_intelligentControlClicked();
+    void slot_emailWarningClicked();
+    void on_testDisplayCurrentIndexChanged(int index);
+    void on_changedViewCurrentIndexChanged(int index);
+    void on_controlBoardCabinets(int index);
+    void on_addCabinetClicked();
+    void slot_addRowCabinetClicked();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -277,9 +323,12 @@ private:
     void updatePortLoadStatusText();
     // The question on closing with unsaved edits: 2 save, 1 do not save, 0 cancel.
     int askSaveBeforeClosing();
+    void monitorCommand(MonitoringArea::Command command);
 
     Ui_MainWindow *ui;
     ScreenInfPublisher *m_publisher;
+    std::unique_ptr<MonitorStoreController> m_monitorStore;
+    std::unique_ptr<OrvantaWatcher> m_orvantaWatcher;
     SystemConfig *m_systemConfig = nullptr;
     CopyRightInfo *m_copyRightInfo = nullptr;
     QString m_globalStyle;
@@ -291,6 +340,9 @@ private:
     ToolTabsArea *m_toolTabs = nullptr;
     PanelsArea *m_panels = nullptr;
     MonitoringArea *m_monitoring = nullptr;
+    HardwareArea *m_hardware = nullptr;
+    ColourToolsArea *m_colourTools = nullptr;
+    ToolTabs *m_ownTabs = nullptr;
 
     QFrame *m_mainFrame = nullptr;
     QUndoGroup *m_undoGroup = nullptr;

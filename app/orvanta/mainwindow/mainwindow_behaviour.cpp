@@ -364,6 +364,21 @@ void MainWindow::setColorTableVisible(bool online)
     applyColourContentSize(online ? m_colourHeights[ColourAdjust] + 319 : m_colourHeights[ColourAdjust]);
 }
 
+void MainWindow::setColourPanelHeight(ColourPanel panel, int height)
+{
+    // Offline the online-only panels stay folded; the height waits for online.
+    if (!m_bOnline && (panel == ReceivingParams || panel == CorrectionType || panel == ColourGamut))
+        return;
+    m_colourHeights[panel] = height;
+    m_colourPanels[panel]->setFixedHeight(height);
+    int total = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (!m_colourPanels[i]->isHidden())
+            total += m_colourHeights[i];
+    }
+    applyColourContentSize(total);
+}
+
 void MainWindow::InitMainWindowUI(bool)
 {
     m_colourPanels[BrightnessAdjust]->hide();

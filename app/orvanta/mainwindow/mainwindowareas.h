@@ -105,6 +105,18 @@ public:
     virtual QSize deviceScreenSize(const DeviceBaseInfo &) const { return QSize(); }
     // Shows the properties of the cabinets selected on the current screen.
     virtual void showSelectedCabinetProperties() {}
+
+    // ---- the commands of the edit page and its cabinet palette. Each
+    // returns false when the editor does not offer it, and the window says so.
+    virtual bool breakConnection() { return false; }
+    // The view options of the edit page changed.
+    virtual bool viewConfigChanged() { return false; }
+    // The view combo box: 0 front view, 1 back view.
+    virtual bool setViewIndex(int /*index*/) { return false; }
+    // The palette: a cabinet type chosen, cabinets imported, a batch added.
+    virtual bool paletteCabinetClicked(int /*index*/) { return false; }
+    virtual bool importCabinets() { return false; }
+    virtual bool addRowOfCabinets() { return false; }
 };
 
 // Project records, saving and opening.
@@ -121,6 +133,13 @@ public:
     virtual void setProjectOnline(bool online) = 0;
     // Deletes the plug-in's configuration file of the closed project.
     virtual void cleanTovelConfig() = 0;
+
+    // The project page's commands; false when not offered.
+    virtual bool fileNew() { return false; }
+    virtual bool fileOpen() { return false; }
+    virtual bool fileSave() { return false; }
+    virtual bool fileSaveAs() { return false; }
+    virtual bool fileExport() { return false; }
 };
 
 // The devices: the adapter, the device drawer, reconnecting and the beacon.
@@ -187,4 +206,37 @@ public:
     virtual QWidget *createMonitorView(QWidget *parent) = 0;
     virtual void setCurrentMonitorType(int type) = 0;
     virtual void updateLanguage() = 0;
+
+    // The monitoring page's buttons; false when not offered.
+    enum Command { RealTime, ErrorRate, VersionInfo, Configure, IntelligentControl, EmailWarning };
+    virtual bool monitorCommand(Command) { return false; }
+};
+
+// The hardware commands of the device and edit pages: hot backup, mapping,
+// factory reset, beacon, sending and saving to the hardware. Each returns
+// false when the area does not offer it.
+class HardwareArea
+{
+public:
+    virtual ~HardwareArea() = default;
+    virtual bool hotBackup() { return false; }
+    virtual bool mapping() { return false; }
+    virtual bool factoryReset() { return false; }
+    virtual bool beacon() { return false; }
+    virtual bool sendToHardware() { return false; }
+    virtual bool saveToHardware() { return false; }
+};
+
+// The colour tools reached from the device page: the test pattern, the
+// brightness of several senders, seam adjustment and restore, multi-batch
+// adjustment. Each returns false when the area does not offer it.
+class ColourToolsArea
+{
+public:
+    virtual ~ColourToolsArea() = default;
+    virtual bool testPattern(int /*index*/) { return false; }
+    virtual bool brightnessSenders() { return false; }
+    virtual bool seamAdjust() { return false; }
+    virtual bool seamRestore() { return false; }
+    virtual bool multiBatchAdjust() { return false; }
 };

@@ -56,6 +56,8 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     gridLayout_4->setSpacing(6);
     gridLayout_4->setHorizontalSpacing(12);
     gridLayout_4->setVerticalSpacing(0);
+    // 30 px of tabs over a 90 px page fill the band's 121 px.
+    gridLayout_4->setContentsMargins(0, 0, 0, 0);
     gridLayout_6->addWidget(frame_tools, 0, 0);
 
     // Row 1: left panel, centre, right panel.

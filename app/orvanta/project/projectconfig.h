@@ -3,6 +3,8 @@
 // The project record of the open project and the hot-backup relations that a
 // project archive carries.
 
+#include "devicerecords.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -61,24 +63,6 @@ private:
 };
 
 QObject *createProjectConfig();
-
-// One hot-backup relation: a main output port and its backup port.
-struct BackInfo
-{
-    QString guid;
-    QString mstComName;
-    qint8 mstDevice = 0;
-    qint8 mstPort = 0;
-    QString slvComName;
-    qint8 slvDevice = 0;
-    qint8 slvPort = 0;
-
-    bool operator==(const BackInfo &o) const
-    {
-        return guid == o.guid && mstComName == o.mstComName && mstDevice == o.mstDevice && mstPort == o.mstPort
-               && slvComName == o.slvComName && slvDevice == o.slvDevice && slvPort == o.slvPort;
-    }
-};
 
 // Communication port name -> its relations, in order.
 using BackupMap = QMap<QString, QList<BackInfo>>;

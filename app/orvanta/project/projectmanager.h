@@ -68,6 +68,11 @@ public:
     QString projectPath() const override;
     void setProjectOnline(bool online) override;
     void cleanTovelConfig() override;
+    bool fileNew() override { slot_fileNewAction(); return true; }
+    bool fileOpen() override { slot_fileOpenAction(); return true; }
+    bool fileSave() override { slot_fileSaveAction(); return true; }
+    bool fileSaveAs() override { slot_fileSaveasAction(); return true; }
+    bool fileExport() override { slot_fileExportAction(); return true; }
 
     bool loadLocalProject(const QString &path);
     void cleanUndoGroup();

@@ -36,3 +36,14 @@ struct HOSTLINK_EXPORT BackInfo
     qint8 slvDevice = 0;
     qint8 slvPort = 0;
 };
+
+inline bool operator==(const BackInfo &a, const BackInfo &b)
+{
+    return a.guid == b.guid && a.mstComName == b.mstComName && a.mstDevice == b.mstDevice && a.mstPort == b.mstPort
+           && a.slvComName == b.slvComName && a.slvDevice == b.slvDevice && a.slvPort == b.slvPort;
+}
+
+inline bool operator!=(const BackInfo &a, const BackInfo &b)
+{
+    return !(a == b);
+}

@@ -164,6 +164,13 @@ public:
     void setOffsetX(int x) { m_offsetX = x; }
     int getOffsetY() const { return m_offsetY; }
     void setOffsetY(int y) { m_offsetY = y; }
+    // Offset of the cabinet's screen; the main program's scene file keeps it.
+    int getScreenOffsetX() const { return m_screenOffsetX; }
+    void setScreenOffsetX(const int &x) { m_screenOffsetX = x; }
+    int getScreenOffsetY() const { return m_screenOffsetY; }
+    void setScreenOffsetY(const int &y) { m_screenOffsetY = y; }
+    float getPixelPitch() const { return m_pixelPitch; }
+    void setPixelPitch(float pitch) { m_pixelPitch = pitch; }
 
     CabinetMeasure getCabinetsize() const { return m_cabinetSize; }
     void setCabinetsize(CabinetMeasure size) { m_cabinetSize = size; }

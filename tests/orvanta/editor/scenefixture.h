@@ -28,13 +28,14 @@ inline CabinetControl *placeCabinet(ScreenScene *scene, const QPointF &pos, int 
 }
 
 // A cabinet on port `port` of device 0 of link "A1", at chain place `index`.
-inline CabinetControl *placeWiredCabinet(ScreenScene *scene, const QPointF &pos, int port, int index)
+inline CabinetControl *placeWiredCabinet(ScreenScene *scene, const QPointF &pos, int port, int index,
+                                         const QString &link = QStringLiteral("A1"))
 {
     CabinetInfo record;
     record.setPositionX(pos.x());
     record.setPositionY(pos.y());
     record.getDeviceInfo()->setDeviceID(0);
-    record.getDeviceInfo()->setCommPortName(QStringLiteral("A1"));
+    record.getDeviceInfo()->setCommPortName(link);
     record.setUnPortID(qint8(port));
     record.setUnConnectID(quint16(index));
     auto *item = new CabinetControl(CabinetRect, &record);

@@ -1,9 +1,21 @@
 #include "scenefixture.h"
 
+#include "editor/devicecontrol.h"
+#include "editor/editorprojectscreens.h"
+#include "editor/linecontrol.h"
+#include "editor/portload.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
+#include "editor/wiringbuttons.h"
+
+#include "cabinetbutton.h"
+
+#include "cabinetlib/screencreateparam.h"
+#include "projectrecords.h"
 
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
 #include <QTest>
 
 class TstEditorArea : public QObject
@@ -11,6 +23,11 @@ class TstEditorArea : public QObject
     Q_OBJECT
 private slots:
     void screensAndOptions();
+    void devicesOnTheCanvas();
+    void portLoadPanelFollows();
+    void newProjectFromParameters();
+    void wiringButtons();
+    void projectScreens();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -54,9 +71,204 @@ void TstEditorArea::screensAndOptions()
     QCOMPARE(first->scene()->gridColor(), QColor(Qt::red));
     QCOMPARE(first->scene()->moveWidthValue(), 16);
 
+    // The view box turns every screen, and the screens made later too.
+    QVERIFY(area.setViewIndex(1));
+    QVERIFY(!first->viewModeisFront());
+    QVERIFY(area.addScreen(3, QString(), QStringLiteral("3"))->viewModeisFront() == false);
+    QVERIFY(area.setViewIndex(0));
+    QVERIFY(first->viewModeisFront() && second->viewModeisFront());
+    QVERIFY(area.breakConnection());
+
     area.clearScreens();
     QCOMPARE(area.screenCount(), 0);
     QCOMPARE(tabs.count(), 0);
+    QVERIFY(!area.breakConnection()); // no screen: the window reports it
+}
+
+// Two cabinets of device 0 on link "A1" on the first screen, one on the
+// second; the device record they share.
+static DeviceBaseInfo wireTwoScreens(ScreenEditorArea &area, QList<CabinetControl *> *made)
+{
+    SceneView *first = area.addScreen(1, QString(), QStringLiteral("1"));
+    SceneView *second = area.addScreen(2, QString(), QStringLiteral("2"));
+    made->append(placeWiredCabinet(first->scene(), QPointF(0, 0), 0, 0));
+    made->append(placeWiredCabinet(first->scene(), QPointF(128, 0), 0, 1));
+    made->append(placeWiredCabinet(second->scene(), QPointF(0, 0), 1, 0));
+    for (CabinetControl *c : qAsConst(*made))
+        c->cabinetInfo()->getDeviceInfo()->setPortCount(2);
+    return DeviceBaseInfo(*made->first()->cabinetInfo()->getDeviceInfo());
+}
+
+void TstEditorArea::devicesOnTheCanvas()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    QList<CabinetControl *> cabinets;
+    const DeviceBaseInfo device = wireTwoScreens(area, &cabinets);
+    const QList<DeviceCabinetEntry> entries = area.cabinetsOfDevice(device);
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(1).chainPosition, quint16(1));
+    QCOMPARE(entries.at(2).portIndex, 1);
+    QCOMPARE(entries.at(2).width, 128);
+    area.setCabinetsOnline(device, {0, 2, 7});
+    QVERIFY(cabinets.at(0)->getIsOnline());
+    QVERIFY(!cabinets.at(1)->getIsOnline());
+    QVERIFY(cabinets.at(2)->getIsOnline());
+    area.setAllCabinetsOffline();
+    for (CabinetControl *c : qAsConst(cabinets))
+        QVERIFY(!c->getIsOnline());
+    QCOMPARE(area.deviceScreenSize(device), QSize(256, 128));
+    DeviceBaseInfo other(device);
+    other.setCommPortName(QStringLiteral("A9"));
+    QCOMPARE(area.deviceScreenSize(other), QSize());
+    QVERIFY(area.cabinetsOfDevice(other).isEmpty());
+}
+
+void TstEditorArea::portLoadPanelFollows()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    QList<CabinetControl *> cabinets;
+    DeviceBaseInfo device = wireTwoScreens(area, &cabinets);
+    PortLoadControls panel;
+    area.setPortLoadPanel(&panel);
+    area.setDeviceListProvider([&device] { return QList<DeviceBaseInfo *>{&device}; });
+    area.updatePortLoad(true);
+    QCOMPARE(panel.items().size(), 1);
+    const auto entries = panel.items().first()->content()->lines().first()->infos();
+    QCOMPARE(entries.size(), 2);
+    // 256 × 128 of 659,722 pixels.
+    QCOMPARE(entries.at(0)->percentText(), QStringLiteral("4.97%"));
+    QCOMPARE(area.overloadedPorts(), 0);
+    cabinets.at(0)->setCabinetWidth(6000);
+    cabinets.at(0)->setCabinetHeight(6000);
+    area.updatePortLoad(false);
+    QCOMPARE(panel.items().size(), 1);
+    QCOMPARE(area.overloadedPorts(), 1);
+    QCOMPARE(entries.at(0)->percentText(), QStringLiteral(">1000%"));
+}
+
+void TstEditorArea::newProjectFromParameters()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    area.addScreen(4, QString(), QStringLiteral("old"));
+    CabinetData type;
+    type.setFactory(QStringLiteral("Mk"));
+    type.setCabinet(QStringLiteral("T1"));
+    type.setWidth(64);
+    type.setHeight(32);
+    ScreenCreateParam param;
+    param.cabinets = {&type};
+    param.columns = 3;
+    param.rows = 2;
+    param.lineConnectType = -1;
+    area.createScreens(param);
+    QCOMPARE(area.screenCount(), 1);
+    QCOMPARE(tabs.count(), 1);
+    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), 6);
+    QVERIFY(area.takeCreatedDevices().isEmpty());
+    // Refused parameters change nothing.
+    param.cabinets.clear();
+    area.createScreens(param);
+    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), 6);
+}
+
+void TstEditorArea::wiringButtons()
+{
+    QWidget parent;
+    QList<int> passed;
+    int reversals = 0;
+    const QList<CabinetButton *> buttons = WiringButtons::createConnectLineButtons(
+        &parent, [&passed](LineConnectType t) { passed.append(int(t)); }, [&reversals] { ++reversals; });
+    QCOMPARE(buttons.size(), 9);
+    for (CabinetButton *button : buttons) {
+        QCOMPARE(button->size(), QSize(40, 40));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(passed, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(reversals, 1);
+    QVERIFY(buttons.last()->styleSheet().contains(QStringLiteral("connect_disabledDouble.png")));
+    QVERIFY(buttons.first()->styleSheet().contains(QStringLiteral("btn_LeftTopToRightBottom_disableDouble.png")));
+
+    // Through the area, the current screen's selection is wired.
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    area.setConnectLineType(LeftTopToRightBottom); // no screen: nothing
+    SceneView *view = area.addScreen(1, QString(), QStringLiteral("1"));
+    StructCabinet port;
+    port.commPortName = QStringLiteral("A1");
+    port.deviceId = 0;
+    port.portId = 0;
+    area.setCurrentPort(port);
+    QList<CabinetControl *> cabinets{placeCabinet(view->scene(), QPointF(0, 0)),
+                                     placeCabinet(view->scene(), QPointF(128, 0))};
+    for (CabinetControl *c : cabinets)
+        c->setSelected(true);
+    area.setConnectLineType(LeftTopToRightBottom);
+    QCOMPARE(cabinets.at(0)->getLineOut()->getToCabinet(), cabinets.at(1));
+    view->scene()->clearSelection();
+    cabinets.at(0)->getLineOut()->setSelected(true);
+    area.reverseLines();
+    QCOMPARE(cabinets.at(1)->getLineOut()->getToCabinet(), cabinets.at(0));
+
+    // Seen from the back, the left-top pattern is the right-top one.
+    SceneView *back = area.addScreen(2, QString(), QStringLiteral("2"));
+    tabs.setCurrentWidget(back);
+    back->setViewMode(ViewBack);
+    area.setCurrentPort(port);
+    QList<CabinetControl *> mirrored{placeCabinet(back->scene(), QPointF(0, 0)),
+                                     placeCabinet(back->scene(), QPointF(128, 0))};
+    for (CabinetControl *c : mirrored)
+        c->setSelected(true);
+    area.setConnectLineType(LeftTopToRightBottom);
+    QCOMPARE(mirrored.at(1)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(mirrored.at(1)->getLineOut()->getToCabinet(), mirrored.at(0));
+
+    // The area's own buttons follow the device edit mode.
+    const QList<CabinetButton *> own = area.createWiringButtons(&parent);
+    area.setControlEnableWhileEnteringEditMode(false);
+    QVERIFY(!own.first()->isEnabled() && !own.last()->isEnabled());
+    area.setControlEnableWhileEnteringEditMode(true);
+    QVERIFY(own.first()->isEnabled());
+    area.stopBeaconTimers();
+}
+
+void TstEditorArea::projectScreens()
+{
+    QTemporaryDir dir;
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    EditorProjectScreens screens(&area);
+    QVERIFY(screens.createScreenFromFile(QString()));
+    QVERIFY(screens.createScreenFromFile(QString()));
+    QCOMPARE(screens.screenCount(), 2);
+    QCOMPARE(screens.sceneIndex(1), 2);
+    QCOMPARE(screens.tabText(1), QStringLiteral("屏幕 2"));
+    int number = 0;
+    QVERIFY(screens.matchesDefaultScreenName(QStringLiteral("屏幕 2"), &number));
+    QCOMPARE(number, 2);
+    QVERIFY(!screens.matchesDefaultScreenName(QStringLiteral("屏幕 256"), &number));
+    QVERIFY(!screens.matchesDefaultScreenName(QStringLiteral("Hall"), &number));
+    placeCabinet(area.viewAt(1)->scene(), QPointF(10, 20));
+    screens.setScreenName(1, QStringLiteral("Hall"));
+    QVERIFY(screens.sceneUuidText(1).startsWith(QLatin1Char('{')));
+    const QString path = dir.filePath(QStringLiteral("SceneInfo_HallR.xml"));
+    QVERIFY(screens.saveSceneFile(1, path));
+    // The first screen goes; its number is free again for the next file.
+    screens.removeScreen(0);
+    QCOMPARE(screens.screenCount(), 1);
+    QVERIFY(screens.createScreenFromFile(path));
+    QCOMPARE(screens.tabText(1), QStringLiteral("Hall"));
+    QCOMPARE(screens.screenName(1), QStringLiteral("Hall"));
+    QCOMPARE(area.viewAt(1)->scene()->getAllCabinetsInCurrScreen().size(), 1);
+    area.viewAt(0)->scene()->undoStack()->push(new QUndoCommand);
+    QVERIFY(screens.hasUnsavedEdits());
+    screens.markAllSaved();
+    QVERIFY(!screens.hasUnsavedEdits());
+    screens.removeAllScreens();
+    QCOMPARE(tabs.count(), 0);
+    QCOMPARE(screens.lowestFreeNumber(), 1);
 }
 
 QTEST_MAIN(TstEditorArea)

@@ -17,12 +17,16 @@
 #include <QGraphicsView>
 #include <QMap>
 #include <QSignalSpy>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
+#include <cmath>
 
 class TstEditorItems : public QObject
 {
     Q_OBJECT
 private slots:
+    void lineArrowAndEnds();
     void portIdentityOrdering();
     void angleNormalisation_data();
     void angleNormalisation();
@@ -421,6 +425,39 @@ void TstEditorItems::deviceFrameFollowsCabinets()
     frame->slot_enterEidtMode();
     QCOMPARE(edit.count(), 1);
     QCOMPARE(edit.at(0).at(1).toBool(), true);
+}
+
+void TstEditorItems::lineArrowAndEnds()
+{
+    // Pointing down: 6.28 - pi/2; pointing up: pi/2.
+    QVERIFY(qAbs(LineControl::arrowAngle(QPointF(0, 0), QPointF(0, 10)) - (6.28 - M_PI / 2)) < 1e-9);
+    QVERIFY(qAbs(LineControl::arrowAngle(QPointF(0, 10), QPointF(0, 0)) - M_PI / 2) < 1e-9);
+    // The arrow is 10 pixels at any zoom: its size is 10 divided by the
+    // level of detail, its tip in the middle of the line.
+    const QPolygonF near = LineControl::arrowFor(QLineF(0, 0, 100, 0), 1);
+    const QPolygonF far = LineControl::arrowFor(QLineF(0, 0, 100, 0), 4);
+    QCOMPARE(near.first(), QPointF(50, 0));
+    QVERIFY(qAbs(QLineF(near.at(0), near.at(1)).length() - 10) < 1e-9);
+    QVERIFY(qAbs(QLineF(far.at(0), far.at(1)).length() - 2.5) < 1e-9);
+    QGraphicsScene scene;
+    auto *a = new CabinetControl;
+    scene.addItem(a);
+    // A provisional line moves its free end; it has no target to follow.
+    LineControl provisional(a, QPointF(300, 300));
+    provisional.setLineEnd(QPointF(400, 200));
+    QCOMPARE(provisional.line().p2(), QPointF(400, 200));
+    QCOMPARE(provisional.typeLine(), LineTypeProvisional);
+    QVERIFY(!a->getLineOut());
+    // An inert line paints nothing and registers nothing.
+    LineControl self(a, a);
+    QVERIFY(!self.getFromCabinet());
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    self.paint(&painter, &option, nullptr);
+    painter.end();
+    QCOMPARE(image.pixelColor(25, 25), QColor(Qt::black));
 }
 
 QTEST_MAIN(TstEditorItems)

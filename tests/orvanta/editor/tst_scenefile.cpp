@@ -26,6 +26,8 @@ private slots:
     void badFilesGiveEmptyScreen_data();
     void badFilesGiveEmptyScreen();
     void ioDeviceRoundTrip();
+    void mainProgramValuesRoundTrip();
+    void indexMinusOneKeepsName();
     void fuzzReplay_data() { FuzzReplay::addFuzzReplayRows("scenefile"); }
     void fuzzReplay() { FuzzReplay::runFuzzReplayRow(fuzzOneSceneFile); }
 
@@ -247,6 +249,59 @@ void TstSceneFile::ioDeviceRoundTrip()
     // A read-only device cannot be written to.
     QBuffer closed;
     QVERIFY(!SceneFile::save(&closed, 1, QString(), {}));
+}
+
+void TstSceneFile::mainProgramValuesRoundTrip()
+{
+    CabinetInfo first;
+    first.setWidth(64);
+    first.setHeight(32);
+    first.setScreenOffsetX(-7);
+    first.setScreenOffsetY(11);
+    first.setCabinetVoltage(110);
+    first.setCabinetpower(CabinetPower(25));
+    first.setUnConnectID(0);
+    first.setUnPortID(1);
+    first.getDeviceInfo()->setDeviceID(0);
+    first.getDeviceInfo()->setCommPortName(QStringLiteral("COM3"));
+    first.getDeviceInfo()->setIsEnabled8BitLoad(false);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(SceneFile::save(&buffer, 2, QString(), {&first}));
+    buffer.close();
+    const QByteArray xml = buffer.data();
+    for (const char *element : {"<ScreenOffsetX>-7</ScreenOffsetX>", "<cabinetVoltage>110</cabinetVoltage>",
+                                "<Enabled8BitLoad>false</Enabled8BitLoad>", "<cabinetpower>25</cabinetpower>",
+})
+        QVERIFY2(xml.contains(element), element);
+    // The rotation-centre kind stays in memory only.
+    QVERIFY(!xml.contains("<Rotate>"));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    SceneFile::Content content;
+    QVERIFY(SceneFile::load(&buffer, content));
+    QCOMPARE(content.cabinets.size(), 1);
+    const CabinetInfo *read = content.cabinets.first();
+    QCOMPARE(read->getScreenOffsetX(), -7);
+    QCOMPARE(read->getScreenOffsetY(), 11);
+    QCOMPARE(read->getCabinetVoltage(), 110);
+    QCOMPARE(int(read->getCabinetpower()), 25);
+    QVERIFY(!read->getDeviceInfo()->getIsEnabled8BitLoad());
+}
+
+void TstSceneFile::indexMinusOneKeepsName()
+{
+    const QString path = pathOf("unnamed.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<SceneInfo><ScnenIndex>-1</ScnenIndex><ScreenName>Hall</ScreenName></SceneInfo>");
+    file.close();
+    SceneFile::Content content;
+    QVERIFY(!SceneFile::load(path, content));
+    QCOMPARE(content.screenName, QStringLiteral("Hall"));
+    QVERIFY(content.cabinets.isEmpty());
+    ScreenScene scene(1, path);
+    QCOMPARE(scene.getScreenName(), QStringLiteral("Hall"));
+    QVERIFY(scene.cabinets().isEmpty());
 }
 
 QTEST_MAIN(TstSceneFile)

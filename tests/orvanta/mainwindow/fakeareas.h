@@ -25,7 +25,18 @@ public:
     QString projectPath() const override { return QStringLiteral("/home/user/Documents"); }
     void setProjectOnline(bool value) override { online = value; }
     void cleanTovelConfig() override { ++cleaned; }
+    bool fileNew() override { return command(QStringLiteral("new")); }
+    bool fileOpen() override { return command(QStringLiteral("open")); }
+    bool fileSave() override { return command(QStringLiteral("save")); }
+    bool fileSaveAs() override { return command(QStringLiteral("saveAs")); }
+    bool fileExport() override { return command(QStringLiteral("export")); }
+    bool command(const QString &name)
+    {
+        commands << name;
+        return true;
+    }
 
+    QStringList commands;
     bool edited = false;
     bool saveWorks = true;
     bool openWorks = true;
@@ -78,7 +89,19 @@ public:
     void stopBeaconTimers() override { ++beaconStops; }
     void showSceneProperty(const QColor &, bool, int, int) override {}
     void updateLanguage() override { ++languageUpdates; }
+    bool breakConnection() override
+    {
+        commands << QStringLiteral("break");
+        return true;
+    }
+    bool setViewIndex(int index) override
+    {
+        viewIndexes << index;
+        return true;
+    }
 
+    QStringList commands;
+    QList<int> viewIndexes;
     int screens = 0;
     int created = 0;
     int escapes = 0;
@@ -100,4 +123,18 @@ public:
     void setCurrentMonitorType(int) override {}
     void updateLanguage() override {}
     int views = 0;
+};
+
+// Offers hot backup and sending only.
+class FakeHardware : public HardwareArea
+{
+public:
+    bool hotBackup() override { return command(QStringLiteral("hotBackup")); }
+    bool sendToHardware() override { return command(QStringLiteral("send")); }
+    bool command(const QString &name)
+    {
+        commands << name;
+        return true;
+    }
+    QStringList commands;
 };

@@ -1,6 +1,10 @@
 #include "mainwindow/helpabout.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 
 #include "fakeareas.h"
 #include "messageboxanswer.h"
@@ -10,6 +14,7 @@
 #include "comboboxex.h"
 #include "dialogprocessing.h"
 #include "kvtabwidget.h"
+#include "toolbuttons.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
@@ -229,6 +234,52 @@ private slots:
         QVERIFY(w->form()->frame_hoverBar->isHidden());
     }
 
+    // The tool pages' buttons reach the area that offers the command; one
+    // that no area offers is named in the status line, in red.
+    void toolPageButtonsReachTheirAreas()
+    {
+        MainWindow *w = makeWindow();
+        FakeHardware hardware;
+        w->setHardwareArea(&hardware);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        ToolTabs *tabs = w->toolTabs();
+        QCOMPARE(w->toolTabsArea(), static_cast<ToolTabsArea *>(tabs));
+        QCOMPARE(w->toolPage(MainWindow::ProjectTab), static_cast<QWidget *>(tabs->projectPage()));
+
+        struct Press
+        {
+            MainWindow::MenuTab tab;
+            KVToolButton *button;
+        };
+        const QList<Press> presses{{MainWindow::ProjectTab, tabs->projectPage()->newButton()},
+                                   {MainWindow::ProjectTab, tabs->projectPage()->saveAsButton()},
+                                   {MainWindow::ProjectTab, tabs->projectPage()->exportButton()},
+                                   {MainWindow::DeviceTab, tabs->devicePage()->hotBackButton()},
+                                   {MainWindow::EditTab, tabs->editPage()->getBreakConnectionBtn()},
+                                   {MainWindow::EditTab, tabs->editPage()->sendButton()}};
+        for (const Press &press : presses) {
+            w->menuTabWidget()->setCurrentIndex(press.tab);
+            QVERIFY(press.button->isVisible());
+            QTest::mouseClick(press.button, Qt::LeftButton);
+        }
+        QCOMPARE(m_project.commands, (QStringList{"new", "saveAs", "export"}));
+        QCOMPARE(hardware.commands, (QStringList{"hotBackup", "send"}));
+        QCOMPARE(m_editor.commands, QStringList{"break"});
+        QVERIFY(!w->statusLabel()->styleSheet().contains(QLatin1String("#f04646")));
+
+        w->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        QTest::mouseClick(tabs->devicePage()->mappingButton(), Qt::LeftButton);
+        QCOMPARE(hardware.commands.size(), 2);
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("该功能暂不可用"));
+        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#f04646")));
+
+        // The view box tells the editor, also when the window realigns it.
+        m_editor.viewIndexes.clear();
+        w->viewComboBox()->setCurrentIndex(1);
+        QCOMPARE(m_editor.viewIndexes, QList<int>{1});
+    }
+
     void canvasClickHonoursLocks_data()
     {
         QTest::addColumn<bool>("leftLocked");
@@ -362,6 +413,8 @@ private slots:
         QVERIFY(!w->clearDevicesButton()->isHidden());
         QVERIFY(w->testDisplayComboBox()->isHidden());
         QCOMPARE(w->colourContent()->height(), 269);
+        w->setColourPanelHeight(MainWindow::ColourGamut, 179); // folded offline
+        QCOMPARE(w->colourContent()->height(), 269);
         QVERIFY(w->colourPanel(MainWindow::ColourGamut)->isHidden());
         QVERIFY(!w->colourPanel(MainWindow::ColourAdjust)->isHidden());
 
@@ -374,6 +427,10 @@ private slots:
         QVERIFY(w->addDevicesButton()->isHidden());
         QVERIFY(!w->testDisplayComboBox()->isHidden());
         QCOMPARE(w->colourContent()->height(), 269 + 319);
+        // The gamut panel wrapping into a second row of buttons.
+        w->setColourPanelHeight(MainWindow::ColourGamut, 179);
+        QCOMPARE(w->colourPanel(MainWindow::ColourGamut)->height(), 179);
+        QCOMPARE(w->colourContent()->height(), 269 + 319 + 46);
         QCOMPARE(w->colourPanelHeight(MainWindow::ReceivingParams), 105);
         QVERIFY(w->colourPanel(MainWindow::BrightnessAdjust)->isHidden());
         QVERIFY(w->colourPanel(MainWindow::GainAdjust)->isHidden());

@@ -102,8 +102,8 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 20000);
     // The first start shows its page once the server start is over.
     QByteArray log;
-    QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 30000);
-    QVERIFY2(log.contains("path="), log.constData());
+    const bool shown = QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 30000);
+    QVERIFY2(shown, log.constData());
 
     QProcess second;
     QProcessEnvironment env = environment();

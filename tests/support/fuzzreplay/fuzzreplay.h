@@ -26,13 +26,17 @@ inline QString fuzzDir()
 inline void addFuzzReplayRows(const char *name)
 {
     QTest::addColumn<QString>("path");
-    const QDir seeds(fuzzDir() + QStringLiteral("/corpus/") + QLatin1String(name));
+    // QString::arg rather than a string builder chain: GCC 12 warns falsely
+    // (-Wstringop-overflow) about the builder's inlined copy here.
+    const QString harness = QString::fromLatin1(name);
+    const QDir seeds(QStringLiteral("%1/corpus/%2").arg(fuzzDir(), harness));
     QVERIFY2(!seeds.entryList(QDir::Files).isEmpty(), name);
     for (const char *kind : {"corpus", "regressions"}) {
-        const QDir dir(fuzzDir() + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + QLatin1String(name));
+        const QString folder = QString::fromLatin1(kind);
+        const QDir dir(QStringLiteral("%1/%2/%3").arg(fuzzDir(), folder, harness));
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
         for (const QString &file : files) {
-            const QString row = QLatin1String(kind) + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/') + file;
+            const QString row = QStringLiteral("%1/%2/%3").arg(folder, harness, file);
             QTest::newRow(qPrintable(row)) << dir.filePath(file);
         }
     }

@@ -1,0 +1,142 @@
+#include "editorprojectscreens.h"
+
+#include "sceneview.h"
+#include "screeneditorarea.h"
+#include "screenscene.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QUndoStack>
+
+EditorProjectScreens::EditorProjectScreens(ScreenEditorArea *area) : m_area(area)
+{
+}
+
+int EditorProjectScreens::screenCount() const
+{
+    return m_area->screenCount();
+}
+
+int EditorProjectScreens::sceneIndex(int tab) const
+{
+    SceneView *view = m_area->viewAt(tab);
+    return view ? int(view->scene()->sceneindex()) : -1;
+}
+
+QString EditorProjectScreens::screenName(int tab) const
+{
+    SceneView *view = m_area->viewAt(tab);
+    return view ? view->scene()->getScreenName() : QString();
+}
+
+QString EditorProjectScreens::sceneUuidText(int tab) const
+{
+    SceneView *view = m_area->viewAt(tab);
+    return view ? view->scene()->getSceneUuid().toString() : QString();
+}
+
+bool EditorProjectScreens::saveSceneFile(int tab, const QString &path)
+{
+    SceneView *view = m_area->viewAt(tab);
+    return view && view->scene()->saveScnenConfig(path);
+}
+
+void EditorProjectScreens::removeAllScreens()
+{
+    m_area->clearScreens();
+    m_taken.reset();
+}
+
+int EditorProjectScreens::lowestFreeNumber() const
+{
+    for (int n = 1; n < 256; ++n) {
+        if (!m_taken.test(size_t(n - 1)))
+            return n;
+    }
+    return 0;
+}
+
+bool EditorProjectScreens::createScreenFromFile(const QString &path)
+{
+    const int number = lowestFreeNumber();
+    if (number == 0)
+        return false;
+    SceneView *view = m_area->addScreen(quint8(number), path, QString());
+    if (!view)
+        return false;
+    m_taken.set(size_t(number - 1));
+    const QString name = view->scene()->getScreenName();
+    const int tab = m_area->screenCount() - 1;
+    setTabText(tab, name.isEmpty() ? QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ')
+                                         + QString::number(view->scene()->sceneindex())
+                                   : name);
+    return true;
+}
+
+QString EditorProjectScreens::tabText(int tab) const
+{
+    return m_area->tabText(tab);
+}
+
+void EditorProjectScreens::setTabText(int tab, const QString &text)
+{
+    m_area->setTabText(tab, text);
+}
+
+void EditorProjectScreens::setScreenName(int tab, const QString &name)
+{
+    if (SceneView *view = m_area->viewAt(tab))
+        view->scene()->setScreenName(name);
+}
+
+bool EditorProjectScreens::matchesDefaultScreenName(const QString &name, int *number) const
+{
+    const QString prefix = QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ');
+    if (!name.startsWith(prefix))
+        return false;
+    bool ok = false;
+    const QString digits = name.mid(prefix.size());
+    const int n = digits.toInt(&ok);
+    if (!ok || n < 1 || n > 255 || !QRegularExpression(QStringLiteral("^[0-9]+$")).match(digits).hasMatch())
+        return false;
+    if (number)
+        *number = n;
+    return true;
+}
+
+void EditorProjectScreens::setScreenNumberTaken(int bit, bool taken)
+{
+    if (bit >= 0 && bit < 256)
+        m_taken.set(size_t(bit), taken);
+}
+
+void EditorProjectScreens::removeScreen(int tab)
+{
+    if (SceneView *view = m_area->viewAt(tab)) {
+        const int n = view->scene()->sceneindex();
+        if (n >= 1)
+            m_taken.reset(size_t(n - 1));
+    }
+    m_area->removeScreen(tab);
+}
+
+void EditorProjectScreens::screensOpened()
+{
+    if (SceneView *view = m_area->currentView())
+        view->scene()->sceneHasChanged();
+}
+
+bool EditorProjectScreens::hasUnsavedEdits() const
+{
+    for (SceneView *view : m_area->views()) {
+        if (!view->scene()->undoStack()->isClean())
+            return true;
+    }
+    return false;
+}
+
+void EditorProjectScreens::markAllSaved()
+{
+    for (SceneView *view : m_area->views())
+        view->scene()->undoStack()->setClean();
+}

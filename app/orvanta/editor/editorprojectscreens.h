@@ -1,0 +1,39 @@
+#pragma once
+
+#include "project/projectscreens.h"
+
+#include <bitset>
+
+class ScreenEditorArea;
+
+// The project's view of the editor's screens: the screen tabs of the area,
+// the set of default screen numbers taken and the undo stacks.
+class EditorProjectScreens : public ProjectScreens
+{
+public:
+    explicit EditorProjectScreens(ScreenEditorArea *area);
+
+    int screenCount() const override;
+    int sceneIndex(int tab) const override;
+    QString screenName(int tab) const override;
+    QString sceneUuidText(int tab) const override;
+    bool saveSceneFile(int tab, const QString &path) override;
+    void removeAllScreens() override;
+    bool createScreenFromFile(const QString &path) override;
+    QString tabText(int tab) const override;
+    void setTabText(int tab, const QString &text) override;
+    void setScreenName(int tab, const QString &name) override;
+    bool matchesDefaultScreenName(const QString &name, int *number) const override;
+    void setScreenNumberTaken(int bit, bool taken) override;
+    void removeScreen(int tab) override;
+    void screensOpened() override;
+    bool hasUnsavedEdits() const override;
+    void markAllSaved() override;
+
+    // The lowest default number not taken (1 to 255), or 0 when none is free.
+    int lowestFreeNumber() const;
+
+private:
+    ScreenEditorArea *m_area;
+    std::bitset<256> m_taken;
+};

@@ -1,0 +1,146 @@
+#include "mainwindow/mainwindowproject.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+
+#include "custommessagebox.h"
+#include "devicebaseinfo.h"
+#include "projectrecords.h"
+
+#include <QFileDialog>
+
+MainWindowProject::MainWindowProject(MainWindow *window, MainWindowDevices *devices)
+    : m_window(window)
+    , m_devices(devices)
+{
+    m_ask = [this](const QString &title, const QString &text, const QStringList &buttons) {
+        if (buttons.size() == 2)
+            return CustomMegBox::questionMessageBox(m_window, title, text, buttons.at(0), buttons.at(1));
+        auto *box = new CustomMessageBox(m_window);
+        box->setBoxInformation(title, text,
+                               QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/question.png")),
+                               true, false, false, false, buttons.value(0), buttons.value(1), buttons.value(2));
+        // Return keeps the work: the first button (save).
+        box->setReturnKeyCode(2);
+        return box->exec();
+    };
+    m_choose = [this](bool save, const QString &title, const QString &folder, const QString &filter) {
+        return save ? QFileDialog::getSaveFileName(m_window, title, folder, filter)
+                    : QFileDialog::getOpenFileName(m_window, title, folder, filter);
+    };
+}
+
+MainWindowProject::~MainWindowProject() = default;
+
+void MainWindowProject::showInformation(const QString &title, const QString &text, const QString &button)
+{
+    CustomMegBox::informationMessageBox(m_window, title, text, button);
+}
+
+int MainWindowProject::askQuestion(const QString &title, const QString &text, const QString &first,
+                                   const QString &second)
+{
+    return m_ask(title, text, {first, second});
+}
+
+void MainWindowProject::setScreenColorConfig(const ScreenColorParamConfig &config)
+{
+    if (!m_colours)
+        m_colours = std::make_unique<ScreenColorParamConfig>();
+    *m_colours = config;
+}
+
+QList<DeviceBaseInfo *> MainWindowProject::deviceList() const
+{
+    return m_devices ? m_devices->currentDevices() : QList<DeviceBaseInfo *>();
+}
+
+void MainWindowProject::clearProjectState()
+{
+    m_backups.clear();
+    m_palette.clear();
+}
+
+void MainWindowProject::setPaletteCabinets(const QList<CabinetData *> &types)
+{
+    m_palette = types;
+}
+
+bool MainWindowProject::deviceServiceConnected() const
+{
+    return m_window && m_window->getServerState();
+}
+
+QList<DeviceBaseInfo *> MainWindowProject::onlineDevices() const
+{
+    QList<DeviceBaseInfo *> online;
+    if (!m_devices)
+        return online;
+    for (DeviceBaseInfo *device : m_devices->publishedDevices()) {
+        if (device && device->getDevOnlineState())
+            online << device;
+    }
+    return online;
+}
+
+void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *> &devices)
+{
+    if (!m_window)
+        return;
+    m_window->setUiVisible(online);
+    if (m_devices)
+        m_devices->updateDeviceInfoFromProject(online, devices);
+    m_window->requestCabinetStateUpdate();
+}
+
+bool MainWindowProject::isOnlineMode() const
+{
+    return m_window && m_window->getBOnlineModel();
+}
+
+int MainWindowProject::askThreeButtons(const QString &title, const QString &text, const QString &first,
+                                       const QString &second, const QString &third)
+{
+    return m_ask(title, text, {first, second, third});
+}
+
+QString MainWindowProject::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
+{
+    return m_choose(false, title, folder, filter);
+}
+
+QString MainWindowProject::chooseSaveFile(const QString &title, const QString &folder, const QString &filter)
+{
+    return m_choose(true, title, folder, filter);
+}
+
+void MainWindowProject::requestNewProject()
+{
+    if (m_window)
+        emit m_window->signal_createProject();
+}
+
+void MainWindowProject::setProjectWindowTitle(const QString &projectName)
+{
+    if (m_window)
+        m_window->setWindowTitle(projectName + QLatin1Char('-') + m_window->productTitle());
+}
+
+void MainWindowProject::repaintWindow()
+{
+    if (m_window)
+        m_window->update();
+}
+
+void MainWindowProject::closeProjectWindow()
+{
+    if (m_window)
+        emit m_window->signal_close(false);
+}
+
+void MainWindowProject::exportImages()
+{
+    // The image export is an area of its own, not installed yet.
+    if (m_window)
+        m_window->reportOffered(false);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "project/projecthost.h"
+#include "project/projectmanager.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class MainWindow;
+class MainWindowDevices;
+
+// What the project commands ask of the main window: its questions and file
+// dialogs, the project state it keeps (hot-backup relations, the screens'
+// colour configuration) and the refreshes after an open.
+class MainWindowProject : public ProjectHost, public ProjectCommandHost
+{
+public:
+    MainWindowProject(MainWindow *window, MainWindowDevices *devices);
+    ~MainWindowProject() override;
+
+    // How questions and file dialogs are answered; tests replace them.
+    using Asker = std::function<int(const QString &title, const QString &text, const QStringList &buttons)>;
+    using FileChooser = std::function<QString(bool save, const QString &title, const QString &folder,
+                                              const QString &filter)>;
+    void setAsker(Asker asker) { m_ask = std::move(asker); }
+    void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+
+    // ProjectHost
+    void showInformation(const QString &title, const QString &text, const QString &button) override;
+    int askQuestion(const QString &title, const QString &text, const QString &first, const QString &second) override;
+    BackupMap backupMap() const override { return m_backups; }
+    void setBackupMap(const BackupMap &map) override { m_backups = map; }
+    const ScreenColorParamConfig *screenColorConfig() const override { return m_colours.get(); }
+    void setScreenColorConfig(const ScreenColorParamConfig &config) override;
+    QList<DeviceBaseInfo *> deviceList() const override;
+    void clearProjectState() override;
+    void setPaletteCabinets(const QList<CabinetData *> &types) override;
+    bool deviceServiceConnected() const override;
+    QList<DeviceBaseInfo *> onlineDevices() const override;
+    void projectOpened(bool online, const QList<DeviceBaseInfo *> &devices) override;
+
+    // ProjectCommandHost
+    bool isOnlineMode() const override;
+    int askThreeButtons(const QString &title, const QString &text, const QString &first, const QString &second,
+                        const QString &third) override;
+    QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseSaveFile(const QString &title, const QString &folder, const QString &filter) override;
+    void requestNewProject() override;
+    void selectFirstMainPortOnNextDevice() override {}
+    void setProjectWindowTitle(const QString &projectName) override;
+    void repaintWindow() override;
+    void closeProjectWindow() override;
+    void exportImages() override;
+
+    // The palette's cabinet types of the open project (the palette itself is
+    // filled by the editing area).
+    QList<CabinetData *> paletteCabinets() const { return m_palette; }
+
+private:
+    QPointer<MainWindow> m_window;
+    MainWindowDevices *m_devices;
+    BackupMap m_backups;
+    std::unique_ptr<ScreenColorParamConfig> m_colours;
+    QList<CabinetData *> m_palette;
+    Asker m_ask;
+    FileChooser m_choose;
+};

@@ -1,0 +1,263 @@
+// A full status refresh (input sources, hot backup, software space, every
+// receiving card) of 8 sending cards with 64 receiving cards each, asked by a
+// client of WatchServer, through the DeviceServer program and the simulated
+// controller; next to a bare TCP client sending 1-byte read frames straight
+// to the same simulator.
+// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_watchserver_refresh [rounds]
+#include "commpackage.h"
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "devicerecords.h"
+#include "fakelinkproxy.h"
+#include "hwdevicebkdataaccessor.h"
+#include "hwscreendataaccessor.h"
+#include "isoftspaceoperbase.h"
+#include "simcontroller.h"
+#include "simengine.h"
+#include "singleinstance.h"
+#include "socketpackagedata.h"
+#include "socketwrite.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+
+namespace {
+
+QTextStream out(stdout);
+constexpr int Senders = 8;
+constexpr int Ports = 4;
+constexpr int CardsPerPort = 16;
+constexpr int Model = 4355;
+
+bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+QByteArray readFrame(int serial)
+{
+    QByteArray frame;
+    int length = 0;
+    CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes::read, 0, 0, quint8(serial), 0xFE, 0, 0, 0, 0, 0x10, 0,
+                                                   1, QByteArray(), 0, &frame, &length);
+    return frame;
+}
+
+double bareSeconds(QTcpSocket *socket, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        SocketWrite::writeNow(socket, readFrame(i));
+        QByteArray reply;
+        while (reply.size() < 21 && socket->waitForReadyRead(3000))
+            reply += socket->read(socket->bytesAvailable());
+        if (reply.size() != 21)
+            return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// One screen per sending card in its software space and one backup relation,
+// made on the fake link and copied into the simulator.
+void storeSoftwareSpace(SimControllerThread *sim)
+{
+    FakeLinkProxy fake;
+    fake.start();
+    const QString com = sim->controller()->networkPortName();
+    fake.memory().addCard(SimulatedCardMemory::sender(com, 255));
+    QList<DeviceBaseInfo *> cards;
+    SoftSpaceScreenMap screens;
+    const QString uuid = QUuid::createUuid().toString();
+    for (int dest = 0; dest < Senders; ++dest) {
+        fake.memory().addCard(SimulatedCardMemory::sender(com, quint8(dest)));
+        cards << new DeviceBaseInfo(Model, com, qint8(dest), true, 4);
+        auto *screen = new ScreenDataInSoftSpace;
+        screen->setUuidText(uuid);
+        screen->m_scrType = ScreenDataInSoftSpace::Complex;
+        for (int port = 0; port < Ports; ++port) {
+            for (int card = 0; card < CardsPerPort; ++card) {
+                auto *cabinet = new CabinetInDevice;
+                cabinet->m_devId = uint(dest);
+                cabinet->m_netPort = uint(port);
+                cabinet->m_connectId = uint(card);
+                cabinet->m_xPos = quint16(128 * card);
+                cabinet->m_yPos = quint16(128 * (dest * Ports + port));
+                cabinet->m_width = 128;
+                cabinet->m_height = 128;
+                cabinet->m_screenName = QStringLiteral("Hall");
+                screen->m_cabinetList << cabinet;
+            }
+        }
+        screens.insert(cards.last(), new QList<ScreenDataInSoftSpace *>{screen});
+    }
+    {
+        HWScreenDataAccessor writer(&fake, &screens);
+        bool done = false;
+        QObject::connect(&writer, &HWAccessorResData::notifySendBkResult, [&done]() { done = true; });
+        writer.writeScreenDataToSoftwareSpace();
+        waitUntil([&done] { return done; }, 60000);
+    }
+    QList<BackInfo *> relations{new BackInfo{QString(), com, 0, 1, com, 1, 1}};
+    HWDeviceBkDataAccessor::RelationMap relationMap{{com, &relations}};
+    {
+        HWDeviceBkDataAccessor writer(&fake, {{com, new DeviceBaseInfo(Model, com, 0, true, 4)}}, &relationMap);
+        bool done = false;
+        QObject::connect(&writer, &HWAccessorResData::notifySendBkResult, [&done]() { done = true; });
+        writer.writeDeviceBkToSoftwareSpace();
+        waitUntil([&done] { return done; }, 60000);
+    }
+    qDeleteAll(relations);
+    for (const FakeRequest &request : fake.requests()) {
+        if (request.write && request.deviceType == 0 && request.destination < Senders)
+            sim->engine()->setMemory(0, request.destination, 0, 0, request.address, request.data);
+    }
+    for (QList<ScreenDataInSoftSpace *> *list : qAsConst(screens)) {
+        for (ScreenDataInSoftSpace *screen : qAsConst(*list)) {
+            screen->deleteAll();
+            delete screen;
+        }
+        delete list;
+    }
+    qDeleteAll(cards);
+    fake.stop();
+}
+
+QByteArray request(enum_socket_cmd_Type command)
+{
+    SocketPackageData frame;
+    return SocketPackageData::withLengthPrefix(frame.packSendRequest(quint8(command)));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qgetenv("KIVO_NETNS") != "private") {
+        out << "run it in a network namespace: tests/support/netns-run.sh " << argv[0] << "\n";
+        return 1;
+    }
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
+    QTemporaryDir dir;
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_BIN_DIR "/Devices/"));
+
+    // Its own thread, so the bare client below can block on its replies.
+    SimControllerThread sim;
+    SimOptions options;
+    options.udp = true;
+    if (!sim.start(options)) {
+        out << "the simulator did not start: " << sim.controller()->errorString() << "\n";
+        return 1;
+    }
+    sim.engine()->setCascade(Senders, Model, 1024);
+    for (int dest = 0; dest < Senders; ++dest) {
+        for (int port = 0; port < Ports; ++port)
+            sim.engine()->setReceiverCards(quint8(dest), quint8(port), CardsPerPort);
+    }
+    storeSoftwareSpace(&sim);
+
+    QProcess server;
+    server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start();
+    const QString link = dir.filePath(QStringLiteral("kivoVigilSver2.0"));
+    if (!server.waitForStarted(5000) || !waitUntil([&link] { return QFileInfo::exists(link); }, 15000)) {
+        out << "WatchServer did not start\n";
+        return 1;
+    }
+    QLocalSocket client;
+    MonitorFrameBuffer buffer;
+    QList<int> replies;
+    qint64 lastReplyBytes = 0;
+    QObject::connect(&client, &QLocalSocket::readyRead, [&]() {
+        buffer.append(client.readAll());
+        for (const QByteArray &bytes : buffer.takeAllFrames()) {
+            SocketPackageData frame;
+            if (frame.unPackageReply(bytes)) {
+                replies << frame.offsetCode();
+                lastReplyBytes = bytes.size();
+            }
+        }
+    });
+    client.connectToServer(QStringLiteral("kivoVigilSver2.0"));
+    if (!client.waitForConnected(5000)) {
+        out << "no monitoring link\n";
+        return 1;
+    }
+    // The server refreshes once by itself when it finds the devices.
+    waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 120000);
+
+    double refreshSeconds = 0;
+    qint64 requests = 0;
+    int progress = 0;
+    qint64 screenBytes = 0;
+    for (int round = 0; round < rounds; ++round) {
+        replies.clear();
+        sim.engine()->clearLog();
+        QElapsedTimer timer;
+        timer.start();
+        client.write(request(CmdRealTimeRefresh));
+        if (!waitUntil([&replies] { return replies.contains(CmdRealTimeRefresh); }, 300000)) {
+            out << "the refresh did not end\n";
+            return 1;
+        }
+        refreshSeconds += timer.nsecsElapsed() / 1e9;
+        requests += sim.engine()->frameCount();
+        progress += replies.count(CmdRefreshResult);
+        screenBytes = lastReplyBytes;
+    }
+
+    // The simulator serves one link at a time: the servers go first.
+    SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
+    server.waitForFinished(5000);
+    SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    QTcpSocket bare;
+    bare.connectToHost(options.address, 5200);
+    bare.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    double bareRate = 0;
+    if (bare.waitForConnected(2000)) {
+        bareSeconds(&bare, 100);
+        const int count = int(qMin<qint64>(requests / rounds, 5000));
+        const double seconds = bareSeconds(&bare, count);
+        bareRate = seconds > 0 ? count / seconds : 0;
+    }
+    const double rate = refreshSeconds > 0 ? requests / refreshSeconds : 0;
+    out << "status refresh of " << Senders << " sending cards x " << Ports * CardsPerPort << " receiving cards, "
+        << rounds << " rounds\n";
+    out << "  request to the whole model at the client: "
+        << QString::number(refreshSeconds / rounds * 1000, 'f', 1) << " ms, " << requests / rounds
+        << " card requests, " << progress / rounds << " progress replies, screen reply " << screenBytes / 1024
+        << " KiB\n";
+    out << "  through WatchServer and DeviceServer:     " << QString::number(rate, 'f', 0) << " requests/s\n";
+    out << "  bare TCP client, 1-byte reads:            " << QString::number(bareRate, 'f', 0) << " frames/s\n";
+    out << "  ratio:                                    "
+        << (bareRate > 0 ? QString::number(100.0 * rate / bareRate, 'f', 1) : QStringLiteral("-")) << " %\n";
+    out.flush();
+
+    return 0;
+}

@@ -1,0 +1,289 @@
+#include "scenefixture.h"
+#include "scenesnapshot.h"
+
+#include "editor/editorcommands.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+// Copy, cut, paste, deletion and stacking order of a canvas.
+class TstClipboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pasteOffsetsGrow();
+    void pasteAtPosition();
+    void pasteKeepsPositionsPositive();
+    void cutPastedOnceAcrossScreens();
+    void pastedCabinetsAreLoose();
+    void pasteOverLimitDoesNothing();
+    void deleteMiddleBridgesChain();
+    void deleteTwoMiddleCabinets();
+    void deleteOnlyGroupMember();
+    void deleteOnlyLines();
+    void clearAsksFirst();
+    void sendToBottomSteps();
+
+private:
+    QList<CabinetControl *> chain(ScreenScene *scene, int count);
+    // What the main window does: every scene gets each copy and each cut flag.
+    void share(ScreenScene *from);
+
+    QList<ScreenScene *> m_scenes;
+};
+
+void TstClipboard::init()
+{
+    ScreenScene::resetProcessState();
+    ScreenScene::offsetPt = QPointF(0, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto *scene = new ScreenScene(quint8(i + 1), QString());
+        scene->setMaxCabinetsCountPerScreen(2500);
+        StructCabinet port;
+        port.commPortName = QStringLiteral("A1");
+        port.deviceId = 0;
+        port.portId = 0;
+        scene->setCurrDeviceInfo(port, true);
+        m_scenes.append(scene);
+    }
+    for (ScreenScene *scene : qAsConst(m_scenes))
+        share(scene);
+}
+
+void TstClipboard::cleanup()
+{
+    ScreenScene::setQuestionAsker({});
+    qDeleteAll(m_scenes);
+    m_scenes.clear();
+}
+
+void TstClipboard::share(ScreenScene *from)
+{
+    connect(from, &ScreenScene::signal_itemCopied, this, [this](QList<QGraphicsItem *> items) {
+        for (ScreenScene *scene : qAsConst(m_scenes))
+            scene->setCopiedItems(items);
+    });
+    connect(from, &ScreenScene::signal_cutItemsFlagChanged, this, [this](bool cut) {
+        for (ScreenScene *scene : qAsConst(m_scenes))
+            scene->slot_cutItemChanged(cut);
+    });
+}
+
+QList<CabinetControl *> TstClipboard::chain(ScreenScene *scene, int count)
+{
+    QList<CabinetControl *> cabinets;
+    for (int i = 0; i < count; ++i)
+        cabinets.append(placeCabinet(scene, QPointF(i * 128, 0)));
+    scene->clearSelection();
+    for (CabinetControl *c : cabinets)
+        c->setSelected(true);
+    scene->addLineForCabinets(LeftTopToRightBottom, {});
+    scene->clearSelection();
+    return cabinets;
+}
+
+static QList<QPointF> selectedPositions(ScreenScene *scene)
+{
+    QList<QPointF> positions;
+    for (QGraphicsItem *item : scene->selectedItems())
+        positions.append(item->scenePos());
+    std::sort(positions.begin(), positions.end(),
+              [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    return positions;
+}
+
+void TstClipboard::pasteOffsetsGrow()
+{
+    ScreenScene *scene = m_scenes.first();
+    placeCabinet(scene, QPointF(100, 100), 64, 64)->setSelected(true);
+    placeCabinet(scene, QPointF(164, 100), 64, 64)->setSelected(true);
+    scene->copyItems();
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{120, 120}, {184, 120}}));
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{140, 140}, {204, 140}}));
+    // The offset carries on to the other screen.
+    m_scenes.last()->pasteItems();
+    QCOMPARE(selectedPositions(m_scenes.last()), (QList<QPointF>{{160, 160}, {224, 160}}));
+    // Each paste is one undo step.
+    scene->undoStack()->undo();
+    QCOMPARE(scene->selectedItems().size(), 0);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 4);
+}
+
+void TstClipboard::pasteAtPosition()
+{
+    ScreenScene *scene = m_scenes.first();
+    placeCabinet(scene, QPointF(100, 140), 64, 64)->setSelected(true);
+    placeCabinet(scene, QPointF(180, 100), 64, 64)->setSelected(true);
+    scene->copyItems();
+    scene->setPastePos(QPointF(500, 300));
+    scene->pasteAction();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{500, 340}, {580, 300}}));
+}
+
+void TstClipboard::pasteKeepsPositionsPositive()
+{
+    ScreenScene *scene = m_scenes.first();
+    placeCabinet(scene, QPointF(0, 50), 64, 64)->setSelected(true);
+    placeCabinet(scene, QPointF(40, 10), 64, 64)->setSelected(true);
+    scene->copyItems();
+    scene->setPastePos(QPointF(20, 10));
+    scene->pasteAction();
+    // (0, 50) lands at (-20, 50): kept at (20, 50).
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{20, 50}, {60, 10}}));
+}
+
+void TstClipboard::cutPastedOnceAcrossScreens()
+{
+    ScreenScene *first = m_scenes.first();
+    ScreenScene *second = m_scenes.last();
+    for (int i = 0; i < 3; ++i)
+        placeCabinet(first, QPointF(i * 128, 0))->setSelected(true);
+    first->cutItems();
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 0);
+    second->pasteItems();
+    QCOMPARE(second->getAllCabinetsInCurrScreen().size(), 3);
+    second->pasteItems();
+    first->pasteItems();
+    QCOMPARE(second->getAllCabinetsInCurrScreen().size(), 3);
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 0);
+    QVERIFY(first->isCopyListEmpty());
+    // A copy, by contrast, pastes again and again.
+    second->selectAll();
+    second->copyItems();
+    first->pasteItems();
+    first->pasteItems();
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 6);
+}
+
+void TstClipboard::pastedCabinetsAreLoose()
+{
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> wired = chain(scene, 2);
+    wired.first()->setSelected(true);
+    scene->copyItems();
+    scene->showReciveInfo(true);
+    scene->pasteItems();
+    const auto pasted = scene->selectedItems();
+    QCOMPARE(pasted.size(), 1);
+    auto *c = static_cast<CabinetControl *>(pasted.first());
+    QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(65535));
+    QCOMPARE(c->cabinetInfo()->getUnPortID(), qint8(-1));
+    QVERIFY(!c->cabinetInfo()->isBelongDevice());
+    QVERIFY(!c->getDeviceItem());
+    QCOMPARE(c->getCabinetWidth(), 128.0);
+    QVERIFY(c->showsReceiveInfo());
+    QVERIFY(c->zValue() > 1.5);
+}
+
+void TstClipboard::pasteOverLimitDoesNothing()
+{
+    ScreenScene *scene = m_scenes.first();
+    scene->setMaxCabinetsCountPerScreen(3);
+    placeCabinet(scene, QPointF(0, 0))->setSelected(true);
+    placeCabinet(scene, QPointF(128, 0))->setSelected(true);
+    scene->copyItems();
+    QSignalSpy status(scene, &ScreenScene::updateStatusBarMessage);
+    scene->pasteItems();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 2);
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().at(1).toBool(), true);
+}
+
+void TstClipboard::deleteMiddleBridgesChain()
+{
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> cabinets = chain(scene, 5);
+    const QString wired = sceneSnapshot(scene);
+    cabinets.at(2)->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(cabinets.at(1)->getLineOut()->getToCabinet(), cabinets.at(3));
+    QCOMPARE(cabinets.at(3)->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(cabinets.at(4)->cabinetInfo()->getUnConnectID(), quint16(3));
+    QVERIFY(!cabinets.at(2)->scene());
+    scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(scene), wired);
+}
+
+void TstClipboard::deleteTwoMiddleCabinets()
+{
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> cabinets = chain(scene, 5);
+    const QString wired = sceneSnapshot(scene);
+    cabinets.at(1)->setSelected(true);
+    cabinets.at(2)->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(cabinets.at(0)->getLineOut()->getToCabinet(), cabinets.at(3));
+    QCOMPARE(cabinets.at(3)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(cabinets.at(4)->cabinetInfo()->getUnConnectID(), quint16(2));
+    scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(scene), wired);
+}
+
+void TstClipboard::deleteOnlyGroupMember()
+{
+    ScreenScene *scene = m_scenes.first();
+    CabinetControl *alone = placeCabinet(scene, QPointF(0, 0));
+    auto *group = new GroupControl({alone});
+    group->setGroupID(3);
+    scene->undoStack()->push(new SetGroupCommand(scene, group, {alone}));
+    QCOMPARE(scene->groups().size(), 1);
+    const QString grouped = sceneSnapshot(scene);
+    alone->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(scene->groups().size(), 0);
+    scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(scene), grouped);
+}
+
+void TstClipboard::deleteOnlyLines()
+{
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> cabinets = chain(scene, 3);
+    cabinets.at(0)->getLineOut()->setSelected(true);
+    scene->deleteSelected();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+    QVERIFY(!cabinets.at(0)->hasLine());
+    QVERIFY(!cabinets.at(1)->hasLineIn());
+}
+
+void TstClipboard::clearAsksFirst()
+{
+    ScreenScene *scene = m_scenes.first();
+    chain(scene, 3);
+    int answer = 0;
+    QString asked;
+    ScreenScene::setQuestionAsker([&](QWidget *, const QString &, const QString &text) {
+        asked = text;
+        return answer;
+    });
+    scene->deleteAllAction();
+    QCOMPARE(asked, QStringLiteral("是否清空当前屏幕?"));
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+    const QString before = sceneSnapshot(scene);
+    answer = 1;
+    scene->deleteAllAction();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 0);
+    QVERIFY(scene->getDeviceList().isEmpty());
+    scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(scene), before);
+}
+
+void TstClipboard::sendToBottomSteps()
+{
+    ScreenScene *scene = m_scenes.first();
+    const QList<CabinetControl *> cabinets = chain(scene, 2);
+    cabinets.at(0)->setSelected(true);
+    scene->sendToBottom();
+    QCOMPARE(cabinets.at(0)->zValue(), 0.79999);
+    QCOMPARE(cabinets.at(0)->getLineOut()->zValue(), 0.79999 + 0.00001);
+    scene->sendToBottom();
+    QVERIFY(qAbs(cabinets.at(0)->zValue() - 0.79997) < 1e-12);
+}
+
+QTEST_MAIN(TstClipboard)
+#include "tst_clipboard.moc"

@@ -1,0 +1,654 @@
+#include "scenefixture.h"
+#include "scenesnapshot.h"
+
+#include "editor/editorcommands.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+// Wiring by pattern, chains and line edits, and the undo commands behind
+// them, on a canvas without a view.
+class TstWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void patternsGiveSerpentines_data();
+    void patternsGiveSerpentines();
+    void patternOutsideRangeWiresNothing();
+    void nearlyAlignedCabinetJoinsRow();
+    void resolutionFit_data();
+    void resolutionFit();
+    void capacityHalvedWithout8BitLoad();
+    void portCorners();
+    void portLookupNeedsFrameAndLink();
+    void breakMidChainAndUndo();
+    void breakHeadAndBreakMiddle();
+    void invertPartOfChain();
+    void invertNonContiguousRefused();
+    void invertSingleLine();
+    void commandsRoundTrip_data();
+    void commandsRoundTrip();
+    void devicelessChainCounter();
+    void leverTurnIsOneUndoStep();
+    void droppedPortContinuesItsChain();
+    void groupingOffered();
+    void singleCabinetJoinsTailTurnedBack();
+    void sameIndexesOnTwoLinksStayTwoPorts();
+    void rewiredWithinTheirPort();
+    void hiddenLinesAndANewOne();
+    void pointerStepAngles_data();
+    void pointerStepAngles();
+
+private:
+    // A grid of columns × rows 128-pixel cabinets at the origin, row by row.
+    QList<CabinetControl *> grid(int columns, int rows, int size = 128);
+    void selectAll(const QList<CabinetControl *> &cabinets);
+    StructCabinet port(int index = 0) const;
+
+    ScreenScene *m_scene = nullptr;
+};
+
+void TstWiring::init()
+{
+    ScreenScene::resetProcessState();
+    m_scene = new ScreenScene(1, QString());
+    m_scene->setMaxCabinetsCountPerScreen(2500);
+    m_scene->setCurrDeviceInfo(port(), true);
+}
+
+void TstWiring::cleanup()
+{
+    delete m_scene;
+    m_scene = nullptr;
+}
+
+StructCabinet TstWiring::port(int index) const
+{
+    StructCabinet p;
+    p.commPortName = QStringLiteral("A1");
+    p.deviceId = 0;
+    p.portId = index;
+    p.modelId = 0;
+    return p;
+}
+
+QList<CabinetControl *> TstWiring::grid(int columns, int rows, int size)
+{
+    QList<CabinetControl *> list;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            list.append(placeCabinet(m_scene, QPointF(c * size, r * size), size, size));
+    }
+    return list;
+}
+
+void TstWiring::selectAll(const QList<CabinetControl *> &cabinets)
+{
+    m_scene->clearSelection();
+    for (CabinetControl *c : cabinets)
+        c->setSelected(true);
+}
+
+void TstWiring::patternsGiveSerpentines_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("indexes"); // row by row, left to right
+    QTest::newRow("0") << 0 << "0 1 2 3 7 6 5 4 8 9 10 11";
+    QTest::newRow("1") << 1 << "11 6 5 0 10 7 4 1 9 8 3 2";
+    QTest::newRow("2") << 2 << "11 10 9 8 4 5 6 7 3 2 1 0";
+    QTest::newRow("3") << 3 << "2 3 8 9 1 4 7 10 0 5 6 11";
+    QTest::newRow("4") << 4 << "3 2 1 0 4 5 6 7 11 10 9 8";
+    QTest::newRow("5") << 5 << "0 5 6 11 1 4 7 10 2 3 8 9";
+    QTest::newRow("6") << 6 << "8 9 10 11 7 6 5 4 0 1 2 3";
+    QTest::newRow("7") << 7 << "9 8 3 2 10 7 4 1 11 6 5 0";
+}
+
+void TstWiring::patternsGiveSerpentines()
+{
+    QFETCH(int, pattern);
+    QFETCH(QString, indexes);
+    const QList<CabinetControl *> cabinets = grid(4, 3);
+    selectAll(cabinets);
+    const QString before = sceneSnapshot(m_scene);
+    m_scene->addLineForCabinets(LineConnectType(pattern), {});
+    QStringList got;
+    for (CabinetControl *c : cabinets)
+        got << QString::number(c->cabinetInfo()->getUnConnectID());
+    QCOMPARE(got.join(QLatin1Char(' ')), indexes);
+    // One chain of eleven lines, following the indexes, in one device frame.
+    int lines = 0;
+    for (CabinetControl *c : cabinets) {
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 0);
+        QVERIFY(c->getDeviceItem());
+        if (LineControl *out = c->getLineOut()) {
+            ++lines;
+            QCOMPARE(out->getToCabinet()->cabinetInfo()->getUnConnectID(),
+                     quint16(c->cabinetInfo()->getUnConnectID() + 1));
+        }
+    }
+    QCOMPARE(lines, 11);
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    // The whole run is one undo step.
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene).section(QLatin1Char('\n'), -1), QStringLiteral("lines 0 frames 0 groups 0"));
+    for (CabinetControl *c : cabinets)
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(65535));
+    Q_UNUSED(before)
+}
+
+void TstWiring::patternOutsideRangeWiresNothing()
+{
+    const QList<CabinetControl *> cabinets = grid(2, 2);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LineConnectType(8), {});
+    for (CabinetControl *c : cabinets)
+        QVERIFY(!c->hasLine());
+    QSignalSpy status(m_scene, &ScreenScene::updateStatusBarMessage);
+    m_scene->clearSelection();
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().first().toString(), QStringLiteral("当前没有选中箱体，不能连线。"));
+}
+
+void TstWiring::nearlyAlignedCabinetJoinsRow()
+{
+    // The second cabinet lies 127 pixels lower: still within the first row
+    // (y < 0 + 128 - 0.5); the third, a full height lower, starts row two.
+    CabinetControl *a = placeCabinet(m_scene, QPointF(0, 0));
+    CabinetControl *b = placeCabinet(m_scene, QPointF(128, 127));
+    CabinetControl *c = placeCabinet(m_scene, QPointF(256, 128));
+    selectAll({a, b, c});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(a->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(b->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(a->getLineOut()->getToCabinet(), b);
+}
+
+void TstWiring::resolutionFit_data()
+{
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<int>("wired");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("exact") << QSize(512, 384) << 12 << false;
+    QTest::newRow("one pixel narrower") << QSize(511, 384) << 9 << true;
+    QTest::newRow("one pixel lower") << QSize(512, 383) << 8 << true;
+}
+
+void TstWiring::resolutionFit()
+{
+    QFETCH(QSize, resolution);
+    QFETCH(int, wired);
+    QFETCH(bool, refused);
+    connect(m_scene, &ScreenScene::signal_getCurrDeviceResolution, m_scene,
+            [this, resolution] { m_scene->slot_setCurrDeviceResolution(resolution); });
+    const QList<CabinetControl *> cabinets = grid(4, 3);
+    selectAll(cabinets);
+    QSignalSpy status(m_scene, &ScreenScene::updateStatusBarMessage);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    int count = 0;
+    for (CabinetControl *c : cabinets)
+        count += c->cabinetInfo()->getUnConnectID() != 65535 ? 1 : 0;
+    QCOMPARE(count, wired);
+    QCOMPARE(!status.isEmpty(), refused);
+    if (refused)
+        QCOMPARE(status.last().first().toString(), QStringLiteral("部分箱体超出当前分辨率，不进行连线。"));
+}
+
+void TstWiring::capacityHalvedWithout8BitLoad()
+{
+    QCOMPARE(ScreenScene::portCapacity(0, true), 659722.1875);
+    QCOMPARE(ScreenScene::portCapacity(0, false), 329861.09375);
+    connect(m_scene, &ScreenScene::signal_getCurrDeviceResolution, m_scene,
+            [this] { m_scene->slot_setCurrDeviceResolution(QSize(4000, 4000)); });
+    // 600 × 600 = 360,000 pixels: over half the capacity, under the whole.
+    for (bool eightBit : {true, false}) {
+        cleanup();
+        init();
+        connect(m_scene, &ScreenScene::signal_getCurrDeviceResolution, m_scene,
+                [this] { m_scene->slot_setCurrDeviceResolution(QSize(4000, 4000)); });
+        m_scene->currDeviceInfo()->setIsEnabled8BitLoad(eightBit);
+        const QList<CabinetControl *> cabinets = grid(2, 1, 600);
+        selectAll(cabinets);
+        QSignalSpy status(m_scene, &ScreenScene::updateStatusBarMessage);
+        m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+        // The first fits with 8-bit load only; two never do.
+        QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID() != 65535, eightBit);
+        QCOMPARE(cabinets.at(1)->cabinetInfo()->getUnConnectID() != 65535, false);
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(status.last().first().toString(), QStringLiteral("部分箱体超出当前网口带载，不进行连线。"));
+    }
+}
+
+void TstWiring::portCorners()
+{
+    CabinetControl *a = placeWiredCabinet(m_scene, QPointF(0, 0), 0, 0);
+    CabinetControl *b = placeWiredCabinet(m_scene, QPointF(100, 50), 0, 1);
+    for (CabinetControl *c : {a, b}) {
+        c->setCabinetWidth(64);
+        c->setCabinetHeight(64);
+    }
+    QPointF start, end;
+    m_scene->getCurrPortLoadCapacityPos(RightBottomToLeftTop, port(), start, end);
+    QCOMPARE(start, QPointF(164, 114));
+    QCOMPARE(end, QPointF(0, 0));
+    m_scene->getCurrPortLoadCapacityPos(LeftTopToRightBottom, port(1), start, end);
+    QCOMPARE(start, QPointF(-1, -1));
+    QCOMPARE(end, QPointF(-1, -1));
+}
+
+void TstWiring::portLookupNeedsFrameAndLink()
+{
+    CabinetControl *on = placeWiredCabinet(m_scene, QPointF(0, 0), 0, 0);
+    placeWiredCabinet(m_scene, QPointF(128, 0), 0, 0, QStringLiteral("A2"));
+    CabinetControl *noFrame = placeCabinet(m_scene, QPointF(256, 0));
+    noFrame->cabinetInfo()->getDeviceInfo()->setCommPortName(QStringLiteral("A1"));
+    noFrame->cabinetInfo()->getDeviceInfo()->setDeviceID(0);
+    noFrame->cabinetInfo()->setUnPortID(0);
+    QSignalSpy mode(m_scene, &ScreenScene::changSceneMode);
+    m_scene->setCurrDeviceInfo(port(), false);
+    QCOMPARE(m_scene->selectedItems(), QList<QGraphicsItem *>{on});
+    QCOMPARE(mode.size(), 1);
+    QCOMPARE(mode.first().first().value<SceneMode>(), SceneModeNormal);
+    QVERIFY(on->zValue() > 1.5);
+}
+
+void TstWiring::breakMidChainAndUndo()
+{
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    // Two lines selected: only the one nearer the head breaks.
+    cabinets.at(1)->getLineOut()->setSelected(true);
+    cabinets.at(2)->getLineOut()->setSelected(true);
+    m_scene->cabinetDelLineAction();
+    QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(cabinets.at(1)->cabinetInfo()->getUnConnectID(), quint16(1));
+    for (int i : {2, 3}) {
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnPortID(), qint8(-1));
+        QCOMPARE(cabinets.at(i)->cabinetInfo()->getUnConnectID(), quint16(65535));
+        QVERIFY(!cabinets.at(i)->hasLine());
+    }
+    QVERIFY(cabinets.at(0)->hasLineOut());
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QVERIFY(!cabinets.at(2)->hasLine());
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::breakHeadAndBreakMiddle()
+{
+    const QList<CabinetControl *> cabinets = grid(3, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    // The middle cabinet alone: its neighbours are joined.
+    selectAll({cabinets.at(1)});
+    m_scene->cabinetDelLineAction();
+    QCOMPARE(cabinets.at(0)->getLineOut()->getToCabinet(), cabinets.at(2));
+    QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(cabinets.at(2)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(cabinets.at(1)->cabinetInfo()->getUnConnectID(), quint16(65535));
+    QVERIFY(!cabinets.at(1)->hasLine());
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    // The head alone: the next cabinet heads the chain.
+    selectAll({cabinets.at(0)});
+    m_scene->cabinetDelLineAction();
+    QCOMPARE(cabinets.at(1)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(cabinets.at(2)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID(), quint16(65535));
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::invertPartOfChain()
+{
+    const QList<CabinetControl *> cabinets = grid(7, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    selectAll({cabinets.at(2), cabinets.at(3), cabinets.at(4)});
+    m_scene->invertedLine();
+    QCOMPARE(cabinets.at(2)->cabinetInfo()->getUnConnectID(), quint16(4));
+    QCOMPARE(cabinets.at(3)->cabinetInfo()->getUnConnectID(), quint16(3));
+    QCOMPARE(cabinets.at(4)->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(cabinets.at(1)->getLineOut()->getToCabinet(), cabinets.at(4));
+    QCOMPARE(cabinets.at(4)->getLineOut()->getToCabinet(), cabinets.at(3));
+    QCOMPARE(cabinets.at(3)->getLineOut()->getToCabinet(), cabinets.at(2));
+    QCOMPARE(cabinets.at(2)->getLineOut()->getToCabinet(), cabinets.at(5));
+    QCOMPARE(cabinets.at(5)->getLineIn()->getFromCabinet(), cabinets.at(2));
+    QCOMPARE(cabinets.at(4)->getLineIn()->getFromCabinet(), cabinets.at(1));
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::invertNonContiguousRefused()
+{
+    const QList<CabinetControl *> cabinets = grid(7, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    const int depth = m_scene->undoStack()->index();
+    selectAll({cabinets.at(2), cabinets.at(4)});
+    QSignalSpy status(m_scene, &ScreenScene::updateStatusBarMessage);
+    m_scene->invertedLine();
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().first().toString(), QStringLiteral("反转连线只能操作连续箱体或单个连线。"));
+    m_scene->clearSelection();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    selectAll({cabinets.at(3)});
+    m_scene->invertedLine();
+    QCOMPARE(status.last().first().toString(), QStringLiteral("只选中一个箱体不能反转连线。"));
+    Q_UNUSED(depth)
+}
+
+void TstWiring::invertSingleLine()
+{
+    const QList<CabinetControl *> cabinets = grid(2, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    const QString wired = sceneSnapshot(m_scene);
+    m_scene->clearSelection();
+    cabinets.at(0)->getLineOut()->setSelected(true);
+    m_scene->invertedLine();
+    QCOMPARE(cabinets.at(1)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(cabinets.at(0)->cabinetInfo()->getUnConnectID(), quint16(1));
+    QCOMPARE(cabinets.at(1)->getLineOut()->getToCabinet(), cabinets.at(0));
+    QVERIFY(!cabinets.at(0)->hasLineOut());
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::commandsRoundTrip_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char *edit : {"add line", "delete line", "delete line cut", "set index", "rotate", "delete cabinet",
+                             "delete wired cabinet", "add to device", "remove from device", "set cabinet data",
+                             "replace device", "group", "ungroup", "leave group", "update line",
+                             "update cabinet line", "move", "rotate group"})
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+void TstWiring::commandsRoundTrip()
+{
+    QFETCH(QString, edit);
+    const QList<CabinetControl *> cabinets = grid(4, 1);
+    // A chain of three on port 0 and one loose cabinet.
+    selectAll(cabinets.mid(0, 3));
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    m_scene->clearSelection();
+    CabinetControl *loose = cabinets.at(3);
+    m_scene->setCabinetData(loose, port());
+    QUndoStack *stack = m_scene->undoStack();
+    auto *group = new GroupControl({loose});
+    group->setGroupID(9);
+    stack->push(new SetGroupCommand(m_scene, group, {loose}));
+    QString before = sceneSnapshot(m_scene);
+
+    QUndoCommand *command = nullptr;
+    if (edit == "add line") {
+        auto *line = new LineControl(cabinets.at(2), loose);
+        cabinets.at(2)->deleteLine(false, true);
+        loose->deleteLine(true, false);
+        command = new AddLineCommand(m_scene, line, false);
+    } else if (edit == "delete line") {
+        command = new DeleteLineCommand(m_scene, cabinets.at(1)->getLineOut(), false, true, false);
+    } else if (edit == "delete line cut") {
+        // Cutting pushes the deletions behind it; the canvas always does
+        // this inside one macro.
+        stack->beginMacro(QString());
+        stack->push(new DeleteLineCommand(m_scene, cabinets.at(0)->getLineOut(), false, false, true));
+        stack->endMacro();
+    } else if (edit == "set index") {
+        command = new setConnectIDCommand(m_scene, cabinets.at(1), 7);
+    } else if (edit == "rotate") {
+        command = new CabinetRotateCommand(m_scene, loose, loose->getPtCenter() + loose->scenePos(), -30, 0);
+    } else if (edit == "delete cabinet") {
+        command = new deleteCabinetCommand(m_scene, loose);
+    } else if (edit == "delete wired cabinet") {
+        stack->beginMacro(QString());
+        m_scene->deleteCabinet(cabinets.at(1));
+        stack->endMacro();
+    } else if (edit == "add to device") {
+        command = new AddOneCabinetToDevice(m_scene, loose, port(1));
+    } else if (edit == "remove from device") {
+        stack->push(new DeleteLineCommand(m_scene, cabinets.at(1)->getLineOut(), false, false, true));
+        // Only a cabinet without lines leaves its port this way.
+        stack->push(new AddOneCabinetToDevice(m_scene, loose, port(1)));
+        before = sceneSnapshot(m_scene);
+        command = new DeleteOneCabinetFromDevice(m_scene, loose, port(1));
+    } else if (edit == "set cabinet data") {
+        command = new SetCabinetDataCommand(loose, m_scene, port(), m_scene->currDeviceInfo(), false, true, true);
+    } else if (edit == "replace device") {
+        DeviceBaseInfo other(0, QStringLiteral("B7"), 1, true, 4);
+        stack->beginMacro(QString());
+        for (CabinetControl *c : cabinets.mid(0, 3))
+            stack->push(new ReplaceCabinetInfo(m_scene, c, &other, nullptr, port(2)));
+        stack->endMacro();
+    } else if (edit == "group") {
+        auto *more = new GroupControl({cabinets.at(0), cabinets.at(1)});
+        more->setGroupID(10);
+        command = new SetGroupCommand(m_scene, more, {cabinets.at(0), cabinets.at(1)});
+    } else if (edit == "ungroup") {
+        command = new UnGroupCommand(m_scene, group, group->getCabinets());
+    } else if (edit == "leave group") {
+        command = new removeCabinetFromGroupCommand(m_scene, group, loose);
+    } else if (edit == "update line") {
+        command = new updateLineCommand(cabinets.at(0)->getLineOut(), nullptr, cabinets.at(2));
+    } else if (edit == "update cabinet line") {
+        command = new updateCabinetLineCommand(cabinets.at(1), true, false);
+    } else if (edit == "rotate group") {
+        group->setGroupRotationCenter(loose->scenePos() + QPointF(64, 64));
+        command = new GroupRotateCommand(m_scene, group, group->getGroupRotationCenter(), 90, false);
+    } else if (edit == "move") {
+        command = new MoveCabinetsCommand({cabinets.at(0), loose}, QPointF(40, 24), m_scene, QPointF(), QPointF(),
+                                          false);
+    }
+    if (command)
+        stack->push(command);
+    const QString after = sceneSnapshot(m_scene);
+    QVERIFY2(after != before, qPrintable(after));
+    stack->undo();
+    QCOMPARE(sceneSnapshot(m_scene), before);
+    stack->redo();
+    QCOMPARE(sceneSnapshot(m_scene), after);
+    stack->undo();
+    QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstWiring::devicelessChainCounter()
+{
+    CabinetControl *a = placeCabinet(m_scene, QPointF(0, 0));
+    CabinetControl *b = placeCabinet(m_scene, QPointF(128, 0));
+    const int counter = m_scene->maxPortId();
+    auto *line = new LineControl(a, b);
+    a->deleteLine(false, true);
+    b->deleteLine(true, false);
+    m_scene->undoStack()->push(new AddLineCommand(m_scene, line, false));
+    QCOMPARE(m_scene->maxPortId(), counter + 1);
+    QCOMPARE(a->cabinetInfo()->getUnPortID(), qint8(counter + 1));
+    QCOMPARE(b->cabinetInfo()->getUnConnectID(), quint16(1));
+    m_scene->undoStack()->undo();
+    QCOMPARE(m_scene->maxPortId(), counter);
+    QCOMPARE(a->cabinetInfo()->getUnConnectID(), quint16(65535));
+}
+
+void TstWiring::leverTurnIsOneUndoStep()
+{
+    // 0x1104 supports rotation; the other cabinet's card does not.
+    CabinetControl *turns = placeCabinet(m_scene, QPointF(1000, 1000));
+    CabinetControl *stays = placeCabinet(m_scene, QPointF(1400, 1000));
+    turns->cabinetInfo()->getDeviceInfo()->setProperty("DeviceType", 0x1104);
+    const QString before = sceneSnapshot(m_scene);
+    selectAll({turns, stays});
+    m_scene->updateSelectedItems(false);
+    for (CabinetControl *c : {turns, stays})
+        c->setAngleOld(c->cabinetInfo()->getRotationAngle());
+    const int depth = m_scene->undoStack()->count();
+    for (int step = 0; step < 3; ++step)
+        m_scene->rotateItemWithRotationLever(10, false);
+    m_scene->recordLeverTurn();
+    QCOMPARE(m_scene->undoStack()->count(), depth + 1);
+    QVERIFY(qAbs(turns->rotation() - 30) < 1e-9);
+    QCOMPARE(turns->cabinetInfo()->getRotationAngle(), 30.0);
+    QCOMPARE(stays->rotation(), 0.0);
+    m_scene->undoStack()->undo();
+    m_scene->clearSelection();
+    QCOMPARE(sceneSnapshot(m_scene), before);
+    m_scene->undoStack()->redo();
+    QVERIFY(qAbs(turns->rotation() - 30) < 1e-9);
+}
+
+void TstWiring::pointerStepAngles_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("clockwise quarter") << QPointF(10, 0) << QPointF(0, 10) << 90.0;
+    QTest::newRow("anticlockwise quarter") << QPointF(0, 10) << QPointF(10, 0) << -90.0;
+    QTest::newRow("on the centre") << QPointF(0, 0) << QPointF(10, 0) << 0.0;
+    QTest::newRow("no step") << QPointF(5, 5) << QPointF(5, 5) << 0.0;
+}
+
+void TstWiring::pointerStepAngles()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(double, angle);
+    QVERIFY(qAbs(ScreenScene::calculateCurrRotationAngle(from, to, QPointF(0, 0)) - angle) < 1e-6);
+}
+
+void TstWiring::droppedPortContinuesItsChain()
+{
+    const QList<CabinetControl *> first = grid(3, 1);
+    selectAll(first);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QList<CabinetControl *> second;
+    for (int i = 0; i < 2; ++i)
+        second.append(placeCabinet(m_scene, QPointF(i * 128, 500)));
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll(second);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    m_scene->clearSelection();
+    const QString before = sceneSnapshot(m_scene);
+    StructCabinet record = port(1);
+    record.width = 128;
+    record.height = 128;
+    QSignalSpy status(m_scene, &ScreenScene::updateStatusBarMessage);
+    StructCabinet wrong = record;
+    wrong.width = 64;
+    m_scene->disposeDropEvent(first.at(1), wrong);
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().first().toString(), QStringLiteral("箱体规格不同，不能置换。"));
+    QCOMPARE(sceneSnapshot(m_scene), before);
+    m_scene->disposeDropEvent(first.at(1), record);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(first.at(i)->cabinetInfo()->getUnPortID(), qint8(1));
+        QCOMPARE(first.at(i)->cabinetInfo()->getUnConnectID(), quint16(2 + i));
+    }
+    QCOMPARE(second.at(1)->getLineOut()->getToCabinet(), first.at(0));
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstWiring::groupingOffered()
+{
+    const QList<CabinetControl *> cabinets = grid(3, 1);
+    QVERIFY(!m_scene->canUseSetGroup());
+    QVERIFY(!m_scene->canUseUnGroup());
+    selectAll({cabinets.at(0)});
+    QVERIFY(m_scene->canUseSetGroup());
+    QVERIFY(!m_scene->canUseUnGroup());
+    auto *group = new GroupControl({cabinets.at(0), cabinets.at(1)});
+    group->setGroupID(4);
+    m_scene->undoStack()->push(new SetGroupCommand(m_scene, group, {cabinets.at(0), cabinets.at(1)}));
+    selectAll({cabinets.at(0), cabinets.at(1)});
+    QVERIFY(!m_scene->canUseSetGroup());
+    QVERIFY(m_scene->canUseUnGroup());
+    selectAll({cabinets.at(0), cabinets.at(2)});
+    QVERIFY(m_scene->canUseSetGroup());
+}
+
+void TstWiring::singleCabinetJoinsTailTurnedBack()
+{
+    const QList<CabinetControl *> chain = grid(2, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    // A turned cabinet on a card model without rotation support.
+    CabinetControl *extra = placeCabinet(m_scene, QPointF(600, 600), 128, 128, 30);
+    selectAll({extra});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QCOMPARE(chain.at(1)->getLineOut()->getToCabinet(), extra);
+    QCOMPARE(extra->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(extra->rotation(), 0.0);
+    QCOMPARE(extra->cabinetInfo()->getRotationAngle(), 0.0);
+    m_scene->undoStack()->undo();
+    QVERIFY(qAbs(extra->rotation() - 30) < 1e-9);
+    QVERIFY(!extra->hasLine());
+}
+
+void TstWiring::sameIndexesOnTwoLinksStayTwoPorts()
+{
+    // Two wired pairs: device 0 port 0 on link A1 and on link A2.
+    QList<CabinetControl *> first{placeWiredCabinet(m_scene, QPointF(0, 0), 0, 0),
+                                  placeWiredCabinet(m_scene, QPointF(128, 0), 0, 1)};
+    QList<CabinetControl *> second{placeWiredCabinet(m_scene, QPointF(0, 300), 0, 0, QStringLiteral("A2")),
+                                   placeWiredCabinet(m_scene, QPointF(128, 300), 0, 1, QStringLiteral("A2"))};
+    for (QList<CabinetControl *> *pair : {&first, &second}) {
+        auto *line = new LineControl(pair->at(0), pair->at(1));
+        pair->at(0)->deleteLine(false, true);
+        pair->at(1)->deleteLine(true, false);
+        m_scene->undoStack()->push(new AddLineCommand(m_scene, line, false));
+    }
+    selectAll(first + second);
+    m_scene->addLineForCabinets(RightTopToLeftBottom, {});
+    // Each pair is rewired on its own link, right to left.
+    QCOMPARE(first.at(1)->getLineOut()->getToCabinet(), first.at(0));
+    QCOMPARE(second.at(1)->getLineOut()->getToCabinet(), second.at(0));
+    QCOMPARE(second.at(0)->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A2"));
+    QCOMPARE(first.at(1)->cabinetInfo()->getUnConnectID(), quint16(0));
+    QCOMPARE(second.at(1)->cabinetInfo()->getUnConnectID(), quint16(0));
+}
+
+void TstWiring::rewiredWithinTheirPort()
+{
+    const QList<CabinetControl *> chain = grid(4, 1);
+    selectAll(chain);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    // The last two of port 0 are rewired while the current port is 1: they
+    // stay on port 0, behind the two that were not selected.
+    m_scene->setCurrDeviceInfo(port(1), true);
+    selectAll({chain.at(2), chain.at(3)});
+    m_scene->addLineForCabinets(RightTopToLeftBottom, {});
+    for (CabinetControl *c : chain)
+        QCOMPARE(c->cabinetInfo()->getUnPortID(), qint8(0));
+    QCOMPARE(chain.at(1)->getLineOut()->getToCabinet(), chain.at(3));
+    QCOMPARE(chain.at(3)->getLineOut()->getToCabinet(), chain.at(2));
+    QCOMPARE(chain.at(3)->cabinetInfo()->getUnConnectID(), quint16(2));
+    QCOMPARE(chain.at(2)->cabinetInfo()->getUnConnectID(), quint16(3));
+}
+
+void TstWiring::hiddenLinesAndANewOne()
+{
+    const QList<CabinetControl *> cabinets = grid(3, 1);
+    selectAll(cabinets.mid(0, 2));
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    m_scene->showLineCtrl(false);
+    QVERIFY(!cabinets.at(0)->getLineOut()->isVisible());
+    selectAll({cabinets.at(2)});
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QVERIFY(cabinets.at(1)->getLineOut()->isVisible());
+    QVERIFY(!cabinets.at(0)->getLineOut()->isVisible());
+}
+
+QTEST_MAIN(TstWiring)
+#include "tst_wiring.moc"

@@ -1,0 +1,108 @@
+// The project page's commands through the window, the real project manager
+// and the real screen editor: a project saved under a new name and opened
+// again brings its screen and cabinets back.
+#include "editor/editorprojectscreens.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "editor/sceneview.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowproject.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "project/projectmanager.h"
+
+#include "nowarnings.h"
+#include "projecttestenv.h"
+#include "scenefixture.h"
+
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "kvtabwidget.h"
+#include "tablewidgetex.h"
+#include "toolbuttons.h"
+
+#include <QtTest>
+
+#include <memory>
+
+static void initStartupResources()
+{
+    Q_INIT_RESOURCE(startup);
+}
+
+class TestMainWindowProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initStartupResources();
+        m_env = std::make_unique<ProjectTestEnv>();
+        QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"),
+                                                                 m_env->folder(QStringLiteral("config"))));
+    }
+    void cleanupTestCase() { m_env.reset(); }
+
+    void saveAsThenOpen()
+    {
+        WarningCollector::warnings().clear();
+        auto window = std::make_unique<MainWindow>(nullptr);
+        ScreenEditorArea editor(window->screenTabWidget());
+        window->setEditorArea(&editor);
+        MainWindowProject host(window.get(), nullptr);
+        EditorProjectScreens screens(&editor);
+        SystemConfig recent;
+        auto *manager = new ProjectManager(&host, &screens, window.get());
+        manager->setCommandHost(&host);
+        manager->setRecentProjectStore(&recent);
+        window->setProjectArea(manager);
+        QStringList asked;
+        host.setAsker([&asked](const QString &, const QString &text, const QStringList &) {
+            asked << text;
+            return 1; // do not save
+        });
+        QString chosen;
+        QStringList dialogs;
+        host.setFileChooser([&](bool save, const QString &title, const QString &, const QString &) {
+            dialogs << (save ? QStringLiteral("save|") : QStringLiteral("open|")) + title;
+            return chosen;
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        SceneView *view = editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
+        placeCabinet(view->scene(), QPointF(0, 0));
+        placeCabinet(view->scene(), QPointF(128, 0));
+        ProjectToolWidget *page = window->toolTabs()->projectPage();
+        window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+
+        const QString folder = m_env->folder(QStringLiteral("site"));
+        chosen = folder + QStringLiteral("/plant.srcx");
+        QTest::mouseClick(page->saveAsButton(), Qt::LeftButton);
+        QVERIFY2(QFileInfo::exists(chosen), qPrintable(manager->lastError()));
+        QCOMPARE(manager->projectName(), QStringLiteral("plant"));
+
+        editor.clearScreens();
+        QCOMPARE(editor.screenCount(), 0);
+        QTest::mouseClick(page->openButton(), Qt::LeftButton);
+        QCOMPARE(editor.screenCount(), 1);
+        QCOMPARE(editor.views().first()->scene()->cabinets().size(), 2);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("plant-")));
+        QCOMPARE(dialogs, (QStringList{QStringLiteral("save|另存为"), QStringLiteral("open|打开文件")}));
+
+        // A cancelled dialog changes nothing.
+        chosen.clear();
+        QTest::mouseClick(page->openButton(), Qt::LeftButton);
+        QCOMPARE(editor.screenCount(), 1);
+        window.reset();
+        QCOMPARE(WarningCollector::warnings(), QStringList());
+    }
+
+private:
+    WarningCollector m_warnings;
+    std::unique_ptr<ProjectTestEnv> m_env;
+};
+
+QTEST_MAIN(TestMainWindowProject)
+#include "test_mainwindowproject.moc"
