@@ -412,13 +412,30 @@ void CustomMessageBox::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
+CustomMegBox::AnswerHook &answerHook()
+{
+    static CustomMegBox::AnswerHook hook;
+    return hook;
+}
+
 int runBox(CustomMessageBox *box)
 {
+    if (answerHook()) {
+        const QString title = box->form()->labelTitle->text().trimmed();
+        const QString text = box->form()->labelTips->text();
+        delete box;
+        return answerHook()(title, text);
+    }
     box->raise();
     return box->exec();
 }
 
 } // namespace
+
+void CustomMegBox::setAnswerHook(AnswerHook hook)
+{
+    answerHook() = std::move(hook);
+}
 
 int CustomMegBox::questionMessageBox(QWidget *parent, const QString &title, const QString &text, bool applyFlag,
                                      const QString &applyText, const QString &okText, const QString &cancelText)

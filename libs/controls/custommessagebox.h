@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 class QFormLayout;
 class QFrame;
 class QGridLayout;
@@ -133,4 +135,9 @@ public:
                                 const QString &okText);
     static int criticalMessageBox(QWidget *parent, const QString &title, const QString &text,
                                   const QString &okText);
+
+    // Tests answer the boxes through this: when set, a box is not shown and
+    // the hook's value (1, 0 or 255) is its result.
+    using AnswerHook = std::function<int(const QString &title, const QString &text)>;
+    static void setAnswerHook(AnswerHook hook);
 };
