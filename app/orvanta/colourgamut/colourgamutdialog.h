@@ -153,7 +153,7 @@ public slots:
     void slot_completedReadColorRestoreSwitch(void *sender, bool ok);
 
 private:
-    // Part one: state, presets, files and the hardware workflow.
+    // First: state, presets, files and the hardware workflow.
     void loadDefaultColorRestoreXml();
     void buildUI();
     void buildToolBarFrame();
@@ -180,7 +180,7 @@ private:
     QString presetName(QAbstractButton *button) const;
     AddColorRestoreInfo *entryNamed(const QString &name) const;
 
-    // Part two: tables, editing rules and diagram.
+    // Second: tables, editing rules and diagram.
     void updateOriginTableWidget(bool updateCie);
     void updateTargetTableWidget(bool unused, bool updateCie);
     void updateCIEpicture();

@@ -13,6 +13,9 @@
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
 #include "placeholderpanes.h"
+#include "adddevicedialog.h"
+#include "browsedevicewidget.h"
+#include "browseviewwidget.h"
 #include "tovelcmdparser.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
@@ -115,7 +118,7 @@ MainWindow::MainWindow(const QList<DeviceBaseInfo> &devices, bool standAlone, QW
     setFocus(Qt::ActiveWindowFocusReason);
     setCursor(Qt::ArrowCursor);
 
-    // The device server sits beside this program (the Part's bundle path).
+    // The device server sits beside this program.
     const QString serverPath = QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer");
     if (s_serverStarter)
         s_serverStarter(serverPath, standAlone);
