@@ -1,0 +1,612 @@
+#include "buttonwithline.h"
+#include "customtablewidget.h"
+#include "devicemonitorwidget.h"
+#include "devicescancard.h"
+#include "devicesourceandportinfowidget.h"
+#include "monitorconfigwidget.h"
+#include "dialogprocessing.h"
+#include "errorratecheck.h"
+#include "kvtabwidget.h"
+#include "linechartwidget.h"
+#include "monitormodelbuilder.h"
+#include "monitorsensorbuilder.h"
+#include "monitorview.h"
+#include "cabinetsitemtooltipwidget.h"
+#include "monitorviewresources.h"
+#include "paintpushbutton.h"
+#include "realtimemonitor.h"
+#include "screencanvasscene.h"
+#include "screencanvasview.h"
+#include "screenmonitorwidget.h"
+#include "specialisedcabinetitems.h"
+#include "versioninfo.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace MonitorModelBuilder;
+using namespace MonitorSensorBuilder;
+
+namespace {
+
+CabinetInScreenModelData *cab(int connect, double x, bool online = true)
+{
+    CabinetSpec spec;
+    spec.x = x;
+    spec.connectId = connect;
+    spec.online = online;
+    CabinetInScreenModelData *record = cabinet(spec);
+    record->setStrComName(QStringLiteral("COM3"));
+    return record;
+}
+
+// Replaces the controller's screens by one screen per (name, cabinets).
+void setScreens(MonitorStoreController *controller, const QList<QPair<QString, QList<CabinetInScreenModelData *>>> &screens)
+{
+    QList<ScreenUnitModelData *> none;
+    controller->getScreenModeData()->setListScreenUnitModelData(none, true);
+    for (const auto &screen : screens)
+        addScreen(controller, screen.first, screen.second);
+}
+
+void setErrorCounts(CabinetInScreenModelData *cabinet, const QList<int> &counts, bool valid = true)
+{
+    ErrorRateModelData record;
+    const QList<void (ErrorRateModelData::*)(int)> setters{
+        &ErrorRateModelData::setFirstErrorCount, &ErrorRateModelData::setSecondErrorCount,
+        &ErrorRateModelData::setThirdErrorCount, &ErrorRateModelData::setFourthErrorCount,
+        &ErrorRateModelData::setFifthErrorCount};
+    for (int i = 0; i < counts.size() && i < 5; ++i)
+        (record.*setters.at(i))(counts.at(i));
+    record.setIsValid(valid);
+    cabinet->getMonitorDataModel()->scannerMonitorData()->setErrorRateModelData(&record);
+}
+
+FirmwareVersionInfo *version(int type, const QString &name, const QString &port, int device, int netPort, int connect,
+                             const QList<QStringList> &programs)
+{
+    auto *record = new FirmwareVersionInfo;
+    record->setDeviceType(type);
+    record->setDeviceName(name);
+    record->setStePortName(port);
+    record->setIDeviceID(static_cast<unsigned char>(device));
+    record->setINetPortID(static_cast<unsigned char>(netPort));
+    record->setIConnectID(static_cast<unsigned short>(connect));
+    QList<ProgramModelData *> list;
+    for (const QStringList &p : programs) {
+        auto *program = new ProgramModelData;
+        program->setVersionName(p.value(0));
+        program->setStrFrimware(p.value(1));
+        program->setStrMark(p.value(2));
+        list << program;
+    }
+    record->setListProgramInfo(list); // the record takes them
+    return record;
+}
+
+QStringList cellLines(QTableWidget *table, int row, int column)
+{
+    QStringList lines;
+    auto *list = qobject_cast<QListWidget *>(table->cellWidget(row, column));
+    if (!list)
+        return lines;
+    for (int i = 0; i < list->count(); ++i) {
+        if (auto *label = qobject_cast<QLabel *>(list->itemWidget(list->item(i))))
+            lines << label->text();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestMonitorPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void chartLabels_data();
+    void chartLabels();
+    void chartPoints();
+    void tableRowHeights_data();
+    void tableRowHeights();
+    void paintedButtonColours();
+    void devicePanelSizes_data();
+    void devicePanelSizes();
+    void devicePanelRestylesByIdentity();
+    void devicePanelShrinkKeepsDetail();
+    void realTimeFirstClickStartsService();
+    void realTimeChangeTest_data();
+    void realTimeChangeTest();
+    void realTimeOldCabinetMatchesOnce();
+    void realTimeKeepsScreenAndCabinet();
+    void errorRateColours_data();
+    void errorRateColours();
+    void errorRateCheckCountOutOfRange_data();
+    void errorRateCheckCountOutOfRange();
+    void versionRows();
+    void versionMarkerRules();
+    void frameRefreshesStalePagesOnce();
+    void teardownKeepsModelRecords();
+};
+
+void TestMonitorPages::initTestCase()
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    MonitorViewResources::init();
+}
+
+void TestMonitorPages::chartLabels_data()
+{
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<QList<int>>("labelled");
+    QTest::addColumn<bool>("thresholdShown");
+    QTest::newRow("threshold 40") << 40 << QList<int>{10, 40} << true;
+    QTest::newRow("threshold 30") << 30 << QList<int>{10, 40} << false;
+}
+
+void TestMonitorPages::chartLabels()
+{
+    QFETCH(int, threshold);
+    QFETCH(QList<int>, labelled);
+    QFETCH(bool, thresholdShown);
+    LineChartWidget chart;
+    chart.setLineValue(threshold);
+    chart.setListChartData({10, 40, 50});
+    for (int raw : {10, 40, 50})
+        QCOMPARE(chart.isValueLabelled(raw), labelled.contains(raw));
+    QCOMPARE(chart.thresholdLabelShown(), thresholdShown);
+    chart.grab();
+    QCOMPARE(chart.topValue(), threshold == 40 ? 40 : 30);
+}
+
+void TestMonitorPages::chartPoints()
+{
+    LineChartWidget chart;
+    chart.setLineValue(5);
+    chart.setListChartData({20, 14});
+    chart.grab(); // the value range is taken while painting
+    QCOMPARE(chart.topValue(), 10);
+    QCOMPARE(chart.pointAt(0).y(), 45);
+    QCOMPARE(chart.pointAt(1).y(), 114);
+    QCOMPARE(chart.pointAt(0).x(), 108);
+    QCOMPARE(LineChartWidget::displayed(258), 1);
+}
+
+void TestMonitorPages::tableRowHeights_data()
+{
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("firstLineHeight");
+    QTest::newRow("last cell has four") << QList<int>{1, 1, 1, 4} << 102 << 100;
+    QTest::newRow("one line each") << QList<int>{1, 1, 1, 1} << 27 << 50;
+    QTest::newRow("last cell empty") << QList<int>{1, 1, 1, 0} << 2 << 50;
+}
+
+void TestMonitorPages::tableRowHeights()
+{
+    QFETCH(QList<int>, lines);
+    QFETCH(int, rowHeight);
+    QFETCH(int, firstLineHeight);
+    CustomListWidgetItemInfo row;
+    for (int c = 0; c < lines.size(); ++c) {
+        CustomListColItem cell;
+        cell.column = c;
+        for (int k = 0; k < lines.at(c); ++k)
+            cell.lines << CustomItem{QStringLiteral("l%1").arg(k), QString()};
+        row.cells << cell;
+    }
+    CustomTableWidget table({row}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.rowHeight(0), rowHeight);
+    auto *first = qobject_cast<QListWidget *>(table.cellWidget(0, 0));
+    QVERIFY(first);
+    QCOMPARE(first->item(0)->sizeHint().height(), firstLineHeight);
+    QCOMPARE(table.cellWidget(0, 3) != nullptr, lines.last() > 0);
+    table.updateTableWidgetCustomData({});
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(table.horizontalHeader()->minimumWidth() >= 1000);
+}
+
+void TestMonitorPages::paintedButtonColours()
+{
+    PaintPushButton button;
+    button.resize(30, 120);
+    button.setBtnText(QStringLiteral("WWWW"));
+    QVERIFY(button.captionImage().isNull()); // nothing while rotation is off
+    button.setBgColor(QColor(48, 50, 56));
+    button.setTextColor(QColor(230, 112, 7));
+    button.isOpenRotation(true);
+    button.setRotationDirection(false);
+    const QImage image = button.captionImage();
+    QCOMPARE(image.size(), QSize(30, 120));
+    bool accent = false;
+    for (int y = 0; y < image.height() && !accent; ++y)
+        for (int x = 0; x < image.width() && !accent; ++x)
+            accent = qRed(image.pixel(x, y)) > 150 && qBlue(image.pixel(x, y)) < 60;
+    QVERIFY(accent);
+    button.setRotationDirection(true); // drawn with the default black pen
+    const QImage black = button.captionImage();
+    bool dark = false;
+    for (int y = 0; y < black.height() && !dark; ++y)
+        for (int x = 0; x < black.width() && !dark; ++x)
+            dark = qRed(black.pixel(x, y)) < 30 && qGreen(black.pixel(x, y)) < 30;
+    QVERIFY(dark);
+}
+
+void TestMonitorPages::devicePanelSizes_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<int>("devicesPerPort");
+    QTest::addColumn<QSize>("rows");
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<QSize>("list");
+    QTest::newRow("one port, three devices") << QStringList{QStringLiteral("COM3")} << 3 << QSize(565, 32) << 1
+                                             << QSize(823, 150);
+    QTest::newRow("two ports, one device") << QStringList{QStringLiteral("COM3"), QStringLiteral("USB.Port.1.Hub.2")}
+                                           << 1 << QSize(325, 84) << 52 << QSize(583, 150);
+}
+
+void TestMonitorPages::devicePanelSizes()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(int, devicesPerPort);
+    QFETCH(QSize, rows);
+    QFETCH(int, bus);
+    QFETCH(QSize, list);
+    MonitorStoreController controller;
+    for (const QString &port : ports) {
+        QList<DeviceModelData *> devices;
+        for (int i = 0; i < devicesPerPort; ++i)
+            devices << device(port, i, 4355, 4);
+        setPortDevices(&controller, port, devices);
+    }
+    DeviceMonitorInfoWidget widget(&controller);
+    widget.initData();
+    QCOMPARE(widget.rowsFrame()->size(), rows);
+    QCOMPARE(widget.busLine()->height(), bus);
+    QCOMPARE(widget.size(), list);
+    QCOMPARE(widget.deviceButtons().size(), ports.size() * devicesPerPort);
+    QCOMPARE(widget.allButtons().first()->toolButton()->property("class").toString(), QStringLiteral("ComLabel"));
+    if (ports.size() > 1)
+        QCOMPARE(widget.allButtons().at(2)->toolButton()->property("class").toString(), QStringLiteral("USBLabel"));
+}
+
+void TestMonitorPages::devicePanelRestylesByIdentity()
+{
+    MonitorStoreController controller;
+    setPortDevices(&controller, QStringLiteral("COM3"), {device(QStringLiteral("COM3"), 0, 4355, 4),
+                                                         device(QStringLiteral("COM3"), 1, 4355, 4)});
+    DeviceMonitorInfoWidget widget(&controller);
+    widget.initData();
+    // The port's devices now come in the other order; device 1 warns.
+    auto *second = device(QStringLiteral("COM3"), 1, 4355, 4);
+    second->setDeviceStatusValue(2);
+    setPortDevices(&controller, QStringLiteral("COM3"), {second, device(QStringLiteral("COM3"), 0, 4355, 4)});
+    widget.updateData();
+    QToolButton *first = widget.deviceButtons().at(0)->toolButton();
+    QToolButton *other = widget.deviceButtons().at(1)->toolButton();
+    QCOMPARE(first->property("class").toString(), QStringLiteral("DeviceNormalStatus"));
+    QCOMPARE(other->property("class").toString(), QStringLiteral("DeviceWarning"));
+    QCOMPARE(other->toolTip(), QStringLiteral("冗余生效\n\n信号源无信号\n\n单击查看详情"));
+}
+
+void TestMonitorPages::devicePanelShrinkKeepsDetail()
+{
+    MonitorStoreController controller;
+    setPortDevices(&controller, QStringLiteral("COM3"), {device(QStringLiteral("COM3"), 0, 4355, 4)});
+    DeviceMonitorWidget panel(&controller);
+    panel.resize(1200, 200);
+    panel.show();
+    panel.initData();
+    QSignalSpy shrink(&panel, &DeviceMonitorWidget::signal_shrinkBtnClicked);
+    QTest::mouseClick(panel.infoWidget()->deviceButtons().first()->toolButton(), Qt::LeftButton);
+    QTRY_COMPARE(panel.detailMode(), 1);
+    QVERIFY(panel.diagram()->isVisible());
+    QTest::mouseClick(panel.shrinkButton(), Qt::LeftButton);
+    QCOMPARE(shrink.takeFirst().at(0).toBool(), true);
+    QVERIFY(!panel.diagram()->isVisible());
+    QCOMPARE(panel.shrinkButton()->objectName(), QStringLiteral("BottomShrinkBtn"));
+    QTest::mouseClick(panel.shrinkButton(), Qt::LeftButton);
+    QCOMPARE(shrink.takeFirst().at(0).toBool(), false);
+    QVERIFY(panel.diagram()->isVisible());
+    QVERIFY(!panel.scrollArea()->isVisible());
+}
+
+void TestMonitorPages::realTimeFirstClickStartsService()
+{
+    MonitorStoreController controller;
+    QWidget window;
+    RealTimeMonitor page(&controller, &window);
+    window.resize(1300, 700);
+    window.show();
+    QSignalSpy start(&page, &RealTimeMonitor::signal_startService);
+    QSignalSpy sent(&controller, &MonitorStoreController::signal_notiftyRefreshCommand);
+    QTest::mouseClick(page.hintLabel(), Qt::LeftButton);
+    QCOMPARE(start.size(), 1);
+    QCOMPARE(sent.size(), 0);
+    QVERIFY(page.progressDialog()->isVisible());
+    QCOMPARE(page.progressDialog()->textLabel()->text(), QStringLiteral("正在刷新实时监控..."));
+    QTest::mouseClick(page.devicePanel()->refreshButton(), Qt::LeftButton);
+    QCOMPARE(start.size(), 1);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).at(0).value<enum_socket_cmd_Type>(), CmdRealTimeRefresh);
+    // A failed reply hides the dialog and says so.
+    QSignalSpy result(&page, &RealTimeMonitor::signal_refreshNotifyResult);
+    emit controller.signal_realTimeModelNotifyData(false, CmdDeviceStatus);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.at(0).at(1).toString(), QStringLiteral("实时监控刷新失败!"));
+    QVERIFY(!page.progressDialog()->isVisible());
+}
+
+void TestMonitorPages::realTimeChangeTest_data()
+{
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("rebuilds");
+    QTest::newRow("moved 0.000002") << 0.000002 << true << true;
+    QTest::newRow("moved 0.0000005") << 0.0000005 << true << false;
+    QTest::newRow("went offline") << 0.0 << false << false;
+}
+
+void TestMonitorPages::realTimeChangeTest()
+{
+    QFETCH(double, shift);
+    QFETCH(bool, online);
+    QFETCH(bool, rebuilds);
+    MonitorStoreController controller;
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0), cab(1, 128)}}});
+    RealTimeMonitor page(&controller);
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    QCOMPARE(page.screenViews().size(), 1);
+    QPointer<ScreenMonitorWidget> before = page.screenViews().first();
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0 + shift, online), cab(1, 128)}}});
+    QSignalSpy result(&page, &RealTimeMonitor::signal_refreshNotifyResult);
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.at(0).at(0).toBool(), true);
+    QCOMPARE(page.screenViews().first() != before, rebuilds);
+    QCOMPARE(page.tabWidget()->count(), 1);
+    if (rebuilds)
+        QTRY_VERIFY(before.isNull()); // dropped views go later, once
+}
+
+void TestMonitorPages::realTimeOldCabinetMatchesOnce()
+{
+    QList<CabinetInScreenModelData *> twins{cab(0, 0), cab(0, 0)};
+    QList<CabinetInScreenModelData *> old{cab(0, 0), cab(1, 128)};
+    QVERIFY(RealTimeMonitor::isCabsInScreenChanged(twins, old));
+    // The error-rate page lets an old cabinet answer again.
+    QVERIFY(!ErrorRateCheck::isCabsInScreenChanged(twins, old));
+    qDeleteAll(twins);
+    qDeleteAll(old);
+}
+
+void TestMonitorPages::realTimeKeepsScreenAndCabinet()
+{
+    MonitorStoreController controller;
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0)}}, {QStringLiteral("B"), {cab(0, 0)}}});
+    RealTimeMonitor page(&controller);
+    page.resize(1300, 700);
+    page.show();
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    QCOMPARE(page.tabWidget()->count(), 2);
+    // Adding tabs selects the last one; the user picks the first.
+    page.tabWidget()->getTabBar()->getTabBar()->setCurrentIndex(0);
+    QCOMPARE(page.currentScreenName(), QStringLiteral("A"));
+    std::unique_ptr<CabinetInScreenModelData> open(cab(0, 0));
+    page.slot_doubleClicked(open.get(), true);
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0)}}, {QStringLiteral("B"), {cab(0, 50)}}});
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    QCOMPARE(page.tabWidget()->count(), 2);
+    QCOMPARE(page.tabWidget()->currentIndex(), 0);
+    QCOMPARE(page.currentScreenName(), QStringLiteral("A"));
+    QVERIFY(page.isDetailOpen());
+    QVERIFY(page.rememberedCabinet());
+    page.slot_returnToolBtnClicked(false);
+    QVERIFY(!page.rememberedCabinet());
+}
+
+void TestMonitorPages::errorRateColours_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<bool>("collect");
+    QTest::addColumn<QColor>("colour");
+    const QColor green = ErrorRateCheck::NormalColour;
+    const QColor warn = ErrorRateCheck::WarningColour;
+    QTest::newRow("20 and 21") << QList<int>{20, 21} << true << green;
+    QTest::newRow("20 and 22") << QList<int>{20, 22} << true << warn;
+    QTest::newRow("0x100 reads 0") << QList<int>{0x100, 1} << true << green;
+    QTest::newRow("collection off") << QList<int>{200, 220} << false << green;
+}
+
+void TestMonitorPages::errorRateColours()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(bool, collect);
+    QFETCH(QColor, colour);
+    MonitorStoreController controller;
+    CabinetInScreenModelData *record = cab(0, 0);
+    setErrorCounts(record, counts);
+    setScreens(&controller, {{QStringLiteral("A"), {record, cab(1, 128, false)}}});
+    ScreenMonitorConfig *config = addScreenConfig(&controller, QStringLiteral("A"));
+    config->setThresholdErrorRate(10);
+    config->setIsCollectErrorRate(collect);
+    controller.getAppointRefreshModel()->setCheckErrorRateNum(2);
+    ErrorRateCheck page(&controller);
+    page.initData();
+    QCOMPARE(page.canvasViews().size(), 1);
+    ErrorRateCabinetItem *online = nullptr;
+    ErrorRateCabinetItem *offline = nullptr;
+    for (QGraphicsItem *item : page.canvasViews().first()->scene()->items()) {
+        auto *cabinetItem = dynamic_cast<ErrorRateCabinetItem *>(item);
+        if (cabinetItem && cabinetItem->getCabinetInfo()->getIsOnline())
+            online = cabinetItem;
+        else if (cabinetItem)
+            offline = cabinetItem;
+    }
+    QVERIFY(online && offline);
+    QCOMPARE(online->cabinetBackGroundColor(), colour);
+    auto *chart = qobject_cast<LineChartWidget *>(online->getWidget());
+    QVERIFY(chart);
+    QCOMPARE(chart->getListChartData(), counts);
+    QCOMPARE(chart->getLineValue(), 10);
+    QVERIFY(qobject_cast<CabinetsItemToolTipWidget *>(offline->getWidget()));
+    QCOMPARE(offline->getWidget()->height(), 25);
+    // The same after an update without a change.
+    page.updateData();
+    QCOMPARE(online->cabinetBackGroundColor(), colour);
+    // Hovering shows the sender's widget only.
+    page.tabWidget()->show();
+    emit online->signal_itemHoverEnter(QPointF(10, 10));
+    QVERIFY(!chart->isHidden());
+    QVERIFY(offline->getWidget()->isHidden());
+    emit online->signal_itemHoverLeave();
+    QVERIFY(chart->isHidden());
+}
+
+void TestMonitorPages::errorRateCheckCountOutOfRange_data()
+{
+    QTest::addColumn<int>("checks");
+    QTest::newRow("0") << 0;
+    QTest::newRow("6") << 6;
+}
+
+void TestMonitorPages::errorRateCheckCountOutOfRange()
+{
+    QFETCH(int, checks);
+    MonitorStoreController controller;
+    CabinetInScreenModelData *record = cab(0, 0);
+    setErrorCounts(record, {200, 200, 200, 200, 200});
+    setScreens(&controller, {{QStringLiteral("A"), {record}}});
+    addScreenConfig(&controller, QStringLiteral("A"))->setThresholdErrorRate(10);
+    controller.getAppointRefreshModel()->setCheckErrorRateNum(checks);
+    ErrorRateCheck page(&controller);
+    const QColor untouched = [] {
+        CabinetInScreenModelData plain;
+        ErrorRateCabinetItem item(&plain);
+        return item.cabinetBackGroundColor();
+    }();
+    page.initData();
+    auto *item = dynamic_cast<ErrorRateCabinetItem *>(page.canvasViews().first()->scene()->items().first());
+    QVERIFY(item);
+    QVERIFY(item->getListChartData().isEmpty());
+    QCOMPARE(item->cabinetBackGroundColor(), untouched);
+}
+
+void TestMonitorPages::versionRows()
+{
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    QList<FirmwareVersionInfo *> records{
+        version(0, QStringLiteral("M"), QStringLiteral("COM3"), 0, 0, 0,
+                {{QStringLiteral("MCU"), QStringLiteral("V1.2"), QStringLiteral("a")},
+                 {QStringLiteral("FPGA"), QStringLiteral("V3"), QStringLiteral("b")}}),
+        version(1, QString(), QStringLiteral("COM3"), 0, 1, 4, {{QStringLiteral("MCU"), QStringLiteral("V9"), QString()}}),
+        version(2, QStringLiteral("X"), QStringLiteral("COM3"), 0, 0, 0, {})};
+    controller.setListFirmwareVersionInfo(records);
+    VersionInfo page(&controller);
+    page.initData();
+    QCOMPARE(page.senderTable()->rowCount(), 1);
+    QCOMPARE(cellLines(page.senderTable(), 0, 0), QStringList{QStringLiteral("M-1")});
+    QCOMPARE(cellLines(page.senderTable(), 0, 1), QStringList{QStringLiteral("COM3")});
+    QCOMPARE(cellLines(page.senderTable(), 0, 2), QStringList{QStringLiteral("V1.2")});
+    QCOMPARE(cellLines(page.senderTable(), 0, 3),
+             (QStringList{QStringLiteral("MCU     V1.2"), QStringLiteral("FPGA    V3")}));
+    QCOMPARE(page.receiverTable()->rowCount(), 1);
+    QCOMPARE(cellLines(page.receiverTable(), 0, 1), QStringList{QStringLiteral("1-2-5")});
+    QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("0")});
+    // Type 2 is in neither table; a record without programs shows "---".
+    const QList<CustomListWidgetItemInfo> blank =
+        VersionInfo::senderRows({version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {})}, 0);
+    QCOMPARE(blank.first().cells.at(3).lines.first().text, QStringLiteral("---"));
+    QCOMPARE(blank.first().cells.at(2).lines.first().toolTip, QStringLiteral("---"));
+}
+
+void TestMonitorPages::versionMarkerRules()
+{
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    controller.setListFirmwareVersionInfo(
+        {version(0, QStringLiteral("M"), QStringLiteral("COM3"), 0, 0, 0, {{QStringLiteral("MCU"), QStringLiteral("V1"), QString()}}),
+         version(1, QString(), QStringLiteral("COM3"), 0, 0, 0, {{QStringLiteral("MCU"), QStringLiteral("V2"), QString()}})});
+    VersionInfo page(&controller);
+    QCOMPARE(page.senderTable()->rowCount(), 1);
+    QCOMPARE(page.receiverTable()->rowCount(), 1);
+    QSignalSpy result(&page, &VersionInfo::signal_refreshNotifyResult);
+    QSignalSpy sent(&controller, &MonitorStoreController::signal_notiftyRefreshCommand);
+    QTest::mouseClick(page.senderRefreshButton(), Qt::LeftButton);
+    QCOMPARE(sent.takeFirst().at(0).value<enum_socket_cmd_Type>(), CmdSenderVersion);
+    // The reply holds receiving cards only.
+    controller.setListFirmwareVersionInfo(
+        {version(1, QString(), QStringLiteral("COM3"), 0, 0, 0, {{QStringLiteral("MCU"), QStringLiteral("V2"), QString()}})});
+    page.slot_versionInfoModelNotifyData(true, CmdSenderVersion);
+    QCOMPARE(page.senderTable()->rowCount(), 0);
+    QCOMPARE(page.receiverTable()->rowCount(), 1);
+    QCOMPARE(result.takeFirst(), (QList<QVariant>{false, QStringLiteral("发送卡版本信息刷新失败！")}));
+    QVERIFY(!page.progressDialog()->isVisible());
+    // Refreshing everything: judged by the sending devices alone.
+    QTest::mouseClick(page.refreshAllButton(), Qt::LeftButton);
+    page.slot_versionInfoModelNotifyData(true, CmdAllVersion);
+    QCOMPARE(result.takeFirst(), (QList<QVariant>{false, QStringLiteral("版本信息刷新失败！")}));
+    // Collapsing and expanding.
+    page.slot_deployedDeviceWidget();
+    QCOMPARE(page.senderCollapseButton()->property("class").toString(), QStringLiteral("CloseDeployToolButton"));
+    page.slot_deployedDeviceWidget();
+    QCOMPARE(page.senderCollapseButton()->property("class").toString(), QStringLiteral("OpenDeployToolButton"));
+}
+
+void TestMonitorPages::frameRefreshesStalePagesOnce()
+{
+    MonitorStoreController controller;
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0)}}});
+    MonitorView view(&controller);
+    QSignalSpy start(&view, &MonitorView::signal_startService);
+    view.setCurrentMonitorType(5);
+    QVERIFY(view.realTimePage()->isHidden() && view.errorRatePage()->isHidden() && view.versionPage()->isHidden()
+            && view.configPage()->isHidden());
+    view.setCurrentMonitorType(MonitorConfigure);
+    QVERIFY(view.realTimeStale() && view.errorRateStale());
+    view.setCurrentMonitorType(MonitorVersionInfo);
+    QVERIFY(view.realTimeStale());
+    view.setCurrentMonitorType(MonitorRealTime);
+    QVERIFY(!view.realTimeStale());
+    QVERIFY(view.errorRateStale());
+    view.setCurrentMonitorType(MonitorErrorRate);
+    QVERIFY(!view.errorRateStale());
+    QVERIFY(!view.errorRatePage()->isHidden());
+    // The real-time page's first click reaches the frame's signal.
+    view.setCurrentMonitorType(MonitorRealTime);
+    QTest::mouseClick(view.realTimePage()->hintLabel(), Qt::LeftButton);
+    QCOMPARE(start.size(), 1);
+}
+
+void TestMonitorPages::teardownKeepsModelRecords()
+{
+    MonitorStoreController controller;
+    setScreens(&controller, {{QStringLiteral("A"), {cab(0, 0), cab(1, 128, false)}}});
+    addScreenConfig(&controller, QStringLiteral("A"))->setThresholdErrorRate(10);
+    setPortDevices(&controller, QStringLiteral("COM3"), {device(QStringLiteral("COM3"), 0, 4355, 4)});
+    controller.setListFirmwareVersionInfo({version(0, QStringLiteral("M"), QStringLiteral("COM3"), 0, 0, 0, {})});
+    FirmwareVersionInfo *kept = controller.getListFirmwareVersionInfo().first();
+    QWidget window;
+    auto *view = new MonitorView(&controller, &window);
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    emit controller.signal_realTimeModelNotifyData(true, CmdDeviceStatus);
+    view->initData();
+    QPointer<ButtonWithLine> button = view->realTimePage()->devicePanel()->infoWidget()->deviceButtons().value(0);
+    QPointer<ScreenCanvasView> canvas = view->errorRatePage()->canvasViews().value(0);
+    QVERIFY(button && canvas);
+    delete view;
+    QVERIFY(button.isNull());
+    QVERIFY(canvas.isNull());
+    QCOMPARE(kept->getDeviceName(), QStringLiteral("M"));
+    QCOMPARE(controller.getSendCardModelData()->getMapModelSendCardPort().size(), 1);
+}
+
+QTEST_MAIN(TestMonitorPages)
+#include "tst_monitorpages.moc"
