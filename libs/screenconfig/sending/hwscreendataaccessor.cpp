@@ -187,6 +187,7 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
             continue;
         }
         auto *sender = new ScreenDataSender(m_proxy);
+        sender->setMainProgramVariant(m_mainVariant);
         ScreenData *data = it.value();
         const bool started = data
             && sender->setDevice(it.key(), data->dviOffset, &data->cabinets, data->rotate, false)

@@ -69,6 +69,10 @@ public:
     SoftSpaceScreenMap *getSoftSpaceMap() const { return softSpaceMap; }
     QMap<DeviceBaseInfo *, ScreenData *> getScreenParamMap() const { return screenParamMap; }
 
+    // The screen-parameter phase places cabinets the main program's way
+    // (ScreenDataSender::setMainProgramVariant).
+    void setMainProgramVariant(bool on) { m_mainVariant = on; }
+
     void writeScreenDataToSoftwareSpace();
     bool sendDeviceScreenParam(bool resetOnly);
     void SaveScreenDataToFlash();
@@ -117,6 +121,7 @@ private:
     QMap<DeviceBaseInfo *, ScreenData *> screenParamMap;
     SoftSpaceScreenMap *softSpaceMap = nullptr;
     IOrvServerBaseProxy *m_proxy = nullptr;
+    bool m_mainVariant = false;
     const QString montageTag = QStringLiteral("screenMontageCtrl");
     const QString montageCompleteTag = QStringLiteral("screenMontageCtrlComplete");
     const QString m_syncTag = QStringLiteral("WriteSyncControlInfo");

@@ -17,6 +17,7 @@ const QString ScreenDataSender::TagDviInfo = QStringLiteral("1writeDVIInfo");
 const QString ScreenDataSender::TagPortData = QStringLiteral("2writesenderPortData");
 const QString ScreenDataSender::TagScanboardNumber = QStringLiteral("3writeNumberOfCardOrScanBoardInPort");
 const QString ScreenDataSender::TagRotateCmdFlag = QStringLiteral("41WriteRotateCmdFlag");
+const QString ScreenDataSender::TagRotateCmdMask = QStringLiteral("11WriteRotateCmdFlag");
 const QString ScreenDataSender::TagPortRotateEnable = QStringLiteral("4writePortRotateEnable");
 const QString ScreenDataSender::TagPortZoneCount = QStringLiteral("5writeEthernetPortPortZoneCount");
 const QString ScreenDataSender::TagPortDistribute = QStringLiteral("6writeEthernetPortDistribute");
@@ -213,6 +214,8 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
 
     if (changed.isEmpty() && m_vacatedPorts.isEmpty() && !offsetChanged)
         return; // nothing to send
+    if (m_mainVariant)
+        sendRotateCmdFlag();
 
     m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(changed);
     classifyCabinetDataForSend();
@@ -270,6 +273,8 @@ void ScreenDataSender::classifyCabinetDataForSend()
     const QRectF screen = zoneOf(m_cabinets);
     m_dviSize = QSize(int(screen.width()), int(screen.height()));
     quint16 maxW = MinRotateDviSide, maxH = MinRotateDviSide;
+    // The main program packs for rotation only when rotated ports exist.
+    const bool rotated = !m_rotatePorts.isEmpty() && m_isSupportRotate;
 
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it) {
         const unsigned char p = it.key();
@@ -277,7 +282,10 @@ void ScreenDataSender::classifyCabinetDataForSend()
         delete m_portZoneOffset.value(p, nullptr);
         delete m_portZoneSize.value(p, nullptr);
         delete m_portRotateSize.value(p, nullptr);
-        m_portZoneOffset.insert(p, new QPointF(zone.x() - screen.x(), zone.y() - screen.y()));
+        if (m_mainVariant && m_isSupportRotate)
+            m_portZoneOffset.insert(p, new QPointF(zone.x(), zone.y()));
+        else
+            m_portZoneOffset.insert(p, new QPointF(zone.x() - screen.x(), zone.y() - screen.y()));
         m_portZoneSize.insert(p, new QSize(int(zone.width()), int(zone.height())));
 
         QMap<unsigned short, QPoint> &layout = m_portRotateLayout[p];
@@ -287,7 +295,12 @@ void ScreenDataSender::classifyCabinetDataForSend()
             CabinetInfo *cabinet = c.value();
             cabinet->setPositionX(cabinet->getPosX() - zone.x());
             cabinet->setPositionY(cabinet->getPosY() - zone.y());
-            if (m_isSupportRotate) {
+            if (m_mainVariant) {
+                if (rotated) {
+                    const QPointF centre = cabinet->getRotationCenter();
+                    cabinet->setRotationCenter(float(std::max(0.0, centre.x())), float(std::max(0.0, centre.y())));
+                }
+            } else if (m_isSupportRotate) {
                 const QPointF centre = cabinet->getRotationCenter();
                 cabinet->setRotationCenter(float(m_dviOffset.x() + centre.x() - zone.x()),
                                            float(m_dviOffset.y() + centre.y() - zone.y()));
@@ -312,7 +325,7 @@ void ScreenDataSender::classifyCabinetDataForSend()
         maxW = std::max(maxW, maxWidth);
         maxH = std::max(maxH, height);
     }
-    if (m_isSupportRotate)
+    if (m_mainVariant ? rotated : m_isSupportRotate)
         m_dviSize = QSize(maxW, maxH);
 }
 
@@ -433,6 +446,23 @@ void ScreenDataSender::sendRotateCmdFlag(bool flag)
     auto *list = new QList<PackageBase *>;
     list->append(TGProtocolParser::writeRotateTpFlag(portName(), destination(), Timeout, TagRotateCmdFlag, flag ? 1 : 0));
     enterStep(TagRotateCmdFlag, list);
+}
+
+quint16 ScreenDataSender::rotateCmdMask(const QList<unsigned char> &rotatedPorts)
+{
+    quint16 mask = 0;
+    for (unsigned char p : rotatedPorts)
+        if (p < 16)
+            mask = quint16(mask | (1u << p));
+    return mask;
+}
+
+void ScreenDataSender::sendRotateCmdFlag()
+{
+    auto *list = new QList<PackageBase *>;
+    list->append(TGProtocolParser::writeRotateTpFlag(portName(), destination(), Timeout, TagRotateCmdMask,
+                                                     rotateCmdMask(m_rotatePorts)));
+    enterStep(TagRotateCmdMask, list);
 }
 
 void ScreenDataSender::sendSenderPortRotateEnable()

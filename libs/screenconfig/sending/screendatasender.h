@@ -45,6 +45,7 @@ public:
     static const QString TagPortData;            // "2writesenderPortData"
     static const QString TagScanboardNumber;     // "3writeNumberOfCardOrScanBoardInPort"
     static const QString TagRotateCmdFlag;       // "41WriteRotateCmdFlag"
+    static const QString TagRotateCmdMask;       // "11WriteRotateCmdFlag" (main program)
     static const QString TagPortRotateEnable;    // "4writePortRotateEnable"
     static const QString TagPortZoneCount;       // "5writeEthernetPortPortZoneCount"
     static const QString TagPortDistribute;      // "6writeEthernetPortDistribute"
@@ -66,6 +67,13 @@ public:
     bool beginSend(HardwareOperCallback callback, void *user);
     bool beginSendChangeData(HardwareOperCallback callback, void *user);
     DeviceBaseInfo *getCurrentDevice() const { return m_device; }
+    // The main program's placement: with rotation support the port zones
+    // stay where they are in the device area, rotation centres are only
+    // kept non-negative, and the DVI size becomes the packed size only when
+    // rotated ports exist. Its delta sends also write the rotation command
+    // mask first. Set before setDevice.
+    void setMainProgramVariant(bool on) { m_mainVariant = on; }
+    bool isMainProgramVariant() const { return m_mainVariant; }
 
     void combineSendDataPackage();
     void combineSendDeltaeDataPackage();
@@ -79,6 +87,9 @@ public:
     void sendPortInfo(bool rotate);
     void sendScanboardNumberInSender();
     void sendRotateCmdFlag(bool flag);
+    // One bit per rotated port below 16, under TagRotateCmdMask.
+    void sendRotateCmdFlag();
+    static quint16 rotateCmdMask(const QList<unsigned char> &rotatedPorts);
     void sendSenderPortRotateEnable();
     void sendPortZoneCountInSenderForRotate();
     void sendScanboardLocationInSender(const CabinetRunTable &runs);
@@ -134,6 +145,7 @@ private:
     IOrvServerBaseProxy *m_proxy = nullptr;
     DeviceBaseInfo *m_device = nullptr;
     bool m_isSupportRotate = false;
+    bool m_mainVariant = false;
     QPoint m_dviOffset;
     QSize m_dviSize;
     QList<CabinetInfo *> m_cabinets;

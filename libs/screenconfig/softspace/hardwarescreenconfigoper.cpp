@@ -166,11 +166,62 @@ void HardwareScreenConfigOper::onCompleteReadRequest(void *, PackageBase *reply)
         return emitResult(false);
     if (m_device && CommonFunction::isDeviceSurpportRotation(m_device->getDevModelID())) {
         // A refused rotation read still ends the read, as a failure.
-        if (!readRotationFlag())
+        if (!(m_mainVariant ? readDviOffsetX() : readRotationFlag()))
             emitResult(false);
         return;
     }
     emitResult(true);
+}
+
+bool HardwareScreenConfigOper::readDviOffset(const QString &tag)
+{
+    if (!m_device || !m_proxy)
+        return false;
+    const bool x = tag == m_dviXTag;
+    PackageRequestReadData *request =
+        x ? TGProtocolParser::readDviOffsetX(m_device->getCommPortName(), quint8(m_device->getDeviceID()), m_timeout, tag)
+          : TGProtocolParser::readDviOffsetY(m_device->getCommPortName(), quint8(m_device->getDeviceID()), m_timeout, tag);
+    connect(request, &PackageBase::CompleteRequestEvent, this, &HardwareScreenConfigOper::slot_readDviOffsetComplete);
+    if (!m_proxy->SendRequestReadData(request)) {
+        PackageBase::clear(request);
+        return false;
+    }
+    return true;
+}
+
+bool HardwareScreenConfigOper::readDviOffsetX()
+{
+    return readDviOffset(m_dviXTag);
+}
+
+bool HardwareScreenConfigOper::readDviOffsetY()
+{
+    return readDviOffset(m_dviYTag);
+}
+
+void HardwareScreenConfigOper::slot_readDviOffsetComplete(void *, PackageBase *reply)
+{
+    auto *read = qobject_cast<PackageRequestReadData *>(reply);
+    if (!read || !read->isPackageSuccess()) {
+        PackageBase::clear(reply);
+        return emitResult(false);
+    }
+    const QString tag = read->getTag();
+    const QByteArray bytes = read->data();
+    PackageBase::clear(reply);
+    // Missing bytes count as 0.
+    const qint32 value = (bytes.size() > 0 ? quint8(bytes[0]) : 0) + 256 * (bytes.size() > 1 ? quint8(bytes[1]) : 0);
+    if (tag == m_dviXTag) {
+        m_dviOffsetX = value;
+        if (!readDviOffsetY())
+            emitResult(false);
+    } else if (tag == m_dviYTag) {
+        m_dviOffsetY = value;
+        if (!readRotationFlag())
+            emitResult(false);
+    } else {
+        emitResult(false);
+    }
 }
 
 void HardwareScreenConfigOper::slot_readRotationFlagComplete(void *, PackageBase *reply)
@@ -209,8 +260,10 @@ void HardwareScreenConfigOper::slot_readRotationFlagComplete(void *, PackageBase
         m_rotatedPorts |= quint16(1u << i);
         const int base = 48 + 16 * i;
         m_portAngles.insert(uchar(i), qint16(bytesToUint(bytes, base, 2)) / 100.0);
-        m_portCentres.insert(uchar(i), QPointF(qint32(bytesToUint(bytes, base + 2, 4)) / 10000.0,
-                                               qint32(bytesToUint(bytes, base + 6, 4)) / 10000.0));
+        QPointF centre(qint32(bytesToUint(bytes, base + 2, 4)) / 10000.0, qint32(bytesToUint(bytes, base + 6, 4)) / 10000.0);
+        if (m_mainVariant)
+            centre += QPointF(m_centreBase - m_dviOffsetX, m_centreBase - m_dviOffsetY);
+        m_portCentres.insert(uchar(i), centre);
     }
     setRotationParasToCabinets();
     emitResult(true);

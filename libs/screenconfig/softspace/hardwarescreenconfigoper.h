@@ -23,6 +23,14 @@ public:
     void SetProxyAndDevice(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device);
     bool beginReadScreenConfig();
     bool readRotationFlag();
+    // The main program's read: models that rotate read their DVI offsets
+    // before the rotation block, and the port rotation centres are taken as
+    // centre + 500 - DVI offset. Set before beginReadScreenConfig.
+    void setMainProgramVariant(bool on) { m_mainVariant = on; }
+    bool readDviOffsetX();
+    bool readDviOffsetY();
+    int dviOffsetX() const { return m_dviOffsetX; }
+    int dviOffsetY() const { return m_dviOffsetY; }
     bool setScreenConfigFlag();
 
     bool isHasScreen() const { return m_hasScreen; }
@@ -42,16 +50,25 @@ signals:
 public slots:
     void onCompleteReadRequest(void *sender, PackageBase *reply);
     void slot_readRotationFlagComplete(void *sender, PackageBase *reply);
+    void slot_readDviOffsetComplete(void *sender, PackageBase *reply);
     void onCompleteWriteRequest(void *sender, PackageBase *reply);
 
 private:
     void emitResult(bool success);
+    bool readDviOffset(const QString &tag);
     void setRotationParasToCabinets();
 
     const int m_timeout = 800;
     const QString m_readTag = QStringLiteral("readHardwareScreenConfig");
     const QString m_flagTag = QStringLiteral("setHardwareScreenConfigFlag");
     const QString m_rotationTag = QStringLiteral("readRotationFlag");
+    const QString m_dviXTag = QStringLiteral("readDviOffsetX");
+    const QString m_dviYTag = QStringLiteral("readDviOffsetY");
+    // Added to the port centres of the main program's read.
+    const int m_centreBase = 500;
+    bool m_mainVariant = false;
+    qint32 m_dviOffsetX = 0;
+    qint32 m_dviOffsetY = 0;
     bool m_hasScreen = false;
     bool m_hasOffset = false;
     ScreenDataInSoftSpace *m_screen = nullptr;

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "mainwindow/mainwindowareas.h"
+
+#include "hwaccessorresdata.h"
+#include "hwscreendataaccessor.h"
+#include "screendataconvertor.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class DeviceBaseInfo;
+class DeviceControl;
+class DeviceDataAdapter;
+class HWScreenTPDOAccessor;
+class MainWindow;
+class MainWindowDevices;
+class ResultDataOfDevice;
+class ScreenEditorArea;
+class ScreenInfPublisher;
+class ScreenScene;
+class SceneView;
+
+// The main window's sending to the hardware: the send command with its
+// checks (connected devices, port conflicts, backup ports, port loads), the
+// screen data of every device, the montage reset and the result step with the
+// DVI offsets; the save-to-flash command; the real-time send after edits; and
+// reloading the screens stored in the cards into the editor. Hardware writes
+// pause the monitoring server (MonitorPause) until they end, on every path.
+class ScreenSendArea : public QObject, public HardwareArea
+{
+    Q_OBJECT
+public:
+    ScreenSendArea(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+                   DeviceDataAdapter *adapter, ScreenInfPublisher *publisher);
+    ~ScreenSendArea() override;
+
+    // ---- HardwareArea
+    bool sendToHardware() override;
+    bool saveToHardware() override;
+
+    // ---- seams for the steps other areas own. Each is optional.
+    // The backup-port check of the screens to send; false refuses the send
+    // (the check shows its own message).
+    using BackupPortCheck = std::function<bool(const QList<ScreenDataInEditZone *> &zones)>;
+    void setBackupPortCheck(BackupPortCheck check) { m_backupPortCheck = std::move(check); }
+    // Whether receiving-card configuration files exist to be sent.
+    using ReceivingFilesCheck = std::function<bool()>;
+    void setReceivingFilesCheck(ReceivingFilesCheck check) { m_receivingFilesCheck = std::move(check); }
+    // The chain after the screen data (hot backup, colour values, cabinet
+    // information, receiving-card files). It must call done exactly once;
+    // softSpaceMap() stays valid until then. Without one the send ends there.
+    using ChainContinuation = std::function<void(std::function<void(bool ok)> done)>;
+    void setChainAfterScreenData(ChainContinuation chain) { m_chain = std::move(chain); }
+
+    // ---- the send command and its parts
+    void on_sendToHW();
+    void on_saveToHW();
+    QList<ScreenDataInEditZone *> getScreenDataList(const QList<DeviceBaseInfo *> &devices, bool &conflict) const;
+    bool GetDeviceScreenParam(QMap<DeviceBaseInfo *, ScreenData *> &map);
+    void getScreenInfoOfPort(const QList<ScreenDataInEditZone *> *zones);
+    QStringList portKeys() const { return m_lsPortKey; }
+    static QList<int> differentElements(QList<int> values);
+    // Port name, device index and port index, the indexes as signed 8-bit
+    // numbers, joined with "-" so that (1, 11) and (11, 1) differ.
+    static QString portKey(const QString &portName, int deviceId, int portIndex);
+
+    bool isBeyondPortMaxLoadingPixels();
+    QString beyondDevKey() const { return m_beyondDevKey; }
+    int beyondPort() const { return m_beyondPort; }
+    QString loadQuestionText() const;
+
+    // ---- DVI offsets
+    QPoint changeCurrDeviceDviOffset(DeviceControl *frame);
+    void sendDeviceDVIOffset(QPoint offset, DeviceBaseInfo *device);
+    QPoint GetDeviceDviOffset(DeviceBaseInfo *device) const;
+    void updateAllScreenOffset(bool zonePosition);
+
+    void NotifySendScreenResult(bool ok);
+    bool isSending() const { return m_sending; }
+    const SoftSpaceScreenMap &softSpaceMap() const { return m_softSpaceMap; }
+    // The screens last sent to or read from the hardware.
+    const QList<ScreenDataInEditZone *> &validHWScreenData() const { return m_validScreens; }
+    void saveValidHWScreenData(const QList<ScreenDataInEditZone *> &zones);
+
+    // ---- real-time sending
+    // Connects every screen's change report to the real-time send; call
+    // after screen tabs were added.
+    void watchScenes();
+    void cabinetChangeTPDO();
+    bool isRealTimeRunning() const { return m_tpdo != nullptr; }
+
+    // ---- reloading the hardware's screens
+    void reloadScreenDataInDevice();
+    // One screen tab per stored screen; an empty list changes nothing.
+    void structureScreen(const QList<ScreenDataInEditZone *> &screens);
+
+signals:
+    // The result step ran (tests and the window's status follow it).
+    void signal_sendFinished(bool ok);
+    void signal_saveFinished(bool ok);
+    void signal_realTimeFinished(bool ok);
+
+private slots:
+    void completeScreenDataAccessor(QList<DataSendRes *> failures, bool ok);
+    void slot_sendScreenDataComplete(void *accessor, bool ok);
+    void slot_currScreenDataChanged();
+    void slot_deviceResult(void *sender, ResultDataOfDevice *result);
+
+private:
+    QWidget *parentWidget() const;
+    QList<SceneView *> views() const;
+    QList<DeviceBaseInfo *> currentDevices() const;
+    QList<DeviceBaseInfo *> onlineDevices() const;
+    bool isOnline() const;
+    void showProgress(const QString &text);
+    void hideProgress();
+    void releaseSendMaps();
+    void continueAfterMontage();
+    void endSend(bool ok);
+    void endSave(bool ok);
+    void setHighSpeed(bool on);
+
+    QPointer<MainWindow> m_window;
+    QPointer<MainWindowDevices> m_devices;
+    ScreenEditorArea *m_editor = nullptr;
+    QPointer<DeviceDataAdapter> m_adapter;
+    QPointer<ScreenInfPublisher> m_publisher;
+
+    BackupPortCheck m_backupPortCheck;
+    ReceivingFilesCheck m_receivingFilesCheck;
+    ChainContinuation m_chain;
+
+    // One send at a time; its maps are the send's own.
+    bool m_sending = false;
+    bool m_sendAfterRealTime = false;
+    SoftSpaceScreenMap m_softSpaceMap;
+    QMap<DeviceBaseInfo *, ScreenData *> m_screenDataMap;
+    QList<DeviceBaseInfo *> m_sendDevices; // copies, the keys of m_screenDataMap
+    bool m_askRcvFiles = false;
+    bool m_sendRcvFiles = false;
+    QStringList m_lsPortKey;
+    QString m_beyondDevKey;
+    QString m_beyondPortName;
+    int m_beyondDeviceId = 0;
+    int m_beyondPort = 0;
+    QList<ScreenDataInEditZone *> m_validScreens;
+
+    // Save to flash: the results still awaited and a deadline.
+    bool m_isWaitingResult = false;
+    bool m_senderSaved = false;
+    bool m_receiverSaved = false;
+    QTimer m_saveDeadline;
+
+    // Real-time send: one run at a time; reports during a run make one more.
+    HWScreenTPDOAccessor *m_tpdo = nullptr;
+    bool m_tpdoPending = false;
+    QList<DeviceBaseInfo *> m_tpdoDevices; // copies, the run's keys
+};
