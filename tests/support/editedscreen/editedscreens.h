@@ -90,6 +90,30 @@ public:
         return made;
     }
 
+    // The device's origin in the screen's editing area (its cabinets'
+    // positions are stored against it).
+    static void setDeviceOrigin(ScreenDataInEditZone *screen, DeviceBaseInfo *device, QPoint origin)
+    {
+        screen->devicePoints.insert(device, origin);
+    }
+
+    // Exact (fractional) position, which the integer one follows.
+    static void setExactPosition(CabinetInfo *cabinet, double x, double y)
+    {
+        cabinet->setPositionX(x);
+        cabinet->setPositionY(y);
+    }
+
+    // The cabinet's own offsets and its screen's offsets.
+    static void setOffsets(CabinetInfo *cabinet, int offsetX, int offsetY, int screenOffsetX = 0,
+                           int screenOffsetY = 0)
+    {
+        cabinet->setOffsetX(offsetX);
+        cabinet->setOffsetY(offsetY);
+        cabinet->setScreenOffsetX(screenOffsetX);
+        cabinet->setScreenOffsetY(screenOffsetY);
+    }
+
     QList<ScreenDataInEditZone *> screens() const { return m_screens; }
     QList<DeviceBaseInfo *> devices() const { return m_devices; }
 

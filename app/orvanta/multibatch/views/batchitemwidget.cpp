@@ -249,6 +249,9 @@ void BatchItemWidget::slot_delBtnClicked()
 
 void BatchItemWidget::slot_delActionTriggered()
 {
+    // Off while an adjustment runs, however the action is reached.
+    if (!m_delAction->isEnabled())
+        return;
     emit signal_delBtnClicked(this);
 }
 
