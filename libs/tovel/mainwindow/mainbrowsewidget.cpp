@@ -3,6 +3,7 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "placeholderpanes.h"
+#include "browseinfowidget.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -88,21 +88,6 @@ void BrowseViewWidget::slot_SetShowPipTab(const QString &tab)
         m_pTabs->setCurrentIndex(1);
 }
 
-BrowseInfoWidget::BrowseInfoWidget(QWidget *parent) : QFrame(parent)
-{
-    m_pTabs = addTabs(this, {QString(), QString(), QString()});
-    updateLanguage();
-}
-
-void BrowseInfoWidget::updateLanguage()
-{
-    m_pTabs->setTabText(0, tr("信息"));
-    m_pTabs->setTabText(1, tr("控制"));
-    m_pTabs->setTabText(2, tr("模板"));
-}
-
-void BrowseInfoWidget::updateWidgetUI() {}
-
 BrowsePropertyWidget::BrowsePropertyWidget(QWidget *parent) : QFrame(parent)
 {
     m_pTabs = addTabs(this, {QString(), QString(), QString(), QString(), QString(), QString()});

@@ -84,23 +84,6 @@ private:
     QTabWidget *m_pTabs = nullptr;
 };
 
-class BrowseInfoWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit BrowseInfoWidget(QWidget *parent = nullptr);
-    void updateLanguage();
-    void updateWidgetUI();
-
-signals:
-    void signal_downShrink();
-    void signals_testScreen();
-    void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
-
-private:
-    QTabWidget *m_pTabs = nullptr;
-};
-
 class BrowsePropertyWidget : public QFrame
 {
     Q_OBJECT
