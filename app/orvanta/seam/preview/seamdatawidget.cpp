@@ -482,12 +482,16 @@ void SeamDataWidget::timerDrawDataLinePos(QPainter *painter)
     m_blinkTimer.start(HardwareInteractBase::scaledMs(BlinkMs), this);
 }
 
+bool SeamDataWidget::smallNumberFont() const
+{
+    return m_pSeamDataPreviewer && (m_pSeamDataPreviewer->m_nRowCount >= 5 || m_pSeamDataPreviewer->m_nColCount >= 5);
+}
+
 void SeamDataWidget::drawZoneNumber(QPainter *painter, const ZoneNumberInfo &info) const
 {
     if (info.isShow) {
         painter->setPen(QColor(Qt::black));
-        if (m_pSeamDataPreviewer
-            && (m_pSeamDataPreviewer->m_nRowCount >= 5 || m_pSeamDataPreviewer->m_nColCount >= 5)) {
+        if (smallNumberFont()) {
             QFont font;
             font.setPixelSize(5);
             painter->setFont(font);

@@ -101,6 +101,8 @@ public:
     bool isBlinkTimerActive() const { return m_blinkTimer.isActive(); }
     int blinkTimerId() const { return m_blinkTimer.timerId(); }
     bool blinkOn() const { return m_bBlinkOn; }
+    // Whether zone numbers are drawn with the 5-pixel font (a split of 5 or more).
+    bool smallNumberFont() const;
     // Runs one blink tick as the timer does.
     void blinkTick();
     static QString keyTipText();
