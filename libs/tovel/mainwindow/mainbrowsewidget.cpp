@@ -3,6 +3,8 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "placeholderpanes.h"
+#include "browsedevicewidget.h"
+#include "browseviewwidget.h"
 #include "browseinfowidget.h"
 
 #include <QDebug>

@@ -25,65 +25,6 @@ namespace Tovel {
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 
-class BrowseDeviceWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    BrowseDeviceWidget(const DeviceModelMap &model, QSize size, QWidget *parent = nullptr);
-
-    void initSelfFlag(bool standAlone);
-    void addDeviceBaseInfo(const QList<DeviceBaseInfo> &devices);
-    void addOffLineDeviceBaseInfo(const QList<DeviceBaseInfo> &devices);
-    void setDeviceBaseInfo(const QStringList &names);
-    void deviceCurRefresh(DeviceSendCardAssociateBase *selection);
-    void updateLanguage(const QString &language);
-    void updateWidgetUI();
-
-    bool standAlone() const { return m_bStandAlone; }
-    QList<DeviceBaseInfo> onlineDevices() const { return m_online; }
-    QList<DeviceBaseInfo> offlineDevices() const { return m_offline; }
-    QStringList names() const { return m_names; }
-
-signals:
-    void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
-    void sigCurrentDeviceChangeFailed(Tovel::DeviceSendCardAssociateBase *selection);
-    void signal_leftShrink();
-    void signal_addDeviceMainForm();
-    void sigKeyPress(int key);
-    void sigKeyRelease(int key);
-
-public slots:
-    void slotUpdateDeviceChange(const Tovel::DeviceModelMap &model);
-
-private:
-    QLabel *m_pTitle = nullptr;
-    bool m_bStandAlone = false;
-    DeviceModelMap m_model;
-    QList<DeviceBaseInfo> m_online;
-    QList<DeviceBaseInfo> m_offline;
-    QStringList m_names;
-};
-
-class BrowseViewWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit BrowseViewWidget(QWidget *parent = nullptr);
-    void updateLanguage();
-    QTabWidget *tabs() const { return m_pTabs; }
-
-signals:
-    void sigShowPutOutProperty(const QString &tab);
-    void signal_syncMainForm();
-    void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
-
-public slots:
-    void slot_SetShowPipTab(const QString &tab);
-
-private:
-    QTabWidget *m_pTabs = nullptr;
-};
-
 class BrowsePropertyWidget : public QFrame
 {
     Q_OBJECT
@@ -104,18 +45,6 @@ public slots:
 
 private:
     QTabWidget *m_pTabs = nullptr;
-};
-
-class addDeviceDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit addDeviceDialog(QWidget *parent = nullptr);
-    void setDeviceList(const QList<DeviceBaseInfo> &devices, const CapabilityMap &capabilities);
-    void updateLanguage(const QString &language);
-
-signals:
-    void signals_addDevice(const QStringList &models);
 };
 
 // Base of the tool dialog stand-ins: remembers what it was given.

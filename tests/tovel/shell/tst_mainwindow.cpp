@@ -9,6 +9,9 @@
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
 #include "placeholderpanes.h"
+#include "browsedevicetreewidget.h"
+#include "browsedevicewidget.h"
+#include "browseviewwidget.h"
 #include "shellrig.h"
 #include "toolbuttons.h"
 #include "toveldefs.h"
@@ -463,20 +466,21 @@ private slots:
 
     void hostDeviceUpdates()
     {
-        BrowseDeviceWidget *pane = m_main->getMainBrowseWidget()->devicePane();
-        const int online = pane->onlineDevices().size();
-        const int offline = pane->offlineDevices().size();
+        BrowseDeviceTreeWidget *tree = m_main->getMainBrowseWidget()->devicePane()->tree();
         m_window->slot_NotifyDeviceAdd(QString());
-        QCOMPARE(pane->onlineDevices().size(), online);
         const QString json = QStringLiteral("[{\"PortName\":\"COM9\",\"DeviceID\":1,\"DeviceModelID\":4355}]");
+        // Online the devices must be connected: none is, so none joins.
         DEVICE_ISONLINE = true;
         m_window->slot_NotifyDeviceAdd(json);
-        QCOMPARE(pane->onlineDevices().size(), online + 1);
+        QVERIFY(!tree->model().contains(QStringLiteral("COM9")));
+        // Offline the host's device joins the tree, selected.
         DEVICE_ISONLINE = false;
         m_window->slot_NotifyDeviceAdd(json);
-        QCOMPARE(pane->offlineDevices().size(), offline + 1);
-        QCOMPARE(pane->offlineDevices().last().getCommPortName(), QStringLiteral("COM9"));
         QCOMPARE(DeviceDataAdapterForTovel::getInstance()->getOffLineDeviceList().size(), 1);
+        QVERIFY(tree->model().contains(QStringLiteral("COM9")));
+        DeviceSendCardParas *paras = tree->model().value(QStringLiteral("COM9")).value(1, nullptr);
+        QVERIFY(paras);
+        QVERIFY(paras->m_bSelected);
         DEVICE_ISONLINE = true;
     }
 

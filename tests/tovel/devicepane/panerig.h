@@ -1,0 +1,153 @@
+#pragma once
+
+// Shared fixture of the pane tests: the recording device adapter with the
+// tree's side (device lists, model hand-over, parameter requests), capability
+// descriptions and parameter sets built in code.
+
+#include "devicetreeadapter.h"
+#include "fakedeviceadapter.h"
+
+#include "devicedataadapterfortovel.h"
+#include "devicesendcardparas.h"
+#include "toveldefs.h"
+
+#include "capabilityproperty.h"
+#include "custommessagebox.h"
+#include "devicecapability.h"
+
+#include <QFont>
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+namespace PaneRig {
+
+using Tovel::DeviceBaseInfo;
+using Tovel::DeviceModelMap;
+using Tovel::DeviceSendCardParas;
+
+class FakeTreeAdapter : public FakeDeviceAdapter, public Tovel::DeviceTreeAdapter
+{
+    Q_OBJECT
+public:
+    enum class Reply { AtOnce, Later, Fail };
+
+    FakeTreeAdapter()
+    {
+        Tovel::setDeviceAdapter(this);
+        Tovel::setDeviceTreeAdapter(this);
+    }
+    ~FakeTreeAdapter() override
+    {
+        Tovel::setDeviceTreeAdapter(nullptr);
+        Tovel::setDeviceAdapter(nullptr);
+    }
+
+    QList<DeviceBaseInfo> online;
+    QList<DeviceBaseInfo> offline;
+    DeviceSendCardParas *offlineSet = nullptr;
+    DeviceModelMap model;
+    Reply reply = Reply::AtOnce;
+    QList<DeviceSendCardParas *> waiting;
+    QList<QList<DeviceBaseInfo>> requests;
+    QList<DeviceSendCardParas *> requestedSets;
+    QStringList log; // "init", "clear", "request", "forget"
+
+    Tovel::IDeviceDataAdapter *notifier() override { return this; }
+    QList<DeviceBaseInfo> sendDeviceList() override { return online; }
+    QList<DeviceBaseInfo> offLineDeviceList() override { return offline; }
+    DeviceSendCardParas *offlineDeviceParas() override { return offlineSet; }
+    void initAdapterModel(DeviceModelMap &map) override
+    {
+        log << QStringLiteral("init");
+        model = map;
+    }
+    void clearAdapterModel(DeviceModelMap &map) override
+    {
+        log << QStringLiteral("clear");
+        model = map;
+    }
+    DeviceModelMap adapterModel() override { return model; }
+    void getSendDeviceParasList(QList<DeviceBaseInfo> &devices, Tovel::DeviceSendCardAssociateBase &selection) override
+    {
+        log << QStringLiteral("request");
+        requests.append(devices);
+        DeviceSendCardParas *set = selection.m_pDeviceSendCardParas;
+        requestedSets.append(set);
+        if (reply == Reply::AtOnce)
+            emit sigGetSendDeviceParasListAcheived(set);
+        else
+            waiting.append(set);
+    }
+    void forgetCurrentDevice() override { log << QStringLiteral("forget"); }
+
+    // Ends the oldest waiting request.
+    void answer(bool ok)
+    {
+        if (waiting.isEmpty())
+            return;
+        DeviceSendCardParas *set = waiting.takeFirst();
+        if (ok) {
+            emit sigGetSendDeviceParasListAcheived(set);
+        } else {
+            emit sigGetSendDeviceParasListAcheivedFailed(set);
+            emit sigGetSendDeviceParasListAcheived(nullptr);
+        }
+    }
+};
+
+inline DeviceCapability *capability(QObject *owner, int model, int country, const QString &name = QString(),
+                                    double version = 1.0)
+{
+    auto *c = new DeviceCapability;
+    c->setParent(owner);
+    c->ModelID = quint16(model);
+    c->Version = version;
+    c->Country = country;
+    c->Name = name.isEmpty() ? QStringLiteral("M%1").arg(model) : name;
+    return c;
+}
+
+inline DeviceBaseInfo device(const QString &port, int index, int model)
+{
+    return DeviceBaseInfo(model, port, static_cast<signed char>(index), true, 4);
+}
+
+inline DeviceSendCardParas *set(const QString &port, int index, int model, DeviceCapability *cap,
+                                bool selected = false)
+{
+    auto *s = new DeviceSendCardParas(device(port, index, model), false);
+    s->m_pCapability = cap;
+    s->m_bSelected = selected;
+    return s;
+}
+
+// Records the message boxes instead of showing them.
+struct BoxRecorder
+{
+    QStringList titles;
+    QStringList texts;
+    int answer = 1;
+    BoxRecorder()
+    {
+        CustomMegBox::setAnswerHook([this](const QString &title, const QString &text) {
+            titles << title;
+            texts << text;
+            return answer;
+        });
+    }
+    ~BoxRecorder() { CustomMegBox::setAnswerHook(nullptr); }
+};
+
+inline void useTestFont()
+{
+    qRegisterMetaType<Tovel::DeviceSendCardAssociateBase *>();
+    qRegisterMetaType<Tovel::DeviceSendCardParas *>();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+} // namespace PaneRig

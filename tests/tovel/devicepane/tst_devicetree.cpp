@@ -1,0 +1,467 @@
+// The device tree and its drawer items against the recording adapter: items
+// per language, sizing, change detection, click rules, selection requests and
+// answers, notifications from the link's thread, freeing dropped sets.
+
+#include "panerig.h"
+
+#include "browsedevicetreewidget.h"
+#include "draweritemtovel.h"
+
+#include "drawer.h"
+#include "elidingcontrols.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+using namespace Tovel;
+using namespace PaneRig;
+
+namespace {
+const QString Chinese = QStringLiteral("中文(zh-cn)");
+const QString English = QStringLiteral("English(en)");
+
+QList<int> itemsPorts(const BrowseDeviceTreeWidget &tree, const QStringList &ports)
+{
+    QList<int> out;
+    for (DrawerItemTovel *item : tree.items())
+        out << ports.indexOf(item->portName());
+    return out;
+}
+} // namespace
+
+class TestDeviceTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useTestFont(); }
+    void init() { DEVICE_ISONLINE = true; }
+
+    void countryFit_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<bool>("loose");
+        QTest::newRow("0 zh") << 0 << Chinese << true << true;
+        QTest::newRow("1 zh") << 1 << Chinese << false << false;
+        QTest::newRow("2 zh") << 2 << Chinese << true << true;
+        QTest::newRow("3 zh") << 3 << Chinese << false << true;
+        QTest::newRow("0 en") << 0 << English << false << false;
+        QTest::newRow("1 en") << 1 << English << true << true;
+        QTest::newRow("2 en") << 2 << English << true << true;
+        QTest::newRow("3 en") << 3 << English << false << true;
+        QTest::newRow("1 empty") << 1 << QString() << true << true;
+        QTest::newRow("0 empty") << 0 << QString() << false << false;
+    }
+    void countryFit()
+    {
+        QFETCH(int, country);
+        QFETCH(QString, language);
+        QFETCH(bool, strict);
+        QFETCH(bool, loose);
+        QCOMPARE(countryFitsLanguage(country, language, true), strict);
+        QCOMPARE(countryFitsLanguage(country, language, false), loose);
+    }
+
+    // One port per Country value; items appear only after a language.
+    void itemsPerLanguage()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        const QStringList ports{QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
+                                QStringLiteral("COM4")};
+        DeviceModelMap model;
+        for (int country = 0; country < 4; ++country)
+            model[ports[country]].insert(0, set(ports[country], 0, 100 + country, capability(&owner, 100 + country, country)));
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        QVERIFY(tree.drawer());
+        QVERIFY(tree.items().isEmpty());
+        tree.updateLanguage(Chinese);
+        QCOMPARE(itemsPorts(tree, ports), (QList<int>{0, 2}));
+        tree.updateLanguage(English);
+        QCOMPARE(itemsPorts(tree, ports), (QList<int>{1, 2}));
+        // Country 3 never gets an item, yet the loose form takes it.
+        DrawerItemTovel probe(ports[3], model[ports[3]]);
+        QVERIFY(countryFitsLanguage(3, English, false));
+        for (auto &port : model)
+            qDeleteAll(port);
+    }
+
+    void portWithoutIndexZeroOnline()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(1, set(QStringLiteral("COM1"), 1, 7, cap));
+        model[QStringLiteral("COM2")].insert(0, set(QStringLiteral("COM2"), 0, 7, cap));
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        QCOMPARE(tree.items().size(), 1);
+        QCOMPARE(tree.items().first()->portName(), QStringLiteral("COM2"));
+        for (auto &port : model)
+            qDeleteAll(port);
+    }
+
+    // Three items with s = 10: 206 without an item, 210 collapsed, 276 with a
+    // content of 85 px; the tree is 5 px taller.
+    void sizing()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap));
+        model[QStringLiteral("COM1")].insert(1, set(QStringLiteral("COM1"), 1, 7, cap));
+        model[QStringLiteral("COM2")].insert(0, set(QStringLiteral("COM2"), 0, 7, cap));
+        model[QStringLiteral("COM3")].insert(0, set(QStringLiteral("COM3"), 0, 7, cap));
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        QCOMPARE(tree.items().size(), 3);
+        QCOMPARE(tree.items().first()->widgetContent()->height(), 85);
+        tree.setDrawerItemHeight(-1);
+        QCOMPARE(tree.drawer()->height(), 206);
+        QCOMPARE(tree.height(), 211);
+        tree.items().at(0)->setWorkSpaceisShow(false);
+        tree.setDrawerItemHeight(0);
+        QCOMPARE(tree.drawer()->height(), 210);
+        QCOMPARE(tree.height(), 215);
+        tree.setWorkSpaceShow(0);
+        QCOMPARE(tree.drawer()->height(), 276);
+        QCOMPARE(tree.height(), 281);
+        for (auto &port : model)
+            qDeleteAll(port);
+    }
+
+    void drawerItemTexts()
+    {
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2, QStringLiteral("QS"));
+        DeviceSendCardParas *a = set(QStringLiteral("COM1"), 0, 7, cap);
+        DeviceSendCardParas *b = set(QStringLiteral("COM1"), 9, 7, cap);
+        DrawItemContentTovel content;
+        QCOMPARE(content.height(), 15);
+        content.addWidget(a);
+        content.addWidget(b);
+        content.addWidget(set(QStringLiteral("COM1"), 3, 7, nullptr)); // no capability: no box
+        QCOMPARE(content.lsCheckbox().size(), 2);
+        QCOMPARE(content.lsCheckbox().at(0)->text(), QStringLiteral("QS-1"));
+        QCOMPARE(content.lsCheckbox().at(1)->text(), QStringLiteral("QS-10"));
+        content.addWidget(set(QStringLiteral("COM1"), 4, 7, cap));
+        QCOMPARE(content.height(), 120);
+        QMap<int, DeviceSendCardParas *> map{{0, a}, {9, b}, {5, nullptr}};
+        DrawerItemTovel item(QStringLiteral("COM1"), map);
+        item.initData();
+        QCOMPARE(item.getDeviceNameTrasfer(), QStringLiteral("QS"));
+        QCOMPARE(item.deviceCount(), QStringLiteral("数量 2"));
+        content.slot_keyPressEvent(Qt::Key_Shift);
+        QVERIFY(!content.controlHeld());
+        content.slot_keyPressEvent(Qt::Key_Control);
+        QVERIFY(content.controlHeld());
+        content.slot_keyReleaseEvent(Qt::Key_Control);
+        QVERIFY(!content.controlHeld());
+    }
+
+    // Click rules: boxes A, B, C; the click goes on `clicked`.
+    void clickRules_data()
+    {
+        QTest::addColumn<QString>("checkedBefore");
+        QTest::addColumn<QString>("lastBefore");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<QString>("checkedAfter");
+        QTest::addColumn<QString>("lastAfter");
+        QTest::newRow("plain on B, A checked") << "100" << "100" << 1 << false << "010" << "010";
+        QTest::newRow("plain on only checked A") << "100" << "100" << 0 << false << "000" << "000";
+        QTest::newRow("plain on A, A and B checked") << "110" << "110" << 0 << false << "100" << "100";
+        QTest::newRow("control adds B after A") << "100" << "100" << 1 << true << "110" << "110";
+        QTest::newRow("control adds A before B") << "010" << "010" << 0 << true << "110" << "100";
+        QTest::newRow("control removes B") << "111" << "111" << 1 << true << "101" << "101";
+        QTest::newRow("plain on C keeps later flags") << "100" << "101" << 2 << false << "001" << "001";
+    }
+    void clickRules()
+    {
+        QFETCH(QString, checkedBefore);
+        QFETCH(QString, lastBefore);
+        QFETCH(int, clicked);
+        QFETCH(bool, control);
+        QFETCH(QString, checkedAfter);
+        QFETCH(QString, lastAfter);
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DrawItemContentTovel content;
+        QList<DeviceSendCardParas *> sets;
+        for (int i = 0; i < 3; ++i) {
+            sets << set(QStringLiteral("COM1"), i, 7, cap, checkedBefore[i] == QLatin1Char('1'));
+            sets.last()->setParent(&owner);
+            content.addWidget(sets.last());
+            content.lsCheckbox().last()->setLastIsSelectd(lastBefore[i] == QLatin1Char('1'));
+        }
+        content.show();
+        if (control)
+            content.slot_keyPressEvent(Qt::Key_Control);
+        QSignalSpy changed(&content, &DrawItemContentTovel::signal_itemStateChandged);
+        CheckBoxEx *box = content.lsCheckbox().at(clicked);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toInt(), 0);
+        QString checked, last, selected;
+        for (int i = 0; i < 3; ++i) {
+            checked += content.lsCheckbox().at(i)->isChecked() ? '1' : '0';
+            last += content.lsCheckbox().at(i)->isLastSelectd() ? '1' : '0';
+            selected += sets.at(i)->m_bSelected ? '1' : '0';
+        }
+        QCOMPARE(checked, checkedAfter);
+        QCOMPARE(last, lastAfter);
+        QCOMPARE(selected, checkedAfter);
+    }
+
+    // Pressing a port with three devices checks them all: indices in box
+    // order, the third current, announced at once offline.
+    void pressingPortMakesThirdCurrent()
+    {
+        DEVICE_ISONLINE = false;
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        for (int i = 0; i < 3; ++i) {
+            model[QStringLiteral("COM1")].insert(i, set(QStringLiteral("COM1"), i, 7, cap));
+            adapter.offline << device(QStringLiteral("COM1"), i, 7);
+        }
+        model[QStringLiteral("COM2")].insert(0, set(QStringLiteral("COM2"), 0, 7, cap));
+        adapter.offline << device(QStringLiteral("COM2"), 0, 7);
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        QSignalSpy announced(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+        QList<DeviceSendCardParas *> shown;
+        connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
+                [&shown](DeviceSendCardAssociateBase *s) { shown << (s ? s->m_pDeviceSendCardParas : nullptr); });
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        QVERIFY(!shown.isEmpty());
+        DeviceSendCardParas *third = model[QStringLiteral("COM1")][2];
+        QCOMPARE(shown.last(), third);
+        QCOMPARE(adapter.requestedSets.last(), third);
+        QCOMPARE(adapter.requests.last().size(), 3);
+        QCOMPARE(third->m_deviceInfo.getDeviceIDAssociate(), (QList<signed char>{0, 1, 2}));
+        QCOMPARE(tree.items().first()->property("checkAllLook").toInt(), int(AllChecked));
+
+        // Unchecking every box: look 1, no request, the last device stays announced.
+        const int requests = adapter.requests.size();
+        const int announcements = shown.size();
+        auto *content = qobject_cast<DrawItemContentTovel *>(tree.items().first()->widgetContent());
+        content->setlsCheckboxStatus(false);
+        QCOMPARE(adapter.requests.size(), requests);
+        QCOMPARE(shown.size(), announcements);
+        QCOMPARE(tree.items().first()->property("checkAllLook").toInt(), int(NoneChecked));
+        for (auto &port : model)
+            qDeleteAll(port);
+    }
+
+    // Three box changes, then two answers: the slot runs twice.
+    void answersReachSlotOnce()
+    {
+        FakeTreeAdapter adapter;
+        adapter.reply = FakeTreeAdapter::Reply::Later;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        for (int i = 0; i < 2; ++i) {
+            model[QStringLiteral("COM1")].insert(i, set(QStringLiteral("COM1"), i, 7, cap));
+            adapter.online << device(QStringLiteral("COM1"), i, 7);
+        }
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        auto *content = qobject_cast<DrawItemContentTovel *>(tree.items().first()->widgetContent());
+        content->setlsCheckboxStatus(true);
+        content->setlsCheckboxStatus(true);
+        QSignalSpy announced(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+        adapter.answer(true);
+        adapter.answer(true);
+        QCOMPARE(announced.count(), 2);
+
+        // A failure: failed announcement with the set, then none.
+        QSignalSpy failed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+        content->setlsCheckboxStatus(true);
+        adapter.answer(false);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(announced.count(), 3);
+        QVERIFY(!announced.last().first().value<DeviceSendCardAssociateBase *>());
+        for (auto &port : model)
+            qDeleteAll(port);
+    }
+
+    void answerOfUnofferedModelKeepsConnection()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *english = capability(&owner, 8, 1);
+        DeviceSendCardParas *s = set(QStringLiteral("COM1"), 0, 8, english);
+        s->setParent(&owner);
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateLanguage(Chinese);
+        QSignalSpy announced(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange);
+        connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &tree,
+                &BrowseDeviceTreeWidget::slot_CurrentDeviceChange);
+        emit adapter.sigGetSendDeviceParasListAcheived(s);
+        QCOMPARE(announced.count(), 0);
+        emit adapter.sigGetSendDeviceParasListAcheived(nullptr);
+        QCOMPARE(announced.count(), 1);
+        // Disconnected by the null answer.
+        emit adapter.sigGetSendDeviceParasListAcheived(nullptr);
+        QCOMPARE(announced.count(), 1);
+        tree.deviceCurRefresh(nullptr);
+        QCOMPARE(announced.count(), 2);
+    }
+
+    void changeDetection()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap));
+        model[QStringLiteral("COM1")].insert(1, set(QStringLiteral("COM1"), 1, 7, cap));
+        QPointer<DeviceSendCardParas> second = model[QStringLiteral("COM1")][1];
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        // Index 1 changed its model; a third controller appears on COM1, one on COM9.
+        const QList<DeviceBaseInfo> list{device(QStringLiteral("COM1"), 0, 7), device(QStringLiteral("COM1"), 1, 9),
+                                         device(QStringLiteral("COM1"), 2, 7), device(QStringLiteral("COM9"), 0, 7)};
+        QSignalSpy added(&tree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded);
+        QVERIFY(tree.IsDeviceChanged(list));
+        const auto port = tree.model().value(QStringLiteral("COM1"));
+        QCOMPARE(port.size(), 3);
+        QCOMPARE(port[1]->m_deviceInfo.getDevModelID(), 9);
+        QVERIFY(!port[2]->m_bSelected);
+        QVERIFY(!tree.model().contains(QStringLiteral("COM9")));
+        tree.IsDeviceHaveNew(list);
+        QCOMPARE(added.count(), 1);
+        QVERIFY(added.first().first().toBool());
+        QVERIFY(!tree.IsDeviceChanged(list));
+        // The replaced set is freed once nothing holds it.
+        QCOMPARE(tree.pendingFreeCount(), 1);
+        tree.initSelfFlag(true);
+        QTRY_VERIFY(second); // still pending: the tree frees on its next pass
+        for (auto &p : tree.model())
+            qDeleteAll(p);
+    }
+
+    void setDeviceBaseInfoOnlyFlags()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        adapter.online << device(QStringLiteral("COM1"), 0, 7) << device(QStringLiteral("COM2"), 0, 7);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap));
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        QSignalSpy added(&tree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded);
+        adapter.log.clear();
+        tree.setDeviceBaseInfo({QStringLiteral("COM1")});
+        QCOMPARE(added.count(), 0);
+        QVERIFY(!adapter.log.contains(QStringLiteral("init")));
+        QVERIFY(tree.model()[QStringLiteral("COM1")][0]->m_bSelected);
+        // A new port: its controllers join, selected, and the model goes to the adapter.
+        tree.setDeviceBaseInfo({QStringLiteral("COM2")});
+        QVERIFY(adapter.log.contains(QStringLiteral("init")));
+        QCOMPARE(added.count(), 1);
+        QVERIFY(!added.first().first().toBool());
+        QVERIFY(tree.model()[QStringLiteral("COM2")][0]->m_bSelected);
+        for (auto &p : tree.model())
+            qDeleteAll(p);
+    }
+
+    void addDeviceBaseInfoDropsVanishedPortOnline()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        adapter.online << device(QStringLiteral("COM1"), 0, 7);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap));
+        model[QStringLiteral("COM5")].insert(0, set(QStringLiteral("COM5"), 0, 7, cap));
+        QPointer<DeviceSendCardParas> gone = model[QStringLiteral("COM5")][0];
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        tree.addDeviceBaseInfo({device(QStringLiteral("COM1"), 0, 7)});
+        QVERIFY(!tree.model().contains(QStringLiteral("COM5")));
+        QTRY_VERIFY(!gone);
+        QVERIFY(tree.model()[QStringLiteral("COM1")][0]->m_bSelected);
+        for (auto &p : tree.model())
+            qDeleteAll(p);
+    }
+
+    // The host's offline list replaces the sets: the current one is freed only
+    // after "no current device" went out and the adapter got the new model.
+    void replacedSetsFreedAfterAnnouncement()
+    {
+        DEVICE_ISONLINE = false;
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        adapter.offline << device(QStringLiteral("COM1"), 0, 7);
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateLanguage(Chinese);
+        tree.addOffLineDeviceBaseInfo({device(QStringLiteral("COM1"), 0, 7)});
+        QPointer<DeviceSendCardParas> old = tree.model()[QStringLiteral("COM1")][0];
+        QVERIFY(old);
+        old->m_pCapability = cap;
+        tree.refreshModel(tree.model()); // announces the set as current
+        QStringList order;
+        connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
+                [&order, &old](DeviceSendCardAssociateBase *s) {
+                    if (!s || !s->m_pDeviceSendCardParas)
+                        order << (old ? QStringLiteral("none announced, set alive") : QStringLiteral("none, set gone"));
+                });
+        connect(old.data(), &QObject::destroyed, this, [&order] { order << QStringLiteral("freed"); });
+        adapter.offline = {device(QStringLiteral("COM3"), 0, 7)};
+        tree.addOffLineDeviceBaseInfo(adapter.offline);
+        QVERIFY(old); // not freed within the call
+        QVERIFY(adapter.log.contains(QStringLiteral("forget")));
+        tree.repaint(); // a redraw in between
+        QTRY_VERIFY(!old);
+        QCOMPARE(order.first(), QStringLiteral("none announced, set alive"));
+        QCOMPARE(order.last(), QStringLiteral("freed"));
+        for (auto &p : tree.model())
+            qDeleteAll(p);
+    }
+
+    // The link raises its notifications on its own thread; the tree handles
+    // them on the GUI thread.
+    void notificationFromOtherThread()
+    {
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap));
+        QPointer<DeviceSendCardParas> lost = model[QStringLiteral("COM1")][0];
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        QThread *seen = nullptr;
+        connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed, this,
+                [&seen](DeviceSendCardAssociateBase *) { seen = QThread::currentThread(); }, Qt::DirectConnection);
+        QSignalSpy failed(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChangeFailed);
+        adapter.dropRegistrationFromOtherThread(); // the server quit: no controllers left
+        QTRY_VERIFY(failed.count() >= 1);
+        QCOMPARE(seen, QThread::currentThread());
+        QVERIFY(adapter.log.contains(QStringLiteral("clear")));
+        QTRY_VERIFY(!lost);
+        QVERIFY(tree.items().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDeviceTree)
+#include "tst_devicetree.moc"
