@@ -92,4 +92,103 @@
         <translation>Seam adjustment restore undone.</translation>
     </message>
 </context>
+<context>
+    <name>SeamDataWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>hide the tips</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>Extended screen mode</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>copy mode</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>hide the output window</translation>
+    </message>
+</context>
+<context>
+    <name>SeamDetailFrame</name>
+    <message>
+        <source>灯点详情</source>
+        <translation>Pixel details</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneLineItem</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>是否应用到所有箱体的边？</source>
+        <translation>Apply this value to the sides of all cabinets?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>SeamRectZoneViewWidget</name>
+    <message>
+        <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
+        <translation>The devices have changed. Please reconnect: click here to reconnect, or close this bar to cancel.</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Fit to view</translation>
+    </message>
+</context>
+<context>
+    <name>SpliteCabinetFrame</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>区域拆分</source>
+        <translation>Split into Zones</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>
