@@ -227,6 +227,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFixedWidth(288);
     m_colorRemarkLabel = new LabelEx(frame);
+    m_colorRemarkLabel->setFixedWidth(240);
     m_colorRemarkLabel->setText(tr("Color Remark"));
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(16);

@@ -133,6 +133,13 @@ private:
     void removeSelectedFromAreas(bool sample);
     void setLampSizeBoxesFocusPolicy(Qt::FocusPolicy policy);
     void setCabinetRelay(MultiBatchGraphicsItem *item, bool on);
+    // The areas a lamp-mode judgement looks at, grouped by card once per pass.
+    struct JudgeIndexes
+    {
+        MultiBatchViews::CardAreaIndex sample, apply, otherSample, otherApply;
+    };
+    void buildJudgeIndexes(JudgeIndexes &indexes) const;
+    void judgeOneCabinet(MultiBatchGraphicsItem *item, CabinetInfo *cabinet, const JudgeIndexes &indexes);
 
     QFrame *m_viewToolBarFrame = nullptr;
     QFrame *m_cardInfoFrame = nullptr;

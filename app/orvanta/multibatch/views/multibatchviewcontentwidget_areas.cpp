@@ -7,6 +7,7 @@
 #include "multibatchdata.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,32 +64,46 @@ void MultiBatchViewContentWidget::setLampSizeBoxesFocusPolicy(Qt::FocusPolicy po
 
 // Lamp-panel mode
 
-void MultiBatchViewContentWidget::judgeEnterLampMode()
+void MultiBatchViewContentWidget::buildJudgeIndexes(JudgeIndexes &indexes) const
 {
-    for (MultiBatchGraphicsItem *item : cabinetItems())
-        judgeEnterLampModeOneCab(item, item->cabinetInfo());
-}
-
-void MultiBatchViewContentWidget::judgeEnterLampModeOneCab(MultiBatchGraphicsItem *item, CabinetInfo *cabinet)
-{
-    if (!item || !cabinet)
-        return;
-    QList<ScanBoardSelectedAreaInfo *> sample;
-    QList<ScanBoardSelectedAreaInfo *> apply;
     if (m_curBatch) {
-        sample = currentCabibetAreaInfo(cabinet, m_curBatch->ListAreaInfo);
-        apply = currentCabibetAreaInfo(cabinet, m_curBatch->ListApplyAreaInfo);
+        indexes.sample.add(m_curBatch->ListAreaInfo);
+        indexes.apply.add(m_curBatch->ListApplyAreaInfo);
     }
-    qint64 otherSampleSum = 0;
-    qint64 otherApplySum = 0;
     const QString selectedKey = m_selectedBatchUuid.toString();
     const QMap<QString, SingleBatchData *> batches = BatchModelManager::instance()->getBatchList();
     for (auto it = batches.cbegin(); it != batches.cend(); ++it) {
         if (it.key() == selectedKey || !it.value())
             continue;
-        otherSampleSum += pixelSum(currentCabibetAreaInfo(cabinet, it.value()->ListAreaInfo));
-        otherApplySum += pixelSum(currentCabibetAreaInfo(cabinet, it.value()->ListApplyAreaInfo));
+        indexes.otherSample.add(it.value()->ListAreaInfo);
+        indexes.otherApply.add(it.value()->ListApplyAreaInfo);
     }
+}
+
+void MultiBatchViewContentWidget::judgeEnterLampMode()
+{
+    JudgeIndexes indexes;
+    buildJudgeIndexes(indexes);
+    for (MultiBatchGraphicsItem *item : cabinetItems())
+        judgeOneCabinet(item, item->cabinetInfo(), indexes);
+}
+
+void MultiBatchViewContentWidget::judgeEnterLampModeOneCab(MultiBatchGraphicsItem *item, CabinetInfo *cabinet)
+{
+    JudgeIndexes indexes;
+    buildJudgeIndexes(indexes);
+    judgeOneCabinet(item, cabinet, indexes);
+}
+
+void MultiBatchViewContentWidget::judgeOneCabinet(MultiBatchGraphicsItem *item, CabinetInfo *cabinet,
+                                                  const JudgeIndexes &indexes)
+{
+    if (!item || !cabinet)
+        return;
+    const QList<ScanBoardSelectedAreaInfo *> sample = indexes.sample.areasOf(cabinet);
+    const QList<ScanBoardSelectedAreaInfo *> apply = indexes.apply.areasOf(cabinet);
+    const qint64 otherSampleSum = pixelSum(indexes.otherSample.areasOf(cabinet));
+    const qint64 otherApplySum = pixelSum(indexes.otherApply.areasOf(cabinet));
     const QList<QRect> sampleRects = firstRects(sample);
     const QList<QRect> applyRects = firstRects(apply);
     if (!sampleRects.isEmpty())
@@ -153,6 +168,9 @@ void MultiBatchViewContentWidget::slot_itemDoubleClick(MultiBatchGraphicsItem *p
     m_lampWidthSpin->setValue(lampWidth);
     m_lampHeightSpin->setValue(lampHeight);
     calculLampItemSize(lampWidth, lampHeight, int(pCabinetInfo->getWidth()), int(pCabinetInfo->getHeight()));
+    // The lamp-panel view just appeared: give it its size before fitting.
+    if (layout())
+        layout()->activate();
     slot_zoomToFitToolButtonClicked();
     m_lampView->horizontalScrollBar()->setValue(0);
     m_lampView->verticalScrollBar()->setValue(0);
