@@ -12,7 +12,9 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowcolourtools.h"
 #include "mainwindow/mainwindowproject.h"
+#include "startup/screeninfpublisher.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
 #include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/ui_mainwindow.h"
@@ -160,7 +162,13 @@ int main(int argc, char *argv[])
         window->toolTabs()->setBrightnessWriter(new AdapterBrightnessWriter(DeviceDataAdapter::getInstance()));
         connectStartPage(window, page);
         installColourGamut(window, devices);
-        installProject(window, devices, installEditor(window, devices));
+        ScreenEditorArea *editor = installEditor(window, devices);
+        installProject(window, devices, editor);
+        auto *colourTools = new MainWindowColourTools(
+            window, editor, [devices] { return devices->currentDevices(); },
+            [publisher] { return publisher->getScreenData(); });
+        window->setColourToolsArea(colourTools);
+        QObject::connect(window, &QObject::destroyed, [colourTools] { delete colourTools; });
         return window;
     };
     hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {

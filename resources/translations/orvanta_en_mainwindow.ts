@@ -138,10 +138,6 @@
         <translation>This function is not available yet</translation>
     </message>
     <message>
-        <source>输出口</source>
-        <translation>Output port</translation>
-    </message>
-    <message>
         <source>工程</source>
         <translation>Project</translation>
     </message>
@@ -268,6 +264,26 @@
     <message>
         <source>服务已退出</source>
         <translation>Service stopped</translation>
+    </message>
+    <message>
+        <source>无在线设备.</source>
+        <translation>No online device.</translation>
+    </message>
+    <message>
+        <source>当前无显示屏可配置，请配置显示屏.</source>
+        <translation>There is no screen to configure. Please configure a screen.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
+        <translation>No screen configuration has been read from the hardware. Please configure the screen or reconnect.</translation>
+    </message>
+    <message>
+        <source>输出口</source>
+        <translation>Output port</translation>
     </message>
 </context>
 <context>
