@@ -174,6 +174,9 @@ void HotBackupScene::initBackupItems()
         if (item && item->getDeviceWidget())
             item->getDeviceWidget()->setDeviceSinglSetState(it.value());
     }
+    // Cards placed after the last change of the store get their splice
+    // switch set too.
+    slot_backInfoChanged();
 }
 
 bool HotBackupScene::isCurrentDevHaveData(DeviceBaseInfo *first, DeviceBaseInfo *second) const
