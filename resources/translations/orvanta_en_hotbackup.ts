@@ -456,7 +456,7 @@
     </message>
 </context>
 <context>
-    <name>connectNetPortPublic</name>
+    <name>HotBackupPorts::connectNetPortPublic</name>
     <message>
         <source>Port Name: </source>
         <translation>Port Name: </translation>

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+namespace HotBackupPorts {
+
 namespace {
 const QString kImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 
@@ -356,3 +358,5 @@ void connectNetPortPublic::dropEvent(QDropEvent *event)
     if (acceptsDragFrom(source))
         dropFrom(source);
 }
+
+} // namespace HotBackupPorts

@@ -9,6 +9,9 @@ class QLabel;
 class QMimeData;
 class QVBoxLayout;
 
+// The monitoring views have port widgets of the same names; these live apart.
+namespace HotBackupPorts {
+
 enum ePortState : int { PortStateNormal = 0 };
 
 // One port widget of a port pair: the upper widget stands for the port
@@ -125,3 +128,5 @@ private:
     // The port whose drag is running; drops are taken only from it.
     static connectNetPortPublic *s_dragSource;
 };
+
+} // namespace HotBackupPorts

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace HotBackupPorts;
+
 namespace {
 const QString kDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 constexpr int kModelWithoutOfflineEdit = 29442;

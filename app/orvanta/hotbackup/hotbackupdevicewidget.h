@@ -12,7 +12,9 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
+namespace HotBackupPorts {
 class netportitems;
+}
 
 // The card of one sending device in the graphical editor: top bar with the
 // online dot, name, with-screen mark, splice switch and delete button; the
@@ -59,14 +61,14 @@ public:
     void updateLanguage();
 
     // The port strip.
-    QList<netportitems *> getLsPort() const { return m_lsPort; }
+    QList<HotBackupPorts::netportitems *> getLsPort() const { return m_lsPort; }
     void clearLsPort();
     QMap<int, LinkBKinfo> getPortStateMap(DeviceBaseInfo *device) const;
     void updatePortState(bool isMaster);
     void updateNoBackPortState();
     void updateDeviceInnerBackPortState();
     void updateSetSiglPortState(bool isMaster);
-    void deleteLine(netportitems *item, const QString &text, int port);
+    void deleteLine(HotBackupPorts::netportitems *item, const QString &text, int port);
 
     // Widgets the editor and its tests look at.
     QToolButton *spliceButton() const { return m_spliceBtn; }
@@ -105,16 +107,16 @@ private:
     void buildUI();
     void buildTopWidget(QFrame *top);
     void buildbottomWidget(QFrame *bottom);
-    netportitems *makePortItem(int index);
+    HotBackupPorts::netportitems *makePortItem(int index);
     void emptyPortStrip();
     void buildPlainPorts(bool resetStop);
-    void setupInnerItem(netportitems *item, int index, const QList<BackInfo> &relations);
+    void setupInnerItem(HotBackupPorts::netportitems *item, int index, const QList<BackInfo> &relations);
     bool isOnMain(const BackInfo &relation) const;
     bool isOnBackup(const BackInfo &relation) const;
     QString portKey(int port) const;
     bool keyedLinkState(const QString &comName, qint8 device, int port, LinkBKinfo *state) const;
     static int backupPortNumber(const QString &text);
-    void applyPair(netportitems *item, bool own, bool back);
+    void applyPair(HotBackupPorts::netportitems *item, bool own, bool back);
     bool isOfflineLocked() const;
     QString switchLook(int look) const;
     QString spliceLook(bool cancel) const;
@@ -124,7 +126,7 @@ private:
     bool m_bDeviceStateFlag = true;
     int m_nIsOnlineFlag = 0;
     QString m_strCom;
-    QList<netportitems *> m_lsPort;
+    QList<HotBackupPorts::netportitems *> m_lsPort;
     DeviceBaseInfo *m_pDeviceBaseInfo = nullptr;
     DeviceBaseInfo *m_pOtherDeviceBaseInfo = nullptr;
     QList<BackInfo> m_lsBackInfo;

@@ -6,6 +6,8 @@
 #include "netportitems.h"
 #include "netporttransportdata.h"
 
+using namespace HotBackupPorts;
+
 namespace {
 const QString kDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
 }

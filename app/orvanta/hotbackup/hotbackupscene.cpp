@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+using namespace HotBackupPorts;
+
 namespace {
 const QString kPortNormal = QStringLiteral(":/Resource/Image/graphicsBackup/portnormal.png");
 const QString kDotted = QStringLiteral(":/Resource/Image/graphicsBackup/dotted box2x.png");

@@ -12,7 +12,6 @@ class DeviceBaseInfo;
 class HotBackupDeviceitem;
 class HotBackupGroupItem;
 class HotBackupLineItem;
-class netportitems;
 
 // The edit area of the graphical editor: device cards, device pairs with
 // their frames, and the port links kept in the shared store.

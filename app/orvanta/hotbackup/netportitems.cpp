@@ -5,6 +5,8 @@
 
 #include <QVBoxLayout>
 
+namespace HotBackupPorts {
+
 netportitems::netportitems(bool coaxial, QWidget *parent) : QWidget(parent), m_coaxial(coaxial)
 {
     auto *layout = new QVBoxLayout(this);
@@ -142,3 +144,5 @@ void netportitems::leaveEvent(QEvent *event)
     emit signal_itemsmouseleave();
     QWidget::leaveEvent(event);
 }
+
+} // namespace HotBackupPorts

@@ -3,8 +3,12 @@
 #include <QColor>
 #include <QWidget>
 
-class connectNetPortPublic;
 class LabelEx;
+
+// The monitoring views have port widgets of the same names; these live apart.
+namespace HotBackupPorts {
+
+class connectNetPortPublic;
 
 enum eClickType : int { ClickTypeNone = 0, ClickTypeLine = 1 };
 
@@ -69,3 +73,5 @@ private:
     eClickType m_clickType = ClickTypeNone;
     int m_portType = 0;
 };
+
+} // namespace HotBackupPorts

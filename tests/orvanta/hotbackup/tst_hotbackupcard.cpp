@@ -14,6 +14,8 @@
 
 Q_DECLARE_METATYPE(BackInfo)
 
+using namespace HotBackupPorts;
+
 namespace {
 const QString kCom = QStringLiteral("COM3");
 

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace HotBackupPorts;
+
 namespace {
 const QString kCom = QStringLiteral("COM3");
 
