@@ -116,11 +116,13 @@ void addDeviceDialog::buildBtnWidgetUI()
     m_pOkBtn->setObjectName(QStringLiteral("ActivedPushButton"));
     m_pOkBtn->setFixedSize(70, 30);
     m_pOkBtn->setText(tr("确定"));
+    m_pOkBtn->setStyleSheet(m_strGlobalStyle);
     connect(m_pOkBtn, &QPushButton::clicked, this, &addDeviceDialog::accept);
     m_pCancelBtn = new PushButtonEx(m_pBtnFrame);
     m_pCancelBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pCancelBtn->setFixedSize(70, 30);
     m_pCancelBtn->setText(tr("取消"));
+    m_pCancelBtn->setStyleSheet(m_strGlobalStyle);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     auto *layout = new QHBoxLayout(m_pBtnFrame);
     layout->setSpacing(20);
