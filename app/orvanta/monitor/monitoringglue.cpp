@@ -1,0 +1,280 @@
+#include "monitoringglue.h"
+
+#include "dialogprocessing.h"
+#include "mainwindow/tabs/monitorwidget.h"
+#include "monitorclientproxy.h"
+#include "monitorstorecontroller.h"
+#include "monitorview.h"
+#include "processinitiation.h"
+#include "serializecontroller.h"
+#include "toolbuttons.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QStandardPaths>
+
+MonitoringGlue::MonitoringGlue(MonitorStoreController *store, QObject *parent, StatusBarMessage statusBar)
+    : QObject(parent)
+    , m_store(store)
+    , m_statusBar(std::move(statusBar))
+    , m_configPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config.cfg"))
+{
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    // Refresh requests of the model reach the server, or start the service
+    // when it is not running.
+    if (m_store)
+        connect(m_store, &MonitorStoreController::signal_notiftyRefreshCommand, this,
+                &MonitoringGlue::slot_receiveRefreshCommand, Qt::QueuedConnection);
+}
+
+MonitoringGlue::~MonitoringGlue()
+{
+    if (ProcessInitiation *starter = ProcessInitiation::instance())
+        starter->disconnect(this);
+}
+
+void MonitoringGlue::setDialogs(DialogGetter refreshDialog, DialogGetter processDialog)
+{
+    m_refreshDialog = std::move(refreshDialog);
+    m_processDialog = std::move(processDialog);
+}
+
+QWidget *MonitoringGlue::createMonitorView(QWidget *parent)
+{
+    if (m_view)
+        return m_view;
+    m_view = new MonitorView(m_store, parent);
+    connect(m_view, &MonitorView::signal_refreshNotifyResult, this, &MonitoringGlue::slot_refreshNotifyResult);
+    connect(m_view, &MonitorView::signal_monitorConfigSaveBtnClicked, this, &MonitoringGlue::slot_saveMonitorConfigXML);
+    connect(m_view, &MonitorView::signal_startService, this, &MonitoringGlue::slot_startService);
+    return m_view;
+}
+
+void MonitoringGlue::setCurrentMonitorType(int type)
+{
+    if (m_view)
+        m_view->setCurrentMonitorType(type);
+}
+
+void MonitoringGlue::updateLanguage()
+{
+    if (m_view)
+        m_view->updateLanguage();
+}
+
+bool MonitoringGlue::monitorCommand(Command command)
+{
+    switch (command) {
+    case RealTime:
+        setCurrentMonitorType(MonitorRealTime);
+        return true;
+    case VersionInfo:
+        setCurrentMonitorType(MonitorVersionInfo);
+        return true;
+    case ErrorRate:
+        setCurrentMonitorType(MonitorErrorRate);
+        return true;
+    case Configure:
+        setCurrentMonitorType(MonitorConfigure);
+        return true;
+    case IntelligentControl:
+    case EmailWarning:
+        // Offered on the tab, with nothing behind them yet.
+        return true;
+    }
+    return false;
+}
+
+void MonitoringGlue::slot_startService()
+{
+    // One start at a time, and one proxy and serialiser per run; once the
+    // service runs, a start request is a real-time refresh.
+    if (m_starting)
+        return;
+    if (m_proxy) {
+        m_proxy->sendCmd(CmdRealTimeRefresh);
+        return;
+    }
+    ProcessInitiation *starter = ProcessInitiation::instance();
+    connect(starter, &ProcessInitiation::signal_finished, this, &MonitoringGlue::onServerStarted, Qt::UniqueConnection);
+    // The outcome may come at once (no program to start).
+    m_starting = true;
+    starter->startMonitorSever(m_bundle);
+}
+
+void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
+{
+    if (!m_starting)
+        return;
+    m_starting = false;
+    if (!ok) {
+        qWarning().noquote() << "monitoring service not started:" << reason;
+        // Shown as a failed real-time refresh; the next refresh tries again.
+        if (m_store)
+            emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
+        return;
+    }
+    m_serializer = std::make_unique<SerializeController>();
+    m_serializer->setModelController(m_store);
+    m_serializer->deserializeDeviceScanCard();
+    loadMonitorConfigXML();
+    initData();
+    monitorBtnEnabled();
+}
+
+void MonitoringGlue::loadMonitorConfigXML()
+{
+    if (!m_serializer || !m_serializer->readMonitorConfigFile(m_configPath))
+        qDebug() << "file open error";
+}
+
+void MonitoringGlue::initData()
+{
+    if (m_serializer)
+        m_serializer->deserializeUserConfigureInfo();
+    m_proxy = std::make_unique<MonitorClientProxy>();
+    m_proxy->setModelController(m_store);
+    m_proxy->initModelData();
+    connect(m_proxy.get(), &MonitorClientProxy::singal_sendToModel, this, &MonitoringGlue::slot_sendToModel,
+            Qt::QueuedConnection);
+    if (m_store) {
+        connect(m_proxy.get(), &MonitorClientProxy::singal_sendToModel, m_store,
+                &MonitorStoreController::slot_receiveMPNotifyData, Qt::QueuedConnection);
+        connect(m_store, &MonitorStoreController::signal_notiftyMonitorDataProcess, this,
+                &MonitoringGlue::slot_notiftyMonitorDataProcess, Qt::UniqueConnection);
+    }
+    m_proxy->sendCmd(CmdUserConfigure);
+    m_proxy->sendCmd(CmdMonitorConfig);
+    m_proxy->sendCmd(CmdReconnectDevice);
+}
+
+void MonitoringGlue::monitorBtnEnabled()
+{
+    if (!m_toolTab)
+        return;
+    const QString prefix = QStringLiteral(":/Resource/Image/monitorTab/btn_");
+    const struct
+    {
+        KVToolButton *button;
+        const char *name;
+    } buttons[] = {
+        {m_toolTab->getErrorRateTestToolBtn(), "ErrorRateTest"},
+        {m_toolTab->getVersionInfoToolBtn(), "VersionInfo"},
+        {m_toolTab->getMonitorConfigureToolBtn(), "MonitorConfigure"},
+        {m_toolTab->getIntelligentControlToolBtn(), "IntelligentControl"},
+        {m_toolTab->getEmailWarningToolBtn(), "EmailWarning"},
+    };
+    for (const auto &entry : buttons) {
+        if (!entry.button)
+            continue;
+        entry.button->setEnabled(true);
+        const QString name = QLatin1String(entry.name);
+        entry.button->setUpLabelImg(prefix + name + QStringLiteral("_normalDouble.png"),
+                                    prefix + name + QStringLiteral("_disableDouble.png"));
+    }
+}
+
+void MonitoringGlue::hideDialog(const DialogGetter &getter)
+{
+    if (!getter)
+        return;
+    if (Dialog_Processing *dialog = getter()) {
+        if (dialog->isVisible())
+            dialog->hide();
+    }
+}
+
+void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
+{
+    switch (type) {
+    case CmdRealTimeRefresh:
+        hideDialog(m_refreshDialog);
+        if (m_view)
+            m_view->initData();
+        break;
+    case CmdReconnectDevice:
+        // A reconnection that was lost with the link asks for nothing.
+        if (res && m_proxy)
+            m_proxy->sendCmd(CmdRealTimeRefresh);
+        break;
+    default:
+        break;
+    }
+}
+
+void MonitoringGlue::slot_receiveRefreshCommand(enum_socket_cmd_Type cmd)
+{
+    switch (cmd) {
+    case CmdMonitorConfig:
+    case CmdMonitorData:
+    case CmdRealTimeRefresh:
+    case CmdErrorRate:
+    case CmdSenderVersion:
+    case CmdScannerVersion:
+    case CmdAllVersion:
+    case CmdReconnectDevice:
+    case CmdDeviceStatus:
+    case CmdSendCardData:
+        break;
+    default:
+        return;
+    }
+    if (m_proxy) {
+        m_proxy->sendCmd(cmd);
+        return;
+    }
+    // The service is not running (its start failed): a real-time refresh
+    // starts it, any other request fails at once so its page does not wait.
+    if (cmd == CmdRealTimeRefresh) {
+        slot_startService();
+    } else if (m_store) {
+        QPointer<MonitorStoreController> store(m_store);
+        QMetaObject::invokeMethod(
+            m_store, [store, cmd] { if (store) store->slot_receiveMPNotifyData(false, cmd); }, Qt::QueuedConnection);
+    }
+}
+
+QString MonitoringGlue::refreshProgressText(const QString &comName, int deviceId, int currentType, int netIndex,
+                                            int connectIndex)
+{
+    QString text = tr("正在刷新：") + tr("通信口") + QStringLiteral(" - ") + comName + QStringLiteral(", ")
+        + tr("设备序号") + QStringLiteral(" - ") + QString::number(deviceId + 1) + QStringLiteral(", ");
+    if (currentType == 1)
+        text += tr("输出口序号") + QStringLiteral(" - ") + QString::number(netIndex + 1) + QStringLiteral(", ")
+            + tr("接收卡序号") + QStringLiteral(" - ") + QString::number(connectIndex + 1);
+    return text;
+}
+
+void MonitoringGlue::slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd)
+{
+    if (cmd != CmdRefreshResult || !m_store)
+        return;
+    const MonitorRefreshResultMode *result = m_store->getRefreshResult();
+    if (!result)
+        return;
+    if (m_statusBar)
+        m_statusBar(refreshProgressText(result->strComName(), result->deviceId(), result->getCurrentTypes(),
+                                        result->netIndex(), result->connectIndex()),
+                    false);
+}
+
+void MonitoringGlue::slot_refreshNotifyResult(bool ok, const QString &text)
+{
+    if (m_statusBar)
+        m_statusBar(text, !ok);
+}
+
+void MonitoringGlue::slot_saveMonitorConfigXML()
+{
+    SerializeController local;
+    SerializeController *serializer = m_serializer ? m_serializer.get() : &local;
+    serializer->setModelController(m_store);
+    const bool saved = m_store && serializer->writeMonitorConfigFile(m_configPath);
+    hideDialog(m_processDialog);
+    if (saved) {
+        slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
+    } else {
+        qDebug() << "file open error";
+        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！"));
+    }
+}

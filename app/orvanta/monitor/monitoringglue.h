@@ -1,0 +1,87 @@
+#pragma once
+
+#include "mainwindow/mainwindowareas.h"
+#include "mainwindow/tabs/monitorwidget.h"
+#include "monitorenums.h"
+#include "monitorview.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Dialog_Processing;
+class MonitorClientProxy;
+class MonitorStoreController;
+class SerializeController;
+
+// The main window's share of monitoring: it builds the monitoring view,
+// starts the monitoring server on the view's first refresh, relays the
+// model's refresh requests to the server, shows progress and results in the
+// status bar, saves the monitoring configuration and switches the view's
+// pages from the monitoring tool tab.
+class MonitoringGlue : public QObject, public MonitoringArea
+{
+    Q_OBJECT
+public:
+    using StatusBarMessage = std::function<void(const QString &text, bool failed)>;
+    using DialogGetter = std::function<Dialog_Processing *()>;
+
+    // store: the window's model (not owned); parent: the main window.
+    MonitoringGlue(MonitorStoreController *store, QObject *parent, StatusBarMessage statusBar);
+    ~MonitoringGlue() override;
+
+    // The window's refresh dialog and general progress dialog (either may
+    // give null), and the monitoring tool tab whose buttons the start enables.
+    void setDialogs(DialogGetter refreshDialog, DialogGetter processDialog);
+    void setToolTab(MonitorWidget *toolTab) { m_toolTab = toolTab; }
+    // The monitoring configuration file ("config.cfg" in the user's data
+    // folder unless set) and the server's bundle path.
+    void setMonitorConfigFilePath(const QString &path) { m_configPath = path; }
+    QString monitorConfigFilePath() const { return m_configPath; }
+    void setServerBundle(const QString &bundle) { m_bundle = bundle; }
+
+    // MonitoringArea
+    QWidget *createMonitorView(QWidget *parent) override;
+    void setCurrentMonitorType(int type) override;
+    void updateLanguage() override;
+    bool monitorCommand(Command command) override;
+
+    MonitorView *view() const { return m_view; }
+    MonitorClientProxy *proxy() const { return m_proxy.get(); }
+    bool isServiceStarted() const { return m_proxy != nullptr; }
+    bool isServiceStarting() const { return m_starting; }
+
+    void loadMonitorConfigXML();
+    void initData();
+    void monitorBtnEnabled();
+    // The progress text of a refresh result record.
+    static QString refreshProgressText(const QString &comName, int deviceId, int currentType, int netIndex,
+                                       int connectIndex);
+
+public slots:
+    void slot_startService();
+    void slot_sendToModel(bool res, enum_socket_cmd_Type type);
+    void slot_receiveRefreshCommand(enum_socket_cmd_Type cmd);
+    void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
+    void slot_refreshNotifyResult(bool ok, const QString &text);
+    void slot_saveMonitorConfigXML();
+
+private:
+    void onServerStarted(bool ok, const QString &reason);
+    void hideDialog(const DialogGetter &getter);
+
+    MonitorStoreController *m_store = nullptr;
+    StatusBarMessage m_statusBar;
+    DialogGetter m_refreshDialog;
+    DialogGetter m_processDialog;
+    QPointer<MonitorWidget> m_toolTab;
+    QPointer<MonitorView> m_view;
+    std::unique_ptr<SerializeController> m_serializer;
+    std::unique_ptr<MonitorClientProxy> m_proxy;
+    QString m_configPath;
+    QString m_bundle = QStringLiteral("monitorServer/Server/Server/WatchServer.app");
+    bool m_starting = false;
+};

@@ -1,0 +1,372 @@
+#include "fakemonitorserver.h"
+
+#include "adapter/devicedataadapter.h"
+#include "devicemonitorwidget.h"
+#include "dialogprocessing.h"
+#include "elidingcontrols.h"
+#include "errorratecheck.h"
+#include "monitorconfigwidget.h"
+#include "versioninfo.h"
+#include "kvtabwidget.h"
+#include "monitor/monitorclientproxy.h"
+#include "monitor/monitoringglue.h"
+#include "monitor/processinitiation.h"
+#include "monitormodelbuilder.h"
+#include "monitorstorecontroller.h"
+#include "monitorview.h"
+#include "realtimemonitor.h"
+#include "serializecontroller.h"
+#include "singleinstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+using namespace MonitorModelBuilder;
+
+namespace {
+
+const QByteArray FirstMessage = QByteArray::fromHex("11000000000002000000000d000000000025212125");
+
+struct Status
+{
+    QList<QPair<QString, bool>> messages;
+    MonitoringGlue::StatusBarMessage callback()
+    {
+        return [this](const QString &text, bool failed) { messages << qMakePair(text, failed); };
+    }
+};
+
+QByteArray screenPayload(const QStringList &screens)
+{
+    MonitorStoreController source;
+    for (const QString &name : screens) {
+        QList<CabinetInScreenModelData *> cabinets;
+        for (int i = 0; i < 3; ++i) {
+            CabinetInScreenModelData *record = cabinet(i * 128, 0, 128, 128, i);
+            record->setStrComName(QStringLiteral("COM3"));
+            cabinets << record;
+        }
+        addScreen(&source, name, cabinets);
+    }
+    SerializeController serializer;
+    serializer.setModelController(&source);
+    return serializer.serializeScreenData();
+}
+
+} // namespace
+
+class TestMonitorClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void glueStartsAndFollowsTheReplyChain();
+    void framesJoinedAndSplit();
+    void oversizedFrameClosesAndAwaitedFailOnce();
+    void noServerFailsInTimeThenReaches();
+    void foreignSocketIsNotUsed();
+    void progressText_data();
+    void progressText();
+    void savingTwiceLeavesOneFile();
+    void failedStartIsAFailedRefreshAndRetried();
+    void toolTabCommands();
+
+private:
+    std::unique_ptr<MonitoringGlue> makeGlue(MonitorStoreController *store, Status *status);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeMonitorServer> m_server;
+};
+
+void TestMonitorClient::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    // Ten seconds of waiting become a fifth of a second.
+    DeviceDataAdapter::setTimeScale(0.02);
+    ProcessInitiation *starter = ProcessInitiation::instance();
+    starter->setServerKey(QStringLiteral("THISISMONITORSERVER-test"));
+    starter->setServerProgram(QStringLiteral("/bin/true"));
+}
+
+void TestMonitorClient::init()
+{
+    m_server = std::make_unique<FakeMonitorServer>();
+}
+
+void TestMonitorClient::cleanup()
+{
+    m_server.reset();
+    ProcessInitiation::instance()->setServerProgram(QStringLiteral("/bin/true"));
+}
+
+std::unique_ptr<MonitoringGlue> TestMonitorClient::makeGlue(MonitorStoreController *store, Status *status)
+{
+    auto glue = std::make_unique<MonitoringGlue>(store, nullptr, status->callback());
+    glue->setMonitorConfigFilePath(m_dir.filePath(QStringLiteral("data/config.cfg")));
+    return glue;
+}
+
+void TestMonitorClient::glueStartsAndFollowsTheReplyChain()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    glue->setCurrentMonitorType(MonitorRealTime);
+
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QVERIFY(glue->isServiceStarting());
+    QTRY_VERIFY(glue->isServiceStarted());
+    // A second start request while running asks for a refresh instead.
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
+    QCOMPARE(m_server->raw().left(FirstMessage.size()), FirstMessage);
+    QCOMPARE(m_server->connections(), 2); // the start's probe, then the link
+
+    // The devices are connected again: a real-time refresh follows.
+    m_server->send(FakeMonitorServer::reply(CmdReconnectDevice));
+    QTRY_COMPARE(m_server->commands().size(), 4);
+    QCOMPARE(m_server->commands().last(), int(CmdRealTimeRefresh));
+
+    // Its reply rebuilds the pages: a tab per screen on both data pages.
+    m_server->send(FakeMonitorServer::reply(CmdRealTimeRefresh, screenPayload({QStringLiteral("Hall"), QStringLiteral("Gate")})));
+    QTRY_COMPARE(view->realTimePage()->tabWidget()->count(), 2);
+    QTRY_COMPARE(view->errorRatePage()->canvasViews().size(), 2);
+    QTRY_VERIFY(!status.messages.isEmpty());
+    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("实时监控刷新成功!"), false));
+
+    // Hot backup and refresh results are never requested.
+    store.refreshData(CmdHotBackup);
+    store.refreshData(CmdRefreshResult);
+    store.refreshData(CmdAllVersion);
+    QTRY_COMPARE(m_server->commands().size(), 5);
+    QCOMPARE(m_server->commands().last(), int(CmdAllVersion));
+}
+
+void TestMonitorClient::framesJoinedAndSplit()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&store);
+    proxy.initModelData();
+    QSignalSpy applied(&proxy, &MonitorClientProxy::singal_sendToModel);
+    proxy.sendCmd(CmdAllVersion);
+    QTRY_COMPARE(m_server->commands().size(), 1);
+    m_server->send(FakeMonitorServer::reply(CmdSenderVersion) + FakeMonitorServer::reply(CmdScannerVersion));
+    const QByteArray split = FakeMonitorServer::reply(CmdAllVersion);
+    QTRY_COMPARE(applied.size(), 2);
+    m_server->send(split.left(3));
+    QTest::qWait(20); // let the first piece arrive alone
+    m_server->send(split.mid(3, 9));
+    QTest::qWait(20);
+    QCOMPARE(applied.size(), 2);
+    m_server->send(split.mid(12));
+    QTRY_COMPARE(applied.size(), 3);
+    QList<int> order;
+    for (const QList<QVariant> &args : qAsConst(applied)) {
+        QVERIFY(args.at(0).toBool());
+        order << int(args.at(1).value<enum_socket_cmd_Type>());
+    }
+    QCOMPARE(order, (QList<int>{CmdSenderVersion, CmdScannerVersion, CmdAllVersion}));
+    QVERIFY(proxy.awaitedCommands().isEmpty());
+}
+
+void TestMonitorClient::oversizedFrameClosesAndAwaitedFailOnce()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&store);
+    proxy.initModelData();
+    QSignalSpy applied(&proxy, &MonitorClientProxy::singal_sendToModel);
+    proxy.sendCmd(CmdRealTimeRefresh);
+    proxy.sendCmd(CmdErrorRate);
+    proxy.sendCmd(CmdRealTimeRefresh);
+    QTRY_COMPARE(m_server->commands().size(), 3);
+    QByteArray huge(4, 0);
+    qToLittleEndian<quint32>(64u * 1024u * 1024u + 1u, huge.data());
+    m_server->send(huge);
+    QTRY_COMPARE(m_server->disconnects(), 1);
+    QTRY_COMPARE(applied.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(applied.size(), 2);
+    QCOMPARE(applied.at(0), (QList<QVariant>{false, QVariant::fromValue(CmdRealTimeRefresh)}));
+    QCOMPARE(applied.at(1), (QList<QVariant>{false, QVariant::fromValue(CmdErrorRate)}));
+    // The link comes back by itself.
+    QTRY_COMPARE(m_server->connections(), 2);
+}
+
+void TestMonitorClient::noServerFailsInTimeThenReaches()
+{
+    MonitorStoreController store;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&store);
+    proxy.initModelData();
+    QSignalSpy applied(&proxy, &MonitorClientProxy::singal_sendToModel);
+    QElapsedTimer timer;
+    timer.start();
+    proxy.sendCmd(CmdRealTimeRefresh);
+    QVERIFY(timer.elapsed() < 100); // nothing waits on the caller
+    QTRY_COMPARE(applied.size(), 1);
+    QCOMPARE(applied.at(0), (QList<QVariant>{false, QVariant::fromValue(CmdRealTimeRefresh)}));
+    QCOMPARE(proxy.queuedCount(), 0);
+
+    QVERIFY(m_server->listen());
+    proxy.sendCmd(CmdAllVersion);
+    QTRY_COMPARE(m_server->commands(), QList<int>{CmdAllVersion});
+    QCOMPARE(applied.size(), 1);
+}
+
+void TestMonitorClient::foreignSocketIsNotUsed()
+{
+    // A name that is not a socket of this user is never connected to.
+    const QString name = m_dir.filePath(QStringLiteral("notasocket"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(MonitorMsgSocketClient::socketOwnedByUser(name));
+    QVERIFY(!MonitorMsgSocketClient::socketOwnedByUser(QStringLiteral("/etc/passwd")) || ::getuid() == 0);
+    QVERIFY(!MonitorMsgSocketClient::socketOwnedByUser(QStringLiteral("no-such-name")));
+    QCOMPARE(MonitorMsgSocketClient::socketPath(QStringLiteral("kivoVigilSver2.0")),
+             QDir(m_dir.path()).filePath(QStringLiteral("kivoVigilSver2.0")));
+}
+
+void TestMonitorClient::progressText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("receiving card") << 1 << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2, 接收卡序号 - 5");
+    QTest::newRow("sending card") << 0 << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+}
+
+void TestMonitorClient::progressText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    MonitorRefreshResultMode result;
+    result.setStrComName(QStringLiteral("COM3"));
+    result.setDeviceId(0);
+    result.setCurrentTypes(type);
+    result.setNetIndex(1);
+    result.setConnectIndex(4);
+    store.setRefreshResult(&result);
+    glue->slot_notiftyMonitorDataProcess(CmdRefreshResult);
+    glue->slot_notiftyMonitorDataProcess(CmdRealTimeRefresh);
+    QCOMPARE(status.messages.size(), 1);
+    QCOMPARE(status.messages.first(), qMakePair(text, false));
+}
+
+void TestMonitorClient::savingTwiceLeavesOneFile()
+{
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    const QString dataDir = m_dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataDir);
+    const QString systemFile = m_dir.filePath(QStringLiteral("data/Datas/config.cfg"));
+    QDir().mkpath(QFileInfo(systemFile).path());
+    QFile system(systemFile);
+    QVERIFY(system.open(QIODevice::WriteOnly));
+    system.write("<SystemConfig/>");
+    system.close();
+
+    store.getMonitorConfigData()->setRefreshCycle(1111);
+    glue->slot_saveMonitorConfigXML();
+    store.getMonitorConfigData()->setRefreshCycle(2222);
+    glue->slot_saveMonitorConfigXML();
+    QCOMPARE(status.messages.size(), 2);
+    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("监控配置信息保存成功！"), false));
+    QCOMPARE(QDir(dataDir).entryList(QDir::Files), QStringList{QStringLiteral("config.cfg")});
+    QFile saved(glue->monitorConfigFilePath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray json = saved.readAll();
+    QVERIFY(json.contains("2222"));
+    QVERIFY(!json.contains("1111"));
+    QVERIFY(system.open(QIODevice::ReadOnly));
+    QCOMPARE(system.readAll(), QByteArray("<SystemConfig/>"));
+
+    // A folder in the file's place: the failure is said.
+    glue->setMonitorConfigFilePath(dataDir);
+    glue->slot_saveMonitorConfigXML();
+    QCOMPARE(status.messages.last(), qMakePair(QStringLiteral("监控配置信息保存失败！"), true));
+}
+
+void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
+{
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    ProcessInitiation::instance()->setServerProgram(m_dir.filePath(QStringLiteral("missing/WatchServer")));
+
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    glue->slot_startService(); // ignored while the first start runs
+    QTRY_VERIFY(!status.messages.isEmpty());
+    QCOMPARE(status.messages.size(), 1);
+    QCOMPARE(status.messages.first(), qMakePair(QStringLiteral("实时监控刷新失败!"), true));
+    QVERIFY(!glue->isServiceStarted());
+    QVERIFY(!glue->isServiceStarting());
+    QVERIFY(!view->realTimePage()->progressDialog()->isVisible());
+
+    // The server program is in place now: the next refresh starts it.
+    ProcessInitiation::instance()->setServerProgram(QStringLiteral("/bin/true"));
+    QVERIFY(m_server->listen());
+    QTest::mouseClick(view->realTimePage()->devicePanel()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY(glue->isServiceStarted());
+    QTRY_COMPARE(m_server->commands().size(), 3);
+
+    // A server that does not come up in time fails the same way.
+    ProcessInitiation *starter = ProcessInitiation::instance();
+    m_server->close();
+    QSignalSpy finished(starter, &ProcessInitiation::signal_finished);
+    QVERIFY(starter->startMonitorSever(QStringLiteral("monitorServer/Server/Server/WatchServer.app")));
+    QVERIFY(!starter->startMonitorSever(QStringLiteral("WatchServer")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+}
+
+void TestMonitorClient::toolTabCommands()
+{
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    QVERIFY(glue->monitorCommand(MonitoringArea::ErrorRate)); // no view yet: nothing
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QCOMPARE(glue->createMonitorView(window.get()), view);
+    QVERIFY(glue->monitorCommand(MonitoringArea::VersionInfo));
+    QVERIFY(!view->versionPage()->isHidden());
+    QVERIFY(glue->monitorCommand(MonitoringArea::Configure));
+    QVERIFY(!view->configPage()->isHidden());
+    QVERIFY(glue->monitorCommand(MonitoringArea::IntelligentControl));
+    QVERIFY(glue->monitorCommand(MonitoringArea::EmailWarning));
+    QVERIFY(!view->configPage()->isHidden());
+    QVERIFY(glue->monitorCommand(MonitoringArea::ErrorRate));
+    QVERIFY(!view->errorRatePage()->isHidden());
+    QVERIFY(glue->monitorCommand(MonitoringArea::RealTime));
+    QVERIFY(!view->realTimePage()->isHidden());
+    QVERIFY(status.messages.isEmpty());
+}
+
+QTEST_MAIN(TestMonitorClient)
+#include "tst_monitorclient.moc"
