@@ -241,6 +241,331 @@
         <source>设备</source>
         <translation>Devices</translation>
     </message>
+    <message>
+        <source>添加设备</source>
+        <translation>Add device</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>New device found</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseDeviceTreeWidget</name>
+    <message>
+        <source>选中设备</source>
+        <translation>Device selected</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::DrawerItemTovel</name>
+    <message>
+        <source>数量</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::addDeviceDialog</name>
+    <message>
+        <source>添加设备</source>
+        <translation>Add device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>无选中项！</source>
+        <translation>Nothing selected!</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewWidget</name>
+    <message>
+        <source>概览</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewPipWidget</name>
+    <message>
+        <source>主屏幕</source>
+        <translation>Main screen</translation>
+    </message>
+    <message>
+        <source>副屏幕</source>
+        <translation>Second screen</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>屏体小于128*64，不支持</source>
+        <translation>Screen smaller than 128*64, not supported: </translation>
+    </message>
+    <message>
+        <source>!</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewPipBtnWidget</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>主副交换</source>
+        <translation>Swap main and second picture</translation>
+    </message>
+    <message>
+        <source>水平分布</source>
+        <translation>Horizontal layout</translation>
+    </message>
+    <message>
+        <source>垂直分布</source>
+        <translation>Vertical layout</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>左上分布</source>
+        <translation>Top-left layout</translation>
+    </message>
+    <message>
+        <source>左下分布</source>
+        <translation>Bottom-left layout</translation>
+    </message>
+    <message>
+        <source>右上分布</source>
+        <translation>Top-right layout</translation>
+    </message>
+    <message>
+        <source>右下分布</source>
+        <translation>Bottom-right layout</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewPreviewWidget</name>
+    <message>
+        <source>QS17 HD</source>
+        <translation>QS17 HD</translation>
+    </message>
+    <message>
+        <source>QS17的设备介绍</source>
+        <translation>About the QS17 HD</translation>
+    </message>
+    <message>
+        <source>JX72</source>
+        <translation>JX72</translation>
+    </message>
+    <message>
+        <source>JX72的设备介绍</source>
+        <translation>About the JX72</translation>
+    </message>
+    <message>
+        <source>JX72A</source>
+        <translation>JX72A</translation>
+    </message>
+    <message>
+        <source>JX72A的设备介绍</source>
+        <translation>About the JX72A</translation>
+    </message>
+    <message>
+        <source>QS15</source>
+        <translation>QS15</translation>
+    </message>
+    <message>
+        <source>QS15的设备介绍</source>
+        <translation>About the QS15</translation>
+    </message>
+    <message>
+        <source>QS11</source>
+        <translation>QS11</translation>
+    </message>
+    <message>
+        <source>QS11的设备介绍</source>
+        <translation>About the QS11</translation>
+    </message>
+    <message>
+        <source>QS12</source>
+        <translation>QS12</translation>
+    </message>
+    <message>
+        <source>QS12的设备介绍</source>
+        <translation>About the QS12</translation>
+    </message>
+    <message>
+        <source>QS13/18</source>
+        <translation>QS13/18</translation>
+    </message>
+    <message>
+        <source>QS13/18的设备介绍</source>
+        <translation>About the QS13/18</translation>
+    </message>
+    <message>
+        <source>Kivomax HD</source>
+        <translation>Kivomax HD</translation>
+    </message>
+    <message>
+        <source>Kivomax HD的设备介绍</source>
+        <translation>About the Kivomax HD</translation>
+    </message>
+    <message>
+        <source>PL51</source>
+        <translation>PL51</translation>
+    </message>
+    <message>
+        <source>PL51的设备介绍</source>
+        <translation>About the PL51</translation>
+    </message>
+    <message>
+        <source>PL52</source>
+        <translation>PL52</translation>
+    </message>
+    <message>
+        <source>PL52的设备介绍</source>
+        <translation>About the PL52</translation>
+    </message>
+    <message>
+        <source>PL53</source>
+        <translation>PL53</translation>
+    </message>
+    <message>
+        <source>PL53的设备介绍</source>
+        <translation>About the PL53</translation>
+    </message>
+    <message>
+        <source>TR61</source>
+        <translation>TR61</translation>
+    </message>
+    <message>
+        <source>TR61的设备介绍</source>
+        <translation>About the TR61</translation>
+    </message>
+    <message>
+        <source>TR62</source>
+        <translation>TR62</translation>
+    </message>
+    <message>
+        <source>TR62的设备介绍</source>
+        <translation>About the TR62</translation>
+    </message>
+    <message>
+        <source>TR62A</source>
+        <translation>TR62A</translation>
+    </message>
+    <message>
+        <source>TR62A的设备介绍</source>
+        <translation>About the TR62A</translation>
+    </message>
+    <message>
+        <source>TR61E</source>
+        <translation>TR61E</translation>
+    </message>
+    <message>
+        <source>TR61E的设备介绍</source>
+        <translation>About the TR61E</translation>
+    </message>
+    <message>
+        <source>TR62E</source>
+        <translation>TR62E</translation>
+    </message>
+    <message>
+        <source>TR62E的设备介绍</source>
+        <translation>About the TR62E</translation>
+    </message>
+    <message>
+        <source>JX71E</source>
+        <translation>JX71E</translation>
+    </message>
+    <message>
+        <source>JX71E的设备介绍</source>
+        <translation>About the JX71E</translation>
+    </message>
+    <message>
+        <source>JX72E</source>
+        <translation>JX72E</translation>
+    </message>
+    <message>
+        <source>JX72E的设备介绍</source>
+        <translation>About the JX72E</translation>
+    </message>
+    <message>
+        <source>QS13 X</source>
+        <translation>QS13 X</translation>
+    </message>
+    <message>
+        <source>QS13 X的设备介绍</source>
+        <translation>About the QS13 X</translation>
+    </message>
+    <message>
+        <source>QS13 W</source>
+        <translation>QS13 W</translation>
+    </message>
+    <message>
+        <source>QS13 W的设备介绍</source>
+        <translation>About the QS13 W</translation>
+    </message>
+    <message>
+        <source>QS14</source>
+        <translation>QS14</translation>
+    </message>
+    <message>
+        <source>QS14的设备介绍</source>
+        <translation>About the QS14</translation>
+    </message>
+    <message>
+        <source>QS16</source>
+        <translation>QS16</translation>
+    </message>
+    <message>
+        <source>QS16的设备介绍</source>
+        <translation>About the QS16</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseInfoWidget</name>
@@ -282,21 +607,6 @@
     <message>
         <source>音频</source>
         <translation>Audio</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::BrowseViewWidget</name>
-    <message>
-        <source>总览</source>
-        <translation>Overview</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>PIP</translation>
-    </message>
-    <message>
-        <source>输出</source>
-        <translation>Output</translation>
     </message>
 </context>
 <context>
