@@ -42,6 +42,7 @@ QLabel *makeLine(QWidget *parent, bool vertical, int thickness)
 
 GraphicalHotBackup::GraphicalHotBackup(QWidget *parent) : OrvantaSpace::BareDialog(parent, {})
 {
+    HotBackup::initResources();
     m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
     init();
     buildUI();

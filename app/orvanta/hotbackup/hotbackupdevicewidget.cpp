@@ -76,6 +76,7 @@ QString HotBackupDeviceWidget::image(PortImage which) const
 HotBackupDeviceWidget::HotBackupDeviceWidget(DeviceBaseInfo *device, QWidget *parent)
     : QWidget(parent), m_pDeviceBaseInfo(device)
 {
+    HotBackup::initResources();
     if (device)
         m_bSurpportCoaxial = DeviceSupportControl::instance()->isSendcardSurpportCoaxial(device->getDevModelID());
     setFixedSize(506, 141);

@@ -15,6 +15,7 @@
 HotBackUpDialog::HotBackUpDialog(QList<DeviceBaseInfo *> cards, HotBackupRelationMap relations, QWidget *parent)
     : OrvantaSpace::BareDialog(parent, {}), m_relations(relations), m_allCards(cards)
 {
+    HotBackup::initResources();
     setWindowTitle(tr("热备份"));
     setFixedSize(515, 445);
     setObjectName(QStringLiteral("HotBackUpDialog"));

@@ -1,6 +1,7 @@
 #include "hotbackupguiderwidget.h"
 
 #include "elidingcontrols.h"
+#include "hotbackuptypes.h"
 #include "readfiletostring.h"
 
 #include <QFrame>
@@ -28,6 +29,7 @@ QString arrowStyle(const QString &base)
 
 HotBackUpGuiderWidget::HotBackUpGuiderWidget(QWidget *parent) : QDialog(parent)
 {
+    HotBackup::initResources();
     m_checkStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
     m_selectedStyle = QStringLiteral("QToolButton{border-image:url(:/Resource/Image/backUpgif/ecilipse_selected.png);}");
     m_normalStyle = QStringLiteral("QToolButton{border-image:url(:/Resource/Image/backUpgif/ecilipse_normal.png);}");

@@ -4,6 +4,12 @@
 
 #include <QCoreApplication>
 
+static void registerHotBackupResources()
+{
+    Q_INIT_RESOURCE(hotbackup);
+    Q_INIT_RESOURCE(hotbackupimages);
+}
+
 namespace HotBackup {
 namespace {
 InformationHook s_information;
@@ -14,6 +20,15 @@ QString tipTitle()
     return QCoreApplication::translate("HotBackup", "提示");
 }
 } // namespace
+
+void initResources()
+{
+    static const bool done = [] {
+        registerHotBackupResources();
+        return true;
+    }();
+    Q_UNUSED(done)
+}
 
 bool sameRelation(const BackInfo &a, const BackInfo &b)
 {

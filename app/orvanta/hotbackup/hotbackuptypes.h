@@ -46,6 +46,9 @@ QString indexToText(int index);
 // The decimal value of a 1-based text (0 for no number).
 int textValue(const QString &text);
 
+// Registers the style sheet and pictures of the editors; safe to call often.
+void initResources();
+
 // The messages of the hot-backup editors. Tests replace the boxes with a
 // hook; without one the styled message boxes are shown.
 using InformationHook = std::function<void(QWidget *parent, const QString &title, const QString &text)>;

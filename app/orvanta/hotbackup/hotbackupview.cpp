@@ -1,6 +1,7 @@
 #include "hotbackupview.h"
 
 #include "hotbackupscene.h"
+#include "hotbackuptypes.h"
 #include "readfiletostring.h"
 
 #include <QGraphicsItem>
@@ -10,6 +11,7 @@
 
 HotBackupView::HotBackupView()
 {
+    HotBackup::initResources();
     m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
     initHotBackupView();
 }
