@@ -917,4 +917,170 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundancy in effect</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>No signal at the source</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Click for details</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot backup</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input source</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Readings:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Refreshing error rates...</translation>
+    </message>
+    <message>
+        <source>误码率刷新失败...</source>
+        <translation>Error rate refresh failed...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Error rates refreshed!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Refreshing the error rates failed!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+</context>
+<context>
+    <name>LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Error rate</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Errors (per second)</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>请点击“刷新”获取监控数据</source>
+        <translation>Click "Refresh" to get monitoring data</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Refreshing real-time monitoring...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Real-time monitoring refresh failed!</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Real-time monitoring refreshed!</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>主控设备</source>
+        <translation>Sending devices</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>主版本</source>
+        <translation>Main version</translation>
+    </message>
+    <message>
+        <source>子版本</source>
+        <translation>Sub-versions</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>正在刷新接收卡版本信息...</source>
+        <translation>Refreshing receiving card versions...</translation>
+    </message>
+    <message>
+        <source>正在刷新版本信息...</source>
+        <translation>Refreshing versions...</translation>
+    </message>
+    <message>
+        <source>版本信息刷新成功！</source>
+        <translation>Versions refreshed!</translation>
+    </message>
+    <message>
+        <source>版本信息刷新失败！</source>
+        <translation>Refreshing the versions failed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新成功！</source>
+        <translation>Receiving card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>接收卡版本信息刷新失败！</source>
+        <translation>Refreshing the receiving card versions failed!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新成功！</source>
+        <translation>Sending card versions refreshed!</translation>
+    </message>
+    <message>
+        <source>发送卡版本信息刷新失败！</source>
+        <translation>Refreshing the sending card versions failed!</translation>
+    </message>
+</context>
 </TS>
