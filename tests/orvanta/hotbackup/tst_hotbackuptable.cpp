@@ -215,6 +215,35 @@ private slots:
         delete list;
     }
 
+    void roundTripIsLossless()
+    {
+        HotBackupFixture f;
+        addCom3(f);
+        f.device(QStringLiteral("COM5"), 0, 2);
+        f.device(QStringLiteral("COM5"), 2, 2);
+        QList<BackInfo> com3 = relationsOf(QStringLiteral("COM3"), {{1, 1, 2, 1}, {1, 2, 2, 2}, {4, 1, 4, 3}});
+        // Cards are named by device index: a gap in the indexes keeps them.
+        QList<BackInfo> com5 = relationsOf(QStringLiteral("COM5"), {{3, 1, 1, 1}});
+        HotBackUpDialog dialog(f.all(), f.map(com3 + com5));
+        dialog.setBIsOnline(true);
+        dialog.show();
+        QList<BackInfo> handed;
+        connect(&dialog, &HotBackUpDialog::sendHotBackUpInfo,
+                [&](QList<BackInfo *> *list, QString, QList<BackInfo *>, bool) {
+                    for (BackInfo *r : *list) {
+                        handed << *r;
+                        delete r;
+                    }
+                    delete list;
+                });
+        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QCOMPARE(handed, com3);
+        handed.clear();
+        dialog.portBox()->setCurrentIndex(1);
+        QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+        QCOMPARE(handed, com5);
+    }
+
     void handOverRefusesCardsOrPortsThatAreNotThere_data()
     {
         QTest::addColumn<Pair>("pair");
