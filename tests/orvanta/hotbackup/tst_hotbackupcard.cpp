@@ -7,7 +7,9 @@
 #include "hotbackup/netportitems.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -300,6 +302,27 @@ private slots:
         target.setPortDevInfo(kCom, 0, QStringLiteral("A"));
         target.setCurrentPortID(2);
         QCOMPARE(target.isNetPortCanSetBackup(com, qint8(device), qint8(port)), allowed);
+    }
+
+    void dragsFromElsewhereAreRefused()
+    {
+        HotBackupFixture f;
+        netportitems five(false);
+        five.setPortDevInfo(kCom, 0, QStringLiteral("A"));
+        five.setNetPortNum(QStringLiteral("5"), Qt::gray, QStringLiteral("5"), Qt::gray);
+        five.show();
+        // Another program's drag in the old text form, or copying the format.
+        for (const QString &format : {QStringLiteral("text/plain"), QString::fromLatin1(connectNetPortPublic::MimeType)}) {
+            QMimeData mime;
+            mime.setData(format, QByteArray("2,0,COM3,A"));
+            QDragEnterEvent entered(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(five.getDownNetport(), &entered);
+            QVERIFY(!entered.isAccepted());
+            QDropEvent dropped(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(five.getDownNetport(), &dropped);
+        }
+        QVERIFY(store().isEmpty());
+        QCOMPARE(five.getDownNetport()->getDeletePortNum(), QString());
     }
 
     void dropMakesARelation()
