@@ -93,6 +93,48 @@ private slots:
         QCOMPARE(card.spliceButton()->toolTip(), QStringLiteral("备份"));
     }
 
+    void spliceStateOnlineAndOffline()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *device = f.device(kCom, 0, 4, 0x1111, 1);
+        const QStringList screen{HotBackup::screenPortKey(kCom, 0, 3)};
+        netportTransportData::getInstance()->setNetPortBackUpList({HotBackupFixture::relation(kCom, 0, 0, 0, 2)});
+        // Online: the port with a screen is passed over, 0 to 2 is enough.
+        HotBackupDeviceWidget online(device);
+        online.setLsWithScreen(screen);
+        online.setLsBackInfo({HotBackupFixture::relation(kCom, 0, 0, 0, 2)});
+        online.setIsOnlineFlag(1);
+        PortLinkStateMap states;
+        states[device][0].result = 1;
+        online.setPortLinkState(states);
+        QVERIFY(online.spliceState());
+        // Offline: both halves must be backed up, whatever carries a screen.
+        DeviceBaseInfo *offlineDevice = f.device(kCom, 0, 4, 0x1111, 0);
+        HotBackupDeviceWidget offline(offlineDevice);
+        offline.setLsWithScreen(screen);
+        offline.setLsBackInfo({HotBackupFixture::relation(kCom, 0, 0, 0, 2)});
+        QVERIFY(!offline.spliceState());
+        offline.setLsBackInfo({HotBackupFixture::relation(kCom, 0, 0, 0, 2), HotBackupFixture::relation(kCom, 0, 1, 0, 3)});
+        QVERIFY(offline.spliceState());
+    }
+
+    void hoverShowsTheHoverPicture()
+    {
+        HotBackupFixture f;
+        netportitems item(false);
+        item.setPortDevInfo(kCom, 0, QStringLiteral("A"));
+        item.setNetPortNum(QStringLiteral("1"), Qt::gray, QStringLiteral("1"), Qt::gray);
+        item.setNetPortString(QStringLiteral(":/Resource/Image/graphicsBackup/portnormal.png"), QString());
+        item.getUpNetport()->slot_NetPortmouseenter();
+        QVERIFY(item.getUpNetport()->pictureStyle().contains("portnormal_hover.png"));
+        item.getUpNetport()->slot_NetPortmouseleave();
+        QVERIFY(item.getUpNetport()->pictureStyle().contains("portnormal.png"));
+        // A master port shows no hover picture.
+        netportTransportData::getInstance()->addDataToBackUpList(HotBackupFixture::relation(kCom, 0, 0, 0, 1));
+        item.getUpNetport()->slot_NetPortmouseenter();
+        QVERIFY(!item.getUpNetport()->pictureStyle().contains("hover"));
+    }
+
     void spliceRefusals()
     {
         HotBackupFixture f;
