@@ -1160,4 +1160,330 @@
         <translation>Upgrading device:</translation>
     </message>
 </context>
+<context>
+    <name>Tovel::BrowsePropertyInputWidget</name>
+    <message>
+        <source>源类型</source>
+        <translation>Source type</translation>
+    </message>
+    <message>
+        <source>排布设置</source>
+        <translation>Arrangement settings</translation>
+    </message>
+    <message>
+        <source>输入源位数</source>
+        <translation>Input bit depth</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>源配置</source>
+        <translation>Source configuration</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>当前分辨率</source>
+        <translation>Current resolution</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyOutputWidget</name>
+    <message>
+        <source>拼接带载</source>
+        <translation>Splice load area</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>副画面</source>
+        <translation>Second picture</translation>
+    </message>
+    <message>
+        <source>视频源同步</source>
+        <translation>Video source sync</translation>
+    </message>
+    <message>
+        <source>画面偏移</source>
+        <translation>Picture offset</translation>
+    </message>
+    <message>
+        <source>水平偏移</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>垂直偏移</source>
+        <translation>Vertical offset</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::ConfigurationSettingDialog</name>
+    <message>
+        <source>2x2</source>
+        <translation>2x2</translation>
+    </message>
+    <message>
+        <source>4x1</source>
+        <translation>4x1</translation>
+    </message>
+    <message>
+        <source>1x4</source>
+        <translation>1x4</translation>
+    </message>
+    <message>
+        <source>2x1</source>
+        <translation>2x1</translation>
+    </message>
+    <message>
+        <source>1x2</source>
+        <translation>1x2</translation>
+    </message>
+    <message>
+        <source>1x3</source>
+        <translation>1x3</translation>
+    </message>
+    <message>
+        <source>3x1</source>
+        <translation>3x1</translation>
+    </message>
+    <message>
+        <source>排布设置</source>
+        <translation>Arrangement settings</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>排布方式</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>拼接宽度</source>
+        <translation>Splice width</translation>
+    </message>
+    <message>
+        <source>拼接高度</source>
+        <translation>Splice height</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::CustomWidget</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::InputMoreWidget</name>
+    <message>
+        <source>水平前肩</source>
+        <translation>Horizontal front porch</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Horizontal blanking</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Horizontal sync</translation>
+    </message>
+    <message>
+        <source>水平同步极性</source>
+        <translation>Horizontal sync polarity</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Vertical front porch</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Vertical blanking</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Vertical sync</translation>
+    </message>
+    <message>
+        <source>垂直同步极性</source>
+        <translation>Vertical sync polarity</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutCustomWidget</name>
+    <message>
+        <source>截取</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>输出大小</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>输出位置</source>
+        <translation>Output position</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutMainScreenWidget</name>
+    <message>
+        <source>禁用缩放</source>
+        <translation>Disable scaling</translation>
+    </message>
+    <message>
+        <source>自定义缩放</source>
+        <translation>Custom scaling</translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation>Automatic full-screen scaling</translation>
+    </message>
+    <message>
+        <source>画面偏移</source>
+        <translation>Picture offset</translation>
+    </message>
+    <message>
+        <source>输出大小</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>输出位置</source>
+        <translation>Output position</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>应用至所有源</source>
+        <translation>Apply to all sources</translation>
+    </message>
+    <message>
+        <source>主画面</source>
+        <translation>Main picture</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutSecondScreenWidget</name>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>截取</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::PreinstallWidget</name>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::SpliceShowWidget</name>
+    <message>
+        <source>不等分</source>
+        <translation>Unequal division</translation>
+    </message>
+    <message>
+        <source>等分</source>
+        <translation>Equal division</translation>
+    </message>
+    <message>
+        <source>水平总点数</source>
+        <translation>Total horizontal pixels</translation>
+    </message>
+    <message>
+        <source>垂直总点数</source>
+        <translation>Total vertical pixels</translation>
+    </message>
+    <message>
+        <source>拼接行数</source>
+        <translation>Splice rows</translation>
+    </message>
+    <message>
+        <source>拼接列数</source>
+        <translation>Splice columns</translation>
+    </message>
+    <message>
+        <source>带载区域位置</source>
+        <translation>Load area position</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>水平起始</source>
+        <translation>Horizontal start</translation>
+    </message>
+    <message>
+        <source>垂直起始</source>
+        <translation>Vertical start</translation>
+    </message>
+    <message>
+        <source>当前设备带载区域参数</source>
+        <translation>Load area of this device</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+</context>
 </TS>

@@ -75,6 +75,58 @@ EDID_GETTER(int, getVSync, ValVSync)
 EDID_GETTER(bool, getVPolarity, VPolarity)
 #undef EDID_GETTER
 
+double InputSourceEDIDParam::rate() const
+{
+    ReadGuard guard(m_pLock);
+    return m_dRate;
+}
+
+void InputSourceEDIDParam::storeInt(int InputSourceEDIDParam::*field, int value)
+{
+    WriteGuard guard(m_pLock);
+    this->*field = value;
+}
+
+void InputSourceEDIDParam::storeBool(bool InputSourceEDIDParam::*field, bool value)
+{
+    WriteGuard guard(m_pLock);
+    this->*field = value;
+}
+
+void InputSourceEDIDParam::storeRate(double rate)
+{
+    WriteGuard guard(m_pLock);
+    m_dRate = rate;
+}
+
+void InputSourceEDIDParam::storeWidth(int width)
+{
+    WriteGuard guard(m_pLock);
+    ValWidth = width;
+    ValHTotal = ValHBlank + width;
+}
+
+void InputSourceEDIDParam::storeHeight(int height)
+{
+    WriteGuard guard(m_pLock);
+    ValHeight = height;
+    ValVTotal = ValVBlank + height;
+}
+
+void InputSourceEDIDParam::storeHBlank(int blank)
+{
+    WriteGuard guard(m_pLock);
+    ValHBlank = blank;
+    ValHTotal = blank + ValWidth;
+}
+
+void InputSourceEDIDParam::storeVBlank(int blank)
+{
+    WriteGuard guard(m_pLock);
+    ValVBlank = blank;
+    ValVTotal = blank + ValHeight;
+}
+
 // ---------------------------------------------------------------------------
 // InputSourceParam
 
@@ -129,6 +181,21 @@ InputSourceParam::~InputSourceParam()
 {
     clearEdid();
     delete m_pLock;
+}
+
+void InputSourceParam::storeInt(int InputSourceParam::*field, int value)
+{
+    WriteGuard guard(m_pLock);
+    this->*field = value;
+}
+
+void InputSourceParam::storeLayout(int splices, int totalWidth, int totalHeight, const QList<QRect> &rects)
+{
+    WriteGuard guard(m_pLock);
+    m_iSplices = splices;
+    m_iTotalWidth = totalWidth;
+    m_iTotalHeight = totalHeight;
+    m_listChannelRect = rects;
 }
 
 int InputSourceParam::getSplices() const
@@ -500,9 +567,21 @@ void outputParas::setShowPipParas(void *sender, bool show)
         emit m_pPipParas->sigPIPParasChanged(sender);
 }
 
+void outputParas::storeSync(bool on)
+{
+    WriteGuard guard(m_pLock);
+    Sync = on;
+}
+
+void outputParas::storeInt(int outputParas::*field, int value)
+{
+    WriteGuard guard(m_pLock);
+    this->*field = value;
+}
+
 void outputParas::setSync(bool on)
 {
-    Sync = on;
+    storeSync(on);
     if (m_pOwner)
         deviceAdapter()->setSync(ownerIdentity(m_pOwner), on);
 }

@@ -55,6 +55,17 @@ public:
     void setSourceType(int type) { m_iSourceType = type; }
     void setParasChanged() { emit sigParasChanged(); }
 
+    // Writers for the panels, each under the record's write lock. A width or
+    // height, and a horizontal or vertical blanking, also sets its total.
+    void storeInt(int InputSourceEDIDParam::*field, int value);
+    void storeBool(bool InputSourceEDIDParam::*field, bool value);
+    void storeRate(double rate);
+    void storeWidth(int width);
+    void storeHeight(int height);
+    void storeHBlank(int blank);
+    void storeVBlank(int blank);
+    double rate() const;
+
     int ValHBlank = 0;
     int ValVBlank = 0;
     int ValWidth = 1920;
@@ -106,6 +117,9 @@ public:
     void setSourceType(int v) { m_iSourceType = v; }
     void setParasChanged() { emit sigParasChanged(); }
     void prepareForSerializeData(QObject *parent);
+    // Writers for the panels, under the record's write lock.
+    void storeInt(int InputSourceParam::*field, int value);
+    void storeLayout(int splices, int totalWidth, int totalHeight, const QList<QRect> &rects);
 
     int m_iSplices = 0;
     int m_iDataBits = 5;
@@ -375,6 +389,9 @@ public:
     bool getShowPipParas() const;
     void setShowPipParas(void *sender, bool show);
     void setSync(bool on);
+    // Stores without queueing, under the group's write lock.
+    void storeSync(bool on);
+    void storeInt(int outputParas::*field, int value);
     void setPIPLayout(PIPLayout layout);
     void setDevOffset(int x, int y);
     void setMosaicParas(MosaicParas *other);

@@ -105,6 +105,8 @@ public:
     unsigned int m_uDisplayControl = 0;
     int m_iSourceSignalFlags = -1;
     bool m_bHWVersionFlag = false;
+    // The controller has an HDBaseT input.
+    bool m_bHDBaseT = false;
     QReadWriteLock *m_pLock = nullptr;
 
 signals:

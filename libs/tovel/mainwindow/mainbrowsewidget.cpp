@@ -3,6 +3,7 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "placeholderpanes.h"
+#include "browsepropertywidget.h"
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"
 #include "browseinfowidget.h"

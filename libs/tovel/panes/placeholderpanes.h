@@ -25,28 +25,6 @@ namespace Tovel {
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 
-class BrowsePropertyWidget : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit BrowsePropertyWidget(QWidget *parent = nullptr);
-    void updateLanguage();
-    void updateWidgetUI();
-    QTabWidget *tabs() const { return m_pTabs; }
-
-signals:
-    void signal_rightShrink();
-    void signal_firmWareUpdate();
-    void sig_SetShowPipViewTab(const QString &tab);
-    void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
-
-public slots:
-    void slot_SetShowPutOutPropertyTab(const QString &tab);
-
-private:
-    QTabWidget *m_pTabs = nullptr;
-};
-
 // Base of the tool dialog stand-ins: remembers what it was given.
 class ToolDialogStandIn : public QDialog
 {

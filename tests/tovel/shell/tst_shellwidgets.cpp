@@ -7,6 +7,7 @@
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
 #include "placeholderpanes.h"
+#include "browsepropertywidget.h"
 #include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"
