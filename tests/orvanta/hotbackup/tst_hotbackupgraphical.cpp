@@ -11,7 +11,9 @@
 #include "hotbackup/hotbackupview.h"
 #include "elidingcontrols.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTest>
@@ -236,6 +238,38 @@ private slots:
         QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
         QVERIFY(scene->lsDeviceItem().isEmpty());
         QVERIFY(entry->isDeviceItemEnabled());
+    }
+
+    void deviceEntryColours()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *device = f.device(kCom, 0, 4);
+        DeviceItemWidget entry(device);
+        QSignalSpy clicked(&entry, &DeviceItemWidget::signal_deviceItemWidgetClicked);
+        entry.show();
+        QCOMPARE(entry.size(), QSize(220, 45));
+        QCOMPARE(entry.styleSheet(), QString::fromLatin1(DeviceItemWidget::NormalStyle));
+        QVERIFY(entry.indicator()->styleSheet().contains("153,153,153"));
+        entry.setIsOnLine(1);
+        QVERIFY(entry.indicator()->styleSheet().contains("47,195,123"));
+        auto send = [&entry](QEvent::Type type) {
+            QEvent event(type);
+            QApplication::sendEvent(&entry, &event);
+        };
+        send(QEvent::Enter);
+        QTest::mouseClick(&entry, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        send(QEvent::Leave);
+        QCOMPARE(entry.styleSheet(), QString::fromLatin1(DeviceItemWidget::PressedStyle));
+        send(QEvent::Enter);
+        QCOMPARE(entry.styleSheet(), QString::fromLatin1(DeviceItemWidget::HoverStyle));
+        send(QEvent::Leave);
+        QCOMPARE(entry.styleSheet(), QString::fromLatin1(DeviceItemWidget::NormalStyle));
+        entry.setDeviceItemEnabled(false);
+        send(QEvent::Enter);
+        QCOMPARE(entry.styleSheet(), QString::fromLatin1(DeviceItemWidget::DisabledStyle));
+        QTest::mouseClick(&entry, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void zoomButtons()
