@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -108,7 +109,11 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     m_colorimeterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_colorimeterComboBox = new QComboBox(frame);
     m_colorimeterComboBox->setFixedSize(120, 30);
-    m_colorimeterComboBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // The combo box does not own its style: the panel frees it after the box.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(this);
+        m_colorimeterComboBox->setStyle(style);
+    }
     m_colorimeterComboBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_colorimeterComboBox->setView(new QListView(m_colorimeterComboBox));
     connect(m_colorimeterComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
