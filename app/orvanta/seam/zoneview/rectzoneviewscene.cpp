@@ -163,22 +163,42 @@ void RectZoneViewScene::setKeys(Qt::Key up, Qt::Key down, Qt::Key left, Qt::Key 
     m_rightKey = right;
 }
 
-void RectZoneViewScene::clearSceneItemsSelected()
+void RectZoneViewScene::lineColourChanged(SeamRectZoneLineItem *line, bool coloured)
 {
+    if (coloured)
+        m_colouredLines.insert(line);
+    else
+        m_colouredLines.remove(line);
+}
+
+void RectZoneViewScene::clearLinesExcept(const QSet<QGraphicsItem *> &keep)
+{
+    // Only selected lines, coloured lines and zones with targets can change,
+    // so those are walked instead of every line.
+    for (QGraphicsItem *item : selectedItems())
+        if (item->type() == SeamItemType::SideLine && !keep.contains(item))
+            item->setSelected(false);
+    const QSet<SeamRectZoneLineItem *> coloured = m_colouredLines;
+    for (SeamRectZoneLineItem *line : coloured)
+        if (!keep.contains(line))
+            line->setIsSelectColor(false);
     for (SeamRectZoneItem *zone : descendingZones()) {
+        AdjustRectZone *rectZone = zone->getRectZone();
+        if (!rectZone || rectZone->getTargetList().isEmpty())
+            continue;
         const ZoneLines l(zone);
         if (!l.valid())
             continue;
-        AdjustRectZone *rectZone = zone->getRectZone();
-        const bool hasTargets = rectZone && !rectZone->getTargetList().isEmpty();
         for (SeamRectZoneLineItem *line : {l.top, l.topLeft, l.topRight, l.bottom, l.bottomLeft, l.bottomRight,
-                                           l.left, l.right}) {
-            line->setSelected(false);
-            line->setIsSelectColor(false);
-            if (hasTargets)
+                                           l.left, l.right})
+            if (!keep.contains(line))
                 rectZone->cancelTargetSeam(line->getEnType());
-        }
     }
+}
+
+void RectZoneViewScene::clearSceneItemsSelected()
+{
+    clearLinesExcept({});
 }
 
 void RectZoneViewScene::setAdjustValue(double value)
@@ -625,22 +645,7 @@ void RectZoneViewScene::sceneSelectItemsChanged(QGraphicsSceneMouseEvent *event)
     for (QGraphicsItem *item : inside)
         insideSet.insert(item);
 
-    for (SeamRectZoneItem *zone : descendingZones()) {
-        const ZoneLines l(zone);
-        if (!l.valid())
-            continue;
-        AdjustRectZone *rectZone = zone->getRectZone();
-        const bool hasTargets = rectZone && !rectZone->getTargetList().isEmpty();
-        for (SeamRectZoneLineItem *line : {l.top, l.topLeft, l.topRight, l.bottom, l.bottomLeft, l.bottomRight,
-                                           l.left, l.right}) {
-            if (insideSet.contains(line))
-                continue;
-            line->setSelected(false);
-            line->setIsSelectColor(false);
-            if (hasTargets)
-                rectZone->cancelTargetSeam(line->getEnType());
-        }
-    }
+    clearLinesExcept(insideSet);
 
     const enSelectType t = m_selectType;
     for (QGraphicsItem *item : inside) {

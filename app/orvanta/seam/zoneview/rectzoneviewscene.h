@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QSet>
 #include <vector>
 
 class QUndoStack;
@@ -49,6 +50,9 @@ public:
     void registerZone(SeamRectZoneItem *item);
     void unregisterZone(SeamRectZoneItem *item);
     QList<SeamRectZoneItem *> zoneItems() const;
+    // Side lines report here whether they show the selection colour.
+    void lineColourChanged(SeamRectZoneLineItem *line, bool coloured);
+    int colouredLineCount() const { return m_colouredLines.size(); }
 
     void selectSeamByKeyPress(QKeyEvent *event);
     void upSelectItem();
@@ -97,6 +101,9 @@ private:
     void step(Direction direction);
     std::vector<SeamRectZoneItem *> descendingZones() const;
     void compactZones();
+    // Clears the scene selection, the selection colour and the target seams
+    // of every side line that is not in `keep`.
+    void clearLinesExcept(const QSet<QGraphicsItem *> &keep);
 
     QUndoStack *m_undoStack = nullptr;
     QList<Qt::Key> m_seamKeys;
@@ -116,4 +123,5 @@ private:
     std::vector<SeamRectZoneItem *> m_zones;
     QHash<SeamRectZoneItem *, size_t> m_zoneIndex;
     size_t m_removedZones = 0;
+    QSet<SeamRectZoneLineItem *> m_colouredLines;
 };

@@ -5,6 +5,7 @@
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -227,6 +228,8 @@ SeamDetailFrame::SeamDetailFrame(QWidget *parent) : QWidget(parent)
     m_view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     m_view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The scene follows the view's own size too, which the layout sets after the panel's.
+    m_view->installEventFilter(this);
 
     // Header.
     m_headerFrame = new QFrame(m_rightWidget);
@@ -511,6 +514,13 @@ void SeamDetailFrame::resizeSceneSize()
         m_scene->setSceneRect(0, 0, w, h);
     else
         m_scene->setSceneRect(0, 0, w, std::max(h, m_rowTop + m_bottomMargin));
+}
+
+bool SeamDetailFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Resize)
+        resizeSceneSize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SeamDetailFrame::resizeEvent(QResizeEvent *event)

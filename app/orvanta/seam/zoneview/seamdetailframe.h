@@ -134,6 +134,8 @@ public slots:
     void slot_seamCancelTarget(QObject *sender, AdjustRectZone *zone, SeamAdjustDataInLine::SeamType type,
                                int start, int end);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -55,9 +55,38 @@ SeamRectZoneLineItem::SeamRectZoneLineItem(int width, int height, AdjustRectZone
     setSelectable(true);
 }
 
+SeamRectZoneLineItem::~SeamRectZoneLineItem()
+{
+    if (auto *zoneScene = qobject_cast<RectZoneViewScene *>(scene()))
+        zoneScene->lineColourChanged(this, false);
+}
+
 QRectF SeamRectZoneLineItem::boundingRect() const
 {
     return QRectF(0, 0, m_width, m_height);
+}
+
+void SeamRectZoneLineItem::markSelectedColor(bool on)
+{
+    if (m_isSelectedColor == on)
+        return;
+    m_isSelectedColor = on;
+    if (auto *zoneScene = qobject_cast<RectZoneViewScene *>(scene()))
+        zoneScene->lineColourChanged(this, on);
+}
+
+QVariant SeamRectZoneLineItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // The scene keeps the lines shown selected, so that clearing them does
+    // not walk every line.
+    if (change == ItemSceneChange) {
+        if (auto *zoneScene = qobject_cast<RectZoneViewScene *>(scene()))
+            zoneScene->lineColourChanged(this, false);
+    } else if (change == ItemSceneHasChanged && m_isSelectedColor) {
+        if (auto *zoneScene = qobject_cast<RectZoneViewScene *>(scene()))
+            zoneScene->lineColourChanged(this, true);
+    }
+    return QGraphicsItem::itemChange(change, value);
 }
 
 QString SeamRectZoneLineItem::getRectNum() const
@@ -80,7 +109,7 @@ void SeamRectZoneLineItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
         setSelected(true);
         if (m_isCanSelected) {
             m_isSceneSelected = true;
-            m_isSelectedColor = true;
+            markSelectedColor(true);
         }
     } else {
         setSelected(false);
@@ -130,7 +159,7 @@ void SeamRectZoneLineItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() == Qt::LeftButton && m_isCanUpdateColor) {
         setSelectable(false);
         m_configTag = true;
-        m_isSelectedColor = true;
+        markSelectedColor(true);
         emit signal_leftBtnPress(m_enType);
         if (SeamSideGroup::isTop(m_enType)) {
             m_rectZone->setTargetSeam(SeamAdjustDataInLine::TopBorder);
@@ -202,7 +231,7 @@ void SeamRectZoneLineItem::setIsSelectColor(bool selected)
 {
     if (m_isSelectedColor == selected)
         return; // nothing to repaint
-    m_isSelectedColor = selected;
+    markSelectedColor(selected);
     repaint();
 }
 
@@ -221,7 +250,7 @@ void SeamRectZoneLineItem::setCanSelect(bool canSelect)
 
 void SeamRectZoneLineItem::clearSelectColor()
 {
-    m_isSelectedColor = false;
+    markSelectedColor(false);
     m_isSceneSelected = false;
     m_configTag = false;
     repaint();
@@ -237,7 +266,7 @@ void SeamRectZoneLineItem::resetDefaultParameter()
 {
     m_isCanUpdateColor = true;
     m_isChangedColor = false;
-    m_isSelectedColor = false;
+    markSelectedColor(false);
     m_isSceneSelected = false;
     m_configTag = false;
     m_isChangeSub = false;
@@ -289,11 +318,11 @@ void SeamRectZoneLineItem::keySelectLineItem(bool on)
         setSelectable(false);
         m_configTag = true;
         if (on) {
-            m_isSelectedColor = true;
+            markSelectedColor(true);
             m_rectZone->setTargetSeam(m_enType);
             emit signal_adjustValue(m_value);
         } else if (m_isSelectedColor) {
-            m_isSelectedColor = false;
+            markSelectedColor(false);
             m_rectZone->cancelTargetSeam(m_enType);
         }
     }

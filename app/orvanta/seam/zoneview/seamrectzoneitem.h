@@ -19,6 +19,7 @@ class SeamRectZoneLineItem : public QObject, public QGraphicsItem
 public:
     SeamRectZoneLineItem(int width, int height, AdjustRectZone *zone, SeamAdjustDataInLine::SeamType type,
                          QGraphicsItem *parent = nullptr);
+    ~SeamRectZoneLineItem() override;
 
     int type() const override { return SeamItemType::SideLine; }
     QRectF boundingRect() const override;
@@ -69,8 +70,10 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    void markSelectedColor(bool on);
     void repaint() { update(); }
     void setSelectable(bool on) { setFlag(QGraphicsItem::ItemIsSelectable, on); }
 

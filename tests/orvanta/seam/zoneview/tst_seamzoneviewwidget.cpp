@@ -193,6 +193,10 @@ private slots:
         QCOMPARE(e.scene()->zoneItems().size(), 3);
         QVERIFY(!e.item("1"));
         QVERIFY(!e.scene()->currentZoneItem());
+        QCOMPARE(e.scene()->colouredLineCount(), 0); // Z1's coloured top went with it
+        sendKey(e.widget.get(), Qt::Key_Down);
+        QCOMPARE(coloured(e.item("2")), QStringList({"t"}));
+        QCOMPARE(e.scene()->colouredLineCount(), 3);
         e.widget->slot_rectZoneRemovedAll(nullptr);
         QVERIFY(e.scene()->items().isEmpty());
         QVERIFY(e.scene()->zoneItems().isEmpty());
