@@ -23,8 +23,11 @@ void registerNotificationTypes()
 {
     // The link raises these on its own thread: the arguments cross by value.
     static const bool done = [] {
-        qRegisterMetaType<void *>("NotifyRegisterErrorEventArgs*");
-        qRegisterMetaType<void *>("EventArgs*");
+        // Unless the link registered them already.
+        if (QMetaType::type("NotifyRegisterErrorEventArgs*") == QMetaType::UnknownType)
+            qRegisterMetaType<void *>("NotifyRegisterErrorEventArgs*");
+        if (QMetaType::type("EventArgs*") == QMetaType::UnknownType)
+            qRegisterMetaType<void *>("EventArgs*");
         return true;
     }();
     Q_UNUSED(done)
