@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -44,6 +45,17 @@ GraphicalHotBackup::GraphicalHotBackup(QWidget *parent) : OrvantaSpace::BareDial
 {
     HotBackup::initResources();
     m_scrollBarStyle = readFileToString(QStringLiteral(":/qss/hotbackup.css"));
+    m_readDeadline = new QTimer(this);
+    m_readDeadline->setSingleShot(true);
+    // A read that never answers must not keep the wait notice up.
+    connect(m_readDeadline, &QTimer::timeout, this, [this] {
+        m_reading = false;
+        if (m_processingDialog) {
+            m_processingDialog->hide();
+            m_processingDialog->deleteLater();
+            m_processingDialog = nullptr;
+        }
+    });
     init();
     buildUI();
 }
@@ -537,6 +549,8 @@ void GraphicalHotBackup::refreshPortstate()
                 self->slot_getPortLinkStateMap(states);
         });
     }
+    if (started)
+        m_readDeadline->start(m_deadlinePerDevice * qMax(1, m_lsDevice.size()));
     if (!started) {
         m_reading = false;
         if (m_processingDialog) {
@@ -550,6 +564,7 @@ void GraphicalHotBackup::refreshPortstate()
 void GraphicalHotBackup::slot_getPortLinkStateMap(PortLinkStateMap &states)
 {
     m_reading = false;
+    m_readDeadline->stop();
     m_portLinkStateMap = states;
     for (HotBackupDeviceitem *item : m_view->getScene()->lsDeviceItem()) {
         if (item->getDeviceWidget())

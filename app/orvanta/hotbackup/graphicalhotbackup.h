@@ -20,6 +20,7 @@ class PushButtonEx;
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -50,6 +51,10 @@ public:
     bool isOnLineMode() const { return m_isOnLineMode; }
     void setDevStateAndPortLinkState(DeviceRoleMap &roles, PortLinkStateMap &states);
     void setPortStateReader(PortStateReader reader) { m_portStateReader = std::move(reader); }
+    // How long a port-state read may take per device before the editor stops
+    // waiting for it (the read's own time-outs, 5 s, 3 s and 3 s, and a margin).
+    static constexpr int PortStateDeadlinePerDeviceMs = 12000;
+    void setPortStateDeadlinePerDevice(int ms) { m_deadlinePerDevice = ms; }
     void setDeviceData(QList<DeviceBaseInfo *> devices, HotBackupRelationMap relations, DeviceCapability *capability,
                        bool unused);
     void resetScrollBarPos();
@@ -146,6 +151,8 @@ private:
     PortLinkStateMap m_portLinkStateMap;
     PortStateReader m_portStateReader;
     bool m_reading = false;
+    int m_deadlinePerDevice = PortStateDeadlinePerDeviceMs;
+    QTimer *m_readDeadline = nullptr;
     Dialog_Processing *m_processingDialog = nullptr;
     QString m_scrollBarStyle;
     // Lists this editor made while splitting the relations.

@@ -9,6 +9,7 @@
 #include "hotbackup/hotbackupitems.h"
 #include "hotbackup/hotbackupscene.h"
 #include "hotbackup/hotbackupview.h"
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 
 #include <QApplication>
@@ -382,6 +383,26 @@ private slots:
         QCOMPARE(reads, 2);
         answer(states);
         QVERIFY(!editor.isReadingPortStates());
+    }
+
+    void aReadThatNeverAnswersEnds()
+    {
+        HotBackupFixture f;
+        f.device(kCom, 0, 4);
+        GraphicalHotBackup editor;
+        editor.setPortStateDeadlinePerDevice(20);
+        editor.setPortStateReader([](const QList<DeviceBaseInfo *> &, std::function<void(PortLinkStateMap)>) {
+            return true;
+        });
+        editor.setDeviceData(f.all(), {}, &m_capability, false);
+        editor.show();
+        QVERIFY(editor.isReadingPortStates());
+        QTRY_VERIFY(!editor.isReadingPortStates());
+        QTest::mouseClick(editor.refreshButton(), Qt::LeftButton);
+        QVERIFY(editor.isReadingPortStates());
+        QVERIFY(editor.findChild<Dialog_Processing *>());
+        QTRY_VERIFY(!editor.isReadingPortStates());
+        QTRY_VERIFY(!editor.findChild<Dialog_Processing *>());
     }
 };
 
