@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -130,6 +131,50 @@ private slots:
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &plain);
         QCOMPARE(rig.w.zoomLevel(), -1.0);
+    }
+
+    void heldZoomButtonRepeats()
+    {
+        Rig rig;
+        rig.w.slot_restoreToolButtonClicked();
+        QTest::mousePress(rig.w.zoomInButton(), Qt::LeftButton);
+        QTimer *active = nullptr;
+        for (QTimer *timer : rig.w.findChildren<QTimer *>())
+            if (timer->isActive() && timer->interval() == 100)
+                active = timer;
+        QVERIFY(active);
+        QSignalSpy tick(active, &QTimer::timeout);
+        QVERIFY(tick.wait(2000)); // one repeat step
+        QCOMPARE(rig.w.zoomLevel(), 1.0 + 2 * tick.count());
+        const double held = rig.w.zoomLevel();
+        QTest::mouseRelease(rig.w.zoomInButton(), Qt::LeftButton);
+        QVERIFY(!active->isActive());
+        QCOMPARE(rig.w.zoomLevel(), held + 2); // and the click itself
+    }
+
+    void rubberBandSelects()
+    {
+        Rig rig;
+        QSignalSpy areas(&rig.w, &MultiBatchViewContentWidget::signal_selectArea);
+        MultiBatchGraphicsView *view = rig.w.graphicsCabinetView();
+        QWidget *viewport = view->viewport();
+        const QList<MultiBatchGraphicsItem *> items = rig.items();
+        const QPoint from = view->mapFromScene(QPointF(90, 40));
+        const QPoint to = view->mapFromScene(items.at(1)->sceneBoundingRect().center());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        // A move with the button held: QTest::mouseMove carries no buttons.
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(rig.w.cabinetScene()->selectedItems().size(), 2);
+        QVERIFY(items.at(0)->isSelected() && items.at(1)->isSelected());
+        QVERIFY(!areas.isEmpty());
+        QCOMPARE(areas.last().at(0).value<QList<QRect>>().size(), 2);
+        QVERIFY(rig.w.addToSampleButton()->isEnabled());
     }
 
     void fitEmptyAndTooSmall()
