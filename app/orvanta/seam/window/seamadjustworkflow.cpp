@@ -1,0 +1,1025 @@
+// The seam window's workflow: building the screens, the temporary files,
+// gamma and correction type, value changes, erasing, fixing, loading, the
+// card commands' completions, saving a seam file and closing.
+
+#include "seam/window/seamadjustmainwidget.h"
+
+#include "seam/data/adjustrectzone.h"
+#include "seam/data/cabinetadjustkeeper.h"
+#include "seam/data/seamadjustdatamodel.h"
+#include "seam/data/seamdatacontrol.h"
+#include "seam/data/seamdataserializer.h"
+#include "seam/data/seamlog.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
+#include "seam/window/mutexbuttonex.h"
+#include "seam/window/seamslider.h"
+#include "seam/window/seamspinbox.h"
+#include "seam/window/seamtempfolders.h"
+#include "seam/zoneview/seamdetailframe.h"
+#include "seam/zoneview/seamrectzoneviewwidget.h"
+
+#include "cabinetinfo.h"
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
+#include "elidingcontrols.h"
+#include "screendataconvertor.h"
+#include "tablewidgetex.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QColor TipRed(237, 69, 69);
+
+// A control still writing its gamma table back after the window let it go
+// is deleted at the latest after this (its requests time out before).
+constexpr int WriteBackDeadlineMs = 120000;
+
+} // namespace
+
+// Defined with the window's layout.
+QString seamShowButtonStyle(bool shown);
+extern SeamAdjustMainWidget::FileChooser seamWindowFileChooser();
+
+QString SeamAdjustMainWidget::tempFilePath(const QString &dir, const QString &uid) const
+{
+    if (dir.isEmpty() || uid.isEmpty())
+        return QString();
+    return dir + QLatin1Char('/') + uid + QStringLiteral(".saj");
+}
+
+void SeamAdjustMainWidget::information(const QString &text, const QString &button)
+{
+    CustomMegBox::informationMessageBox(this, tr("提示"), text, button);
+}
+
+int SeamAdjustMainWidget::question(const QString &text)
+{
+    return CustomMegBox::questionMessageBox(this, tr("提示"), text, tr("是"), tr("否"));
+}
+
+void SeamAdjustMainWidget::showOutputTip(const QString &text, const QColor &colour, bool movie)
+{
+    if (!m_curPreviewer)
+        return;
+    SeamDataWidget *out = m_curPreviewer->getSeamDataWidget();
+    out->setTipLabelFontColor(colour);
+    out->setMovieLabelIsVisible(movie);
+    out->setTipText(text);
+    out->setLabelIsVisible(true);
+}
+
+void SeamAdjustMainWidget::showProcessing(const QString &text)
+{
+    m_processing->setTextLabelValue(text, false);
+    m_processing->showNormal();
+    m_processing->move(x() + (width() - m_processing->width()) / 2, y() + (height() - m_processing->height()) / 2);
+}
+
+void SeamAdjustMainWidget::hideProcessing()
+{
+    if (m_processing && m_processing->isVisible())
+        m_processing->hide();
+}
+
+void SeamAdjustMainWidget::setBusyControlsEnabled(bool enabled)
+{
+    m_slider->setEnabled(enabled);
+    m_spinBox->setEnabled(enabled);
+    m_centreLink->setEnabled(enabled);
+    toolButton(QStringLiteral("eraseAll"))->setEnabled(enabled);
+    toolButton(QStringLiteral("eraseSelected"))->setEnabled(enabled);
+}
+
+void SeamAdjustMainWidget::releaseMonitorPause()
+{
+    if (!m_monitorRelease)
+        return;
+    const std::function<void()> release = std::move(m_monitorRelease);
+    m_monitorRelease = nullptr;
+    release();
+}
+
+// ---- Opening ---------------------------------------------------------------
+
+void SeamAdjustMainWidget::initData(QList<ScreenDataInEditZone *> *screens)
+{
+    initDefalutValue();
+    if (screens) {
+        for (const ScreenDataInEditZone *screen : *screens) {
+            if (!screen)
+                continue;
+            auto *copy = new ScreenDataInEditZone;
+            copy->uuid = screen->uuid;
+            copy->devicePoints = screen->devicePoints;
+            for (const CabinetInfo *cabinet : screen->cabinets)
+                copy->cabinets.append(new CabinetInfo(*cabinet));
+            m_screens->append(copy);
+        }
+    }
+    m_loadLocalFiles = judgeLocalTempFile();
+    createDataModel();
+    if (m_curView)
+        m_curView->setSelectType(SelectAll);
+    toolButton(QStringLiteral("selectAll"))->setChecked(true);
+    toolButton(QStringLiteral("twoSide"))->setChecked(true);
+    m_stepButtons.at(0)->setChecked(true);
+    show();
+
+    m_initCount = 0;
+    for (SeamDataControl *control : qAsConst(m_controls))
+        if (control->initialize())
+            ++m_initCount;
+    if (m_initCount == 0)
+        information(tr("初始化失败！"), tr("确定"));
+}
+
+bool SeamAdjustMainWidget::judgeLocalTempFile()
+{
+    if (m_modelDir.isEmpty())
+        return false;
+    const QStringList names =
+        QDir(m_modelDir).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+    bool found = false;
+    for (const QString &name : names) {
+        const QString base = name.section(QLatin1Char('.'), 0, 0);
+        for (const ScreenDataInEditZone *screen : qAsConst(*m_screens))
+            found = found || base == screen->uuid.toString();
+    }
+    if (!found)
+        return false;
+    return CustomMegBox::questionMessageBox(QApplication::activeWindow(), tr("提示"),
+                                            tr("本地包含屏体亮暗线数据文件，是否加载？"), tr("是"), tr("否"))
+        == 1;
+}
+
+void SeamAdjustMainWidget::createDataModel()
+{
+    if (m_screens->size() == 1 && m_screens->first()->cabinets.isEmpty()) {
+        addScene(0, QString());
+        return;
+    }
+    createScene();
+    slot_DashLine();
+    m_realTimeBox->setChecked(true);
+    if (m_curView)
+        m_curView->setSelectedSideType(TwoSides);
+}
+
+void SeamAdjustMainWidget::createScene()
+{
+    for (int i = 0; i < m_screens->size(); ++i) {
+        ScreenDataInEditZone *screen = m_screens->at(i);
+        const QString uid = screen->uuid.toString();
+        auto *model = new SeamAdjustDataModel(screen->cabinets, screen->devicePoints);
+        m_models.append(model);
+        addScene(i, uid);
+        initModelConnect(model);
+        if (m_loadLocalFiles)
+            model->setAdjustRectZoneList(loadModelDataFromFile(uid));
+        else
+            model->CombineToCabinet();
+        m_curView->refreshValueItem();
+        createDataControl(model, uid);
+        m_previewers.append(new SeamDataPreviewer(model));
+    }
+    m_tabWidget->setCurrentIndex(0);
+    setCurrentScreen(0);
+    for (SeamDataPreviewer *previewer : qAsConst(m_previewers))
+        previewer->updateLanguage();
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);
+}
+
+void SeamAdjustMainWidget::addScene(int index, const QString &uid)
+{
+    auto *view = new SeamRectZoneViewWidget(uid, this);
+    view->setObjectName(QStringLiteral("SeamRectZoneViewWidget"));
+    view->setStyleSheet(QStringLiteral("#SeamRectZoneViewWidget{background:rgb(119,119,119); border:0px;}"));
+    m_tabWidget->addTab(view, tr("屏幕") + QStringLiteral("%1").arg(index + 1));
+    connect(view, &SeamRectZoneViewWidget::signal_resetmainActionState, this,
+            &SeamAdjustMainWidget::slot_updateUndoRedo);
+    connect(view, &SeamRectZoneViewWidget::signal_clearSelectItems, this,
+            &SeamAdjustMainWidget::slot_clearSelectItems);
+    connect(view, &SeamRectZoneViewWidget::signal_dashLine, this, &SeamAdjustMainWidget::slot_updateDashLine);
+    m_views.append(view);
+    m_curView = view;
+    view->setKeyMap(m_keyMap);
+}
+
+void SeamAdjustMainWidget::initModelConnect(SeamAdjustDataModel *model)
+{
+    SeamRectZoneViewWidget *view = m_curView;
+    connect(model, &SeamAdjustDataModel::signal_RectZoneAdded, view, &SeamRectZoneViewWidget::slot_addCabinetItem);
+    connect(model, &SeamAdjustDataModel::signal_rectZoneRemovedAll, view,
+            &SeamRectZoneViewWidget::slot_rectZoneRemovedAll);
+    connect(model, &SeamAdjustDataModel::signal_rectZoneRemoved, view, &SeamRectZoneViewWidget::slot_rectZoneRemoved);
+    connect(model, &SeamAdjustDataModel::signal_adjustDataChanged, view,
+            &SeamRectZoneViewWidget::slot_adjustDataChange);
+    connect(view, &SeamRectZoneViewWidget::signal_doubleClickRectZoneItem, this,
+            &SeamAdjustMainWidget::slot_spliteSingleCabinet);
+    connect(view, &SeamRectZoneViewWidget::signal_modifyValueToLine, this,
+            &SeamAdjustMainWidget::slot_ModifyValueToAllLine);
+    connect(view, &SeamRectZoneViewWidget::signal_adjustValue, this, &SeamAdjustMainWidget::slot_adjustValue);
+    connect(model, &SeamAdjustDataModel::signal_seamSetTarget, m_detailFrame, &SeamDetailFrame::slot_seamSetTarget);
+    connect(model, &SeamAdjustDataModel::signal_seamCancelTarget, m_detailFrame,
+            &SeamDetailFrame::slot_seamCancelTarget);
+    connect(model, &SeamAdjustDataModel::signal_adjustDataChanged, m_detailFrame,
+            &SeamDetailFrame::slot_adjustDataChange);
+}
+
+void SeamAdjustMainWidget::createDataControl(SeamAdjustDataModel *model, const QString &uid)
+{
+    QList<CabinetAdjustKeeper *> sent;
+    QList<CabinetAdjustKeeper *> saved;
+    if (m_loadLocalFiles) {
+        sent = loadSendDataFromFile(tempFilePath(m_sendDir, uid));
+        saved = loadSendDataFromFile(tempFilePath(m_hwDataDir, uid));
+    }
+    auto *sentModel = new SeamAdjustDataSentModel(sent, nullptr);
+    auto *saveModel = new SeamAdjustHWDataSaveModel(saved, nullptr);
+    SeamDataControl *control = m_proxySet ? new SeamDataControl(model, sentModel, saveModel, m_proxy)
+                                          : new SeamDataControl(model, sentModel, saveModel);
+    // The stores refer to their keepers; all of it goes with the control.
+    sentModel->setParent(control);
+    saveModel->setParent(control);
+    for (CabinetAdjustKeeper *keeper : qAsConst(sent))
+        keeper->setParent(sentModel);
+    for (CabinetAdjustKeeper *keeper : qAsConst(saved))
+        keeper->setParent(saveModel);
+    m_controls.append(control);
+
+    connect(control, &SeamDataControl::signal_applyFinished, this, &SeamAdjustMainWidget::slot_SendFinish);
+    connect(control, &SeamDataControl::signal_eraseSeamEffectFinished, this,
+            &SeamAdjustMainWidget::slot_eraseSeamEffectFinished);
+    connect(control, &SeamDataControl::signal_eraseSelectSeamEffectFinished, this,
+            &SeamAdjustMainWidget::slot_eraseSelectSeamEffectFinished);
+    connect(control, &SeamDataControl::signal_saveToFlashFinished, this, &SeamAdjustMainWidget::slot_SolidFinish);
+    connect(control, &SeamDataControl::signal_saveToFactoryFinished, this,
+            &SeamAdjustMainWidget::slot_saveToFactoryFinished);
+    connect(control, &SeamDataControl::signal_recoverToFactoryFinished, this,
+            &SeamAdjustMainWidget::slot_recoverToFactoryFinished);
+    connect(control, &SeamDataControl::signal_recoverToUserFinished, this,
+            &SeamAdjustMainWidget::slot_recoverToUserFinished);
+    connect(control, &SeamDataControl::signal_correctionOnFinished, this,
+            &SeamAdjustMainWidget::slot_correctionOnFinished);
+    connect(control, &SeamDataControl::signal_closeAdjustFinished, this,
+            &SeamAdjustMainWidget::slot_closeAdjustFinished);
+    connect(control, &SeamDataControl::signal_initializeFinished, this, &SeamAdjustMainWidget::slot_initFinish);
+    connect(control, &SeamDataControl::signal_recoverInitializeFinished, this,
+            &SeamAdjustMainWidget::slot_uninitFinish);
+}
+
+void SeamAdjustMainWidget::slot_initFinish(QObject *sender, bool isSucceed)
+{
+    if (auto *control = qobject_cast<SeamDataControl *>(sender))
+        control->setBInitSucceed(isSucceed);
+    ++m_finishCount;
+    if (m_finishCount == m_initCount)
+        m_initCount = 0;
+}
+
+void SeamAdjustMainWidget::slot_uninitFinish(QObject *, bool)
+{
+    ++m_finishCount;
+    if (m_finishCount == m_initCount) {
+        hideProcessing();
+        m_initCount = 0;
+    }
+}
+
+// ---- Temporary files -------------------------------------------------------
+
+QList<AdjustRectZone *> SeamAdjustMainWidget::loadModelDataFromFile(const QString &uid)
+{
+    QList<AdjustRectZone *> zones;
+    const QString path = tempFilePath(m_modelDir, uid);
+    if (path.isEmpty() || !SeamTempFolders::isRegularFile(path))
+        return zones;
+    QByteArray payload;
+    QString name;
+    if (!SeamDataSerializer::loadFileToQByteArray(path, &payload, name))
+        return zones;
+    if (!SeamDataSerializer::unSerializeSeamAdjustObject(&payload, zones)) {
+        SeamDataSerializer::deleteAdjustRectZoneList(zones);
+        zones.clear();
+    }
+    return zones;
+}
+
+QList<CabinetAdjustKeeper *> SeamAdjustMainWidget::loadSendDataFromFile(const QString &path)
+{
+    QList<CabinetAdjustKeeper *> keepers;
+    if (path.isEmpty() || !SeamTempFolders::isRegularFile(path))
+        return keepers;
+    QByteArray payload;
+    QString name;
+    if (!SeamDataSerializer::loadFileToQByteArray(path, &payload, name))
+        return keepers;
+    if (!SeamDataSerializer::unSerializeSeamAdjustDataKeeper(&payload, keepers)) {
+        SeamDataSerializer::deleteCabinetAdjustKeeperList(keepers);
+        keepers.clear();
+    }
+    return keepers;
+}
+
+void SeamAdjustMainWidget::saveDataModeToTempFile()
+{
+    if (!m_curModel || !m_curView)
+        return;
+    const QString path = tempFilePath(m_modelDir, m_curView->uid());
+    if (path.isEmpty())
+        return;
+    QByteArray payload;
+    SeamDataSerializer::serializeSeamAdjustObject(m_curModel->getAdjustRectZoneList(), &payload);
+    SeamDataSerializer::saveQByteArrayToFile(payload, path);
+}
+
+void SeamAdjustMainWidget::saveHwDataModeToTempFile()
+{
+    if (!m_curControl || !m_curView || !m_curControl->getSaveModel())
+        return;
+    const QString path = tempFilePath(m_hwDataDir, m_curView->uid());
+    if (path.isEmpty())
+        return;
+    QByteArray payload;
+    SeamDataSerializer::serializeSeamAdjustDataKeeper(m_curControl->getSaveModel()->getCabinetAdjustList(), &payload);
+    SeamDataSerializer::saveQByteArrayToFile(payload, path);
+}
+
+void SeamAdjustMainWidget::deleteDirFile(const QString &path)
+{
+    SeamTempFolders::deleteRegularFiles(path);
+}
+
+// ---- Gamma and correction type --------------------------------------------
+
+void SeamAdjustMainWidget::slot_GammaCheckedChange(int state)
+{
+    if (state == Qt::Checked) {
+        for (SeamDataControl *control : qAsConst(m_controls))
+            control->writeGamma(true);
+    } else if (state == Qt::Unchecked) {
+        for (SeamDataControl *control : qAsConst(m_controls))
+            if (control->gammaTablesRead())
+                control->writeGamma(false);
+    }
+}
+
+void SeamAdjustMainWidget::changeCorrectionType(CorrectType type)
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    static const char bytes[] = {0, 1, 3};
+    m_curControl->changeCorrectionOn(QByteArray(1, bytes[type]));
+}
+
+// ---- Values ----------------------------------------------------------------
+
+bool SeamAdjustMainWidget::isCurModelSetValue() const
+{
+    if (!m_curModel)
+        return false;
+    for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
+        if (!zone->getAllAdjustList().isEmpty())
+            return true;
+    return false;
+}
+
+bool SeamAdjustMainWidget::isCurModelSelectLine() const
+{
+    if (!m_curModel)
+        return false;
+    for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
+        if (!zone->getTargetList().isEmpty())
+            return true;
+    return false;
+}
+
+void SeamAdjustMainWidget::afterSendStartFailed()
+{
+    // Nothing will report back: the controls and the flag are ready at once.
+    setBusyControlsEnabled(true);
+    m_adjustReady = true;
+    showOutputTip(tr("提示：发送失败。"), TipRed, false);
+}
+
+void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
+{
+    if (!isCurModelSelectLine()) {
+        m_adjustReady = true;
+        showOutputTip(tr("提示：没有可调节的边。"), TipRed, false);
+        return;
+    }
+    showOutputTip(QStringLiteral(" "), TipRed, false);
+    m_slider->blockSignals(true);
+    m_slider->setValue(static_cast<int>(1000 * value));
+    m_curModel->ModifyTargetAdjustValue(static_cast<float>(value));
+    m_targetCount = 0;
+    for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
+        m_targetCount += zone->getTargetList().size();
+    if (m_targetCount > 6)
+        showOutputTip(tr("提示：正在发送，请稍候。"), QColor(0, 0, 0), true);
+    bool startFailed = false;
+    if (m_realTimeBox->isChecked() && m_curControl) {
+        m_onceOff = true;
+        slot_DashLine();
+        m_curControl->setAdjustValue(value);
+        const bool started = m_curControl->applyTargetSeamData();
+        if (m_curView) {
+            m_curView->setSendSuccess(started);
+            m_curView->setSolidSuccess(false);
+        }
+        startFailed = !started;
+    }
+    m_slider->blockSignals(false);
+    saveDataModeToTempFile();
+    setBusyControlsEnabled(false);
+    if (startFailed)
+        afterSendStartFailed();
+}
+
+void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
+{
+    if (!m_curModel) {
+        m_adjustReady = true;
+        return;
+    }
+    const double value = m_slider->value() / 1000.0;
+    if (!isCurModelSelectLine()) {
+        m_adjustReady = true;
+        showOutputTip(tr("提示：没有可调节的边。"), TipRed, false);
+        return;
+    }
+    showOutputTip(QString(), TipRed, false);
+    {
+        const QSignalBlocker block(m_spinBox);
+        m_spinBox->setValue(value);
+    }
+    m_slider->blockSignals(true);
+    m_curModel->ModifyTargetAdjustValue(static_cast<float>(value));
+    m_targetCount = 0;
+    for (const AdjustRectZone *zone : m_curModel->getAdjustRectZoneList())
+        m_targetCount += zone->getTargetList().size();
+    if (m_targetCount > 6)
+        showOutputTip(tr("提示：正在发送，请稍候。"), QColor(0, 0, 0), true);
+    bool startFailed = false;
+    if (m_realTimeBox->isChecked() && m_curControl) {
+        m_onceOff = true;
+        slot_DashLine();
+        if (m_curControl->getSaveModel())
+            m_curControl->getSaveModel()->clearCabinetAdjustList();
+        m_curControl->setAdjustValue(value);
+        const bool started = m_curControl->applyTargetSeamData();
+        if (m_curView) {
+            m_curView->setSendSuccess(started);
+            m_curView->setSolidSuccess(false);
+        }
+        startFailed = !started;
+    }
+    m_slider->blockSignals(false);
+    saveDataModeToTempFile();
+    setBusyControlsEnabled(false);
+    if (startFailed)
+        afterSendStartFailed();
+}
+
+// ---- Erasing ---------------------------------------------------------------
+
+void SeamAdjustMainWidget::eraseSelectSeamEffect(bool byKey)
+{
+    if (!isCurModelSetValue() && !isCurModelSelectLine()) {
+        m_eraseSelectReady = true;
+        return;
+    }
+    if (byKey) {
+        if (!m_eraseSelectArmed) {
+            m_eraseSelectArmed = true;
+            const QList<Qt::Key> keys = m_keyMap.value(KeyEraseSelectedData).value(0);
+            if (!keys.isEmpty() && m_keyNames.contains(keys.first()))
+                showOutputTip(tr("提示：再次点击") + m_keyNames.value(keys.first()) + tr("清除选中边缝效果。"),
+                              QColor(0, 0, 0), false);
+            m_eraseSelectReady = true;
+            return;
+        }
+        if (!m_curPreviewer) {
+            m_eraseSelectReady = true;
+            return;
+        }
+        m_eraseSelectArmed = false;
+        clearPreviewText();
+    } else {
+        if (question(tr("是否清除选中边缝效果？")) != 1) {
+            m_eraseSelectReady = true;
+            return;
+        }
+        clearPreviewText();
+    }
+    setEraseSelectPreviewProgress();
+    if (!m_curControl) {
+        m_eraseSelectReady = true;
+        return;
+    }
+    if (m_curControl->eraseSelectSeamEffect()) {
+        if (m_curView)
+            m_curView->resetLineItemsSelected();
+        m_curModel->clearAllLineData(false);
+        m_detailFrame->clearDataItemsValue();
+        {
+            const QSignalBlocker a(m_slider);
+            const QSignalBlocker b(m_spinBox);
+            m_slider->setValue(1000);
+            m_spinBox->setValue(1.0);
+        }
+        m_dashState = false;
+        slot_DashLine();
+        setBusyControlsEnabled(false);
+    } else {
+        showOutputTip(tr("提示：清除选中边缝效果失败。"), TipRed, false);
+        m_eraseSelectReady = true;
+    }
+}
+
+void SeamAdjustMainWidget::eraseAllSeamEffect(bool byKey)
+{
+    if (!m_curModel || !m_curPreviewer || !m_curControl) {
+        m_eraseAllReady = true;
+        return;
+    }
+    if (byKey) {
+        if (!m_eraseAllArmed) {
+            m_eraseAllArmed = true;
+            const QList<Qt::Key> keys = m_keyMap.value(KeyEraseAllData).value(0);
+            if (!keys.isEmpty() && m_keyNames.contains(keys.first()))
+                showOutputTip(tr("提示：再次点击") + m_keyNames.value(keys.first()) + tr("清除所有边缝效果。"),
+                              QColor(0, 0, 0), false);
+            m_eraseAllReady = true;
+            return;
+        }
+        m_eraseAllArmed = false;
+        clearPreviewText();
+    } else {
+        if (question(tr("是否清除所有边缝效果？")) != 1) {
+            m_eraseAllReady = true;
+            return;
+        }
+        clearPreviewText();
+    }
+    if (m_curControl->eraseAllSeamEffect()) {
+        if (m_curView) {
+            m_curView->clearItemsValue();
+            m_curView->setAdjustValue(1);
+        }
+        m_curModel->clearAllLineData(false);
+        m_detailFrame->clearDataItemsValue();
+        {
+            const QSignalBlocker a(m_slider);
+            const QSignalBlocker b(m_spinBox);
+            m_slider->setValue(1000);
+            m_spinBox->setValue(1.0);
+        }
+        m_dashState = false;
+        slot_DashLine();
+        setBusyControlsEnabled(false);
+    } else {
+        showOutputTip(tr("提示：清除所有边缝效果失败。"), TipRed, false);
+        m_eraseAllReady = true;
+    }
+}
+
+void SeamAdjustMainWidget::slot_eraseSelectSeamEffect()
+{
+    eraseSelectSeamEffect(false);
+}
+
+void SeamAdjustMainWidget::slot_Brush()
+{
+    eraseAllSeamEffect(false);
+}
+
+// ---- Card commands ---------------------------------------------------------
+
+void SeamAdjustMainWidget::slot_Send()
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    m_curControl->setAdjustValue(m_spinBox->value());
+    const bool started = m_curControl->applyAllSeamData();
+    if (m_curView)
+        m_curView->setSendSuccess(started);
+    if (started)
+        showProcessing(tr("正在发送请稍候。"));
+}
+
+void SeamAdjustMainWidget::slot_Solid()
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    if (question(tr("是否固化？")) != 1)
+        return;
+    showProcessing(tr("正在固化请稍候。"));
+    const bool started = m_curControl->saveToFlash();
+    if (m_curView)
+        m_curView->setSolidSuccess(started);
+    m_solidStarted = started;
+    m_solidToUser = false;
+    if (!started)
+        hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_SolidToUser()
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    if (question(tr("是否固化至用户区？")) != 1)
+        return;
+    showProcessing(tr("正在固化请稍候。"));
+    const bool started = m_curControl->saveToFlash();
+    if (m_curView)
+        m_curView->setSolidSuccess(started);
+    m_solidStarted = started;
+    m_solidToUser = true;
+    if (!started)
+        hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_SolidToFactory()
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    if (question(tr("是否固化至工厂区？")) != 1)
+        return;
+    showProcessing(tr("正在固化至工厂区，请稍候。"));
+    const bool started = m_curControl->saveToFactory();
+    if (m_curView)
+        m_curView->setSolidSuccess(started);
+    if (!started)
+        hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_RecoverToFactory()
+{
+    if (!m_curControl)
+        return;
+    if (!m_curControl->recoverToFactory())
+        information(tr("加载工厂区失败！"), tr("确定"));
+}
+
+void SeamAdjustMainWidget::slot_RecoverToUser()
+{
+    if (!m_curControl)
+        return;
+    if (!m_curControl->recoverToUser())
+        information(tr("加载用户区失败！"), tr("确定"));
+}
+
+void SeamAdjustMainWidget::slot_CloseAdjust()
+{
+    if (!m_curModel || !m_curControl)
+        return;
+    showProcessing(tr("正在关闭调节，请稍候。"));
+    if (!m_curControl->closeAdjust()) {
+        hideProcessing();
+        information(tr("关闭调节失败！"), tr("关闭"));
+    }
+}
+
+int SeamAdjustMainWidget::indexOfControl(QObject *control) const
+{
+    for (int i = 0; i < m_controls.size(); ++i)
+        if (m_controls.at(i) == control)
+            return i;
+    return -1;
+}
+
+SeamRectZoneViewWidget *SeamAdjustMainWidget::viewOf(QObject *control) const
+{
+    const int index = indexOfControl(control);
+    return index >= 0 ? m_views.value(index) : m_curView;
+}
+
+void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
+{
+    m_adjustReady = true;
+    setBusyControlsEnabled(true);
+    const int index = indexOfControl(sender);
+    SeamDataPreviewer *previewer = index >= 0 ? m_previewers.value(index) : m_curPreviewer;
+    SeamDataWidget *out = previewer ? previewer->getSeamDataWidget() : nullptr;
+    if (isSucceed) {
+        if (m_targetCount > 6 && out) {
+            out->setLabelIsVisible(false);
+            out->setMovieLabelIsVisible(false);
+        }
+        m_detailFrame->setCheckState(false);
+        hideProcessing();
+        // The file of the screen whose control sent, which need not be the
+        // current one any more.
+        SeamDataControl *control = index >= 0 ? m_controls.at(index) : m_curControl;
+        SeamRectZoneViewWidget *view = viewOf(sender);
+        if (control && view && control->getSaveModel()) {
+            const QString path = tempFilePath(m_hwDataDir, view->uid());
+            if (!path.isEmpty()) {
+                QByteArray payload;
+                SeamDataSerializer::serializeSeamAdjustDataKeeper(control->getSaveModel()->getCabinetAdjustList(),
+                                                                  &payload);
+                SeamDataSerializer::saveQByteArrayToFile(payload, path);
+            }
+        }
+    } else {
+        if (m_targetCount > 6 && out) {
+            out->setLabelIsVisible(false);
+            out->setMovieLabelIsVisible(false);
+        }
+        if (out) {
+            out->setTipLabelFontColor(TipRed);
+            out->setTipText(tr("提示：发送失败。"));
+            out->setLabelIsVisible(true);
+        }
+        hideProcessing();
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject *sender, bool isSucceed)
+{
+    m_eraseAllReady = true;
+    setBusyControlsEnabled(true);
+    if (isSucceed)
+        return;
+    const int index = indexOfControl(sender);
+    SeamDataPreviewer *previewer = index >= 0 ? m_previewers.value(index) : m_curPreviewer;
+    if (!previewer)
+        return;
+    SeamDataWidget *out = previewer->getSeamDataWidget();
+    out->setMovieLabelIsVisible(false);
+    out->setTipLabelFontColor(TipRed);
+    out->setTipText(tr("提示：清除所有边缝效果失败！"));
+    out->setLabelIsVisible(true);
+}
+
+void SeamAdjustMainWidget::slot_eraseSelectSeamEffectFinished(QObject *sender, bool isSucceed)
+{
+    m_eraseSelectReady = true;
+    setBusyControlsEnabled(true);
+    const int index = indexOfControl(sender);
+    SeamDataPreviewer *previewer = index >= 0 ? m_previewers.value(index) : m_curPreviewer;
+    if (!previewer)
+        return;
+    SeamDataWidget *out = previewer->getSeamDataWidget();
+    out->setTipText(QString());
+    out->setLabelIsVisible(false);
+    out->setMovieLabelIsVisible(false);
+    if (!isSucceed) {
+        out->setTipLabelFontColor(TipRed);
+        out->setTipText(tr("提示：清除选中边缝效果失败！"));
+        out->setLabelIsVisible(true);
+    }
+}
+
+void SeamAdjustMainWidget::writeFile()
+{
+    if (!m_curControl || !m_curView)
+        return;
+    const QString path = tempFilePath(m_sendDir, m_curView->uid());
+    if (!path.isEmpty() && m_curControl->getSentModel()) {
+        QByteArray payload;
+        SeamDataSerializer::serializeSeamAdjustDataKeeper(m_curControl->getSentModel()->getCabinetAdjustList(),
+                                                          &payload);
+        SeamDataSerializer::saveQByteArrayToFile(payload, path);
+    }
+    if (m_curControl->getSaveModel())
+        m_curControl->getSaveModel()->clearCabinetAdjustList();
+    deleteDirFile(m_hwDataDir);
+    m_curView->setSolidSuccess(true);
+}
+
+void SeamAdjustMainWidget::slot_SolidFinish(QObject *sender, bool isSucceed)
+{
+    const int index = indexOfControl(sender);
+    if (index >= 0 && index != m_tabWidget->currentIndex()) {
+        // Write the fixing screen's file, not the current one's.
+        SeamDataControl *control = m_curControl;
+        SeamRectZoneViewWidget *view = m_curView;
+        m_curControl = m_controls.at(index);
+        m_curView = m_views.value(index);
+        if (isSucceed)
+            writeFile();
+        m_curControl = control;
+        m_curView = view;
+    } else if (isSucceed) {
+        writeFile();
+    }
+    if (isSucceed)
+        information(m_solidToUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
+    else
+        information(tr("固化失败。"), tr("关闭"));
+    hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject *sender, bool isSucceed)
+{
+    const int index = indexOfControl(sender);
+    if (isSucceed) {
+        SeamDataControl *control = m_curControl;
+        SeamRectZoneViewWidget *view = m_curView;
+        if (index >= 0) {
+            m_curControl = m_controls.at(index);
+            m_curView = m_views.value(index);
+        }
+        writeFile();
+        m_curControl = control;
+        m_curView = view;
+        information(tr("固化至工厂区成功！"), tr("关闭"));
+    } else {
+        information(tr("固化至工厂区失败！"), tr("关闭"));
+    }
+    hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_recoverToFactoryFinished(QObject *, bool isSucceed)
+{
+    hideProcessing();
+    information(isSucceed ? tr("加载工厂区成功！") : tr("查看工厂区失败！"), tr("关闭"));
+}
+
+void SeamAdjustMainWidget::slot_recoverToUserFinished(QObject *, bool isSucceed)
+{
+    hideProcessing();
+    information(isSucceed ? tr("加载用户区成功！") : tr("查看用户区失败！"), tr("关闭"));
+}
+
+void SeamAdjustMainWidget::slot_closeAdjustFinished(QObject *, bool isSucceed)
+{
+    if (!isSucceed)
+        information(tr("关闭调节失败！"), tr("关闭"));
+    hideProcessing();
+}
+
+void SeamAdjustMainWidget::slot_correctionOnFinished(QObject *, bool isSucceed)
+{
+    if (!isSucceed)
+        information(tr("切换校正类型失败！"), tr("关闭"));
+}
+
+// ---- Saving a seam file ----------------------------------------------------
+
+bool SeamAdjustMainWidget::saveSendFile()
+{
+    if (!m_solidStarted) {
+        information(tr("保存失败，请先固化亮暗线调节参数。"), tr("关闭"));
+        return false;
+    }
+    const QString caption = tr("保存");
+    const QString filter = QStringLiteral("file (*.saj)");
+    const QString target = seamWindowFileChooser()
+        ? seamWindowFileChooser()(this, caption, filter)
+        : QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    if (target.isEmpty())
+        return false;
+    const QDir dir(m_sendDir);
+    const QStringList names =
+        m_sendDir.isEmpty() ? QStringList()
+                            : dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+    if (names.isEmpty()) {
+        information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
+        return false;
+    }
+    const QString uid = m_curView ? m_curView->uid() : QString();
+    for (const QString &name : names) {
+        if (name.section(QLatin1Char('.'), 0, 0) != uid)
+            continue;
+        QFile source(dir.filePath(name));
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        // Replaced as a whole: a failed write keeps the file that was there.
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(source.readAll());
+        return out.commit();
+    }
+    return false;
+}
+
+void SeamAdjustMainWidget::slot_Save()
+{
+    if (!m_curModel)
+        return;
+    const bool saved = saveSendFile();
+    if (m_curView)
+        m_curView->setSaveSuccess(saved);
+    if (saved)
+        information(tr("亮暗线调节数据保存成功。"), tr("关闭"));
+}
+
+// ---- Closing ---------------------------------------------------------------
+
+bool SeamAdjustMainWidget::canClosed()
+{
+    const bool rt = m_realTimeBox->isChecked();
+    const bool v = isCurModelSetValue();
+    const bool s = m_curView && m_curView->bSendSuccess();
+    const bool f = m_curView && m_curView->bSolidSuccess();
+    const bool a = m_curView && m_curView->bSaveSuccess();
+    if (!rt && v && !s)
+        return question(tr("调节数据未发送，是否继续关闭？")) == 1;
+    if (!rt && s && !f)
+        return question(tr("发送数据未固化，是否继续关闭？")) == 1;
+    if (!rt && f && !a)
+        return question(tr("固化数据未保存，是否继续关闭？")) == 1;
+    if (rt && s && !f) {
+        const int answer = CustomMegBox::tipMessageBox(this, tr("提示"),
+                                                       tr("发送数据未固化，固化至用户区还是工厂区？"), false,
+                                                       tr("用户区"), tr("工厂区"), tr("关闭不固化"), true, 64, 64, 80);
+        if (answer == 0)
+            return true;
+        if (answer == 1)
+            slot_SolidToFactory();
+        else if (answer == 2)
+            slot_SolidToUser();
+        return false;
+    }
+    return true;
+}
+
+void SeamAdjustMainWidget::releasePerScreenObjects()
+{
+    for (int i = 0; i < m_controls.size(); ++i) {
+        SeamDataControl *control = m_controls.at(i);
+        disconnect(control, nullptr, this, nullptr);
+        if (control->isBusy() || control->waitingCount() > 0) {
+            // Its write-back (or another chain) runs on: it goes when that
+            // has ended, with its stores and its model.
+            if (SeamAdjustDataModel *model = m_models.value(i)) {
+                disconnect(model, nullptr, nullptr, nullptr);
+                model->setParent(control);
+                m_models[i] = nullptr;
+            }
+            auto finish = [control](QObject *, bool) { control->deleteLater(); };
+            connect(control, &SeamDataControl::signal_recoverInitializeFinished, control, finish);
+            QTimer::singleShot(WriteBackDeadlineMs, control, &QObject::deleteLater);
+            continue;
+        }
+        delete control;
+    }
+    m_controls.clear();
+    qDeleteAll(m_models);
+    m_models.clear();
+    m_curModel = nullptr;
+    m_curControl = nullptr;
+    m_loadLocalFiles = false;
+
+    qDeleteAll(m_views);
+    m_views.clear();
+    m_curView = nullptr;
+
+    if (m_detailFrame)
+        m_detailFrame->clearDataItems();
+    if (m_curPreviewer && m_curPreviewer->getSeamDataWidget())
+        m_curPreviewer->getSeamDataWidget()->close();
+    qDeleteAll(m_previewers);
+    m_previewers.clear();
+    m_curPreviewer = nullptr;
+
+    if (m_screens) {
+        for (ScreenDataInEditZone *screen : qAsConst(*m_screens)) {
+            qDeleteAll(screen->cabinets);
+            delete screen;
+        }
+        m_screens->clear();
+    }
+}
+
+void SeamAdjustMainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!canClosed()) {
+        event->ignore();
+        return;
+    }
+    releaseMonitorPause();
+    for (SeamDataControl *control : qAsConst(m_controls))
+        if (control->gammaTablesRead())
+            control->writeGamma(false);
+    deleteDirFile(m_sendDir);
+    deleteDirFile(m_modelDir);
+    disconnect(m_tabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);
+    releasePerScreenObjects();
+    m_closed = true;
+    event->accept();
+    OrvantaSpace::BareDialog::closeEvent(event);
+}

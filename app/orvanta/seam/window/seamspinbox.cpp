@@ -1,0 +1,123 @@
+#include "seam/window/seamspinbox.h"
+
+#include <QKeyEvent>
+#include <QVariant>
+
+SeamSpinBox::SeamSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    initStyle();
+}
+
+void SeamSpinBox::initStyle()
+{
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_backgroundColor = QColor(51, 51, 51);
+    m_bordColor = QColor(51, 51, 51);
+    m_fontColor = QColor(255, 255, 255);
+    m_disabledFontColor = QColor(112, 112, 112);
+    m_buttonHeight = 10;
+    m_showValue = true;
+    setSpinBoxStyle();
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void SeamSpinBox::setBackgroundColor(const QColor &colour)
+{
+    m_backgroundColor = colour;
+    setSpinBoxStyle();
+}
+
+void SeamSpinBox::setBordColor(const QColor &colour)
+{
+    m_bordColor = colour;
+    setSpinBoxStyle();
+}
+
+void SeamSpinBox::setFontColor(const QColor &colour)
+{
+    m_fontColor = colour;
+    setSpinBoxStyle();
+}
+
+void SeamSpinBox::setDisabledFontColor(const QColor &colour)
+{
+    m_disabledFontColor = colour;
+    setSpinBoxStyle();
+}
+
+void SeamSpinBox::setButtonHeight(int height)
+{
+    m_buttonHeight = height;
+    setSpinBoxStyle();
+}
+
+QString SeamSpinBox::fromColorToStr(const QColor &colour)
+{
+    return QVariant(colour).toString();
+}
+
+QString SeamSpinBox::spinBoxStyleText()
+{
+    const QString img = QStringLiteral(":/Resource/Images/globalResource/spinbox/");
+    return QStringLiteral(
+               "QDoubleSpinBox{background-color: rgb(31,31,31);selection-background-color:rgb(100,102,113);"
+               "selection-color:rgb(230,230,230);color: rgb(230,230,230); font: SimSun Arial; border: 1px solid "
+               "rgb(11,11,11);border-radius:2px;height:20px;}QDoubleSpinBox:hover,QSpinBox:hover{background-color: "
+               "rgb(31,31,31);color: rgb(255,255,255);font: SimSun Arial;border: 1px solid rgb(255,255,255);}"
+               "QDoubleSpinBox:pressed,QSpinBox:pressed{background-color: rgb(31,31,31);color: rgb(255,255,255);"
+               "font: SimSun Arial;border: 1px solid rgb(230,112,7);}QDoubleSpinBox:disabled,QSpinBox:disabled{"
+               "background-color: rgb(43,43,43);color:rgb(76,76,76);font: SimSun Arial;border: 1px solid "
+               "rgb(29,29,32);}QDoubleSpinBox::up-button,QSpinBox::up-button{border-image:url(%1up_normal.png);"
+               "height:10px;}QDoubleSpinBox::up-button:hover,QSpinBox::up-button:hover{border-image:url("
+               "%1up_hover.png);}QDoubleSpinBox::up-button:pressed,QSpinBox::up-button:pressed{border-image:url("
+               "%1up_pressed.png);}QDoubleSpinBox::up-button:disabled,QSpinBox::up-button:disabled{border-image:"
+               "url(%1up_disabled.png);}QDoubleSpinBox::down-button,QSpinBox::down-button{border-image:url("
+               "%1down_normal.png);margin-bottom:0px;height:10px;}QDoubleSpinBox::down-button:hover,QSpinBox::"
+               "down-button:hover{border-image:url(%1down_hover.png);}QDoubleSpinBox::down-button:pressed,"
+               "QSpinBox::down-button:pressed{border-image:url(%1down_pressed.png);}QDoubleSpinBox::down-button:"
+               "disabled,QSpinBox::down-button:disabled{border-image:url(%1down_disabled.png);}")
+        .arg(img);
+}
+
+void SeamSpinBox::setSpinBoxStyle()
+{
+    // The colours are kept for their readers; the look is the fixed text.
+    setStyleSheet(spinBoxStyleText());
+}
+
+void SeamSpinBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        emit signal_setViewSceneFocus(event);
+        return;
+    default:
+        QDoubleSpinBox::keyPressEvent(event);
+    }
+}
+
+double SeamSpinBox::valueFromText(const QString &text) const
+{
+    if (!m_showValue)
+        return 0.0;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QString SeamSpinBox::textFromValue(double value) const
+{
+    if (!m_showValue)
+        return QStringLiteral("---");
+    return QString::number(value, 'f', decimals());
+}
+
+QValidator::State SeamSpinBox::validate(QString &text, int &pos) const
+{
+    if (!m_showValue)
+        return QValidator::Acceptable;
+    return QDoubleSpinBox::validate(text, pos);
+}

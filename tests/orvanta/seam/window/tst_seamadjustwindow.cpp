@@ -1,0 +1,617 @@
+#include "windowfixture.h"
+
+#include "seam/data/seamdataserializer.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/window/mutexbuttonex.h"
+#include "seam/window/seamslider.h"
+#include "seam/window/seamspinbox.h"
+#include "seam/window/testscreendialog.h"
+#include "seam/zoneview/seamrectzoneviewwidget.h"
+
+#include "comboboxex.h"
+#include "dialogprocessing.h"
+#include "elidingcontrols.h"
+#include "tablewidgetex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+constexpr quint32 GammaRegister = 0x05000000;
+constexpr quint32 CorrectionRegister = 0x02000051;
+constexpr quint32 SaveRegister = 0x01000004;
+constexpr quint32 AreaRegister = 0x01000024;
+
+QByteArray gammaTable(int seed)
+{
+    QByteArray t(1024, '\0');
+    for (int i = 0; i < t.size(); ++i)
+        t[i] = char((i * 5 + seed) & 0xFF);
+    return t;
+}
+
+void writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// The seam adjustment window offscreen on the fake link: opening, values,
+// card commands, saving a seam file and closing.
+class tst_SeamAdjustWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openingBuildsTheScreens();
+    void resumeQuestionOnlyForOwnScreens();
+    void screenWithoutCabinets();
+    void layoutAndSteps();
+    void sliderSnapAndValueDisplay();
+    void realTimeChangeSendsAndTips_data();
+    void realTimeChangeSendsAndTips();
+    void sendThatCannotStart();
+    void completionActsOnItsOwnScreen();
+    void correctionTypeBytes();
+    void fixSaveAndFiles();
+    void saveRefusalsKeepTheFile();
+    void loadsReportFromCompletions();
+    void closePrompts_data();
+    void closePrompts();
+    void closeWritesGammaBackAndCleans();
+    void monitorPauseReleasedOnce();
+    void languageCoversTexts();
+
+private:
+    SeamAdjustMainWidget *open(QList<ScreenDataInEditZone *> screens, bool waitInit = true);
+
+    std::unique_ptr<WindowHooks> m_hooks;
+    std::unique_ptr<FakeLinkProxy> m_proxy;
+    QList<WindowScreen *> m_screens;
+    SeamAdjustMainWidget *m_window = nullptr;
+    QList<ScreenDataInEditZone *> m_list;
+    int m_releases = 0;
+};
+
+void tst_SeamAdjustWindow::initTestCase()
+{
+    HardwareInteractBase::setTimeScale(0.001);
+}
+
+void tst_SeamAdjustWindow::init()
+{
+    m_hooks.reset(new WindowHooks);
+    m_proxy = windowProxy(3);
+    m_proxy->memory().setBytes(SimulatedCardMemory::receiver(QStringLiteral("P"), 0, 0, 0), GammaRegister,
+                               gammaTable(3));
+    m_releases = 0;
+}
+
+void tst_SeamAdjustWindow::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    m_proxy->stop();
+    m_proxy.reset();
+    qDeleteAll(m_screens);
+    m_screens.clear();
+    m_hooks.reset();
+}
+
+SeamAdjustMainWidget *tst_SeamAdjustWindow::open(QList<ScreenDataInEditZone *> screens, bool waitInit)
+{
+    m_list = screens;
+    m_window = new SeamAdjustMainWidget;
+    m_window->setLinkProxy(m_proxy.get());
+    m_window->setMonitorRelease([this]() { ++m_releases; });
+    m_window->initData(&m_list);
+    if (waitInit) {
+        for (SeamDataControl *c : m_window->controls())
+            if (!QTest::qWaitFor([c] { return c->gammaTablesRead() && !c->isBusy(); }, 5000))
+                return nullptr;
+        m_proxy->clearRequests();
+    }
+    return m_window;
+}
+
+void tst_SeamAdjustWindow::openingBuildsTheScreens()
+{
+    m_screens << new WindowScreen(3) << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    QCOMPARE(m_window->tabWidget()->count(), 2);
+    QCOMPARE(m_window->tabWidget()->tabText(0), QStringLiteral("屏幕1"));
+    QCOMPARE(m_window->models().size(), 2);
+    QCOMPARE(m_window->currentModel(), m_window->models().at(0));
+    QCOMPARE(m_window->currentModel()->getAdjustRectZoneList().size(), 3);
+    QVERIFY(m_window->realTimeBox()->isChecked());
+    QVERIFY(m_window->sendButton()->isHidden());
+    QVERIFY(m_window->toolButton(QStringLiteral("selectAll"))->isChecked());
+    QVERIFY(m_window->toolButton(QStringLiteral("twoSide"))->isChecked());
+    QVERIFY(m_window->stepButton(0)->isChecked());
+    QVERIFY(m_hooks->boxes.isEmpty());
+    QMap<QString, QString> names{{m_screens[1]->uid(), QStringLiteral("Second")}};
+    m_window->setScreeTabText(names);
+    QCOMPARE(m_window->tabWidget()->tabText(1), QStringLiteral("Second"));
+
+    // Switching tabs switches all four current objects; -1 is no screen.
+    m_window->tabWidget()->setCurrentIndex(1);
+    QCOMPARE(m_window->currentControl(), m_window->controls().at(1));
+    QCOMPARE(m_window->currentPreviewer(), m_window->previewers().at(1));
+    m_window->slot_ScreenTabIndexChange(-1);
+    m_window->slot_ScreenTabIndexChange(7);
+    QCOMPARE(m_window->currentView(), m_window->zoneViews().at(1));
+}
+
+void tst_SeamAdjustWindow::resumeQuestionOnlyForOwnScreens()
+{
+    m_screens << new WindowScreen(2) << new WindowScreen(2);
+    // A first window makes the folders; its zones go to a "/Model" file.
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    const QString modelDir = m_window->modelDir();
+    QVERIFY(!modelDir.isEmpty());
+    QCOMPARE(QFileInfo(modelDir).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QByteArray payload;
+    QList<AdjustRectZone *> zones = m_window->models().at(0)->getAdjustRectZoneList();
+    SeamDataSerializer::serializeSeamAdjustObject(zones.mid(0, 1), &payload);
+    delete m_window;
+    m_window = nullptr;
+
+    // A file of another screen: no question.
+    QVERIFY(SeamDataSerializer::saveQByteArrayToFile(payload, modelDir + "/{00000000-0000-0000-0000-000000000001}.saj"));
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    QVERIFY(m_hooks->boxes.isEmpty());
+    QVERIFY(!m_window->loadLocalFiles());
+    delete m_window;
+    m_window = nullptr;
+
+    // A file of the first screen: asked; yes loads it, the other gets none.
+    QVERIFY(SeamDataSerializer::saveQByteArrayToFile(payload, modelDir + '/' + m_screens[0]->uid() + ".saj"));
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    QCOMPARE(m_hooks->boxes, QStringList{"本地包含屏体亮暗线数据文件，是否加载？"});
+    QVERIFY(m_window->loadLocalFiles());
+    QCOMPARE(m_window->models().at(0)->getAdjustRectZoneList().size(), 1);
+    QCOMPARE(m_window->models().at(1)->getAdjustRectZoneList().size(), 0);
+}
+
+void tst_SeamAdjustWindow::screenWithoutCabinets()
+{
+    m_screens << new WindowScreen(0);
+    QVERIFY(open({&m_screens[0]->data}, false));
+    QCOMPARE(m_window->tabWidget()->count(), 1);
+    QCOMPARE(m_window->tabWidget()->tabText(0), QStringLiteral("屏幕1"));
+    QVERIFY(m_window->models().isEmpty());
+    QVERIFY(m_window->controls().isEmpty());
+    QVERIFY(m_window->previewers().isEmpty());
+    QCOMPARE(m_hooks->boxes, QStringList{"初始化失败！"});
+    // Nothing to act on: these do nothing, and closing asks nothing.
+    m_window->slot_Send();
+    m_window->slot_CloseAdjust();
+    m_window->eraseAllSeamEffect(false);
+    m_window->spinBox()->setValue(1.1);
+    QVERIFY(m_window->close());
+    QCOMPARE(m_hooks->boxes.size(), 1);
+    QCOMPARE(m_releases, 1);
+}
+
+void tst_SeamAdjustWindow::layoutAndSteps()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    QCOMPARE(m_window->minimumSize(), QSize(1100, 660));
+    QCOMPARE(m_window->selectGroup()->size(), QSize(114, 26));
+    QCOMPARE(m_window->sideGroup()->size(), QSize(76, 26));
+    QCOMPARE(m_window->stepGroup()->size(), QSize(164, 22));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("亮暗线调节"));
+
+    const struct
+    {
+        int index;
+        double spin;
+        int slider;
+    } steps[] = {{0, 0.005, 5}, {1, 0.001, 1}, {2, 0.01, 10}, {3, 0.002, 2}};
+    for (const auto &s : steps) {
+        QTest::mouseClick(m_window->stepButton(s.index), Qt::LeftButton);
+        QVERIFY(m_window->stepButton(s.index)->isChecked());
+        QCOMPARE(m_window->spinBox()->singleStep(), s.spin);
+        QCOMPARE(m_window->slider()->singleStep(), s.slider);
+    }
+    // Real-time mode checks "0.005" with the slider step 10.
+    m_window->realTimeBox()->setChecked(false);
+    QVERIFY(m_window->stepButton(0)->isChecked());
+    QCOMPARE(m_window->slider()->singleStep(), 10);
+    QCOMPARE(m_window->spinBox()->singleStep(), 0.005);
+    QVERIFY(m_window->sendButton()->isVisible());
+
+    // Arrow keys in the slider move the selection, not the value.
+    m_window->slider()->setValue(1000);
+    m_window->slider()->setFocus();
+    QTest::keyClick(m_window->slider(), Qt::Key_Left);
+    QCOMPARE(m_window->slider()->value(), 1000);
+
+    // The legend follows the detail panel's fold.
+    m_window->slot_hideColorTipWidget(false);
+    QVERIFY(m_window->colourLegend()->isVisible());
+    m_window->slot_hideColorTipWidget(true);
+    QVERIFY(!m_window->colourLegend()->isVisible());
+}
+
+void tst_SeamAdjustWindow::sliderSnapAndValueDisplay()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    QSignalSpy spin(m_window->spinBox(), QOverload<double>::of(&QDoubleSpinBox::valueChanged));
+    m_window->realTimeBox()->setChecked(false);
+    const struct
+    {
+        int in;
+        int out;
+    } snaps[] = {{1003, 1005}, {1006, 1010}, {1000, 1000}, {1011, 1015}};
+    for (const auto &s : snaps) {
+        m_window->slider()->setValue(s.in);
+        QCOMPARE(m_window->slider()->value(), s.out);
+        QCOMPARE(m_window->spinBox()->value(), s.out / 1000.0);
+    }
+    QCOMPARE(spin.count(), 0);
+    m_window->realTimeBox()->setChecked(true);
+    m_window->slider()->setValue(1003);
+    QCOMPARE(m_window->spinBox()->value(), 1.003);
+
+    m_window->slot_adjustValue(1.005);
+    QCOMPARE(m_window->slider()->value(), 1004);
+    QCOMPARE(m_window->spinBox()->value(), 1.005);
+    QCOMPARE(spin.count(), 0);
+}
+
+void tst_SeamAdjustWindow::realTimeChangeSendsAndTips_data()
+{
+    QTest::addColumn<int>("targets");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("six lines") << 6 << false;
+    QTest::newRow("seven lines") << 7 << true;
+}
+
+void tst_SeamAdjustWindow::realTimeChangeSendsAndTips()
+{
+    QFETCH(int, targets);
+    QFETCH(bool, tip);
+    m_screens << new WindowScreen(3);
+    QVERIFY(open({&m_screens[0]->data}));
+    SeamDataControl *control = m_window->currentControl();
+    QSignalSpy done(control, &SeamDataControl::signal_applyFinished);
+
+    // No target: a red tip, nothing sent, ready at once.
+    m_window->spinBox()->setValue(1.1);
+    QVERIFY(requestsAt(*m_proxy, AreaRegister).isEmpty());
+    QVERIFY(m_window->adjustReady());
+    QVERIFY(m_window->slider()->isEnabled());
+
+    targetSides(m_window->currentModel(), targets);
+    m_proxy->holdWhen([](const FakeRequest &r) { return r.address == AreaRegister; }, 1);
+    m_window->spinBox()->setValue(1.05);
+    QCOMPARE(m_window->targetCount(), targets);
+    QVERIFY(!m_window->slider()->isEnabled());
+    QVERIFY(!m_window->spinBox()->isEnabled());
+    QVERIFY(!m_window->toolButton(QStringLiteral("eraseAll"))->isEnabled());
+    QCOMPARE(m_window->slider()->value(), 1050);
+    QVERIFY(m_window->currentView()->bSendSuccess());
+    SeamDataWidget *out = m_window->currentPreviewer()->getSeamDataWidget();
+    Q_UNUSED(out)
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    m_proxy->releaseHeld();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(done.at(0).at(1).toBool());
+    QVERIFY(m_window->slider()->isEnabled());
+    QVERIFY(m_window->adjustReady());
+    // "/Model" after the change, "/HWData" after the send.
+    QVERIFY(QFile::exists(m_window->modelDir() + '/' + m_screens[0]->uid() + ".saj"));
+    QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj"));
+    QVERIFY(!requestsAt(*m_proxy, AreaRegister).isEmpty());
+    QCOMPARE(m_window->targetCount() > 6, tip);
+}
+
+void tst_SeamAdjustWindow::sendThatCannotStart()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    targetSides(m_window->currentModel(), 2);
+    m_proxy->refuseWhen([](const FakeRequest &r) { return r.address == AreaRegister; });
+    m_window->spinBox()->setValue(1.1);
+    // Nothing will report back: controls and flag are ready again.
+    QVERIFY(m_window->slider()->isEnabled());
+    QVERIFY(m_window->spinBox()->isEnabled());
+    QVERIFY(m_window->centreLink()->isEnabled());
+    QVERIFY(m_window->adjustReady());
+    QVERIFY(!m_window->currentView()->bSendSuccess());
+}
+
+void tst_SeamAdjustWindow::completionActsOnItsOwnScreen()
+{
+    m_screens << new WindowScreen(2) << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    SeamDataControl *first = m_window->controls().at(0);
+    targetSides(m_window->models().at(0), 2);
+    m_proxy->holdWhen([](const FakeRequest &r) { return r.address == AreaRegister; }, 1);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    m_window->tabWidget()->setCurrentIndex(1);
+    QSignalSpy done(first, &SeamDataControl::signal_applyFinished);
+    m_proxy->releaseHeld();
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj"));
+    QVERIFY(!QFile::exists(m_window->hwDataDir() + '/' + m_screens[1]->uid() + ".saj"));
+}
+
+void tst_SeamAdjustWindow::correctionTypeBytes()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    QSignalSpy done(m_window->currentControl(), &SeamDataControl::signal_correctionOnFinished);
+    for (int index : {0, 1, 2, 3}) {
+        m_window->correctionBox()->setCurrentIndex(index);
+        if (index < 3)
+            QTRY_COMPARE(done.count(), index + 1);
+    }
+    const QList<FakeRequest> writes = requestsAt(*m_proxy, CorrectionRegister);
+    QStringList bytes;
+    for (const FakeRequest &r : writes)
+        bytes << r.data.toHex();
+    QCOMPARE(bytes, (QStringList{"00", "01", "03"}));
+}
+
+void tst_SeamAdjustWindow::fixSaveAndFiles()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    const QString uid = m_screens[0]->uid();
+    const QString target = m_hooks->home.path() + "/user.saj";
+    m_hooks->nextFile = target;
+
+    // Save before any fix: refused, nothing written.
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("保存失败，请先固化亮暗线调节参数。"));
+    QVERIFY(!QFile::exists(target));
+
+    // Send all, then fix to the user area, then fix.
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + uid + ".saj"));
+    m_window->slot_SolidToUser();
+    QVERIFY(m_window->processingDialog()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化至用户区成功！"), 5000);
+    QVERIFY(!m_window->processingDialog()->isVisible());
+    QCOMPARE(requestsAt(*m_proxy, SaveRegister).last().data.toHex(), QByteArray("a2"));
+    QVERIFY(QFile::exists(m_window->sendDir() + '/' + uid + ".saj"));
+    QVERIFY(!QFile::exists(m_window->hwDataDir() + '/' + uid + ".saj"));
+    QVERIFY(m_window->currentView()->bSolidSuccess());
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+    QCOMPARE(m_hooks->boxes.filter(QStringLiteral("是否固化")).size(), 2);
+
+    // Save: a byte copy of the "/Send" file, replacing what was there.
+    writeFileBytes(target, "old");
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("亮暗线调节数据保存成功。"));
+    QFile a(target), b(m_window->sendDir() + '/' + uid + ".saj");
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), b.readAll());
+    QVERIFY(m_window->currentView()->bSaveSuccess());
+
+    // Cancelled: no message, the save flag cleared.
+    const int shown = m_hooks->boxes.size();
+    m_hooks->nextFile.clear();
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.size(), shown);
+    QVERIFY(!m_window->currentView()->bSaveSuccess());
+}
+
+void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    const QString target = m_hooks->home.path() + "/kept.saj";
+    writeFileBytes(target, "user data");
+    m_hooks->nextFile = target;
+    // A fix that fails still counts as started; "/Send" stays empty.
+    m_proxy->failWhen([](const FakeRequest &r) { return r.address == SaveRegister; }, CommResults::timeout);
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化失败。"), 5000);
+    QVERIFY(m_window->solidStarted());
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("无亮暗线调节参数，保存失败。"));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("user data"));
+    kept.close();
+
+    // Another screen's file only: false, silent, the user's file kept.
+    writeFileBytes(m_window->sendDir() + "/{00000000-0000-0000-0000-000000000002}.saj", "x");
+    const int shown = m_hooks->boxes.size();
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.size(), shown);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("user data"));
+}
+
+void tst_SeamAdjustWindow::loadsReportFromCompletions()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->slot_RecoverToFactory();
+    QVERIFY(m_hooks->boxes.isEmpty());
+    QTRY_COMPARE(m_hooks->boxes, QStringList{"加载工厂区成功！"});
+    m_proxy->failWhen([](const FakeRequest &r) { return r.address == 0x01000006; }, CommResults::timeout);
+    m_window->slot_RecoverToUser();
+    QTRY_COMPARE(m_hooks->boxes.size(), 2);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("查看用户区失败！"));
+    m_proxy->clearRules();
+    m_proxy->refuseWhen([](const FakeRequest &) { return true; });
+    m_window->slot_RecoverToUser();
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("加载用户区失败！"));
+}
+
+void tst_SeamAdjustWindow::closePrompts_data()
+{
+    QTest::addColumn<bool>("realTime");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed") << false << false << false << false << false << 1 << QString() << true;
+    QTest::newRow("not sent, yes") << false << true << false << false << false << 1
+                                   << "调节数据未发送，是否继续关闭？" << true;
+    QTest::newRow("not sent, no") << false << true << false << false << false << 0
+                                  << "调节数据未发送，是否继续关闭？" << false;
+    QTest::newRow("not fixed") << false << true << true << false << false << 0 << "发送数据未固化，是否继续关闭？"
+                               << false;
+    QTest::newRow("not saved") << false << true << true << true << false << 1 << "固化数据未保存，是否继续关闭？"
+                               << true;
+    QTest::newRow("real time, close unfixed") << true << true << true << false << false << 0
+                                              << "发送数据未固化，固化至用户区还是工厂区？" << true;
+    QTest::newRow("real time, title close") << true << true << true << false << false << 255
+                                            << "发送数据未固化，固化至用户区还是工厂区？" << false;
+    QTest::newRow("real time, factory") << true << true << true << false << false << 1
+                                        << "发送数据未固化，固化至用户区还是工厂区？" << false;
+    QTest::newRow("real time, saved") << true << true << true << true << false << 1 << QString() << true;
+}
+
+void tst_SeamAdjustWindow::closePrompts()
+{
+    QFETCH(bool, realTime);
+    QFETCH(bool, value);
+    QFETCH(bool, sent);
+    QFETCH(bool, fixed);
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(QString, prompt);
+    QFETCH(bool, closes);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->realTimeBox()->setChecked(realTime);
+    if (value)
+        m_window->currentModel()->getAdjustRectZoneList().first()->setTargetSeam(SeamAdjustDataInLine::LeftBorder),
+            m_window->currentModel()->ModifyTargetAdjustValue(1.1f);
+    m_window->currentView()->setSendSuccess(sent);
+    m_window->currentView()->setSolidSuccess(fixed);
+    m_window->currentView()->setSaveSuccess(saved);
+    if (!prompt.isEmpty())
+        m_hooks->answers.insert(prompt, answer);
+    m_hooks->answers.insert(QStringLiteral("是否固化至工厂区？"), 0);
+    QCOMPARE(m_window->close(), closes);
+    if (prompt.isEmpty())
+        QVERIFY(m_hooks->boxes.isEmpty());
+    else
+        QCOMPARE(m_hooks->boxes.first(), prompt);
+    if (answer == 1 && realTime && !prompt.isEmpty())
+        QCOMPARE(m_hooks->boxes.value(1), QStringLiteral("是否固化至工厂区？"));
+    QCOMPARE(m_releases, closes ? 1 : 0);
+}
+
+void tst_SeamAdjustWindow::closeWritesGammaBackAndCleans()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    const QString uid = m_screens[0]->uid();
+    QPointer<SeamDataControl> control = m_window->currentControl();
+    writeFileBytes(m_window->sendDir() + '/' + uid + ".saj", "s");
+    writeFileBytes(m_window->modelDir() + '/' + uid + ".saj", "m");
+    writeFileBytes(m_window->hwDataDir() + '/' + uid + ".saj", "h");
+    // A link outside the send folder that must survive the emptying.
+    const QString outside = m_hooks->home.path() + "/outside";
+    writeFileBytes(outside, "o");
+    QVERIFY(QFile::link(outside, m_window->sendDir() + "/link.saj"));
+
+    m_proxy->holdWhen([](const FakeRequest &r) { return r.address == GammaRegister && r.write; }, 1);
+    QVERIFY(m_window->close());
+    // The controls are gone from the window before the write-back ends.
+    QVERIFY(m_window->controls().isEmpty());
+    QVERIFY(m_window->zoneViews().isEmpty());
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    QVERIFY(control);
+    m_proxy->releaseHeld();
+    QTRY_VERIFY(!control);
+    const QList<FakeRequest> writes = requestsAt(*m_proxy, GammaRegister);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(writes.first().data, gammaTable(3));
+    QCOMPARE(writes.first().card, quint16(0xFFFF));
+
+    QVERIFY(!QFile::exists(m_window->sendDir() + '/' + uid + ".saj"));
+    QVERIFY(!QFile::exists(m_window->modelDir() + '/' + uid + ".saj"));
+    QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + uid + ".saj"));
+    QVERIFY(QFileInfo(m_window->sendDir() + "/link.saj").isSymLink());
+    QVERIFY(QFile::exists(outside));
+}
+
+void tst_SeamAdjustWindow::monitorPauseReleasedOnce()
+{
+    m_screens << new WindowScreen(2);
+    int pauses = 0;
+    int resumes = 0;
+    m_list = {&m_screens[0]->data};
+    SeamAdjustMainWidget *first = openSeamAdjustWindow(
+        nullptr, nullptr, &m_list, {{m_screens[0]->uid(), QStringLiteral("A")}}, [&] { ++pauses; },
+        [&] { ++resumes; });
+    QCOMPARE(pauses, 1);
+    QCOMPARE(first->tabWidget()->tabText(0), QStringLiteral("A"));
+    QCOMPARE(first->windowModality(), Qt::ApplicationModal);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->close());
+    QCOMPARE(resumes, 1);
+    // The next opening deletes the closed window: no second release.
+    SeamAdjustMainWidget *second =
+        openSeamAdjustWindow(nullptr, first, &m_list, {}, [&] { ++pauses; }, [&] { ++resumes; });
+    QCOMPARE(resumes, 1);
+    QCOMPARE(pauses, 2);
+    // Ended without a close: the destructor releases.
+    delete second;
+    QCOMPARE(resumes, 2);
+}
+
+void tst_SeamAdjustWindow::languageCoversTexts()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    // Every text source goes through tr(): a translator that marks every
+    // text shows where one was missed.
+    class Marker : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QStringLiteral("#") + QString::fromUtf8(source);
+        }
+    } marker;
+    QCoreApplication::installTranslator(&marker);
+    m_window->updateLanguage();
+    QCoreApplication::removeTranslator(&marker);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("#亮暗线调节"));
+    for (PushButtonEx *b : {m_window->sendButton(), m_window->solidButton(), m_window->solidUserButton(),
+                            m_window->saveButton(), m_window->solidFactoryButton(), m_window->loadFactoryButton(),
+                            m_window->loadUserButton(), m_window->closeAdjustButton()})
+        QVERIFY2(b->text().startsWith('#'), qPrintable(b->text()));
+    for (const char *name : {"clearSelection", "eraseAll", "eraseSelected", "hideArea", "shortcut", "showOutput",
+                             "numbers", "dashed", "cabinet", "panel", "selectAll", "selectRow", "selectCol",
+                             "oneSide", "twoSide", "screenColour"})
+        QVERIFY2(m_window->toolButton(name)->toolTip().startsWith('#'), name);
+    QVERIFY(m_window->gammaBox()->text().startsWith('#'));
+    QVERIFY(m_window->realTimeBox()->text().startsWith('#'));
+    QVERIFY(m_window->correctionBox()->toolTip().startsWith('#'));
+    QVERIFY(m_window->correctionBox()->itemText(2).startsWith('#'));
+    QVERIFY(m_window->positionBox()->itemText(1).startsWith('#'));
+    QVERIFY(m_window->testScreenDialog()->windowTitle().startsWith('#'));
+}
+
+QTEST_MAIN(tst_SeamAdjustWindow)
+#include "tst_seamadjustwindow.moc"
