@@ -281,12 +281,8 @@ void SeamRectZoneViewWidget::setKeyMap(const SeamKeyMapModel &keyMap)
 {
     // A missing or empty entry keeps the key the scene had.
     QList<Qt::Key> keys = m_scene->keys();
-    const QMap<int, QList<Qt::Key>> entries = keyMap.value(KeySideSelected);
-    for (int entry = 0; entry < 4; ++entry) {
-        const QList<Qt::Key> combination = entries.value(entry);
-        if (!combination.isEmpty())
-            keys[entry] = combination.first();
-    }
+    for (int entry = 0; entry < 4; ++entry)
+        keys[entry] = seamKeyAt(keyMap, KeySideSelected, entry, 0, keys.at(entry));
     m_scene->setKeys(keys.at(0), keys.at(1), keys.at(2), keys.at(3));
 }
 

@@ -164,10 +164,20 @@ private slots:
     {
         OneZone e;
         QVERIFY(e.show());
-        drag(e, QPointF(-30, -30), {QPointF(-10, -10), QPointF(4, 4)}, false);
+        QTest::mouseClick(e.viewport(), Qt::LeftButton, Qt::NoModifier, e.viewPoint(QPointF(4, 4)));
+        QCOMPARE(targetTypes(e.zones.first()), QList<int>({1, 4, 5}));
+        // The first move clears the clicked group; the next paint lets its
+        // lines be caught by the band again.
+        drag(e, QPointF(-30, -30), {QPointF(-10, -10)}, false);
+        QCOMPARE(coloured(e.zone()), QStringList());
+        QVERIFY(e.zones.first()->getTargetList().isEmpty());
+        QTRY_VERIFY(e.zone()->getCabinetTopLeft()->flags() & QGraphicsItem::ItemIsSelectable);
+        sendMove(e.viewport(), e.viewPoint(QPointF(4, 4)));
         QCOMPARE(coloured(e.zone()), QStringList({"t"}));
+        QVERIFY(e.zones.first()->getTargetList().isEmpty()); // targets come with the release
         sendMove(e.viewport(), e.viewPoint(QPointF(-20, -20)));
         QCOMPARE(coloured(e.zone()), QStringList());
+        QVERIFY(e.zones.first()->getTargetList().isEmpty());
         for (SeamRectZoneLineItem *line : {e.zone()->getCabinetTop(), e.zone()->getCabinetTopLeft()})
             QVERIFY(!line->isSelected());
         QTest::mouseRelease(e.viewport(), Qt::LeftButton, Qt::NoModifier, e.viewPoint(QPointF(-20, -20)));

@@ -33,6 +33,17 @@ private slots:
         QCOMPARE(e.widget->zoomLevel(), -99.0);
     }
 
+    void holdingAZoomButtonRepeats()
+    {
+        ZoneEditor e({});
+        QVERIFY(e.show());
+        QTest::mousePress(e.widget->zoomOutButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(e.widget->zoomLevel() >= 5.0, 2000); // two repeats of 100 ms
+        QTest::mouseRelease(e.widget->zoomOutButton(), Qt::LeftButton);
+        const double released = e.widget->zoomLevel();
+        QVERIFY(released >= 7.0); // the click at release adds one step
+    }
+
     void zoomBounds_data()
     {
         QTest::addColumn<double>("start");
