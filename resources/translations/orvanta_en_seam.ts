@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>LineEdit</name>
+    <message>
+        <source>提示：不支持此键作为快捷键.</source>
+        <translation>Tip: this key cannot be used as a shortcut key.</translation>
+    </message>
+    <message>
+        <source>提示：此键重复设置.</source>
+        <translation>Tip: this key is already set.</translation>
+    </message>
+</context>
+<context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
         <source>关闭</source>
@@ -41,7 +52,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Tips</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>确定</source>
@@ -127,10 +138,17 @@
     </message>
 </context>
 <context>
+    <name>SeamDialogBase</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SeamRectZoneLineItem</name>
     <message>
         <source>提示</source>
-        <translation>Tip</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>是否应用到所有箱体的边？</source>
@@ -162,6 +180,125 @@
     <message>
         <source>自适应</source>
         <translation>Fit to view</translation>
+    </message>
+</context>
+<context>
+    <name>SeamShortCutKeyDialog</name>
+    <message>
+        <source>模式选择</source>
+        <translation>Mode selection</translation>
+    </message>
+    <message>
+        <source>边缝选择(↑/↓/←/→)</source>
+        <translation>Seam selection (↑/↓/←/→)</translation>
+    </message>
+    <message>
+        <source>边缝调节</source>
+        <translation>Seam adjustment</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation>Clear the selected seam effect</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation>Clear all seam effects</translation>
+    </message>
+    <message>
+        <source>快捷键设置</source>
+        <translation>Shortcut keys</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcut key</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键不可为空！</source>
+        <translation>The mode selection shortcut cannot be empty!</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置无效！</source>
+        <translation>The mode selection shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>模式选择快捷键设置重复！</source>
+        <translation>The mode selection shortcut is already in use!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键不可为空！</source>
+        <translation>The seam selection shortcut cannot be empty!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置重复！</source>
+        <translation>The seam selection shortcut is already in use!</translation>
+    </message>
+    <message>
+        <source>边缝选择快捷键设置无效！</source>
+        <translation>The seam selection shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键不可为空！</source>
+        <translation>The seam adjustment shortcut cannot be empty!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置无效！</source>
+        <translation>The seam adjustment shortcut is invalid!</translation>
+    </message>
+    <message>
+        <source>边缝调节快捷键设置重复！</source>
+        <translation>The seam adjustment shortcut is already in use!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键不可为空！</source>
+        <translation>The shortcut for clearing the selected seam effect cannot be empty!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置无效！</source>
+        <translation>The shortcut for clearing the selected seam effect is invalid!</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果快捷键设置重复！</source>
+        <translation>The shortcut for clearing the selected seam effect is already in use!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键不可为空！</source>
+        <translation>The shortcut for clearing all seam effects cannot be empty!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置无效！</source>
+        <translation>The shortcut for clearing all seam effects is invalid!</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果快捷键设置重复！</source>
+        <translation>The shortcut for clearing all seam effects is already in use!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
