@@ -13,6 +13,149 @@
     </message>
 </context>
 <context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>Balanced Adjust</source>
+        <translation>Balance Adjustment</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Previous Step</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Next Step</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reference Batch</source>
+        <translation>Reference Batch</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>Adjustment Mode</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSI</source>
+        <translation>HSI</translation>
+    </message>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red Brightness</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>Green Component</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>Blue Component</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>Red Component</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green Brightness</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue Brightness</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Balanced Match</source>
+        <translation>Balance Match</translation>
+    </message>
+    <message>
+        <source>Automatic Balanced</source>
+        <translation>Automatic balance</translation>
+    </message>
+    <message>
+        <source>Component Different</source>
+        <translation>Component Difference</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Enable Balanced</source>
+        <translation>Start Balancing</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>Uploading the coefficients, please wait.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Upload correction factor failed.</source>
+        <translation>Uploading the correction coefficients failed.</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>Failed to convert the adjustment mode.</translation>
+    </message>
+    <message>
+        <source>Do you want to withdraw the current adjustment coefficent to the initial value?</source>
+        <translation>Do you want to withdraw the current adjustment coefficients to their initial values?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>BatchItemWidget</name>
     <message>
         <source>Delete</source>
@@ -79,6 +222,57 @@
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>ApplicationFile Adjust</source>
+        <translation>Multi-batch Adjustment</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ManualAdjust</source>
+        <translation>Manual adjustment</translation>
+    </message>
+    <message>
+        <source>ApplyFileAdjust</source>
+        <translation>Adjust from a file</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The file path is empty, please choose again.</source>
+        <translation>The file path is empty, please choose again.</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Failed to initialize.</source>
+        <translation>Failed to initialize.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>Gamut file</translation>
     </message>
 </context>
 <context>
@@ -293,6 +487,45 @@
     </message>
 </context>
 <context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red Brightness</translation>
+    </message>
+    <message>
+        <source>Green Component</source>
+        <translation>Green Component</translation>
+    </message>
+    <message>
+        <source>Blue Component</source>
+        <translation>Blue Component</translation>
+    </message>
+    <message>
+        <source>Red Component</source>
+        <translation>Red Component</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green Brightness</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue Brightness</translation>
+    </message>
+    <message>
+        <source>Red Coefficent</source>
+        <translation>Red Coefficient</translation>
+    </message>
+    <message>
+        <source>Green Coefficent</source>
+        <translation>Green Coefficient</translation>
+    </message>
+    <message>
+        <source>Blue Coefficent</source>
+        <translation>Blue Coefficient</translation>
+    </message>
+</context>
+<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>Batch Rename</source>
@@ -301,6 +534,21 @@
     <message>
         <source>Rename:</source>
         <translation>Rename:</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red Brightness</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green Brightness</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue Brightness</translation>
     </message>
 </context>
 </TS>

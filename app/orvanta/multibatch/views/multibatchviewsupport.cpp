@@ -187,6 +187,14 @@ int questionBox(QWidget *parent, const QString &title, const QString &text, cons
     return CustomMegBox::questionMessageBox(parent, title, text, okText, cancelText);
 }
 
+int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                 const QString &noText, const QString &cancelText)
+{
+    if (boxHook())
+        return boxHook()(parent, ThreeButtonBox, title, text);
+    return CustomMegBox::questionMessageBox(parent, title, text, true, yesText, noText, cancelText);
+}
+
 int execDialog(QDialog *dialog)
 {
     if (!dialog)

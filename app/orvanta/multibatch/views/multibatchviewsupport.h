@@ -73,10 +73,10 @@ bool acceptBatchName(QWidget *boxParent, const QString &name, const QStringList 
 const QList<int> &previewColourCycle();
 
 // Test seams for the modal parts. A box hook gets (parent, kind, title, text)
-// with kind 0 warning, 1 question, and returns the box's result; a dialog
+// with kind 0 warning, 1 question, 2 three-button question, and returns the box's result; a dialog
 // hook runs the dialog instead of exec() and returns its result. An empty
 // function restores the real boxes and exec().
-enum BoxKind { WarningBox = 0, QuestionBox = 1 };
+enum BoxKind { WarningBox = 0, QuestionBox = 1, ThreeButtonBox = 2 };
 using MessageBoxHook = std::function<int(QWidget *, int, const QString &, const QString &)>;
 using DialogExecHook = std::function<int(QDialog *)>;
 void setMessageBoxHook(const MessageBoxHook &hook);
@@ -84,6 +84,9 @@ void setDialogExecHook(const DialogExecHook &hook);
 int warningBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
 int questionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
                 const QString &cancelText);
+// The three-button question: 2 for the first button, 1 the second, 0 the third.
+int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
+                 const QString &noText, const QString &cancelText);
 int execDialog(QDialog *dialog);
 
 } // namespace MultiBatchViews

@@ -1,0 +1,394 @@
+#include "multibatchadjustdialog.h"
+
+#include "batchadjustscreen.h"
+#include "batchmodelmanager.h"
+#include "coefadjuestcmd.h"
+#include "colorgamutinfofile.h"
+#include "correctionpreprocessingaccessor.h"
+#include "multibatchdata.h"
+#include "multibatchutils.h"
+#include "multibatchviewsupport.h"
+#include "screendataconvertor.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using Orvanta::MultiBatchUtils::ProcessingWidget;
+
+namespace {
+double &timeScaleRef()
+{
+    static double scale = 1.0;
+    return scale;
+}
+
+MultiBatchAdjustDialog::FileChooser &fileChooserRef()
+{
+    static MultiBatchAdjustDialog::FileChooser chooser;
+    return chooser;
+}
+
+// A gamut file is taken only with a bounded number of batches and names.
+constexpr int MaxFileBatches = 1000;
+constexpr int MaxBatchNameLength = 32;
+
+QLabel *splitLine(QWidget *parent)
+{
+    auto *line = new QLabel(parent);
+    line->setFixedHeight(2);
+    line->setProperty("MainWidgetSplitLine", true);
+    return line;
+}
+} // namespace
+
+MultiBatchAdjustDialog::MultiBatchAdjustDialog(QWidget *parent)
+    : OrvantaSpace::BareDialog(parent)
+{
+    MultiBatchViews::initResources();
+    setFixedSize(400, 250);
+    if (titleBar()) {
+        if (QAbstractButton *close = titleBar()->titleButton(4)) {
+            close->setIcon(QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
+        }
+        titleBar()->setTitleButtonVisible(0, false);
+    }
+    if (m_buttonLayout) {
+        m_buttonLayout->setSpacing(20);
+        m_buttonLayout->setContentsMargins(20, 10, 20, 15);
+    }
+    okButton()->setFixedSize(70, 30);
+    okButton()->setProperty("class", "Active");
+    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setProperty("class", "NoActive");
+    // OK starts entering; only a successful enter accepts.
+    disconnect(okButton(), nullptr, this, nullptr);
+    disconnect(cancelButton(), nullptr, this, nullptr);
+    connect(okButton(), &QPushButton::clicked, this, &MultiBatchAdjustDialog::slot_oKButtonClicked);
+    connect(cancelButton(), &QPushButton::clicked, this, &MultiBatchAdjustDialog::reject);
+    setStyleSheet(MultiBatchViews::styleSheetText(QStringLiteral(":/multibatchresource/style/multibatchmainwidget.css")));
+
+    m_manualRadio = new QRadioButton(this);
+    m_fileRadio = new QRadioButton(this);
+    m_filePathEdit = new QLineEdit(this);
+    m_filePathEdit->setFixedSize(180, 30);
+    m_filePathEdit->setFocusPolicy(Qt::NoFocus);
+    m_fileSelectBtn = new QToolButton(this);
+    m_fileSelectBtn->setFixedSize(30, 30);
+    m_fileSelectBtn->setProperty("FileSelectToolButton", true);
+
+    auto *radios = new QVBoxLayout;
+    radios->setSpacing(16);
+    radios->addWidget(m_manualRadio, 0, Qt::AlignLeft);
+    radios->addWidget(m_fileRadio, 0, Qt::AlignLeft);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->setContentsMargins(25, 0, 0, 0);
+    fileRow->setSpacing(16);
+    fileRow->addWidget(m_filePathEdit);
+    fileRow->addWidget(m_fileSelectBtn);
+    fileRow->addStretch();
+    auto *block = new QVBoxLayout;
+    block->setContentsMargins(52, 30, 32, 24);
+    block->addLayout(radios);
+    block->addLayout(fileRow);
+    block->addStretch();
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(4, 0, 4, 0);
+    body->setSpacing(0);
+    body->addWidget(splitLine(this));
+    body->addLayout(block);
+    body->addWidget(splitLine(this));
+    setLayout(body);
+
+    connect(m_manualRadio, &QRadioButton::clicked, this, &MultiBatchAdjustDialog::slot_manualAdjustRadioButtonClicked);
+    connect(m_fileRadio, &QRadioButton::clicked, this, &MultiBatchAdjustDialog::slot_applyFileAdjustClicked);
+    connect(m_fileSelectBtn, &QToolButton::clicked, this, &MultiBatchAdjustDialog::slot_fileSelectBtnclicked);
+
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &MultiBatchAdjustDialog::onDeadline);
+
+    m_manualRadio->setChecked(true);
+    setFileWidgetsEnabled(false);
+    updateLanuage();
+    m_processing = new ProcessingWidget(this);
+}
+
+MultiBatchAdjustDialog::~MultiBatchAdjustDialog()
+{
+    delete m_accessor;
+}
+
+void MultiBatchAdjustDialog::setTimeScale(double scale)
+{
+    timeScaleRef() = scale;
+}
+
+void MultiBatchAdjustDialog::setFileChooser(const FileChooser &chooser)
+{
+    fileChooserRef() = chooser;
+}
+
+void MultiBatchAdjustDialog::updateLanuage()
+{
+    setWindowTitle(tr("ApplicationFile Adjust"));
+    if (titleBar())
+        if (QAbstractButton *close = titleBar()->titleButton(4))
+            close->setToolTip(tr("Close"));
+    okButton()->setText(tr("OK"));
+    cancelButton()->setText(tr("Cancel"));
+    m_manualRadio->setText(tr("ManualAdjust"));
+    m_fileRadio->setText(tr("ApplyFileAdjust"));
+}
+
+void MultiBatchAdjustDialog::setFileWidgetsEnabled(bool on)
+{
+    m_filePathEdit->setEnabled(on);
+    m_fileSelectBtn->setEnabled(on);
+}
+
+void MultiBatchAdjustDialog::retireAccessor()
+{
+    if (!m_accessor)
+        return;
+    CorrectionPreprocessingAccessor *old = m_accessor;
+    m_accessor = nullptr;
+    disconnect(old, nullptr, this, nullptr);
+    // An accessor still leaving keeps running until its leave has reported.
+    if (old->isRunning())
+        connect(old, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing, old, &QObject::deleteLater);
+    else
+        delete old;
+}
+
+void MultiBatchAdjustDialog::initData(QList<ScreenDataInEditZone *> *screens)
+{
+    m_filePathEdit->clear();
+    m_manualRadio->setChecked(true);
+    setFileWidgetsEnabled(false);
+    m_acceptAllowed = false;
+    m_deadline->stop();
+    m_waiting = Waiting::Nothing;
+    m_processing->hide();
+
+    m_screenMap.clear();
+    if (screens) {
+        for (ScreenDataInEditZone *screen : *screens) {
+            if (!screen)
+                continue;
+            QList<CabinetInfo> copies;
+            for (CabinetInfo *cabinet : screen->cabinets)
+                if (cabinet)
+                    copies << *cabinet;
+            const QString key = screen->cabinets.isEmpty() || !screen->cabinets.last()
+                                    ? QString()
+                                    : screen->cabinets.last()->getScreenName();
+            m_screenMap.insert(key, copies);
+        }
+    }
+    retireAccessor();
+    BatchAdjustScreen::instance()->setScreenlist(screens);
+    m_accessor = new CorrectionPreprocessingAccessor(m_screenMap, m_proxy);
+    connect(m_accessor, &CorrectionPreprocessingAccessor::signal_enterCorrectionPreprocessing, this,
+            &MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing);
+    connect(m_accessor, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing, this,
+            &MultiBatchAdjustDialog::slot_exitCorrectionPreprocessing);
+}
+
+void MultiBatchAdjustDialog::showTips(const QString &text)
+{
+    MultiBatchViews::warningBox(this, tr("Tips"), text, tr("OK"));
+}
+
+void MultiBatchAdjustDialog::startWaiting(Waiting what)
+{
+    m_waiting = what;
+    m_deadline->start(qMax(1, int(std::lround(ResultDeadlineMs * timeScaleRef()))));
+}
+
+void MultiBatchAdjustDialog::slot_oKButtonClicked()
+{
+    m_acceptAllowed = false;
+    if (m_waiting != Waiting::Nothing || !m_accessor)
+        return;
+    if (m_fileRadio->isChecked() && m_filePathEdit->text().isEmpty()) {
+        showTips(tr("The file path is empty, please choose again."));
+        return;
+    }
+    m_processing->setTextLabelValue(tr("Initializing..."));
+    m_processing->show();
+    startWaiting(Waiting::Enter);
+    m_accessor->EnterCorrectionPreprocessing();
+}
+
+void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(const QMap<QString, bool> &mapRes)
+{
+    if (m_waiting != Waiting::Enter)
+        return; // late or foreign result
+    m_deadline->stop();
+    m_waiting = Waiting::Nothing;
+    m_processing->hide();
+    for (auto it = mapRes.cbegin(); it != mapRes.cend(); ++it) {
+        if (!it.value()) {
+            showTips(tr("Failed to initialize."));
+            leaveAfterFailure();
+            return;
+        }
+    }
+    QList<PortInfo *> &ports = BatchAdjustScreen::instance()->getAllScreenPortInfo();
+    CoefAdjuestCmd::instance()->reLoadCoef(ports);
+    CoefAdjuestCmd::instance()->setHWCorrectionSwitchState(ports, false, CoefAdjuestCmd::ChromaCorrect);
+    if (m_fileRadio->isChecked()) {
+        if (!loadAdjustFile(m_filePathEdit->text())) {
+            showTips(tr("Failed to initialize."));
+            leaveAfterFailure();
+            return;
+        }
+        BatchModelManager::instance()->setOpreType(OpreType_FromFile);
+        emit signal_multiBatchAdjustClicked(1);
+    } else {
+        BatchModelManager::instance()->setOpreType(OpreType_Manual);
+        emit signal_multiBatchAdjustClicked(0);
+    }
+    m_acceptAllowed = true;
+    accept();
+}
+
+void MultiBatchAdjustDialog::leaveAfterFailure()
+{
+    // The screens that did enter get their backed-up state back; the
+    // overlay stays until the leave has reported.
+    m_processing->show();
+    startWaiting(Waiting::ExitAfterFailure);
+    m_accessor->ExitCorrectionProcessing();
+}
+
+void MultiBatchAdjustDialog::exitCorrectionProcessing()
+{
+    if (!m_accessor || m_waiting != Waiting::Nothing)
+        return;
+    startWaiting(Waiting::Exit);
+    m_accessor->ExitCorrectionProcessing();
+}
+
+void MultiBatchAdjustDialog::slot_exitCorrectionPreprocessing(const QMap<QString, bool> &mapRes)
+{
+    if (m_waiting != Waiting::Exit && m_waiting != Waiting::ExitAfterFailure)
+        return;
+    m_deadline->stop();
+    if (m_waiting == Waiting::ExitAfterFailure)
+        m_processing->hide();
+    m_waiting = Waiting::Nothing;
+    bool all = true;
+    for (bool ok : mapRes)
+        all = all && ok;
+    emit signal_exitCorrectionProcessing(all);
+}
+
+void MultiBatchAdjustDialog::onDeadline()
+{
+    const Waiting what = m_waiting;
+    m_waiting = Waiting::Nothing;
+    switch (what) {
+    case Waiting::Enter:
+        m_processing->hide();
+        showTips(tr("Failed to initialize."));
+        // The late result is ignored; this accessor leaves after its run.
+        leaveAfterFailure();
+        break;
+    case Waiting::Exit:
+    case Waiting::ExitAfterFailure:
+        m_processing->hide();
+        emit signal_exitCorrectionProcessing(false);
+        break;
+    case Waiting::Nothing:
+        break;
+    }
+}
+
+void MultiBatchAdjustDialog::accept()
+{
+    if (!m_acceptAllowed)
+        return;
+    if (m_fileRadio->isChecked() && m_filePathEdit->text().isEmpty())
+        return;
+    QDialog::accept();
+}
+
+void MultiBatchAdjustDialog::slot_fileSelectBtnclicked()
+{
+    QString path;
+    if (fileChooserRef())
+        path = fileChooserRef()(this);
+    else
+        path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("File Type") + QStringLiteral(" (*.lxy)"));
+    if (!path.isEmpty())
+        m_filePathEdit->setText(path);
+}
+
+void MultiBatchAdjustDialog::slot_manualAdjustRadioButtonClicked()
+{
+    setFileWidgetsEnabled(false);
+}
+
+void MultiBatchAdjustDialog::slot_applyFileAdjustClicked()
+{
+    setFileWidgetsEnabled(true);
+}
+
+bool MultiBatchAdjustDialog::loadAdjustFile(const QString &path)
+{
+    ColorGamutInfoOpertion operation;
+    ColorGamutInfo *info = operation.loadFromXmlFile(path);
+    if (!info)
+        return false;
+    bool readable = !info->BatchSData.isEmpty() && info->BatchSData.size() <= MaxFileBatches;
+    for (const QString &name : qAsConst(info->DicBatchName))
+        readable = readable && name.size() <= MaxBatchNameLength;
+    if (!readable) {
+        delete info;
+        return false;
+    }
+    BatchModelManager *model = BatchModelManager::instance();
+    model->clearBatchDataList();
+    // QMap keys come in ascending batch-number order.
+    for (auto it = info->BatchSData.cbegin(); it != info->BatchSData.cend(); ++it) {
+        const int n = it.key();
+        const QUuid id = QUuid::createUuid();
+        model->addSingleBatchData(id);
+        SingleBatchData *batch = model->getSingleBatchData(id);
+        if (!batch)
+            continue;
+        batch->BatchIndex = n;
+        batch->BatchName = info->DicBatchName.value(n);
+        if (BatchCoefficient *coef = info->ExtendCoefResult.value(n)) {
+            *batch->getResultBatchCoef() = *coef;
+            *batch->getBalanceAdjustBatchCoef() = *coef;
+            *batch->getResultBatchSettingCoef() = *coef;
+        }
+        if (BatchStateData *state = it.value()) {
+            auto *copy = new BatchStateData;
+            *copy = *state;
+            batch->getBatchSData().append(copy);
+            for (GunMeasurementPrecision *entry : state->getGunMeasurementPrecisionList()) {
+                if (!entry)
+                    continue;
+                auto *gun = new GunMeasurementPrecision;
+                *gun = *entry;
+                batch->getBatchGunCfg().append(gun);
+            }
+        }
+    }
+    model->setOpreType(OpreType_FromFile);
+    delete info;
+    return true;
+}

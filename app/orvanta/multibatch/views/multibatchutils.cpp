@@ -1,0 +1,125 @@
+#include "multibatchutils.h"
+
+#include "multibatchviewsupport.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+
+namespace Orvanta {
+namespace MultiBatchUtils {
+
+MultiBatchPushButton::MultiBatchPushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+MultiBatchPushButton::~MultiBatchPushButton() = default;
+
+void MultiBatchPushButton::setFixedSize(int w, int h)
+{
+    QPushButton::setFixedSize(w, h);
+    m_fixedWidth = w;
+    m_fixedHeight = h;
+    m_minWidth = w;
+    m_maxWidth = w;
+}
+
+void MultiBatchPushButton::setFixedWidth(int w)
+{
+    QPushButton::setFixedWidth(w);
+    m_fixedWidth = w;
+    m_minWidth = w;
+    m_maxWidth = w;
+}
+
+void MultiBatchPushButton::setMinimumSize(int w, int h)
+{
+    QPushButton::setMinimumSize(w, h);
+    m_minWidth = w;
+    if (m_maxWidth == 0)
+        m_maxWidth = w;
+}
+
+void MultiBatchPushButton::setMinimumWidth(int w)
+{
+    QPushButton::setMinimumWidth(w);
+    m_minWidth = w;
+    if (m_maxWidth == 0)
+        m_maxWidth = w;
+}
+
+void MultiBatchPushButton::setMaximumSize(int w, int h)
+{
+    QPushButton::setMaximumSize(w, h);
+    m_maxWidth = w;
+    if (m_minWidth == 0)
+        m_minWidth = w;
+}
+
+void MultiBatchPushButton::setMaximumWidth(int w)
+{
+    QPushButton::setMaximumWidth(w);
+    m_maxWidth = w;
+    if (m_minWidth == 0)
+        m_minWidth = w;
+}
+
+void MultiBatchPushButton::setText(const QString &text)
+{
+    m_text = text;
+    const QFontMetrics metrics(font());
+    const int w = metrics.horizontalAdvance(text);
+    int d = 0;
+    if (w > m_maxWidth) {
+        setToolTip(text);
+        d = m_maxWidth;
+    } else {
+        setToolTip(QString());
+        d = w < m_minWidth ? m_minWidth : w + 4;
+    }
+    // The width is settled once: later texts are measured against it.
+    setFixedWidth(d);
+    QPushButton::setText(metrics.elidedText(text, Qt::ElideRight, d));
+}
+
+ProcessingWidget::ProcessingWidget(QWidget *parent)
+    : QDialog(parent)
+{
+    MultiBatchViews::initResources();
+    resize(260, 100);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    setContentsMargins(0, 0, 0, 0);
+
+    m_movieLabel = new QLabel(this);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_movie = new QMovie(QStringLiteral(":/multibatchresource/image/multiBatchUtils/wait.gif"), QByteArray(), this);
+    m_movieLabel->setMovie(m_movie);
+    m_movie->start();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_movieLabel, 0, Qt::AlignCenter);
+    layout->addWidget(m_textLabel, 0, Qt::AlignCenter);
+    setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);font: SimSun Arial;color:rgb(230,230,230);"
+                                 "font: SimSun Arial;"));
+}
+
+ProcessingWidget::~ProcessingWidget() = default;
+
+void ProcessingWidget::setTextLabelValue(const QString &text)
+{
+    const int width = QFontMetrics(m_movieLabel->font()).horizontalAdvance(text) + 210 - m_movieLabel->width();
+    resize(width, height());
+    m_textLabel->setText(text);
+}
+
+void ProcessingWidget::hide()
+{
+    QDialog::hide();
+}
+
+} // namespace MultiBatchUtils
+} // namespace Orvanta
