@@ -1,0 +1,325 @@
+// The balance dialog: its uploads, steps, Cancel, the failed upload and the
+// automatic walk, with the controller's completions delivered by the test
+// and the questions answered by script.
+#include "balanceadjustdialog.h"
+#include "batchadjustscreen.h"
+#include "multibatchcontroller.h"
+#include "multibatchutils.h"
+#include "rgbcoefficientadjustwidget.h"
+#include "viewfixture.h"
+#include "whitecoefficientadjustwidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+struct Upload
+{
+    QString uuid;
+    Coefficient set;
+    update_type kind;
+};
+
+Coefficient plain(const BatchCoefficient &c)
+{
+    Coefficient out;
+    MultiBatchController::convertToCoefficient(c, out);
+    return out;
+}
+
+BatchCoefficient batchCoefficient(const Coefficient &c)
+{
+    BatchCoefficient out;
+    MultiBatchController::convertToBatchCoefficient(c, out);
+    return out;
+}
+
+Coefficient start()
+{
+    Coefficient c;
+    c.redR = 1800;
+    c.redG = 20;
+    c.greenG = 1900;
+    c.greenR = 30;
+    c.blueB = 1700;
+    c.blueR = 10;
+    return c;
+}
+
+void typeInto(QSpinBox *spin, int value)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+} // namespace
+
+class TestBalanceAdjustDialog : public QObject
+{
+    Q_OBJECT
+
+    QList<Upload> m_uploads;
+    bool m_refuse = false;
+    QStringList m_boxes;
+    QList<int> m_answers; // for the three-button question
+    int m_withdrawAnswer = 1;
+    SingleBatchData *m_batch = nullptr;
+
+    void complete(bool ok = true)
+    {
+        emit MultiBatchController::instance()->signal_completeUpdateAdjust(ok, Update_Balance);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        BalanceAdjustDialog::setUploader([this](const QString &uuid, const BatchCoefficient &set, update_type kind) {
+            m_uploads << Upload{uuid, plain(set), kind};
+            return !m_refuse;
+        });
+        MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
+            m_boxes << title + QLatin1Char('/') + text;
+            if (kind == MultiBatchViews::ThreeButtonBox)
+                return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
+            if (kind == MultiBatchViews::QuestionBox)
+                return m_withdrawAnswer;
+            return 0;
+        });
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
+    }
+    void cleanupTestCase()
+    {
+        BalanceAdjustDialog::setUploader({});
+        MultiBatchViews::setMessageBoxHook({});
+    }
+    void init()
+    {
+        m_uploads.clear();
+        m_boxes.clear();
+        m_answers.clear();
+        m_refuse = false;
+        m_withdrawAnswer = 1;
+        const QList<QUuid> ids = freshSession(2);
+        m_batch = batchOf(ids.at(0));
+        const BatchCoefficient s = batchCoefficient(start());
+        *m_batch->getBalanceAdjustBatchCoef() = s;
+        *m_batch->getBalanceRgbAdjustBatchCoef() = s;
+        *m_batch->getBalanceWAdjustBatchCoef() = s;
+    }
+
+    void openingUploadsOnceAndWalksTheSteps()
+    {
+        BalanceAdjustDialog dialog;
+        QSignalSpy load(&dialog, &BalanceAdjustDialog::signal_loadBatchItems);
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        QCOMPARE(load.count(), 1);
+        QCOMPARE(m_uploads.size(), 1);
+        QCOMPARE(m_uploads.at(0).kind, Update_Balance);
+        QCOMPARE(m_uploads.at(0).uuid, m_batch->getUUID());
+        QCOMPARE(m_uploads.at(0).set, start());
+        QVERIFY(dialog.processingWidget()->isVisible());
+        complete();
+        QVERIFY(!dialog.processingWidget()->isVisible());
+        QCOMPARE(dialog.step(), 0);
+        QVERIFY(dialog.stepFrame(0)->isVisible() && !dialog.stepFrame(1)->isVisible());
+        QVERIFY(!dialog.previousButton()->isVisible());
+
+        // An RGB change is stored and written.
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), 60);
+        QCOMPARE(m_uploads.size(), 2);
+        QCOMPARE(m_uploads.at(1).set.redG, 60);
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()).redG, 60);
+        complete();
+
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 1);
+        QVERIFY(dialog.stepFrame(1)->isVisible() && dialog.previousButton()->isVisible());
+        QCOMPARE(m_uploads.size(), 3); // the white set, equal to the RGB result
+        QCOMPARE(m_uploads.at(2).set, plain(*m_batch->getBalanceRgbAdjustBatchCoef()));
+        const Coefficient rgb = plain(*m_batch->getBalanceRgbAdjustBatchCoef());
+        QCOMPARE(dialog.whiteEditor()->spinBox(0)->value(), rgb.redR + rgb.greenR + rgb.blueR);
+        complete();
+
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 2);
+        QCOMPARE(dialog.nextButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(m_uploads.size(), 4); // after switching correction on
+        QCOMPARE(m_uploads.at(3).set, rgb);
+        QVERIFY(!dialog.enableBalancedButton()->isEnabled()); // no difference to balance
+        complete();
+
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), true);
+        QCOMPARE(m_uploads.size(), 4);
+    }
+
+    void backToRgbDiscardsWhite()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal();
+        complete();
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        complete();
+        typeInto(dialog.whiteEditor()->spinBox(1), dialog.whiteEditor()->spinBox(1)->value() - 40);
+        QCOMPARE(m_uploads.size(), 3);
+        complete();
+        QVERIFY(plain(*m_batch->getBalanceWAdjustBatchCoef()) != start());
+        QTest::mouseClick(dialog.previousButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 0);
+        QCOMPARE(m_uploads.size(), 4);
+        QCOMPARE(m_uploads.last().set, start());
+        QCOMPARE(plain(*m_batch->getBalanceWAdjustBatchCoef()), start());
+        QCOMPARE(plain(*m_batch->getBalanceChatAdjustBatchCoef()), start());
+    }
+
+    // Cancel writes the state from before the dialog and closes after the
+    // last outstanding upload.
+    void cancelRestoresThenCloses()
+    {
+        BalanceAdjustDialog dialog;
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal(); // upload 1 outstanding
+        Coefficient changed = start();
+        changed.redR = 1500;
+        *m_batch->getBalanceRgbAdjustBatchCoef() = batchCoefficient(changed);
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QCOMPARE(m_uploads.size(), 2);
+        QCOMPARE(m_uploads.last().set, start());
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
+        QCOMPARE(dialog.outstandingUploads(), 2);
+        complete();
+        QVERIFY(dialog.isVisible());
+        complete();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void failedUploadPutsTheSetBack()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal();
+        complete();
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), 90);
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()).redG, 90);
+        complete(false);
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Upload correction factor failed.")});
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
+        QCOMPARE(dialog.rgbEditor()->getRedGSpinBox()->value(), start().redG);
+        QVERIFY(!dialog.processingWidget()->isVisible());
+
+        // A refused send fails at once, with one message.
+        m_boxes.clear();
+        m_refuse = true;
+        typeInto(dialog.rgbEditor()->getRedGSpinBox(), 95);
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(dialog.outstandingUploads(), 0);
+        QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
+    }
+
+    void hsiFallsBackWhenARowDoesNotConvert()
+    {
+        Coefficient odd = start();
+        odd.redR = 0;
+        odd.redG = 2047; // a red row that is mostly green
+        *m_batch->getBalanceRgbAdjustBatchCoef() = batchCoefficient(odd);
+        HsiRow probe;
+        QVERIFY(!rgbToHsi(0, odd.redR, odd.redG, odd.redB, probe));
+        BalanceAdjustDialog dialog;
+        QSignalSpy status(&dialog, &BalanceAdjustDialog::signal_setStatusBarMsg);
+        dialog.showNormal();
+        complete();
+        QTest::mouseClick(dialog.hsiRadioButton(), Qt::LeftButton);
+        QVERIFY(dialog.rgbRadioButton()->isChecked());
+        QVERIFY(!dialog.hsiRadioButton()->isChecked());
+        QVERIFY(dialog.rgbEditor()->isVisible());
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Failed to convert the adjustment mode."));
+        QCOMPARE(status.at(0).at(1).toBool(), false);
+    }
+
+    void referenceCombos()
+    {
+        BalanceAdjustDialog dialog;
+        QSignalSpy refer(&dialog, &BalanceAdjustDialog::signal_curReferBatchName);
+        dialog.setBatchItemsNameList({QStringLiteral("B1"), QStringLiteral("B2")});
+        QCOMPARE(refer.last().at(0).toString(), QStringLiteral("B1"));
+        dialog.batchComboBox()->setCurrentIndex(1);
+        QCOMPARE(dialog.whiteBatchComboBox()->currentIndex(), 1);
+        QCOMPARE(refer.last().at(0).toString(), QStringLiteral("B2"));
+        QVERIFY(!dialog.whiteBatchComboBox()->isEnabled());
+    }
+
+    // The walk: scripted Yes, No, Cancel; it advances on completions only.
+    void automaticWalk()
+    {
+        BalanceAdjustDialog dialog;
+        dialog.showNormal();
+        complete();
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        complete();
+        // The white target asks for more red in white.
+        typeInto(dialog.whiteEditor()->spinBox(0), dialog.whiteEditor()->spinBox(0)->value() + 30);
+        complete();
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        complete();
+        QVERIFY(dialog.enableBalancedButton()->isEnabled());
+        QCOMPARE(dialog.differences().error[0], 30);
+        QCOMPARE(dialog.differenceLabel(0)->text(), QStringLiteral("30"));
+
+        m_answers = {2, 1, 0}; // Yes, No, Cancel
+        const int before = m_uploads.size();
+        QTest::mouseClick(dialog.enableBalancedButton(), Qt::LeftButton);
+        QVERIFY(dialog.isWalking());
+        QCOMPARE(m_uploads.size(), before + 1); // one step, waiting for its completion
+        QVERIFY(!dialog.nextButton()->isEnabled());
+        QVERIFY(dialog.cancelStepButton()->isEnabled());
+        int questions = 0;
+        for (int guard = 0; guard < 20 && dialog.isWalking(); ++guard) {
+            complete();
+            questions = m_boxes.count(QStringLiteral("Tips/Whether the screen effect is satisfactory?"));
+        }
+        QVERIFY(!dialog.isWalking());
+        QCOMPARE(questions, 3);
+        QVERIFY(dialog.nextButton()->isEnabled());
+        // The last change stays, as written.
+        QCOMPARE(plain(*m_batch->getBalanceChatAdjustBatchCoef()), m_uploads.last().set);
+        QCOMPARE(dialog.outstandingUploads(), 0);
+    }
+
+    void cancelStopsTheWalk()
+    {
+        BalanceAdjustDialog dialog;
+        QSignalSpy closed(&dialog, &BalanceAdjustDialog::signal_closeBalanceAdjustDialog);
+        dialog.showNormal();
+        complete();
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        complete();
+        typeInto(dialog.whiteEditor()->spinBox(2), dialog.whiteEditor()->spinBox(2)->value() + 20);
+        complete();
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        complete();
+        QTest::mouseClick(dialog.enableBalancedButton(), Qt::LeftButton);
+        QVERIFY(dialog.isWalking());
+        QTest::mouseClick(dialog.cancelStepButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isWalking());
+        QCOMPARE(closed.count(), 1);
+        complete();
+        complete();
+        QVERIFY(m_boxes.filter(QStringLiteral("satisfactory")).isEmpty());
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TestBalanceAdjustDialog)
+#include "tst_balanceadjustdialog.moc"
