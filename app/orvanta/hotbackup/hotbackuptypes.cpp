@@ -47,7 +47,9 @@ bool containsRelation(const QList<BackInfo> &list, const BackInfo &relation)
 
 QString screenPortKey(const QString &comName, int deviceIndex, int portIndex)
 {
-    return QStringLiteral("%1|%2|%3").arg(comName).arg(deviceIndex).arg(portIndex);
+    // The same form as the send area's port keys, which the editors receive.
+    return comName + QLatin1Char('-') + QString::number(qint8(deviceIndex)) + QLatin1Char('-')
+           + QString::number(qint8(portIndex));
 }
 
 QString indexToText(int index)
@@ -75,6 +77,16 @@ void information(QWidget *parent, const QString &text)
         return;
     }
     CustomMegBox::informationMessageBox(parent, tipTitle(), text, QCoreApplication::translate("HotBackup", "确定"));
+}
+
+void error(QWidget *parent, const QString &text)
+{
+    const QString title = QCoreApplication::translate("HotBackup", "错误");
+    if (s_information) {
+        s_information(parent, title, text);
+        return;
+    }
+    CustomMegBox::criticalMessageBox(parent, title, text, QCoreApplication::translate("HotBackup", "确定"));
 }
 
 bool question(QWidget *parent, const QString &text)

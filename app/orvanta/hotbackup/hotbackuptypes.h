@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,9 @@ struct LinkBKinfo
     bool isRedundant = false;
 };
 
+Q_DECLARE_METATYPE(enumDevMStypeReult)
+Q_DECLARE_METATYPE(LinkBKinfo)
+
 using HotBackupRelationMap = QMap<QString, QList<BackInfo *> *>;
 using PortLinkStateMap = QMap<DeviceBaseInfo *, QMap<int, LinkBKinfo>>;
 using DeviceRoleMap = QMap<DeviceBaseInfo *, enumDevMStypeReult>;
@@ -38,7 +42,8 @@ bool sameRelation(const BackInfo &a, const BackInfo &b);
 bool containsRelation(const QList<BackInfo> &list, const BackInfo &relation);
 
 // Key of one output port that carries a screen: port name, device index and
-// port index (0-based) with a separator, so that (1, 11) and (11, 1) differ.
+// port index (0-based) joined by "-", so that (1, 11) and (11, 1) differ; the
+// same form as ScreenSendArea::portKey.
 QString screenPortKey(const QString &comName, int deviceIndex, int portIndex);
 
 // 0-based record field to the 1-based text of the editors, and back.
@@ -55,6 +60,8 @@ using InformationHook = std::function<void(QWidget *parent, const QString &title
 using QuestionHook = std::function<bool(QWidget *parent, const QString &title, const QString &text)>;
 void setMessageHooks(InformationHook information, QuestionHook question);
 void information(QWidget *parent, const QString &text);
+// An error box with the title "错误"; through the information hook in tests.
+void error(QWidget *parent, const QString &text);
 // True for the accepting button.
 bool question(QWidget *parent, const QString &text);
 

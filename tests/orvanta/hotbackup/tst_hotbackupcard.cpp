@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QStringList>("screens");
         QTest::addColumn<int>("relations");
         QTest::newRow("no screen") << QStringList{} << 2;
-        QTest::newRow("port 3 carries a screen") << QStringList{HotBackup::screenPortKey(kCom, 0, 3)} << 1;
+        QTest::newRow("port 3 carries a screen") << QStringList{QStringLiteral("COM3-0-3")} << 1;
     }
 
     void spliceOnFourPorts()

@@ -89,13 +89,32 @@ private slots:
         qRegisterMetaType<BackUpParam>();
     }
 
+    // The editors look their keys up in the send area's list of screen ports.
+    void screenPortKeysHaveTheSendAreaForm_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("first port") << 0 << 0 << QStringLiteral("COM3-0-0");
+        QTest::newRow("1 11") << 1 << 11 << QStringLiteral("COM3-1-11");
+        QTest::newRow("11 1") << 11 << 1 << QStringLiteral("COM3-11-1");
+        QTest::newRow("beyond 127") << 200 << 255 << QStringLiteral("COM3--56--1");
+    }
+
+    void screenPortKeysHaveTheSendAreaForm()
+    {
+        QFETCH(int, device);
+        QFETCH(int, port);
+        QFETCH(QString, key);
+        QCOMPARE(HotBackup::screenPortKey(QStringLiteral("COM3"), device, port), key);
+    }
+
     void addDialogRules_data()
     {
         QTest::addColumn<QList<Pair>>("stored");
         QTest::addColumn<QStringList>("screens");
         QTest::addColumn<Pair>("pair");
         QTest::addColumn<QString>("message");
-        const QString com = QStringLiteral("COM3");
         const QStringList none;
         QTest::newRow("same port") << QList<Pair>{} << none << Pair{1, 1, 1, 1} << "主网口信息不能与备份网口信息相同!";
         QTest::newRow("main port beyond card") << QList<Pair>{} << none << Pair{1, 5, 2, 1}
@@ -104,8 +123,9 @@ private slots:
                                                  << "备份网口序号已超过备份发送卡网口总数!";
         QTest::newRow("one-port card") << QList<Pair>{} << none << Pair{1, 1, 3, 1} << "网口数为1的发送卡不能备份!";
         QTest::newRow("backup port with screen")
-            << QList<Pair>{} << QStringList{HotBackup::screenPortKey(com, 1, 0)} << Pair{1, 1, 2, 1}
-            << "备份网口已配屏!";
+            << QList<Pair>{} << QStringList{QStringLiteral("COM3-1-0")} << Pair{1, 1, 2, 1} << "备份网口已配屏!";
+        QTest::newRow("screen on another card")
+            << QList<Pair>{} << QStringList{QStringLiteral("COM3-11-1")} << Pair{1, 1, 2, 2} << QString();
         QTest::newRow("pair exists") << QList<Pair>{{1, 1, 2, 1}} << none << Pair{1, 1, 2, 1}
                                      << "该冗余信息已存在，请重新填写!";
         QTest::newRow("backup card as main") << QList<Pair>{{1, 1, 2, 1}} << none << Pair{2, 2, 4, 2}
@@ -424,9 +444,9 @@ private slots:
         addCom3(f);
         HotBackUpDialog dialog(f.all(), f.map(relationsOf(QStringLiteral("COM3"), rows)));
         dialog.setBIsOnline(true);
-        dialog.setLsWithScreen({HotBackup::screenPortKey(QStringLiteral("COM3"), 1, 3)});
+        // The keys as the send area makes them.
+        dialog.setLsWithScreen({QStringLiteral("COM3-1-3")});
         dialog.show();
-        const BackUpParam before = dialog.currentRows().at(row);
         editCell(dialog, row, column, text);
         QCOMPARE(dialog.table()->item(row, column)->text(), shown);
         if (message.isEmpty()) {
@@ -439,10 +459,12 @@ private slots:
         const QString stored[] = {after.mainSenderNumber, after.mainPortNumber, after.backupSenderNumber,
                                   after.backupPortNumber};
         QCOMPARE(stored[column], shown);
-        Q_UNUSED(before)
         // A later programmatic change is not taken as an edit: the lock is set.
         dialog.table()->item(row, column)->setText(QStringLiteral("4"));
-        QCOMPARE(dialog.pairsByPort().value(QStringLiteral("COM3")).at(row).mainSenderNumber, after.mainSenderNumber);
+        const BackUpParam later = dialog.pairsByPort().value(QStringLiteral("COM3")).at(row);
+        const QString kept[] = {later.mainSenderNumber, later.mainPortNumber, later.backupSenderNumber,
+                                later.backupPortNumber};
+        QCOMPARE(kept[column], shown);
     }
 };
 
