@@ -6,6 +6,8 @@
 #include "seam/data/seamadjustdatamodel.h"
 #include "seam/data/seamdatacontrol.h"
 #include "seam/preview/seamdatapreviewer.h"
+#include "seam/shortcut/seamshortcutkeydialog.h"
+#include "seam/shortcut/validkeysdata.h"
 #include "seam/window/mutexbuttonex.h"
 #include "seam/window/seamslider.h"
 #include "seam/window/seamspinbox.h"
@@ -21,7 +23,6 @@
 #include "tablewidgetex.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
@@ -30,40 +31,14 @@
 
 QString seamShowButtonStyle(bool shown);
 
-namespace {
-
-// The commands' keys as the settings give them by default.
-SeamKeyMapModel defaultKeyMap()
-{
-    SeamKeyMapModel map;
-    map[KeySelectMode][0] = {Qt::Key_2};
-    map[KeySideSelected][0] = {Qt::Key_Up};
-    map[KeySideSelected][1] = {Qt::Key_Down};
-    map[KeySideSelected][2] = {Qt::Key_Left};
-    map[KeySideSelected][3] = {Qt::Key_Right};
-    map[KeySideRegulate][0] = {Qt::Key_1, Qt::Key_Up};
-    map[KeySideRegulate][1] = {Qt::Key_1, Qt::Key_Down};
-    map[KeyEraseSelectedData][0] = {Qt::Key_F1};
-    map[KeyEraseAllData][0] = {Qt::Key_F4};
-    return map;
-}
-
-QMap<Qt::Key, QString> keyNamesOf(const SeamKeyMapModel &map)
-{
-    QMap<Qt::Key, QString> names;
-    for (const auto &entries : map)
-        for (const QList<Qt::Key> &keys : entries)
-            for (Qt::Key key : keys)
-                names.insert(key, QKeySequence(key).toString());
-    return names;
-}
-
-} // namespace
-
 void SeamAdjustMainWidget::loadKeysFromDialog()
 {
-    const SeamKeyMapModel map = defaultKeyMap();
-    setKeyMapModel(map, keyNamesOf(map));
+    if (!m_shortCutDialog) {
+        m_shortCutDialog = new SeamShortCutKeyDialog(this);
+        m_shortCutDialog->initSeamShortCutKeyData();
+    }
+    const ValidKeysData *valid = m_shortCutDialog->getValidKeysData();
+    setKeyMapModel(m_shortCutDialog->getKeyMapModel(), valid ? valid->getMapKeysValue() : QMap<Qt::Key, QString>());
 }
 
 void SeamAdjustMainWidget::setKeyMapModel(const SeamKeyMapModel &keyMap, const QMap<Qt::Key, QString> &names)
@@ -76,27 +51,24 @@ void SeamAdjustMainWidget::setKeyMapModel(const SeamKeyMapModel &keyMap, const Q
 
 void SeamAdjustMainWidget::updateSelectSeamKeys()
 {
-    const QMap<int, QList<Qt::Key>> side = m_keyMap.value(KeySideSelected);
-    Qt::Key *targets[] = {&m_upKey, &m_downKey, &m_leftKey, &m_rightKey};
-    for (int i = 0; i < 4; ++i) {
-        const QList<Qt::Key> keys = side.value(i);
-        if (!keys.isEmpty())
-            *targets[i] = keys.first();
-    }
+    m_upKey = seamKeyAt(m_keyMap, KeySideSelected, 0, 0, m_upKey);
+    m_downKey = seamKeyAt(m_keyMap, KeySideSelected, 1, 0, m_downKey);
+    m_leftKey = seamKeyAt(m_keyMap, KeySideSelected, 2, 0, m_leftKey);
+    m_rightKey = seamKeyAt(m_keyMap, KeySideSelected, 3, 0, m_rightKey);
 }
 
 void SeamAdjustMainWidget::updateChangeSeamKeys()
 {
-    const QMap<int, QList<Qt::Key>> regulate = m_keyMap.value(KeySideRegulate);
-    const QList<Qt::Key> inc = regulate.value(0);
+    // A combination is taken only whole (two keys).
+    const QList<Qt::Key> inc = m_keyMap.value(KeySideRegulate).value(0);
     if (inc.size() >= 2) {
-        m_incFirst = inc.at(0);
-        m_incSecond = inc.at(1);
+        m_incFirst = seamKeyAt(m_keyMap, KeySideRegulate, 0, 0, m_incFirst);
+        m_incSecond = seamKeyAt(m_keyMap, KeySideRegulate, 0, 1, m_incSecond);
     }
-    const QList<Qt::Key> dec = regulate.value(1);
+    const QList<Qt::Key> dec = m_keyMap.value(KeySideRegulate).value(1);
     if (dec.size() >= 2) {
-        m_decFirst = dec.at(0);
-        m_decSecond = dec.at(1);
+        m_decFirst = seamKeyAt(m_keyMap, KeySideRegulate, 1, 0, m_decFirst);
+        m_decSecond = seamKeyAt(m_keyMap, KeySideRegulate, 1, 1, m_decSecond);
     }
 }
 
@@ -117,7 +89,7 @@ bool SeamAdjustMainWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == this && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         return true;
-    return OrvantaSpace::BareDialog::eventFilter(watched, event);
+    return SeamDialogBase::eventFilter(watched, event);
 }
 
 void SeamAdjustMainWidget::applyOutputShown()
@@ -337,6 +309,8 @@ void SeamAdjustMainWidget::slot_Hide()
 
 void SeamAdjustMainWidget::slot_ShortCutKey()
 {
+    m_shortCutDialog->initSeamShortCutKeyData();
+    m_shortCutDialog->exec();
     loadKeysFromDialog();
 }
 
@@ -425,6 +399,9 @@ void SeamAdjustMainWidget::updateLanguage()
     if (m_processing)
         m_processing->setTextLabelValue(tr("正在初始化信息。"), false);
     m_detailFrame->updateLanguage();
+    if (m_shortCutDialog)
+        m_shortCutDialog->updateLanguage();
     if (m_testDialog)
         m_testDialog->updateLanguage();
+    updateFrameLanguage();
 }

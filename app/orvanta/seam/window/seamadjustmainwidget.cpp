@@ -137,16 +137,12 @@ QString seamShowButtonStyle(bool shown)
         .arg(stem);
 }
 
-SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget *parent) : OrvantaSpace::BareDialog(parent, Qt::WindowFlags())
+SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget *parent) : SeamDialogBase(parent)
 {
     m_windowStyle = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
     initialData();
 
-    if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton))
-        close->setToolTip(tr("关闭"));
-    titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
-                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::CustomButton, false);
+    // The frame (close button, spare button, own OK and Cancel) is the base's.
     setDialogResizable(true);
     titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::MaximizeButton, true);
     titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::MaximizeButton,
@@ -158,8 +154,6 @@ SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget *parent) : OrvantaSpace::Bare
                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_return_normal@2x.png")));
     if (QAbstractButton *restore = titleBar()->titleButton(OrvantaSpace::TitleBar::RestoreButton))
         restore->setToolTip(tr("向下还原"));
-    setOKButtonVisible(false);
-    setCancelButtonVisible(false);
 
     createToolButtonStyle();
     createToolBar();
@@ -652,7 +646,7 @@ void SeamAdjustMainWidget::createTempFolders()
 
 void SeamAdjustMainWidget::showEvent(QShowEvent *event)
 {
-    OrvantaSpace::BareDialog::showEvent(event);
+    SeamDialogBase::showEvent(event);
     for (ComboBoxEx *box : {m_correctionBox, m_positionBox}) {
         box->setListViewWidth(ComboListWidth);
         box->setFixedSize(ComboWidth, ComboHeight);
@@ -661,7 +655,7 @@ void SeamAdjustMainWidget::showEvent(QShowEvent *event)
 
 void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)
 {
-    OrvantaSpace::BareDialog::mousePressEvent(event);
+    SeamDialogBase::mousePressEvent(event);
     if (m_curPreviewer)
         m_curPreviewer->moveSeamScreenWidget();
     event->accept();
@@ -669,17 +663,17 @@ void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)
 
 void SeamAdjustMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    OrvantaSpace::BareDialog::mouseReleaseEvent(event);
+    SeamDialogBase::mouseReleaseEvent(event);
 }
 
 void SeamAdjustMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    OrvantaSpace::BareDialog::mouseMoveEvent(event);
+    SeamDialogBase::mouseMoveEvent(event);
 }
 
 void SeamAdjustMainWidget::moveEvent(QMoveEvent *event)
 {
-    OrvantaSpace::BareDialog::moveEvent(event);
+    SeamDialogBase::moveEvent(event);
     if (m_curPreviewer)
         m_curPreviewer->moveSeamScreenWidget();
     event->accept();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baredialog.h"
+#include "seamdialogbase.h"
 
 #include "seam/data/seamkeymap.h"
 
@@ -43,7 +43,7 @@ class TestScreenDialog;
 // fixes into the cards' user or factory area and saves a seam file.
 // Temporary files under the user's private folder let an interrupted
 // adjustment be resumed.
-class SeamAdjustMainWidget : public OrvantaSpace::BareDialog
+class SeamAdjustMainWidget : public SeamDialogBase
 {
     Q_OBJECT
 public:

@@ -1021,5 +1021,5 @@ void SeamAdjustMainWidget::closeEvent(QCloseEvent *event)
     releasePerScreenObjects();
     m_closed = true;
     event->accept();
-    OrvantaSpace::BareDialog::closeEvent(event);
+    SeamDialogBase::closeEvent(event);
 }

@@ -13,16 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TestScreenDialog::TestScreenDialog(QWidget *parent) : OrvantaSpace::BareDialog(parent, Qt::WindowFlags())
+TestScreenDialog::TestScreenDialog(QWidget *parent) : SeamDialogBase(parent)
 {
-    if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton))
-        close->setToolTip(tr("关闭"));
-    titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
-                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::CustomButton, false);
     setDialogResizable(false);
-    setOKButtonVisible(false);
-    setCancelButtonVisible(false);
     setWindowTitle(tr("屏显颜色"));
     setFixedSize(400, 200);
     buildUI();
@@ -97,6 +90,7 @@ QToolButton *TestScreenDialog::colourButton(int id) const
 
 void TestScreenDialog::updateLanguage()
 {
+    updateFrameLanguage();
     setWindowTitle(tr("屏显颜色"));
     m_label->setText(tr("亮度"));
 }

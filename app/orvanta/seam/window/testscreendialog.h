@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baredialog.h"
+#include "seamdialogbase.h"
 
 class QButtonGroup;
 class QLabel;
@@ -10,7 +10,7 @@ class SliderEx;
 
 // The colour and brightness of the seam output window's test picture. The
 // dialog only reports the choices; the seam window shows them.
-class TestScreenDialog : public OrvantaSpace::BareDialog
+class TestScreenDialog : public SeamDialogBase
 {
     Q_OBJECT
 public:
