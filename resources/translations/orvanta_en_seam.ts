@@ -13,6 +13,385 @@
     </message>
 </context>
 <context>
+    <name>SeamAdjustMainWidget</name>
+    <message>
+        <source>亮暗线调节</source>
+        <translation>Seam adjustment</translation>
+    </message>
+    <message>
+        <source>屏显颜色</source>
+        <translation>Display colour</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>关闭校正</source>
+        <translation>Correction off</translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation>Chroma correction</translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation>Brightness correction</translation>
+    </message>
+    <message>
+        <source>主显示</source>
+        <translation>Main display</translation>
+    </message>
+    <message>
+        <source>扩展显示</source>
+        <translation>Extended display</translation>
+    </message>
+    <message>
+        <source>屏显位置</source>
+        <translation>Display position</translation>
+    </message>
+    <message>
+        <source>选中区域参数调节</source>
+        <translation>Adjust the selected area</translation>
+    </message>
+    <message>
+        <source>启用Gamma</source>
+        <translation>Enable gamma</translation>
+    </message>
+    <message>
+        <source>实时发送</source>
+        <translation>Send in real time</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>固化至用户区</source>
+        <translation>Fix to user area</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>固化至工厂区</source>
+        <translation>Fix to factory area</translation>
+    </message>
+    <message>
+        <source>加载工厂区</source>
+        <translation>Load factory area</translation>
+    </message>
+    <message>
+        <source>加载用户区</source>
+        <translation>Load user area</translation>
+    </message>
+    <message>
+        <source>关闭调节</source>
+        <translation>Close adjustment</translation>
+    </message>
+    <message>
+        <source>清除选中状态</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果</source>
+        <translation>Clear all seam effects</translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果</source>
+        <translation>Clear the selected seam effect</translation>
+    </message>
+    <message>
+        <source>隐藏/显示选择区</source>
+        <translation>Hide/show the selection area</translation>
+    </message>
+    <message>
+        <source>键盘快捷键</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>显示打屏窗口</source>
+        <translation>Show the output window</translation>
+    </message>
+    <message>
+        <source>显示编号</source>
+        <translation>Show numbers</translation>
+    </message>
+    <message>
+        <source>选中显示虚线框</source>
+        <translation>Dashed frame on the selection</translation>
+    </message>
+    <message>
+        <source>箱体模式</source>
+        <translation>Cabinet mode</translation>
+    </message>
+    <message>
+        <source>灯板模式</source>
+        <translation>Panel mode</translation>
+    </message>
+    <message>
+        <source>行列同时选</source>
+        <translation>Rows and columns</translation>
+    </message>
+    <message>
+        <source>行选</source>
+        <translation>Row select</translation>
+    </message>
+    <message>
+        <source>列选</source>
+        <translation>Column select</translation>
+    </message>
+    <message>
+        <source>单边选择</source>
+        <translation>One-side selection</translation>
+    </message>
+    <message>
+        <source>双边选择</source>
+        <translation>Two-side selection</translation>
+    </message>
+    <message>
+        <source>精度选择</source>
+        <translation>Step size</translation>
+    </message>
+    <message>
+        <source>未处理</source>
+        <translation>Untreated</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>已调值</source>
+        <translation>Adjusted</translation>
+    </message>
+    <message>
+        <source>调值并选中</source>
+        <translation>Adjusted and selected</translation>
+    </message>
+    <message>
+        <source>正在初始化信息。</source>
+        <translation>Initialising.</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore down</translation>
+    </message>
+    <message>
+        <source>提示：正在清除选中边缝效果，请稍候。</source>
+        <translation>Tip: erasing the selected seam effects, please wait.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>初始化失败！</source>
+        <translation>Initialisation failed!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>本地包含屏体亮暗线数据文件，是否加载？</source>
+        <translation>Local seam data files of the screens exist. Load them?</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+    <message>
+        <source>提示：发送失败。</source>
+        <translation>Tip: sending failed.</translation>
+    </message>
+    <message>
+        <source>提示：没有可调节的边。</source>
+        <translation>Tip: no seam to adjust.</translation>
+    </message>
+    <message>
+        <source>提示：正在发送，请稍候。</source>
+        <translation>Tip: sending, please wait.</translation>
+    </message>
+    <message>
+        <source>提示：再次点击</source>
+        <translation>Tip: press </translation>
+    </message>
+    <message>
+        <source>清除选中边缝效果。</source>
+        <translation> again to erase the selected seam effects.</translation>
+    </message>
+    <message>
+        <source>是否清除选中边缝效果？</source>
+        <translation>Erase the selected seam effects?</translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败。</source>
+        <translation>Tip: erasing the selected seam effects failed.</translation>
+    </message>
+    <message>
+        <source>清除所有边缝效果。</source>
+        <translation> again to erase all seam effects.</translation>
+    </message>
+    <message>
+        <source>是否清除所有边缝效果？</source>
+        <translation>Erase all seam effects?</translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败。</source>
+        <translation>Tip: erasing all seam effects failed.</translation>
+    </message>
+    <message>
+        <source>正在发送请稍候。</source>
+        <translation>Sending, please wait.</translation>
+    </message>
+    <message>
+        <source>是否固化？</source>
+        <translation>Fix?</translation>
+    </message>
+    <message>
+        <source>正在固化请稍候。</source>
+        <translation>Fixing, please wait.</translation>
+    </message>
+    <message>
+        <source>是否固化至用户区？</source>
+        <translation>Fix into the user area?</translation>
+    </message>
+    <message>
+        <source>是否固化至工厂区？</source>
+        <translation>Fix into the factory area?</translation>
+    </message>
+    <message>
+        <source>正在固化至工厂区，请稍候。</source>
+        <translation>Fixing to the factory area, please wait.</translation>
+    </message>
+    <message>
+        <source>加载工厂区失败！</source>
+        <translation>Loading the factory area failed!</translation>
+    </message>
+    <message>
+        <source>加载用户区失败！</source>
+        <translation>Loading the user area failed!</translation>
+    </message>
+    <message>
+        <source>正在关闭调节，请稍候。</source>
+        <translation>Closing the adjustment, please wait.</translation>
+    </message>
+    <message>
+        <source>关闭调节失败！</source>
+        <translation>Closing the adjustment failed!</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>提示：清除所有边缝效果失败！</source>
+        <translation>Tip: erasing all seam effects failed!</translation>
+    </message>
+    <message>
+        <source>提示：清除选中边缝效果失败！</source>
+        <translation>Tip: erasing the selected seam effects failed!</translation>
+    </message>
+    <message>
+        <source>固化至用户区成功！</source>
+        <translation>Fixed to the user area!</translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation>Fixed!</translation>
+    </message>
+    <message>
+        <source>固化失败。</source>
+        <translation>Fixing failed.</translation>
+    </message>
+    <message>
+        <source>固化至工厂区成功！</source>
+        <translation>Fixed to the factory area!</translation>
+    </message>
+    <message>
+        <source>固化至工厂区失败！</source>
+        <translation>Fixing to the factory area failed!</translation>
+    </message>
+    <message>
+        <source>加载工厂区成功！</source>
+        <translation>The factory area was loaded!</translation>
+    </message>
+    <message>
+        <source>查看工厂区失败！</source>
+        <translation>Loading the factory area failed!</translation>
+    </message>
+    <message>
+        <source>加载用户区成功！</source>
+        <translation>The user area was loaded!</translation>
+    </message>
+    <message>
+        <source>查看用户区失败！</source>
+        <translation>Loading the user area failed!</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Switching the correction type failed!</translation>
+    </message>
+    <message>
+        <source>保存失败，请先固化亮暗线调节参数。</source>
+        <translation>Saving failed: fix the seam adjustment parameters first.</translation>
+    </message>
+    <message>
+        <source>无亮暗线调节参数，保存失败。</source>
+        <translation>No seam adjustment parameters: saving failed.</translation>
+    </message>
+    <message>
+        <source>亮暗线调节数据保存成功。</source>
+        <translation>The seam adjustment data was saved.</translation>
+    </message>
+    <message>
+        <source>调节数据未发送，是否继续关闭？</source>
+        <translation>The adjustment data is not sent. Close anyway?</translation>
+    </message>
+    <message>
+        <source>发送数据未固化，是否继续关闭？</source>
+        <translation>The sent data is not fixed. Close anyway?</translation>
+    </message>
+    <message>
+        <source>固化数据未保存，是否继续关闭？</source>
+        <translation>The fixed data is not saved. Close anyway?</translation>
+    </message>
+    <message>
+        <source>发送数据未固化，固化至用户区还是工厂区？</source>
+        <translation>The sent data is not fixed. Fix it into the user area or the factory area?</translation>
+    </message>
+    <message>
+        <source>用户区</source>
+        <translation>User area</translation>
+    </message>
+    <message>
+        <source>工厂区</source>
+        <translation>Factory area</translation>
+    </message>
+    <message>
+        <source>关闭不固化</source>
+        <translation>Close without fixing</translation>
+    </message>
+</context>
+<context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
         <source>关闭</source>
@@ -326,6 +705,17 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TestScreenDialog</name>
+    <message>
+        <source>屏显颜色</source>
+        <translation>Display colour</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
     </message>
 </context>
 </TS>
