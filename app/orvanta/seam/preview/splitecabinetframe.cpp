@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -32,17 +31,12 @@ QLabel *separatorLine(QWidget *parent)
 
 } // namespace
 
-SpliteCabinetFrame::SpliteCabinetFrame(QWidget *parent) : OrvantaSpace::BareDialog(parent, Qt::WindowFlags())
+SpliteCabinetFrame::SpliteCabinetFrame(QWidget *parent) : SeamDialogBase(parent)
 {
     if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)) {
         close->setToolTip(tr("关闭"));
         close->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
     }
-    titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
-                                   QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
-    titleBar()->setTitleButtonVisible(OrvantaSpace::TitleBar::CustomButton, false);
-    setOKButtonVisible(false);
-    setCancelButtonVisible(false);
 
     createCentLayout();
     createBtnLayout();
@@ -146,5 +140,5 @@ void SpliteCabinetFrame::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         accept();
-    OrvantaSpace::BareDialog::keyPressEvent(event);
+    SeamDialogBase::keyPressEvent(event);
 }

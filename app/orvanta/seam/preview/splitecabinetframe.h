@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baredialog.h"
+#include "seamdialogbase.h"
 
 class PushButtonEx;
 class QLabel;
@@ -9,7 +9,7 @@ class SpinBoxEx;
 
 // The zone split dialog of the panel mode: into how many rows and columns
 // each cabinet (or one cabinet) is split.
-class SpliteCabinetFrame : public OrvantaSpace::BareDialog
+class SpliteCabinetFrame : public SeamDialogBase
 {
     Q_OBJECT
 public:
