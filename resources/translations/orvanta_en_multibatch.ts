@@ -276,6 +276,65 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>Automatic switching</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Results Show</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Start Adjustment</source>
+        <translation>Start Adjustment</translation>
+    </message>
+    <message>
+        <source>Adjustment Mode</source>
+        <translation>Adjustment Mode</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Staturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>Color Temperature Adjustment</source>
+        <translation>Colour Temperature Adjustment</translation>
+    </message>
+    <message>
+        <source>Parameter Adjustment</source>
+        <translation>Parameter Adjustment</translation>
+    </message>
+    <message>
+        <source>Application Adjustment Effect</source>
+        <translation>Apply Adjustment</translation>
+    </message>
+    <message>
+        <source>Withdraw All Adjustment</source>
+        <translation>Withdraw All Adjustments</translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchGraphicsScene</name>
     <message>
         <source>AddToSampleArea</source>
