@@ -1,0 +1,146 @@
+#include "serverfixture.h"
+#include "windowfixture.h"
+
+#include "seam/window/seamslider.h"
+#include "seam/window/seamspinbox.h"
+
+#include "comboboxex.h"
+
+#include <QPointer>
+
+namespace {
+
+QByteArray table(int seed)
+{
+    QByteArray t(1024, '\0');
+    for (int i = 0; i < t.size(); ++i)
+        t[i] = char((i * 11 + seed) & 0xFF);
+    return t;
+}
+
+} // namespace
+
+// The seam adjustment window against a simulated controller with receiving
+// cards on two links, through the real DeviceServer: open, a real-time
+// change, a fix into the user area, a correction type and the close.
+class tst_SeamWindowE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void adjustmentFromOpenToClose();
+
+private:
+    QList<SimFrame> writesAt(quint32 address) const;
+    std::unique_ptr<LinkRig> m_rig;
+};
+
+void tst_SeamWindowE2E::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace");
+    HardwareInteractBase::setTimeScale(0.01);
+    m_rig.reset(new LinkRig(QStringLiteral("127.0.0.5")));
+    QVERIFY(m_rig->start(1, 0x6101, 1024));
+    m_rig->engine()->setReceiverCards(0, 0, 2);
+    m_rig->engine()->setReceiverCards(0, 1, 1);
+}
+
+void tst_SeamWindowE2E::cleanupTestCase()
+{
+    m_rig.reset();
+}
+
+QList<SimFrame> tst_SeamWindowE2E::writesAt(quint32 address) const
+{
+    QList<SimFrame> found;
+    for (const SimFrame &f : m_rig->engine()->frames())
+        if (f.op == 1 && f.address == address)
+            found << f;
+    return found;
+}
+
+void tst_SeamWindowE2E::adjustmentFromOpenToClose()
+{
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(1));
+    sim->setMemory(1, 0, 1, 0, 0x05000000, table(2));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    const struct
+    {
+        qint8 port;
+        quint16 connect;
+        int x;
+    } cabinets[] = {{0, 0, 0}, {0, 1, 64}, {1, 0, 128}};
+    for (const auto &c : cabinets) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(c.port);
+        cabinet->setUnConnectID(c.connect);
+        cabinet->setPositionX(c.x);
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+
+    auto *window = new SeamAdjustMainWidget;
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QVERIFY(hooks.boxes.isEmpty());
+    // Opening switched the correction on.
+    QVERIFY(!writesAt(0x02000051).isEmpty());
+
+    // A real-time change of two whole sides of the first cabinet.
+    sim->clearLog();
+    targetSides(window->currentModel(), 2);
+    window->spinBox()->setValue(1.1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->slider()->isEnabled(), 20000);
+    QList<SimFrame> area = writesAt(0x01000024);
+    QVERIFY(!area.isEmpty());
+    for (const SimFrame &f : area) {
+        QCOMPARE(f.data.size(), 45);
+        QCOMPARE(f.data.mid(9, 2).toHex(), QByteArray("cc08"));
+        QCOMPARE(f.port, quint8(0));
+    }
+
+    // Fixed into the user area.
+    sim->clearLog();
+    window->slot_SolidToUser();
+    QTRY_COMPARE_WITH_TIMEOUT(hooks.boxes.value(hooks.boxes.size() - 1), QStringLiteral("固化至用户区成功！"), 20000);
+    QCOMPARE(sim->memory(1, 0, 0, 0, 0x01000004, 1), QByteArray(1, char(0xA2)));
+    QCOMPARE(sim->memory(1, 0, 1, 0, 0x01000004, 1), QByteArray(1, char(0xA2)));
+    QVERIFY(QFile::exists(window->sendDir() + '/' + screen.uid() + ".saj"));
+
+    // Brightness correction writes 3.
+    QSignalSpy corrected(control, &SeamDataControl::signal_correctionOnFinished);
+    window->correctionBox()->setCurrentIndex(2);
+    QTRY_COMPARE_WITH_TIMEOUT(corrected.count(), 1, 20000);
+    QVERIFY(corrected.at(0).at(1).toBool());
+    QCOMPARE(sim->memory(1, 0, 0, 0, 0x02000051, 1), QByteArray(1, char(0x03)));
+    QCOMPARE(sim->memory(1, 0, 1, 0, 0x02000051, 1), QByteArray(1, char(0x03)));
+
+    // Closing writes each link's own table back after the window let go.
+    sim->clearLog();
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+    const QList<SimFrame> gamma = writesAt(0x05000000);
+    QCOMPARE(gamma.size(), 2);
+    for (const SimFrame &f : gamma)
+        QCOMPARE(f.data, table(f.port == 0 ? 1 : 2));
+    QCOMPARE(sim->memory(1, 0, 0, 1, 0x05000000, 1024), table(1));
+    QCOMPARE(sim->memory(1, 0, 1, 0, 0x05000000, 1024), table(2));
+    QVERIFY(!QFile::exists(window->sendDir() + '/' + screen.uid() + ".saj"));
+    delete window;
+}
+
+QTEST_MAIN(tst_SeamWindowE2E)
+#include "tst_seamwindow_e2e.moc"
