@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>Tovel::BrowseDeviceTreeWidget</name>
+    <message>
+        <source>选中设备</source>
+        <translation>Device selected</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::BrowseDeviceWidget</name>
     <message>
         <source>设备</source>
@@ -251,36 +258,234 @@
     </message>
 </context>
 <context>
-    <name>Tovel::BrowseDeviceTreeWidget</name>
+    <name>Tovel::BrowseFnKeysWidget</name>
     <message>
-        <source>选中设备</source>
-        <translation>Device selected</translation>
+        <source>Fn键配置</source>
+        <translation>Fn key configuration</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>将Fn键配置为:</source>
+        <translation>Configure the Fn key as:</translation>
+    </message>
+    <message>
+        <source>黑屏</source>
+        <translation>Black screen</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>开启双画面</source>
+        <translation>Dual picture on</translation>
     </message>
 </context>
 <context>
-    <name>Tovel::DrawerItemTovel</name>
+    <name>Tovel::BrowseInfoConrtolWidget</name>
     <message>
-        <source>数量</source>
-        <translation>Count</translation>
+        <source>主画面</source>
+        <translation type="unfinished">Main picture</translation>
+    </message>
+    <message>
+        <source>副画面</source>
+        <translation type="unfinished">Second picture</translation>
+    </message>
+    <message>
+        <source>画面控制</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>画面黑屏</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>画面冻结</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>播放控制</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>快进</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>快退</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>上一曲</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>下一曲</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>前USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>后USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>独立发送已开启！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>副画面已开启</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>副画面已关闭</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>单曲循环</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
-    <name>Tovel::addDeviceDialog</name>
+    <name>Tovel::BrowseInfoPreviewWidget</name>
     <message>
-        <source>添加设备</source>
-        <translation>Add device</translation>
+        <source>屏幕</source>
+        <translation>Screen </translation>
     </message>
     <message>
-        <source>通信口</source>
-        <translation>Port</translation>
+        <source>网口</source>
+        <translation>Port </translation>
     </message>
     <message>
-        <source>类型</source>
-        <translation>Type</translation>
+        <source>光纤口</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoTemplateDeleteDialog</name>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>个数</source>
-        <translation>Number</translation>
+        <source>选择要删除的模板数据</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoTemplateSaveDialog</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存到模板</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoTemplateSlotDialog</name>
+    <message>
+        <source>模板</source>
+        <translation type="unfinished">Templates</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoTemplateWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否加载模板？</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>模板参数不正确！</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>是否覆盖模板？</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseInfoWidget</name>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Templates</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseMirrorFlipWidget</name>
+    <message>
+        <source>镜像翻转</source>
+        <translation>Mirror and flip</translation>
     </message>
     <message>
         <source>确定</source>
@@ -292,49 +497,387 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
-        <source>无选中项！</source>
-        <translation>Nothing selected!</translation>
+        <source>零帧延迟已开启！</source>
+        <translation>Zero frame delay is already on!</translation>
+    </message>
+    <message>
+        <source>全部网口</source>
+        <translation>All ports</translation>
+    </message>
+    <message>
+        <source>自定义网口</source>
+        <translation>Custom ports</translation>
     </message>
 </context>
 <context>
-    <name>Tovel::BrowseViewWidget</name>
+    <name>Tovel::BrowsePropertyAudioWidget</name>
     <message>
-        <source>概览</source>
-        <translation>Overview</translation>
+        <source>跟随模式</source>
+        <translation>Follow mode</translation>
+    </message>
+    <message>
+        <source>固定模式</source>
+        <translation>Fixed mode</translation>
+    </message>
+    <message>
+        <source>启用音频输出</source>
+        <translation>Enable audio output</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>USB源音频输出</source>
+        <translation>USB source audio output</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyColortWidget</name>
+    <message>
+        <source>色调</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyInputWidget</name>
+    <message>
+        <source>源类型</source>
+        <translation>Source type</translation>
+    </message>
+    <message>
+        <source>排布设置</source>
+        <translation>Arrangement settings</translation>
+    </message>
+    <message>
+        <source>输入源位数</source>
+        <translation>Input bit depth</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>源配置</source>
+        <translation>Source configuration</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>当前分辨率</source>
+        <translation>Current resolution</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyOutputWidget</name>
+    <message>
+        <source>拼接带载</source>
+        <translation>Splice load area</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>副画面</source>
+        <translation>Second picture</translation>
+    </message>
+    <message>
+        <source>视频源同步</source>
+        <translation>Video source sync</translation>
+    </message>
+    <message>
+        <source>画面偏移</source>
+        <translation>Picture offset</translation>
+    </message>
+    <message>
+        <source>水平偏移</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>垂直偏移</source>
+        <translation>Vertical offset</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyPriviewWidget</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>协议版本</source>
+        <translation>Protocol version</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>程序版本</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertySystemWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>瞬切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>淡入淡出</source>
+        <translation>Fade in and out</translation>
+    </message>
+    <message>
+        <source>弹出</source>
+        <translation>Pop up</translation>
+    </message>
+    <message>
+        <source>中心收缩</source>
+        <translation>Shrink to centre</translation>
+    </message>
+    <message>
+        <source>中心放大</source>
+        <translation>Grow from centre</translation>
+    </message>
+    <message>
+        <source>左上收缩</source>
+        <translation>Shrink to upper left</translation>
+    </message>
+    <message>
+        <source>左上放大</source>
+        <translation>Grow from upper left</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>较高</source>
+        <translation>Higher</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>镜像翻转已开启！</source>
+        <translation>Mirror flip is already on!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>通道切换特效</source>
+        <translation>Channel switch effect</translation>
+    </message>
+    <message>
+        <source>启用3D</source>
+        <translation>Enable 3D</translation>
+    </message>
+    <message>
+        <source>3D设置</source>
+        <translation>3D settings</translation>
+    </message>
+    <message>
+        <source>左眼优先</source>
+        <translation>Left eye first</translation>
+    </message>
+    <message>
+        <source>右眼优先</source>
+        <translation>Right eye first</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>上下</source>
+        <translation>Top and bottom</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>续帧</source>
+        <translation>Frame sequential</translation>
+    </message>
+    <message>
+        <source>液晶锁定</source>
+        <translation>LCD lock</translation>
+    </message>
+    <message>
+        <source>智能灰阶</source>
+        <translation>Smart greyscale</translation>
+    </message>
+    <message>
+        <source>去隔行</source>
+        <translation>De-interlace</translation>
+    </message>
+    <message>
+        <source>零帧延迟</source>
+        <translation>Zero frame delay</translation>
+    </message>
+    <message>
+        <source>3D降噪</source>
+        <translation>3D noise reduction</translation>
+    </message>
+    <message>
+        <source>VGA自动调整</source>
+        <translation>VGA auto adjustment</translation>
+    </message>
+    <message>
+        <source>ADC校准</source>
+        <translation>ADC calibration</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowsePropertyWidget</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
     </message>
     <message>
         <source>输出</source>
         <translation>Output</translation>
     </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
 </context>
 <context>
-    <name>Tovel::BrowseViewPipWidget</name>
-    <message>
-        <source>主屏幕</source>
-        <translation>Main screen</translation>
-    </message>
-    <message>
-        <source>副屏幕</source>
-        <translation>Second screen</translation>
-    </message>
+    <name>Tovel::BrowseThresholdWidget</name>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>屏体小于128*64，不支持</source>
-        <translation>Screen smaller than 128*64, not supported: </translation>
-    </message>
-    <message>
-        <source>!</source>
-        <translation>!</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>温度的最小值不能为空！</source>
+        <translation>The minimum temperature cannot be empty!</translation>
+    </message>
+    <message>
+        <source>温度的最大值不能为空！</source>
+        <translation>The maximum temperature cannot be empty!</translation>
+    </message>
+    <message>
+        <source>电压的最小值不能为空！</source>
+        <translation>The minimum voltage cannot be empty!</translation>
+    </message>
+    <message>
+        <source>电压的最大值不能为空！</source>
+        <translation>The maximum voltage cannot be empty!</translation>
+    </message>
+    <message>
+        <source>温度的最小值不能超过最大值！</source>
+        <translation>The minimum temperature cannot exceed the maximum!</translation>
+    </message>
+    <message>
+        <source>电压的最小值不能超过最大值！</source>
+        <translation>The minimum voltage cannot exceed the maximum!</translation>
+    </message>
+    <message>
+        <source>监控阈值</source>
+        <translation>Monitoring thresholds</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正常工作的温度范围</source>
+        <translation>Normal operating temperature range</translation>
+    </message>
+    <message>
+        <source>正常工作的电压范围</source>
+        <translation>Normal operating voltage range</translation>
     </message>
 </context>
 <context>
@@ -386,6 +929,33 @@
     <message>
         <source>右下分布</source>
         <translation>Bottom-right layout</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseViewPipWidget</name>
+    <message>
+        <source>主屏幕</source>
+        <translation>Main screen</translation>
+    </message>
+    <message>
+        <source>副屏幕</source>
+        <translation>Second screen</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>屏体小于128*64，不支持</source>
+        <translation>Screen smaller than 128*64, not supported: </translation>
+    </message>
+    <message>
+        <source>!</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -568,45 +1138,134 @@
     </message>
 </context>
 <context>
-    <name>Tovel::BrowseInfoWidget</name>
+    <name>Tovel::BrowseViewWidget</name>
     <message>
-        <source>信息</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>控制</source>
-        <translation>Control</translation>
-    </message>
-    <message>
-        <source>模板</source>
-        <translation>Templates</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::BrowsePropertyWidget</name>
-    <message>
-        <source>属性</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>输入</source>
-        <translation>Input</translation>
+        <source>概览</source>
+        <translation>Overview</translation>
     </message>
     <message>
         <source>输出</source>
         <translation>Output</translation>
     </message>
+</context>
+<context>
+    <name>Tovel::ConfigurationSettingDialog</name>
     <message>
-        <source>颜色</source>
-        <translation>Colour</translation>
+        <source>2x2</source>
+        <translation>2x2</translation>
     </message>
     <message>
-        <source>系统</source>
-        <translation>System</translation>
+        <source>4x1</source>
+        <translation>4x1</translation>
     </message>
     <message>
-        <source>音频</source>
-        <translation>Audio</translation>
+        <source>1x4</source>
+        <translation>1x4</translation>
+    </message>
+    <message>
+        <source>2x1</source>
+        <translation>2x1</translation>
+    </message>
+    <message>
+        <source>1x2</source>
+        <translation>1x2</translation>
+    </message>
+    <message>
+        <source>1x3</source>
+        <translation>1x3</translation>
+    </message>
+    <message>
+        <source>3x1</source>
+        <translation>3x1</translation>
+    </message>
+    <message>
+        <source>排布设置</source>
+        <translation>Arrangement settings</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>排布方式</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>拼接宽度</source>
+        <translation>Splice width</translation>
+    </message>
+    <message>
+        <source>拼接高度</source>
+        <translation>Splice height</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::CustomWidget</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::DrawerItemTovel</name>
+    <message>
+        <source>数量</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::InputMoreWidget</name>
+    <message>
+        <source>水平前肩</source>
+        <translation>Horizontal front porch</translation>
+    </message>
+    <message>
+        <source>水平消隐</source>
+        <translation>Horizontal blanking</translation>
+    </message>
+    <message>
+        <source>水平同步</source>
+        <translation>Horizontal sync</translation>
+    </message>
+    <message>
+        <source>水平同步极性</source>
+        <translation>Horizontal sync polarity</translation>
+    </message>
+    <message>
+        <source>垂直前肩</source>
+        <translation>Vertical front porch</translation>
+    </message>
+    <message>
+        <source>垂直消隐</source>
+        <translation>Vertical blanking</translation>
+    </message>
+    <message>
+        <source>垂直同步</source>
+        <translation>Vertical sync</translation>
+    </message>
+    <message>
+        <source>垂直同步极性</source>
+        <translation>Vertical sync polarity</translation>
     </message>
 </context>
 <context>
@@ -771,6 +1430,147 @@
     <message>
         <source>文件保存失败</source>
         <translation>Failed to save the file</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MirrorAllPort</name>
+    <message>
+        <source>不翻转</source>
+        <translation>No flip</translation>
+    </message>
+    <message>
+        <source>左右翻转</source>
+        <translation>Left-right flip</translation>
+    </message>
+    <message>
+        <source>上下翻转</source>
+        <translation>Up-down flip</translation>
+    </message>
+    <message>
+        <source>镜像翻转设置</source>
+        <translation>Mirror flip setting</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::MirrorCustomPort</name>
+    <message>
+        <source>不翻转</source>
+        <translation>No flip</translation>
+    </message>
+    <message>
+        <source>左右翻转</source>
+        <translation>Left-right flip</translation>
+    </message>
+    <message>
+        <source>上下翻转</source>
+        <translation>Up-down flip</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Port </translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation> settings</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutCustomWidget</name>
+    <message>
+        <source>截取</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>输出大小</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>输出位置</source>
+        <translation>Output position</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutMainScreenWidget</name>
+    <message>
+        <source>禁用缩放</source>
+        <translation>Disable scaling</translation>
+    </message>
+    <message>
+        <source>自定义缩放</source>
+        <translation>Custom scaling</translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation>Automatic full-screen scaling</translation>
+    </message>
+    <message>
+        <source>画面偏移</source>
+        <translation>Picture offset</translation>
+    </message>
+    <message>
+        <source>输出大小</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>输出位置</source>
+        <translation>Output position</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>应用至所有源</source>
+        <translation>Apply to all sources</translation>
+    </message>
+    <message>
+        <source>主画面</source>
+        <translation>Main picture</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::OutPutSecondScreenWidget</name>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>透明度</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>截取</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::PreinstallWidget</name>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Refresh rate</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::PropertyPriviewProtocolVersion</name>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remark</translation>
     </message>
 </context>
 <context>
@@ -1124,314 +1924,6 @@
     </message>
 </context>
 <context>
-    <name>Tovel::TovelMainWindow</name>
-    <message>
-        <source>语言</source>
-        <translation>Language</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::helpAbout</name>
-    <message>
-        <source>Tovel</source>
-        <translation>Tovel</translation>
-    </message>
-    <message>
-        <source>V1.0</source>
-        <translation>V1.0</translation>
-    </message>
-    <message>
-        <source>版权所有，保留一切权利。</source>
-        <translation>All rights reserved.</translation>
-    </message>
-</context>
-<context>
-    <name>loadProgramAcc</name>
-    <message>
-        <source>当前更新进度：</source>
-        <translation>current progress:</translation>
-    </message>
-    <message>
-        <source>正在升级</source>
-        <translation>Upgrading</translation>
-    </message>
-    <message>
-        <source>正在升级设备：</source>
-        <translation>Upgrading device:</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::BrowsePropertyInputWidget</name>
-    <message>
-        <source>源类型</source>
-        <translation>Source type</translation>
-    </message>
-    <message>
-        <source>排布设置</source>
-        <translation>Arrangement settings</translation>
-    </message>
-    <message>
-        <source>输入源位数</source>
-        <translation>Input bit depth</translation>
-    </message>
-    <message>
-        <source>预设</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>源配置</source>
-        <translation>Source configuration</translation>
-    </message>
-    <message>
-        <source>当前源</source>
-        <translation>Current source</translation>
-    </message>
-    <message>
-        <source>当前分辨率</source>
-        <translation>Current resolution</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::BrowsePropertyOutputWidget</name>
-    <message>
-        <source>拼接带载</source>
-        <translation>Splice load area</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>副画面</source>
-        <translation>Second picture</translation>
-    </message>
-    <message>
-        <source>视频源同步</source>
-        <translation>Video source sync</translation>
-    </message>
-    <message>
-        <source>画面偏移</source>
-        <translation>Picture offset</translation>
-    </message>
-    <message>
-        <source>水平偏移</source>
-        <translation>Horizontal offset</translation>
-    </message>
-    <message>
-        <source>垂直偏移</source>
-        <translation>Vertical offset</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::ConfigurationSettingDialog</name>
-    <message>
-        <source>2x2</source>
-        <translation>2x2</translation>
-    </message>
-    <message>
-        <source>4x1</source>
-        <translation>4x1</translation>
-    </message>
-    <message>
-        <source>1x4</source>
-        <translation>1x4</translation>
-    </message>
-    <message>
-        <source>2x1</source>
-        <translation>2x1</translation>
-    </message>
-    <message>
-        <source>1x2</source>
-        <translation>1x2</translation>
-    </message>
-    <message>
-        <source>1x3</source>
-        <translation>1x3</translation>
-    </message>
-    <message>
-        <source>3x1</source>
-        <translation>3x1</translation>
-    </message>
-    <message>
-        <source>排布设置</source>
-        <translation>Arrangement settings</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>排布方式</source>
-        <translation>Arrangement</translation>
-    </message>
-    <message>
-        <source>源</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>拼接宽度</source>
-        <translation>Splice width</translation>
-    </message>
-    <message>
-        <source>拼接高度</source>
-        <translation>Splice height</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::CustomWidget</name>
-    <message>
-        <source>更多</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>源</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>刷新率</source>
-        <translation>Refresh rate</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::InputMoreWidget</name>
-    <message>
-        <source>水平前肩</source>
-        <translation>Horizontal front porch</translation>
-    </message>
-    <message>
-        <source>水平消隐</source>
-        <translation>Horizontal blanking</translation>
-    </message>
-    <message>
-        <source>水平同步</source>
-        <translation>Horizontal sync</translation>
-    </message>
-    <message>
-        <source>水平同步极性</source>
-        <translation>Horizontal sync polarity</translation>
-    </message>
-    <message>
-        <source>垂直前肩</source>
-        <translation>Vertical front porch</translation>
-    </message>
-    <message>
-        <source>垂直消隐</source>
-        <translation>Vertical blanking</translation>
-    </message>
-    <message>
-        <source>垂直同步</source>
-        <translation>Vertical sync</translation>
-    </message>
-    <message>
-        <source>垂直同步极性</source>
-        <translation>Vertical sync polarity</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::OutPutCustomWidget</name>
-    <message>
-        <source>截取</source>
-        <translation>Crop</translation>
-    </message>
-    <message>
-        <source>输出大小</source>
-        <translation>Output size</translation>
-    </message>
-    <message>
-        <source>输出位置</source>
-        <translation>Output position</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::OutPutMainScreenWidget</name>
-    <message>
-        <source>禁用缩放</source>
-        <translation>Disable scaling</translation>
-    </message>
-    <message>
-        <source>自定义缩放</source>
-        <translation>Custom scaling</translation>
-    </message>
-    <message>
-        <source>自动全屏缩放</source>
-        <translation>Automatic full-screen scaling</translation>
-    </message>
-    <message>
-        <source>画面偏移</source>
-        <translation>Picture offset</translation>
-    </message>
-    <message>
-        <source>输出大小</source>
-        <translation>Output size</translation>
-    </message>
-    <message>
-        <source>输出位置</source>
-        <translation>Output position</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>应用至所有源</source>
-        <translation>Apply to all sources</translation>
-    </message>
-    <message>
-        <source>主画面</source>
-        <translation>Main picture</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::OutPutSecondScreenWidget</name>
-    <message>
-        <source>大小</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>位置</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>透明度</source>
-        <translation>Transparency</translation>
-    </message>
-    <message>
-        <source>截取</source>
-        <translation>Crop</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation>Apply</translation>
-    </message>
-</context>
-<context>
-    <name>Tovel::PreinstallWidget</name>
-    <message>
-        <source>分辨率</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>刷新率</source>
-        <translation>Refresh rate</translation>
-    </message>
-</context>
-<context>
     <name>Tovel::SpliceShowWidget</name>
     <message>
         <source>不等分</source>
@@ -1484,6 +1976,78 @@
     <message>
         <source>应用</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::TovelMainWindow</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::addDeviceDialog</name>
+    <message>
+        <source>添加设备</source>
+        <translation>Add device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>个数</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>无选中项！</source>
+        <translation>Nothing selected!</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::helpAbout</name>
+    <message>
+        <source>Tovel</source>
+        <translation>Tovel</translation>
+    </message>
+    <message>
+        <source>V1.0</source>
+        <translation>V1.0</translation>
+    </message>
+    <message>
+        <source>版权所有，保留一切权利。</source>
+        <translation>All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>loadProgramAcc</name>
+    <message>
+        <source>当前更新进度：</source>
+        <translation>current progress:</translation>
+    </message>
+    <message>
+        <source>正在升级</source>
+        <translation>Upgrading</translation>
+    </message>
+    <message>
+        <source>正在升级设备：</source>
+        <translation>Upgrading device:</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@
 #include "devicebaseinfo.h"
 #include "adaptersettingthread.h"
 #include "capabilitylookup.h"
+#include "browsefnkeyswidget.h"
+#include "browsemirrorflipwidget.h"
+#include "browsethresholdwidget.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -66,26 +69,6 @@ public:
     }
 };
 
-class BrowseThresholdWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseThresholdWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseThresholdWidget"));
-    }
-};
-
-class BrowseMirrorFlipWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseMirrorFlipWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseMirrorFlipWidget"));
-    }
-};
-
 class BrowseTestWidget : public ToolDialogStandIn
 {
     Q_OBJECT
@@ -113,16 +96,6 @@ public:
     explicit BrowseBackupWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
     {
         setObjectName(QStringLiteral("BrowseBackupWidget"));
-    }
-};
-
-class BrowseFnKeysWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseFnKeysWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseFnKeysWidget"));
     }
 };
 
