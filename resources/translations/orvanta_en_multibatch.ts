@@ -333,6 +333,54 @@
         <source>Withdraw All Adjustment</source>
         <translation>Withdraw All Adjustments</translation>
     </message>
+    <message>
+        <source>Adjusting parameters, please wait.</source>
+        <translation>Adjusting parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Unable to start adjustment.</source>
+        <translation>Unable to start adjustment.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closing will cancel all adjustment data. Do you want to continue?</source>
+        <translation>Closing will cancel all adjustment data. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Recovery parameters, please wait.</source>
+        <translation>Restoring the parameters, please wait.</translation>
+    </message>
+    <message>
+        <source>Upload correction factor failed.</source>
+        <translation>Uploading the correction coefficients failed.</translation>
+    </message>
+    <message>
+        <source>Failed to convert the adjustment mode.</source>
+        <translation>Failed to convert the adjustment mode.</translation>
+    </message>
+    <message>
+        <source>Uploading coefficient, please wait.</source>
+        <translation>Uploading the coefficients, please wait.</translation>
+    </message>
+    <message>
+        <source>No application area, please add the application area.</source>
+        <translation>No application area, please add the application area.</translation>
+    </message>
+    <message>
+        <source>Undo adjusting parameters, please wait.</source>
+        <translation>Withdrawing the adjustment, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

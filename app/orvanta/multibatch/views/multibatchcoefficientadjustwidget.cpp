@@ -117,6 +117,7 @@ MultiBatchCoefficientAdjustWidget::MultiBatchCoefficientAdjustWidget(QWidget *pa
     connect(m_balanceAdjustDialog, &BalanceAdjustDialog::signal_setStatusBarMsg, this,
             &MultiBatchCoefficientAdjustWidget::signal_setStatusBarMsg);
 
+    buildStepConnections();
     initParamWidgetDisabled(true);
     m_applyAdjustBtn->setEnabled(false);
     m_redoAllAdjustBtn->setEnabled(false);
@@ -449,10 +450,12 @@ void MultiBatchCoefficientAdjustWidget::buildApplyAdjustWidgetUI()
 
 void MultiBatchCoefficientAdjustWidget::initParamWidgetDisabled(bool disabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_rgbRadioBtn, m_hsiRadioBtn, m_adjustModeLabel, m_rgbAdjustWidget,
+    const bool off = disabled || BatchModelManager::instance()->getOpreType() == OpreType_FromFile;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_adjustModeLabel, m_rgbRadioBtn, m_hsiRadioBtn, m_rgbAdjustWidget,
                                                         m_hsiAdjustWidget, m_balanceAdjustBtn, m_undoAdjustBtn,
-                                                        m_toTempAdjustBtn})
-        w->setDisabled(disabled);
+                                                        m_toTempAdjustBtn, m_tempLabel, m_tempSlider, m_tempSpinBox,
+                                                        m_tempUndoBtn, m_toParamAdjustBtn})
+        w->setDisabled(off);
 }
 
 QRadioButton *MultiBatchCoefficientAdjustWidget::colourRadioButton(Qt::GlobalColor color) const
@@ -590,28 +593,6 @@ void MultiBatchCoefficientAdjustWidget::slot_balanceAdjustShowPreview(Qt::Global
     updateScreenPreviewerWidgetColor(color);
     emit signal_curReferBatchName(referName);
     updatePreviewScreenColorCheckBox();
-}
-
-void MultiBatchCoefficientAdjustWidget::slot_closeBalanceAdjustDialog(bool isAccept)
-{
-    if (!isAccept)
-        return; // the dialog closes itself after restoring the cards
-    BatchModelManager *model = BatchModelManager::instance();
-    SingleBatchData *batch = model->getSingleBatchData(model->getSelectedBatch());
-    if (batch) {
-        *batch->getResultAdjustBatchCoef() = *batch->getBalanceChatAdjustBatchCoef();
-        const BatchCoefficient &result = *batch->getResultAdjustBatchCoef();
-        Coefficient c;
-        MultiBatchController::convertToCoefficient(result, c);
-        AdjustValue value;
-        value.type = RgbMode;
-        for (int i = 0; i < 9; ++i)
-            value.value[i] = c.at(i);
-        m_rgbAdjustWidget->setCoefficient(result);
-        m_rgbAdjustWidget->setAdjustRGBValue(value);
-        m_hsiAdjustWidget->setCoefficient(result);
-    }
-    m_balanceAdjustDialog->accept();
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_toParamAdjustBtnClicked()

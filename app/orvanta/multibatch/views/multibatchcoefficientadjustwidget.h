@@ -1,11 +1,17 @@
 #pragma once
 
 #include "colourcoefficient.h"
+#include "multibatchtypes.h"
+
+#include <functional>
 
 #include <QFrame>
 #include <QList>
 
 class BalanceAdjustDialog;
+class BatchCoefficient;
+class ScanBoardSelectedAreaInfo;
+class SingleBatchData;
 class CheckBoxEx;
 class LabelEx;
 class QLabel;
@@ -68,8 +74,31 @@ public:
     BalanceAdjustDialog *balanceAdjustDialog() const { return m_balanceAdjustDialog; }
     Orvanta::MultiBatchUtils::ProcessingWidget *processingWidget() const { return m_processingWidget; }
 
-    // The parameter controls of the adjustment steps, on or off together.
+    // The parameter controls of the adjustment steps, on or off together
+    // (always off in adjustment from a file).
     void initParamWidgetDisabled(bool disabled);
+
+    // Adjustment steps.
+    void loadRightAdjustValue();
+    void setValueMaxMin();
+    void changeApplyData(bool isApplied, bool allBatches);
+    void redoAllAdjust();
+    void updateParamAndApplyWidget();
+    void update_uiData();
+    void updateUIUsedFile();
+    void updateUIUsedImportFile();
+    void setDisabledParamAdjustWdgetUI(bool disabled);
+
+    // Seam: the controller's requests. Each defaults to the multi-batch
+    // controller; completions come back through its signals.
+    struct ControllerCalls
+    {
+        std::function<bool()> start;
+        std::function<bool(const QString &uuidText, const BatchCoefficient &set, update_type kind)> send;
+        std::function<bool(const QString &uuidText, bool undo)> apply;
+        std::function<bool()> recovery;
+    };
+    static void setControllerCalls(const ControllerCalls &calls);
 
 signals:
     void signal_rectListShow(bool isApplyAll);
@@ -97,6 +126,15 @@ public slots:
     void slot_balanceAdjustShowPreview(Qt::GlobalColor color, const QString &referName);
     void slot_closeBalanceAdjustDialog(bool isAccept);
     void slot_toParamAdjustBtnClicked();
+    void slot_startAdjustCheckBoxClicked();
+    void slot_readOriginalCoefResult(bool res);
+    void slot_radioBtnClicked();
+    void slot_valueChanged(adjust_Type type, RodFlag flag);
+    void slot_undoAdjustBtnClicked();
+    void slot_balanceAdjustBtnClicked();
+    void slot_applyAdjustBtnClicked();
+    void slot_redoAllAdjustBtnClicked();
+    void slot_completeUpdateAdjust(bool ok, update_type type);
 
 private:
     void buildUI();
@@ -105,6 +143,28 @@ private:
     void buildApplyAdjustWidgetUI();
     void chooseColour(Qt::GlobalColor color);
     void storeCycleSettings();
+    void buildStepConnections();
+    SingleBatchData *selectedBatch() const;
+    void showBusy(const QString &text);
+    void hideBusy();
+    void connectCompletion(bool single);
+    void switchCorrectionOn();
+    void setStartChecked(bool checked);
+    void setStepControlsEnabled(bool enabled);
+    void sendWorkingSet();
+    void rememberMarks(SingleBatchData *batch);
+    void restoreMarks();
+
+    // Marks set or cleared before an apply or withdraw request, put back
+    // when the request is refused or fails.
+    struct MarkBackup
+    {
+        SingleBatchData *batch = nullptr;
+        bool batchApplied = false;
+        QList<QPair<ScanBoardSelectedAreaInfo *, bool>> areas;
+    };
+    MarkBackup m_markBackup;
+    QMetaObject::Connection m_completionConnection;
 
     QString m_styleSheet;
     QFrame *m_mainFrame = nullptr;

@@ -1,0 +1,351 @@
+// The adjustment steps of the coefficient panel against a scripted
+// controller: start (refused, failed, succeeded), end with OK or Cancel,
+// manual step, withdraw, balance, apply without and with apply areas,
+// failed writes, withdraw all and file mode.
+#include "balanceadjustdialog.h"
+#include "batchadjustscreen.h"
+#include "elidingcontrols.h"
+#include "multibatchcoefficientadjustwidget.h"
+#include "multibatchcontroller.h"
+#include "multibatchutils.h"
+#include "rgbcoefficientadjustwidget.h"
+#include "viewfixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+struct Call
+{
+    QString what;
+    QString uuid;
+    int kind = -1;
+    bool undo = false;
+    BatchCoefficient set;
+};
+
+void typeInto(QSpinBox *spin, int value)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+BatchCoefficient identity()
+{
+    BatchCoefficient c;
+    c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+    return c;
+}
+} // namespace
+
+class TestMultiBatchAdjustSteps : public QObject
+{
+    Q_OBJECT
+
+    QList<Call> m_calls;
+    bool m_refuse = false;
+    QStringList m_boxes;
+    int m_questionAnswer = 1;
+    QList<QUuid> m_ids;
+
+    SingleBatchData *selected() const { return batchOf(m_ids.at(0)); }
+    void controllerSays(bool ok, update_type kind)
+    {
+        emit MultiBatchController::instance()->signal_completeUpdateAdjust(ok, kind);
+    }
+    void startOk(MultiBatchCoefficientAdjustWidget &panel)
+    {
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        emit MultiBatchController::instance()->signal_readOriginalCoefResult(true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MultiBatchCoefficientAdjustWidget::ControllerCalls calls;
+        calls.start = [this] {
+            m_calls << Call{QStringLiteral("start")};
+            return !m_refuse;
+        };
+        calls.send = [this](const QString &uuid, const BatchCoefficient &set, update_type kind) {
+            Call call{QStringLiteral("send"), uuid, int(kind)};
+            call.set = set;
+            m_calls << call;
+            return !m_refuse;
+        };
+        calls.apply = [this](const QString &uuid, bool undo) {
+            Call call{QStringLiteral("apply"), uuid};
+            call.undo = undo;
+            m_calls << call;
+            return !m_refuse;
+        };
+        calls.recovery = [this] {
+            m_calls << Call{QStringLiteral("recovery")};
+            return !m_refuse;
+        };
+        MultiBatchCoefficientAdjustWidget::setControllerCalls(calls);
+        BalanceAdjustDialog::setUploader([](const QString &, const BatchCoefficient &, update_type) { return true; });
+        MultiBatchViews::setMessageBoxHook([this](QWidget *, int kind, const QString &title, const QString &text) {
+            m_boxes << title + QLatin1Char('/') + text;
+            return kind == MultiBatchViews::QuestionBox ? m_questionAnswer : 0;
+        });
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
+    }
+    void cleanupTestCase()
+    {
+        MultiBatchCoefficientAdjustWidget::setControllerCalls({});
+        BalanceAdjustDialog::setUploader({});
+        MultiBatchViews::setMessageBoxHook({});
+    }
+    void init()
+    {
+        m_calls.clear();
+        m_boxes.clear();
+        m_refuse = false;
+        m_questionAnswer = 1;
+        m_ids = freshSession(2);
+        for (const QUuid &id : m_ids) {
+            BatchCoefficient setting = identity();
+            setting.redGCoef = 11;
+            *batchOf(id)->getResultBatchSettingCoef() = setting;
+            *batchOf(id)->getOriginalCoef() = identity();
+        }
+    }
+
+    void refusedStart()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        QSignalSpy started(&panel, &MultiBatchCoefficientAdjustWidget::signal_startAdjustment);
+        m_refuse = true;
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
+        QCOMPARE(started.last().at(0).toBool(), false);
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Unable to start adjustment.")});
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(!panel.applyAdjustButton()->isEnabled());
+        QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+    }
+
+    void failedStartOutcome()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        QSignalSpy lists(&panel, &MultiBatchCoefficientAdjustWidget::signal_batchAndOriginalWidgetIsDisabeld);
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(panel.processingWidget()->isVisible());
+        QCOMPARE(lists.last().at(0).toBool(), true);
+        emit MultiBatchController::instance()->signal_readOriginalCoefResult(false);
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QCOMPARE(lists.last().at(0).toBool(), false);
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Unable to start adjustment.")});
+    }
+
+    void startedStepsAndWithdraw()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        QVERIFY(panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        QVERIFY(panel.rgbAdjustWidget()->isEnabled());
+        QVERIFY(panel.applyAdjustButton()->isEnabled() && panel.redoAllAdjustButton()->isEnabled());
+        // Every batch starts from its computed setting.
+        for (const QUuid &id : m_ids)
+            QCOMPARE(batchOf(id)->getResultAdjustBatchCoef()->redGCoef, 11);
+        QCOMPARE(panel.rgbAdjustWidget()->getRedGSpinBox()->value(), 11);
+
+        // One manual step: the working set is written with kind 1.
+        typeInto(panel.rgbAdjustWidget()->getRedGSpinBox(), 40);
+        QCOMPARE(m_calls.last().what, QStringLiteral("send"));
+        QCOMPARE(m_calls.last().kind, int(Update_Manual));
+        QCOMPARE(m_calls.last().uuid, BatchModelManager::instance()->getSelectedBatchString());
+        QCOMPARE(m_calls.last().set.redGCoef, 40);
+        QCOMPARE(selected()->getResultAdjustBatchCoef()->redGCoef, 40);
+        QVERIFY(panel.processingWidget()->isVisible());
+        controllerSays(true, Update_Manual);
+        QVERIFY(!panel.processingWidget()->isVisible());
+
+        // Withdraw returns to the originals.
+        QTest::mouseClick(panel.undoAdjustButton(), Qt::LeftButton);
+        QCOMPARE(m_calls.last().set.redGCoef, 0);
+        QCOMPARE(panel.rgbAdjustWidget()->getRedGSpinBox()->value(), 0);
+        controllerSays(true, Update_Manual);
+
+        // A failed write is reported, not taken as success.
+        QSignalSpy status(&panel, &MultiBatchCoefficientAdjustWidget::signal_setStatusBarMsg);
+        typeInto(panel.rgbAdjustWidget()->getRedGSpinBox(), 50);
+        controllerSays(false, Update_Manual);
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("Upload correction factor failed."));
+        QCOMPARE(status.last().at(1).toBool(), false);
+        QVERIFY(!panel.processingWidget()->isVisible());
+    }
+
+    void balanceSeedsAndTakesTheResult()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        QTest::mouseClick(panel.balanceAdjustButton(), Qt::LeftButton);
+        QCOMPARE(selected()->getBalanceAdjustBatchCoef()->redGCoef, 11);
+        QCOMPARE(selected()->getBalanceRgbAdjustBatchCoef()->redGCoef, 11);
+        QVERIFY(panel.balanceAdjustDialog()->isVisible());
+        selected()->getBalanceChatAdjustBatchCoef()->redGCoef = 70;
+        emit panel.balanceAdjustDialog()->signal_closeBalanceAdjustDialog(true);
+        QCOMPARE(selected()->getResultAdjustBatchCoef()->redGCoef, 70);
+        QCOMPARE(panel.rgbAdjustWidget()->getRedGSpinBox()->value(), 70);
+        QVERIFY(!panel.balanceAdjustDialog()->isVisible());
+    }
+
+    void applyWithoutApplyArea()
+    {
+        TwoScreens s;
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        const int calls = m_calls.size();
+        QTest::mouseClick(panel.applyAdjustButton(), Qt::LeftButton);
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/No application area, please add the application area.")});
+        QCOMPARE(m_calls.size(), calls);
+        QVERIFY(!panel.processingWidget()->isVisible());
+    }
+
+    // Sample areas are marked at once, apply areas on the completion; a
+    // failed apply puts every mark back.
+    void applyMarksAndFailure_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("succeeds") << false << true;
+        QTest::newRow("completion fails") << false << false;
+        QTest::newRow("refused") << true << false;
+    }
+    void applyMarksAndFailure()
+    {
+        QFETCH(bool, refused);
+        QFETCH(bool, ok);
+        TwoScreens s;
+        SingleBatchData *batch = selected();
+        batch->ListAreaInfo << areaOn(s.grid.at(0), QRect(0, 0, 128, 128));
+        batch->ListApplyAreaInfo << areaOn(s.grid.at(1), QRect(0, 0, 128, 128));
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        QSignalSpy finished(&panel, &MultiBatchCoefficientAdjustWidget::signal_areaAdjustFinished);
+        m_refuse = refused;
+        QTest::mouseClick(panel.applyAdjustButton(), Qt::LeftButton);
+        QCOMPARE(m_calls.last().what, QStringLiteral("apply"));
+        QCOMPARE(m_calls.last().undo, false);
+        if (!refused) {
+            QVERIFY(batch->ListAreaInfo.at(0)->IsAdjusted);
+            QVERIFY(!batch->ListApplyAreaInfo.at(0)->IsAdjusted);
+            QVERIFY(!panel.applyAdjustButton()->isEnabled());
+            controllerSays(ok, Update_Apply);
+        }
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(!finished.isEmpty());
+        QCOMPARE(batch->ListAreaInfo.at(0)->IsAdjusted, ok);
+        QCOMPARE(batch->ListApplyAreaInfo.at(0)->IsAdjusted, ok);
+        QCOMPARE(batch->getIsAdjustApplied(), ok);
+        QCOMPARE(panel.applyAdjustButton()->isEnabled(), !ok);
+        QCOMPARE(panel.rgbAdjustWidget()->isEnabled(), !ok);
+        if (!ok)
+            return;
+        // Fully applied: a selection refresh keeps the parameters off but
+        // leaves withdraw all on; withdraw all clears the marks.
+        panel.update_uiData();
+        QVERIFY(!panel.applyAdjustButton()->isEnabled());
+        QVERIFY(panel.redoAllAdjustButton()->isEnabled());
+        QTest::mouseClick(panel.redoAllAdjustButton(), Qt::LeftButton);
+        QCOMPARE(m_calls.last().undo, true);
+        QVERIFY(!batch->ListAreaInfo.at(0)->IsAdjusted);
+        QVERIFY(batch->getIsAdjustApplied()); // left to the completion
+        controllerSays(true, Update_Withdraw);
+        QVERIFY(!batch->getIsAdjustApplied());
+        QVERIFY(!batch->ListApplyAreaInfo.at(0)->IsAdjusted);
+        QVERIFY(panel.applyAdjustButton()->isEnabled());
+    }
+
+    void endingAskedFirst()
+    {
+        TwoScreens s;
+        for (const QUuid &id : m_ids) {
+            batchOf(id)->IsAdjustApplied = true;
+            batchOf(id)->ListApplyAreaInfo << areaOn(s.grid.at(2), QRect(0, 0, 8, 8));
+            batchOf(id)->ListApplyAreaInfo.last()->IsAdjusted = true;
+        }
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        m_questionAnswer = 0; // Cancel
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(BatchModelManager::instance()->getIsStartAdjust());
+        QVERIFY(panel.rgbAdjustWidget()->isEnabled());
+        QVERIFY(m_calls.last().what != QStringLiteral("recovery"));
+
+        m_questionAnswer = 1; // OK
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QCOMPARE(m_calls.last().what, QStringLiteral("recovery"));
+        QVERIFY(panel.processingWidget()->isVisible());
+        QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+        controllerSays(true, Update_Recovery);
+        QVERIFY(!panel.processingWidget()->isVisible());
+        for (const QUuid &id : m_ids) {
+            QVERIFY(!batchOf(id)->getIsAdjustApplied());
+            QVERIFY(!batchOf(id)->ListApplyAreaInfo.at(0)->IsAdjusted);
+        }
+    }
+
+    void hsiFallsBack()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        startOk(panel);
+        selected()->getResultAdjustBatchCoef()->redRCoef = 0;
+        selected()->getResultAdjustBatchCoef()->redGCoef = 2047;
+        QSignalSpy status(&panel, &MultiBatchCoefficientAdjustWidget::signal_setStatusBarMsg);
+        QTest::mouseClick(panel.hsiRadioButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(panel.rgbRadioButton()->isChecked());
+        QVERIFY(panel.rgbAdjustWidget()->isVisible());
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("Failed to convert the adjustment mode."));
+    }
+
+    void fileMode()
+    {
+        BatchModelManager::instance()->setOpreType(OpreType_FromFile);
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        QTest::mouseClick(panel.startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(m_calls.isEmpty());
+        panel.updateUIUsedFile();
+        QVERIFY(!panel.startAdjustCheckBox()->isEnabled());
+        QVERIFY(panel.applyAdjustButton()->isEnabled());
+        QVERIFY(panel.redoAllAdjustButton()->isEnabled());
+        QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
+        panel.updateUIUsedImportFile();
+        QVERIFY(!panel.startAdjustCheckBox()->isChecked());
+        QVERIFY(!panel.applyAdjustButton()->isEnabled());
+        BatchModelManager::instance()->setOpreType(OpreType_Manual);
+    }
+
+    void selectionRefreshOnlyWhileStarted()
+    {
+        MultiBatchCoefficientAdjustWidget panel;
+        selected()->getResultAdjustBatchCoef()->redGCoef = 99;
+        panel.update_uiData();
+        QVERIFY(panel.rgbAdjustWidget()->getRedGSpinBox()->value() != 99);
+    }
+};
+
+QTEST_MAIN(TestMultiBatchAdjustSteps)
+#include "tst_multibatchadjuststeps.moc"
