@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -156,6 +157,9 @@ public:
     bool loadLocalFiles() const { return m_loadLocalFiles; }
     bool zoneNumbersShown() const { return m_zoneNumbers; }
 
+    // Controls of closed windows still writing their gamma tables back.
+    static int pendingWriteBacks();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
@@ -297,6 +301,7 @@ private:
     bool m_solidToUser = false;
     bool m_solidStarted = false;
     bool m_closed = false;
+    QSet<SeamDataControl *> m_writeBack;
     IOrvServerBaseProxy *m_proxy = nullptr;
     bool m_proxySet = false;
     std::function<void()> m_monitorRelease;

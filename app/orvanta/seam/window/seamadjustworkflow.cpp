@@ -953,26 +953,46 @@ bool SeamAdjustMainWidget::canClosed()
     return true;
 }
 
+namespace {
+
+// Controls writing their gamma tables back after their window let them go.
+QList<QPointer<SeamDataControl>> &writeBacks()
+{
+    static QList<QPointer<SeamDataControl>> list;
+    return list;
+}
+
+} // namespace
+
+int SeamAdjustMainWidget::pendingWriteBacks()
+{
+    QList<QPointer<SeamDataControl>> &list = writeBacks();
+    list.removeAll(QPointer<SeamDataControl>());
+    return list.size();
+}
+
 void SeamAdjustMainWidget::releasePerScreenObjects()
 {
     for (int i = 0; i < m_controls.size(); ++i) {
         SeamDataControl *control = m_controls.at(i);
         disconnect(control, nullptr, this, nullptr);
-        if (control->isBusy() || control->waitingCount() > 0) {
-            // Its write-back (or another chain) runs on: it goes when that
-            // has ended, with its stores and its model.
-            if (SeamAdjustDataModel *model = m_models.value(i)) {
-                disconnect(model, nullptr, nullptr, nullptr);
-                model->setParent(control);
-                m_models[i] = nullptr;
-            }
-            auto finish = [control](QObject *, bool) { control->deleteLater(); };
-            connect(control, &SeamDataControl::signal_recoverInitializeFinished, control, finish);
-            QTimer::singleShot(WriteBackDeadlineMs, control, &QObject::deleteLater);
+        if (!m_writeBack.contains(control)) {
+            delete control;
             continue;
         }
-        delete control;
+        // Its gamma write-back runs on: it goes when that has ended, with
+        // its stores and its model (which it reads while building).
+        if (SeamAdjustDataModel *model = m_models.value(i)) {
+            disconnect(model, nullptr, nullptr, nullptr);
+            model->setParent(control);
+            m_models[i] = nullptr;
+        }
+        connect(control, &SeamDataControl::signal_recoverInitializeFinished, control,
+                [control](QObject *, bool) { control->deleteLater(); });
+        QTimer::singleShot(WriteBackDeadlineMs, control, &QObject::deleteLater);
+        writeBacks().append(control);
     }
+    m_writeBack.clear();
     m_controls.clear();
     qDeleteAll(m_models);
     m_models.clear();
@@ -1013,8 +1033,8 @@ void SeamAdjustMainWidget::closeEvent(QCloseEvent *event)
     }
     releaseMonitorPause();
     for (SeamDataControl *control : qAsConst(m_controls))
-        if (control->gammaTablesRead())
-            control->writeGamma(false);
+        if (control->gammaTablesRead() && control->writeGamma(false))
+            m_writeBack.insert(control);
     deleteDirFile(m_sendDir);
     deleteDirFile(m_modelDir);
     disconnect(m_tabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);

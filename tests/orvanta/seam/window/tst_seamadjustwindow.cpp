@@ -2,10 +2,13 @@
 
 #include "seam/data/seamdataserializer.h"
 #include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
 #include "seam/window/mutexbuttonex.h"
 #include "seam/window/seamslider.h"
 #include "seam/window/seamspinbox.h"
 #include "seam/window/testscreendialog.h"
+#include "seam/shortcut/seamshortcutkeydialog.h"
+#include "seam/zoneview/rectzoneviewscene.h"
 #include "seam/zoneview/seamrectzoneviewwidget.h"
 
 #include "comboboxex.h"
@@ -69,6 +72,9 @@ private slots:
     void closeWritesGammaBackAndCleans();
     void monitorPauseReleasedOnce();
     void languageCoversTexts();
+    void toolsActOnEveryScreen();
+    void panelSplitOfOneCabinet();
+    void shortcutDialogRuns();
 
 private:
     SeamAdjustMainWidget *open(QList<ScreenDataInEditZone *> screens, bool waitInit = true);
@@ -99,6 +105,7 @@ void tst_SeamAdjustWindow::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    QTRY_COMPARE(SeamAdjustMainWidget::pendingWriteBacks(), 0);
     m_proxy->stop();
     m_proxy.reset();
     qDeleteAll(m_screens);
@@ -611,6 +618,110 @@ void tst_SeamAdjustWindow::languageCoversTexts()
     QVERIFY(m_window->correctionBox()->itemText(2).startsWith('#'));
     QVERIFY(m_window->positionBox()->itemText(1).startsWith('#'));
     QVERIFY(m_window->testScreenDialog()->windowTitle().startsWith('#'));
+}
+
+void tst_SeamAdjustWindow::toolsActOnEveryScreen()
+{
+    m_screens << new WindowScreen(2) << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data, &m_screens[1]->data}));
+    QToolButton *col = m_window->toolButton("selectCol");
+    targetSides(m_window->currentModel(), 2);
+    QTest::mouseClick(col, Qt::LeftButton);
+    QCOMPARE(m_window->selectType(), 1);
+    for (SeamRectZoneViewWidget *view : m_window->zoneViews())
+        QCOMPARE(view->scene()->enType(), SelectColumn);
+    QVERIFY(!m_window->isCurModelSelectLine());
+    QVERIFY(!col->styleSheet().contains(":hover"));
+    QVERIFY(m_window->toolButton("selectAll")->styleSheet().contains(":hover"));
+    const QString chosen = col->styleSheet();
+    targetSides(m_window->currentModel(), 1);
+    QTest::mouseClick(col, Qt::LeftButton);
+    QVERIFY(!m_window->isCurModelSelectLine());
+    QCOMPARE(col->styleSheet(), chosen);
+
+    // The dashed frame switches zone updating of every screen's output.
+    const bool before = m_window->dashState();
+    QTest::mouseClick(m_window->toolButton("dashed"), Qt::LeftButton);
+    for (SeamDataPreviewer *p : m_window->previewers())
+        QCOMPARE(p->getEnableRectZoneUpdated(), !before);
+    // A value for all seams (the view has targeted every side) switches
+    // it off everywhere, the flag kept.
+    targetSides(m_window->currentModel(), 8);
+    m_window->slot_ModifyValueToAllLine(1.1);
+    for (SeamDataPreviewer *p : m_window->previewers())
+        QVERIFY(!p->getEnableRectZoneUpdated());
+    QCOMPARE(m_window->dashState(), !before);
+    QTRY_VERIFY(!requestsAt(*m_proxy, 0x01000024).isEmpty());
+
+    // The output window button and its look.
+    SeamDataPreviewer *current = m_window->currentPreviewer();
+    QTest::mouseClick(m_window->toolButton("showOutput"), Qt::LeftButton);
+    QVERIFY(!current->getSeamDataWidget()->isVisible());
+    QVERIFY(m_window->toolButton("showOutput")->styleSheet().contains("hide_normal.png"));
+    QTest::mouseClick(m_window->toolButton("showOutput"), Qt::LeftButton);
+    QVERIFY(current->getSeamDataWidget()->isVisible());
+
+    // Hiding the selection area.
+    QToolButton *hide = m_window->toolButton("hideArea");
+    hide->setChecked(true);
+    m_window->slot_Hide();
+    QCOMPARE(m_window->minimumSize(), QSize(1100, 210));
+    QVERIFY(m_window->tabWidget()->isHidden());
+    hide->setChecked(false);
+    m_window->slot_Hide();
+    QCOMPARE(m_window->minimumSize(), QSize(1100, 660));
+    QVERIFY(!m_window->tabWidget()->isHidden());
+
+    // Colours: 0 to 3 set the fill, others change nothing.
+    for (int index : {0, 3, 4, -1})
+        m_window->slot_ScreenColorChange(index);
+    m_window->slot_valueChange(120);
+}
+
+void tst_SeamAdjustWindow::panelSplitOfOneCabinet()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    AdjustRectZone *zone = m_window->currentModel()->getAdjustRectZoneList().first();
+    m_hooks->splitRows = 4;
+    m_hooks->splitColumns = 2;
+    m_hooks->splitResult = 0;
+    m_window->slot_spliteSingleCabinet(zone);
+    QCOMPARE(m_window->currentModel()->getAdjustRectZoneList().size(), 2);
+    m_hooks->splitResult = 1;
+    m_window->slot_spliteSingleCabinet(zone);
+    QCOMPARE(m_window->currentModel()->getAdjustRectZoneList().size(), 9);
+    QCOMPARE(m_window->currentPreviewer()->m_nRowCount, 4);
+    QCOMPARE(m_window->currentPreviewer()->m_nColCount, 2);
+    // In panel mode single cabinets are not split; a second panel split
+    // is refused until cabinet mode.
+    QTest::mouseClick(m_window->toolButton("panel"), Qt::LeftButton);
+    QVERIFY(m_window->panelMode());
+    const int runs = m_hooks->splitRuns;
+    QTest::mouseClick(m_window->toolButton("panel"), Qt::LeftButton);
+    m_window->slot_spliteSingleCabinet(m_window->currentModel()->getAdjustRectZoneList().first());
+    QCOMPARE(m_hooks->splitRuns, runs);
+    QTest::mouseClick(m_window->toolButton("cabinet"), Qt::LeftButton);
+    QVERIFY(!m_window->panelMode());
+    QCOMPARE(m_window->currentModel()->getAdjustRectZoneList().size(), 2);
+    QCOMPARE(m_window->currentPreviewer()->m_nRowCount, 0);
+}
+
+void tst_SeamAdjustWindow::shortcutDialogRuns()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    auto *dialog = m_window->findChild<SeamShortCutKeyDialog *>();
+    QVERIFY(dialog);
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [dialog, &ran] {
+        ran = dialog->isVisible();
+        dialog->reject();
+    });
+    QTest::mouseClick(m_window->toolButton("shortcut"), Qt::LeftButton);
+    QVERIFY(ran);
+    // The keys stay those of the settings.
+    QCOMPARE(m_window->keyMapModel().value(KeySideRegulate).value(0), (QList<Qt::Key>{Qt::Key_1, Qt::Key_Up}));
 }
 
 QTEST_MAIN(tst_SeamAdjustWindow)
