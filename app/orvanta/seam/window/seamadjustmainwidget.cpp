@@ -39,6 +39,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The window's pictures and style sheets live in static libraries.
+static void initSeamWindowResources()
+{
+    Q_INIT_RESOURCE(seamwindow);
+    Q_INIT_RESOURCE(seamrestore);
+}
+
 namespace {
 
 SeamAdjustMainWidget::FileChooser g_fileChooser;
@@ -139,6 +146,7 @@ QString seamShowButtonStyle(bool shown)
 
 SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget *parent) : SeamDialogBase(parent)
 {
+    initSeamWindowResources();
     m_windowStyle = readFileToString(QStringLiteral(":/qss/seamadjustment.css"));
     initialData();
 
