@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>最大化</source>
-        <translation>Maximize</translation>
+        <translation>Maximise</translation>
     </message>
     <message>
         <source>向下还原</source>
@@ -414,6 +414,50 @@
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>该备份数据不支持切换，继续切换，数据会清空，是否继续？</source>
+        <translation>This backup data cannot be shown in the other mode. If you switch, the data will be cleared. Continue?</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sending card </translation>
+    </message>
+    <message>
+        <source>,网口</source>
+        <translation>, Ethernet port </translation>
+    </message>
+    <message>
+        <source>已被配置为备份网口</source>
+        <translation>is configured as a backup port</translation>
+    </message>
+    <message>
+        <source>设备不存在!</source>
+        <translation>The device does not exist!</translation>
+    </message>
+    <message>
+        <source>无数据发送!</source>
+        <translation>No data sent!</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved successfully!</translation>
+    </message>
+    <message>
+        <source>正在发送并固化备份信息到硬件，请稍候。</source>
+        <translation>Sending the backup information to the hardware and saving it, please wait.</translation>
+    </message>
+    <message>
+        <source>发送并固化备份信息到硬件失败!</source>
+        <translation>Failed to send the backup information to the hardware and save it!</translation>
+    </message>
+    <message>
+        <source>发送并固化备份信息到硬件成功!</source>
+        <translation>The backup information was sent to the hardware and saved!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,168 @@
+// Which editor opens, the switch between them and the monitoring pause.
+#include "hotbackupfixture.h"
+
+#include "devicecapability.h"
+#include "elidingcontrols.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
+#include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupscene.h"
+#include "hotbackup/hotbackupsendworkflow.h"
+#include "hotbackup/hotbackupview.h"
+#include "mainwindow/tabs/tablewidgetcustom.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString kCom = QStringLiteral("COM1");
+
+QList<BackInfo *> *handed(const QList<BackInfo> &relations)
+{
+    auto *list = new QList<BackInfo *>;
+    for (const BackInfo &r : relations)
+        list->append(new BackInfo(r));
+    return list;
+}
+} // namespace
+
+class TestHotBackupEditors : public QObject
+{
+    Q_OBJECT
+private:
+    QStringList m_calls;
+    bool m_guideWanted = true;
+    DeviceCapability m_capability;
+
+    HotBackupEditors::Hooks hooks()
+    {
+        HotBackupEditors::Hooks h;
+        h.screenPortKeys = [] { return QList<QString>{QStringLiteral("COM1-0-3")}; };
+        h.capability = [this] { return &m_capability; };
+        h.guideWanted = [this] { return m_guideWanted; };
+        h.setGuideWanted = [this](bool wanted) {
+            m_guideWanted = wanted;
+            m_calls << QStringLiteral("guide %1").arg(wanted);
+        };
+        h.pauseMonitoring = [this] { m_calls << QStringLiteral("pause"); };
+        h.resumeMonitoring = [this] { m_calls << QStringLiteral("resume"); };
+        return h;
+    }
+
+private slots:
+    void init()
+    {
+        m_calls.clear();
+        m_guideWanted = true;
+    }
+
+    void guideThenGraphicalEditorThenClose()
+    {
+        HotBackupFixture f;
+        f.device(kCom, 0, 4);
+        f.device(kCom, 1, 4);
+        HotBackupSendWorkflow workflow(nullptr);
+        workflow.setDevices(f.all(), {});
+        QWidget mainWindow;
+        HotBackupEditors editors(&workflow, &mainWindow);
+        editors.setHooks(hooks());
+
+        editors.slot_hotBackClicked();
+        QVERIFY(editors.guide() && editors.guide()->isVisible());
+        QVERIFY(!editors.graphicalEditor());
+        editors.guide()->tipCheck()->setChecked(true);
+        editors.guide()->selectCurPageBtn(5);
+        QTest::mouseClick(editors.guide()->closeButton(), Qt::LeftButton);
+        QVERIFY(editors.graphicalEditor() && editors.graphicalEditor()->isVisible());
+        QCOMPARE(editors.graphicalEditor()->getLsWithScreen(), QList<QString>{QStringLiteral("COM1-0-3")});
+        QCOMPARE(editors.graphicalEditor()->deviceItems().size(), 2);
+        QCOMPARE(m_calls, (QStringList{"guide 0", "pause"}));
+
+        // The next press opens the graphical editor directly, anew.
+        QPointer<GraphicalHotBackup> first = editors.graphicalEditor();
+        editors.slot_hotBackClicked();
+        QVERIFY(first.isNull());
+        QVERIFY(editors.graphicalEditor());
+
+        QTest::mouseClick(editors.graphicalEditor()->cancelButton(), Qt::LeftButton);
+        QCOMPARE(m_calls, (QStringList{"guide 0", "pause", "resume"}));
+        QPointer<GraphicalHotBackup> closed = editors.graphicalEditor();
+        QTRY_VERIFY(closed.isNull());
+    }
+
+    // The graphical editor's confirmation reaches the workflow.
+    void confirmedRelationsAreStored()
+    {
+        HotBackupFixture f;
+        f.device(kCom, 0, 4);
+        f.device(kCom, 1, 4);
+        HotBackupSendWorkflow workflow(nullptr);
+        workflow.setDevices(f.all(), {});
+        workflow.setOnline(false);
+        QList<BackInfo> pair;
+        for (int p = 0; p < 4; ++p)
+            pair << HotBackupFixture::relation(kCom, 0, p, 1, p);
+        workflow.setBackInfoMap({{kCom, handed(pair)}});
+        QWidget mainWindow;
+        HotBackupEditors editors(&workflow, &mainWindow);
+        m_guideWanted = false;
+        editors.setHooks(hooks());
+        editors.slot_hotBackClicked();
+        GraphicalHotBackup *editor = editors.graphicalEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->devicePairs().size(), 1);
+        QVERIFY(editor->saveButton()->isVisible());
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QCOMPARE(f.informations, QStringList{QStringLiteral("保存成功!")});
+        QList<BackInfo> stored;
+        for (const BackInfo *r : *workflow.getBackInfoMap().value(kCom))
+            stored << *r;
+        QCOMPARE(stored, pair);
+    }
+
+    void switchBackFromTheTableEditor_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void switchBackFromTheTableEditor()
+    {
+        QFETCH(bool, answer);
+        HotBackupFixture f;
+        f.answer = answer;
+        f.device(kCom, 0, 4);
+        f.device(kCom, 1, 4);
+        HotBackupSendWorkflow workflow(nullptr);
+        workflow.setDevices(f.all(), {});
+        // Port 0 by port 3 of the same card: only the table editor shows it.
+        workflow.setBackInfoMap({{kCom, handed({HotBackupFixture::relation(kCom, 0, 0, 0, 3)})}});
+        QVERIFY(workflow.getHotBackupMode());
+        QWidget mainWindow;
+        HotBackupEditors editors(&workflow, &mainWindow);
+        m_guideWanted = false;
+        editors.setHooks(hooks());
+        editors.buildHotBackupAdvance();
+        QVERIFY(editors.tableEditor() && editors.tableEditor()->isVisible());
+        QCOMPARE(editors.tableEditor()->table()->rowCount(), 1);
+        editors.slot_simpleModeBtnClicked();
+        QCOMPARE(f.questions.size(), 1);
+        if (!answer) {
+            QVERIFY(!editors.graphicalEditor());
+            QVERIFY(editors.tableEditor()->isVisible());
+        } else {
+            QVERIFY(editors.graphicalEditor() && editors.graphicalEditor()->isVisible());
+            QVERIFY(!editors.tableEditor()->isVisible());
+            QVERIFY(editors.graphicalEditor()->view()->getScene()->lsDeviceItem().isEmpty());
+        }
+        QCOMPARE(workflow.getBackInfoMap().value(kCom)->size(), 1);
+        QCOMPARE(m_calls, QStringList{"pause"});
+    }
+};
+
+QTEST_MAIN(TestHotBackupEditors)
+#include "tst_hotbackupeditors.moc"

@@ -1,0 +1,303 @@
+// The relation write and read-back chains against simulated cards.
+#include "fakelinkproxy.h"
+#include "hotbackupfixture.h"
+
+#include "cabinetinfo.h"
+#include "dialogprocessing.h"
+#include "hardwareinteractbase.h"
+#include "linkrecords.h"
+#include "hotbackup/hotbackupsendworkflow.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString kCom1 = QStringLiteral("COM1");
+const QString kCom2 = QStringLiteral("COM2");
+constexpr quint32 FlagAddress = 0x0200009D;
+constexpr quint32 AreaAddress = 0x05065000;
+
+// Lists and records as an editor hands them over.
+QList<BackInfo *> *handed(const QList<BackInfo> &relations)
+{
+    auto *list = new QList<BackInfo *>;
+    for (const BackInfo &r : relations)
+        list->append(new BackInfo(r));
+    return list;
+}
+
+QList<BackInfo> valuesOf(const QList<BackInfo *> *list)
+{
+    QList<BackInfo> out;
+    if (list) {
+        for (const BackInfo *r : *list)
+            out << *r;
+    }
+    return out;
+}
+
+int busyDialogs()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += qobject_cast<Dialog_Processing *>(w) && w->isVisible() ? 1 : 0;
+    return n;
+}
+} // namespace
+
+class TestHotBackupSendWorkflow : public QObject
+{
+    Q_OBJECT
+private:
+    FakeLinkProxy *m_proxy = nullptr;
+    QStringList m_calls;
+    QList<BackInfo> m_consumed;
+
+    DeviceBaseInfo *card(HotBackupFixture &f, const QString &com, int index, bool online = true, int model = 0x1111)
+    {
+        m_proxy->memory().addCard(SimulatedCardMemory::sender(com, quint8(index)));
+        return f.device(com, index, 4, model, online ? 1 : 0);
+    }
+
+    HotBackupSendWorkflow::Hooks hooks(bool saveOk = true)
+    {
+        HotBackupSendWorkflow::Hooks h;
+        h.relationsChanged = [this](const QList<BackInfo *> &all) {
+            m_calls << QStringLiteral("relations");
+            m_consumed.clear();
+            // The consumers may read every record they are given.
+            for (const BackInfo *r : all)
+                m_consumed << *r;
+        };
+        h.backupPortsChanged = [this] { m_calls << QStringLiteral("ports"); };
+        h.montageControl = [this](const QList<DeviceBaseInfo *> &backups) {
+            m_calls << QStringLiteral("montage %1").arg(backups.size());
+        };
+        h.saveParameters = [this, saveOk](const QList<DeviceBaseInfo *> &, std::function<void(bool)> done) {
+            m_calls << QStringLiteral("save");
+            QMetaObject::invokeMethod(this, [done, saveOk] { done(saveOk); }, Qt::QueuedConnection);
+            return true;
+        };
+        return h;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QMap<DeviceBaseInfo *, bool>>();
+    }
+    void init()
+    {
+        m_proxy = new FakeLinkProxy;
+        m_proxy->start();
+        // The links the redundancy set-up finds in the proxy's table.
+        IOrvServerBaseProxy::EquipmentMap table;
+        for (const QString &com : {kCom1, kCom2, QStringLiteral("COM3")})
+            table.insert(com, new EquipmentInfo);
+        m_proxy->setEquipmentTable(table);
+        // The hardware backup table goes to every sending card of a link.
+        for (const QString &com : {kCom1, kCom2, QStringLiteral("COM3")})
+            m_proxy->memory().addCard(SimulatedCardMemory::sender(com, 255));
+        m_calls.clear();
+        m_consumed.clear();
+    }
+    void cleanup()
+    {
+        HardwareInteractBase::setTimeScale(1.0);
+        delete m_proxy;
+        m_proxy = nullptr;
+    }
+
+    void onlineWriteRolesPortsAndSave()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *main = card(f, kCom1, 0);
+        DeviceBaseInfo *backup = card(f, kCom1, 1);
+        // A card alone in the slave role, as the graphical editor hands it.
+        DeviceBaseInfo *single = card(f, kCom2, 0);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setOnline(true);
+        QSignalSpy finished(&flow, &HotBackupSendWorkflow::writeFinished);
+        QList<BackInfo> relations;
+        for (int p = 0; p < 4; ++p)
+            relations << HotBackupFixture::relation(kCom1, 0, p, 1, p);
+        flow.slot_backInfoData({{kCom1, handed(relations)}},
+                               {{main, DevMSTypeNone}, {backup, DevMSTypeNone}, {single, DevMSTypeSlave}});
+        QCOMPARE(busyDialogs(), 1);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(busyDialogs(), 0);
+        QCOMPARE(f.informations, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+        QCOMPARE(m_calls, (QStringList{"relations", "ports", "montage 1", "save"}));
+        QCOMPARE(m_consumed, relations);
+        QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom1)), relations);
+        // The snapshot is a copy of what is now in force.
+        QCOMPARE(valuesOf(flow.curBackInfoMap().value(kCom1)), relations);
+        QVERIFY(flow.curBackInfoMap().value(kCom1) != flow.getBackInfoMap().value(kCom1));
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom2, 0), FlagAddress, 1), QByteArray("\xA5"));
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), FlagAddress, 1), QByteArray("\xFF"));
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 4), QByteArray("REDU"));
+        QCOMPARE(flow.devMStypeMap().value(single), DevMSTypeSlave);
+    }
+
+    // The second port fails: the first is written, nothing is saved, one
+    // error box, and the busy dialog goes.
+    void secondPortFails()
+    {
+        HotBackupFixture f;
+        card(f, kCom1, 0);
+        card(f, kCom2, 0);
+        m_proxy->failWhen(FakeLinkProxy::cardIs(SimulatedCardMemory::sender(kCom2, 0)), CommResults::timeout,
+                          PackageResults::timeOut);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setOnline(true);
+        QSignalSpy finished(&flow, &HotBackupSendWorkflow::writeFinished);
+        const QList<BackInfo> first{HotBackupFixture::relation(kCom1, 0, 0, 0, 2)};
+        const QList<BackInfo> second{HotBackupFixture::relation(kCom2, 0, 1, 0, 3)};
+        flow.slot_backInfoData({{kCom1, handed(first)}, {kCom2, handed(second)}}, {});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(busyDialogs(), 0);
+        QCOMPARE(f.informations, QStringList{QStringLiteral("发送并固化备份信息到硬件失败!")});
+        QVERIFY(!m_calls.contains(QStringLiteral("save")));
+        QCOMPARE(m_calls.count(QStringLiteral("montage 1")), 1);
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 4), QByteArray("REDU"));
+        // Stored before it was written, as the user confirmed it.
+        QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom2)), second);
+        QVERIFY(flow.curBackInfoMap().isEmpty());
+        QTest::qWait(10);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void refusalsEndWithOneMessage_data()
+    {
+        QTest::addColumn<bool>("devices");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("cardsOnline");
+        QTest::addColumn<bool>("relations");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no device") << false << true << true << true << "设备不存在!";
+        QTest::newRow("nothing to send") << true << true << true << false << "无数据发送!";
+        QTest::newRow("nothing to store") << true << false << true << false << "";
+        QTest::newRow("every card of the port offline") << true << true << false << true
+                                                        << "发送并固化备份信息到硬件失败!";
+    }
+
+    void refusalsEndWithOneMessage()
+    {
+        QFETCH(bool, devices);
+        QFETCH(bool, online);
+        QFETCH(bool, cardsOnline);
+        QFETCH(bool, relations);
+        QFETCH(QString, message);
+        HotBackupFixture f;
+        if (devices)
+            card(f, kCom1, 0, cardsOnline);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setOnline(online);
+        HotBackupRelationMap map;
+        if (relations)
+            map.insert(kCom1, handed({HotBackupFixture::relation(kCom1, 0, 0, 0, 2)}));
+        flow.slot_backInfoData(map, {});
+        QTRY_VERIFY(!flow.isRunning());
+        QCOMPARE(f.informations, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(busyDialogs(), 0);
+        QVERIFY(!m_calls.contains(QStringLiteral("save")));
+    }
+
+    void offlineStoresEveryPortWithOneMessage()
+    {
+        HotBackupFixture f;
+        card(f, kCom1, 0);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), {});
+        flow.setOnline(false);
+        // A port that already holds relations keeps its list object.
+        flow.setBackInfoMap({{kCom1, handed({HotBackupFixture::relation(kCom1, 0, 3, 0, 1)})}});
+        const QList<BackInfo *> *kept = flow.getBackInfoMap().value(kCom1);
+        m_calls.clear();
+        HotBackupRelationMap map;
+        const QString com3 = QStringLiteral("COM3");
+        map.insert(kCom1, handed({HotBackupFixture::relation(kCom1, 0, 0, 0, 2)}));
+        map.insert(kCom2, handed({HotBackupFixture::relation(kCom2, 1, 0, 2, 0)}));
+        map.insert(com3, handed({HotBackupFixture::relation(com3, 0, 1, 0, 3)}));
+        QSignalSpy finished(&flow, &HotBackupSendWorkflow::writeFinished);
+        flow.slot_SendHotBackUpInfo(nullptr, QString(), {}, false);
+        QCOMPARE(f.informations, QStringList());
+        flow.slot_backInfoData(map, {});
+        QCOMPARE(f.informations, QStringList{QStringLiteral("保存成功!")});
+        QCOMPARE(m_calls.count(QStringLiteral("ports")), 3);
+        QCOMPARE(m_proxy->requestCount(), 0);
+        QCOMPARE(flow.getBackInfoMap().value(kCom1), kept);
+        QCOMPARE(valuesOf(kept), QList<BackInfo>{HotBackupFixture::relation(kCom1, 0, 0, 0, 2)});
+        QCOMPARE(m_consumed.size(), 3);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // Relations, states and port states come back in a new session.
+    void readBack()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *main = card(f, kCom1, 0);
+        DeviceBaseInfo *backup = card(f, kCom1, 1);
+        DeviceBaseInfo *single = card(f, kCom2, 0);
+        const QList<BackInfo> relations{HotBackupFixture::relation(kCom1, 0, 0, 1, 0),
+                                        HotBackupFixture::relation(kCom1, 0, 1, 1, 1)};
+        {
+            HotBackupSendWorkflow writer(m_proxy);
+            writer.setHooks(hooks());
+            writer.setDevices(f.all(), f.all());
+            writer.setOnline(true);
+            QSignalSpy finished(&writer, &HotBackupSendWorkflow::writeFinished);
+            writer.slot_backInfoData({{kCom1, handed(relations)}},
+                                     {{main, DevMSTypeNone}, {backup, DevMSTypeNone}, {single, DevMSTypeMaster}});
+            QVERIFY(finished.wait(10000));
+            QVERIFY(finished.at(0).at(0).toBool());
+        }
+        m_calls.clear();
+        HotBackupSendWorkflow reader(m_proxy);
+        reader.setHooks(hooks());
+        reader.setDevices(f.all(), f.all());
+        QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
+        reader.loadSoftSpaceBkInfo();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 10000);
+        QCOMPARE(valuesOf(reader.getBackInfoMap().value(kCom1)), relations);
+        QCOMPARE(m_consumed, relations);
+        QCOMPARE(reader.devMStypeMap(),
+                 (DeviceRoleMap{{main, DevMSTypeNone}, {backup, DevMSTypeNone}, {single, DevMSTypeMaster}}));
+        QCOMPARE(reader.portLinkStateMap().keys().size(), 3);
+        QVERIFY(m_calls.contains(QStringLiteral("ports")));
+
+        // A factory reset of the backup card forgets the port's relations.
+        reader.removeDataAfterReset(backup);
+        QVERIFY(reader.getBackInfoMap().isEmpty());
+        QVERIFY(m_consumed.isEmpty());
+        QCOMPARE(reader.devMStypeMap(), (DeviceRoleMap{{main, DevMSTypeNone}, {single, DevMSTypeMaster}}));
+    }
+
+    void backupPortCheck()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *device = card(f, kCom1, 0);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setBackInfoMap({{kCom1, handed({HotBackupFixture::relation(kCom1, 1, 0, 0, 3)})}});
+        CabinetInfo cabinet;
+        cabinet.setDeviceinfo(device);
+        cabinet.setUnPortID(3);
+        QVERIFY(!flow.CheckBkPortWithScreen({&cabinet}));
+        QCOMPARE(f.informations, QStringList{QStringLiteral("发送卡1,网口4 已被配置为备份网口")});
+        cabinet.setUnPortID(2);
+        QVERIFY(flow.CheckBkPortWithScreen({&cabinet}));
+    }
+};
+
+QTEST_MAIN(TestHotBackupSendWorkflow)
+#include "tst_hotbackupsendworkflow.moc"
