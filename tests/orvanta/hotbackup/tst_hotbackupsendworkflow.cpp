@@ -283,6 +283,42 @@ private slots:
         QCOMPARE(reader.devMStypeMap(), (DeviceRoleMap{{main, DevMSTypeNone}, {single, DevMSTypeMaster}}));
     }
 
+    // The hot-backup step of a screen send answers once, with the result.
+    void screenSendStep_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("written") << false;
+        QTest::newRow("second port fails") << true;
+    }
+
+    void screenSendStep()
+    {
+        QFETCH(bool, failing);
+        HotBackupFixture f;
+        card(f, kCom1, 0);
+        card(f, kCom2, 0);
+        if (failing)
+            m_proxy->failWhen(FakeLinkProxy::cardIs(SimulatedCardMemory::sender(kCom2, 0)), CommResults::timeout,
+                              PackageResults::timeOut);
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setBackInfoMap({{kCom1, handed({HotBackupFixture::relation(kCom1, 0, 0, 0, 2)})},
+                             {kCom2, handed({HotBackupFixture::relation(kCom2, 0, 1, 0, 3)})}});
+        m_calls.clear();
+        QList<bool> answers;
+        flow.writeForScreenSend([&answers](bool ok) { answers << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QCOMPARE(answers.first(), !failing);
+        QCOMPARE(m_calls, failing ? QStringList() : QStringList{QStringLiteral("montage 2")});
+        // The backup areas follow only when every port's redundancy is set.
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 4),
+                 failing ? QByteArray(4, '\0') : QByteArray("REDU"));
+        QTest::qWait(10);
+        QCOMPARE(answers.size(), 1);
+        QVERIFY(f.informations.isEmpty());
+    }
+
     void backupPortCheck()
     {
         HotBackupFixture f;
