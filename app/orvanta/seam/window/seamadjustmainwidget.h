@@ -163,6 +163,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
+    // The title bar's close button and every other rejection run the close
+    // sequence (prompts, gamma write-back, monitoring resumed).
+    void reject() override;
+
     void slot_initFinish(QObject *sender, bool isSucceed);
     void slot_uninitFinish(QObject *sender, bool isSucceed);
     void slot_GammaCheckedChange(int state);

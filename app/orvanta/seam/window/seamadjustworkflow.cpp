@@ -1021,6 +1021,15 @@ void SeamAdjustMainWidget::releasePerScreenObjects()
     }
 }
 
+void SeamAdjustMainWidget::reject()
+{
+    if (!m_closed) {
+        close();
+        return;
+    }
+    SeamDialogBase::reject();
+}
+
 void SeamAdjustMainWidget::closeEvent(QCloseEvent *event)
 {
     if (m_closed) {

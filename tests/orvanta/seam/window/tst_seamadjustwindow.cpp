@@ -16,6 +16,7 @@
 #include "elidingcontrols.h"
 #include "tablewidgetex.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,7 @@ private slots:
     void loadsReportFromCompletions();
     void closePrompts_data();
     void closePrompts();
+    void titleCloseRunsTheCloseSequence();
     void closeWritesGammaBackAndCleans();
     void monitorPauseReleasedOnce();
     void languageCoversTexts();
@@ -523,6 +525,28 @@ void tst_SeamAdjustWindow::closePrompts()
     if (answer == 1 && realTime && !prompt.isEmpty())
         QCOMPARE(m_hooks->boxes.value(1), QStringLiteral("是否固化至工厂区？"));
     QCOMPARE(m_releases, closes ? 1 : 0);
+    QCOMPARE(m_window->isVisible(), !closes);
+}
+
+void tst_SeamAdjustWindow::titleCloseRunsTheCloseSequence()
+{
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->realTimeBox()->setChecked(false);
+    m_window->currentModel()->getAdjustRectZoneList().first()->setTargetSeam(SeamAdjustDataInLine::TopBorder);
+    m_window->currentModel()->ModifyTargetAdjustValue(0.9f);
+    m_hooks->answers.insert(QStringLiteral("调节数据未发送，是否继续关闭？"), 0);
+    QAbstractButton *close = m_window->titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton);
+    QVERIFY(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes, QStringList{"调节数据未发送，是否继续关闭？"});
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_releases, 0);
+    m_hooks->answers.insert(QStringLiteral("调节数据未发送，是否继续关闭？"), 1);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_releases, 1);
+    QVERIFY(m_window->controls().isEmpty());
 }
 
 void tst_SeamAdjustWindow::closeWritesGammaBackAndCleans()
