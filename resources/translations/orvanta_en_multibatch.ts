@@ -276,6 +276,61 @@
     </message>
 </context>
 <context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>MultiBatchAdjust</source>
+        <translation>Multi-batch Adjustment</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>WindowSwitch</source>
+        <translation>Previewer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Save to Cards</translation>
+    </message>
+    <message>
+        <source>Screen Display</source>
+        <translation>Screen Display</translation>
+    </message>
+    <message>
+        <source>Correct Type</source>
+        <translation>Correction Type</translation>
+    </message>
+    <message>
+        <source>Soliding...</source>
+        <translation>Saving to the cards...</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Solid success!</source>
+        <translation>The coefficients were saved to the cards.</translation>
+    </message>
+    <message>
+        <source>Solid failure!</source>
+        <translation>Saving the coefficients to the cards failed.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MultiBatchCoefficientAdjustWidget</name>
     <message>
         <source>Brightness</source>

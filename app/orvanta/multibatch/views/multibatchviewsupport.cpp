@@ -187,6 +187,13 @@ int questionBox(QWidget *parent, const QString &title, const QString &text, cons
     return CustomMegBox::questionMessageBox(parent, title, text, okText, cancelText);
 }
 
+int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText)
+{
+    if (boxHook())
+        return boxHook()(parent, WarningBox, title, text);
+    return CustomMegBox::informationMessageBox(parent, title, text, okText);
+}
+
 int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                  const QString &noText, const QString &cancelText)
 {

@@ -85,6 +85,7 @@ int warningBox(QWidget *parent, const QString &title, const QString &text, const
 int questionBox(QWidget *parent, const QString &title, const QString &text, const QString &okText,
                 const QString &cancelText);
 // The three-button question: 2 for the first button, 1 the second, 0 the third.
+int informationBox(QWidget *parent, const QString &title, const QString &text, const QString &okText);
 int questionBox3(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                  const QString &noText, const QString &cancelText);
 int execDialog(QDialog *dialog);
