@@ -298,6 +298,8 @@ void tst_SeamAdjustWindow::realTimeChangeSendsAndTips()
 
     // No target: a red tip, nothing sent, ready at once.
     m_window->spinBox()->setValue(1.1);
+    QCOMPARE(m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text(),
+             QStringLiteral("提示：没有可调节的边。"));
     QVERIFY(requestsAt(*m_proxy, AreaRegister).isEmpty());
     QVERIFY(m_window->adjustReady());
     QVERIFY(m_window->slider()->isEnabled());
@@ -311,8 +313,8 @@ void tst_SeamAdjustWindow::realTimeChangeSendsAndTips()
     QVERIFY(!m_window->toolButton(QStringLiteral("eraseAll"))->isEnabled());
     QCOMPARE(m_window->slider()->value(), 1050);
     QVERIFY(m_window->currentView()->bSendSuccess());
-    SeamDataWidget *out = m_window->currentPreviewer()->getSeamDataWidget();
-    Q_UNUSED(out)
+    QLabel *tipLabel = m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel();
+    QCOMPARE(tipLabel->text() == QStringLiteral("提示：正在发送，请稍候。"), tip);
     QTRY_COMPARE(m_proxy->heldCount(), 1);
     m_proxy->releaseHeld();
     QTRY_COMPARE(done.count(), 1);
@@ -324,6 +326,9 @@ void tst_SeamAdjustWindow::realTimeChangeSendsAndTips()
     QVERIFY(QFile::exists(m_window->hwDataDir() + '/' + m_screens[0]->uid() + ".saj"));
     QVERIFY(!requestsAt(*m_proxy, AreaRegister).isEmpty());
     QCOMPARE(m_window->targetCount() > 6, tip);
+    if (tip)
+        QVERIFY(!m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->isVisibleTo(
+            m_window->currentPreviewer()->getSeamDataWidget()));
 }
 
 void tst_SeamAdjustWindow::sendThatCannotStart()
@@ -339,6 +344,8 @@ void tst_SeamAdjustWindow::sendThatCannotStart()
     QVERIFY(m_window->centreLink()->isEnabled());
     QVERIFY(m_window->adjustReady());
     QVERIFY(!m_window->currentView()->bSendSuccess());
+    QCOMPARE(m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text(),
+             QStringLiteral("提示：发送失败。"));
 }
 
 void tst_SeamAdjustWindow::completionActsOnItsOwnScreen()
