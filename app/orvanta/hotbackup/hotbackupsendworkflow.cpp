@@ -139,11 +139,21 @@ void HotBackupSendWorkflow::setDevIsMaster()
 {
     m_stage = Stage::Roles;
     m_devMStypeMap = m_dlgDevMStypeMap;
-    m_rolesWriter = new SingleSenderRedunantAccessor(m_proxy);
-    connect(m_rolesWriter, &SingleSenderRedunantAccessor::signal_allSetMesReturn, this,
+    // The writer gets copies of the card records: the device list may be
+    // rebuilt while it runs.
+    auto *writer = new SingleSenderRedunantAccessor(m_proxy);
+    QMap<DeviceBaseInfo *, enumDevMStypeReult> states;
+    for (auto it = m_dlgDevMStypeMap.cbegin(); it != m_dlgDevMStypeMap.cend(); ++it) {
+        if (it.key())
+            states.insert(new DeviceBaseInfo(*it.key()), it.value());
+    }
+    const QList<DeviceBaseInfo *> copies = states.keys();
+    connect(writer, &QObject::destroyed, [copies] { qDeleteAll(copies); });
+    m_rolesWriter = writer;
+    connect(writer, &SingleSenderRedunantAccessor::signal_allSetMesReturn, this,
             &HotBackupSendWorkflow::slot_allSetMesReturn);
-    m_rolesWriter->setDevBKResultMap(m_dlgDevMStypeMap);
-    m_rolesWriter->setInfoData();
+    writer->setDevBKResultMap(states);
+    writer->setInfoData();
 }
 
 void HotBackupSendWorkflow::slot_allSetMesReturn(QMap<DeviceBaseInfo *, bool> results)
