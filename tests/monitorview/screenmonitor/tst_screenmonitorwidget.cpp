@@ -253,6 +253,24 @@ private slots:
         QCOMPARE(view.canvasView()->zoomLevel(), zoomed);
     }
 
+    // A refresh or rebuild queued during a pass must not run inside it.
+    void passesDoNotProcessEvents()
+    {
+        Screen screen;
+        ScreenMonitorWidget view(&screen.controller);
+        view.initData(screenName);
+        view.updateData(screenName);
+        int queuedRuns = 0;
+        QObject context;
+        auto queue = [&] { QMetaObject::invokeMethod(&context, [&] { ++queuedRuns; }, Qt::QueuedConnection); };
+        queue();
+        view.updateData(screenName);
+        QCOMPARE(queuedRuns, 0);
+        view.updateLanguage();
+        QCOMPARE(queuedRuns, 0);
+        QTRY_COMPARE(queuedRuns, 1);
+    }
+
     void hoverReachesTheViewOnce()
     {
         Screen screen;
