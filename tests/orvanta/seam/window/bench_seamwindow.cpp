@@ -22,8 +22,8 @@ void fillScreen(WindowScreen &screen, int count)
         cabinet->setDeviceinfo(screen.device.get());
         cabinet->setUnPortID(qint8(i / 64 % 16));
         cabinet->setUnConnectID(quint16(i % 64));
-        cabinet->setPositionX((i % 100) * 64);
-        cabinet->setPositionY((i / 100) * 64);
+        cabinet->setPositionX(double((i % 100) * 64));
+        cabinet->setPositionY(double((i / 100) * 64));
         cabinet->setWidth(64);
         cabinet->setHeight(64);
         screen.data.cabinets << cabinet;

@@ -82,7 +82,7 @@ void tst_SeamWindowE2E::adjustmentFromOpenToClose()
         cabinet->setDeviceinfo(&device);
         cabinet->setUnPortID(c.port);
         cabinet->setUnConnectID(c.connect);
-        cabinet->setPositionX(c.x);
+        cabinet->setPositionX(double(c.x));
         cabinet->setWidth(64);
         cabinet->setHeight(64);
         screen.data.cabinets << cabinet;

@@ -39,8 +39,8 @@ struct WindowScreen
             cabinet->setDeviceinfo(device.get());
             cabinet->setUnPortID(0);
             cabinet->setUnConnectID(quint16(i));
-            cabinet->setPositionX(64 * i);
-            cabinet->setPositionY(0);
+            cabinet->setPositionX(double(64 * i));
+            cabinet->setPositionY(0.0);
             cabinet->setWidth(64);
             cabinet->setHeight(64);
             data.cabinets << cabinet;
