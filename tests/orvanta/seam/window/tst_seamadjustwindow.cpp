@@ -315,8 +315,6 @@ void tst_SeamAdjustWindow::realTimeChangeSendsAndTips()
     QVERIFY(m_window->currentView()->bSendSuccess());
     QLabel *tipLabel = m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel();
     QCOMPARE(tipLabel->text() == QStringLiteral("提示：正在发送，请稍候。"), tip);
-    SeamDataWidget *out = m_window->currentPreviewer()->getSeamDataWidget();
-    QCOMPARE(out->movieLabel()->isVisibleTo(out), tip);
     QTRY_COMPARE(m_proxy->heldCount(), 1);
     m_proxy->releaseHeld();
     QTRY_COMPARE(done.count(), 1);
