@@ -430,30 +430,51 @@ void HotBackupSendWorkflow::completeReadBkDataAccessor()
     emit readBackStored();
 
     delete m_rolesReader;
+    delete m_portStateReader;
+    m_readFailures.clear();
+    m_stateReadsPending = 2;
     m_rolesReader = new SingleSenderRedunantAccessor(m_proxy);
     connect(m_rolesReader, &SingleSenderRedunantAccessor::signal_allMesReturn, this,
             [this](QMap<DeviceBaseInfo *, enumDevMStypeReult> states) {
                 m_devMStypeMap = states;
-                if (m_rolesReader)
+                QList<DeviceBaseInfo *> failed;
+                if (m_rolesReader) {
+                    failed = m_rolesReader->failedDevices();
                     m_rolesReader->deleteLater();
+                }
                 m_rolesReader = nullptr;
                 emit readBackStored();
+                stateReadDone(failed);
             });
     m_rolesReader->setDevList(m_curDevList);
     m_rolesReader->readInfoData();
 
-    delete m_portStateReader;
     m_portStateReader = new SenderPortStateAccessor(m_proxy);
     connect(m_portStateReader, &SenderPortStateAccessor::signal_allPortMesReturn, this,
             [this](PortLinkStateMap &states) {
                 m_portLinkStateMap = states;
-                if (m_portStateReader)
+                QList<DeviceBaseInfo *> failed;
+                if (m_portStateReader) {
+                    failed = m_portStateReader->failedDevices();
                     m_portStateReader->deleteLater();
+                }
                 m_portStateReader = nullptr;
                 emit readBackStored();
+                stateReadDone(failed);
             });
     m_portStateReader->setDevList(m_curDevList);
     m_portStateReader->readPortInfoData();
+}
+
+void HotBackupSendWorkflow::stateReadDone(const QList<DeviceBaseInfo *> &failed)
+{
+    for (const DeviceBaseInfo *device : failed) {
+        const QString name = device->getCommPortName() + QLatin1Char('-') + QString::number(device->getDeviceID() + 1);
+        if (!m_readFailures.contains(name))
+            m_readFailures << name;
+    }
+    if (--m_stateReadsPending == 0 && !m_readFailures.isEmpty())
+        emit readBackFailed(m_readFailures);
 }
 
 bool HotBackupSendWorkflow::CheckBkPortWithScreen(const QList<CabinetInfo *> &cabinets)

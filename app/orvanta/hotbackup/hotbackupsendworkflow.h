@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -116,6 +117,9 @@ signals:
     void editorsMayClose();
     // The read-back has stored relations, states or port states.
     void readBackStored();
+    // After both state reads: the cards whose reads failed ("port-index",
+    // index from 1), together; not emitted when none failed.
+    void readBackFailed(QStringList cards);
 
 private:
     enum class Stage { Idle, Roles, Port, Saving };
@@ -168,4 +172,7 @@ private:
     QPointer<HWDeviceBkDataAccessor> m_reader;
     QPointer<SingleSenderRedunantAccessor> m_rolesReader;
     QPointer<SenderPortStateAccessor> m_portStateReader;
+    int m_stateReadsPending = 0;
+    QStringList m_readFailures;
+    void stateReadDone(const QList<DeviceBaseInfo *> &failed);
 };

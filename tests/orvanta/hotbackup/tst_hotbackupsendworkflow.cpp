@@ -283,6 +283,29 @@ private slots:
         QCOMPARE(reader.devMStypeMap(), (DeviceRoleMap{{main, DevMSTypeNone}, {single, DevMSTypeMaster}}));
     }
 
+    // Offline cards are not read; the cards that fail are named together.
+    void readBackReportsFailuresTogether()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *good = card(f, kCom1, 0);
+        card(f, kCom1, 1);
+        card(f, kCom1, 2, false);
+        m_proxy->failWhen(FakeLinkProxy::cardIs(SimulatedCardMemory::sender(kCom1, 1)), CommResults::timeout,
+                          PackageResults::timeOut);
+        HotBackupSendWorkflow reader(m_proxy);
+        reader.setDevices(f.all(), f.all());
+        QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
+        QSignalSpy failed(&reader, &HotBackupSendWorkflow::readBackFailed);
+        reader.loadSoftSpaceBkInfo();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 10000);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toStringList(), QStringList{QStringLiteral("COM1-2")});
+        QCOMPARE(reader.devMStypeMap().keys(), QList<DeviceBaseInfo *>{good});
+        QCOMPARE(reader.portLinkStateMap().keys(), QList<DeviceBaseInfo *>{good});
+        for (const FakeRequest &r : m_proxy->requests())
+            QVERIFY(r.destination != 2);
+    }
+
     // The hot-backup step of a screen send answers once, with the result.
     void screenSendStep_data()
     {
