@@ -9,11 +9,16 @@
 #include "editor/editorprojectscreens.h"
 #include "editor/portload.h"
 #include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "editor/sceneview.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
+#include "mainwindow/mainwindowprestored.h"
 #include "mainwindow/mainwindowproject.h"
+#include "monitor/monitoringglue.h"
+#include "send/screensendarea.h"
 #include "startup/screeninfpublisher.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
 #include "mainwindow/tabs/edittoolwidget.h"
@@ -112,7 +117,7 @@ ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
 }
 
 // The project commands over the editor's screens and the window's state.
-void installProject(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
+MainWindowProject *installProject(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
 {
     auto *host = new MainWindowProject(window, devices);
     auto *screens = new EditorProjectScreens(editor);
@@ -127,6 +132,42 @@ void installProject(MainWindow *window, MainWindowDevices *devices, ScreenEditor
         delete screens;
         delete host;
     });
+    return host;
+}
+
+// Sending to the hardware, and the screen records it makes for the image
+// export and the prestored picture frame.
+void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+                     ScreenInfPublisher *publisher, MainWindowProject *project)
+{
+    // A child of the window.
+    auto *send = new ScreenSendArea(window, devices, editor, DeviceDataAdapter::getInstance(), publisher);
+    window->setHardwareArea(send);
+    // A new screen tab becomes current before it can be edited; its scene
+    // then reaches the real-time send.
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, send, [send] { send->watchScenes(); });
+    auto screens = [send](const QList<DeviceBaseInfo *> &list, bool &conflict) {
+        return send->getScreenDataList(list, conflict);
+    };
+    project->setScreenDataSource(screens);
+    new MainWindowPrestored(
+        window, screens, [devices] { return devices->currentDevices(); },
+        [editor] {
+            SceneView *view = editor->currentView();
+            return view && view->scene() ? view->scene()->getSceneUuid() : QUuid();
+        });
+}
+
+// The monitoring view on the monitoring tab and the monitoring server behind it.
+void installMonitoring(MainWindow *window)
+{
+    auto *monitoring = new MonitoringGlue(window->monitorStore(), window, [window](const QString &text, bool failed) {
+        window->setStatusBarMsg(text, failed);
+    });
+    monitoring->setDialogs([window] { return window->monitorProgressDialog(); },
+                           [window] { return window->progressDialog(); });
+    monitoring->setToolTab(window->toolTabs()->monitorPage());
+    window->setMonitoringArea(monitoring);
 }
 
 void loadSystemConfig()
@@ -163,7 +204,9 @@ int main(int argc, char *argv[])
         connectStartPage(window, page);
         installColourGamut(window, devices);
         ScreenEditorArea *editor = installEditor(window, devices);
-        installProject(window, devices, editor);
+        MainWindowProject *project = installProject(window, devices, editor);
+        installHardware(window, devices, editor, publisher, project);
+        installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },
             [publisher] { return publisher->getScreenData(); });

@@ -285,6 +285,14 @@
         <source>输出口</source>
         <translation>Output port</translation>
     </message>
+    <message>
+        <source>设备同一网口下的接收卡，不能设置在不同的显示屏中!</source>
+        <translation>Receiving cards on one Ethernet port of a device cannot be placed in different screens!</translation>
+    </message>
+    <message>
+        <source>请配置显示屏</source>
+        <translation>Please configure a screen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

@@ -3,9 +3,14 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 
+#include "export/exportimage.h"
+
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "projectrecords.h"
+#include "screendataconvertor.h"
+
+#include <QCoreApplication>
 
 #include <QFileDialog>
 
@@ -138,9 +143,78 @@ void MainWindowProject::closeProjectWindow()
         emit m_window->signal_close(false);
 }
 
+ExportImage *MainWindowProject::exportDialog() const
+{
+    return m_export;
+}
+
 void MainWindowProject::exportImages()
 {
-    // The image export is an area of its own, not installed yet.
-    if (m_window)
-        m_window->reportOffered(false);
+    if (!m_window || !m_screenData) {
+        if (m_window)
+            m_window->reportOffered(false);
+        return;
+    }
+    const QList<DeviceBaseInfo *> devices = deviceList();
+    bool conflict = false;
+    QList<ScreenDataInEditZone *> screens = m_screenData(devices, conflict);
+    // The records are this command's; the dialog only looks at them while it runs.
+    struct Owned
+    {
+        QList<ScreenDataInEditZone *> &list;
+        ~Owned() { qDeleteAll(list); }
+    } owned{screens};
+    const QString title = QCoreApplication::translate("MainWindow", "提示");
+    const QString ok = QCoreApplication::translate("MainWindow", "确定");
+    if (conflict) {
+        showInformation(title,
+                        QCoreApplication::translate("MainWindow",
+                                                    "设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+                        ok);
+        return;
+    }
+    if (screens.isEmpty()) {
+        showInformation(title, QCoreApplication::translate("MainWindow", "请配置显示屏"), ok);
+        return;
+    }
+    if (!m_export) {
+        m_export = new ExportImage(m_window);
+        QObject::connect(m_export, &ExportImage::exportImageIsSuccess, m_window.data(),
+                         [window = m_window](const QString &msg, bool failed) {
+                             if (window)
+                                 window->setStatusBarMsg(msg, failed);
+                         });
+        QObject::connect(m_window.data(), &MainWindow::signal_languageChanged, m_export.data(),
+                         [dialog = m_export] {
+                             if (dialog)
+                                 dialog->updateLanguage();
+                         });
+    }
+    // The dialog takes the relations as lists of record pointers; these copies
+    // live until it is done.
+    const BackupMap relations = m_backups;
+    BackInfoMap map;
+    QList<QList<BackInfo> *> copies;
+    for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
+        auto *records = new QList<BackInfo>(it.value());
+        copies << records;
+        auto *pointers = new QList<BackInfo *>;
+        for (BackInfo &record : *records)
+            pointers->append(&record);
+        map.insert(it.key(), pointers);
+    }
+    m_export->setLsScreenDataInEditZone(screens);
+    m_export->setDeviceList(devices);
+    m_export->setBackInfoMap(map);
+    m_export->setColorTableWidget();
+    if (m_runExport)
+        m_runExport(m_export);
+    else
+        m_export->exec();
+    if (m_export) {
+        m_export->setLsScreenDataInEditZone({});
+        m_export->setBackInfoMap({});
+    }
+    qDeleteAll(map);
+    qDeleteAll(copies);
 }

@@ -7,8 +7,10 @@
 
 #include <memory>
 
+class ExportImage;
 class MainWindow;
 class MainWindowDevices;
+class ScreenDataInEditZone;
 
 // What the project commands ask of the main window: its questions and file
 // dialogs, the project state it keeps (hot-backup relations, the screens'
@@ -25,6 +27,17 @@ public:
                                               const QString &filter)>;
     void setAsker(Asker asker) { m_ask = std::move(asker); }
     void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+    // The screen records of every screen tab for the given devices (the
+    // caller owns them); conflict tells that receiving cards of one output
+    // port lie in different screens. Without a source there is no export.
+    using ScreenDataSource =
+        std::function<QList<ScreenDataInEditZone *>(const QList<DeviceBaseInfo *> &devices, bool &conflict)>;
+    void setScreenDataSource(ScreenDataSource source) { m_screenData = std::move(source); }
+    // Runs the filled export dialog; tests replace the modal run.
+    using ExportRunner = std::function<void(ExportImage *dialog)>;
+    void setExportRunner(ExportRunner runner) { m_runExport = std::move(runner); }
+    // The export dialog, made on the first export and kept (null before).
+    ExportImage *exportDialog() const;
 
     // ProjectHost
     void showInformation(const QString &title, const QString &text, const QString &button) override;
@@ -65,4 +78,7 @@ private:
     QList<CabinetData *> m_palette;
     Asker m_ask;
     FileChooser m_choose;
+    ScreenDataSource m_screenData;
+    ExportRunner m_runExport;
+    QPointer<ExportImage> m_export;
 };

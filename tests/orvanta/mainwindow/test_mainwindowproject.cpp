@@ -2,6 +2,7 @@
 // and the real screen editor: a project saved under a new name and opened
 // again brings its screen and cabinets back.
 #include "editor/editorprojectscreens.h"
+#include "export/exportimage.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
@@ -11,16 +12,19 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "project/projectmanager.h"
 
+#include "messageboxanswer.h"
 #include "nowarnings.h"
 #include "projecttestenv.h"
 #include "scenefixture.h"
 
+#include "screendataconvertor.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 #include "toolbuttons.h"
 
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +101,68 @@ private slots:
         QCOMPARE(editor.screenCount(), 1);
         window.reset();
         QCOMPARE(WarningCollector::warnings(), QStringList());
+    }
+
+    // The export command: refused with its message for port conflicts and
+    // for no screens, else the filled dialog runs once and its result reaches
+    // the status bar; without a screen source it is not offered.
+    void exportCommand()
+    {
+        auto window = std::make_unique<MainWindow>(nullptr);
+        MainWindowProject host(window.get(), nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        host.exportImages();
+        QCOMPARE(window->statusLabel()->text(), MainWindow::tr("该功能暂不可用"));
+
+        struct Case
+        {
+            bool conflict;
+            int screens;
+            QString message; // empty: the dialog runs
+        };
+        const QList<Case> cases{
+            {true, 1, QStringLiteral("设备同一网口下的接收卡，不能设置在不同的显示屏中!")},
+            {false, 0, QStringLiteral("请配置显示屏")},
+            {false, 2, QString()},
+        };
+        for (const Case &c : cases) {
+            int made = 0;
+            host.setScreenDataSource([&](const QList<DeviceBaseInfo *> &, bool &conflict) {
+                conflict = c.conflict;
+                QList<ScreenDataInEditZone *> list;
+                for (int i = 0; i < c.screens; ++i)
+                    list << new ScreenDataInEditZone;
+                made = list.size();
+                return list;
+            });
+            int runs = 0;
+            host.setExportRunner([&](ExportImage *dialog) {
+                ++runs;
+                QVERIFY(!dialog->colorTable() || dialog->colorTable()->rowCount() == 0);
+                emit dialog->exportImageIsSuccess(QStringLiteral("已导出到目录/tmp/out"), false);
+            });
+            MessageBoxAnswer box;
+            if (!c.message.isEmpty())
+                box.answerNext(MessageBoxAnswer::Action::Ok);
+            host.exportImages();
+            QCOMPARE(made, c.screens);
+            if (c.message.isEmpty()) {
+                QCOMPARE(runs, 1);
+                QCOMPARE(window->statusLabel()->text(), QStringLiteral("已导出到目录/tmp/out"));
+                QVERIFY(host.exportDialog());
+            } else {
+                QCOMPARE(runs, 0);
+                QCOMPARE(box.texts, QStringList{c.message});
+            }
+        }
+        // The one dialog is kept for the window's life.
+        QPointer<ExportImage> dialog = host.exportDialog();
+        host.exportImages();
+        QCOMPARE(host.exportDialog(), dialog.data());
+        window.reset();
+        QVERIFY(!dialog);
     }
 
 private:
