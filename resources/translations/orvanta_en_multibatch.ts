@@ -329,6 +329,66 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation>XML file</translation>
+    </message>
+    <message>
+        <source>Import failed：invalid xml file!</source>
+        <translation>Import failed: not a batch session file!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import failed!</translation>
+    </message>
+    <message>
+        <source>Regional data is not correct, please reset!</source>
+        <translation>The area data does not fit the screens, please set the areas again!</translation>
+    </message>
+    <message>
+        <source>Exception!</source>
+        <translation>An error occurred!</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save sucess!</source>
+        <translation>Saved successfully!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Export failed!</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Unable to save the adjusted data!</source>
+        <translation>Unable to save the adjusted data!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save fault!</source>
+        <translation>Saving failed!</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>Gamut file</translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation>Save successful!</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>

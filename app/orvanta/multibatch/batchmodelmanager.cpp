@@ -113,6 +113,13 @@ void BatchModelManager::setBatchList(QList<SingleBatchData *> &list)
     }
 }
 
+QList<SingleBatchData *> BatchModelManager::takeBatchList()
+{
+    const QList<SingleBatchData *> batches = m_batches.values();
+    m_batches.clear();
+    return batches;
+}
+
 void BatchModelManager::clearBatchDataList()
 {
     const QList<SingleBatchData *> batches = m_batches.values();

@@ -79,6 +79,8 @@ public:
     QMap<QString, SingleBatchData *> getBatchList() const { return m_batches; }
     void setBatchList(QList<SingleBatchData *> &list);
     void clearBatchDataList();
+    // Hands every batch over to the caller and empties the model.
+    QList<SingleBatchData *> takeBatchList();
     static QUuid createSingalBatchUuid() { return QUuid::createUuid(); }
     void prepareForSerilization();
     void setBatchListObjectName(const QString &name);

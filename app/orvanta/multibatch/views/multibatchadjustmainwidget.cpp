@@ -407,20 +407,6 @@ void MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters(void *, b
     MultiBatchViews::informationBox(this, tr("Tips"), res ? tr("Solid success!") : tr("Solid failure!"), tr("OK"));
 }
 
-// ---- session files: written by the import and export of sessions ----
-
-void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
-{
-}
-
-void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
-{
-}
-
-void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
-{
-}
-
 // ---- forwarding ----
 
 void MultiBatchAdjustMainWidget::slot_updateItemColorValue()

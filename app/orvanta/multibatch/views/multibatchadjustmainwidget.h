@@ -1,9 +1,15 @@
 #pragma once
 
+#include "colourcoefficient.h"
+
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QRect>
 
+#include <functional>
+
+class BatchModelManager;
 class KVToolButton;
 class MultiBatchCoefficientAdjustWidget;
 class MultiBatchInfoListWidget;
@@ -46,6 +52,20 @@ public:
 
     QList<QRect> getDisplayArea(bool includeApply) const;
     QList<QRect> getBalanceAdjustDisplayArea(const QString &referBatchName) const;
+
+    // Session files and the colour gamut file.
+    bool computeExportDataAndExport();
+    static bool setMeasureCG(QMap<int, CGamut> &gamuts);
+    static bool setScreenCoef(QMap<int, Coefficient> &coefs);
+    static bool copyDataToResultBatchCoef();
+    static double curRound(double value, int digits);
+    // Every sample and apply area on a card of the adjusted screens, the
+    // areas of one card within its pixels.
+    static bool checkImportRegions(const BatchModelManager &model);
+    static constexpr qint64 MaxImportFileSize = 16 * 1024 * 1024;
+    // Seam: the file dialogs (save or open, caption, filter) -> path.
+    using FileChooser = std::function<QString(bool save, const QString &caption, const QString &filter)>;
+    static void setFileChooser(const FileChooser &chooser);
 
     // Status messages stay this long (before the time scale).
     static constexpr int StatusMessageMs = 20000;
@@ -112,6 +132,7 @@ private:
     void bringUpPreviewer();
     void applyDisplayNames();
     void showRects(const QList<QRect> &rects);
+    QString chooseFile(bool save, const QString &caption, const QString &dir, const QString &filter);
 
     QFrame *m_centralFrame = nullptr;
     QFrame *m_toolBarFrame = nullptr;

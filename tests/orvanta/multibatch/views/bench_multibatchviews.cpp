@@ -2,6 +2,7 @@
 // of four tabs, and the division of a 1024 x 1024 cabinet into 16 x 16
 // panels: run by hand, prints milliseconds so that the growth with items and
 // areas can be compared.
+#include "multibatchadjustmainwidget.h"
 #include "multibatchviewcontentwidget.h"
 #include "viewfixture.h"
 
@@ -73,6 +74,34 @@ int main(int argc, char **argv)
         out << cabinets << " cabinets x 5000 areas: select all " << selectAll << " ms, four-tab refresh " << refresh
             << " ms\n";
         qDeleteAll(widgets);
+        BatchAdjustScreen::instance()->setScreenlist(nullptr);
+    }
+
+    // The import's region check: areas on cabinets of the adjusted screens.
+    for (int areas : {1250, 5000}) {
+        EditedScreens screens;
+        DeviceBaseInfo *device = screens.addDevice(1, QStringLiteral("COM1"), 0, 16);
+        QList<CabinetInfo *> cabinets;
+        for (int t = 0; t < 4; ++t) {
+            ScreenDataInEditZone *screen = screens.addScreen(QStringLiteral("S%1").arg(t));
+            cabinets += screens.addGrid(screen, device, qint8(t), 50, 10, 64, 64);
+        }
+        QList<ScreenDataInEditZone *> list = screens.screens();
+        BatchAdjustScreen::instance()->setScreenlist(&list);
+        BatchModelManager staging;
+        QList<QUuid> ids;
+        for (int b = 0; b < 2; ++b) {
+            ids << QUuid::createUuid();
+            staging.addSingleBatchData(ids.last());
+        }
+        for (int i = 0; i < areas; ++i)
+            staging.getSingleBatchData(ids[i % 2])->ListAreaInfo
+                << areaOn(cabinets.at(i % cabinets.size()), QRect(0, 0, 16, 16));
+        bool fits = false;
+        const double check =
+            medianMs([&] { fits = MultiBatchAdjustMainWidget::checkImportRegions(staging); }, 3);
+        out << cabinets.size() << " cabinets, " << areas << " areas: import region check " << check << " ms"
+            << (fits ? "" : " (refused)") << "\n";
         BatchAdjustScreen::instance()->setScreenlist(nullptr);
     }
 

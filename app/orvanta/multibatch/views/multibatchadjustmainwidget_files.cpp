@@ -1,0 +1,303 @@
+// Import and export of batch session files and the colour gamut file of
+// the adjustment window.
+#include "multibatchadjustmainwidget.h"
+
+#include "batchadjustscreen.h"
+#include "batchmodelmanager.h"
+#include "cabinetinfo.h"
+#include "colorgamutinfofile.h"
+#include "colourtemperature.h"
+#include "multibatchcoefficientadjustwidget.h"
+#include "multibatchcontroller.h"
+#include "multibatchdata.h"
+#include "multibatchinfolistwidget.h"
+#include "multibatchviewsupport.h"
+#include "multibatchviewwidget.h"
+#include "screendataconvertor.h"
+#include "serializebatchmodelmanager.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+MultiBatchAdjustMainWidget::FileChooser &chooserRef()
+{
+    static MultiBatchAdjustMainWidget::FileChooser chooser;
+    return chooser;
+}
+
+QList<SingleBatchData *> batchesOf(const BatchModelManager &model)
+{
+    QList<SingleBatchData *> batches;
+    for (const QString &key : model.getBatchKeys())
+        batches << model.getSingleBatchDataToStr(key);
+    return batches;
+}
+
+// The cabinet of an area's card among the adjusted screens: the first match
+// within a screen, a later screen's match replacing an earlier one.
+const CabinetInfo *cabinetOf(const ScanBoardSelectedAreaInfo *area)
+{
+    const CabinetInfo *found = nullptr;
+    QList<ScreenDataInEditZone *> *screens = BatchAdjustScreen::instance()->getScreenlist();
+    if (!screens)
+        return nullptr;
+    for (ScreenDataInEditZone *screen : *screens) {
+        if (!screen)
+            continue;
+        for (const CabinetInfo *cabinet : screen->cabinets) {
+            if (MultiBatchViews::areaOnCabinetCard(area, cabinet, false)) {
+                found = cabinet;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Every area on a card found among the adjusted screens, the areas of one
+// card of one list within the card's pixels; an area without a rectangle
+// fails.
+bool areasFit(const QList<ScanBoardSelectedAreaInfo *> &areas)
+{
+    QHash<const CabinetInfo *, qint64> pixels;
+    for (const ScanBoardSelectedAreaInfo *area : areas) {
+        if (!area || !area->ScanBoardInfo || area->SelectedRectInSB.isEmpty())
+            return false;
+        const CabinetInfo *cabinet = cabinetOf(area);
+        if (!cabinet)
+            return false;
+        pixels[cabinet] += MultiBatchViews::firstRectPixelArea(area);
+    }
+    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
+        if (quint64(it.key()->getWidth()) * quint64(it.key()->getHeight()) < quint64(it.value()))
+            return false;
+    return true;
+}
+} // namespace
+
+void MultiBatchAdjustMainWidget::setFileChooser(const FileChooser &chooser)
+{
+    chooserRef() = chooser;
+}
+
+QString MultiBatchAdjustMainWidget::chooseFile(bool save, const QString &caption, const QString &dir,
+                                               const QString &filter)
+{
+    if (chooserRef())
+        return chooserRef()(save, caption, filter);
+    return save ? QFileDialog::getSaveFileName(this, caption, dir, filter)
+                : QFileDialog::getOpenFileName(this, caption, dir, filter);
+}
+
+bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &model)
+{
+    for (SingleBatchData *batch : batchesOf(model)) {
+        if (!batch || !areasFit(batch->getListAreaInfo()) || !areasFit(batch->getListApplyAreaInfo()))
+            return false;
+    }
+    return true;
+}
+
+void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
+{
+    const QString path = chooseFile(false, tr("Open File"), QDir::homePath(), tr("Xml file") + QStringLiteral(" (*.xml)"));
+    if (path.isEmpty())
+        return;
+    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("Tips"), text, tr("OK")); };
+    if (QFileInfo(path).size() > MaxImportFileSize || !SerializeBatchModelManager::isValidityXmlFile(path)) {
+        tips(tr("Import failed：invalid xml file!"));
+        return;
+    }
+    try {
+        // Read and checked apart; the live session changes only on success.
+        BatchModelManager staging;
+        if (!SerializeBatchModelManager::deSerializeFromXml(path, &staging)) {
+            tips(tr("Import failed!"));
+            return;
+        }
+        if (!checkImportRegions(staging)) {
+            tips(tr("Regional data is not correct, please reset!"));
+            return;
+        }
+        BatchModelManager *live = BatchModelManager::instance();
+        QList<SingleBatchData *> batches = staging.takeBatchList();
+        for (SingleBatchData *batch : qAsConst(batches))
+            batch->setParent(live); // not freed with the staging model
+        live->clearBatchDataList();
+        live->setBatchList(batches);
+        live->setOpreType(staging.getOpreType());
+        live->setSelectedBatch(staging.getSelectedBatch());
+        live->setColorMiterPrecision(staging.getColorMiterPrecision());
+        live->setIsAdjustNomal(true);
+        m_batchInfoList->updateUIUsedImportFile();
+        m_coefAdjustWidget->updateUIUsedImportFile();
+        m_viewWidget->updateUIByImportFile();
+    } catch (const std::exception &) {
+        tips(tr("Exception!"));
+    }
+}
+
+void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
+{
+    const QString path = chooseFile(true, tr("Save File"), QString(), tr("Xml file") + QStringLiteral(" (*.xml)"));
+    if (path.isEmpty())
+        return;
+    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("Tips"), text, tr("OK")); };
+    try {
+        if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))
+            tips(tr("Save sucess!"));
+        else
+            tips(tr("Export failed!"));
+    } catch (const std::exception &) {
+        tips(tr("Exception!"));
+    }
+}
+
+void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
+{
+    if (!computeExportDataAndExport())
+        MultiBatchViews::informationBox(this, tr("info"), tr("Unable to save the adjusted data!"), tr("Ok"));
+}
+
+double MultiBatchAdjustMainWidget::curRound(double value, int digits)
+{
+    return MultiBatchController::curRound(value, digits);
+}
+
+bool MultiBatchAdjustMainWidget::setMeasureCG(QMap<int, CGamut> &gamuts)
+{
+    BatchModelManager *model = BatchModelManager::instance();
+    if (model->getBatchKeys().size() < 2)
+        return false;
+    for (SingleBatchData *batch : batchesOf(*model)) {
+        if (!batch || batch->getBatchGunCfg().isEmpty())
+            continue;
+        // A colour without a measurement stays zero, which the computation refuses.
+        CGamut gamut;
+        for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
+            if (!entry)
+                continue;
+            const double lum = curRound(double(entry->Lum), 2);
+            const double x = curRound(double(entry->Cx), 4);
+            const double y = curRound(double(entry->Cy), 4);
+            switch (entry->GMPColor) {
+            case Gun_Red:
+                gamut.redLum = lum, gamut.redX = x, gamut.redY = y;
+                break;
+            case Gun_Green:
+                gamut.greenLum = lum, gamut.greenX = x, gamut.greenY = y;
+                break;
+            case Gun_Blue:
+                gamut.blueLum = lum, gamut.blueX = x, gamut.blueY = y;
+                break;
+            default:
+                break;
+            }
+        }
+        if (!gamuts.contains(batch->getBatchIndex()))
+            gamuts.insert(batch->getBatchIndex(), gamut);
+    }
+    return true;
+}
+
+bool MultiBatchAdjustMainWidget::setScreenCoef(QMap<int, Coefficient> &coefs)
+{
+    coefs.clear();
+    BatchModelManager *model = BatchModelManager::instance();
+    if (model->getBatchKeys().size() < 2)
+        return false;
+    for (SingleBatchData *batch : batchesOf(*model)) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            return false;
+        Coefficient c;
+        MultiBatchController::convertToCoefficient(*batch->getOriginalCoef(), c);
+        if (!coefs.contains(batch->getBatchIndex()))
+            coefs.insert(batch->getBatchIndex(), c);
+    }
+    return true;
+}
+
+bool MultiBatchAdjustMainWidget::copyDataToResultBatchCoef()
+{
+    BatchModelManager *model = BatchModelManager::instance();
+    const bool normal = model->getIsAdjustNomal();
+    for (SingleBatchData *batch : batchesOf(*model)) {
+        if (!batch || batch->getListAreaInfo().isEmpty())
+            return false;
+        *batch->getResultBatchCoef() =
+            normal ? *batch->getResultAdjustBatchCoef() : *batch->getColorTemperatureResultBatchCoef();
+    }
+    return true;
+}
+
+bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
+{
+    if (!copyDataToResultBatchCoef())
+        return false;
+    BatchModelManager *model = BatchModelManager::instance();
+    const bool measured = model->getOpreType() != OpreType_Manual && model->getOpreType() != OpreType_FromFile;
+    QMap<int, CGamut> measuredGamuts;
+    QMap<int, Coefficient> screenCoefs;
+    setMeasureCG(measuredGamuts);
+    setScreenCoef(screenCoefs);
+    const QList<SingleBatchData *> batches = batchesOf(*model);
+    if (batches.size() < 2)
+        return false;
+    QMap<int, Coefficient> batchCoefs;
+    for (SingleBatchData *batch : batches) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            return false;
+        Coefficient c;
+        MultiBatchController::convertToCoefficient(*batch->getResultBatchCoef(), c);
+        if (!batchCoefs.contains(batch->getBatchIndex()))
+            batchCoefs.insert(batch->getBatchIndex(), c);
+    }
+    QMap<int, CGamut> resultGamuts;
+    CGamut target;
+    if (!computeBatchResultGamuts(measured, measuredGamuts, screenCoefs, batchCoefs, resultGamuts, target)) {
+        MultiBatchViews::informationBox(this, tr("Tips"), tr("Save fault!"), tr("Ok"));
+        return false;
+    }
+    ColorGamutInfo info;
+    for (SingleBatchData *batch : batches) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            return false;
+        const int n = batch->getBatchIndex();
+        auto *gamut = new BatchAdjustColorGamut;
+        MultiBatchController::convertToBatchAdjustColorGamut(resultGamuts.value(n), *gamut);
+        delete info.BatchColorGamut.value(batch->getBatchName(), nullptr);
+        info.BatchColorGamut.insert(batch->getBatchName(), gamut);
+        if (info.DicBatchName.contains(n))
+            continue; // the first batch of an index stays
+        info.DicBatchName.insert(n, batch->getBatchName());
+        info.ExtendCoefResult.insert(n, new BatchCoefficient(*batch->getResultBatchCoef()));
+        auto *state = new BatchStateData;
+        *state = *batch->getBatchSData().first();
+        for (GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
+            if (!entry)
+                continue;
+            auto *copy = new GunMeasurementPrecision;
+            *copy = *entry;
+            state->getGunMeasurementPrecisionList().append(copy);
+        }
+        info.BatchSData.insert(n, state);
+    }
+    if (!info.ExtendCG)
+        info.ExtendCG = new BatchAdjustColorGamut;
+    MultiBatchController::convertToBatchAdjustColorGamut(target, *info.ExtendCG);
+
+    const QString path =
+        chooseFile(true, tr("Save File"), QDir::homePath(), tr("File Type") + QStringLiteral("( *.lxy)"));
+    if (!path.isEmpty()) {
+        ColorGamutInfoOpertion operation;
+        if (operation.saveToXmlFile(path, info))
+            MultiBatchViews::informationBox(this, tr("Tips"), tr("Save successful!"), tr("Ok"));
+        else
+            MultiBatchViews::informationBox(this, tr("Tips"), tr("Save fault!"), tr("Ok"));
+    }
+    return true;
+}

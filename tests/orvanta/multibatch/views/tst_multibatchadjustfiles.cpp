@@ -1,0 +1,207 @@
+// Session import and export and the colour gamut file of the adjustment
+// window: a round trip, refused files that leave the session as it was,
+// rounding, Save's refusals and a gamut file read back by the entry dialog.
+#include "batchadjustscreen.h"
+#include "fakelinkproxy.h"
+#include "multibatchadjustdialog.h"
+#include "multibatchadjustmainwidget.h"
+#include "multibatchutils.h"
+#include "viewfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMultiBatchAdjustFiles : public QObject
+{
+    Q_OBJECT
+
+    FakeLinkProxy m_link;
+    QStringList m_boxes;
+    QString m_path;
+    QTemporaryDir m_dir;
+
+    QList<SingleBatchData *> batches() const { return BatchModelManager::instance()->getBatchList().values(); }
+
+    // Two named batches with a sample area each and one state record.
+    void fillSession(TwoScreens &s)
+    {
+        int i = 0;
+        for (SingleBatchData *batch : batches()) {
+            batch->BatchName = QStringLiteral("Lot %1").arg(i);
+            batch->ListAreaInfo << areaOn(s.grid.at(i), QRect(0, 0, 128, 128));
+            if (batch->BatchSData.isEmpty())
+                batch->BatchSData << new BatchStateData;
+            *batch->getResultAdjustBatchCoef() = *batch->getOriginalCoef();
+            ++i;
+        }
+    }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (SingleBatchData *batch : batches())
+            list << batch->getBatchName();
+        list.sort();
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
+            m_boxes << title + QLatin1Char('/') + text;
+            return 0;
+        });
+        MultiBatchAdjustMainWidget::setFileChooser([this](bool, const QString &, const QString &) { return m_path; });
+    }
+    void cleanupTestCase()
+    {
+        MultiBatchViews::setMessageBoxHook({});
+        MultiBatchAdjustMainWidget::setFileChooser({});
+    }
+    void init()
+    {
+        m_boxes.clear();
+        freshSession(0);
+    }
+
+    void curRounding()
+    {
+        QCOMPARE(MultiBatchAdjustMainWidget::curRound(123.456, 2), 123.46);
+        QCOMPARE(MultiBatchAdjustMainWidget::curRound(0.123456, 4), 0.1235);
+        QCOMPARE(MultiBatchAdjustMainWidget::curRound(-0.5, 0), -1.0);
+    }
+
+    void exportThenImport()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        const QStringList before = names();
+        m_path = m_dir.filePath(QStringLiteral("session.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save sucess!")});
+        QVERIFY(QFile::exists(m_path));
+
+        for (SingleBatchData *batch : batches())
+            batch->BatchName = QStringLiteral("changed");
+        m_boxes.clear();
+        window.slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QCOMPARE(names(), before);
+        for (SingleBatchData *batch : batches())
+            QCOMPARE(batch->getListAreaInfo().size(), 1);
+        QVERIFY(BatchModelManager::instance()->getIsAdjustNomal());
+
+        // A path that cannot be written is not reported as saved.
+        m_boxes.clear();
+        m_path = m_dir.filePath(QStringLiteral("missing/folder/session.xml"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Export failed!")});
+    }
+
+    // Refused imports leave the live session and its batch objects alone.
+    void refusedImports_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a session") << 0 << QStringLiteral("Tips/Import failed\uff1ainvalid xml file!");
+        QTest::newRow("a pixel over") << 1 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+        QTest::newRow("foreign port in an apply area")
+            << 2 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+        QTest::newRow("area without rectangle")
+            << 3 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+    }
+    void refusedImports()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        m_path = m_dir.filePath(QStringLiteral("bad%1.xml").arg(kind));
+        if (kind == 0) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<NotASession/>");
+        } else {
+            SingleBatchData *first = batches().first();
+            if (kind == 1)
+                first->ListAreaInfo << areaOn(s.grid.at(0), QRect(0, 0, 1, 1)); // 128*128 + 1 on one card
+            if (kind == 2) {
+                ScanBoardSelectedAreaInfo *foreign = areaOn(s.grid.at(1), QRect(0, 0, 8, 8));
+                foreign->ScanBoardInfo->PortName = QStringLiteral("COM9");
+                first->ListApplyAreaInfo << foreign;
+            }
+            if (kind == 3) {
+                ScanBoardSelectedAreaInfo *empty = areaOn(s.grid.at(2), QRect(0, 0, 8, 8));
+                empty->SelectedRectInSB.clear();
+                first->ListApplyAreaInfo << empty;
+            }
+            window.slot_exportToolBtnClicked();
+            QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save sucess!")});
+            m_boxes.clear();
+            fillSession(s); // nothing more
+        }
+        const QList<SingleBatchData *> live = batches();
+        const QStringList before = names();
+        window.slot_importToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{message});
+        QCOMPARE(batches(), live);
+        QCOMPARE(names(), before);
+    }
+
+    void saveRefusals()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        m_path = m_dir.filePath(QStringLiteral("one.lxy"));
+        // One batch only.
+        BatchModelManager::instance()->removeSingleBatchData(batches().last()->getUUID());
+        window.slot_saveToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("info/Unable to save the adjusted data!")});
+        QVERIFY(!QFile::exists(m_path));
+    }
+
+    void savedGamutFileReadByTheEntryDialog()
+    {
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        QMap<int, QString> byIndex;
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            c.redRCoef = 1900 + batch->getBatchIndex();
+            *batch->getResultAdjustBatchCoef() = c;
+            byIndex.insert(batch->getBatchIndex(), batch->getBatchName());
+        }
+        m_path = m_dir.filePath(QStringLiteral("result.lxy"));
+        window.slot_saveToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save successful!")});
+        for (SingleBatchData *batch : batches())
+            QCOMPARE(batch->getResultBatchCoef()->redRCoef, 1900 + batch->getBatchIndex());
+
+        QVERIFY(MultiBatchAdjustDialog::loadAdjustFile(m_path));
+        QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_FromFile);
+        QMap<int, QString> loaded;
+        for (SingleBatchData *batch : batches()) {
+            loaded.insert(batch->getBatchIndex(), batch->getBatchName());
+            QCOMPARE(batch->getResultBatchCoef()->redRCoef, 1900 + batch->getBatchIndex());
+        }
+        QCOMPARE(loaded, byIndex);
+        BatchModelManager::instance()->setOpreType(OpreType_Manual);
+    }
+};
+
+QTEST_MAIN(TestMultiBatchAdjustFiles)
+#include "tst_multibatchadjustfiles.moc"
