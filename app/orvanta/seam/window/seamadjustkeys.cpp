@@ -22,6 +22,7 @@
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -392,6 +393,10 @@ void SeamAdjustMainWidget::updateLanguage()
         {"twoSide", tr("双边选择")}};
     for (const auto &tip : tips)
         toolButton(QLatin1String(tip.first))->setToolTip(tip.second);
+    if (QAbstractButton *max = titleBar()->titleButton(OrvantaSpace::TitleBar::MaximizeButton))
+        max->setToolTip(tr("最大化"));
+    if (QAbstractButton *restore = titleBar()->titleButton(OrvantaSpace::TitleBar::RestoreButton))
+        restore->setToolTip(tr("向下还原"));
     m_stepLabel->setText(tr("精度选择"));
     const QStringList legend = {tr("未处理"), tr("已选中"), tr("已调值"), tr("调值并选中")};
     for (int i = 0; i < m_legendLabels.size() && i < legend.size(); ++i)

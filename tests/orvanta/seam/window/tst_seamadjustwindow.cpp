@@ -649,6 +649,9 @@ void tst_SeamAdjustWindow::languageCoversTexts()
     QVERIFY(m_window->correctionBox()->itemText(2).startsWith('#'));
     QVERIFY(m_window->positionBox()->itemText(1).startsWith('#'));
     QVERIFY(m_window->testScreenDialog()->windowTitle().startsWith('#'));
+    for (int id : {OrvantaSpace::TitleBar::MaximizeButton, OrvantaSpace::TitleBar::RestoreButton,
+                   OrvantaSpace::TitleBar::CloseButton})
+        QVERIFY(m_window->titleBar()->titleButton(id)->toolTip().startsWith('#'));
 }
 
 void tst_SeamAdjustWindow::toolsActOnEveryScreen()
