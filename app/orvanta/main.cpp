@@ -15,6 +15,8 @@
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include "orvservermessageproxy.h"
 #include "mainwindow/mainwindowprestored.h"
 #include "mainwindow/mainwindowproject.h"
 #include "monitor/monitoringglue.h"
@@ -135,14 +137,14 @@ MainWindowProject *installProject(MainWindow *window, MainWindowDevices *devices
     return host;
 }
 
-// Sending to the hardware, and the screen records it makes for the image
-// export and the prestored picture frame.
+// Sending to the hardware with its hot-backup step, the hot-backup editors,
+// and the screen records the sending area makes for the image export and the
+// prestored picture frame.
 void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
                      ScreenInfPublisher *publisher, MainWindowProject *project)
 {
-    // A child of the window.
+    // Children of the window.
     auto *send = new ScreenSendArea(window, devices, editor, DeviceDataAdapter::getInstance(), publisher);
-    window->setHardwareArea(send);
     // A new screen tab becomes current before it can be edited; its scene
     // then reaches the real-time send.
     QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, send, [send] { send->watchScenes(); });
@@ -150,12 +152,22 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
         return send->getScreenDataList(list, conflict);
     };
     project->setScreenDataSource(screens);
-    new MainWindowPrestored(
+    auto *prestored = new MainWindowPrestored(
         window, screens, [devices] { return devices->currentDevices(); },
         [editor] {
             SceneView *view = editor->currentView();
             return view && view->scene() ? view->scene()->getSceneUuid() : QUuid();
         });
+    auto *hotBackup = new MainWindowHotBackup(window, devices, send, project, InstanceServer::getInstance(),
+                                              DeviceDataAdapter::getInstance(), prestored->frame());
+    project->setBackupMapListener([hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); });
+
+    auto *commands = new HardwareCommands;
+    commands->onSend = [send] { return send->sendToHardware(); };
+    commands->onSave = [send] { return send->saveToHardware(); };
+    commands->onHotBackup = [hotBackup] { return hotBackup->openEditors(); };
+    window->setHardwareArea(commands);
+    QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
 }
 
 // The monitoring view on the monitoring tab and the monitoring server behind it.

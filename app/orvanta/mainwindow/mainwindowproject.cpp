@@ -60,10 +60,19 @@ QList<DeviceBaseInfo *> MainWindowProject::deviceList() const
     return m_devices ? m_devices->currentDevices() : QList<DeviceBaseInfo *>();
 }
 
+void MainWindowProject::setBackupMap(const BackupMap &map)
+{
+    m_backups = map;
+    if (m_backupsChanged)
+        m_backupsChanged(m_backups);
+}
+
 void MainWindowProject::clearProjectState()
 {
     m_backups.clear();
     m_palette.clear();
+    if (m_backupsChanged)
+        m_backupsChanged(m_backups);
 }
 
 void MainWindowProject::setPaletteCabinets(const QList<CabinetData *> &types)

@@ -36,6 +36,11 @@ public:
     // Runs the filled export dialog; tests replace the modal run.
     using ExportRunner = std::function<void(ExportImage *dialog)>;
     void setExportRunner(ExportRunner runner) { m_runExport = std::move(runner); }
+    // Told when a project brings its hot-backup relations (or clears them).
+    using BackupMapListener = std::function<void(const BackupMap &map)>;
+    void setBackupMapListener(BackupMapListener listener) { m_backupsChanged = std::move(listener); }
+    // The relations in force, kept for the next save; tells no one.
+    void keepBackupMap(const BackupMap &map) { m_backups = map; }
     // The export dialog, made on the first export and kept (null before).
     ExportImage *exportDialog() const;
 
@@ -43,7 +48,8 @@ public:
     void showInformation(const QString &title, const QString &text, const QString &button) override;
     int askQuestion(const QString &title, const QString &text, const QString &first, const QString &second) override;
     BackupMap backupMap() const override { return m_backups; }
-    void setBackupMap(const BackupMap &map) override { m_backups = map; }
+    // From the project: an opened project's relations, or none.
+    void setBackupMap(const BackupMap &map) override;
     const ScreenColorParamConfig *screenColorConfig() const override { return m_colours.get(); }
     void setScreenColorConfig(const ScreenColorParamConfig &config) override;
     QList<DeviceBaseInfo *> deviceList() const override;
@@ -80,5 +86,6 @@ private:
     FileChooser m_choose;
     ScreenDataSource m_screenData;
     ExportRunner m_runExport;
+    BackupMapListener m_backupsChanged;
     QPointer<ExportImage> m_export;
 };

@@ -1,0 +1,164 @@
+#include "mainwindow/mainwindowhotbackup.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
+#include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupsendworkflow.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowproject.h"
+#include "prestored/prestorepicturesettingframe.h"
+#include "send/hwaccessorsender.h"
+#include "send/screensendarea.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "screendataconvertor.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *devices, ScreenSendArea *send,
+                                         MainWindowProject *project, IOrvServerBaseProxy *proxy,
+                                         DeviceDataAdapter *adapter, PrestorePictureSettingFrame *prestored)
+    : QObject(window)
+    , m_window(window)
+    , m_devices(devices)
+    , m_send(send)
+    , m_project(project)
+    , m_adapter(adapter)
+    , m_prestored(prestored)
+{
+    m_workflow = new HotBackupSendWorkflow(proxy, this);
+    m_workflow->setMessageParent(window);
+    HotBackupSendWorkflow::Hooks hooks;
+    hooks.relationsChanged = [this](const QList<BackInfo *> &relations) { relationsChanged(relations); };
+    hooks.backupPortsChanged = [this] {
+        if (m_devices)
+            m_devices->setHotBackPortInfo();
+    };
+    hooks.montageControl = [proxy](const QList<DeviceBaseInfo *> &cards) {
+        HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(cards);
+    };
+    // The sending cards' parameter save is not part of the program yet: a
+    // relation write then ends as failed rather than claiming a save.
+    hooks.readMirror = [this](const QMap<QString, QList<DeviceBaseInfo *>> &plan) {
+        if (m_adapter)
+            m_adapter->readyReadMirror(plan);
+    };
+    hooks.writeMirror = [this](const HotBackupSending::MirrorData &data) {
+        if (m_adapter)
+            m_adapter->readyWriteMirror(data);
+    };
+    m_workflow->setHooks(std::move(hooks));
+    if (adapter)
+        connect(adapter, &DeviceDataAdapter::signal_allMirrorData, m_workflow,
+                [this](MirrorBytesMap results) { m_workflow->mirrorDataRead(results); });
+    connect(m_workflow, &HotBackupSendWorkflow::readBackFailed, this, [this](const QStringList &cards) {
+        if (m_window)
+            m_window->setStatusBarMsg(cards.join(QLatin1Char(',')), true);
+    });
+
+    m_editors = new HotBackupEditors(m_workflow, window, this);
+    HotBackupEditors::Hooks editorHooks;
+    editorHooks.screenPortKeys = [this]() -> QList<QString> {
+        if (!m_send)
+            return QList<QString>();
+        const QList<ScreenDataInEditZone *> zones = m_send->validHWScreenData();
+        m_send->getScreenInfoOfPort(&zones);
+        return m_send->portKeys();
+    };
+    editorHooks.capability = [this]() -> DeviceCapability * {
+        return m_devices ? m_devices->currentCapability() : nullptr;
+    };
+    editorHooks.guideWanted = [] {
+        SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+        return !config || config->getHotBackUpGuiderWidgetVisible();
+    };
+    editorHooks.setGuideWanted = [](bool wanted) {
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        if (SystemConfig *config = loader->getSystemConfig()) {
+            config->setHotBackUpGuiderWidgetVisible(wanted);
+            loader->saveToFile();
+        }
+    };
+    editorHooks.pauseMonitoring = [] { MonitorPause::instance().pause(); };
+    editorHooks.resumeMonitoring = [] { MonitorPause::instance().resume(); };
+    m_editors->setHooks(std::move(editorHooks));
+
+    if (send) {
+        // A cabinet on a backup port stops the send (the check shows why);
+        // the relations then go out as the send's hot-backup step.
+        send->setBackupPortCheck([this](const QList<ScreenDataInEditZone *> &zones) {
+            syncDevices();
+            QList<CabinetInfo *> cabinets;
+            for (const ScreenDataInEditZone *zone : zones)
+                cabinets << zone->cabinets;
+            return m_workflow->CheckBkPortWithScreen(cabinets);
+        });
+        send->setChainAfterScreenData([this](std::function<void(bool)> done) {
+            syncDevices();
+            m_workflow->writeForScreenSend(std::move(done));
+        });
+    }
+}
+
+MainWindowHotBackup::~MainWindowHotBackup() = default;
+
+void MainWindowHotBackup::syncDevices()
+{
+    QList<DeviceBaseInfo *> online;
+    QList<DeviceBaseInfo *> current;
+    if (m_devices) {
+        current = m_devices->currentDevices();
+        for (DeviceBaseInfo *device : m_devices->publishedDevices())
+            if (device && device->getDevOnlineState())
+                online << device;
+    }
+    m_workflow->setDevices(current, online);
+    m_workflow->setOnline(m_window && m_window->getBOnlineModel());
+}
+
+bool MainWindowHotBackup::openEditors()
+{
+    syncDevices();
+    m_editors->slot_hotBackClicked();
+    return true;
+}
+
+void MainWindowHotBackup::takeProjectRelations(const BackupMap &relations)
+{
+    HotBackupRelationMap map;
+    for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
+        auto *list = new QList<BackInfo *>;
+        for (const BackInfo &relation : it.value())
+            list->append(new BackInfo(relation));
+        map.insert(it.key(), list);
+    }
+    m_workflow->setBackInfoMap(map);
+}
+
+void MainWindowHotBackup::relationsChanged(const QList<BackInfo *> &relations)
+{
+    if (m_adapter)
+        m_adapter->setSysBackInfoList(relations);
+    if (m_prestored)
+        m_prestored->setSysBackInfoList(relations);
+    // The project and the device panel keep the relations by value.
+    BackupMap values;
+    const HotBackupRelationMap &map = m_workflow->getBackInfoMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        QList<BackInfo> list;
+        if (it.value())
+            for (const BackInfo *relation : *it.value())
+                if (relation)
+                    list << *relation;
+        values.insert(it.key(), list);
+    }
+    if (m_devices)
+        m_devices->hotBackupRelations() = values;
+    if (m_project)
+        m_project->keepBackupMap(values);
+}
