@@ -496,6 +496,14 @@
         <source>Undo adjusting parameters, please wait.</source>
         <translation>Withdrawing the adjustment, please wait.</translation>
     </message>
+    <message>
+        <source>The current adjustment parameters do not conform, Please adjust it again.</source>
+        <translation>The current adjustment parameters cannot be used. Please adjust them again.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -595,8 +595,3 @@ void MultiBatchCoefficientAdjustWidget::slot_balanceAdjustShowPreview(Qt::Global
     updatePreviewScreenColorCheckBox();
 }
 
-void MultiBatchCoefficientAdjustWidget::slot_toParamAdjustBtnClicked()
-{
-    m_temperatureFrame->hide();
-    m_paramAdjustFrame->show();
-}

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QMap>
 
 class BalanceAdjustDialog;
 class BatchCoefficient;
@@ -89,6 +90,16 @@ public:
     void updateUIUsedImportFile();
     void setDisabledParamAdjustWdgetUI(bool disabled);
 
+    // Colour temperature mode (its entry button stays hidden).
+    void updateTempAdjustDataUi();
+    void initTempValue();
+    bool computeTemperature(int temperature, bool isSend);
+    static bool setScreenCoef(QMap<int, Coefficient> &coefs);
+    bool judgeCoefficientEffective();
+    void clonePreStepCoefData();
+    void setDefaultColorTemprature();
+    int lastTemperature() const { return m_lastTemperature; }
+
     // Seam: the controller's requests. Each defaults to the multi-batch
     // controller; completions come back through its signals.
     struct ControllerCalls
@@ -135,6 +146,10 @@ public slots:
     void slot_applyAdjustBtnClicked();
     void slot_redoAllAdjustBtnClicked();
     void slot_completeUpdateAdjust(bool ok, update_type type);
+    void slot_toTempAdjustBtnClicked();
+    void slot_tempUndoBtnClicked();
+    void slot_tempValueChanged(int value);
+    void slot_tempSliderReleased();
 
 private:
     void buildUI();
@@ -152,8 +167,11 @@ private:
     void setStartChecked(bool checked);
     void setStepControlsEnabled(bool enabled);
     void sendWorkingSet();
+    bool sendCoefficients(const QString &uuid, const BatchCoefficient &set, update_type kind);
     void rememberMarks(SingleBatchData *batch);
     void restoreMarks();
+    void temperatureInputs(bool &measured, QMap<int, CGamut> &m, QMap<int, Coefficient> &s,
+                           QMap<int, Coefficient> &a) const;
 
     // Marks set or cleared before an apply or withdraw request, put back
     // when the request is refused or fails.

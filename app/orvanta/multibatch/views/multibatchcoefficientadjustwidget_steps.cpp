@@ -42,6 +42,13 @@ void MultiBatchCoefficientAdjustWidget::setControllerCalls(const ControllerCalls
     callsRef() = calls;
 }
 
+bool MultiBatchCoefficientAdjustWidget::sendCoefficients(const QString &uuid, const BatchCoefficient &set,
+                                                         update_type kind)
+{
+    return callsRef().send ? callsRef().send(uuid, set, kind)
+                           : MultiBatchController::instance()->sendSelectedBatchCoef(uuid, set, kind);
+}
+
 void MultiBatchCoefficientAdjustWidget::buildStepConnections()
 {
     for (RGBCoefficientAdjustWidget *editor : {m_rgbAdjustWidget, m_hsiAdjustWidget})
@@ -58,6 +65,13 @@ void MultiBatchCoefficientAdjustWidget::buildStepConnections()
             &MultiBatchCoefficientAdjustWidget::slot_applyAdjustBtnClicked);
     connect(m_redoAllAdjustBtn, &QPushButton::clicked, this,
             &MultiBatchCoefficientAdjustWidget::slot_redoAllAdjustBtnClicked);
+    connect(m_tempSlider, &QSlider::valueChanged, this, &MultiBatchCoefficientAdjustWidget::slot_tempValueChanged);
+    connect(m_tempSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &MultiBatchCoefficientAdjustWidget::slot_tempValueChanged);
+    connect(m_tempSlider, &QSlider::sliderReleased, this, &MultiBatchCoefficientAdjustWidget::slot_tempSliderReleased);
+    connect(m_tempSpinBox, &QSpinBox::editingFinished, this,
+            &MultiBatchCoefficientAdjustWidget::slot_tempSliderReleased);
+    connect(m_tempUndoBtn, &QPushButton::clicked, this, &MultiBatchCoefficientAdjustWidget::slot_tempUndoBtnClicked);
 }
 
 SingleBatchData *MultiBatchCoefficientAdjustWidget::selectedBatch() const
@@ -279,9 +293,7 @@ void MultiBatchCoefficientAdjustWidget::sendWorkingSet()
     connectCompletion(true);
     const QString uuid = BatchModelManager::instance()->getSelectedBatchString();
     const BatchCoefficient set = *batch->getResultAdjustBatchCoef();
-    const bool sent = callsRef().send ? callsRef().send(uuid, set, Update_Manual)
-                                      : MultiBatchController::instance()->sendSelectedBatchCoef(uuid, set, Update_Manual);
-    if (!sent) // refused: fails at once
+    if (!sendCoefficients(uuid, set, Update_Manual)) // refused: fails at once
         slot_completeUpdateAdjust(false, Update_Manual);
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -33,6 +34,13 @@ void typeInto(QSpinBox *spin, int value)
     spin->selectAll();
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
+}
+
+Coefficient plain(const BatchCoefficient &c)
+{
+    Coefficient out;
+    MultiBatchController::convertToCoefficient(c, out);
+    return out;
 }
 
 BatchCoefficient identity()
@@ -336,6 +344,65 @@ private slots:
         QVERIFY(!panel.startAdjustCheckBox()->isChecked());
         QVERIFY(!panel.applyAdjustButton()->isEnabled());
         BatchModelManager::instance()->setOpreType(OpreType_Manual);
+    }
+
+    // Colour temperature: one batch shows 4000 and sends nothing; with two
+    // the chosen temperature is written with kind 2; going back writes the
+    // base without a busy box.
+    void colourTemperatureOneBatch()
+    {
+        BatchModelManager::instance()->removeSingleBatchData(m_ids.at(1).toString());
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        panel.slot_toTempAdjustBtnClicked();
+        QVERIFY(panel.temperatureFrame()->isVisible());
+        QVERIFY(!BatchModelManager::instance()->getIsAdjustNomal());
+        QCOMPARE(panel.currentColor(), Qt::white);
+        QCOMPARE(panel.tempSpinBox()->value(), 4000);
+        m_calls.clear();
+        panel.tempSpinBox()->setEnabled(true);
+        typeInto(panel.tempSpinBox(), 8000);
+        QCOMPARE(panel.tempSpinBox()->value(), 6500);
+        QCOMPARE(panel.tempSlider()->value(), 6500);
+        QVERIFY(m_calls.isEmpty());
+        panel.slot_toParamAdjustBtnClicked();
+        QVERIFY(BatchModelManager::instance()->getIsAdjustNomal());
+    }
+
+    void colourTemperatureTwoBatches()
+    {
+        for (const QUuid &id : m_ids) {
+            batchOf(id)->BatchSData << new BatchStateData;
+            *batchOf(id)->getResultAdjustBatchCoef() = identity();
+        }
+        MultiBatchCoefficientAdjustWidget panel;
+        panel.show();
+        panel.slot_toTempAdjustBtnClicked();
+        const int shown = panel.tempSpinBox()->value();
+        QVERIFY(shown >= 4000 && shown <= 9500);
+        QCOMPARE(plain(*selected()->getColorTemperatureAdjustBatchCoef()), plain(identity()));
+        m_calls.clear();
+        panel.tempSpinBox()->setEnabled(true);
+        const int wanted = shown == 7000 ? 7100 : 7000;
+        typeInto(panel.tempSpinBox(), wanted);
+        if (panel.lastTemperature() == wanted) {
+            QCOMPARE(m_calls.size(), 1);
+            QCOMPARE(m_calls.last().kind, int(Update_ColorTemperature));
+            QCOMPARE(plain(m_calls.last().set), plain(*selected()->getColorTemperatureResultBatchCoef()));
+            QVERIFY(panel.processingWidget()->isVisible());
+            controllerSays(true, Update_ColorTemperature);
+            QVERIFY(!panel.processingWidget()->isVisible());
+        } else {
+            QVERIFY(m_calls.isEmpty()); // refused computation: nothing written
+            QCOMPARE(panel.tempSpinBox()->value(), panel.lastTemperature());
+        }
+        m_calls.clear();
+        panel.slot_toParamAdjustBtnClicked();
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls.last().kind, int(Update_ColorTemperature));
+        QCOMPARE(plain(m_calls.last().set), plain(identity()));
+        QVERIFY(!panel.processingWidget()->isVisible());
+        QVERIFY(panel.paramAdjustFrame()->isVisible());
     }
 
     void selectionRefreshOnlyWhileStarted()
