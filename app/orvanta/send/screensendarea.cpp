@@ -374,6 +374,16 @@ QPoint ScreenSendArea::GetDeviceDviOffset(DeviceBaseInfo *device) const
     return QPoint(record->m_inputParam.dviOffsetX, record->m_inputParam.dviOffsetY);
 }
 
+void ScreenSendArea::slot_deviceEnterEditMode(DeviceControl *frame, bool entering)
+{
+    if (entering || !frame)
+        return;
+    const QPoint offset = changeCurrDeviceDviOffset(frame);
+    DeviceBaseInfo *device = frame->getDeviceInfo();
+    if (device && device->getDevOnlineState() == 1 && isOnline())
+        sendDeviceDVIOffset(offset, device);
+}
+
 void ScreenSendArea::updateAllScreenOffset(bool zonePosition)
 {
     EditorCommonFunction::ScreenRectMap map;
@@ -587,6 +597,28 @@ void ScreenSendArea::NotifySendScreenResult(bool ok)
         QMetaObject::invokeMethod(this, &ScreenSendArea::cabinetChangeTPDO, Qt::QueuedConnection);
 }
 
+// ---- colour values ------------------------------------------------------------------------
+
+void ScreenSendArea::sendNextData(enum_sendDataType passed)
+{
+    if (!m_sendColour)
+        return;
+    enum_sendDataType next = GlobalBrightness;
+    switch (passed) {
+    case GlobalBrightness: next = RedBrightness; break;
+    case RedBrightness: next = GreenBrightness; break;
+    case GreenBrightness: next = BlueBrightness; break;
+    case Gamma: next = RedBrightness; break;
+    default:
+        // Blue ends a screen; the next screen starts again.
+        ++m_colourScreenIndex;
+        next = GlobalBrightness;
+        break;
+    }
+    if (m_colourStep)
+        m_colourStep(m_colourScreenIndex, next);
+}
+
 // ---- save to flash ------------------------------------------------------------------------
 
 void ScreenSendArea::on_saveToHW()
@@ -652,9 +684,12 @@ void ScreenSendArea::watchScenes()
 {
     if (!m_editor)
         return;
-    for (ScreenScene *scene : m_editor->scenes())
+    for (ScreenScene *scene : m_editor->scenes()) {
         connect(scene, &ScreenScene::signal_screenDataChanged, this, &ScreenSendArea::slot_currScreenDataChanged,
                 Qt::UniqueConnection);
+        connect(scene, &ScreenScene::signal_enterEditMode, this, &ScreenSendArea::slot_deviceEnterEditMode,
+                Qt::UniqueConnection);
+    }
 }
 
 void ScreenSendArea::slot_currScreenDataChanged()

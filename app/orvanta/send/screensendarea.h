@@ -83,8 +83,27 @@ public:
     void sendDeviceDVIOffset(QPoint offset, DeviceBaseInfo *device);
     QPoint GetDeviceDviOffset(DeviceBaseInfo *device) const;
     void updateAllScreenOffset(bool zonePosition);
+    // A device frame left its edit mode: its offset is taken and, for an
+    // online device of a rotating model, written to the card.
+    void slot_deviceEnterEditMode(DeviceControl *frame, bool entering);
 
     void NotifySendScreenResult(bool ok);
+
+    // ---- colour values of the chain
+    // The values of one colour-value step, in the cards' order.
+    enum enum_sendDataType { GlobalBrightness = 0, RedBrightness = 1, GreenBrightness = 2, BlueBrightness = 3,
+                             Gamma = 4 };
+    // Sends one colour value of the screen at the index; the colour-value
+    // step's own (it goes on to the cabinet information past the last screen).
+    using ColourStep = std::function<void(int screenIndex, enum_sendDataType value)>;
+    void setColourStep(ColourStep step) { m_colourStep = std::move(step); }
+    // Set when a project was loaded; the cabinet information step clears it.
+    void setSendColour(bool on) { m_sendColour = on; }
+    bool sendColour() const { return m_sendColour; }
+    void setColourScreenIndex(int index) { m_colourScreenIndex = index; }
+    int colourScreenIndex() const { return m_colourScreenIndex; }
+    // The value just passed over starts the next one.
+    void sendNextData(enum_sendDataType passed);
     bool isSending() const { return m_sending; }
     const SoftSpaceScreenMap &softSpaceMap() const { return m_softSpaceMap; }
     // The screens last sent to or read from the hardware.
@@ -138,6 +157,9 @@ private:
     BackupPortCheck m_backupPortCheck;
     ReceivingFilesCheck m_receivingFilesCheck;
     ChainContinuation m_chain;
+    ColourStep m_colourStep;
+    bool m_sendColour = false;
+    int m_colourScreenIndex = 0;
 
     // One send at a time; its maps are the send's own.
     bool m_sending = false;

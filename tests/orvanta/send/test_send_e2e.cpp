@@ -3,8 +3,10 @@
 #include "send/editorcommonfunction.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 #include "adapter/monitorpause.h"
 #include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -17,6 +19,7 @@
 #include "changecabinetmanager.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
+#include "devicesupport.h"
 #include "dialogprocessing.h"
 #include "hwscreendataaccessor.h"
 #include "linkcodec.h"
@@ -51,6 +54,8 @@ constexpr quint32 CardBlock = 0x02000000;
 constexpr quint32 SoftSpace = 0x05000000;
 constexpr quint32 Montage = 0x020000D4;
 constexpr quint32 SaveFlash = 0x01000001;
+constexpr quint32 DviOffsetX = 0x02000028;
+constexpr quint32 DviOffsetY = 0x0200002A;
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 bool launchServer(const QString &program)
@@ -85,6 +90,7 @@ enum class Layout { Normal, Conflict, Unwired, Overload };
 
 Q_DECLARE_METATYPE(Layout)
 Q_DECLARE_METATYPE(MessageBoxAnswer::Action)
+Q_DECLARE_METATYPE(QSize)
 
 class TestSendE2E : public QObject
 {
@@ -98,6 +104,9 @@ private slots:
     void refusalsSendNothing();
     void sendReachesTheCard();
     void refusedWriteEndsWithOneReport();
+    void portLoadLimits_data();
+    void portLoadLimits();
+    void dviOffsetsOfARotatingModel();
     void realTimeOfflineSendsNothing();
     void realTimeCoalescesEditsDuringARun();
     void realTimeSkipsACabinetDeletedDuringTheRun();
@@ -288,6 +297,15 @@ void TestSendE2E::noDeviceRefuses()
     QCOMPARE(answer.texts, QStringList{QStringLiteral("无在线设备，不允许发送!")});
     QVERIFY(writes().isEmpty());
     QVERIFY(m_monitorTexts.isEmpty());
+
+    // Online without a device the save is refused before its progress shows.
+    window.setUiVisible(true);
+    answer.texts.clear();
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY(area->saveToHardware());
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("无在线设备，不允许固化!")});
+    QVERIFY(!window.progressDialog() || !window.progressDialog()->isVisible());
+    QVERIFY(writes().isEmpty());
     window.setDeviceArea(nullptr);
 }
 
@@ -329,7 +347,8 @@ void TestSendE2E::refusalsSendNothing()
         QCOMPARE(answer.texts, QStringList{text.contains(QLatin1String("%1")) ? text.arg(m_port) : text});
     if (backupRefuses)
         QCOMPARE(checks, 1);
-    QTest::qWait(200);
+    // The refusal is synchronous: nothing was handed to the link.
+    QCoreApplication::processEvents();
     QVERIFY(writes().isEmpty());
     QVERIFY(m_monitorTexts.isEmpty());
     QCOMPARE(SignalFiles::readText(file).toUtf8(), before);
@@ -386,6 +405,9 @@ void TestSendE2E::sendReachesTheCard()
     QVERIFY(save > firstOther);
     QCOMPARE(all.last().address, Montage);
     QCOMPARE(all.last().data, QByteArray::fromHex("0080008000"));
+    // The model does not rotate: its DVI offset registers are not written.
+    for (const SimFrame &f : all)
+        QVERIFY(f.address != DviOffsetX && f.address != DviOffsetY);
 
     // The screen registers the sequence names hold its data.
     DeviceBaseInfo *device = m_devices->currentDevices().first();
@@ -453,6 +475,115 @@ void TestSendE2E::refusedWriteEndsWithOneReport()
     m_sim->engine()->clearFaults();
 }
 
+void TestSendE2E::portLoadLimits_data()
+{
+    QTest::addColumn<bool>("coaxial");
+    QTest::addColumn<bool>("eightBit");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("beyond");
+    QTest::newRow("coaxial 1920x1080") << true << true << QSize(1920, 1080) << true;
+    QTest::newRow("coaxial 1920x1078") << true << true << QSize(1920, 1078) << false;
+    QTest::newRow("coaxial at the limit") << true << true << QSize(1500, 1380) << false;
+    QTest::newRow("coaxial halved at the limit") << true << false << QSize(1000, 1035) << false;
+    QTest::newRow("coaxial halved beyond") << true << false << QSize(1001, 1035) << true;
+    QTest::newRow("ethernet 812x812") << false << true << QSize(812, 812) << false;
+    QTest::newRow("ethernet 813x812") << false << true << QSize(813, 812) << true;
+    QTest::newRow("ethernet halved 575x573") << false << false << QSize(575, 573) << false;
+    QTest::newRow("ethernet halved 575x574") << false << false << QSize(575, 574) << true;
+}
+
+// The port type of the device's property record and its 8-bit load flag
+// decide the limit of each port; a load equal to the limit is allowed.
+void TestSendE2E::portLoadLimits()
+{
+    QFETCH(bool, coaxial);
+    QFETCH(bool, eightBit);
+    QFETCH(QSize, area);
+    QFETCH(bool, beyond);
+    m_editor->clearScreens();
+    DeviceBaseInfo *device = m_devices->currentDevices().first();
+    DevicePropertyData *record = nullptr;
+    m_adapter->GetSendDeviceData(device, record);
+    QVERIFY(record);
+    const bool oldCoaxial = record->m_coaxialFlag;
+    const bool oldEightBit = device->getIsEnabled8BitLoad();
+    record->m_coaxialFlag = coaxial;
+    device->setIsEnabled8BitLoad(eightBit);
+    // One cabinet on port 1 covers the area.
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(device);
+    cabinet->setUnPortID(1);
+    cabinet->setUnConnectID(0);
+    cabinet->setPositionX(0);
+    cabinet->setPositionY(0);
+    cabinet->setWidth(uint(area.width()));
+    cabinet->setHeight(uint(area.height()));
+    QList<CabinetInfo *> cabinets{cabinet};
+    m_editor->addScreen(1, QString(), QStringLiteral("1"))->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    const bool found = m_area->isBeyondPortMaxLoadingPixels();
+    record->m_coaxialFlag = oldCoaxial;
+    device->setIsEnabled8BitLoad(oldEightBit);
+    QCOMPARE(found, beyond);
+    if (beyond) {
+        QCOMPARE(m_area->beyondDevKey(), record->m_key);
+        QCOMPARE(m_area->beyondPort(), 1);
+        QCOMPARE(m_area->loadQuestionText(), QStringLiteral("发送卡:%1-1,网口:2超出带载能力，是否继续？").arg(m_port));
+    }
+}
+
+// For a model that rotates, the DVI offset registers take the smallest frame
+// offset when a frame leaves its edit mode and after a send.
+void TestSendE2E::dviOffsetsOfARotatingModel()
+{
+    // The window made its own list; it comes back afterwards.
+    DeviceSupportConfig *own = DeviceSupportControl::instance()->getDeviceSupport();
+    DeviceSupportConfig support;
+    auto *rotating = new DevicesSurpportRotation;
+    rotating->setDeviceID(Model);
+    rotating->prepareForSerializeData(&support);
+    support.setLstDevicesSurpportRotation({rotating});
+    DeviceSupportControl::instance()->setDeviceSupport(&support);
+    struct Restore
+    {
+        DeviceSupportConfig *own;
+        ~Restore() { DeviceSupportControl::instance()->setDeviceSupport(own); }
+    } restore{own};
+
+    buildLayout(Layout::Normal);
+    DeviceBaseInfo *device = m_devices->currentDevices().first();
+    ScreenScene *scene = m_editor->views().first()->scene();
+    DeviceControl *frame = m_editor->views().first()->deviceControl(device);
+    QVERIFY(frame);
+    frame->setPtOffset(QPoint(40, 30));
+    auto written = [this](quint32 address) {
+        QByteArray last;
+        for (const SimFrame &f : writes())
+            if (f.address == address)
+                last = f.data;
+        return last;
+    };
+
+    m_sim->engine()->clearLog();
+    emit scene->signal_enterEditMode(frame, true);
+    QCoreApplication::processEvents();
+    QVERIFY(written(DviOffsetX).isEmpty());
+    emit scene->signal_enterEditMode(frame, false);
+    QTRY_COMPARE_WITH_TIMEOUT(written(DviOffsetY), QByteArray::fromHex("1e00"), 10000);
+    QCOMPARE(written(DviOffsetX), QByteArray::fromHex("2800"));
+    QCOMPARE(m_area->GetDeviceDviOffset(device), QPoint(40, 30));
+
+    // The result step of a send writes the offset again.
+    frame->setPtOffset(QPoint(7, 300));
+    m_sim->engine()->clearLog();
+    MessageBoxAnswer answer;
+    QVERIFY(sendAndWait(true, &answer));
+    QTRY_COMPARE_WITH_TIMEOUT(written(DviOffsetY), QByteArray::fromHex("2c01"), 10000);
+    QCOMPARE(written(DviOffsetX), QByteArray::fromHex("0700"));
+    QCOMPARE(m_area->GetDeviceDviOffset(device), QPoint(7, 300));
+    frame->setPtOffset(QPoint(0, 0));
+}
+
 void TestSendE2E::realTimeOfflineSendsNothing()
 {
     buildLayout(Layout::Normal);
@@ -461,7 +592,8 @@ void TestSendE2E::realTimeOfflineSendsNothing()
     m_monitorTexts.clear();
     QSignalSpy runs(m_area, &ScreenSendArea::signal_realTimeFinished);
     emit m_editor->views().first()->scene()->signal_screenDataChanged();
-    QTest::qWait(200);
+    // The refusal is synchronous: nothing was handed to the link.
+    QCoreApplication::processEvents();
     QVERIFY(runs.isEmpty());
     QVERIFY(writes().isEmpty());
     QVERIFY(m_monitorTexts.isEmpty());
@@ -492,7 +624,9 @@ void TestSendE2E::realTimeCoalescesEditsDuringARun()
     emit scene->signal_screenDataChanged();
     emit scene->signal_screenDataChanged();
     QTRY_COMPARE_WITH_TIMEOUT(runs.size(), 2, 30000);
-    QTest::qWait(300);
+    // The queued follow-up found nothing pending: no third run starts.
+    QCoreApplication::processEvents();
+    QVERIFY(!m_area->isRealTimeRunning());
     QCOMPARE(runs.size(), 2);
     m_sim->engine()->setPersistentFault(SimFault{});
     QVERIFY(runs.at(0).first().toBool());
@@ -552,7 +686,7 @@ void TestSendE2E::saveToHardware()
     m_sim->engine()->clearLog();
     QVERIFY(m_area->saveToHardware());
     QVERIFY(!m_window->progressDialog()->isVisible());
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QVERIFY(writes().isEmpty());
     m_window->setUiVisible(true);
 }
@@ -636,7 +770,7 @@ void TestSendE2E::serverGoneEndsTheSend()
     QTRY_COMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送失败!")});
     QVERIFY(!m_window->progressDialog()->isVisible());
     QCOMPARE(m_monitorTexts.last(), QStringLiteral("ResumeMonitorDataSend"));
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(finished.size(), 1);
     m_sim->engine()->setPersistentFault(SimFault{});
 }

@@ -63,6 +63,7 @@ CabinetInfo *wired(DeviceBaseInfo *device, qint8 port, quint16 connect, double x
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Placed>)
+Q_DECLARE_METATYPE(QList<QPoint>)
 
 class TestSendGeometry : public QObject
 {
@@ -71,10 +72,15 @@ private slots:
     void rectangles_data();
     void rectangles();
     void relativeCopiesOfTwoScreens();
+    void dviOffsetOfFrames_data();
+    void dviOffsetOfFrames();
+    void screenRectsFromTheFirstCabinetOffsets();
     void supportQueriesWithoutList();
     void portKeysKeepTheirParts_data();
     void portKeysKeepTheirParts();
     void differentElements();
+    void nextColourValue_data();
+    void nextColourValue();
     void mainVariantRowPacking_data();
     void mainVariantRowPacking();
     void mainVariantKeepsDviSizeWithoutRotation();
@@ -167,6 +173,62 @@ void TestSendGeometry::relativeCopiesOfTwoScreens()
     CommonFunction::deleteCabinetMap(*chosen);
 }
 
+void TestSendGeometry::dviOffsetOfFrames_data()
+{
+    QTest::addColumn<QList<QPoint>>("frameOffsets");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("one frame") << QList<QPoint>{QPoint(30, 20)} << QPoint(30, 20);
+    QTest::newRow("two screens, smallest of each axis") << QList<QPoint>{QPoint(100, 40), QPoint(60, 80)}
+                                                        << QPoint(60, 40);
+    QTest::newRow("negative x") << QList<QPoint>{QPoint(-5, 10)} << QPoint(0, 0);
+}
+
+// One screen per offset, each with a frame of the same device.
+void TestSendGeometry::dviOffsetOfFrames()
+{
+    QFETCH(QList<QPoint>, frameOffsets);
+    QFETCH(QPoint, expected);
+    QTabWidget tabs;
+    ScreenEditorArea editor(&tabs);
+    DeviceBaseInfo device(0x6101, QStringLiteral("A1"), 0, true, 4);
+    for (int i = 0; i < frameOffsets.size(); ++i) {
+        QList<CabinetInfo *> cabinets{wired(&device, qint8(i), 0, 200.0 * i, 100)};
+        editor.addScreen(quint8(i + 1), QString(), QString::number(i + 1))->scene()->setCabinetDatas(cabinets, true);
+        qDeleteAll(cabinets);
+        DeviceControl *frame = editor.views().last()->deviceControl(&device);
+        QVERIFY(frame);
+        frame->setPtOffset(frameOffsets.at(i));
+    }
+    ScreenSendArea area(nullptr, nullptr, &editor, nullptr, nullptr);
+    // Whichever frame is asked, the device has one offset.
+    for (SceneView *view : editor.views())
+        QCOMPARE(area.changeCurrDeviceDviOffset(view->deviceControl(&device)), expected);
+    QCOMPARE(area.changeCurrDeviceDviOffset(nullptr), QPoint(0, 0));
+}
+
+void TestSendGeometry::screenRectsFromTheFirstCabinetOffsets()
+{
+    QTabWidget tabs;
+    ScreenEditorArea editor(&tabs);
+    DeviceBaseInfo device(0x6101, QStringLiteral("A1"), 0, true, 4);
+    QList<CabinetInfo *> cabinets{wired(&device, 0, 0, 300, 200), wired(&device, 0, 1, 428, 200)};
+    cabinets.at(0)->setOffsetX(17);
+    cabinets.at(0)->setOffsetY(23);
+    cabinets.at(1)->setOffsetX(99);
+    editor.addScreen(1, QString(), QStringLiteral("1"))->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    EditorCommonFunction::ScreenRectMap rects;
+    QVERIFY(EditorCommonFunction::getAllScreenRectInfo(editor.views(), {&device}, false, &rects));
+    const ScreenInfoInDevice *rect = rects.value(&device)->first();
+    QCOMPARE(QRect(rect->x, rect->y, rect->width, rect->height), QRect(17, 23, 256, 128));
+    CommonFunction::deleteAllScreenRectInfo(rects);
+    // A device without cabinets carries no screen.
+    DeviceBaseInfo other(0x6101, QStringLiteral("A1"), 1, true, 4);
+    EditorCommonFunction::ScreenRectMap none;
+    QVERIFY(!EditorCommonFunction::getAllScreenRectInfo(editor.views(), {&other}, true, &none));
+    QVERIFY(none.isEmpty());
+}
+
 void TestSendGeometry::supportQueriesWithoutList()
 {
     QVERIFY(!EditorCommonFunction::isDeviceSurpportCoaxial(0x6101));
@@ -198,6 +260,42 @@ void TestSendGeometry::differentElements()
 {
     QCOMPARE(ScreenSendArea::differentElements({3, 1, 3, 2}), (QList<int>{1, 2, 3}));
     QVERIFY(ScreenSendArea::differentElements({}).isEmpty());
+}
+
+void TestSendGeometry::nextColourValue_data()
+{
+    QTest::addColumn<bool>("sendColour");
+    QTest::addColumn<int>("passed");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("next");
+    QTest::newRow("global") << true << 0 << 2 << 1;
+    QTest::newRow("red") << true << 1 << 2 << 2;
+    QTest::newRow("green") << true << 2 << 2 << 3;
+    QTest::newRow("blue ends the screen") << true << 3 << 3 << 0;
+    QTest::newRow("gamma") << true << 4 << 2 << 1;
+    QTest::newRow("other value") << true << 9 << 3 << 0;
+    QTest::newRow("colour not asked") << false << 0 << 2 << -1;
+}
+
+void TestSendGeometry::nextColourValue()
+{
+    QFETCH(bool, sendColour);
+    QFETCH(int, passed);
+    QFETCH(int, screen);
+    QFETCH(int, next);
+    ScreenSendArea area(nullptr, nullptr, nullptr, nullptr, nullptr);
+    QList<QPair<int, int>> steps;
+    area.setColourStep([&steps](int index, ScreenSendArea::enum_sendDataType value) { steps << qMakePair(index, int(value)); });
+    area.setSendColour(sendColour);
+    area.setColourScreenIndex(2);
+    area.sendNextData(ScreenSendArea::enum_sendDataType(passed));
+    if (next < 0) {
+        QVERIFY(steps.isEmpty());
+        QCOMPARE(area.colourScreenIndex(), 2);
+    } else {
+        QCOMPARE(steps, (QList<QPair<int, int>>{qMakePair(screen, next)}));
+        QCOMPARE(area.colourScreenIndex(), screen);
+    }
 }
 
 void TestSendGeometry::mainVariantRowPacking_data()
