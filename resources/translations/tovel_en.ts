@@ -258,6 +258,49 @@
     </message>
 </context>
 <context>
+    <name>Tovel::BrowseFirmwareWidget</name>
+    <message>
+        <source>选择目录</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>设备参数异常，请重新连接设备！</source>
+        <translation>The device parameters are abnormal; please reconnect the device!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>升级包与设备不匹配，请选择正确的程序包路径！</source>
+        <translation>The upgrade package does not match the device; please choose the correct program package path!</translation>
+    </message>
+    <message>
+        <source>固件程序升级</source>
+        <translation>Firmware program upgrade</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version number</translation>
+    </message>
+    <message>
+        <source>程序路径</source>
+        <translation>Program path</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::BrowseFnKeysWidget</name>
     <message>
         <source>Fn键配置</source>
@@ -296,23 +339,23 @@
     <name>Tovel::BrowseInfoConrtolWidget</name>
     <message>
         <source>主画面</source>
-        <translation type="unfinished">Main picture</translation>
+        <translation>Main picture</translation>
     </message>
     <message>
         <source>副画面</source>
-        <translation type="unfinished">Second picture</translation>
+        <translation>Second picture</translation>
     </message>
     <message>
         <source>画面控制</source>
-        <translation type="unfinished" />
+        <translation>Display control</translation>
     </message>
     <message>
         <source>画面黑屏</source>
-        <translation type="unfinished" />
+        <translation>Black screen</translation>
     </message>
     <message>
         <source>画面冻结</source>
-        <translation type="unfinished" />
+        <translation>Freeze</translation>
     </message>
     <message>
         <source>正常显示</source>
@@ -320,43 +363,43 @@
     </message>
     <message>
         <source>测试画面</source>
-        <translation type="unfinished" />
+        <translation>Test screen</translation>
     </message>
     <message>
         <source>播放控制</source>
-        <translation type="unfinished" />
+        <translation>Playback</translation>
     </message>
     <message>
         <source>播放</source>
-        <translation type="unfinished" />
+        <translation>Play</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished" />
+        <translation>Stop</translation>
     </message>
     <message>
         <source>快进</source>
-        <translation type="unfinished" />
+        <translation>Fast forward</translation>
     </message>
     <message>
         <source>快退</source>
-        <translation type="unfinished" />
+        <translation>Rewind</translation>
     </message>
     <message>
         <source>上一曲</source>
-        <translation type="unfinished" />
+        <translation>Previous</translation>
     </message>
     <message>
         <source>下一曲</source>
-        <translation type="unfinished" />
+        <translation>Next</translation>
     </message>
     <message>
         <source>前USB</source>
-        <translation type="unfinished" />
+        <translation>Front USB</translation>
     </message>
     <message>
         <source>后USB</source>
-        <translation type="unfinished" />
+        <translation>Rear USB</translation>
     </message>
     <message>
         <source>提示</source>
@@ -364,27 +407,27 @@
     </message>
     <message>
         <source>独立发送已开启！</source>
-        <translation type="unfinished" />
+        <translation>Independent sending is on!</translation>
     </message>
     <message>
         <source>副画面已开启</source>
-        <translation type="unfinished" />
+        <translation>Second picture on</translation>
     </message>
     <message>
         <source>副画面已关闭</source>
-        <translation type="unfinished" />
+        <translation>Second picture off</translation>
     </message>
     <message>
         <source>单曲循环</source>
-        <translation type="unfinished" />
+        <translation>Repeat one</translation>
     </message>
     <message>
         <source>列表循环</source>
-        <translation type="unfinished" />
+        <translation>Repeat list</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished" />
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -399,18 +442,18 @@
     </message>
     <message>
         <source>光纤口</source>
-        <translation type="unfinished" />
+        <translation>Fibre</translation>
     </message>
 </context>
 <context>
     <name>Tovel::BrowseInfoTemplateDeleteDialog</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>选择要删除的模板数据</source>
-        <translation type="unfinished" />
+        <translation>Choose the template to delete</translation>
     </message>
 </context>
 <context>
@@ -421,7 +464,7 @@
     </message>
     <message>
         <source>保存到模板</source>
-        <translation type="unfinished" />
+        <translation>Save to template</translation>
     </message>
     <message>
         <source>确定</source>
@@ -432,7 +475,7 @@
     <name>Tovel::BrowseInfoTemplateSlotDialog</name>
     <message>
         <source>模板</source>
-        <translation type="unfinished">Templates</translation>
+        <translation>Template</translation>
     </message>
     <message>
         <source>取消</source>
@@ -447,7 +490,7 @@
     </message>
     <message>
         <source>是否加载模板？</source>
-        <translation type="unfinished" />
+        <translation>Load the template?</translation>
     </message>
     <message>
         <source>确定</source>
@@ -459,11 +502,11 @@
     </message>
     <message>
         <source>模板参数不正确！</source>
-        <translation type="unfinished" />
+        <translation>Wrong template parameters!</translation>
     </message>
     <message>
         <source>是否覆盖模板？</source>
-        <translation type="unfinished" />
+        <translation>Overwrite the template?</translation>
     </message>
 </context>
 <context>
@@ -827,6 +870,41 @@
     <message>
         <source>音频</source>
         <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseSourceWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>该源已备份！</source>
+        <translation>This source is already used as a backup!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>输入源备份</source>
+        <translation>Input source backup</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>热备使能</source>
+        <translation>Hot backup enabled</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input source</translation>
+    </message>
+    <message>
+        <source>备份源</source>
+        <translation>Backup source</translation>
     </message>
 </context>
 <context>

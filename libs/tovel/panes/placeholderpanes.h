@@ -7,8 +7,10 @@
 #include "devicebaseinfo.h"
 #include "adaptersettingthread.h"
 #include "capabilitylookup.h"
+#include "browsefirmwarewidget.h"
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"
+#include "browsesourcewidget.h"
 #include "browsethresholdwidget.h"
 
 #include <QDialog>
@@ -59,16 +61,6 @@ public:
     }
 };
 
-class BrowseFirmwareWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseFirmwareWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseFirmwareWidget"));
-    }
-};
-
 class BrowseTestWidget : public ToolDialogStandIn
 {
     Q_OBJECT
@@ -96,16 +88,6 @@ public:
     explicit BrowseBackupWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
     {
         setObjectName(QStringLiteral("BrowseBackupWidget"));
-    }
-};
-
-class BrowseSourceWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseSourceWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseSourceWidget"));
     }
 };
 

@@ -1,5 +1,7 @@
+#include "browsefirmwarewidget.h"
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"
+#include "browsesourcewidget.h"
 #include "browsethresholdwidget.h"
 #include "mirrorbytes.h"
 
@@ -10,7 +12,9 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 
+#include <QComboBox>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -42,6 +46,15 @@ private slots:
 
     void fnKey();
 
+    void firmwareReadsTheDescription_data();
+    void firmwareReadsTheDescription();
+    void firmwareMatchesTheModel_data();
+    void firmwareMatchesTheModel();
+    void firmwareStaleModuleRefused();
+
+    void sourceBackupRowsAndDuplicates();
+    void sourceBackupWithoutHotBack();
+
 private:
     QList<int> queued() const;
     FakeDeviceAdapter *m_adapter = nullptr;
@@ -61,6 +74,7 @@ void TestToolDialogs::init()
 
 void TestToolDialogs::cleanup()
 {
+    BrowseFirmwareWidget::setFolderChooser(nullptr);
     CustomMegBox::setAnswerHook(nullptr);
     setDeviceAdapter(nullptr);
     delete m_adapter;
@@ -329,6 +343,188 @@ void TestToolDialogs::fnKey()
     QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
     QCOMPARE(queued(), QList<int>{TagApply_FnKey});
     QCOMPARE(m_adapter->calls().first().value.toInt(), 1);
+}
+
+using PackageFiles = QList<QPair<QString, QString>>;
+
+namespace {
+// A package folder with the given files (name, content).
+QString package(const QTemporaryDir &root, const QString &name, const PackageFiles &files)
+{
+    QDir(root.path()).mkpath(name);
+    const QString folder = root.filePath(name);
+    for (const auto &file : files) {
+        QFile out(folder + QLatin1Char('/') + file.first);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(file.second.toUtf8());
+    }
+    return folder;
+}
+
+QString description(const QString &body)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Package>") + body + QStringLiteral("</Package>");
+}
+} // namespace
+
+void TestToolDialogs::firmwareReadsTheDescription_data()
+{
+    QTest::addColumn<PackageFiles>("files");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("module");
+    const QString good = description("<ModuleID>1107</ModuleID><Version>2.1</Version>");
+    QTest::newRow("Config.xml among others")
+        << PackageFiles{{"a.txt", "x"},
+                                          {"Config.xml", good},
+                                          {"a.xml", description("<Version>9.9</Version>")},
+                                          {"z.xml", description("<Version>8.8</Version>")}}
+        << "V2.1" << "1107";
+    QTest::newRow("module after version counts")
+        << PackageFiles{{"Config.xml", description("<Version>3.0</Version><ModuleID>52</ModuleID>")}}
+        << "V3.0" << "52";
+    QTest::newRow("upper-case name is not read")
+        << PackageFiles{{"CONFIG.XML", good}} << "" << "";
+    QTest::newRow("no version") << PackageFiles{{"Config.xml", description("<ModuleID>1</ModuleID>")}}
+                                << "" << "1";
+}
+
+void TestToolDialogs::firmwareReadsTheDescription()
+{
+    QFETCH(PackageFiles, files);
+    QFETCH(QString, version);
+    QFETCH(QString, module);
+    QTemporaryDir root;
+    const QString folder = package(root, "pkg", files);
+    Device device(makeCapability(0x1107));
+    BrowseFirmwareWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    BrowseFirmwareWidget::setFolderChooser([folder](QWidget *, const QString &) { return folder; });
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    QCOMPARE(dialog.pathEdit()->text(), folder);
+    QCOMPARE(dialog.versionText()->text(), version);
+    QCOMPARE(dialog.moduleId(), module);
+    // A cancelled chooser keeps both.
+    BrowseFirmwareWidget::setFolderChooser([](QWidget *, const QString &) { return QString(); });
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    QCOMPARE(dialog.pathEdit()->text(), folder);
+    QCOMPARE(dialog.versionText()->text(), version);
+}
+
+void TestToolDialogs::firmwareMatchesTheModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("1107") << 0x1107 << "1107" << true;
+    QTest::newRow("letters, lower case") << 0x5A << "5a" << true;
+    QTest::newRow("letters, upper case, spaces") << 0x5A << " 5A " << true;
+    QTest::newRow("leading zero") << 0x52 << "0052" << true;
+    QTest::newRow("other model") << 0x52 << "53" << false;
+    QTest::newRow("letters never read as zero") << 0x5A << "0" << false;
+    QTest::newRow("empty") << 0x5A << "" << false;
+}
+
+void TestToolDialogs::firmwareMatchesTheModel()
+{
+    QFETCH(int, model);
+    QFETCH(QString, module);
+    QFETCH(bool, fits);
+    QCOMPARE(BrowseFirmwareWidget::moduleFits(module, model), fits);
+}
+
+void TestToolDialogs::firmwareStaleModuleRefused()
+{
+    QTemporaryDir root;
+    const QString first = package(root, "one", {{"Config.xml", description("<ModuleID>1107</ModuleID><Version>1</Version>")}});
+    const QString second = package(root, "two", {{"Config.xml", description("<Version>2</Version>")}});
+    Device device(makeCapability(0x1107));
+    {
+        BrowseFirmwareWidget empty;
+        QTest::mouseClick(empty.confirmButton(), Qt::LeftButton);
+        QCOMPARE(m_boxes, QStringList{"设备参数异常，请重新连接设备！"});
+    }
+    m_boxes.clear();
+    BrowseFirmwareWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton); // empty path: nothing
+    QString folder = first;
+    BrowseFirmwareWidget::setFolderChooser([&folder](QWidget *, const QString &) { return folder; });
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    folder = second;
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    QCOMPARE(dialog.versionText()->text(), QStringLiteral("V2"));
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList{"升级包与设备不匹配，请选择正确的程序包路径！"});
+    QVERIFY(queued().isEmpty());
+    folder = first;
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(queued(), QList<int>{TagApply_Update});
+    QCOMPARE(device.set->m_pFirmwareParas->getPath(), first);
+    QCOMPARE(device.set->m_pFirmwareParas->getVersion(), QStringLiteral("V1"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+namespace {
+DeviceCapability *backupModel(bool hotBack)
+{
+    auto *c = new DeviceCapability;
+    c->m_inputProperty->IsSupportHotBack = hotBack;
+    addSource(c, 0, QStringLiteral("VGA"));
+    addSource(c, 16, QStringLiteral("DVI"));
+    addSource(c, 160, QStringLiteral("HDMI"));
+    return c;
+}
+
+SourceBackup pair(int source, int backup)
+{
+    SourceBackup p;
+    p.m_eMainSource = source;
+    p.m_eBackupSource = backup;
+    return p;
+}
+} // namespace
+
+void TestToolDialogs::sourceBackupRowsAndDuplicates()
+{
+    Device device(backupModel(true));
+    device.set->m_pSourceParas->m_iSourceBackupEnable = 91;
+    device.set->m_pSourceParas->m_listSourceBackup = {pair(0, 16), pair(160, 16)};
+    BrowseSourceWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    QCOMPARE(dialog.rows().size(), 3);
+    QStringList shown;
+    for (InputSourceOnceWidget *row : dialog.rows())
+        shown.append(row->inputSourceText() + QLatin1Char('>') + row->getBackSourceCombbCurrentText());
+    QCOMPARE(shown, (QStringList{"VGA>DVI", "DVI>VGA", "HDMI>DVI"}));
+    QCOMPARE(dialog.rows().first()->backupBox()->count(), 4);
+    QCOMPARE(m_boxes, QStringList{"该源已备份！"});
+    QVERIFY(dialog.enableBox()->isChecked());
+    // The empty entry on several rows is no duplicate.
+    m_boxes.clear();
+    for (InputSourceOnceWidget *row : dialog.rows().mid(0, 2))
+        row->backupBox()->setCurrentIndex(3);
+    QVERIFY(m_boxes.isEmpty());
+    dialog.enableBox()->setChecked(false);
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(queued(), QList<int>{TagApply_SourceBackup});
+    QCOMPARE(m_adapter->calls().first().value.toInt(), 1);
+    QCOMPARE(device.set->m_pSourceParas->getSourceParas(), (QList<SourceBackup>{pair(160, 16)}));
+    QCOMPARE(device.set->m_pSourceParas->getSourceParasEnable(), 255);
+}
+
+void TestToolDialogs::sourceBackupWithoutHotBack()
+{
+    Device device(backupModel(false));
+    device.set->m_pSourceParas->m_iSourceBackupEnable = 0;
+    BrowseSourceWidget dialog;
+    dialog.enableBox()->setChecked(true);
+    dialog.initData(device.capability.get(), device.set.get());
+    QVERIFY(!dialog.enableBox()->isEnabled());
+    QVERIFY(dialog.enableBox()->isChecked()); // value 0 leaves the switch
+    dialog.slot_confirmBtnClicked();
+    QVERIFY(queued().isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestToolDialogs)
