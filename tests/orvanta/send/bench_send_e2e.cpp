@@ -118,6 +118,7 @@ void BenchSendE2E::fullAndDeltaSend()
 
     SimOptions options;
     options.udp = true;
+    options.address = QHostAddress(QStringLiteral("127.0.0.2"));
     SimControllerThread sim;
     QVERIFY(sim.start(options));
     SimEngine *engine = sim.engine();
@@ -134,9 +135,10 @@ void BenchSendE2E::fullAndDeltaSend()
     DeviceDataAdapter *adapter = DeviceDataAdapter::getInstance();
     adapter->setServerLauncher([](const QString &program) { return launchServer(program); });
     adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
-    AdapterDeviceLink link(adapter);
-    DeviceLink::setInstance(&link);
-    QVERIFY(link.Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    // Goes before the adapter it listens to.
+    auto link = std::make_unique<AdapterDeviceLink>(adapter);
+    DeviceLink::setInstance(link.get());
+    QVERIFY(link->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
     MonitorPause::instance().setWriter([](const QString &) { return true; });
 
     ScreenInfPublisher publisher;
@@ -146,12 +148,15 @@ void BenchSendE2E::fullAndDeltaSend()
     auto *editor = new ScreenEditorArea(window->screenTabWidget());
     editor->setMaxCabinetsCountPerScreen(20000);
     window->setEditorArea(editor);
+    window->show();
     window->setUiVisible(true);
     bool online = false;
-    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !online; ++attempt) {
         QSignalSpy done(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
         window->slot_reconnectClicked();
         online = done.wait(30000) && devices->currentDevices().size() == Cards;
+        qInfo("attempt %d: %d devices, %d published", attempt + 1, int(devices->currentDevices().size()),
+              int(devices->publishedDevices().size()));
     }
     QVERIFY(online);
     QTRY_VERIFY_WITH_TIMEOUT(!adapter->isReadingBack(), 30000);
@@ -185,6 +190,25 @@ void BenchSendE2E::fullAndDeltaSend()
     qInfo("screen of %d cabinets built in %lld ms",
           int(editor->views().first()->scene()->getAllCabinetsInCurrScreen().size()), build.elapsed());
     auto *area = new ScreenSendArea(window, devices, editor, adapter, &publisher);
+
+    // The checks and collections a send makes before its first request.
+    QElapsedTimer collect;
+    collect.start();
+    bool conflict = false;
+    QList<ScreenDataInEditZone *> zones = area->getScreenDataList(devices->currentDevices(), conflict);
+    const qint64 zonesMs = collect.restart();
+    const bool beyond = area->isBeyondPortMaxLoadingPixels();
+    const qint64 loadMs = collect.restart();
+    QMap<DeviceBaseInfo *, ScreenData *> params;
+    area->GetDeviceScreenParam(params);
+    const qint64 paramsMs = collect.elapsed();
+    qInfo("before the first request: zones %lld ms, port loads %lld ms (beyond: %d), per-device data %lld ms",
+          zonesMs, loadMs, int(beyond), paramsMs);
+    qDeleteAll(zones);
+    for (ScreenData *data : qAsConst(params)) {
+        qDeleteAll(data->cabinets);
+        delete data;
+    }
 
     // Full send.
     engine->clearLog();
@@ -229,6 +253,36 @@ void BenchSendE2E::fullAndDeltaSend()
     qInfo("bare part writes: %lld ms, %d frames, %lld bytes, %.0f bytes/s", bareMs, bare.frames, bare.bytes, bareRate);
     qInfo("full send data rate / bare part-write rate: %.0f%%", 100.0 * fullRate / qMax(1.0, bareRate));
 
+    // The same writes one at a time, each awaited: the rate of a chain that
+    // waits for every reply.
+    engine->clearLog();
+    timer.restart();
+    for (qint64 sent = 0; sent < full.bytes && receiver.ok; sent += chunk) {
+        const int length = int(qMin<qint64>(chunk, full.bytes - sent));
+        PackageRequestWriteData *request = TGProtocolParser::writeSoftwareSpace(
+            port, 0, 3000, QStringLiteral("bare"), false, int(sent % 0x60000), length, QByteArray(length, 'x'));
+        QObject::connect(request, &PackageBase::CompleteRequestEvent, &receiver, &Receiver::done);
+        QEventLoop reply;
+        QObject::connect(request, &PackageBase::CompleteRequestEvent, &reply, [&reply] { reply.quit(); },
+                         Qt::QueuedConnection);
+        QTimer::singleShot(30000, &reply, &QEventLoop::quit);
+        ++receiver.pending;
+        if (!proxy->SendRequestWriteData(request)) {
+            PackageBase::clear(request);
+            --receiver.pending;
+            receiver.ok = false;
+            break;
+        }
+        reply.exec();
+        QCoreApplication::processEvents();
+        QVERIFY(receiver.pending == 0);
+    }
+    const qint64 serialMs = timer.elapsed();
+    QVERIFY(receiver.ok);
+    const double serialRate = full.bytes * 1000.0 / qMax<qint64>(1, serialMs);
+    qInfo("awaited part writes: %lld ms, %.0f bytes/s; full send / awaited: %.0f%%", serialMs, serialRate,
+          100.0 * fullRate / qMax(1.0, serialRate));
+
     // Delta after moving one cabinet.
     ScreenScene *scene = editor->views().first()->scene();
     CabinetControl *moved = scene->cabinets().at(100);
@@ -250,6 +304,7 @@ void BenchSendE2E::fullAndDeltaSend()
     delete editor;
     delete window;
     DeviceLink::setInstance(nullptr);
+    link.reset();
     DeviceDataAdapter::deleteInstance();
     SingleInstance::requestQuit(ServerKey, 10000);
     MonitorPause::instance().setWriter(nullptr);
