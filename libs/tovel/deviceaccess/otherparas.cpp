@@ -313,7 +313,8 @@ thresholdParas &thresholdParas::operator=(const thresholdParas &other)
 
 void thresholdParas::applyThresholdParas()
 {
-    WriteGuard guard(m_pLock);
+    // The setting's first step reads this group under its lock: holding the
+    // lock while queueing would deadlock.
     if (m_pOwner)
         deviceAdapter()->applyThresholdParas(ownerIdentity(m_pOwner), this);
 }
@@ -338,7 +339,8 @@ MirrorFlipParas &MirrorFlipParas::operator=(const MirrorFlipParas &other)
 
 void MirrorFlipParas::applyMirrorFlipParas()
 {
-    WriteGuard guard(m_pLock);
+    // The setting's first step reads this group under its lock: holding the
+    // lock while queueing would deadlock.
     if (m_pOwner)
         deviceAdapter()->applyMirrorFlipParas(ownerIdentity(m_pOwner), this);
 }

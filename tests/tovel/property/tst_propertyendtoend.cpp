@@ -1,6 +1,9 @@
 #include "browsepropertyinputwidget.h"
 #include "browsepropertyoutputwidget.h"
+#include "browsemirrorflipwidget.h"
 #include "browsepropertywidget.h"
+#include "propertypages.h"
+#include "browsethresholdwidget.h"
 #include "edidcodec.h"
 #include "outputmainscreenwidget.h"
 #include "preinstallwidget.h"
@@ -12,7 +15,10 @@
 #include "simtovelprofile.h"
 #include "singleinstance.h"
 
+#include "comboboxex.h"
+#include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "inputcontrols.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -21,8 +27,9 @@
 using namespace Tovel;
 using namespace PropertyTest;
 
-// The input and output pages against the real device server and a
-// simulated controller, in a private network namespace.
+// The input and output pages and the mirror and threshold dialogs against
+// the real device server and a simulated six-port controller, in a private
+// network namespace.
 class TestPropertyEndToEnd : public QObject
 {
     Q_OBJECT
@@ -31,6 +38,8 @@ private slots:
     void cleanupTestCase();
     void inputApplyLandsInTheController();
     void scalingApplyLandsInTheController();
+    void mirrorBytesLandInTheController();
+    void thresholdsLandInTheController();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -45,6 +54,7 @@ private:
     QList<DeviceBaseInfo> m_devices;
     QList<DeviceSendCardParas *> m_announced;
     QList<ST_OperationRes> m_results;
+    QStringList m_boxes;
     BrowsePropertyWidget *m_pane = nullptr;
     DeviceSendCardAssociateBase m_selection;
 };
@@ -56,6 +66,10 @@ void TestPropertyEndToEnd::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     DEVICE_ISONLINE = true;
+    CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
+        m_boxes.append(text);
+        return 1;
+    });
 
     m_sim = new SimController(this);
     SimOptions options;
@@ -72,7 +86,11 @@ void TestPropertyEndToEnd::initTestCase()
     m_capability->IsSupport0220Address = true;
     m_capability->IsSupportUSBAddress = true;
     m_capability->IsSupportHWVersionFlag = true;
-    m_capability->m_sendProperty->setNetCount(4);
+    m_capability->m_sendProperty->setNetCount(6);
+    m_capability->m_systemProperty->MirrorMode = true;
+    m_capability->m_systemProperty->ZeroFrameDelay = true;
+    m_capability->m_monitorProperty->Temperature = true;
+    m_capability->m_monitorProperty->Voltage = true;
     m_capability->m_sendProperty->setFibreCount(2);
     m_capability->m_programProperty->Content = QStringLiteral("FPGA#100|MCU#200");
     m_capability->m_programProperty->initData();
@@ -191,6 +209,51 @@ void TestPropertyEndToEnd::scalingApplyLandsInTheController()
     const QByteArray window = m_sim->engine()->memory(0, 0, 0, 0, 0x0220000D, 8);
     QCOMPARE(window.left(2).toHex(), QByteArray("e803"));
     QCOMPARE(window.mid(4, 2).toHex(), QByteArray("6400"));
+}
+
+void TestPropertyEndToEnd::mirrorBytesLandInTheController()
+{
+    // The controller starts with zero delay on, which rules out mirroring:
+    // the system page turns it off first.
+    BrowsePropertySystemWidget *system = m_pane->systemPage();
+    if (system->zeroDelayCheck()->isChecked()) {
+        m_results.clear();
+        system->zeroDelayCheck()->click();
+        QVERIFY(waitForEnd(TagApply_ZeroFrameDelay, 30000));
+        QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+        QCOMPARE(m_selection.m_pDeviceSendCardParas->m_pSystemParas->getZeroDelay(), 0);
+    }
+    BrowseMirrorFlipWidget dialog;
+    dialog.updateLanguage();
+    dialog.initData(m_capability, m_selection.m_pDeviceSendCardParas);
+    const QList<int> ports{0, 1, 2, 0, 0, 2};
+    for (int i = 0; i < ports.size(); ++i)
+        dialog.customPage()->portBox(i + 1)->setCurrentIndex(ports.at(i));
+    m_results.clear();
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList());
+    QVERIFY(waitForEnd(TagApply_MirrorFlip, 30000));
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x0200003A, 1).toHex(), QByteArray("ec"));
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x02000087, 1).toHex(), QByteArray("e0"));
+}
+
+void TestPropertyEndToEnd::thresholdsLandInTheController()
+{
+    BrowseThresholdWidget dialog;
+    dialog.updateLanguage();
+    dialog.initData(m_capability, m_selection.m_pDeviceSendCardParas);
+    dialog.minTemperature()->setValue(-5);
+    dialog.maxTemperature()->setValue(70);
+    dialog.minVoltage()->setValue(4.2);
+    dialog.maxVoltage()->setValue(6.8);
+    m_results.clear();
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QVERIFY(waitForEnd(TagApply_Threshold, 30000));
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    // Upper then lower, little-endian; the voltage in tenths of a volt.
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x022000E4, 4).toHex(), QByteArray("4600fbff"));
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x022000E8, 4).toHex(), QByteArray("44002a00"));
 }
 
 QTEST_MAIN(TestPropertyEndToEnd)
