@@ -162,8 +162,14 @@ void MirrorCustomPort::buildCustomPortFlipUI()
         row->addStretch();
         rows->addLayout(row);
     }
-    m_pFrame->setFixedHeight((m_cells.first().first->sizeHint().height() + 10) * (CellCount / 2));
+    m_pFrame->setFixedHeight((cellHeight() + 10) * (CellCount / 2));
     setWidgetHeight();
+}
+
+// A row is as high as its taller widget, the list, so that no row is cut.
+int MirrorCustomPort::cellHeight() const
+{
+    return qMax(m_cells.first().first->sizeHint().height(), m_cells.first().second->height());
 }
 
 int MirrorCustomPort::portCount() const
@@ -203,7 +209,7 @@ void MirrorCustomPort::updatePortListUI()
         m_cells.at(i).first->show();
         m_cells.at(i).second->show();
     }
-    m_pFrame->setFixedHeight(count > 0 ? (m_cells.first().first->sizeHint().height() + 10) * (count / 2) : 0);
+    m_pFrame->setFixedHeight(count > 0 ? (cellHeight() + 10) * (count / 2) : 0);
     setWidgetHeight();
 }
 

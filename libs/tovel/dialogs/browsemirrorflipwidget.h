@@ -75,6 +75,8 @@ public:
     QFrame *cellFrame() const { return m_pFrame; }
 
 private:
+    int cellHeight() const;
+
     QFrame *m_pFrame = nullptr;
     QList<QPair<QLabel *, ComboBoxEx *>> m_cells;
     QStringList m_modes;

@@ -158,6 +158,8 @@ void TestToolDialogs::mirrorDialogOnline()
     dialog.initData(device.capability.get(), device.set.get());
     QCOMPARE(dialog.customPage()->portBox(ports)->isHidden(), false);
     QCOMPARE(dialog.customPage()->portBox(ports + 1)->isHidden(), true);
+    // Two cells a row, each row as high as its list and the spacing.
+    QCOMPARE(dialog.customPage()->cellFrame()->height(), (ports / 2) * 40);
     if (choice.isEmpty()) {
         dialog.show();
         QTest::mouseClick(dialog.allRadio(), Qt::LeftButton, Qt::NoModifier, QPoint(6, dialog.allRadio()->height() / 2));
