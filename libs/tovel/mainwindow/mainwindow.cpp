@@ -505,6 +505,9 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase *selection
     m_pCurDeviceParas = selection->m_pDeviceSendCardParas;
     m_pLastDeviceParas = m_pCurDeviceParas;
     m_pCurCapability = m_pCurDeviceParas->m_pCapability;
+    // The Fn key dialog follows the current device itself.
+    if (m_pFnKeysDialog)
+        m_pFnKeysDialog->slotCurrentDeviceChange(selection);
     if (m_pTopWindow) {
         m_pTopWindow->initData(m_pCurCapability);
         m_bVersionOk = true;
