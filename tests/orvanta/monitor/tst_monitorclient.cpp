@@ -17,6 +17,7 @@
 #include "realtimemonitor.h"
 #include "serializecontroller.h"
 #include "singleinstance.h"
+#include "toolbuttons.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -129,10 +130,21 @@ void TestMonitorClient::glueStartsAndFollowsTheReplyChain()
     auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
     QVERIFY(view);
     glue->setCurrentMonitorType(MonitorRealTime);
+    MonitorWidget toolTab;
+    glue->setToolTab(&toolTab);
+    const QList<KVToolButton *> serviceButtons{toolTab.getErrorRateTestToolBtn(), toolTab.getVersionInfoToolBtn(),
+                                               toolTab.getMonitorConfigureToolBtn(),
+                                               toolTab.getIntelligentControlToolBtn(), toolTab.getEmailWarningToolBtn()};
+    for (KVToolButton *button : serviceButtons)
+        QVERIFY(!button->isEnabled());
 
     QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
     QVERIFY(glue->isServiceStarting());
     QTRY_VERIFY(glue->isServiceStarted());
+    // The started service offers the tab's other pages.
+    for (KVToolButton *button : serviceButtons)
+        QVERIFY(button->isEnabled());
+    QVERIFY(toolTab.getRealTimeMonitorToolBtn()->isEnabled());
     // A second start request while running asks for a refresh instead.
     QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
     QCOMPARE(m_server->raw().left(FirstMessage.size()), FirstMessage);
