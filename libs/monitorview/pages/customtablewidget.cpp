@@ -17,8 +17,11 @@ CustomTableWidget::CustomTableWidget(const QList<CustomListWidgetItemInfo> &rows
 
 void CustomTableWidget::updateTableWidgetCustomData(const QList<CustomListWidgetItemInfo> &rows)
 {
-    while (rowCount() > 0)
-        removeRow(0);
+    // All rows at once: removing them one by one moves every remaining cell
+    // widget each time.
+    setUpdatesEnabled(false);
+    setRowCount(0);
+    setUpdatesEnabled(true);
     m_rows = rows;
     m_maxLines.clear();
     getMaxRowCount();
@@ -62,10 +65,13 @@ void CustomTableWidget::initTableWidgetCustomHeader()
 
 void CustomTableWidget::initTableWidgetCustomData()
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        setRowCount(rowCount() + 1);
+    // The rows are added in one step and filled with painting held back, so
+    // that a table of thousands of cards is not laid out once per row.
+    setUpdatesEnabled(false);
+    setRowCount(rowCount() + m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
         initTableWidgetCustomRowItem(i, m_rows.at(i));
-    }
+    setUpdatesEnabled(true);
 }
 
 void CustomTableWidget::initTableWidgetCustomRowItem(int row, const CustomListWidgetItemInfo &info)
