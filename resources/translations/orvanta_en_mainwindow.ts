@@ -293,6 +293,18 @@
         <source>请配置显示屏</source>
         <translation>Please configure a screen.</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Restore failure!</source>
+        <translation>Restore failure!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

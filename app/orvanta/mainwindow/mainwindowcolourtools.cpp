@@ -4,7 +4,11 @@
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
 #include "mainwindow/mainwindow.h"
+#include "adapter/monitorpause.h"
+#include "multibatch/views/multibatchadjustdialog.h"
+#include "multibatch/views/multibatchadjustmainwidget.h"
 #include "seam/restore/seamadjustrestoredialog.h"
+#include "seam/window/seamadjustmainwidget.h"
 
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
@@ -19,6 +23,93 @@ MainWindowColourTools::MainWindowColourTools(MainWindow *window, ScreenEditorAre
     m_inform = [this](const QString &title, const QString &body, const QString &button) {
         CustomMegBox::informationMessageBox(m_window, title, body, button);
     };
+    if (m_window)
+        QObject::connect(m_window, &MainWindow::signal_languageChanged, m_window, [this] {
+            if (m_seamWindow)
+                m_seamWindow->updateLanguage();
+        });
+}
+
+MainWindowColourTools::~MainWindowColourTools()
+{
+    // The adjustment window has no parent.
+    delete m_multiBatchWindow;
+}
+
+MultiBatchAdjustDialog *MainWindowColourTools::multiBatchDialog() const
+{
+    return m_multiBatchDialog;
+}
+
+MultiBatchAdjustMainWidget *MainWindowColourTools::multiBatchWindow() const
+{
+    return m_multiBatchWindow;
+}
+
+bool MainWindowColourTools::multiBatchAdjust()
+{
+    if (!hardwareScreensReady())
+        return true; // offered; the check told the user why not
+    if (!m_multiBatchDialog) {
+        // One entry dialog for the window's life.
+        m_multiBatchDialog = new MultiBatchAdjustDialog(m_window);
+        QObject::connect(m_multiBatchDialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked, m_window,
+                         [this](int index) { openMultiBatchWindow(index); });
+        QObject::connect(m_multiBatchDialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, m_window,
+                         [this](bool ok) {
+                             if (!ok)
+                                 m_inform(QCoreApplication::translate("MainWindow", "Tips"),
+                                          QCoreApplication::translate("MainWindow", "Restore failure!"),
+                                          QCoreApplication::translate("MainWindow", "OK"));
+                             if (m_window)
+                                 m_window->show();
+                         });
+        QObject::connect(m_window, &MainWindow::signal_languageChanged, m_multiBatchDialog, [this] {
+            if (m_multiBatchDialog)
+                m_multiBatchDialog->updateLanuage();
+        });
+    }
+    m_multiBatchScreens = m_screens();
+    m_multiBatchDialog->initData(m_multiBatchScreens);
+    if (m_runDialog)
+        m_runDialog(m_multiBatchDialog);
+    else
+        m_multiBatchDialog->exec();
+    return true;
+}
+
+void MainWindowColourTools::openMultiBatchWindow(int index)
+{
+    delete m_multiBatchWindow;
+    m_multiBatchWindow = new MultiBatchAdjustMainWidget;
+    QObject::connect(m_multiBatchWindow, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed,
+                     m_window, [this] {
+                         // The cards leave correction; the entry dialog reports and shows the window.
+                         if (m_multiBatchDialog)
+                             m_multiBatchDialog->exitCorrectionProcessing();
+                         if (m_multiBatchWindow)
+                             m_multiBatchWindow->hide();
+                     });
+    m_multiBatchWindow->initData(m_multiBatchScreens);
+    m_multiBatchWindow->show();
+    m_multiBatchWindow->setAdjustMode(index == 0);
+    if (m_window)
+        m_window->hide();
+}
+
+SeamAdjustMainWidget *MainWindowColourTools::seamWindow() const
+{
+    return m_seamWindow;
+}
+
+bool MainWindowColourTools::seamAdjust()
+{
+    if (!hardwareScreensReady())
+        return true; // offered; the check told the user why not
+    m_seamWindow = openSeamAdjustWindow(
+        m_window, m_seamWindow, m_screens(), screenNames(), [] { MonitorPause::instance().pause(); },
+        [] { MonitorPause::instance().resume(); });
+    return true;
 }
 
 QMap<QString, QString> MainWindowColourTools::screenNames() const

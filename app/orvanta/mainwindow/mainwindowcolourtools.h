@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -12,10 +13,13 @@ class DeviceBaseInfo;
 class MainWindow;
 class ScreenDataInEditZone;
 class ScreenEditorArea;
+class MultiBatchAdjustDialog;
+class MultiBatchAdjustMainWidget;
+class QDialog;
+class SeamAdjustMainWidget;
 
-// The device page's calibration tools as the window opens them. Offers the
-// seam file restore; the seam window and the multi-batch tool are offered by
-// their own areas once they are part of the program.
+// The device page's calibration tools as the window opens them: the seam
+// adjustment window, the seam file restore and the multi-batch adjustment.
 class MainWindowColourTools : public ColourToolsArea
 {
 public:
@@ -25,8 +29,13 @@ public:
     using ScreensProvider = std::function<QList<ScreenDataInEditZone *> *()>;
     MainWindowColourTools(MainWindow *window, ScreenEditorArea *editor, DevicesProvider devices,
                           ScreensProvider screens);
+    ~MainWindowColourTools() override;
 
+    bool seamAdjust() override;
     bool seamRestore() override;
+    bool multiBatchAdjust() override;
+    // The open seam window, or null.
+    SeamAdjustMainWidget *seamWindow() const;
 
     // The scene uuid (text form) of every screen tab to the tab's text.
     QMap<QString, QString> screenNames() const;
@@ -37,11 +46,25 @@ public:
 
     using Informer = std::function<void(const QString &title, const QString &text, const QString &button)>;
     void setInformer(Informer informer) { m_inform = std::move(informer); }
+    // Runs the multi-batch entry dialog; tests replace the modal run.
+    using DialogRunner = std::function<void(QDialog *dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    MultiBatchAdjustDialog *multiBatchDialog() const;
+    MultiBatchAdjustMainWidget *multiBatchWindow() const;
 
 private:
+    // The entry dialog chose manual (0) or automatic adjustment.
+    void openMultiBatchWindow(int index);
+
     MainWindow *m_window;
     ScreenEditorArea *m_editor;
     DevicesProvider m_devices;
     ScreensProvider m_screens;
     Informer m_inform;
+    QPointer<SeamAdjustMainWidget> m_seamWindow;
+    DialogRunner m_runDialog;
+    QPointer<MultiBatchAdjustDialog> m_multiBatchDialog;
+    QPointer<MultiBatchAdjustMainWidget> m_multiBatchWindow;
+    // The hardware screens the adjustment runs over; the publisher keeps them.
+    QList<ScreenDataInEditZone *> *m_multiBatchScreens = nullptr;
 };

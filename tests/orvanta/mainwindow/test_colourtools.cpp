@@ -6,6 +6,8 @@
 #include "editor/sceneview.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
+#include "adapter/monitorpause.h"
+#include "multibatch/views/multibatchadjustdialog.h"
 #include "seam/restore/seamadjustrestoredialog.h"
 
 #include "scenefixture.h"
@@ -27,6 +29,8 @@ private slots:
     void hardwareScreensCheck_data();
     void hardwareScreensCheck();
     void seamRestoreOpensWithoutDevices();
+    void seamAdjustChecksFirst();
+    void multiBatchChecksThenRunsOneDialog();
 };
 
 namespace {
@@ -128,6 +132,63 @@ void TestColourTools::seamRestoreOpensWithoutDevices()
     // Made anew each time.
     QVERIFY(tools.seamRestore());
     QCOMPARE(window.findChildren<SeamAdjustRestoreDialog *>().size(), 2);
+}
+
+void TestColourTools::seamAdjustChecksFirst()
+{
+    QStringList pauses;
+    MonitorPause::instance().setWriter([&pauses](const QString &text) {
+        pauses << text;
+        return true;
+    });
+    MainWindow window(nullptr);
+    ScreenEditorArea editor(window.screenTabWidget());
+    editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
+    HardwareScreens hardware({2});
+    DeviceBaseInfo device;
+    MainWindowColourTools tools(
+        &window, &editor, [&] { return QList<DeviceBaseInfo *>{&device}; }, [&] { return &hardware.screens; });
+    QStringList told;
+    tools.setInformer([&told](const QString &, const QString &text, const QString &) { told << text; });
+
+    // Offered either way; without an online device only the reason shows.
+    device.setDevOnlineState(0);
+    QVERIFY(tools.seamAdjust());
+    QCOMPARE(told, QStringList{QStringLiteral("无在线设备.")});
+    QVERIFY(!tools.seamWindow());
+    QVERIFY(pauses.isEmpty());
+
+    MonitorPause::instance().setWriter({});
+}
+
+void TestColourTools::multiBatchChecksThenRunsOneDialog()
+{
+    MainWindow window(nullptr);
+    ScreenEditorArea editor(window.screenTabWidget());
+    HardwareScreens hardware({2});
+    DeviceBaseInfo device;
+    MainWindowColourTools tools(
+        &window, &editor, [&] { return QList<DeviceBaseInfo *>{&device}; }, [&] { return &hardware.screens; });
+    QStringList told;
+    tools.setInformer([&told](const QString &, const QString &text, const QString &) { told << text; });
+    QList<QDialog *> runs;
+    tools.setDialogRunner([&runs](QDialog *dialog) { runs << dialog; });
+
+    device.setDevOnlineState(0);
+    QVERIFY(tools.multiBatchAdjust());
+    QCOMPARE(told, QStringList{QStringLiteral("无在线设备.")});
+    QVERIFY(runs.isEmpty());
+    QVERIFY(!tools.multiBatchDialog());
+
+    device.setDevOnlineState(1);
+    QVERIFY(tools.multiBatchAdjust());
+    QVERIFY(tools.multiBatchAdjust());
+    QCOMPARE(runs.size(), 2);
+    QVERIFY(qobject_cast<MultiBatchAdjustDialog *>(runs.first()));
+    // The same entry dialog each time, a child of the window.
+    QCOMPARE(runs.at(1), runs.first());
+    QCOMPARE(runs.first()->parentWidget(), &window);
+    QVERIFY(!tools.multiBatchWindow());
 }
 
 QTEST_MAIN(TestColourTools)
