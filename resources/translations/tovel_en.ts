@@ -908,6 +908,181 @@
     </message>
 </context>
 <context>
+    <name>Tovel::BrowseTestWidget</name>
+    <message>
+        <source>纯色</source>
+        <translation>Pure colour</translation>
+    </message>
+    <message>
+        <source>渐变</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>竖条</source>
+        <translation>Vertical bars</translation>
+    </message>
+    <message>
+        <source>横条</source>
+        <translation>Horizontal bars</translation>
+    </message>
+    <message>
+        <source>棋盘</source>
+        <translation>Chessboard</translation>
+    </message>
+    <message>
+        <source>水平红色渐变</source>
+        <translation>Horizontal red gradient</translation>
+    </message>
+    <message>
+        <source>水平绿色渐变</source>
+        <translation>Horizontal green gradient</translation>
+    </message>
+    <message>
+        <source>水平蓝色渐变</source>
+        <translation>Horizontal blue gradient</translation>
+    </message>
+    <message>
+        <source>水平白色渐变</source>
+        <translation>Horizontal white gradient</translation>
+    </message>
+    <message>
+        <source>垂直红色渐变</source>
+        <translation>Vertical red gradient</translation>
+    </message>
+    <message>
+        <source>垂直绿色渐变</source>
+        <translation>Vertical green gradient</translation>
+    </message>
+    <message>
+        <source>垂直蓝色渐变</source>
+        <translation>Vertical blue gradient</translation>
+    </message>
+    <message>
+        <source>垂直白色渐变</source>
+        <translation>Vertical white gradient</translation>
+    </message>
+    <message>
+        <source>白色横线</source>
+        <translation>White horizontal lines</translation>
+    </message>
+    <message>
+        <source>白色竖线</source>
+        <translation>White vertical lines</translation>
+    </message>
+    <message>
+        <source>白色左斜</source>
+        <translation>White left diagonals</translation>
+    </message>
+    <message>
+        <source>白色右斜</source>
+        <translation>White right diagonals</translation>
+    </message>
+    <message>
+        <source>横竖线交叉</source>
+        <translation>Crossed horizontal and vertical lines</translation>
+    </message>
+    <message>
+        <source>左斜右斜交叉</source>
+        <translation>Crossed diagonals</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>斜扫</source>
+        <translation>Oblique scan</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 grey levels</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>预存画面显示</source>
+        <translation>Show the stored picture</translation>
+    </message>
+    <message>
+        <source>自测试</source>
+        <translation>Self test</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>测试类型</source>
+        <translation>Test type</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Test picture</translation>
+    </message>
+    <message>
+        <source>自测参数</source>
+        <translation>Self-test parameters</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::BrowseThresholdWidget</name>
     <message>
         <source>提示</source>

@@ -11,6 +11,7 @@
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"
 #include "browsesourcewidget.h"
+#include "browsetestwidget.h"
 #include "browsethresholdwidget.h"
 
 #include <QDialog>
@@ -58,16 +59,6 @@ public:
     explicit Name(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
     {
         setObjectName(QStringLiteral("Name"));
-    }
-};
-
-class BrowseTestWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseTestWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseTestWidget"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"
 #include "browsesourcewidget.h"
+#include "browsetestwidget.h"
 #include "browsethresholdwidget.h"
 #include "mirrorbytes.h"
 
@@ -54,6 +55,9 @@ private slots:
 
     void sourceBackupRowsAndDuplicates();
     void sourceBackupWithoutHotBack();
+
+    void selfTestTrFamily();
+    void selfTestOtherModels();
 
 private:
     QList<int> queued() const;
@@ -527,6 +531,62 @@ void TestToolDialogs::sourceBackupWithoutHotBack()
     dialog.slot_confirmBtnClicked();
     QVERIFY(queued().isEmpty());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestToolDialogs::selfTestTrFamily()
+{
+    Device device(makeCapability());
+    device.capability->IsSupport0220Address = true;
+    SelfTestCfg *cfg = device.capability->m_selfTestCfg;
+    cfg->IsSupportRed = cfg->IsSupportWhite = true;
+    cfg->IsSupportLine_V = true; // lists the horizontal lines
+    cfg->IsSupportSpacing = true;
+    device.set->m_pSelfTestParas->m_iExactPattern = 2;
+    device.set->m_pSelfTestParas->m_iInterval = 9;
+    BrowseTestWidget dialog;
+    dialog.updateLanguage();
+    dialog.initData(device.capability.get(), device.set.get());
+    QCOMPARE(dialog.categoryList()->count(), 2);
+    QCOMPARE(dialog.categoryList()->currentText(), QStringLiteral("网格"));
+    QCOMPARE(dialog.pictureList()->count(), 1);
+    QCOMPARE(dialog.pictureList()->getItemText(0), QStringLiteral("白色横线"));
+    QCOMPARE(dialog.spacingSpin()->value(), 7);
+    QVERIFY(!dialog.parameterBox()->isHidden());
+    QVERIFY(dialog.brightnessSlider()->isHidden());
+    dialog.categoryList()->setCurrentIndex(0);
+    QCOMPARE(dialog.pictureList()->count(), 2);
+    dialog.pictureList()->setCurrentIndex(1);
+    dialog.show();
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.normalButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(queued(), (QList<int>{TagApply_SelfTest, TagApply_DisplayControl}));
+    QCOMPARE(device.set->m_pSelfTestParas->getExactPattern(), 0);
+    QCOMPARE(device.set->m_pSelfTestParas->getInterval(), 7);
+
+    // An offline set has no self-test group: nothing can be sent.
+    Device offline(makeCapability(), QStringLiteral("P2"), true);
+    offline.capability->IsSupport0220Address = true;
+    BrowseTestWidget without;
+    without.initData(offline.capability.get(), offline.set.get());
+    QVERIFY(!without.confirmButton()->isEnabled());
+}
+
+void TestToolDialogs::selfTestOtherModels()
+{
+    Device device(makeCapability());
+    BrowseTestWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    QVERIFY(dialog.categoryList()->isHidden());
+    QCOMPARE(dialog.pictureList()->count(), 10);
+    QCOMPARE(dialog.pictureList()->getItemText(dialog.pictureList()->currentIndex()), QStringLiteral("红色"));
+    QCOMPARE(dialog.height(), 300);
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(queued(), QList<int>{TagApply_SelfTestOther});
+    QCOMPARE(device.set->m_pSelfTestParasOther->getExactPattern(), 2);
+    device.set->m_pSelfTestParasOther->m_iPattern = 9;
+    dialog.initData(device.capability.get(), device.set.get());
+    QCOMPARE(dialog.pictureList()->getItemText(dialog.pictureList()->currentIndex()), QStringLiteral("256灰度"));
 }
 
 QTEST_MAIN(TestToolDialogs)
