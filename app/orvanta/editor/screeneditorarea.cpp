@@ -35,6 +35,16 @@ SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &
     if (m_viewIndex == 1)
         view->setViewMode(ViewBack);
     m_views.append(view);
+    // One clipboard for all screens: a copy or cut in one tab pastes in any.
+    ScreenScene *scene = view->scene();
+    QObject::connect(scene, &ScreenScene::signal_itemCopied, scene, [this](QList<QGraphicsItem *> items) {
+        for (ScreenScene *each : scenes())
+            each->setCopiedItems(items);
+    });
+    QObject::connect(scene, &ScreenScene::signal_cutItemsFlagChanged, scene, [this](bool cut) {
+        for (ScreenScene *each : scenes())
+            each->slot_cutItemChanged(cut);
+    });
     if (m_tabs)
         m_tabs->addTab(view, title);
     return view;

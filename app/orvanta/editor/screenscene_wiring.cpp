@@ -641,7 +641,8 @@ bool ScreenScene::fromatCabinets(const QList<CabinetControl *> &cabinets,
     devices.clear();
     for (CabinetControl *c : cabinets) {
         const DeviceBaseInfo *device = c->cabinetInfo()->getDeviceInfo();
-        const QString key = device->getCommPortName() + QString::number(int(device->getDeviceID()));
+        // Separated, so that link "A1" device 11 and link "A11" device 1 differ.
+        const QString key = device->getCommPortName() + QLatin1Char('-') + QString::number(int(device->getDeviceID()));
         devices[key][int(c->cabinetInfo()->getUnPortID())].append(c);
     }
     for (auto &ports : devices) {

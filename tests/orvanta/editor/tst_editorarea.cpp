@@ -28,6 +28,7 @@ private slots:
     void newProjectFromParameters();
     void wiringButtons();
     void projectScreens();
+    void clipboardSpansScreens();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -272,4 +273,26 @@ void TstEditorArea::projectScreens()
 }
 
 QTEST_MAIN(TstEditorArea)
+// A copy in one tab pastes in another; a cut pastes once, wherever.
+void TstEditorArea::clipboardSpansScreens()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    ScreenScene *first = area.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    ScreenScene *second = area.addScreen(2, QString(), QStringLiteral("2"))->scene();
+    placeCabinet(first, QPointF(0, 0))->setSelected(true);
+    placeCabinet(first, QPointF(128, 0))->setSelected(true);
+    first->copyItems();
+    second->pasteItems();
+    QCOMPARE(second->getAllCabinetsInCurrScreen().size(), 2);
+    ScreenScene *third = area.addScreen(3, QString(), QStringLiteral("3"))->scene();
+    second->selectAll();
+    second->cutItems();
+    QCOMPARE(second->getAllCabinetsInCurrScreen().size(), 0);
+    third->pasteItems();
+    first->pasteItems();
+    QCOMPARE(third->getAllCabinetsInCurrScreen().size(), 2);
+    QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 2);
+}
+
 #include "tst_editorarea.moc"

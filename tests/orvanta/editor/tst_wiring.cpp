@@ -29,6 +29,7 @@ private slots:
     void invertPartOfChain();
     void invertNonContiguousRefused();
     void invertSingleLine();
+    void invertKeepsLinksApart();
     void commandsRoundTrip_data();
     void commandsRoundTrip();
     void devicelessChainCounter();
@@ -328,6 +329,27 @@ void TstWiring::invertPartOfChain()
     QCOMPARE(cabinets.at(4)->getLineIn()->getFromCabinet(), cabinets.at(1));
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+// Link "A1" device 11 and link "A11" device 1 are two chains, each turned
+// on its own.
+void TstWiring::invertKeepsLinksApart()
+{
+    QList<CabinetControl *> made;
+    const QList<QPair<QString, int>> links{{QStringLiteral("A1"), 11}, {QStringLiteral("A11"), 1}};
+    for (int l = 0; l < links.size(); ++l) {
+        for (int i = 0; i < 2; ++i) {
+            CabinetControl *c = placeWiredCabinet(m_scene, QPointF(i * 128, l * 128), 0, i, links.at(l).first);
+            c->cabinetInfo()->getDeviceInfo()->setDeviceID(qint8(links.at(l).second));
+            made << c;
+        }
+    }
+    selectAll(made);
+    m_scene->invertedLine();
+    for (int l = 0; l < links.size(); ++l) {
+        QCOMPARE(made.at(2 * l)->cabinetInfo()->getUnConnectID(), quint16(1));
+        QCOMPARE(made.at(2 * l + 1)->cabinetInfo()->getUnConnectID(), quint16(0));
+    }
 }
 
 void TstWiring::invertNonContiguousRefused()
