@@ -20,6 +20,7 @@
 #include "mainwindow/mainwindowprestored.h"
 #include "mainwindow/mainwindowproject.h"
 #include "monitor/monitoringglue.h"
+#include "monitor/processinitiation.h"
 #include "send/screensendarea.h"
 #include "startup/screeninfpublisher.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
@@ -180,6 +181,8 @@ void installMonitoring(MainWindow *window)
                            [window] { return window->progressDialog(); });
     monitoring->setToolTab(window->toolTabs()->monitorPage());
     window->setMonitoringArea(monitoring);
+    // The starter goes after the glue, which is a child of the window.
+    QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }
 
 void loadSystemConfig()

@@ -409,6 +409,7 @@ void MainWindow::slot_currentChanged(int index)
     if (m_menuTabWidget->widget(index) == m_monitorToolWidget && m_monitorToolWidget) {
         if (!m_monitorView) {
             m_monitorProcessDialog = new Dialog_Processing(this);
+            m_monitorProcessDialog->setTextLabelValue(tr("正在刷新实时监控..."), false);
             m_monitorView = m_monitoring ? m_monitoring->createMonitorView(this) : new QWidget(this);
             m_monitorView->setObjectName(QStringLiteral("MonitorView"));
             ui->horizontalLayout->addWidget(m_monitorView);
