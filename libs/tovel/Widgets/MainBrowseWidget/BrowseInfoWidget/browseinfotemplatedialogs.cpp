@@ -194,17 +194,17 @@ void BrowseInfoTemplateSlotDialog::confirm()
 
 void BrowseInfoTemplateSlotDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_move.press(this, event);
+    m_drag.press(this, event);
 }
 
 void BrowseInfoTemplateSlotDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    m_move.move(this, event);
+    m_drag.move(this, event);
 }
 
 void BrowseInfoTemplateSlotDialog::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_move.release();
+    m_drag.release(event);
     QDialog::mouseReleaseEvent(event);
 }
 

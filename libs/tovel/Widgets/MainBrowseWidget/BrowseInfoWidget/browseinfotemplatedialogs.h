@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framelessmove.h"
+#include "dialogdrag.h"
 
 #include <QDialog>
 #include <QSize>
@@ -69,7 +69,7 @@ private:
     PushButtonEx *m_cancelBtn = nullptr;
     QLabel *m_topLine = nullptr;
     QLabel *m_bottomLine = nullptr;
-    FramelessMove m_move;
+    DialogDrag m_drag{DialogDrag::Position};
     const QSize m_closeSize{30, 20};
     const QSize m_comboSize{180, 30};
     const QSize m_buttonSize{70, 30};
