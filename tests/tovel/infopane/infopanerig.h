@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>

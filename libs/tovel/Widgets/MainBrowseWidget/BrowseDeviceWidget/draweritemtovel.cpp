@@ -78,6 +78,9 @@ DrawItemContentTovel::DrawItemContentTovel(QWidget *parent) : QWidget(parent)
                                dir + QStringLiteral("unCheck_disable.png"), dir + QStringLiteral("unCheck_pressed.png"),
                                dir + QStringLiteral("checked_normal.png"), dir + QStringLiteral("checked_hover.png"),
                                dir + QStringLiteral("checked_disable.png"), dir + QStringLiteral("checked_pressed.png"));
+    // Set once here for all the boxes: a sheet of each box's own was parsed
+    // again for every box of every rebuild.
+    setStyleSheet(m_strCheckStyle);
     setFixedHeight(15);
 }
 
@@ -105,7 +108,6 @@ void DrawItemContentTovel::addWidget(DeviceSendCardParas *paras)
     box->setData(QVariant::fromValue(paras));
     m_pLayout->insertWidget(m_pLayout->count() - 1, box);
     box->setChecked(paras->m_bSelected);
-    box->setStyleSheet(m_strCheckStyle);
     setFixedHeight(height() + box->height() + m_pLayout->spacing());
     m_lsCheckbox.append(box);
 }

@@ -7,7 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 
 namespace Tovel {
 
@@ -78,13 +78,20 @@ void PixItem::setPPixMap(const QString &path)
     m_pixmap = QPixmap();
     if (path.isEmpty())
         return;
-    // Decoded once per photo: every re-announcement of a device reloads.
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        if (!pixmap.load(path))
-            return;
-        QPixmapCache::insert(path, pixmap);
+    // Decoded once per photo: every re-announcement of a device reloads. The
+    // photos are a small fixed set, the cache is bounded all the same.
+    static QHash<QString, QPixmap> decoded;
+    auto hit = decoded.constFind(path);
+    if (hit != decoded.constEnd()) {
+        m_pixmap = hit.value();
+        return;
     }
+    QPixmap pixmap;
+    if (!pixmap.load(path))
+        return;
+    if (decoded.size() >= 32)
+        decoded.clear();
+    decoded.insert(path, pixmap);
     m_pixmap = pixmap;
 }
 
