@@ -1,0 +1,128 @@
+#include "colortempdata.h"
+
+#include "serializer.h"
+
+#include <QDebug>
+
+ColorTempData::ColorTempData(const ColorTempData &other) : QObject()
+{
+    *this = other;
+}
+
+ColorTempData &ColorTempData::operator=(const ColorTempData &other)
+{
+    if (this == &other)
+        return *this;
+    m_redCx = other.m_redCx;
+    m_redCy = other.m_redCy;
+    m_redY = other.m_redY;
+    m_greenCx = other.m_greenCx;
+    m_greenCy = other.m_greenCy;
+    m_greenY = other.m_greenY;
+    m_blueCx = other.m_blueCx;
+    m_blueCy = other.m_blueCy;
+    m_blueY = other.m_blueY;
+    return *this;
+}
+
+ColorTempRGBMapping::ColorTempRGBMapping(const ColorTempRGBMapping &other) : QObject()
+{
+    *this = other;
+}
+
+ColorTempRGBMapping &ColorTempRGBMapping::operator=(const ColorTempRGBMapping &other)
+{
+    if (this == &other)
+        return *this;
+    m_colorTemp = other.m_colorTemp;
+    m_mapType = other.m_mapType;
+    m_redBright = other.m_redBright;
+    m_greenBright = other.m_greenBright;
+    m_blueBright = other.m_blueBright;
+    return *this;
+}
+
+ColorTempRGBMapping *creatColorTempRGBMapping()
+{
+    return new ColorTempRGBMapping;
+}
+
+ColorTempRGBConfig::ColorTempRGBConfig(const ColorTempRGBConfig &other) : QObject()
+{
+    *this = other;
+}
+
+ColorTempRGBConfig &ColorTempRGBConfig::operator=(const ColorTempRGBConfig &other)
+{
+    if (this == &other)
+        return *this;
+    QList<ColorTempRGBMapping *> copies;
+    for (const ColorTempRGBMapping *record : other.m_list)
+        copies << new ColorTempRGBMapping(*record);
+    setListColorTempRGBMapping(copies);
+    return *this;
+}
+
+ColorTempRGBConfig::~ColorTempRGBConfig()
+{
+    qDeleteAll(m_list);
+}
+
+void ColorTempRGBConfig::setListColorTempRGBMapping(const QList<ColorTempRGBMapping *> &list)
+{
+    const QList<ColorTempRGBMapping *> old = m_list;
+    m_list = list;
+    for (ColorTempRGBMapping *record : old) {
+        if (!m_list.contains(record))
+            delete record;
+    }
+}
+
+bool ColorTempRGBConfig::findColorTemp(int red, int green, int blue, int *temperature) const
+{
+    for (const ColorTempRGBMapping *record : m_list) {
+        if (record->redBright() == red && record->greenBright() == green && record->blueBright() == blue) {
+            if (temperature)
+                *temperature = record->colorTemp();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace ColorTempFiles {
+
+QString colorDataPath(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/ColorTempData/ColorData.txt");
+}
+
+QString mappingPath(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/ColorTempData/ColorTRGBMapping.bin");
+}
+
+void loadColorDataFromFile(ColorTempData *model, ColorTempRGBConfig *table, const QString &programFolder)
+{
+    if (model) {
+        SerializeToXML reader;
+        if (!reader.loadXml(model, colorDataPath(programFolder), Serializer::ObjectFactory()))
+            qDebug() << "colour temperature model not read:" << reader.errorString();
+    }
+    if (!table)
+        return;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("ColorTempRGBMapping"), [] { return creatColorTempRGBMapping(); });
+    SerializeToXML reader;
+    if (!reader.loadXml(table, mappingPath(programFolder), factory))
+        qDebug() << "colour temperature table not read completely:" << reader.errorString();
+    // Rows are found by name, in child order, at any depth.
+    QList<ColorTempRGBMapping *> copies;
+    const QList<ColorTempRGBMapping *> loaded =
+        table->findChildren<ColorTempRGBMapping *>(QStringLiteral("ColorTempRGBMapping"), Qt::FindChildrenRecursively);
+    for (const ColorTempRGBMapping *record : loaded)
+        copies << new ColorTempRGBMapping(*record);
+    table->setListColorTempRGBMapping(copies);
+}
+
+} // namespace ColorTempFiles

@@ -1,0 +1,77 @@
+#include "colortempmath.h"
+
+#include "chromasets.h"
+#include "colortempdata.h"
+
+#include <QDebug>
+#include <QtGlobal>
+
+namespace ColorTempMath {
+
+namespace {
+
+int toByte(double luminance, double full, bool *clamped)
+{
+    const double value = full > 0 ? luminance / full * FullScale : 0.0;
+    // Truncated towards zero, then kept in range rather than wrapped.
+    const int truncated = int(qBound(-1.0e6, value, 1.0e6));
+    const int bounded = qBound(0, truncated, 255);
+    if (bounded != truncated && clamped)
+        *clamped = true;
+    return bounded;
+}
+
+} // namespace
+
+bool brightnessFromColorTemp(const ColorTempData &model, int temperature, Brightness *out, bool *clamped)
+{
+    if (clamped)
+        *clamped = false;
+    double wY = 0, wx = 0, wy = 0;
+    ChromaSets::rgbCxCyToWhiteCxCy(model.redY(), model.redCx(), model.redCy(), model.greenY(), model.greenCx(),
+                                   model.greenCy(), model.blueY(), model.blueCx(), model.blueCy(), wY, wx, wy);
+    if (!ChromaSets::GetXYFromTemperature(temperature, wx, wy))
+        return false;
+    double r = 0, g = 0, b = 0;
+    ChromaSets::RGBCxCyFromWhiteCxCy(r, model.redCx(), model.redCy(), g, model.greenCx(), model.greenCy(), b,
+                                     model.blueCx(), model.blueCy(), wY, wx, wy);
+    // Each step lowers all three in proportion, so the walk ends by the time
+    // the white reaches zero.
+    while ((r > model.redY() || g > model.greenY() || b > model.blueY()) && wY > 0) {
+        wY -= 1.0;
+        ChromaSets::RGBCxCyFromWhiteCxCy(r, model.redCx(), model.redCy(), g, model.greenCx(), model.greenCy(), b,
+                                         model.blueCx(), model.blueCy(), wY, wx, wy);
+    }
+    bool outOfRange = false;
+    Brightness result;
+    result.red = toByte(r, model.redY(), &outOfRange);
+    result.green = toByte(g, model.greenY(), &outOfRange);
+    result.blue = toByte(b, model.blueY(), &outOfRange);
+    if (outOfRange)
+        qDebug() << "colour temperature" << temperature << "lies outside the primaries' gamut";
+    if (clamped)
+        *clamped = outOfRange;
+    if (out)
+        *out = result;
+    return true;
+}
+
+int colorTempFromBrightness(const ColorTempData &model, int red, int green, int blue)
+{
+    double wY = 0, wx = 0, wy = 0;
+    ChromaSets::rgbCxCyToWhiteCxCy(red / FullScale * model.redY(), model.redCx(), model.redCy(),
+                                   green / FullScale * model.greenY(), model.greenCx(), model.greenCy(),
+                                   blue / FullScale * model.blueY(), model.blueCx(), model.blueCy(), wY, wx, wy);
+    int temperature = 0;
+    ChromaSets::GetColorTemperatureNew(wx, wy, temperature);
+    return temperature;
+}
+
+int percent(int value, int maximum)
+{
+    if (maximum <= 0)
+        return 0;
+    return int(value * 100.0 / maximum + 0.5);
+}
+
+} // namespace ColorTempMath
