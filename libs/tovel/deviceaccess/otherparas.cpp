@@ -92,14 +92,16 @@ LOCKED_GET(controlParas, unsigned int, getDisplayControl, m_uDisplayControl)
 
 void controlParas::setVideoSourceInputCHA(enumVideoSource source)
 {
-    WriteGuard guard(m_pLock);
+    // Nothing is stored here, and the setting's first step reads this group's
+    // sources under its lock: holding the lock while queueing would deadlock.
     if (m_pOwner)
         deviceAdapter()->setVideoSourceInputCHA(ownerIdentity(m_pOwner), int(source));
 }
 
 void controlParas::setVideoSourceInputCHB(enumVideoSource source)
 {
-    WriteGuard guard(m_pLock);
+    // Nothing is stored here, and the setting's first step reads this group's
+    // sources under its lock: holding the lock while queueing would deadlock.
     if (m_pOwner)
         deviceAdapter()->setVideoSourceInputCHB(ownerIdentity(m_pOwner), int(source));
 }

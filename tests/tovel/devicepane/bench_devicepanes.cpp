@@ -85,6 +85,10 @@ void treeBench(QTextStream &out, int ports, int perPort, int rounds)
         emit adapter.sig_completeConnectAllController(nullptr, nullptr);
         times << timer.nsecsElapsed() / 1e6;
         setCaps();
+        // The fake adapter records every request; those records are not the tree's.
+        adapter.requests.clear();
+        adapter.requestedSets.clear();
+        adapter.log.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if ((r + 1) % 100 == 0)
