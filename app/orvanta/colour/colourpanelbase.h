@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+
+#include "colourwriter.h"
+
+#include <memory>
+
+class CabinetInfo;
+class DeviceBaseInfo;
+class PortInfo;
+
+// What the colour panels share: the targets their values are written to,
+// the online flag, and the writer (the device adapter unless set).
+class ColourPanelBase : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ColourPanelBase(QWidget *parent = nullptr);
+
+    void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list) { m_devices = list; }
+    void setColorAdjustPortList(const QList<PortInfo *> &list) { m_ports = list; }
+    void setColorAdjustCabList(const QList<CabinetInfo *> &list) { m_cabinets = list; }
+    QList<DeviceBaseInfo *> getColorAdjustDevList() const { return m_devices; }
+    QList<PortInfo *> getColorAdjustPortList() const { return m_ports; }
+    QList<CabinetInfo *> getColorAdjustCabList() const { return m_cabinets; }
+
+    virtual void setIsOnline(bool online) { m_online = online; }
+    bool getIsOnline() const { return m_online; }
+
+    // Not owned; null goes back to the program's device adapter.
+    void setWriter(ColourWriter *writer) { m_writer = writer; }
+    ColourWriter *writer() const;
+
+protected:
+    // Hands the targets to the writer and returns it, ready for one send.
+    ColourWriter *selectTargets() const;
+    // The percentage text of a slider value.
+    static QString percentText(int value, int maximum);
+
+private:
+    QList<DeviceBaseInfo *> m_devices;
+    QList<PortInfo *> m_ports;
+    QList<CabinetInfo *> m_cabinets;
+    bool m_online = false;
+    ColourWriter *m_writer = nullptr;
+    std::unique_ptr<AdapterColourWriter> m_adapterWriter;
+};

@@ -1,0 +1,131 @@
+// The colour panels driven through their real widgets against a writer that
+// records every write and the targets it was given.
+#include "colour/adjustrecvingparam.h"
+#include "colour/colourwriter.h"
+
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class RecordingWriter : public ColourWriter
+{
+public:
+    struct Call
+    {
+        QString name;
+        QList<int> values;
+    };
+    QList<Call> calls;
+    int targetCalls = 0;
+
+    void setCurrentDevice(const QList<DeviceBaseInfo *> &, const QList<PortInfo *> &,
+                          const QList<CabinetInfo *> &) override
+    {
+        ++targetCalls;
+    }
+    bool record(const char *name, QList<int> values)
+    {
+        calls << Call{QLatin1String(name), values};
+        return true;
+    }
+    bool sendGlobalBrightness(int v) override { return record("global", {v}); }
+    bool sendRedBrightness(int v) override { return record("red", {v}); }
+    bool sendGreenBrightness(int v) override { return record("green", {v}); }
+    bool sendBlueBrightness(int v) override { return record("blue", {v}); }
+    bool sendRGBBrightness(int v) override { return record("rgb", {v}); }
+    bool sendGammaData(int v) override { return record("gamma", {v}); }
+    bool sendRGBGain(int r, int g, int b) override { return record("gain", {r, g, b}); }
+    bool sendColorTempData(int t, int r, int g, int b) override { return record("temp", {t, r, g, b}); }
+    bool sendBitParam(bool on) override { return record("bit", {on}); }
+    bool sendZedadUzar(bool on, int level) override { return record("zedad", {on, level}); }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (const Call &call : calls)
+            list << call.name;
+        return list;
+    }
+};
+
+// A check box reacts only to clicks on its indicator or text.
+void clickBox(QAbstractButton *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+void release(SliderEx *slider)
+{
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+// Types into a spin box and ends the edit with Enter.
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+} // namespace
+
+class TestColourPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayModeSwitches();
+};
+
+void TestColourPanels::displayModeSwitches()
+{
+    RecordingWriter writer;
+    AdjustRecvingParam panel;
+    panel.setWriter(&writer);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.levelSlider()->isVisible());
+    // Offline: the boxes change and the row follows, nothing is sent.
+    clickBox(panel.bitCheckBox());
+    QVERIFY(panel.bitCheckBox()->isChecked());
+    QVERIFY(writer.calls.isEmpty());
+
+    panel.setIsOnline(true);
+    clickBox(panel.bitCheckBox());
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("bit")});
+    QCOMPARE(writer.calls.first().values, QList<int>{0});
+    QCOMPARE(writer.targetCalls, 1);
+
+    writer.calls.clear();
+    QSignalSpy enabled(&panel, &AdjustRecvingParam::signal_zedadUzarEnabled);
+    clickBox(panel.zedadUzarCheckBox());
+    QVERIFY(panel.levelSlider()->isVisible());
+    QCOMPARE(enabled.takeFirst().at(0).toBool(), true);
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("zedad")});
+    QCOMPARE(writer.calls.first().values, (QList<int>{1, 0}));
+
+    // Moving the level sends nothing; the release does.
+    panel.levelSlider()->setValue(-3);
+    QCOMPARE(panel.levelSpinBox()->value(), -3);
+    QCOMPARE(writer.calls.size(), 1);
+    release(panel.levelSlider());
+    QCOMPARE(writer.calls.last().values, (QList<int>{1, -3}));
+    typeInto(panel.levelSpinBox(), QStringLiteral("4"));
+    QCOMPARE(panel.levelSlider()->value(), 4);
+    QCOMPARE(writer.calls.last().values, (QList<int>{1, 4}));
+
+    clickBox(panel.zedadUzarCheckBox());
+    QVERIFY(!panel.levelSlider()->isVisible());
+    QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
+    QCOMPARE(writer.calls.last().values, (QList<int>{0, 4})); // off still carries the level
+}
+
+QTEST_MAIN(TestColourPanels)
+#include "tst_colourpanels.moc"
