@@ -1,4 +1,6 @@
 #include "send/hwscreentpdoaccessor.h"
+#include "send/hwresetdevice.h"
+#include "send/savesendcardparamaccessor.h"
 #include "send/screensendarea.h"
 #include "send/editorcommonfunction.h"
 
@@ -112,6 +114,8 @@ private slots:
     void realTimeSkipsACabinetDeletedDuringTheRun();
     void saveToHardware();
     void reloadInAFreshWindow();
+    // Last but one: the reset invalidates the card's screens.
+    void cardSavesAndResetsThroughTheServer();
     void serverGoneEndsTheSend();
 
 private:
@@ -689,6 +693,37 @@ void TestSendE2E::saveToHardware()
     QCoreApplication::processEvents();
     QVERIFY(writes().isEmpty());
     m_window->setUiVisible(true);
+}
+
+void TestSendE2E::cardSavesAndResetsThroughTheServer()
+{
+    const QList<DeviceBaseInfo *> devices = m_devices->currentDevices();
+    QVERIFY(!devices.isEmpty());
+
+    // The save goes out once, to the online card, and reports once.
+    m_sim->engine()->clearLog();
+    SaveSendCardParamAccessor save(m_adapter->linkProxy());
+    QSignalSpy saved(&save, &SaveSendCardParamAccessor::signal_allSetMesReturn);
+    QVERIFY(save.SaveParameter(devices.mid(0, 1)));
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.first().first().toBool());
+    int saves = 0;
+    for (const SimFrame &f : writes())
+        saves += f.address == SaveFlash ? 1 : 0;
+    QCOMPARE(saves, 1);
+
+    // The reset writes its three steps in order; the card's screen record is invalid afterwards.
+    m_sim->engine()->clearLog();
+    HWResetDevice reset(m_adapter->linkProxy());
+    reset.setDeviceInfo(devices.first());
+    QSignalSpy done(&reset, &HWResetDevice::signal_resetComplete);
+    QVERIFY(reset.resetDataSendBegin());
+    QVERIFY(done.wait(30000));
+    QVERIFY(done.first().first().toBool());
+    QList<quint32> addresses;
+    for (const SimFrame &f : writes())
+        addresses << f.address;
+    QCOMPARE(addresses, (QList<quint32>{SoftSpace, 0x05065000, 0x01000002}));
 }
 
 void TestSendE2E::reloadInAFreshWindow()
