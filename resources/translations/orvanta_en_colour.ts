@@ -12,4 +12,27 @@
         <translation>Enable ZedadUzar</translation>
     </message>
 </context>
+<context>
+    <name>CustomAdjustGain</name>
+    <message>
+        <source>R增益</source>
+        <translation>R gain</translation>
+    </message>
+    <message>
+        <source>G增益</source>
+        <translation>G gain</translation>
+    </message>
+    <message>
+        <source>B增益</source>
+        <translation>B gain</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Synchronous</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+</context>
 </TS>

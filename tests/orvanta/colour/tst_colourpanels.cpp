@@ -2,6 +2,10 @@
 // records every write and the targets it was given.
 #include "colour/adjustrecvingparam.h"
 #include "colour/colourwriter.h"
+#include "colour/customadjustgain.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -74,6 +78,28 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Enter);
 }
 
+DevicePropertyData cardData(const QString &key, const ColorParam &param)
+{
+    DevicePropertyData data;
+    data.m_colorParams.insert(key, param);
+    return data;
+}
+
+// A chip with a gain and at least this many steps.
+int gainChip(int minimumSteps)
+{
+    for (int chip = 0; chip < 255; ++chip) {
+        if (!DeviceDataAdapter::IsSupportGain(KivoEnumDefine::ChipType(chip)))
+            continue;
+        CurrentGainInfo info;
+        info.chipType = chip;
+        DeviceDataAdapter::GetDefaultGainValue(&info);
+        if (info.stepCount >= minimumSteps)
+            return chip;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestColourPanels : public QObject
@@ -81,8 +107,70 @@ class TestColourPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void gainStepsAndWrites();
     void displayModeSwitches();
 };
+
+void TestColourPanels::gainStepsAndWrites()
+{
+    const int chip = gainChip(6);
+    QVERIFY(chip >= 0);
+    CurrentGainInfo defaults;
+    defaults.chipType = chip;
+    DeviceDataAdapter::GetDefaultGainValue(&defaults);
+
+    RecordingWriter writer;
+    CustomAdjustGain panel;
+    panel.setWriter(&writer);
+    panel.show();
+    // No card shown yet: the chip is unknown and a release writes nothing.
+    panel.setIsOnline(true);
+    release(panel.slider(CustomAdjustGain::Green));
+    QVERIFY(writer.calls.isEmpty());
+
+    ColorParam param;
+    param.chipType = chip;
+    param.redGain = param.greenGain = param.blueGain = quint16(defaults.redGain);
+    panel.updateData(QStringLiteral("0-0"), cardData(QStringLiteral("0-0"), param));
+    for (auto colour : {CustomAdjustGain::Red, CustomAdjustGain::Green, CustomAdjustGain::Blue}) {
+        QCOMPARE(panel.slider(colour)->maximum(), defaults.stepCount - 1);
+        QCOMPARE(panel.slider(colour)->value(), defaults.redStep);
+    }
+    QVERIFY(writer.calls.isEmpty());
+
+    panel.slider(CustomAdjustGain::Red)->setValue(1);
+    panel.slider(CustomAdjustGain::Green)->setValue(2);
+    release(panel.slider(CustomAdjustGain::Green));
+    CurrentGainInfo expected;
+    expected.chipType = chip;
+    expected.redStep = 1;
+    expected.greenStep = 2;
+    expected.blueStep = defaults.blueStep;
+    DeviceDataAdapter::getChipGainValue(&expected);
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("gain")});
+    QCOMPARE(writer.calls.first().values, (QList<int>{expected.redGain, expected.greenGain, expected.blueGain}));
+    // Shown with two decimals.
+    QCOMPARE(panel.gainDisplay(CustomAdjustGain::Green)->value(), qRound(expected.greenCurrent * 10000.0) / 100.0);
+
+    // Synchronous: one slider moves all three.
+    clickBox(panel.synchronousCheckBox());
+    panel.slider(CustomAdjustGain::Red)->setValue(5);
+    QCOMPARE(panel.getGGain(), quint16(5));
+    QCOMPARE(panel.getBGain(), quint16(5));
+    QCOMPARE(panel.gainDisplay(CustomAdjustGain::Blue)->value(), panel.gainDisplay(CustomAdjustGain::Red)->value());
+
+    // Reset: nothing offline, the default step for all three online.
+    writer.calls.clear();
+    panel.setIsOnline(false);
+    QTest::mouseClick(panel.resetButton(), Qt::LeftButton);
+    QVERIFY(writer.calls.isEmpty());
+    QCOMPARE(panel.getRGain(), quint16(5));
+    panel.setIsOnline(true);
+    QTest::mouseClick(panel.resetButton(), Qt::LeftButton);
+    QCOMPARE(panel.getRGain(), quint16(defaults.redStep));
+    QCOMPARE(panel.getBGain(), quint16(defaults.redStep));
+    QCOMPARE(writer.calls.first().values, (QList<int>{defaults.redGain, defaults.redGain, defaults.redGain}));
+}
 
 void TestColourPanels::displayModeSwitches()
 {
