@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>CustomAdjustBrightness</name>
+    <message>
+        <source>R亮度</source>
+        <translation>R brightness</translation>
+    </message>
+    <message>
+        <source>G亮度</source>
+        <translation>G brightness</translation>
+    </message>
+    <message>
+        <source>B亮度</source>
+        <translation>B brightness</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Synchronous</translation>
+    </message>
+</context>
+<context>
     <name>CustomAdjustGain</name>
     <message>
         <source>R增益</source>

@@ -2,6 +2,7 @@
 // records every write and the targets it was given.
 #include "colour/adjustrecvingparam.h"
 #include "colour/colourwriter.h"
+#include "colour/customadjustbrightness.h"
 #include "colour/customadjustgain.h"
 
 #include "adapter/devicedataadapter.h"
@@ -9,6 +10,7 @@
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "projectrecords.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -78,6 +80,22 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Enter);
 }
 
+// A screen colour configuration with the entry of the current screen and
+// one of another screen.
+struct ScreenConfig
+{
+    ScreenColorParamConfig config;
+    ColorParamConfig *current = new ColorParamConfig;
+    ColorParamConfig *other = new ColorParamConfig;
+    ScreenConfig()
+    {
+        current->setUuidText(QStringLiteral("{s}"));
+        other->setUuidText(QStringLiteral("{o}"));
+        config.appendColorParam(current);
+        config.appendColorParam(other);
+    }
+};
+
 DevicePropertyData cardData(const QString &key, const ColorParam &param)
 {
     DevicePropertyData data;
@@ -107,9 +125,74 @@ class TestColourPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void rgbSingleAndSynchronous();
+    void rgbProgramValuesAreNotCollapsed();
     void gainStepsAndWrites();
     void displayModeSwitches();
 };
+
+void TestColourPanels::rgbSingleAndSynchronous()
+{
+    RecordingWriter writer;
+    ScreenConfig screen;
+    CustomAdjustBrightness panel;
+    panel.setWriter(&writer);
+    panel.setCurrentScreenColorConfig(&screen.config);
+    panel.setScreenuuid(QStringLiteral("{s}"));
+    panel.show();
+    for (auto colour : {CustomAdjustBrightness::Red, CustomAdjustBrightness::Green, CustomAdjustBrightness::Blue})
+        QCOMPARE(panel.percentLabel(colour)->text(), QStringLiteral("100%"));
+    QSignalSpy temperature(&panel, &CustomAdjustBrightness::signal_tempColorValue);
+
+    // Offline: stored and reported, not sent.
+    panel.slider(CustomAdjustBrightness::Green)->setValue(200);
+    release(panel.slider(CustomAdjustBrightness::Green));
+    QCOMPARE(screen.current->getGBrightness(), 200);
+    QCOMPARE(screen.current->getRBrightness(), 254);
+    QVERIFY(writer.calls.isEmpty());
+    QCOMPARE(temperature.size(), 1);
+
+    panel.setIsOnline(true);
+    release(panel.slider(CustomAdjustBrightness::Green));
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("green")});
+    QCOMPARE(writer.calls.first().values, QList<int>{200});
+
+    writer.calls.clear();
+    clickBox(panel.synchronousCheckBox());
+    panel.slider(CustomAdjustBrightness::Red)->setValue(100);
+    QCOMPARE(panel.slider(CustomAdjustBrightness::Green)->value(), 100);
+    QCOMPARE(panel.spinBox(CustomAdjustBrightness::Blue)->value(), 100);
+    release(panel.slider(CustomAdjustBrightness::Red));
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("rgb")});
+    QCOMPARE(writer.calls.first().values, QList<int>{100});
+    QCOMPARE(screen.current->getRBrightness(), 100);
+    QCOMPARE(screen.current->getGBrightness(), 100);
+    QCOMPARE(screen.current->getBBrightness(), 100);
+    QCOMPARE(temperature.size(), 3);
+}
+
+void TestColourPanels::rgbProgramValuesAreNotCollapsed()
+{
+    RecordingWriter writer;
+    CustomAdjustBrightness panel;
+    panel.setWriter(&writer);
+    panel.setIsOnline(true);
+    clickBox(panel.synchronousCheckBox());
+    panel.setRGBBrightnessFromColorTemp(254, 210, 110);
+    QCOMPARE(panel.getRBrightness(), quint8(254));
+    QCOMPARE(panel.getGBrightness(), quint8(210));
+    QCOMPARE(panel.getBBrightness(), quint8(110));
+    QCOMPARE(panel.percentLabel(CustomAdjustBrightness::Blue)->text(), QStringLiteral("43%"));
+    ColorParam param;
+    param.redBrightness = 1;
+    param.greenBrightness = 2;
+    param.blueBrightness = 3;
+    panel.updateData(QStringLiteral("0-0"), cardData(QStringLiteral("0-0"), param));
+    QCOMPARE(panel.getRBrightness(), quint8(1));
+    QCOMPARE(panel.getGBrightness(), quint8(2));
+    QCOMPARE(panel.getBBrightness(), quint8(3));
+    QVERIFY(writer.calls.isEmpty());
+}
 
 void TestColourPanels::gainStepsAndWrites()
 {

@@ -1,0 +1,275 @@
+#include "customadjustbrightness.h"
+
+#include "adapter/devicedataadapter.h"
+#include "colortempdata.h"
+#include "colortempmath.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "projectrecords.h"
+#include "readfiletostring.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBase(parent)
+{
+    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(16);
+    column->setContentsMargins(0, 16, 0, 0);
+    const char *names[3] = {"RedSlider", "GreenSlider", "BlueSlider"};
+    for (int colour = Red; colour <= Blue; ++colour) {
+        Row &row = m_rows[colour];
+        auto *layout = new QHBoxLayout;
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        row.label = new LabelEx(this);
+        row.label->setFixedSize(60, 20);
+        row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.slider = new SliderEx(this);
+        row.slider->setObjectName(QLatin1String(names[colour]));
+        row.slider->setOrientation(Qt::Horizontal);
+        row.slider->setRange(0, 255);
+        row.slider->setSingleStep(1);
+        row.slider->setFixedSize(128, 20);
+        row.slider->setStyleSheet(m_style);
+        row.spin = new SpinBoxEx(this);
+        row.spin->setRange(0, 255);
+        row.spin->setSingleStep(1);
+        row.spin->setFixedSize(54, 20);
+        row.percent = new LabelEx(this);
+        row.percent->setFixedSize(40, 20);
+        layout->addWidget(row.label);
+        layout->addSpacing(8);
+        layout->addWidget(row.slider);
+        layout->addSpacing(8);
+        layout->addWidget(row.spin);
+        layout->addSpacing(6);
+        layout->addWidget(row.percent);
+        layout->addStretch();
+        column->addLayout(layout);
+    }
+    auto *syncRow = new QHBoxLayout;
+    syncRow->setContentsMargins(24, 0, 0, 0);
+    m_syncCheck = new CheckBoxEx(this);
+    m_syncCheck->setFixedSize(120, 20);
+    m_syncCheck->setStyleSheet(m_style);
+    syncRow->addWidget(m_syncCheck);
+    syncRow->addStretch();
+    column->addLayout(syncRow);
+    column->addStretch();
+
+    const auto spinChanged = qOverload<int>(&QSpinBox::valueChanged);
+    connect(m_rows[Red].slider, &QSlider::valueChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
+    connect(m_rows[Red].spin, spinChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
+    connect(m_rows[Red].slider, &SliderEx::sliderMouseRealse, this,
+            &CustomAdjustBrightness::on_redBrightnessSliderReleased);
+    connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this,
+            &CustomAdjustBrightness::on_redBrightnessSliderReleased);
+    connect(m_rows[Green].slider, &QSlider::valueChanged, this,
+            &CustomAdjustBrightness::on_greenBrightnessValueChanged);
+    connect(m_rows[Green].spin, spinChanged, this, &CustomAdjustBrightness::on_greenBrightnessValueChanged);
+    connect(m_rows[Green].slider, &SliderEx::sliderMouseRealse, this,
+            &CustomAdjustBrightness::on_greenBrightnessSliderReleased);
+    connect(m_rows[Green].spin, &QAbstractSpinBox::editingFinished, this,
+            &CustomAdjustBrightness::on_greenBrightnessSliderReleased);
+    connect(m_rows[Blue].slider, &QSlider::valueChanged, this, &CustomAdjustBrightness::on_blueBrightnessValueChanged);
+    connect(m_rows[Blue].spin, spinChanged, this, &CustomAdjustBrightness::on_blueBrightnessValueChanged);
+    connect(m_rows[Blue].slider, &SliderEx::sliderMouseRealse, this,
+            &CustomAdjustBrightness::on_blueBrightnessSliderReleased);
+    connect(m_rows[Blue].spin, &QAbstractSpinBox::editingFinished, this,
+            &CustomAdjustBrightness::on_blueBrightnessSliderReleased);
+
+    for (int colour = Red; colour <= Blue; ++colour)
+        showValue(Colour(colour), 254);
+    updateLanguage();
+}
+
+CustomAdjustBrightness::Colour CustomAdjustBrightness::colourOf(SliderEx *slider) const
+{
+    for (int colour = Red; colour <= Blue; ++colour) {
+        if (m_rows[colour].slider == slider)
+            return Colour(colour);
+    }
+    return Red;
+}
+
+void CustomAdjustBrightness::showValue(Colour colour, int value)
+{
+    const Row &row = m_rows[colour];
+    {
+        const QSignalBlocker sliderBlock(row.slider);
+        const QSignalBlocker spinBlock(row.spin);
+        row.slider->setValue(value);
+        row.spin->setValue(value);
+    }
+    row.percent->setText(percentText(row.slider->value(), row.slider->maximum()));
+}
+
+void CustomAdjustBrightness::synchronousAdjustBright(SliderEx *slider, int value)
+{
+    if (getIsSynchronous()) {
+        for (int colour = Red; colour <= Blue; ++colour) {
+            m_rows[colour].slider->setValue(value);
+            m_rows[colour].spin->setValue(value);
+        }
+    }
+    const Row &row = m_rows[colourOf(slider)];
+    row.slider->setValue(value);
+    row.spin->setValue(value);
+}
+
+void CustomAdjustBrightness::valueChanged(Colour colour, int value)
+{
+    synchronousAdjustBright(m_rows[colour].slider, value);
+    m_rows[colour].percent->setText(percentText(value, m_rows[colour].slider->maximum()));
+}
+
+void CustomAdjustBrightness::on_redBrightnessValueChanged(int value)
+{
+    valueChanged(Red, value);
+}
+
+void CustomAdjustBrightness::on_greenBrightnessValueChanged(int value)
+{
+    valueChanged(Green, value);
+}
+
+void CustomAdjustBrightness::on_blueBrightnessValueChanged(int value)
+{
+    valueChanged(Blue, value);
+}
+
+void CustomAdjustBrightness::setRedBrightnessPer(int value)
+{
+    m_rows[Red].percent->setText(percentText(value, m_rows[Red].slider->maximum()));
+}
+
+void CustomAdjustBrightness::setGreenBrightnessPer(int value)
+{
+    m_rows[Green].percent->setText(percentText(value, m_rows[Green].slider->maximum()));
+}
+
+void CustomAdjustBrightness::setBlueBrightnessPer(int value)
+{
+    m_rows[Blue].percent->setText(percentText(value, m_rows[Blue].slider->maximum()));
+}
+
+ColorParamConfig *CustomAdjustBrightness::getCustomAdjustBrightness() const
+{
+    if (!m_screenConfig)
+        return nullptr;
+    for (ColorParamConfig *entry : m_screenConfig->getColorParams()) {
+        if (entry && entry->getUuidText() == m_screenUuid)
+            return entry;
+    }
+    return nullptr;
+}
+
+void CustomAdjustBrightness::AdjustBright(SliderEx *slider)
+{
+    const Colour colour = colourOf(slider);
+    const int value = slider->value();
+    const bool together = getIsSynchronous();
+    if (ColorParamConfig *entry = getCustomAdjustBrightness()) {
+        if (together || colour == Red)
+            entry->setRBrightness(value);
+        if (together || colour == Green)
+            entry->setGBrightness(value);
+        if (together || colour == Blue)
+            entry->setBBrightness(value);
+    }
+    if (!getIsOnline())
+        return;
+    ColourWriter *target = selectTargets();
+    if (together)
+        target->sendRGBBrightness(value);
+    else if (colour == Red)
+        target->sendRedBrightness(value);
+    else if (colour == Green)
+        target->sendGreenBrightness(value);
+    else
+        target->sendBlueBrightness(value);
+}
+
+void CustomAdjustBrightness::calculateColorTempValue()
+{
+    const ColorTempData defaults;
+    const int temperature = ColorTempMath::colorTempFromBrightness(
+        m_model ? *m_model : defaults, m_rows[Red].slider->value(), m_rows[Green].slider->value(),
+        m_rows[Blue].slider->value());
+    emit signal_tempColorValue(temperature);
+}
+
+void CustomAdjustBrightness::on_redBrightnessSliderReleased()
+{
+    AdjustBright(m_rows[Red].slider);
+    calculateColorTempValue();
+}
+
+void CustomAdjustBrightness::on_greenBrightnessSliderReleased()
+{
+    AdjustBright(m_rows[Green].slider);
+    calculateColorTempValue();
+}
+
+void CustomAdjustBrightness::on_blueBrightnessSliderReleased()
+{
+    AdjustBright(m_rows[Blue].slider);
+    calculateColorTempValue();
+}
+
+void CustomAdjustBrightness::updateData(const QString &key, const DevicePropertyData &data)
+{
+    m_colorParams = data.m_colorParams;
+    const ColorParam param = m_colorParams.value(key, ColorParam());
+    showValue(Red, param.redBrightness);
+    showValue(Green, param.greenBrightness);
+    showValue(Blue, param.blueBrightness);
+}
+
+void CustomAdjustBrightness::setRGBBrightness()
+{
+    if (ColorParamConfig *entry = getCustomAdjustBrightness()) {
+        entry->setRBrightness(m_rows[Red].slider->value());
+        entry->setGBrightness(m_rows[Green].slider->value());
+        entry->setBBrightness(m_rows[Blue].slider->value());
+    }
+}
+
+void CustomAdjustBrightness::setRGBBrightnessFromColorTemp(int red, int green, int blue)
+{
+    showValue(Red, red);
+    showValue(Green, green);
+    showValue(Blue, blue);
+}
+
+quint8 CustomAdjustBrightness::getRBrightness() const
+{
+    return quint8(m_rows[Red].slider->value());
+}
+
+quint8 CustomAdjustBrightness::getGBrightness() const
+{
+    return quint8(m_rows[Green].slider->value());
+}
+
+quint8 CustomAdjustBrightness::getBBrightness() const
+{
+    return quint8(m_rows[Blue].slider->value());
+}
+
+bool CustomAdjustBrightness::getIsSynchronous() const
+{
+    return m_syncCheck->isChecked();
+}
+
+void CustomAdjustBrightness::updateLanguage()
+{
+    m_rows[Red].label->setText(tr("R亮度"));
+    m_rows[Green].label->setText(tr("G亮度"));
+    m_rows[Blue].label->setText(tr("B亮度"));
+    m_syncCheck->setText(tr("同步"));
+}
