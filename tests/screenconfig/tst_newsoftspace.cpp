@@ -83,6 +83,7 @@ private slots:
     void contentBeyondBackupAreaRefused();
     void fileTableTooLargeRefused();
     void decompressionFailureIsFailure();
+    void repeatedCompressionSameBytes();
 
     void writeAndReadTwoScreens();
     void droppedZeroWidthCabinet();
@@ -276,6 +277,33 @@ void tst_NewSoftSpace::decompressionFailureIsFailure()
     QVERIFY(!NewSoftSpaceBasicOper::DecompressData(&packed, &target, quint64(content.size()), p, 4));
     QVERIFY(NewSoftSpaceBasicOper::DecompressData(&packed, &target, quint64(content.size()), p, 5));
     QCOMPARE(target, content);
+}
+
+// The encoder is kept between runs: a run after larger, empty and random
+// inputs gives the bytes a first run gives, and those are fixed.
+void tst_NewSoftSpace::repeatedCompressionSameBytes()
+{
+    QByteArray known;
+    for (int i = 0; i < 600; ++i)
+        known.append(char('A' + (i * i) % 23));
+    const QByteArray expected =
+        QByteArray::fromHex("00209084c18d3d868720235c5192d4b7bed0017270b22d34589ebeb91026702000");
+    QByteArray noise(200000, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    const QList<QByteArray> between{QByteArray(300000, 'z'), QByteArray(), noise, known.left(1)};
+    NewSoftSpaceBasicOper oper(nullptr);
+    const uchar props[5] = {0x5d, 0, 0, 0, 1};
+    for (const QByteArray &other : between) {
+        QByteArray packed;
+        QVERIFY(oper.CompressData(known, &packed));
+        QCOMPARE(packed.toHex(), expected.toHex());
+        QByteArray otherPacked, back;
+        QVERIFY(oper.CompressData(other, &otherPacked));
+        QVERIFY(NewSoftSpaceBasicOper::DecompressData(&otherPacked, &back, quint64(other.size()), props, 5));
+        QCOMPARE(back, other);
+    }
 }
 
 bool tst_NewSoftSpace::writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens)

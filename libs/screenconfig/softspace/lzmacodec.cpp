@@ -4,6 +4,19 @@
 
 #include <lzma.h>
 
+namespace {
+
+// A 16 MiB dictionary makes each fresh encoder map and clear some 160 MiB;
+// one encoder kept per thread is set up again with its memory in place.
+// liblzma resets all coder state on each init, so the output is the same.
+struct ReusedEncoder
+{
+    lzma_stream stream = LZMA_STREAM_INIT;
+    ~ReusedEncoder() { lzma_end(&stream); }
+};
+
+} // namespace
+
 namespace LzmaCodec {
 
 bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
@@ -28,8 +41,11 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
     if (lzma_properties_encode(&filters[0], propBytes) != LZMA_OK)
         return false;
 
-    lzma_stream stream = LZMA_STREAM_INIT;
+    thread_local ReusedEncoder encoder;
+    lzma_stream &stream = encoder.stream;
     if (lzma_raw_encoder(&stream, filters) != LZMA_OK) {
+        lzma_end(&stream);
+        stream = LZMA_STREAM_INIT;
         qCWarning(lcScreenConfig) << "LZMA encoder cannot start";
         return false;
     }
@@ -54,8 +70,10 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
         if (ret != LZMA_OK)
             break;
     }
-    lzma_end(&stream);
     if (ret != LZMA_STREAM_END) {
+        // A failed run leaves nothing half done for the next one.
+        lzma_end(&stream);
+        stream = LZMA_STREAM_INIT;
         qCWarning(lcScreenConfig) << "LZMA compression failed" << int(ret);
         return false;
     }
