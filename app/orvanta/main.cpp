@@ -21,6 +21,7 @@
 #include "mainwindow/mainwindowproject.h"
 #include "monitor/monitoringglue.h"
 #include "monitor/processinitiation.h"
+#include "send/mappingdisplay.h"
 #include "send/screensendarea.h"
 #include "startup/screeninfpublisher.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
@@ -40,6 +41,7 @@
 #include "tablewidgetex.h"
 
 #include <QApplication>
+#include <memory>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -167,6 +169,13 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
     commands->onSend = [send] { return send->sendToHardware(); };
     commands->onSave = [send] { return send->saveToHardware(); };
     commands->onHotBackup = [hotBackup] { return hotBackup->openEditors(); };
+    // The receiving cards' mapping picture on every device of the panel.
+    auto mapping = std::make_shared<MappingDisplay>(
+        MappingDisplay::adapterHooks(DeviceDataAdapter::getInstance(), [window] { return window->getBOnlineModel(); }));
+    commands->onMapping = [mapping, devices] {
+        mapping->toggle(devices->currentDevices());
+        return true; // offline or unsent, the flag stays as the screen shows
+    };
     window->setHardwareArea(commands);
     QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
 }

@@ -12,6 +12,7 @@
 #include "mainwindow/mainwindowproject.h"
 #include "prestored/prestorepicturesettingframe.h"
 #include "send/hwaccessorsender.h"
+#include "send/savesendcardparamaccessor.h"
 #include "send/screensendarea.h"
 
 #include "cabinetinfo.h"
@@ -42,8 +43,15 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
     hooks.montageControl = [proxy](const QList<DeviceBaseInfo *> &cards) {
         HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(cards);
     };
-    // The sending cards' parameter save is not part of the program yet: a
-    // relation write then ends as failed rather than claiming a save.
+    // The last step of a relation write: the online cards save to flash.
+    hooks.saveParameters = [proxy](const QList<DeviceBaseInfo *> &devices, std::function<void(bool)> done) {
+        auto *accessor = new SaveSendCardParamAccessor(proxy);
+        QObject::connect(accessor, &SaveSendCardParamAccessor::signal_allSetMesReturn, accessor,
+                         [done](bool ok) { done(ok); });
+        const bool started = accessor->SaveParameter(devices);
+        accessor->deleteLater();
+        return started;
+    };
     hooks.readMirror = [this](const QMap<QString, QList<DeviceBaseInfo *>> &plan) {
         if (m_adapter)
             m_adapter->readyReadMirror(plan);
