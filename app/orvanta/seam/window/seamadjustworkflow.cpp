@@ -624,32 +624,27 @@ void SeamAdjustMainWidget::slot_Send()
 
 void SeamAdjustMainWidget::slot_Solid()
 {
-    if (!m_curModel || !m_curControl)
-        return;
-    if (question(tr("是否固化？")) != 1)
-        return;
-    showProcessing(tr("正在固化请稍候。"));
-    const bool started = m_curControl->saveToFlash();
-    if (m_curView)
-        m_curView->setSolidSuccess(started);
-    m_solidStarted = started;
-    m_solidToUser = false;
-    if (!started)
-        hideProcessing();
+    startSolid(tr("是否固化？"), false);
 }
 
 void SeamAdjustMainWidget::slot_SolidToUser()
 {
+    startSolid(tr("是否固化至用户区？"), true);
+}
+
+// The fix into the cards' flash; the completion tells which area was asked.
+void SeamAdjustMainWidget::startSolid(const QString &ask, bool toUser)
+{
     if (!m_curModel || !m_curControl)
         return;
-    if (question(tr("是否固化至用户区？")) != 1)
+    if (question(ask) != 1)
         return;
     showProcessing(tr("正在固化请稍候。"));
     const bool started = m_curControl->saveToFlash();
     if (m_curView)
         m_curView->setSolidSuccess(started);
     m_solidStarted = started;
-    m_solidToUser = true;
+    m_solidToUser = toUser;
     if (!started)
         hideProcessing();
 }
