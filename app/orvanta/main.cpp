@@ -16,7 +16,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
 #include "mainwindow/mainwindowhotbackup.h"
-#include "orvservermessageproxy.h"
 #include "mainwindow/mainwindowprestored.h"
 #include "mainwindow/mainwindowproject.h"
 #include "monitor/monitoringglue.h"
@@ -31,6 +30,7 @@
 
 #include "cabinetbutton.h"
 #include "custommessagebox.h"
+#include "orvservermessageproxy.h"
 #include "orvantadefines.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
@@ -41,12 +41,13 @@
 #include "tablewidgetex.h"
 
 #include <QApplication>
-#include <memory>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 

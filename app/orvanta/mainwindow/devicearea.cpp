@@ -963,3 +963,13 @@ int MainWindowDevices::getNextOnlineDevice()
     m_devicePosition = -1;
     return -1;
 }
+
+QList<DeviceBaseInfo *> MainWindowDevices::onlinePublishedDevices() const
+{
+    QList<DeviceBaseInfo *> online;
+    for (DeviceBaseInfo *device : m_published) {
+        if (device && device->getDevOnlineState())
+            online << device;
+    }
+    return online;
+}

@@ -60,6 +60,8 @@ public:
     // ---- lists
     const QList<DeviceBaseInfo *> &currentDevices() const { return m_devices; }
     const QList<DeviceBaseInfo *> &publishedDevices() const { return m_published; }
+    // The published devices that are online, in published order.
+    QList<DeviceBaseInfo *> onlinePublishedDevices() const;
     const QList<DevicePropertyData *> &readBackList() const { return m_readBack; }
     QMap<QString, QList<BackInfo>> &hotBackupRelations() { return m_hotBackup; }
     const StructCabinet &currentPort() const { return m_currentPort; }

@@ -117,15 +117,10 @@ MainWindowHotBackup::~MainWindowHotBackup() = default;
 
 void MainWindowHotBackup::syncDevices()
 {
-    QList<DeviceBaseInfo *> online;
-    QList<DeviceBaseInfo *> current;
-    if (m_devices) {
-        current = m_devices->currentDevices();
-        for (DeviceBaseInfo *device : m_devices->publishedDevices())
-            if (device && device->getDevOnlineState())
-                online << device;
-    }
-    m_workflow->setDevices(current, online);
+    if (m_devices)
+        m_workflow->setDevices(m_devices->currentDevices(), m_devices->onlinePublishedDevices());
+    else
+        m_workflow->setDevices({}, {});
     m_workflow->setOnline(m_window && m_window->getBOnlineModel());
 }
 

@@ -87,14 +87,7 @@ bool MainWindowProject::deviceServiceConnected() const
 
 QList<DeviceBaseInfo *> MainWindowProject::onlineDevices() const
 {
-    QList<DeviceBaseInfo *> online;
-    if (!m_devices)
-        return online;
-    for (DeviceBaseInfo *device : m_devices->publishedDevices()) {
-        if (device && device->getDevOnlineState())
-            online << device;
-    }
-    return online;
+    return m_devices ? m_devices->onlinePublishedDevices() : QList<DeviceBaseInfo *>();
 }
 
 void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *> &devices)
