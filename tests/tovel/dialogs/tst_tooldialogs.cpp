@@ -86,10 +86,7 @@ void TestToolDialogs::cleanup()
 
 QList<int> TestToolDialogs::queued() const
 {
-    QList<int> out;
-    for (Tovel::enum_TagApply tag : tags(*m_adapter))
-        out.append(int(tag));
-    return out;
+    return tagNumbers(*m_adapter);
 }
 
 // List positions: 0 none, 1 left-right, 2 up-down.

@@ -102,4 +102,13 @@ inline QList<Tovel::enum_TagApply> tags(const FakeDeviceAdapter &adapter)
     return out;
 }
 
+// The same, as numbers, for comparisons with integer lists.
+inline QList<int> tagNumbers(const FakeDeviceAdapter &adapter)
+{
+    QList<int> out;
+    for (Tovel::enum_TagApply tag : tags(adapter))
+        out.append(int(tag));
+    return out;
+}
+
 } // namespace PropertyTest

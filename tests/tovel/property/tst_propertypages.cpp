@@ -70,10 +70,7 @@ void TestPropertyPages::cleanup()
 
 QList<int> TestPropertyPages::queued() const
 {
-    QList<int> out;
-    for (Tovel::enum_TagApply tag : tags(*m_adapter))
-        out.append(int(tag));
-    return out;
+    return tagNumbers(*m_adapter);
 }
 
 // ---- property page ----
