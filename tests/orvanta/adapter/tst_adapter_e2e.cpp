@@ -1,3 +1,4 @@
+#include "serverlaunch.h"
 #include "adapter/devicedataadapter.h"
 
 #include "cabinetinfo.h"
@@ -22,26 +23,14 @@
 // the controllers' memory holds them, mirror, gains, and the server going away.
 namespace {
 
+using ServerLaunch::launchServer;
+using ServerLaunch::ServerKey;
+
 constexpr quint8 Sender = 0, Receiver = 1;
 constexpr int CoaxialModel = 29442;
 constexpr int NetModel = 0x6101;
 constexpr quint32 CardBlock = 0x02000000;
 constexpr quint32 GainRegister = 0x01000019;
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
-
-// Starts the server as the product does and waits until it listens.
-bool launchServer(const QString &program)
-{
-    if (!QProcess::startDetached(program, QStringList()))
-        return false;
-    return QTest::qWaitFor(
-        [] {
-            QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
-            return probe.waitForConnected(50);
-        },
-        10000);
-}
 
 QString kindOf(const SimFrame &f)
 {

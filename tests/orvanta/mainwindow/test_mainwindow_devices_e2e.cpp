@@ -1,3 +1,4 @@
+#include "serverlaunch.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 
@@ -34,23 +35,12 @@
 // leaves every device offline with a status message.
 namespace {
 
+using ServerLaunch::launchServer;
+using ServerLaunch::ServerKey;
+
 constexpr quint8 Receiver = 1;
 constexpr int Model = 0x6101;
 constexpr quint32 CardBlock = 0x02000000;
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
-
-bool launchServer(const QString &program)
-{
-    if (!QProcess::startDetached(program, QStringList()))
-        return false;
-    return QTest::qWaitFor(
-        [] {
-            QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
-            return probe.waitForConnected(50);
-        },
-        10000);
-}
 
 // A 128 x 128 cabinet behind every receiving card.
 QByteArray cardBlock()

@@ -1,3 +1,4 @@
+#include "serverlaunch.h"
 #include "send/screensendarea.h"
 
 #include "adapter/devicedataadapter.h"
@@ -41,26 +42,15 @@
 // the same size, and a delta send after moving one cabinet.
 namespace {
 
+using ServerLaunch::launchServer;
+using ServerLaunch::ServerKey;
+
 constexpr int Model = 0x6101;
 constexpr int Cards = 8;
 constexpr int PortsPerCard = 5;
 constexpr int Columns = 25;
 constexpr int Rows = 10; // 250 cabinets per port, 1,250 per card
 constexpr int Side = 32;
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
-
-bool launchServer(const QString &program)
-{
-    if (!QProcess::startDetached(program, QStringList()))
-        return false;
-    return QTest::qWaitFor(
-        [] {
-            QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
-            return probe.waitForConnected(50);
-        },
-        10000);
-}
 
 struct Traffic
 {

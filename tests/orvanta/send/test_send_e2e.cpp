@@ -1,3 +1,4 @@
+#include "serverlaunch.h"
 #include "send/hwscreentpdoaccessor.h"
 #include "send/hwresetdevice.h"
 #include "send/savesendcardparamaccessor.h"
@@ -49,6 +50,9 @@
 // one at a time, and a fresh window reloads the screens from the card.
 namespace {
 
+using ServerLaunch::launchServer;
+using ServerLaunch::ServerKey;
+
 constexpr quint8 Sender = 0;
 constexpr quint8 Receiver = 1;
 constexpr int Model = 0x6101;
@@ -58,20 +62,6 @@ constexpr quint32 Montage = 0x020000D4;
 constexpr quint32 SaveFlash = 0x01000001;
 constexpr quint32 DviOffsetX = 0x02000028;
 constexpr quint32 DviOffsetY = 0x0200002A;
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
-
-bool launchServer(const QString &program)
-{
-    if (!QProcess::startDetached(program, QStringList()))
-        return false;
-    return QTest::qWaitFor(
-        [] {
-            QLocalSocket probe;
-            probe.connectToServer(LinkCodec::serverName());
-            return probe.waitForConnected(50);
-        },
-        10000);
-}
 
 QByteArray cardBlock()
 {
