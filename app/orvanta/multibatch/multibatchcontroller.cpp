@@ -47,6 +47,12 @@ MultiBatchController *MultiBatchController::instance()
     return m_controlManager;
 }
 
+void MultiBatchController::createInstance(IOrvServerBaseProxy *proxy)
+{
+    deleteInstance();
+    m_controlManager = new MultiBatchController(proxy);
+}
+
 void MultiBatchController::deleteInstance()
 {
     delete m_controlManager;

@@ -28,6 +28,9 @@ class MultiBatchController : public QObject
     Q_OBJECT
 public:
     static MultiBatchController *instance();
+    // Replaces the shared controller by one on the given link (a link of
+    // its own, as in the end-to-end tests).
+    static void createInstance(IOrvServerBaseProxy *proxy);
     static void deleteInstance();
 
     // The process-wide link proxy when none is given.

@@ -1,9 +1,16 @@
 // The multi-batch adjustment from the entry dialog to closing, through the
 // real DeviceServer and a simulated controller with two sending cards:
 // entering writes the neutral state, the correction-type buttons write the
-// correction byte, Solid saves once per communication port, and leaving
-// puts the cards' own state back.
+// correction byte, a step and Apply reach the areas' receiving cards, Solid
+// saves once per communication port, and leaving puts the cards' own state
+// back.
+#include "../coeffixture.h"
 #include "coefadjuestcmd.h"
+#include "elidingcontrols.h"
+#include "gamuttransform.h"
+#include "multibatchcoefficientadjustwidget.h"
+#include "multibatchcontroller.h"
+#include "rgbcoefficientadjustwidget.h"
 #include "multibatchadjustdialog.h"
 #include "multibatchadjustmainwidget.h"
 #include "multibatchutils.h"
@@ -12,10 +19,30 @@
 #include "viewfixture.h"
 
 #include "devicecapabilitycollection.h"
+#include "hardwareinteractbase.h"
 
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+// The 41 bytes of the area command a card holds after a set was written to
+// the whole card.
+QByteArray setCommand(const QRect &card, const Coefficient &set)
+{
+    BatchCoefficient c;
+    MultiBatchController::convertToBatchCoefficient(set, c);
+    return AreaCoefCommand::encode(AreaCoefCommand::SetBlock, card, AreaCoefCommand::blockFromCoefficient(c));
+}
+
+Coefficient plain(const BatchCoefficient &c)
+{
+    Coefficient out;
+    MultiBatchController::convertToCoefficient(c, out);
+    return out;
+}
+} // namespace
 
 class TestMultiBatchViewsE2E : public QObject
 {
@@ -23,6 +50,120 @@ class TestMultiBatchViewsE2E : public QObject
 
     std::unique_ptr<LinkRig> m_rig;
     QStringList m_boxes;
+
+    // The first batch samples cabinet (0, 0) of sending card 0 and applies to
+    // cabinet (0, 1) beside it; the second samples cabinet (0, 0) of card 1.
+    // Starting reads both sample cards, a step writes the first batch's
+    // card only, and Apply reads the apply card before writing it.
+    void stepAndApply(MultiBatchAdjustMainWidget &window, EditedScreens &screens, DeviceBaseInfo *d0,
+                      DeviceBaseInfo *d1)
+    {
+        SimEngine *sim = m_rig->engine();
+        const QList<CabinetInfo *> left = screens.screens().at(0)->cabinets;
+        const QList<CabinetInfo *> right = screens.screens().at(1)->cabinets;
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(right.size(), 1);
+        BatchModelManager *model = BatchModelManager::instance();
+        const QList<QString> keys = model->getBatchKeys();
+        QCOMPARE(keys.size(), 2);
+        SingleBatchData *first = model->getSingleBatchData(model->getSelectedBatch());
+        QVERIFY(first);
+        SingleBatchData *second = model->getSingleBatchDataToStr(keys.at(0));
+        if (second == first)
+            second = model->getSingleBatchDataToStr(keys.at(1));
+        QVERIFY(second && second != first);
+        const QRect cardRect(0, 0, int(left.at(0)->getWidth()), int(left.at(0)->getHeight()));
+        // As the screen view makes them: a whole-card area and its state record.
+        auto sample = [cardRect](SingleBatchData *batch, CabinetInfo *cabinet) {
+            batch->getListAreaInfo() << areaOn(cabinet, cardRect);
+            auto *state = new BatchStateData;
+            state->SelectWidth = cardRect.width();
+            state->SelectHeight = cardRect.height();
+            batch->getBatchSData() << state;
+        };
+        sample(first, left.at(0));
+        sample(second, right.at(0));
+        first->getListApplyAreaInfo() << areaOn(left.at(1), cardRect);
+        for (SingleBatchData *batch : {first, second}) {
+            qDeleteAll(batch->getBatchGunCfg());
+            batch->getBatchGunCfg().clear();
+        }
+        CoefFixture::setGun(first, Gun_Red, 900, 0.69f, 0.30f);
+        CoefFixture::setGun(first, Gun_Green, 1800, 0.17f, 0.74f);
+        CoefFixture::setGun(first, Gun_Blue, 300, 0.13f, 0.08f);
+        CoefFixture::setGun(second, Gun_Red, 1000, 0.69f, 0.30f);
+        CoefFixture::setGun(second, Gun_Green, 2000, 0.17f, 0.74f);
+        CoefFixture::setGun(second, Gun_Blue, 350, 0.13f, 0.08f);
+
+        // What the cards average now (sample cards, then the apply card).
+        const BatchCoefficient sampleFirst = CoefFixture::coefficient({2000, 10, 0, 20, 2010, 0, 0, 30, 1990});
+        const BatchCoefficient sampleSecond = CoefFixture::coefficient({1900, 0, 0, 0, 1950, 0, 0, 0, 2047});
+        const BatchCoefficient applyCard = CoefFixture::coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
+        sim->setMemory(1, d0->getDeviceID(), 0, 0, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(sampleFirst));
+        sim->setMemory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(sampleSecond));
+        sim->setMemory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(applyCard));
+
+        // The cards' settle waits made short.
+        HardwareInteractBase::setTimeScale(0.001);
+        MultiBatchCoefficientAdjustWidget *panel = window.coefAdjustWidget();
+        MultiBatchController *controller = MultiBatchController::instance();
+        QSignalSpy started(controller, &MultiBatchController::signal_readOriginalCoefResult);
+        QSignalSpy updated(controller, &MultiBatchController::signal_completeUpdateAdjust);
+        QTest::mouseClick(panel->startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+        QVERIFY(started.wait(60000));
+        QCOMPARE(started.first().first().toBool(), true);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QVERIFY(!panel->processingWidget()->isVisible());
+        QCOMPARE(CoefFixture::coefText(*first->getOriginalCoef()), CoefFixture::coefText(sampleFirst));
+        QCOMPARE(CoefFixture::coefText(*second->getOriginalCoef()), CoefFixture::coefText(sampleSecond));
+        QVERIFY(panel->rgbAdjustWidget()->isEnabled());
+        const QByteArray secondStart = sim->memory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41);
+        QCOMPARE(secondStart, setCommand(cardRect, plain(*second->getResultBatchSettingCoef())));
+
+        // One step of the first batch: its sample card gets the working set
+        // relative to what the card had; the other batch's card is left alone.
+        QSpinBox *redG = panel->rgbAdjustWidget()->getRedGSpinBox();
+        const int wanted = redG->value() + 40;
+        redG->setFocus();
+        redG->selectAll();
+        QTest::keyClicks(redG, QString::number(wanted));
+        QTest::keyClick(redG, Qt::Key_Return);
+        QVERIFY(updated.wait(60000));
+        QCOMPARE(updated.last().at(0).toBool(), true);
+        QCOMPARE(updated.last().at(1).value<update_type>(), Update_Manual);
+        QCOMPARE(first->getResultAdjustBatchCoef()->redGCoef, wanted);
+        const Coefficient stepped = computeRelativeCoefficient(plain(sampleFirst), plain(*first->getResultAdjustBatchCoef()));
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41),
+                 setCommand(cardRect, stepped));
+        QCOMPARE(sim->memory(1, d1->getDeviceID(), 0, 0, AreaCoefCommand::CommandRegister, 41), secondStart);
+        QVERIFY(!panel->processingWidget()->isVisible());
+
+        // Apply: the apply card's own average is read, then the working set
+        // relative to it is written there; the marks follow the completion.
+        sim->clearLog();
+        QVERIFY(panel->applyAdjustButton()->isEnabled());
+        QTest::mouseClick(panel->applyAdjustButton(), Qt::LeftButton);
+        QVERIFY(updated.wait(60000));
+        QCOMPARE(updated.last().at(0).toBool(), true);
+        QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
+        QCOMPARE(CoefFixture::coefText(*first->getOriginalCoefToApply()), CoefFixture::coefText(applyCard));
+        const Coefficient applied = computeRelativeCoefficient(plain(applyCard), plain(*first->getResultAdjustBatchCoef()));
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::CommandRegister, 41),
+                 setCommand(cardRect, applied));
+        QStringList touched;
+        for (const SimFrame &f : sim->frames())
+            if (f.address == AreaCoefCommand::CommandRegister || f.address == AreaCoefCommand::AverageMatrixRegister)
+                touched << QStringLiteral("%1/%2 %3").arg(f.dest).arg(f.card).arg(f.address, 0, 16);
+        QCOMPARE(touched, (QStringList{QStringLiteral("0/1 1000024"), QStringLiteral("0/1 2000110"),
+                                       QStringLiteral("0/1 1000024")}));
+        QVERIFY(first->getIsAdjustApplied());
+        QVERIFY(first->getListApplyAreaInfo().first()->IsAdjusted);
+        QVERIFY(first->getListAreaInfo().first()->IsAdjusted);
+        QVERIFY(!panel->applyAdjustButton()->isEnabled());
+        QVERIFY(!panel->processingWidget()->isVisible());
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        HardwareInteractBase::setTimeScale(1.0);
+    }
 
 private slots:
     void initTestCase()
@@ -33,6 +174,7 @@ private slots:
         m_rig.reset(new LinkRig(QStringLiteral("127.0.0.9")));
         QVERIFY(m_rig->start(2, 0x6101, 1024));
         CoefAdjuestCmd::instance()->setProxy(m_rig->proxy());
+        MultiBatchController::createInstance(m_rig->proxy());
         MultiBatchViews::setMessageBoxHook([this](QWidget *, int, const QString &title, const QString &text) {
             m_boxes << title + QLatin1Char('/') + text;
             return 0;
@@ -41,6 +183,8 @@ private slots:
     void cleanupTestCase()
     {
         MultiBatchViews::setMessageBoxHook({});
+        HardwareInteractBase::setTimeScale(1.0);
+        MultiBatchController::deleteInstance();
         CoefAdjuestCmd::deleteInstance();
         m_rig.reset();
         DeviceCapabilityCollection::deleteInstance();
@@ -100,6 +244,8 @@ private slots:
             QTest::mouseClick(window.correctTypeButton(id), Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(correctionFrames(), expected[id], 30000);
         }
+
+        stepAndApply(window, screens, d0, d1);
 
         sim->clearLog();
         QTest::mouseClick(window.solidButton(), Qt::LeftButton);
