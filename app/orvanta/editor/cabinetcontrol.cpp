@@ -389,7 +389,9 @@ void CabinetControl::updateLine()
 
 void CabinetControl::setPtCenter(const QPointF &scenePoint)
 {
-    m_ptCenter = scenePoint - scenePos();
+    // In the item's own coordinates: for a turned cabinet the pivot is not
+    // its offset from the turned corner.
+    m_ptCenter = mapFromScene(scenePoint);
     m_info->setRotationCenter(scenePoint);
 }
 

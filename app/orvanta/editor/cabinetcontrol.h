@@ -76,6 +76,7 @@ public:
     bool getIsOnline() const;
     bool getShowOnline() const { return m_showOnline; }
     void setBeaconStatus(bool on) { m_beacon = on; }
+    bool beaconStatus() const { return m_beacon; }
     void setDragEnter(bool on);
     void filterDragLeaveEvent(bool keep) { m_keepHighlight = keep; }
     bool isDragTarget() const { return m_dragTarget; }

@@ -349,3 +349,88 @@ private:
     unsigned int m_color;
     QString m_groupName;
 };
+
+class RotationCenterControl;
+
+// The parent of one alignment: runs its children, then lets the lines of
+// every listed cabinet follow.
+class AlignCommand : public QUndoCommand
+{
+public:
+    AlignCommand(const QList<QGraphicsItem *> &items, ScreenScene *scene, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void redrawLines();
+
+    QList<QGraphicsItem *> m_items;
+    ScreenScene *m_scene;
+};
+
+// Moves one group or one loose cabinet of an alignment by its offset.
+class AlignCabinetCommand : public QUndoCommand
+{
+public:
+    AlignCabinetCommand(const QList<QGraphicsItem *> &items, const QPointF &offset, ScreenScene *scene,
+                        const QPointF &oldPoint, const QPointF &newPoint, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    QList<QGraphicsItem *> m_items;
+    QPointF m_offset;
+    ScreenScene *m_scene;
+    QPointF m_old;
+    QPointF m_new;
+};
+
+// A finished move of a rotation centre; the handle's position at
+// construction is the new centre. Each move passes through the origin, so
+// the handle reports a change even when it already stands there.
+class RotationCenterMoveCommand : public QUndoCommand
+{
+public:
+    RotationCenterMoveCommand(RotationCenterControl *handle, const QPointF &oldCentre, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void moveTo(const QPointF &centre);
+
+    RotationCenterControl *m_handle;
+    QPointF m_old;
+    QPointF m_new;
+};
+
+// Adds cabinets to an existing group.
+class AddCabinetsToGroupCommand : public QUndoCommand
+{
+public:
+    AddCabinetsToGroupCommand(ScreenScene *scene, const QList<QGraphicsItem *> &items, GroupControl *group,
+                              QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ScreenScene *m_scene;
+    QList<QGraphicsItem *> m_items;
+    GroupControl *m_group;
+};
+
+// Switches the edit mode of the frame of the listed cabinets.
+class EnterEditModeCommand : public QUndoCommand
+{
+public:
+    EnterEditModeCommand(ScreenScene *scene, const QList<QGraphicsItem *> &items, bool enter,
+                         QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(bool enter);
+
+    ScreenScene *m_scene;
+    QList<QGraphicsItem *> m_items;
+    bool m_enter;
+};

@@ -8,7 +8,8 @@ int theApp::m_appViewMode = ViewFront;
 
 double EditorGeometry::normaliseAngle(double d)
 {
-    return d - 360.0 * (std::trunc(d / 360.0) - (d < 0 ? 1.0 : 0.0));
+    const double n = d - 360.0 * (std::trunc(d / 360.0) - (d < 0 ? 1.0 : 0.0));
+    return n >= 360.0 ? n - 360.0 : n;
 }
 
 QPointF EditorGeometry::rotatePoint(const QPointF &p, const QPointF &c, double r)

@@ -59,6 +59,23 @@ enum OperateDeviceItemStatus {
     OperateDisabled = 3,
 };
 
+// Kind of a beacon notice to the receiving cards.
+enum BeaconStatus {
+    BeaconStart = 0,
+    BeaconChange = 1,
+    BeaconStop = 2,
+};
+
+// What the selection is aligned by.
+enum CabinetAlignMentType {
+    AlignLeft = 0,
+    AlignRight = 1,
+    AlignTop = 2,
+    AlignBottom = 3,
+    AlignVerticalCenter = 4,
+    AlignHorizontalCenter = 5,
+};
+
 // Item kinds the canvas tells its items apart by.
 namespace EditorItem {
 constexpr int PlainText = 8;
@@ -85,7 +102,8 @@ struct theApp
 namespace EditorGeometry {
 constexpr double kPi = 3.141592653589793;
 constexpr double kCanvasExtent = 30000.0;
-// d - 360 * (trunc(d / 360) - (1 when d < 0)).
+// d - 360 * (trunc(d / 360) - (1 when d < 0)), kept in [0, 360): a
+// negative whole turn gives 0.
 double normaliseAngle(double degrees);
 // Turns p about c by an angle in radians (clockwise on screen).
 QPointF rotatePoint(const QPointF &p, const QPointF &c, double radians);
@@ -101,3 +119,5 @@ QString cabinetPackagePath(const QString &factory, const QString &name, int widt
 Q_DECLARE_METATYPE(SceneMode)
 Q_DECLARE_METATYPE(OperateDeviceItemStatus)
 Q_DECLARE_METATYPE(LineConnectType)
+Q_DECLARE_METATYPE(BeaconStatus)
+Q_DECLARE_METATYPE(CabinetAlignMentType)

@@ -69,6 +69,8 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
     qRegisterMetaType<SceneMode>("SceneMode");
     qRegisterMetaType<OperateDeviceItemStatus>("OperateDeviceItemStatus");
     qRegisterMetaType<StructCabinet>("StructCabinet");
+    qRegisterMetaType<BeaconStatus>("BeaconStatus");
+    qRegisterMetaType<QList<CabinetInfo *>>("QList<CabinetInfo*>");
     // The current port exists before a scene file is read.
     m_currDeviceInfo = new DeviceBaseInfo;
     initialScene(sceneFilePath);
@@ -103,6 +105,7 @@ void ScreenScene::initialScene(const QString &path)
     m_copiedItems.clear();
     m_selectedItems.clear();
     m_pastePos = QPointF(0, 0);
+    m_hasPastePos = false;
     initialSceneData(path);
     m_beaconTimer = new QTimer;
     connect(m_beaconTimer, &QTimer::timeout, this, &ScreenScene::slot_beaconStatusChanged);
@@ -153,9 +156,7 @@ ScreenScene::~ScreenScene()
         if (item->type() == EditorItem::Cabinet)
             delete item;
     }
-    m_beaconTimer->stop();
-    m_beaconTimer->disconnect();
-    delete m_beaconTimer;
+    stopBeaconTimer();
     while (!m_deviceControls.isEmpty())
         delete m_deviceControls.takeFirst();
     m_undoStack->clear();
@@ -525,6 +526,14 @@ void ScreenScene::addItemRotationCenter(QGraphicsItem *item)
         addItem(knob->getRotationLeverControl());
         knob->setZValue(centre->zValue());
         knob->getRotationLeverControl()->setZValue(centre->zValue() - 0.0001);
+        if (CabinetControl *cabinet = asCabinet(item)) {
+            m_handleOwners.insert(centre, cabinet);
+            connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
+                    &ScreenScene::slot_cabinetRotationCenterPosChanged, Qt::UniqueConnection);
+        } else {
+            connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
+                    &ScreenScene::slot_groupRotationCenterPosChanged, Qt::UniqueConnection);
+        }
         // Once per handle: a unique connection would scan every handle's
         // connection on each add.
         if (!m_scaleFollowers.contains(centre)) {
@@ -546,34 +555,15 @@ void ScreenScene::removeRotationCenter(QGraphicsItem *item)
         centre = cabinet->getRotationCenterControl();
     else if (item && item->type() == EditorItem::Group)
         centre = static_cast<GroupControl *>(item)->getCenterControl();
-    if (!centre || centre->scene() != this)
+    if (!centre)
+        return;
+    m_handleOwners.remove(centre);
+    if (centre->scene() != this)
         return;
     RotationControl *knob = centre->getRotationControl();
     removeItem(knob->getRotationLeverControl());
     removeItem(knob);
     removeItem(centre);
-}
-
-void ScreenScene::setItemRotationCenter(QGraphicsItem *item, int position)
-{
-    if (position < 0 || position > 8)
-        position = CabinetInfo::Center;
-    if (CabinetControl *cabinet = asCabinet(item)) {
-        const QPointF local(cabinet->getCabinetWidth() * (position % 3) / 2.0,
-                            cabinet->getCabinetHeight() * (position / 3) / 2.0);
-        const QPointF point = cabinet->mapToScene(local);
-        cabinet->cabinetInfo()->setRotateType(CabinetInfo::enumRotatePoint(position));
-        cabinet->getRotationCenterControl()->setControlPos(point);
-        if (qAbs(cabinet->cabinetInfo()->getRotationAngle()) <= 1e-5) {
-            cabinet->setPtCenter(point);
-            cabinet->setTransformOriginPoint(cabinet->getPtCenter());
-        } else {
-            cabinet->cabinetInfo()->setRotationCenter(point);
-        }
-    } else if (item && item->type() == EditorItem::Group) {
-        auto *group = static_cast<GroupControl *>(item);
-        group->getCenterControl()->setControlPos(group->getGroupRotationCenter());
-    }
 }
 
 void ScreenScene::rotateItem(CabinetControl *cabinet, double angle)
@@ -607,6 +597,12 @@ void ScreenScene::rotateGroupItem(GroupControl *group, double angle, const QPoin
     group->setRotationAngle(angle);
     group->setTransformOriginPoint(centre);
     group->setRotation(angle);
+    group->setGroupRotationCenter(centre);
+    for (QGraphicsItem *item : group->getCabinets()) {
+        if (CabinetControl *cabinet = asCabinet(item))
+            cabinet->cabinetInfo()->setGroupAngle(angle);
+    }
+    rotateRotationLever(group);
 }
 
 void ScreenScene::updateGroupRectArea(GroupControl *group)
@@ -659,50 +655,6 @@ DeviceControl *ScreenScene::deviceFrameFor(const DeviceBaseInfo *device) const
             return frame;
     }
     return nullptr;
-}
-
-void ScreenScene::addCabinetToDevice(QGraphicsItem *item)
-{
-    CabinetControl *cabinet = asCabinet(item);
-    if (!cabinet || cabinet->getDeviceItem())
-        return;
-    CabinetInfo *info = cabinet->cabinetInfo();
-    if (!info->isBelongDevice() || info->getUnConnectID() == 65535)
-        return;
-    DeviceControl *frame = deviceFrameFor(info->getDeviceInfo());
-    if (!frame) {
-        frame = new DeviceControl(quint16(m_deviceControls.size() + 1), info->getDeviceInfo(), QString());
-        frame->setPtOffset(QPoint(info->getOffsetX(), info->getOffsetY()));
-        connect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
-        connect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_deviceCtrlMoveStop);
-        connect(frame, &DeviceControl::signal_setDefaultCursor, this, &ScreenScene::signal_setViewDefaultCursor);
-        m_deviceControls.append(frame);
-        myAddItem(frame, true);
-        frame->setCurrentScale(m_scale);
-        frame->slot_recalculateInfoPos();
-        emit AddDeviceControlSignal(frame);
-    }
-    frame->addToDevice(cabinet);
-    emit signal_cabinetsInDeviceChanged(frame);
-}
-
-void ScreenScene::removeCabinetFromDevice(QGraphicsItem *item)
-{
-    CabinetControl *cabinet = asCabinet(item);
-    if (!cabinet || !cabinet->getDeviceItem())
-        return;
-    auto *frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
-    frame->removeFromDevice(cabinet);
-    emit signal_cabinetsInDeviceChanged(frame);
-    if (frame->cabinetControlsInDevice().isEmpty()) {
-        m_deviceControls.removeOne(frame);
-        if (m_currDeviceItem == frame)
-            m_currDeviceItem = nullptr;
-        if (frame->scene() == this)
-            removeItem(frame);
-        emit signal_removeDeviceControl(frame->name(), *frame->getDeviceInfo());
-        delete frame;
-    }
 }
 
 void ScreenScene::setCurrDeviceInfo(DeviceBaseInfo *port, bool keepSelection)
@@ -820,25 +772,6 @@ void ScreenScene::StopAddLineMode()
 void ScreenScene::enterAddLineMode(QGraphicsItem *)
 {
     // Add-line mode is entered by the press on a centre handle.
-}
-
-void ScreenScene::resetCabinetsWhenDeviceRemoved(unsigned char, const QString &)
-{
-}
-
-void ScreenScene::stopBeaconTimer()
-{
-    if (m_beaconTimer)
-        m_beaconTimer->stop();
-}
-
-void ScreenScene::slot_setGroupProperty(GroupControl *group)
-{
-    emit signal_showGroupProperty(group);
-}
-
-void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus)
-{
 }
 
 // ---- scene file ----
@@ -1060,7 +993,7 @@ void ScreenScene::createActions()
     connect(act("删除"), &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
     connect(act("删除连接"), &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
     connect(act("清空"), &QAction::triggered, this, &ScreenScene::deleteAllAction);
-    connect(act("置顶"), &QAction::triggered, this, &ScreenScene::bringToTop);
+    connect(act("置顶"), &QAction::triggered, this, [this] { bringToTop(); });
     connect(act("置底"), &QAction::triggered, this, &ScreenScene::sendToBottom);
     connect(act("更新参数"), &QAction::triggered, this, &ScreenScene::updateCabinetPara);
     connect(act("回读参数"), &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
@@ -1139,7 +1072,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     const QList<QGraphicsItem *> hits = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
     if (hits.isEmpty()) {
         formartMenuItem(nullptr);
-        m_pastePos = event->scenePos();
+        setPastePos(event->scenePos());
         showMenu(m_sceneMenu, event->screenPos());
         m_selectedItems.clear();
         emit sceneHasChangedSignal(this);
@@ -1162,7 +1095,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
             }
         }
         formartMenuItem(found);
-        m_pastePos = event->scenePos();
+        setPastePos(event->scenePos());
         if (found) {
             showMenu(m_cabinetMenu, event->screenPos());
         } else {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QPolygonF>
@@ -27,6 +28,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class QUndoStack;
+class RotationCenterControl;
 class RotationControl;
 class SceneInfo;
 
@@ -162,6 +164,8 @@ public:
     void removeRotationCenter(QGraphicsItem *item);
     void setItemRotationCenter(QGraphicsItem *item, int position);
     void rotateItem(CabinetControl *cabinet, double angle);
+    // p turned about c by an angle in radians (clockwise on screen).
+    static QPointF calculatePositionAfterRotation(const QPointF &p, const QPointF &c, double radians);
     // The signed angle in degrees of a pointer step from p1 to p2 about c.
     static double calculateCurrRotationAngle(const QPointF &p1, const QPointF &p2, const QPointF &c);
     static bool isRotationAnglePositive(const QPointF &p1, const QPointF &p2, const QPointF &c);
@@ -171,21 +175,82 @@ public:
     void recordLeverTurn();
     void rotateRotationLever(QGraphicsItem *item);
     void rotateGroupItem(GroupControl *group, double angle, const QPointF &centre);
+    // Entered angles: absolute, or added to each item's own (relative);
+    // one undo step each.
+    void rotateGroupItem(double value, bool relative);
+    void rotateSelectedCabinets(double value, bool relative);
+    // Advances the receiving-card angle code (0-3) of the selected cabinets.
+    void reorientCabinet();
+    bool isAllSelecteCabinetsSurpportRaotation() const;
+    void setCabinetRotation(double) {}
+    void setCabinetRotateType(int) {}
     void updateGroupRectArea(GroupControl *group);
     GroupControl *getGroupCurrCabinetBelongsTo(QGraphicsItem *cabinet) const;
     void getSelectedGroup(QGraphicsItem *cabinet, QList<GroupControl *> &groups) const;
     QList<GroupControl *> groups() const { return m_groups; }
+
+    // ---- groups ----
+    bool selectedItemHasGroup();
+    bool selectedGroupHasUnSelectedItem() const;
+    bool hasUngroupedInSelection() const { return m_hasUngroupedInSelection; }
+    bool isSelectOneGroupOnly(GroupControl *group) const;
+    bool isAllSelecteCabinetsHaveGroup();
+    void setGroup();
+    void unGroup(QGraphicsItem *item);
+    // False (after the message) when a group already has that name.
+    bool setGroupName(const QString &name);
+    void setGroupColor(const QColor &color);
+    // Sets the entered coordinate (x for Qt::Horizontal, else y) of every
+    // selected group; 0 is a coordinate like any other.
+    void moveGroup(double x, double y, Qt::Orientation entered);
+    // The add-to-group action of that group name.
+    void addSelectedCabinetsToGroup(const QString &groupName);
+    void addCabinetToGroup(const QList<QGraphicsItem *> &items, GroupControl *group);
+    void removeCabinetFromGroup(const QList<QGraphicsItem *> &items, GroupControl *group);
+    void recalculateGroupPos(GroupControl *group, RotationCenterControl *handle);
+
+    // ---- rotation centres ----
+    void setGroupRotationCenter(int position);
+    void setCabinetRotationCenter(int position);
+    void moveGroupRotationCenter(double x, double y, Qt::Orientation entered);
+    void moveCabinetRotationCenter(double x, double y, Qt::Orientation entered);
+    void recalculateCabinetPos(CabinetControl *cabinet, RotationCenterControl *handle);
+
+    // ---- alignment ----
+    void alignSelectedCabinets(CabinetAlignMentType type);
+    int maxAlignCabinets() const { return m_maxAlignCabinets; }
+
+    // ---- devices on the canvas ----
     void addCabinetToDevice(QGraphicsItem *cabinet);
     void removeCabinetFromDevice(QGraphicsItem *cabinet);
+    bool haveDeviceControl(CabinetControl *cabinet) const;
+    DeviceControl *findDeviceInList(const DeviceBaseInfo *device) const;
+    void setCabinetsValueWhenMatched(DeviceBaseInfo *offline, DeviceBaseInfo *real);
+    void deleteCabinetInDevice(DeviceBaseInfo *device);
+    bool isItemsBelongToQS16Device(const QList<QGraphicsItem *> &items) const;
+    bool isSelectItemsBelongToQS16Device() const;
     QList<DeviceControl *> getDeviceList() const { return m_deviceControls; }
-    DeviceControl *getCurrDeviceItem() const { return m_currDeviceItem; }
+    DeviceControl *getCurrDeviceItem();
     void setCurrDeviceItem(DeviceControl *device) { m_currDeviceItem = device; }
+
+    // ---- device edit mode ----
+    void enterEditMode(DeviceControl *frame, bool enter);
+    void moveCabinetsBeforeEditModeChanged(DeviceControl *frame, bool enter);
+    void updateOperateDeviceCtrl();
+
+    // ---- beacon and card actions ----
+    void startBeaconStatus(const QList<QGraphicsItem *> &items);
+    void stopBeaconStatus();
+    // Blink period in milliseconds (500; tests shorten it).
+    void setBeaconInterval(int ms) { m_beaconInterval = ms; }
+    QList<CabinetControl *> beaconCabinets() const { return m_beaconCabinets; }
+    bool isBeaconRunning() const;
     void setCurrDeviceInfo(DeviceBaseInfo *port, bool keepSelection = false);
     void setCurrentPort(int deviceIndex, int portIndex);
     StructCabinet getCurrStructCabinetData() const;
     DeviceBaseInfo *currDeviceInfo() const { return m_currDeviceInfo; }
     QList<CabinetInfo *> getSelectedCabinetsInCurrScreen() const;
-    QList<CabinetInfo *> getSelectedCabinets() const { return getSelectedCabinetsInCurrScreen(); }
+    QList<QGraphicsItem *> getSelectedCabinets() const;
     QList<CabinetInfo *> getAllCabinetsInCurrScreen() const;
     QList<QGraphicsItem *> getCopiedItems() const { return m_copiedItems; }
     bool canUseSetGroup() const;
@@ -245,6 +310,10 @@ public:
     void invertedCabinetsLines(QList<CabinetControl *> &cabinets);
     void invertedCabinetsLine(QList<CabinetControl *> &cabinets);
     bool isLineCtrlShown() const { return m_showLineCtrl; }
+    // The port number of a chain of no device: the counter while it fits
+    // the port field below 127, else the lowest number not in use.
+    static constexpr int kMaxDevicelessChain = 126;
+    qint8 devicelessChainNumber(int counter) const;
     // The scene keeps every line an undo command refers to and frees it.
     void registerLine(LineControl *line);
 
@@ -256,7 +325,11 @@ public:
     void sortCopiedData();
     void deleteCabinet(QGraphicsItem *item);
     void SetCabinetZValue(QGraphicsItem *item, double z);
-    void setPastePos(const QPointF &pos) { m_pastePos = pos; }
+    void setPastePos(const QPointF &pos)
+    {
+        m_pastePos = pos;
+        m_hasPastePos = true;
+    }
     bool cutFlag() const { return m_cutFlag; }
     double bottomZValue() const { return m_bottomZValue; }
     double topZValue() const { return m_topZValue; }
@@ -266,7 +339,6 @@ public:
     void findItemsByforward(QGraphicsItem *item);
     void findItemsByBackward(QGraphicsItem *item);
     void StopAddLineMode();
-    void updateOperateDeviceCtrl() {}
     void resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, const QString &portName);
     void stopBeaconTimer();
 
@@ -278,6 +350,10 @@ public:
     // message box.
     using QuestionAsker = std::function<int(QWidget *parent, const QString &title, const QString &text)>;
     static void setQuestionAsker(QuestionAsker asker);
+    // Shows an information message; installed by tests, else the styled
+    // message box.
+    using InformationShower = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+    static void setInformationShower(InformationShower shower);
 
     static unsigned int m_staticGroup;
     static QGraphicsItem *m_staticDragItem;
@@ -307,13 +383,21 @@ public slots:
     void heightLight(QGraphicsItem *item);
     void groupCabinetHaveDBClick(QGraphicsItem *item);
     void slot_deviceCtrlMoveing(QList<QGraphicsItem *> items, QPointF offset, QPointF start, QPointF end, bool undo);
-    void slot_deviceCtrlMoveStop(DeviceControl *device, QPointF offset, QPointF start, QPointF end);
+    void slot_currDeviceMoved(DeviceControl *device, QPointF offset, QPointF start, QPointF end);
+    void slot_enterEditMode(DeviceControl *device, bool enter);
+    void slot_selectCabinetsInDevice(DeviceControl *device);
+    void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl *device);
+    void slot_groupRotationCenterPosChanged(RotationCenterControl *handle, bool finished);
+    void slot_cabinetRotationCenterPosChanged(RotationCenterControl *handle, bool finished);
+    // The receiver's answer to a beacon notice: a start whose write failed
+    // ends the blinking, so the canvas shows only what the cards do.
+    void slot_beaconWriteFinished(bool on, bool ok);
     void updateDragStatus(QGraphicsItem *item, bool entering, int count);
     void disposeDropEvent(QGraphicsItem *item, StructCabinet record);
     void enterAddLineMode(QGraphicsItem *item);
     void slot_setCurrDeviceResolution(QSize size) { m_currDeviceResolution = size; }
     void slot_setGroupProperty(GroupControl *group);
-    void slot_beaconStatusChanged() {}
+    void slot_beaconStatusChanged();
     void slot_cutItemChanged(bool cut);
     void slot_currDeviceModeChanged(OperateDeviceItemStatus status);
     // Menu actions whose operations live with the clipboard, chains, groups
@@ -322,16 +406,16 @@ public slots:
     void pasteAction();
     void cabinetCutAction() { cutItems(); }
     void cabinetCopyAction() { copyItems(); }
-    void cabinetSetGroupAction() {}
-    void cabinetUnGroupAction() {}
+    void cabinetSetGroupAction();
+    void cabinetUnGroupAction();
     void cabinetDeleteAction() { deleteSelected(); }
     void cabinetDelLineAction();
     void deleteAllAction();
-    void bringToTop();
+    void bringToTop(DeviceControl *frame = nullptr);
     void sendToBottom();
-    void updateCabinetPara() {}
-    void slot_readCabinetPara() {}
-    void slot_addCabinetsToGroup(bool) {}
+    void updateCabinetPara();
+    void slot_readCabinetPara();
+    void slot_addCabinetsToGroup(bool);
     void deleteSelected();
     void deleteAll();
     void cutItems();
@@ -390,6 +474,8 @@ signals:
     void cutItemsSignal();
     void signal_clearFocus();
     void signal_cabinetRoteted(qreal);
+    void signal_setBeaconStatus(QList<CabinetInfo *> cabinets, bool on, BeaconStatus status);
+    void signal_readScannerConfigFile(CabinetInfo *cabinet);
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
@@ -404,6 +490,7 @@ protected:
 private:
     void createActions();
     int askQuestion(const QString &text);
+    void showInformation(const QString &text);
     void createMenus();
     void retranslateActions();
     void showMenu(QMenu *menu, const QPoint &screenPos);
@@ -447,7 +534,18 @@ private:
     StructCabinet m_structCabinet;
     QList<QGraphicsItem *> m_selectedItems;
     QSet<QGraphicsItem *> *m_groupItemSet = nullptr;
+    bool m_hasUngroupedInSelection = false;
     QPointF m_pastePos;
+    bool m_hasPastePos = false;
+    // Top-left of the edited frame's cabinets when edit mode was entered.
+    QPointF m_editModeOrigin;
+    bool m_hasEditModeOrigin = false;
+    int m_maxAlignCabinets = 512;
+    QList<CabinetControl *> m_beaconCabinets;
+    bool m_beaconOn = false;
+    int m_beaconInterval = 500;
+    // Each cabinet's own rotation-centre handle, for the handle's reports.
+    QHash<RotationCenterControl *, CabinetControl *> m_handleOwners;
     QList<QGraphicsItem *> m_copiedItems;
     QList<QGraphicsItem *> m_nearItems;
     qint8 m_scanParity = 0;

@@ -117,7 +117,8 @@ void ScreenScene::pasteCopiedData()
     getCabinetsCountInCurrScreen();
     if (isCabinetsCountExceededInCurrScreen(quint32(m_copiedItems.size())))
         return;
-    const bool atPosition = m_pastePos.x() != 0 || m_pastePos.y() != 0;
+    // A set position, the canvas origin included, pastes there.
+    const bool atPosition = m_hasPastePos;
     if (atPosition) {
         double minX = 0, minY = 0;
         bool first = true;
@@ -181,6 +182,7 @@ void ScreenScene::pasteCopiedData()
     }
     m_undoStack->endMacro();
     m_pastePos = QPointF(0, 0);
+    m_hasPastePos = false;
     emit sceneHasChangedSignal(this);
     emit changSceneMode(SceneModeNormal);
     update();
@@ -258,8 +260,10 @@ void ScreenScene::deleteCabinet(QGraphicsItem *item)
     if (GroupControl *group = getGroupCurrCabinetBelongsTo(c)) {
         if (group->getCabinetsCount() == 1)
             m_undoStack->push(new UnGroupCommand(this, group, group->getCabinets()));
-        else
+        else {
             m_undoStack->push(new removeCabinetFromGroupCommand(this, group, c));
+            recalculateGroupPos(group, group->getCenterControl());
+        }
     }
     m_undoStack->push(new deleteCabinetCommand(this, c));
 }
@@ -313,18 +317,4 @@ void ScreenScene::sendToBottom()
             c->updateLine();
     }
     m_bottomZValue -= m_zValueStep;
-}
-
-void ScreenScene::bringToTop()
-{
-    const auto selected = selectedItems();
-    if (selected.isEmpty())
-        return;
-    m_topZValue += m_zValueStep;
-    for (QGraphicsItem *item : selected) {
-        SetCabinetZValue(item, m_topZValue);
-        if (CabinetControl *c = cabinetOf(item))
-            c->updateLine();
-    }
-    m_topZValue += m_zValueStep;
 }

@@ -793,15 +793,6 @@ void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem *> items, QPointF o
     m_isDeviceCtrlMoving = false;
 }
 
-void ScreenScene::slot_deviceCtrlMoveStop(DeviceControl *device, QPointF offset, QPointF start, QPointF end)
-{
-    if (std::abs(offset.x()) < 1 && std::abs(offset.y()) < 1)
-        return;
-    m_undoStack->push(
-        new MoveCabinetsCommand(device->cabinetControlsInDevice(), offset, this, start, end, true));
-    screenDataChanged();
-}
-
 // ---- regions and the move rectangle ----
 
 QRectF ScreenScene::getCabinetsRectRegion(const QList<QGraphicsItem *> &items)

@@ -119,9 +119,64 @@ void ScreenScene::recordLeverTurn()
         if (item->type() != EditorItem::Cabinet)
             continue;
         auto *cabinet = static_cast<CabinetControl *>(item);
-        m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getPtCenter() + cabinet->scenePos(),
+        m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->mapToScene(cabinet->getPtCenter()),
                                                    cabinet->cabinetInfo()->getRotationAngle(),
                                                    cabinet->getAngleOld()));
     }
     m_undoStack->endMacro();
+}
+
+void ScreenScene::rotateGroupItem(double value, bool relative)
+{
+    QList<GroupControl *> groups;
+    const auto selected = selectedItems();
+    for (QGraphicsItem *item : selected)
+        getSelectedGroup(item, groups);
+    if (groups.isEmpty())
+        return;
+    m_undoStack->beginMacro(QString());
+    for (GroupControl *group : qAsConst(groups)) {
+        const double angle = relative ? group->getRotationAngle() + value : value;
+        m_undoStack->push(new GroupRotateCommand(this, group, group->getGroupRotationCenter(),
+                                                 EditorGeometry::normaliseAngle(angle), false));
+    }
+    m_undoStack->endMacro();
+    update();
+    screenDataChanged();
+}
+
+void ScreenScene::rotateSelectedCabinets(double value, bool relative)
+{
+    m_undoStack->beginMacro(QString());
+    for (CabinetControl *cabinet : selectedCabinetItems()) {
+        const double own = cabinet->cabinetInfo()->getRotationAngle();
+        m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->mapToScene(cabinet->getPtCenter()),
+                                                   relative ? own + value : value, own));
+    }
+    m_undoStack->endMacro();
+    screenDataChanged();
+    update();
+}
+
+void ScreenScene::reorientCabinet()
+{
+    for (CabinetControl *cabinet : selectedCabinetItems()) {
+        CabinetInfo *info = cabinet->cabinetInfo();
+        if (!CommonFunction::isScannerSurpportRotation(info->getModelId()))
+            continue;
+        const int code = info->getScannerAngle() + 1;
+        info->setScannerAngle(quint8(code > 3 ? 0 : code));
+    }
+}
+
+bool ScreenScene::isAllSelecteCabinetsSurpportRaotation() const
+{
+    const QList<CabinetControl *> cabinets = selectedCabinetItems();
+    if (selectedItems().isEmpty())
+        return false;
+    for (CabinetControl *cabinet : cabinets) {
+        if (!CommonFunction::isScannerSurpportRotation(cabinet->cabinetInfo()->getModelId()))
+            return false;
+    }
+    return true;
 }

@@ -727,6 +727,25 @@ bool ScreenScene::sortByConnectIDDescending(QGraphicsItem *a, QGraphicsItem *b)
     return indexOf(cabinetOf(a)) > indexOf(cabinetOf(b));
 }
 
+qint8 ScreenScene::devicelessChainNumber(int counter) const
+{
+    if (counter >= 0 && counter <= kMaxDevicelessChain)
+        return qint8(counter);
+    // Past the port field's room (and -1 meaning none): the lowest number
+    // no device-less chain of this screen uses.
+    QSet<int> used;
+    for (CabinetControl *cabinet : m_cabinets) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        if (cabinet->scene() == this && !info->isBelongDevice() && info->getUnConnectID() != 0xFFFF)
+            used.insert(info->getUnPortID());
+    }
+    for (int n = 0; n <= kMaxDevicelessChain; ++n) {
+        if (!used.contains(n))
+            return qint8(n);
+    }
+    return qint8(kMaxDevicelessChain);
+}
+
 void ScreenScene::setLinedConnectID(LineControl *line, bool undoing, bool keepNumbering, unsigned short fromIndex,
                                     unsigned short toIndex)
 {
@@ -745,7 +764,7 @@ void ScreenScene::setLinedConnectID(LineControl *line, bool undoing, bool keepNu
             } else {
                 ++m_maxPortId;
             }
-            const qint8 port = qint8(m_maxPortId);
+            const qint8 port = devicelessChainNumber(m_maxPortId);
             setPortAndIndex(a, port, c);
             setPortAndIndex(b, port, quint16(c + 1));
         } else {
@@ -880,7 +899,7 @@ void ScreenScene::updateCabinetData(QGraphicsItem *item, bool deleting)
         }
         if (a->hasLineIn())
             ++m_maxPortId;
-        const qint8 port = qint8(m_maxPortId);
+        const qint8 port = devicelessChainNumber(m_maxPortId);
         setPortAndIndex(b, port, 0);
         const QList<QGraphicsItem *> after = findBackItems(b);
         for (int i = 0; i < after.size(); ++i)
@@ -889,7 +908,7 @@ void ScreenScene::updateCabinetData(QGraphicsItem *item, bool deleting)
         if (b->hasLineOut() && a->hasLineIn())
             --m_maxPortId;
         if (!a->hasLineIn())
-            setPortAndIndex(a, qint8(m_maxPortId), 0);
+            setPortAndIndex(a, devicelessChainNumber(m_maxPortId), 0);
         const QList<QGraphicsItem *> after = findBackItems(a);
         for (int i = 0; i < after.size(); ++i)
             setPortAndIndex(cabinetOf(after.at(i)), a->cabinetInfo()->getUnPortID(), quint16(indexOf(a) + 1 + i));

@@ -123,6 +123,10 @@ void TstClipboard::pasteAtPosition()
     scene->setPastePos(QPointF(500, 300));
     scene->pasteAction();
     QCOMPARE(selectedPositions(scene), (QList<QPointF>{{500, 340}, {580, 300}}));
+    // The canvas origin is a position like any other, not "none".
+    scene->setPastePos(QPointF(0, 0));
+    scene->pasteAction();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{0, 40}, {80, 0}}));
 }
 
 void TstClipboard::pasteKeepsPositionsPositive()

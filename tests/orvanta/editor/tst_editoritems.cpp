@@ -83,7 +83,8 @@ void TstEditorItems::angleNormalisation_data()
     QTest::newRow("full turn") << 360.0 << 0.0;
     QTest::newRow("over") << 365.0 << 5.0;
     QTest::newRow("negative") << -30.0 << 330.0;
-    QTest::newRow("negative whole turn") << -360.0 << 360.0;
+    QTest::newRow("negative whole turn") << -360.0 << 0.0;
+    QTest::newRow("two negative turns") << -720.0 << 0.0;
     QTest::newRow("far negative") << -370.0 << 350.0;
 }
 

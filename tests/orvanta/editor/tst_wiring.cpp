@@ -2,6 +2,7 @@
 #include "scenesnapshot.h"
 
 #include "editor/editorcommands.h"
+#include "editor/rotationcontrols.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -395,7 +396,8 @@ void TstWiring::commandsRoundTrip_data()
     for (const char *edit : {"add line", "delete line", "delete line cut", "set index", "rotate", "delete cabinet",
                              "delete wired cabinet", "add to device", "remove from device", "set cabinet data",
                              "replace device", "group", "ungroup", "leave group", "update line",
-                             "update cabinet line", "move", "rotate group"})
+                             "update cabinet line", "move", "rotate group", "align", "rotation centre",
+                             "add to group", "enter edit mode"})
         QTest::newRow(edit) << QString::fromLatin1(edit);
 }
 
@@ -470,6 +472,19 @@ void TstWiring::commandsRoundTrip()
     } else if (edit == "rotate group") {
         group->setGroupRotationCenter(loose->scenePos() + QPointF(64, 64));
         command = new GroupRotateCommand(m_scene, group, group->getGroupRotationCenter(), 90, false);
+    } else if (edit == "align") {
+        selectAll({cabinets.at(1), loose});
+        m_scene->updateSelectedItems(false);
+        m_scene->alignSelectedCabinets(AlignRight);
+    } else if (edit == "rotation centre") {
+        RotationCenterControl *handle = loose->getRotationCenterControl();
+        const QPointF old = loose->cabinetInfo()->getRotationCenter();
+        handle->setControlPos(old + QPointF(30, 10));
+        command = new RotationCenterMoveCommand(handle, old);
+    } else if (edit == "add to group") {
+        command = new AddCabinetsToGroupCommand(m_scene, {cabinets.at(0)}, group);
+    } else if (edit == "enter edit mode") {
+        command = new EnterEditModeCommand(m_scene, {cabinets.at(0)}, true);
     } else if (edit == "move") {
         command = new MoveCabinetsCommand({cabinets.at(0), loose}, QPointF(40, 24), m_scene, QPointF(), QPointF(),
                                           false);

@@ -1,0 +1,448 @@
+#include "scenefixture.h"
+#include "scenesnapshot.h"
+
+#include "editor/devicecontrol.h"
+#include "editor/editorcommands.h"
+#include "editor/linecontrol.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+// Device frames on a canvas, their edit mode, the beacon and the card
+// actions of chosen cabinets.
+class TstDevices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void framesComeAndGoWithTheirCabinets();
+    void frameHiddenWhileAnotherDeviceIsCurrent();
+    void raisingNeedsASelection();
+    void removedDeviceUnwiresItsCabinets();
+    void matchedDeviceTakesTheCabinets();
+    void deviceCabinetsDeletedInOneStep();
+    void rotationSettingsOnlyInEditMode();
+    void editModeMovesBackWhenLeft_data();
+    void editModeMovesBackWhenLeft();
+    void editModeWithoutMoveRecordsNoMove();
+    void editModeDisablesTheOthers();
+    void tabButtonSwitchesOnlyTheCurrentPortsFrame();
+    void frameDragsOfLessThanAUnitAreNotRecorded();
+    void beaconBlinksAndStops();
+    void beaconStartWithoutCabinetsKeepsTheRunningOne();
+    void beaconFollowsTheWrite();
+    void readBackTakesOneCabinet();
+    void updateParametersPassesTheSelection();
+
+private:
+    // A cabinet of device `device` of link `link`, port `port`, chain place
+    // `index`, of card model `model`.
+    CabinetControl *wired(const QPointF &pos, int device, int port, int index, int model = 0,
+                          const QString &link = QStringLiteral("A1"));
+    StructCabinet portOf(int device, int port, int model = 0) const;
+
+    ScreenScene *m_scene = nullptr;
+};
+
+void TstDevices::init()
+{
+    ScreenScene::resetProcessState();
+    m_scene = new ScreenScene(1, QString());
+    m_scene->setMaxCabinetsCountPerScreen(2500);
+    m_scene->setScreenName(QStringLiteral("Hall"));
+}
+
+void TstDevices::cleanup()
+{
+    delete m_scene;
+    m_scene = nullptr;
+}
+
+StructCabinet TstDevices::portOf(int device, int port, int model) const
+{
+    StructCabinet p;
+    p.commPortName = QStringLiteral("A1");
+    p.deviceId = device;
+    p.portId = port;
+    p.modelId = model;
+    return p;
+}
+
+CabinetControl *TstDevices::wired(const QPointF &pos, int device, int port, int index, int model,
+                                  const QString &link)
+{
+    CabinetInfo record;
+    record.setPositionX(pos.x());
+    record.setPositionY(pos.y());
+    record.getDeviceInfo()->setDeviceID(qint8(device));
+    record.getDeviceInfo()->setCommPortName(link);
+    record.getDeviceInfo()->setProperty("DeviceType", model);
+    record.setUnPortID(qint8(port));
+    record.setUnConnectID(quint16(index));
+    auto *item = new CabinetControl(CabinetRect, &record);
+    item->setCabinetWidth(128);
+    item->setCabinetHeight(128);
+    item->m_centerControl->setParentSize(QSizeF(128, 128));
+    m_scene->addCabinet(item, QPoint(int(pos.x()), int(pos.y())), true, true);
+    return item;
+}
+
+void TstDevices::framesComeAndGoWithTheirCabinets()
+{
+    QSignalSpy added(m_scene, &ScreenScene::AddDeviceControlSignal);
+    QStringList removedScreens;
+    QList<DeviceBaseInfo *> removedDevices;
+    connect(m_scene, &ScreenScene::signal_removeDeviceControl, this,
+            [&](const QString &screen, const DeviceBaseInfo &device) {
+                removedScreens << screen;
+                removedDevices << new DeviceBaseInfo(device);
+            });
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    DeviceControl *frame = m_scene->getDeviceList().first();
+    QCOMPARE(a->getDeviceItem(), frame);
+    QCOMPARE(m_scene->getCurrDeviceItem(), frame);
+    CabinetControl *b = wired(QPointF(128, 0), 0, 0, 1);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(b->getDeviceItem(), frame);
+    CabinetControl *other = wired(QPointF(0, 300), 1, 0, 0);
+    QCOMPARE(added.count(), 2);
+    QVERIFY(other->getDeviceItem() != frame);
+    QCOMPARE(m_scene->findDeviceInList(other->cabinetInfo()->getDeviceInfo()), other->getDeviceItem());
+
+    m_scene->removeCabinetFromDevice(a);
+    QCOMPARE(removedScreens.size(), 0);
+    const DeviceBaseInfo device = *b->cabinetInfo()->getDeviceInfo();
+    m_scene->removeCabinetFromDevice(b);
+    QCOMPARE(removedScreens, QStringList{QStringLiteral("Hall")});
+    QVERIFY(*removedDevices.first() == device);
+    qDeleteAll(removedDevices);
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    QVERIFY(!b->getDeviceItem());
+    m_scene->removeCabinetFromDevice(other);
+    QVERIFY(m_scene->getDeviceList().isEmpty());
+    QVERIFY(!m_scene->getCurrDeviceItem());
+}
+
+void TstDevices::frameHiddenWhileAnotherDeviceIsCurrent()
+{
+    m_scene->setCurrDeviceInfo(portOf(3, 0), true);
+    CabinetControl *elsewhere = wired(QPointF(0, 0), 0, 0, 0);
+    QVERIFY(!elsewhere->getDeviceItem()->isVisible());
+    CabinetControl *current = wired(QPointF(0, 300), 3, 0, 0);
+    QVERIFY(current->getDeviceItem()->isVisible());
+}
+
+void TstDevices::raisingNeedsASelection()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    auto *frame = static_cast<DeviceControl *>(a->getDeviceItem());
+    const double frameZ = frame->zValue(), top = m_scene->topZValue();
+    m_scene->clearSelection();
+    m_scene->bringToTop(frame);
+    QCOMPARE(frame->zValue(), frameZ);
+    QCOMPARE(m_scene->topZValue(), top);
+    a->setSelected(true);
+    m_scene->bringToTop(frame);
+    QVERIFY(frame->zValue() > top);
+    QVERIFY(a->zValue() > frame->zValue());
+}
+
+void TstDevices::removedDeviceUnwiresItsCabinets()
+{
+    m_scene->setCurrDeviceInfo(portOf(0, 0), true);
+    QList<CabinetControl *> chain;
+    for (int i = 0; i < 3; ++i) {
+        chain << placeCabinet(m_scene, QPointF(i * 128, 0));
+        chain.last()->setSelected(true);
+    }
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *kept = wired(QPointF(0, 400), 1, 0, 0);
+    QVERIFY(chain.first()->hasLineOut());
+    QCOMPARE(m_scene->getDeviceList().size(), 2);
+    QVERIFY(m_scene->undoStack()->count() > 0);
+
+    m_scene->resetCabinetsWhenDeviceRemoved(0, QStringLiteral("A1"));
+    for (CabinetControl *c : qAsConst(chain)) {
+        QCOMPARE(c->scene(), m_scene);
+        QVERIFY(!c->hasLine());
+        QVERIFY(!c->getDeviceItem());
+        QCOMPARE(c->cabinetInfo()->getUnPortID(), qint8(-1));
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(65535));
+        QCOMPARE(quint8(c->cabinetInfo()->getDeviceInfo()->getDeviceID()), quint8(255));
+        QVERIFY(c->cabinetInfo()->getDeviceInfo()->getCommPortName().isEmpty());
+    }
+    QVERIFY(kept->getDeviceItem());
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    // Older steps would rebuild the vanished device's chains.
+    QCOMPARE(m_scene->undoStack()->count(), 0);
+}
+
+void TstDevices::matchedDeviceTakesTheCabinets()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    CabinetControl *b = wired(QPointF(128, 0), 0, 0, 1);
+    CabinetControl *already = wired(QPointF(0, 300), 4, 1, 0, 0, QStringLiteral("B2"));
+    DeviceBaseInfo offline = *a->cabinetInfo()->getDeviceInfo();
+    DeviceBaseInfo real = *already->cabinetInfo()->getDeviceInfo();
+    m_scene->setCabinetsValueWhenMatched(&offline, &real);
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    QCOMPARE(a->getDeviceItem(), already->getDeviceItem());
+    QCOMPARE(b->getDeviceItem(), already->getDeviceItem());
+    QCOMPARE(a->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("B2"));
+
+    // A real device the screen had no frame for gets one.
+    DeviceBaseInfo fresh = real;
+    fresh.setDeviceID(7);
+    m_scene->setCabinetsValueWhenMatched(&real, &fresh);
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    QCOMPARE(quint8(m_scene->getDeviceList().first()->getDeviceInfo()->getDeviceID()), quint8(7));
+    QCOMPARE(a->getDeviceItem(), m_scene->getDeviceList().first());
+}
+
+void TstDevices::deviceCabinetsDeletedInOneStep()
+{
+    wired(QPointF(0, 0), 0, 0, 0);
+    CabinetControl *b = wired(QPointF(128, 0), 0, 0, 1);
+    CabinetControl *other = wired(QPointF(0, 300), 1, 0, 0);
+    const QString before = sceneSnapshot(m_scene);
+    DeviceBaseInfo device = *b->cabinetInfo()->getDeviceInfo();
+    m_scene->deleteCabinetInDevice(&device);
+    QVERIFY(!b->scene());
+    QCOMPARE(other->scene(), m_scene);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstDevices::rotationSettingsOnlyInEditMode()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0, 0x1104);
+    CabinetControl *b = wired(QPointF(128, 0), 0, 0, 1, 0x1104);
+    a->setSelected(true);
+    b->setSelected(true);
+    QVERIFY(!m_scene->isSelectItemsBelongToQS16Device());
+    m_scene->slot_enterEditMode(static_cast<DeviceControl *>(a->getDeviceItem()), true);
+    a->setSelected(true);
+    QVERIFY(m_scene->isSelectItemsBelongToQS16Device());
+    CabinetControl *plain = wired(QPointF(0, 300), 1, 0, 0);
+    QVERIFY(!m_scene->isItemsBelongToQS16Device({a, plain}));
+}
+
+void TstDevices::editModeMovesBackWhenLeft_data()
+{
+    QTest::addColumn<QPointF>("corner");
+    QTest::newRow("inside the canvas") << QPointF(256, 128);
+    // The origin is a real place to go back to.
+    QTest::newRow("at the origin") << QPointF(0, 0);
+}
+
+void TstDevices::editModeMovesBackWhenLeft()
+{
+    QFETCH(QPointF, corner);
+    CabinetControl *a = wired(corner, 0, 0, 0);
+    CabinetControl *b = wired(corner + QPointF(128, 0), 0, 0, 1);
+    auto *frame = static_cast<DeviceControl *>(a->getDeviceItem());
+    QUndoStack *stack = m_scene->undoStack();
+    QSignalSpy modes(m_scene, &ScreenScene::signal_editModeChanged);
+
+    emit frame->signal_enterEditMode(frame, true);
+    QVERIFY(m_scene->isInEditMode());
+    QCOMPARE(modes.last().at(0).value<OperateDeviceItemStatus>(), OperateClose);
+    QVERIFY(a->isSettingOffset());
+    stack->push(new MoveCabinetsCommand({a, b}, QPointF(50, 20), m_scene, QPointF(), QPointF(), false));
+    const QString dragged = sceneSnapshot(m_scene);
+
+    emit frame->signal_enterEditMode(frame, false);
+    QVERIFY(!m_scene->isInEditMode());
+    QCOMPARE(modes.last().at(0).value<OperateDeviceItemStatus>(), OperateOffset);
+    QCOMPARE(a->scenePos(), corner);
+    QCOMPARE(b->scenePos(), corner + QPointF(128, 0));
+    const QUndoCommand *leave = stack->command(stack->count() - 1);
+    QCOMPARE(leave->childCount(), 2);
+    const auto *back = dynamic_cast<const MoveCabinetsCommand *>(leave->child(1));
+    QVERIFY(back);
+
+    stack->undo();
+    QVERIFY(m_scene->isInEditMode());
+    QCOMPARE(sceneSnapshot(m_scene), dragged);
+}
+
+void TstDevices::editModeWithoutMoveRecordsNoMove()
+{
+    CabinetControl *a = wired(QPointF(100, 100), 0, 0, 0);
+    auto *frame = static_cast<DeviceControl *>(a->getDeviceItem());
+    m_scene->slot_enterEditMode(frame, true);
+    m_scene->slot_enterEditMode(frame, false);
+    QUndoStack *stack = m_scene->undoStack();
+    QCOMPARE(stack->command(stack->count() - 1)->childCount(), 1);
+    QCOMPARE(a->scenePos(), QPointF(100, 100));
+}
+
+void TstDevices::editModeDisablesTheOthers()
+{
+    m_scene->setCurrDeviceInfo(portOf(1, 0), true);
+    QList<CabinetControl *> others;
+    for (int i = 0; i < 2; ++i) {
+        others << placeCabinet(m_scene, QPointF(i * 128, 400));
+        others.last()->setSelected(true);
+    }
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    CabinetControl *mine = wired(QPointF(0, 0), 0, 0, 0);
+    auto *frame = static_cast<DeviceControl *>(mine->getDeviceItem());
+    m_scene->slot_enterEditMode(frame, true);
+    QVERIFY(mine->isEnabled());
+    for (CabinetControl *c : qAsConst(others))
+        QVERIFY(!c->isEnabled());
+    QVERIFY(!others.first()->getLineOut()->isEnabled());
+    // A disabled cabinet takes no selection by a click or a drag.
+    others.first()->setSelected(true);
+    QVERIFY(!others.first()->isSelected());
+    m_scene->slot_enterEditMode(frame, false);
+    for (CabinetControl *c : qAsConst(others))
+        QVERIFY(c->isEnabled());
+    QVERIFY(others.first()->getLineOut()->isEnabled());
+}
+
+void TstDevices::tabButtonSwitchesOnlyTheCurrentPortsFrame()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    m_scene->setCurrDeviceItem(static_cast<DeviceControl *>(a->getDeviceItem()));
+    m_scene->setCurrDeviceInfo(portOf(2, 0), true);
+    m_scene->slot_currDeviceModeChanged(OperateOffset);
+    QVERIFY(!m_scene->isInEditMode());
+    m_scene->setCurrDeviceInfo(portOf(0, 0), true);
+    m_scene->slot_currDeviceModeChanged(OperateRotate);
+    QVERIFY(m_scene->isInEditMode());
+    m_scene->slot_currDeviceModeChanged(OperateClose);
+    QVERIFY(!m_scene->isInEditMode());
+}
+
+void TstDevices::frameDragsOfLessThanAUnitAreNotRecorded()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    auto *frame = static_cast<DeviceControl *>(a->getDeviceItem());
+    QUndoStack *stack = m_scene->undoStack();
+    const int depth = stack->count();
+    emit frame->signal_deviceCtrlMoveStop(frame, QPointF(0.5, 0.9), QPointF(), QPointF());
+    QCOMPARE(stack->count(), depth);
+    // The drag itself moved the cabinets; the step only records it.
+    m_scene->moveCabinets({a}, QPointF(30, 0), QPointF(), QPointF(), false);
+    emit frame->signal_deviceCtrlMoveStop(frame, QPointF(30, 0), QPointF(), QPointF());
+    QCOMPARE(stack->count(), depth + 1);
+    QCOMPARE(a->scenePos(), QPointF(30, 0));
+    stack->undo();
+    QCOMPARE(a->scenePos(), QPointF(0, 0));
+    stack->redo();
+    QCOMPARE(a->scenePos(), QPointF(30, 0));
+}
+
+void TstDevices::beaconBlinksAndStops()
+{
+    m_scene->setBeaconInterval(40);
+    QList<CabinetControl *> three;
+    for (int i = 0; i < 3; ++i)
+        three << wired(QPointF(i * 128, 0), 0, 0, i);
+    QGraphicsItem *other = m_scene->addRect(0, 0, 4, 4);
+    QSignalSpy notices(m_scene, &ScreenScene::signal_setBeaconStatus);
+    QList<QGraphicsItem *> items{three.at(0), other, three.at(1), three.at(2)};
+    m_scene->startBeaconStatus(items);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().at(0).value<QList<CabinetInfo *>>().size(), 3);
+    QCOMPARE(notices.first().at(1).toBool(), true);
+    QCOMPARE(notices.first().at(2).value<BeaconStatus>(), BeaconStart);
+    // The first change comes one period after the start.
+    QVERIFY(!three.first()->beaconStatus());
+    QTRY_VERIFY_WITH_TIMEOUT(three.first()->beaconStatus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!three.first()->beaconStatus(), 5000);
+
+    // Started again: the cabinet is listed twice, the timer keeps running.
+    m_scene->startBeaconStatus({three.at(0)});
+    QCOMPARE(m_scene->beaconCabinets().size(), 4);
+    QVERIFY(m_scene->isBeaconRunning());
+
+    m_scene->stopBeaconStatus();
+    QCOMPARE(notices.last().at(0).value<QList<CabinetInfo *>>().size(), 4);
+    QCOMPARE(notices.last().at(1).toBool(), false);
+    QCOMPARE(notices.last().at(2).value<BeaconStatus>(), BeaconStop);
+    QVERIFY(!m_scene->isBeaconRunning());
+    for (CabinetControl *c : qAsConst(three))
+        QVERIFY(!c->beaconStatus());
+}
+
+void TstDevices::beaconStartWithoutCabinetsKeepsTheRunningOne()
+{
+    m_scene->setBeaconInterval(40);
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    QSignalSpy notices(m_scene, &ScreenScene::signal_setBeaconStatus);
+    m_scene->startBeaconStatus({a});
+    m_scene->startBeaconStatus({});
+    QCOMPARE(notices.count(), 2);
+    QVERIFY(notices.last().at(0).value<QList<CabinetInfo *>>().isEmpty());
+    QVERIFY(m_scene->isBeaconRunning());
+    // The cabinet that blinked is still told to stop.
+    m_scene->stopBeaconStatus();
+    QCOMPARE(notices.last().at(0).value<QList<CabinetInfo *>>(), QList<CabinetInfo *>{a->cabinetInfo()});
+}
+
+void TstDevices::beaconFollowsTheWrite()
+{
+    m_scene->setBeaconInterval(20);
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    m_scene->startBeaconStatus({a});
+    m_scene->slot_beaconWriteFinished(true, true);
+    QVERIFY(m_scene->isBeaconRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(a->beaconStatus(), 5000);
+    // The cards refused: the canvas stops showing a beacon they do not show.
+    m_scene->slot_beaconWriteFinished(true, false);
+    QVERIFY(!m_scene->isBeaconRunning());
+    QVERIFY(!a->beaconStatus());
+    QVERIFY(m_scene->beaconCabinets().isEmpty());
+    // Released while the window closes: the beacon calls are left alone.
+    m_scene->stopBeaconTimer();
+    m_scene->startBeaconStatus({a});
+    QVERIFY(!m_scene->isBeaconRunning());
+}
+
+void TstDevices::readBackTakesOneCabinet()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    CabinetControl *b = wired(QPointF(128, 0), 0, 0, 1);
+    QGraphicsItem *line = m_scene->addRect(0, 0, 4, 4);
+    line->setFlag(QGraphicsItem::ItemIsSelectable);
+    QSignalSpy messages(m_scene, &ScreenScene::updateStatusBarMessage);
+    QSignalSpy reads(m_scene, &ScreenScene::signal_readScannerConfigFile);
+    a->setSelected(true);
+    b->setSelected(true);
+    m_scene->slot_readCabinetPara();
+    QCOMPARE(reads.count(), 0);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(1).toBool(), true);
+    b->setSelected(false);
+    line->setSelected(true);
+    m_scene->slot_readCabinetPara();
+    QCOMPARE(reads.count(), 1);
+    QCOMPARE(reads.first().at(0).value<CabinetInfo *>(), a->cabinetInfo());
+    QVERIFY(m_scene->getAllCabinetsInCurrScreen().size() == 2);
+    ScreenScene empty(2, QString());
+    QVERIFY(empty.getAllCabinetsInCurrScreen().isEmpty());
+}
+
+void TstDevices::updateParametersPassesTheSelection()
+{
+    CabinetControl *a = wired(QPointF(0, 0), 0, 0, 0);
+    QSignalSpy updates(m_scene, &ScreenScene::paraUpdateCabinets);
+    m_scene->updateCabinetPara();
+    QVERIFY(updates.last().at(0).value<QList<CabinetInfo *>>().isEmpty());
+    a->setSelected(true);
+    m_scene->updateCabinetPara();
+    QCOMPARE(updates.last().at(0).value<QList<CabinetInfo *>>(), QList<CabinetInfo *>{a->cabinetInfo()});
+    QCOMPARE(m_scene->getSelectedCabinets(), QList<QGraphicsItem *>{a});
+}
+
+QTEST_MAIN(TstDevices)
+#include "tst_devices.moc"
