@@ -95,6 +95,13 @@
     </message>
 </context>
 <context>
+    <name>ScreenEditorArea</name>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen </translation>
+    </message>
+</context>
+<context>
     <name>ScreenScene</name>
     <message>
         <source>属性</source>
@@ -267,6 +274,22 @@
     <message>
         <source>只选中一个箱体不能反转连线。</source>
         <translation>A single cabinet cannot be reversed.</translation>
+    </message>
+    <message>
+        <source>选择箱体太多，对齐操作最多能操作512个箱体。</source>
+        <translation>Too many cabinets selected: alignment works on at most 512 cabinets.</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读只支持单个箱体操作。</source>
+        <translation>Reading back receiving card parameters works on one cabinet only.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该组名已经存在，请重新输入！</source>
+        <translation>This group name already exists, please enter another one!</translation>
     </message>
 </context>
 </TS>
