@@ -497,6 +497,57 @@ void HotBackupSendWorkflow::removeDataAfterReset(const DeviceBaseInfo *device)
     }
 }
 
+void HotBackupSendWorkflow::removeDevice(const DeviceBaseInfo *device)
+{
+    if (!device)
+        return;
+    // By record: keys of other records may no longer be valid to read.
+    m_devMStypeMap.remove(const_cast<DeviceBaseInfo *>(device));
+    m_dlgDevMStypeMap.remove(const_cast<DeviceBaseInfo *>(device));
+    m_portLinkStateMap.remove(const_cast<DeviceBaseInfo *>(device));
+    m_curDevList.removeAll(const_cast<DeviceBaseInfo *>(device));
+    m_onlineDevList.removeAll(const_cast<DeviceBaseInfo *>(device));
+
+    QList<BackInfo *> *list = m_backInfoMap.value(device->getCommPortName(), nullptr);
+    if (!list)
+        return;
+    const int index = device->getDeviceID();
+    QList<BackInfo *> removed;
+    for (auto it = list->begin(); it != list->end();) {
+        BackInfo *relation = *it;
+        if (relation && (relation->mstDevice == index || relation->slvDevice == index)) {
+            removed << relation;
+            it = list->erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (removed.isEmpty())
+        return;
+    // The consumers still hold the removed records until they get the rest.
+    m_retired << new QList<BackInfo *>(removed);
+    updateBkInfoToDataAdapter();
+}
+
+void HotBackupSendWorkflow::moveRelationsToPort(const QString &from, const QString &to)
+{
+    if (from == to || !m_backInfoMap.contains(from))
+        return;
+    QList<BackInfo *> *list = m_backInfoMap.take(from);
+    if (list) {
+        for (BackInfo *relation : qAsConst(*list)) {
+            if (relation)
+                relation->mstComName = relation->slvComName = to;
+        }
+    }
+    // Relations the online port had give way to the planned ones; their
+    // records stay until the consumers have the new ones.
+    QList<BackInfo *> *replaced = m_backInfoMap.value(to, nullptr);
+    if (replaced && replaced != list)
+        m_retired << replaced;
+    m_backInfoMap.insert(to, list);
+}
+
 bool HotBackupSendWorkflow::getHotBackupMode() const
 {
     return HotBackupSending::needsTableEditor(m_backInfoMap, HotBackupSending::devicesByPort(m_curDevList));

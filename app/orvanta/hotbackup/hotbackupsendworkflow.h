@@ -97,6 +97,18 @@ public:
     bool CheckBkPortWithScreen(const QList<CabinetInfo *> &cabinets);
     // Forgets the card's relations and states after its factory reset.
     void removeDataAfterReset(const DeviceBaseInfo *device);
+    // A device leaves the project (call before it is deleted): its
+    // master/slave and port states, the relations of its communication port
+    // that name its index for the main or the backup card, and the record
+    // itself (the first online card of a port is found among the others).
+    // The consumers get the relations left when some were removed.
+    void removeDevice(const DeviceBaseInfo *device);
+    // Device matching moved the planned devices of port `from` to the online
+    // port `to`: the relations of `from` name `to` for both cards and become
+    // those of `to`. The consumers learn it from updateBkInfoToDataAdapter.
+    void moveRelationsToPort(const QString &from, const QString &to);
+    // Every relation, port by port in key order, to the consumers.
+    void updateBkInfoToDataAdapter();
     // Whether the relations need the table editor.
     bool getHotBackupMode() const;
     // The snapshot of the relations in force, taken when the graphical
@@ -127,7 +139,6 @@ private:
     void slot_allSetMesReturn(QMap<DeviceBaseInfo *, bool> results);
     void sendHotBackUpInfo(QList<BackInfo *> *list, const QString &comName, bool isOnline);
     void getBkInfoFromDlg(const QString &comName, QList<BackInfo *> *list);
-    void updateBkInfoToDataAdapter();
     void on_sendBKToSS(const QString &comName);
     void completeSingleBkDataAccessor(QList<DataSendRes *> failures, bool ok);
     void nextPortOrSave();

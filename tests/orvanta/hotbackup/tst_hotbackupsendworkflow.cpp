@@ -9,6 +9,7 @@
 #include "hotbackup/hotbackupsendworkflow.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -355,6 +356,109 @@ private slots:
         QCOMPARE(f.informations, QStringList{QStringLiteral("发送卡1,网口4 已被配置为备份网口")});
         cabinet.setUnPortID(2);
         QVERIFY(flow.CheckBkPortWithScreen({&cabinet}));
+    }
+
+    // A device leaving the project takes its states and the relations that
+    // name it with it; the rest stays, the consumers get it, and the port's
+    // backup area then goes to the next online card of that port.
+    void removedDeviceLeavesEveryRecord()
+    {
+        HotBackupFixture f;
+        DeviceBaseInfo *first = card(f, kCom1, 0);
+        DeviceBaseInfo *second = card(f, kCom1, 1);
+        DeviceBaseInfo *single = card(f, kCom2, 0);
+        const BackInfo named = HotBackupFixture::relation(kCom1, 0, 0, 1, 0);
+        const BackInfo inner = HotBackupFixture::relation(kCom1, 1, 2, 1, 3);
+        const BackInfo other = HotBackupFixture::relation(kCom2, 0, 0, 0, 1);
+        {
+            HotBackupSendWorkflow writer(m_proxy);
+            writer.setHooks(hooks());
+            writer.setDevices(f.all(), f.all());
+            writer.setOnline(true);
+            QSignalSpy finished(&writer, &HotBackupSendWorkflow::writeFinished);
+            writer.slot_backInfoData({{kCom1, handed({named, inner})}, {kCom2, handed({other})}},
+                                     {{first, DevMSTypeNone}, {second, DevMSTypeNone}, {single, DevMSTypeMaster}});
+            QVERIFY(finished.wait(10000));
+            QVERIFY(finished.at(0).at(0).toBool());
+        }
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        QSignalSpy stored(&flow, &HotBackupSendWorkflow::readBackStored);
+        flow.loadSoftSpaceBkInfo();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 10000);
+        QCOMPARE(flow.portLinkStateMap().size(), 3);
+        QCOMPARE(flow.devMStypeMap().size(), 3);
+        const QList<BackInfo *> *com1 = flow.getBackInfoMap().value(kCom1);
+
+        // A device of another port without relations of its own changes no
+        // relation and tells no consumer.
+        m_calls.clear();
+        DeviceBaseInfo *planned = f.device(QStringLiteral("A1"), 0, 4);
+        flow.removeDevice(planned);
+        QVERIFY(m_calls.isEmpty());
+
+        flow.removeDevice(first);
+        QCOMPARE(m_calls, QStringList{QStringLiteral("relations")});
+        QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom1)), QList<BackInfo>{inner});
+        QCOMPARE(flow.getBackInfoMap().value(kCom1), com1);
+        QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom2)), QList<BackInfo>{other});
+        QCOMPARE(m_consumed, (QList<BackInfo>{inner, other}));
+        for (const QList<DeviceBaseInfo *> &keys : {flow.devMStypeMap().keys(), flow.portLinkStateMap().keys()})
+            QCOMPARE(QSet<DeviceBaseInfo *>(keys.begin(), keys.end()), (QSet<DeviceBaseInfo *>{second, single}));
+        QVERIFY(!flow.curDevList().contains(first));
+
+        // The next write of the port goes to its first online card left.
+        const int before = m_proxy->requests().size();
+        QList<bool> answers;
+        flow.writeForScreenSend([&answers](bool ok) { answers << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QVERIFY(answers.first());
+        QSet<quint8> com1Cards;
+        const QList<FakeRequest> requests = m_proxy->requests();
+        for (int i = before; i < requests.size(); ++i)
+            if (requests.at(i).comName == kCom1 && !requests.at(i).broadcast && requests.at(i).destination != 255)
+                com1Cards << requests.at(i).destination;
+        QCOMPARE(com1Cards, QSet<quint8>{1});
+    }
+
+    // Matching moves a planned port's relations to the online port: both
+    // port names follow, the online port's own relations give way, and the
+    // consumers learn it when the relations are handed on.
+    void matchedPortTakesTheRelations()
+    {
+        HotBackupFixture f;
+        card(f, kCom2, 0);
+        card(f, kCom2, 1);
+        const QString planned = QStringLiteral("A1");
+        HotBackupSendWorkflow flow(m_proxy);
+        flow.setHooks(hooks());
+        flow.setDevices(f.all(), f.all());
+        flow.setBackInfoMap({{planned, handed({HotBackupFixture::relation(planned, 0, 0, 1, 0),
+                                               HotBackupFixture::relation(planned, 1, 2, 1, 3)})},
+                             {kCom2, handed({HotBackupFixture::relation(kCom2, 0, 3, 0, 1)})}});
+        m_calls.clear();
+
+        flow.moveRelationsToPort(kCom1, kCom2); // a port without relations
+        flow.moveRelationsToPort(kCom2, kCom2);
+        QCOMPARE(flow.getBackInfoMap().keys(), (QStringList{planned, kCom2}));
+        flow.moveRelationsToPort(planned, kCom2);
+        const QList<BackInfo> moved{HotBackupFixture::relation(kCom2, 0, 0, 1, 0),
+                                    HotBackupFixture::relation(kCom2, 1, 2, 1, 3)};
+        QCOMPARE(flow.getBackInfoMap().keys(), QStringList{kCom2});
+        QCOMPARE(valuesOf(flow.getBackInfoMap().value(kCom2)), moved);
+        QVERIFY(m_calls.isEmpty());
+
+        flow.updateBkInfoToDataAdapter();
+        QCOMPARE(m_calls, QStringList{QStringLiteral("relations")});
+        QCOMPARE(m_consumed, moved);
+
+        // The screen send writes them to the online card of that port.
+        QList<bool> answers;
+        flow.writeForScreenSend([&answers](bool ok) { answers << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QVERIFY(answers.first());
+        QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom2, 0), AreaAddress, 4), QByteArray("REDU"));
     }
 };
 
