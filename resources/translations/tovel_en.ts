@@ -236,6 +236,57 @@
     </message>
 </context>
 <context>
+    <name>Tovel::BrowseBackupWidget</name>
+    <message>
+        <source>正在准备备份数据</source>
+        <translation>Preparing the backup data</translation>
+    </message>
+    <message>
+        <source>请求数据中</source>
+        <translation>Requesting data</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>备份失败!</source>
+        <translation>Backup failed!</translation>
+    </message>
+    <message>
+        <source>开始备份数据</source>
+        <translation>Backing up data</translation>
+    </message>
+    <message>
+        <source>备份成功</source>
+        <translation>Backup succeeded</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>备份文件</source>
+        <translation>Backup file</translation>
+    </message>
+    <message>
+        <source>备份文件保存失败</source>
+        <translation>The backup file could not be saved</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::BrowseDeviceTreeWidget</name>
     <message>
         <source>选中设备</source>
@@ -870,6 +921,41 @@
     <message>
         <source>音频</source>
         <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::BrowseRestoreWidget</name>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>还原系统配置</source>
+        <translation>Restore system configuration</translation>
+    </message>
+    <message>
+        <source>还原接收卡配置</source>
+        <translation>Restore receiving card configuration</translation>
+    </message>
+    <message>
+        <source>还原发送卡配置</source>
+        <translation>Restore sending card configuration</translation>
+    </message>
+    <message>
+        <source>备份文件</source>
+        <translation>Backup file</translation>
+    </message>
+    <message>
+        <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
+        <translation>Restoring returns the whole system to the state saved in the backup file</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1910,37 @@
     <message>
         <source>备注</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>Tovel::RestoreDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>正在还原系统配置，请稍候</source>
+        <translation>Restoring the system configuration, please wait</translation>
+    </message>
+    <message>
+        <source>正在还原接收卡配置，请稍候</source>
+        <translation>Restoring the receiving card configuration, please wait</translation>
+    </message>
+    <message>
+        <source>正在还原发送卡配置，请稍候</source>
+        <translation>Restoring the sending card configuration, please wait</translation>
+    </message>
+    <message>
+        <source>还原失败！</source>
+        <translation>Restore failed!</translation>
+    </message>
+    <message>
+        <source>硬件正在写入发送卡数据，请稍候。</source>
+        <translation>The hardware is writing the sending card data, please wait.</translation>
+    </message>
+    <message>
+        <source>还原完成</source>
+        <translation>Restore completed</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,8 @@ public:
     void startExcuteCmd();
     void startAdpterSettingTimer();
     void excuteAdapterSetting(const ST_AdapterSetting &setting);
+    // Starts the head of the queue from the event loop.
+    void scheduleNext();
 
     bool isBusy() const { return m_bBusy; }
     int queuedCount() const { return m_listAdapterSetting.size(); }
@@ -102,8 +104,6 @@ public slots:
     void slotAdpterSettingTimer();
 
 private:
-    void scheduleNext();
-
     QTimer *m_pTimeOutTimer = nullptr;
     QMutex m_mutex;
     int m_iTimeOut = 30000;

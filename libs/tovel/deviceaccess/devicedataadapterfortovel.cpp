@@ -599,7 +599,9 @@ bool DeviceDataAdapterForTovel::queue(const DeviceBaseInfo &device, ST_AdapterSe
     m_pAdapterSettingThread->setDeviceBase(device);
     m_pAdapterSettingThread->append(setting);
     m_pAdapterSettingThread->setDeviceParas(m_pDeviceOper, m_mapDeviceModel, m_listDevice);
-    m_pAdapterSettingThread->startExcuteCmd();
+    // Started from the event loop, never inside the caller: a group queues
+    // itself under its write lock, and the setting's first step reads it.
+    m_pAdapterSettingThread->scheduleNext();
     return true;
 }
 
@@ -655,7 +657,6 @@ SETTING_OP(setVoiceMode, int, TagApply_VoiceMode, RollBack_None)
 SETTING_OP(setPIPLayout, int, TagApply_PIPLayout, RollBack_Pip)
 SETTING_OP(apply_DiskPlayControl, int, TagApply_DiskPlayControl, RollBack_ReadAll)
 SETTING_OP(apply_DiskPlayRoundMode, int, TagApply_DiskPlayRoundMode, RollBack_ReadAll)
-SETTING_OP(restoreConfig, int, TagApply_RestoreConfig, RollBack_None)
 SETTING_OP(setDeInterlacet, bool, TagApply_DeInterlace, RollBack_None)
 SETTING_OP(setSmartGrey, bool, TagApply_SmartGrey, RollBack_None)
 SETTING_OP(setHardwareLCDLock, bool, TagApply_HardwareLCDLock, RollBack_None)
@@ -665,7 +666,6 @@ SETTING_OP(setAudioOpen, bool, TagApply_AudioOpen, RollBack_None)
 SETTING_OP(setSync, bool, TagApply_Sync, RollBack_None)
 SETTING_OP(apply_DiskVolumeState, bool, TagApply_DiskVolumeState, RollBack_ReadAll)
 SETTING_OP(apply_DiskInterface, bool, TagApply_DiskInterface, RollBack_ReadAll)
-SETTING_OP(setOneKeyBackup, bool, TagApply_OneKeyBackup, RollBack_None)
 SETTING_OP(setColor, colorParas *, TagApply_Color, RollBack_None)
 SETTING_OP(applyThresholdParas, thresholdParas *, TagApply_Threshold, RollBack_None)
 SETTING_OP(applyMosaic, MosaicParas *, TagApply_Mosaic, RollBack_Scaling)
@@ -677,6 +677,39 @@ SETTING_OP(changeDeviceRename, propertyParas *, TagApply_Rename, RollBack_None)
 SETTING_OP(applyMirrorFlipParas, MirrorFlipParas *, TagApply_MirrorFlip, RollBack_None)
 SETTING_OP(setSourceParas, QList<SourceBackup>, TagApply_SourceBackup, RollBack_None)
 #undef SETTING_OP
+
+// A backup or restore that is not queued still ends, as a failure, so its
+// dialog does not wait for texts that never come. From the event loop: the
+// dialog is connected only after it asked.
+void DeviceDataAdapterForTovel::reportNotQueued(enum_TagApply tag)
+{
+    QTimer::singleShot(0, this, [this, tag] {
+        ST_OperationRes res;
+        res.m_eTag = tag;
+        res.m_bSuccess = false;
+        res.m_bRunning = false;
+        res.m_bQuiet = true;
+        res.m_bProgress = false;
+        emit signal_NotifyCompletedApply(res);
+    });
+}
+
+void DeviceDataAdapterForTovel::restoreConfig(Device device, int mode)
+{
+    if (!hasCurrent() || !addDataAdapter(device, TagApply_RestoreConfig, RollBack_None, mode))
+        reportNotQueued(TagApply_RestoreConfig);
+}
+
+void DeviceDataAdapterForTovel::setOneKeyBackup(Device device, bool on)
+{
+    if (!hasCurrent() || !addDataAdapter(device, TagApply_OneKeyBackup, RollBack_None, on))
+        reportNotQueued(TagApply_OneKeyBackup);
+}
+
+QString DeviceDataAdapterForTovel::backupFilePath() const
+{
+    return m_pDeviceOper ? m_pDeviceOper->backupFilePath() : QString();
+}
 
 void DeviceDataAdapterForTovel::apply_DiskVolume(Device device, unsigned char volume)
 {

@@ -141,6 +141,7 @@ public:
     bool setCurrentDeviceDVIOffsetX(int x) override;
     bool setCurrentDeviceDVIOffsetY(int y) override;
     bool setCurrentDeviceOffset(DeviceBaseInfo *device, int x, int y) override;
+    QString backupFilePath() const override;
 
     // Reconnect: register again and have the server connect all controllers;
     // a reconnect that finds none is tried twice more, 4 s apart.
@@ -180,6 +181,7 @@ private:
     void startAdpterSettingTimer();
     void updateModel();
     bool queue(const DeviceBaseInfo &device, ST_AdapterSetting setting);
+    void reportNotQueued(enum_TagApply tag);
     // The setting operations act only while a device is current.
     bool hasCurrent() const { return m_pCurrentDeviceParas != nullptr; }
     void onRegisteredChanged(bool registered);

@@ -95,6 +95,10 @@ public:
     virtual bool setCurrentDeviceDVIOffsetY(int y) = 0;
     virtual bool setCurrentDeviceOffset(DeviceBaseInfo *device, int x, int y) = 0;
 
+    // The file the last finished one-key backup was written to, empty when
+    // there is none.
+    virtual QString backupFilePath() const { return QString(); }
+
 signals:
     void sig_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
     void sig_completeConnectAllController(void *object, EventArgs *e);

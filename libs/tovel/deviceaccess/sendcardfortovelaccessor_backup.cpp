@@ -289,8 +289,9 @@ void SendCardforTovelAccessor::slot_completedBackupFile(void *, PackageBase *pac
         dropBackupFile();
         return;
     }
-    backupProgress(100);
+    // Named before "100" goes out: the dialog asks for the file then.
     m_strBackupFilePath = m_backupFile->fileName();
+    backupProgress(100);
     m_backupFile->close();
     delete m_backupFile;
     m_backupFile = nullptr;

@@ -61,7 +61,7 @@ ToolDialogFrame::ToolDialogFrame(const Look &look, QWidget *parent)
 QLabel *ToolDialogFrame::makeSeparator()
 {
     auto *line = new QLabel(this);
-    line->setFixedHeight(2);
+    line->setFixedHeight(m_look.separator);
     line->setStyleSheet(QStringLiteral("background:rgb(8,7,12);"));
     return line;
 }

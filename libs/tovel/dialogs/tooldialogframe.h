@@ -35,6 +35,7 @@ public:
         bool toolTipStyle = false;
         bool hasCancel = true;
         bool cancelRejects = false;
+        int separator = 2;
     };
 
     ToolDialogFrame(const Look &look, QWidget *parent = nullptr);

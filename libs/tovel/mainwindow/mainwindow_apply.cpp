@@ -130,7 +130,9 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
         }
     } else if (dialog) {
         dialog->hide();
-        if (!res.m_bQuiet) {
+        // The backup and restore dialogs show their own ending.
+        const bool ownEnding = tag == TagApply_OneKeyBackup || tag == TagApply_RestoreConfig;
+        if (!res.m_bQuiet && !ownEnding) {
             qDebug() << "提示" << title << res.m_strMessage << "...";
             CustomMegBox::informationMessageBox(this, tr("提示"), title + res.m_strMessage + QStringLiteral("..."),
                                                 tr("确定"));

@@ -7,9 +7,11 @@
 #include "devicebaseinfo.h"
 #include "adaptersettingthread.h"
 #include "capabilitylookup.h"
+#include "browsebackupwidget.h"
 #include "browsefirmwarewidget.h"
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"
+#include "browserestorewidget.h"
 #include "browsesourcewidget.h"
 #include "browsetestwidget.h"
 #include "browsethresholdwidget.h"
@@ -61,26 +63,5 @@ public:
         setObjectName(QStringLiteral("Name"));
     }
 };
-
-class BrowseRestoreWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseRestoreWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseRestoreWidget"));
-    }
-};
-
-class BrowseBackupWidget : public ToolDialogStandIn
-{
-    Q_OBJECT
-public:
-    explicit BrowseBackupWidget(QWidget *parent = nullptr) : ToolDialogStandIn(parent)
-    {
-        setObjectName(QStringLiteral("BrowseBackupWidget"));
-    }
-};
-
 
 } // namespace Tovel

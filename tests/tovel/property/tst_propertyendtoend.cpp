@@ -1,6 +1,7 @@
 #include "browsepropertyinputwidget.h"
 #include "browsepropertyoutputwidget.h"
 #include "browsemirrorflipwidget.h"
+#include "browsepropertycolortwidget.h"
 #include "browsepropertywidget.h"
 #include "propertypages.h"
 #include "browsethresholdwidget.h"
@@ -40,6 +41,7 @@ private slots:
     void scalingApplyLandsInTheController();
     void mirrorBytesLandInTheController();
     void thresholdsLandInTheController();
+    void colourApplyLandsInTheController();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -91,6 +93,8 @@ void TestPropertyEndToEnd::initTestCase()
     m_capability->m_systemProperty->ZeroFrameDelay = true;
     m_capability->m_monitorProperty->Temperature = true;
     m_capability->m_monitorProperty->Voltage = true;
+    m_capability->m_color->Contrast = true;
+    m_capability->m_color->Saturation = true;
     m_capability->m_sendProperty->setFibreCount(2);
     m_capability->m_programProperty->Content = QStringLiteral("FPGA#100|MCU#200");
     m_capability->m_programProperty->initData();
@@ -254,6 +258,24 @@ void TestPropertyEndToEnd::thresholdsLandInTheController()
     // Upper then lower, little-endian; the voltage in tenths of a volt.
     QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x022000E4, 4).toHex(), QByteArray("4600fbff"));
     QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x022000E8, 4).toHex(), QByteArray("44002a00"));
+}
+
+void TestPropertyEndToEnd::colourApplyLandsInTheController()
+{
+    // The colour group hands itself over under its write lock, and the
+    // setting's first step reads it: the queue must not start inside that
+    // call, also when nothing else is waiting.
+    m_results.clear();
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->settingThread()->isBusy(); }, 30000));
+    BrowsePropertyColortWidget *page = m_pane->colourPage();
+    page->contrastRow().spin->setValue(10);
+    page->saturationRow().spin->setValue(30);
+    QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+    QVERIFY(waitForEnd(TagApply_Color, 30000));
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    const QByteArray colour = m_sim->engine()->memory(0, 0, 0, 0, 0x13050001, 6);
+    QCOMPARE(colour.mid(1, 1).toHex(), QByteArray("0a"));
+    QCOMPARE(colour.mid(3, 1).toHex(), QByteArray("1e"));
 }
 
 QTEST_MAIN(TestPropertyEndToEnd)

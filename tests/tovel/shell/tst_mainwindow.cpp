@@ -4,6 +4,7 @@
 #include "devicesendcardparas.h"
 #include "dialogprocessing.h"
 #include "comboboxex.h"
+#include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
@@ -235,6 +236,19 @@ private slots:
         QCOMPARE(restore.at(0).at(0).toString(), QStringLiteral("-1"));
         m_main->slot_NotifyCompletedApply(res(TagApply_OneKeyBackup, true, true, true, QStringLiteral("30")));
         QCOMPARE(backup.at(0).at(0).toString(), QStringLiteral("30"));
+        // Their failures with a reason show no box over the dialog.
+        QStringList boxes;
+        CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
+            boxes.append(text);
+            return 1;
+        });
+        m_main->slot_NotifyCompletedApply(res(TagApply_OneKeyBackup, false, false, false, QStringLiteral("接收卡不存在")));
+        m_main->slot_NotifyCompletedApply(res(TagApply_RestoreConfig, false, false, false, QStringLiteral("文件校验出错")));
+        m_main->slot_NotifyCompletedApply(res(TagApply_Volume, false, false, false, QStringLiteral("超时")));
+        CustomMegBox::setAnswerHook(nullptr);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(backup.last().at(0).toString(), QStringLiteral("-1"));
+        QCOMPARE(restore.last().at(0).toString(), QStringLiteral("-1"));
 
         // Tags without a title change nothing.
         const QString before = traceText();
