@@ -25,6 +25,11 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // A line taken off the chains stays on the canvas hidden ("parked"):
+    // taking many items off an unindexed canvas one by one costs the square
+    // of their number, and an undone line often comes back on redo.
+    void setParked(bool parked) { m_parked = parked; }
+    bool isParked() const { return m_parked; }
     CabinetControl *getFromCabinet() const { return m_from; }
     CabinetControl *getToCabinet() const { return m_to; }
     void setFromCabinet(QGraphicsItem *cabinet);
@@ -56,6 +61,7 @@ private:
     double m_penWidth = 2.0;
     double m_selectionWidth = 2.0;
     LineType m_type = LineTypeSolid;
+    bool m_parked = false;
     QPolygonF m_arrow;
     QPen *m_pen = nullptr;
     QPointF m_end;

@@ -267,7 +267,8 @@ void ScreenScene::showLineCtrl(bool show)
     m_showLineCtrl = show;
     const auto all = items();
     for (QGraphicsItem *item : all) {
-        if (item->type() == EditorItem::Line && item != m_tempLine)
+        if (item->type() == EditorItem::Line && item != m_tempLine
+            && !static_cast<LineControl *>(item)->isParked())
             item->setVisible(show);
     }
 }
@@ -423,6 +424,12 @@ void ScreenScene::myAddItem(QGraphicsItem *item, bool addToScene)
 {
     if (!item)
         return;
+    if (item->type() == EditorItem::Line && static_cast<LineControl *>(item)->isParked()) {
+        auto *line = static_cast<LineControl *>(item);
+        line->setParked(false);
+        line->setEnabled(true);
+        line->setVisible(m_showLineCtrl);
+    }
     if (addToScene && item->scene() != this)
         addItem(item);
     switch (item->type()) {
@@ -457,8 +464,17 @@ void ScreenScene::myRemoveItem(QGraphicsItem *item, bool removeFromScene)
 {
     if (!item)
         return;
-    if (removeFromScene && item->scene() == this)
-        removeItem(item);
+    if (removeFromScene && item->scene() == this) {
+        if (item->type() == EditorItem::Line && item != m_tempLine) {
+            auto *line = static_cast<LineControl *>(item);
+            line->setSelected(false);
+            line->setVisible(false);
+            line->setEnabled(false);
+            line->setParked(true);
+        } else {
+            removeItem(item);
+        }
+    }
     switch (item->type()) {
     case EditorItem::Cabinet: {
         auto *cabinet = static_cast<CabinetControl *>(item);

@@ -34,6 +34,7 @@ private slots:
     void commandsRoundTrip_data();
     void commandsRoundTrip();
     void devicelessChainCounter();
+    void devicelessChainNumbersStayInThePortField();
     void leverTurnIsOneUndoStep();
     void droppedPortContinuesItsChain();
     void groupingOffered();
@@ -516,6 +517,41 @@ void TstWiring::devicelessChainCounter()
     m_scene->undoStack()->undo();
     QCOMPARE(m_scene->maxPortId(), counter);
     QCOMPARE(a->cabinetInfo()->getUnConnectID(), quint16(65535));
+}
+
+void TstWiring::devicelessChainNumbersStayInThePortField()
+{
+    // 130 chains of two: past 126 the counter no longer fits the signed
+    // port byte, whose -1 means "none".
+    QList<CabinetControl *> heads;
+    for (int i = 0; i < 130; ++i) {
+        CabinetControl *a = placeCabinet(m_scene, QPointF((i % 20) * 300, (i / 20) * 140), 128, 128);
+        CabinetControl *b = placeCabinet(m_scene, QPointF((i % 20) * 300 + 128, (i / 20) * 140), 128, 128);
+        auto *line = new LineControl(a, b);
+        a->deleteLine(false, true);
+        b->deleteLine(true, false);
+        m_scene->undoStack()->push(new AddLineCommand(m_scene, line, false));
+        heads << a;
+    }
+    QSet<int> numbers;
+    for (CabinetControl *head : qAsConst(heads)) {
+        const int port = head->cabinetInfo()->getUnPortID();
+        QVERIFY2(port >= 0 && port <= ScreenScene::kMaxDevicelessChain, qPrintable(QString::number(port)));
+        numbers.insert(port);
+        QCOMPARE(head->getLineOut()->getToCabinet()->cabinetInfo()->getUnPortID(), qint8(port));
+    }
+    // Numbers are distinct while free ones are left.
+    QCOMPARE(numbers.size(), ScreenScene::kMaxDevicelessChain + 1);
+    // A number given back is used again.
+    m_scene->undoStack()->setIndex(50);
+    heads = heads.mid(0, 50);
+    CabinetControl *a = placeCabinet(m_scene, QPointF(0, 5000));
+    CabinetControl *b = placeCabinet(m_scene, QPointF(128, 5000));
+    auto *line = new LineControl(a, b);
+    a->deleteLine(false, true);
+    b->deleteLine(true, false);
+    m_scene->undoStack()->push(new AddLineCommand(m_scene, line, false));
+    QCOMPARE(a->cabinetInfo()->getUnPortID(), qint8(heads.last()->cabinetInfo()->getUnPortID() + 1));
 }
 
 void TstWiring::leverTurnIsOneUndoStep()
