@@ -1,6 +1,8 @@
 #include "screeneditorarea.h"
 
 #include "cabinetcontrol.h"
+#include "cabinetpalette.h"
+#include "deviceframeediting.h"
 #include "devicecontrol.h"
 #include "portload.h"
 #include "sceneview.h"
@@ -15,7 +17,19 @@
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
 
+#include "screendataconvertor.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include "custommessagebox.h"
+#include "tablewidgetex.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 ScreenEditorArea::ScreenEditorArea(QTabWidget *tabs)
     : m_tabs(tabs)
@@ -31,23 +45,48 @@ ScreenEditorArea::~ScreenEditorArea()
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title)
 {
     auto *view = new SceneView(sceneIndex, sceneFilePath, false);
-    view->scene()->setMaxCabinetsCountPerScreen(m_maxCabinets);
-    if (m_viewIndex == 1)
-        view->setViewMode(ViewBack);
-    m_views.append(view);
-    // One clipboard for all screens: a copy or cut in one tab pastes in any.
-    ScreenScene *scene = view->scene();
-    QObject::connect(scene, &ScreenScene::signal_itemCopied, scene, [this](QList<QGraphicsItem *> items) {
-        for (ScreenScene *each : scenes())
-            each->setCopiedItems(items);
-    });
-    QObject::connect(scene, &ScreenScene::signal_cutItemsFlagChanged, scene, [this](bool cut) {
-        for (ScreenScene *each : scenes())
-            each->slot_cutItemChanged(cut);
-    });
+    wireView(view);
     if (m_tabs)
         m_tabs->addTab(view, title);
+    if (m_viewCreated)
+        m_viewCreated(view);
     return view;
+}
+
+void ScreenEditorArea::wireView(SceneView *view)
+{
+    ScreenScene *scene = view->scene();
+    scene->setMaxCabinetsCountPerScreen(m_maxCabinets);
+    LoadSysParamToSceneView(view);
+    if (m_viewIndex == 1)
+        view->setViewMode(ViewBack);
+    // A copy made before this screen existed pastes here too.
+    const QList<SceneView *> existing = views();
+    if (!existing.isEmpty())
+        scene->setCopiedItems(existing.first()->scene()->getCopiedItems());
+    m_views.append(view);
+    if (m_undoGroup)
+        m_undoGroup->addStack(scene->undoStack());
+    // One clipboard for all screens: a copy or cut in one tab pastes in any.
+    QObject::connect(scene, &ScreenScene::signal_itemCopied, scene,
+                     [this](QList<QGraphicsItem *> items) { slot_notifyCopiedItemsToAllScreen(items); });
+    QObject::connect(scene, &ScreenScene::signal_cutItemsFlagChanged, scene,
+                     [this](bool cut) { slot_cutItemFlagChanged(cut); });
+    QObject::connect(view, &SceneView::setCutItems, view,
+                     [this](QList<QGraphicsItem *> items) { updateCopiedData(items); });
+    QObject::connect(view, &SceneView::signal_copyToolButtonClicked, view, [this] { slot_copyToolButtonClicked(); });
+    QObject::connect(view, &SceneView::signal_pasteToolButtonClicked, view, [this] { slot_pasteToolButtonClicked(); });
+    // The block placed by the add-cabinets rectangle, and the end of adding.
+    QObject::connect(scene, &ScreenScene::signal_opControlPosChanged, view, [this](QPointF pos) {
+        if (m_palette)
+            m_palette->slot_opControlPosChanged(pos);
+    });
+    QObject::connect(view, &SceneView::cancelAddCabinetMode, view, [this] {
+        if (m_palette)
+            m_palette->on_cancelAddCabinetMode();
+    });
+    // The window's undo and redo follow the current tab.
+    QObject::connect(view, &SceneView::updateMainAction, view, [this] { refreshActions(); });
 }
 
 QList<SceneView *> ScreenEditorArea::views() const
@@ -84,6 +123,8 @@ void ScreenEditorArea::setAutoLineState(bool autoLine)
 void ScreenEditorArea::clearScreens()
 {
     for (SceneView *view : views()) {
+        if (m_undoGroup)
+            m_undoGroup->removeStack(view->scene()->undoStack());
         if (m_tabs) {
             const int index = m_tabs->indexOf(view);
             if (index >= 0)
@@ -92,6 +133,10 @@ void ScreenEditorArea::clearScreens()
         delete view;
     }
     m_views.clear();
+    m_clipboard.clear();
+    m_cutFlag = false;
+    if (m_frames)
+        m_frames->clearOffsets();
 }
 
 void ScreenEditorArea::escapePressed()
@@ -201,6 +246,10 @@ void ScreenEditorArea::removeScreen(int tab)
     SceneView *view = viewAt(tab);
     if (!view)
         return;
+    if (m_frames)
+        m_frames->removeOffsetInfoWhileRemovingScene(view->scene()->getScreenName());
+    if (m_undoGroup)
+        m_undoGroup->removeStack(view->scene()->undoStack());
     if (m_tabs)
         m_tabs->removeTab(m_tabs->indexOf(view));
     m_views.removeAll(QPointer<SceneView>(view));
@@ -249,6 +298,8 @@ void ScreenEditorArea::setControlEnableWhileEnteringEditMode(bool enable)
         if (button)
             button->setEnabled(enable);
     }
+    if (m_editModeControls)
+        m_editModeControls(enable);
 }
 
 void ScreenEditorArea::stopBeaconTimers()
@@ -259,6 +310,12 @@ void ScreenEditorArea::stopBeaconTimers()
 
 void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
 {
+    // The palette shows the project's types, and a block starts from these.
+    if (m_palette) {
+        m_palette->deleteOfflineCabinets();
+        m_palette->createCabinetToolBar(param.cabinets);
+        m_palette->setCreateParam(param);
+    }
     QList<CabinetInfo *> cabinets;
     QList<DeviceBaseInfo *> devices;
     const QList<DeviceBaseInfo *> online =
@@ -269,7 +326,7 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
         return;
     }
     clearScreens();
-    SceneView *view = addScreen(1, QString(), QStringLiteral("1"));
+    SceneView *view = addScreen(1, QString(), defaultScreenName(1));
     view->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
     qDeleteAll(m_createdDevices);
@@ -386,4 +443,487 @@ bool ScreenEditorArea::setViewIndex(int index)
     for (SceneView *view : views())
         view->setViewMode(index == 1 ? ViewBack : ViewFront);
     return true;
+}
+
+// ---- screen tabs ---------------------------------------------------------------------------
+
+QString ScreenEditorArea::defaultScreenName(int number)
+{
+    return QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ') + QString::number(number);
+}
+
+bool ScreenEditorArea::isCurrScreenNameMathDefaultRule(const QString &name, int *number)
+{
+    if (!name.contains(QLatin1Char(' ')))
+        return false;
+    const QStringList parts = name.split(QLatin1Char(' '));
+    if (parts.size() < 2 || parts.at(0).isEmpty()
+        || parts.at(0) != QCoreApplication::translate("ScreenEditorArea", "屏幕"))
+        return false;
+    bool ok = false;
+    const int n = parts.at(1).toInt(&ok, 10);
+    // A negative number would reserve a flag outside the table.
+    if (!ok || n < 0 || n >= 256)
+        return false;
+    if (number)
+        *number = n;
+    return true;
+}
+
+int ScreenEditorArea::getValidTabIndex() const
+{
+    // The flags follow the tab texts, so a rename or a removal frees a number
+    // without a table of its own to keep in step.
+    std::vector<bool> used(256, false);
+    const int count = m_tabs ? m_tabs->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        int n = 0;
+        const QString text = m_tabs->tabText(i);
+        if (isCurrScreenNameMathDefaultRule(text, &n))
+            used[size_t(defaultNameFlag(n))] = true;
+        // The last number is no default name, yet a screen made with it holds it.
+        else if (text == defaultScreenName(256))
+            used[255] = true;
+    }
+    for (int k = 0; k < 256; ++k) {
+        if (!used[size_t(k)])
+            return k;
+    }
+    return 0;
+}
+
+void ScreenEditorArea::setUndoGroup(QUndoGroup *group)
+{
+    m_undoGroup = group;
+    if (!m_undoGroup)
+        return;
+    for (SceneView *view : views())
+        m_undoGroup->addStack(view->scene()->undoStack());
+    refreshActions();
+}
+
+SystemConfig *ScreenEditorArea::systemConfig() const
+{
+    return m_config ? m_config : SystemConfigLoader::getInstance()->getSystemConfig();
+}
+
+int ScreenEditorArea::askQuestion(const QString &title, const QString &text) const
+{
+    if (m_ask)
+        return m_ask(title, text);
+    return CustomMegBox::questionMessageBox(m_tabs ? m_tabs->window() : nullptr, title, text,
+                                            QCoreApplication::translate("ScreenEditorArea", "是"),
+                                            QCoreApplication::translate("ScreenEditorArea", "否"));
+}
+
+void ScreenEditorArea::connectTabSignals()
+{
+    auto *tabs = qobject_cast<TableWidgetEx *>(m_tabs.data());
+    if (m_tabSignalsConnected || !tabs)
+        return;
+    m_tabSignalsConnected = true;
+    QObject::connect(tabs, &TableWidgetEx::notifyAddTable, tabs, [this](int) { on_notifyAddTable(); });
+    QObject::connect(tabs, &TableWidgetEx::signals_removeTable, tabs, [this](int tab) { on_removeTable(tab); });
+    QObject::connect(tabs, &QTabWidget::tabBarClicked, tabs, [this](int tab) { on_currentTableChanged(tab); });
+}
+
+SceneView *ScreenEditorArea::createSceneView(int index, const QString &sceneFilePath, bool first)
+{
+    const int k = first ? 0 : getValidTabIndex();
+    const int sceneIndex = index >= 0 ? index + 1 : k + 1;
+    SceneView *view = addScreen(quint8(qBound(0, sceneIndex, 255)), sceneFilePath, defaultScreenName(k + 1));
+    view->view()->horizontalScrollBar()->setValue(0);
+    view->view()->verticalScrollBar()->setValue(0);
+    view->view()->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    view->view()->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    const QString name = view->scene()->getScreenName();
+    if (m_tabs) {
+        const int tab = m_tabs->indexOf(view);
+        if (!name.isEmpty())
+            m_tabs->setTabText(tab, name);
+        m_tabs->setCurrentIndex(tab);
+    }
+    refreshActions();
+    return view;
+}
+
+void ScreenEditorArea::LoadSysParamToSceneView(SceneView *view)
+{
+    SystemConfig *config = systemConfig();
+    if (!view || !config)
+        return;
+    ScreenScene *scene = view->scene();
+    scene->setAutoLine(config->getAutoLine());
+    scene->showOnlineState(config->getOnlineStates());
+    scene->enableScene(false);
+    scene->showGrid(config->getShowGird());
+    scene->snapToGrid(config->getSnapGird());
+    scene->snapToCabinet(config->getSnapCabinet());
+    scene->showSendInfo(config->getSendInfo());
+    scene->showReciveInfo(config->getReciveInfo());
+    scene->showNetPortInfo(config->getNetInfo());
+    scene->setGridColor(config->getGridColol());
+    scene->moveWidth(config->getMoveWidth());
+    scene->moveHeight(config->getMoveHeight());
+    view->setViewMode(config->getFrontMode() ? ViewFront : ViewBack);
+}
+
+void ScreenEditorArea::structureScreen(const QList<ScreenDataInEditZone *> &screens, bool loading)
+{
+    if (screens.isEmpty())
+        return;
+    clearScreens();
+    for (int i = 0; i < screens.size(); ++i) {
+        const ScreenDataInEditZone *zone = screens.at(i);
+        SceneView *view = addScreen(quint8(qMin(i + 1, 255)), QString(), defaultScreenName(i + 1));
+        view->scene()->setSceneUuid(zone->uuid);
+        view->scene()->setCabinetDatas(zone->cabinets, loading);
+        view->view()->horizontalScrollBar()->setValue(0);
+        view->view()->verticalScrollBar()->setValue(0);
+    }
+    const QList<SceneView *> all = views();
+    for (int i = 0; i < all.size(); ++i) {
+        ScreenScene *scene = all.at(i)->scene();
+        QString name;
+        const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+        if (!cabinets.isEmpty())
+            name = cabinets.first()->getScreenName();
+        if (name.isEmpty())
+            name = defaultScreenName(i + 1);
+        scene->setScreenName(name);
+        setTabText(i, name);
+    }
+    if (m_tabs && m_tabs->count() > 0)
+        m_tabs->setCurrentIndex(0);
+    refreshActions();
+}
+
+void ScreenEditorArea::createScreensFromDevices()
+{
+    if (m_hardwareScreens)
+        structureScreen(m_hardwareScreens(), true);
+}
+
+void ScreenEditorArea::on_notifyAddTable()
+{
+    if (!m_tabs)
+        return;
+    const int k = getValidTabIndex();
+    SceneView *view = createSceneView(k, QString(), false);
+    const QString name = defaultScreenName(k + 1);
+    view->scene()->setScreenName(name);
+    setTabText(m_tabs->indexOf(view), name);
+}
+
+void ScreenEditorArea::on_removeTable(int tab)
+{
+    // The last screen stays, without a question.
+    if (!m_tabs || m_tabs->count() < 2 || tab < 0 || tab >= m_tabs->count())
+        return;
+    const QString text = QCoreApplication::translate("ScreenEditorArea", "是否要删除") + m_tabs->tabText(tab)
+                         + QStringLiteral(" ?");
+    if (askQuestion(QCoreApplication::translate("ScreenEditorArea", "提示"), text) != 1)
+        return;
+    removeScreen(tab);
+    bool anyEditing = false;
+    for (ScreenScene *scene : scenes())
+        anyEditing = anyEditing || scene->isInEditMode();
+    if (!anyEditing)
+        setControlEnableWhileEnteringEditMode(true);
+    updatePortLoad(true);
+    refreshActions();
+}
+
+void ScreenEditorArea::on_currentTableChanged(int tab)
+{
+    // A click beside the tabs gives no index and changes nothing.
+    if (!m_tabs || tab < 0 || tab >= m_tabs->count())
+        return;
+    m_tabs->setCurrentIndex(tab);
+    refreshActions();
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    view->scene()->setCurrDeviceInfo(view->scene()->getCurrStructCabinetData(), false);
+    view->scene()->update();
+    setControlEnableWhileEnteringEditMode(!view->scene()->isInEditMode());
+}
+
+void ScreenEditorArea::slot_changeScreenName(const QString &name)
+{
+    if (!m_tabs || m_tabs->currentIndex() < 0)
+        return;
+    const int current = m_tabs->currentIndex();
+    SceneView *view = currentView();
+    if (name.trimmed().isEmpty()) {
+        if (view)
+            view->scene()->setScreenName(m_tabs->tabText(current));
+        return;
+    }
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->tabText(i) == name)
+            return;
+    }
+    if (view)
+        view->scene()->setScreenName(name);
+    m_tabs->setTabText(current, name);
+}
+
+QString ScreenEditorArea::currentScreenName() const
+{
+    SceneView *view = currentView();
+    if (!view)
+        return QString();
+    const QString name = view->scene()->getScreenName();
+    if (!name.isEmpty() || !m_tabs)
+        return name;
+    return m_tabs->tabText(m_tabs->indexOf(view));
+}
+
+// ---- editing commands ----------------------------------------------------------------------
+
+void ScreenEditorArea::refreshActions()
+{
+    SceneView *view = currentView();
+    if (m_undoGroup && view && m_undoGroup->stacks().contains(view->scene()->undoStack()))
+        m_undoGroup->setActiveStack(view->scene()->undoStack());
+    if (m_actionsChanged)
+        m_actionsChanged();
+}
+
+void ScreenEditorArea::slot_copyToolButtonClicked()
+{
+    m_clipboard.clear();
+    m_cutFlag = false;
+    for (ScreenScene *scene : scenes())
+        scene->slot_cutItemChanged(false);
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    m_clipboard = view->copyCabinets();
+    for (SceneView *each : views())
+        each->updateActions();
+    refreshActions();
+}
+
+void ScreenEditorArea::slot_pasteToolButtonClicked()
+{
+    if (SceneView *view = currentView())
+        view->pasteCabinets(m_clipboard);
+    refreshActions();
+}
+
+void ScreenEditorArea::slot_cutToolButtonClicked()
+{
+    SceneView *view = currentView();
+    if (!view || view->scene()->isLockedMode())
+        return;
+    view->scene()->cutItems();
+    for (SceneView *each : views())
+        each->updateActions();
+    refreshActions();
+}
+
+void ScreenEditorArea::slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem *> &items)
+{
+    m_clipboard.clear();
+    for (ScreenScene *scene : scenes())
+        scene->setCopiedItems(items);
+    m_clipboard = items;
+    refreshActions();
+}
+
+void ScreenEditorArea::updateCopiedData(const QList<QGraphicsItem *> &items)
+{
+    m_clipboard = items;
+    refreshActions();
+}
+
+void ScreenEditorArea::slot_cutItemFlagChanged(bool cut)
+{
+    // The cut cabinets have been pasted once: nothing is left to paste.
+    if (m_cutFlag && !cut)
+        m_clipboard.clear();
+    m_cutFlag = cut;
+    for (ScreenScene *scene : scenes())
+        scene->slot_cutItemChanged(cut);
+}
+
+void ScreenEditorArea::selectAll()
+{
+    if (SceneView *view = currentView()) {
+        view->setSelecteAll();
+        view->updateActions();
+    }
+    refreshActions();
+}
+
+void ScreenEditorArea::deleteSelection()
+{
+    if (SceneView *view = currentView()) {
+        if (view->scene()->isLockedMode())
+            return;
+        view->deleteSomethings();
+        view->updateActions();
+    }
+    refreshActions();
+}
+
+void ScreenEditorArea::undo()
+{
+    if (SceneView *view = currentView()) {
+        view->Undo();
+        view->updateActions();
+    }
+    refreshActions();
+}
+
+void ScreenEditorArea::redo()
+{
+    if (SceneView *view = currentView()) {
+        view->Redo();
+        view->updateActions();
+    }
+    refreshActions();
+}
+
+void ScreenEditorArea::on_toolButton_ReversalLine_clicked()
+{
+    if (SceneView *view = currentView())
+        view->revolveLine();
+    refreshActions();
+}
+
+void ScreenEditorArea::on_updateGridColor(const QColor &color)
+{
+    if (!currentView())
+        return;
+    for (SceneView *view : views())
+        view->setGridColor(color);
+    if (SystemConfig *config = systemConfig())
+        config->setGridColol(color);
+}
+
+void ScreenEditorArea::on_notifyStepValue(int step)
+{
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    view->setMoveStep(step);
+    if (SystemConfig *config = systemConfig())
+        config->setMoveStep(step);
+}
+
+void ScreenEditorArea::slot_notifyWidthValue(int width)
+{
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    view->setMoveWidth(width);
+    if (SystemConfig *config = systemConfig())
+        config->setMoveWidth(width);
+}
+
+void ScreenEditorArea::slot_notifyHeightValue(int height)
+{
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    view->setMoveHeight(height);
+    if (SystemConfig *config = systemConfig())
+        config->setMoveHeight(height);
+}
+
+void ScreenEditorArea::on_notifyDisabledCanvas(bool disabled)
+{
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    view->scene()->clearSceneSelection();
+    view->setEnableView(disabled);
+    if (SystemConfig *config = systemConfig())
+        config->setEnableScnee(disabled);
+}
+
+void ScreenEditorArea::viewFrontModelAction()
+{
+    if (SceneView *view = currentView())
+        view->setViewMode(ViewFront);
+    if (SystemConfig *config = systemConfig())
+        config->setFrontMode(true);
+}
+
+void ScreenEditorArea::viewBackModelAction()
+{
+    if (SceneView *view = currentView())
+        view->setViewMode(ViewBack);
+    if (SystemConfig *config = systemConfig())
+        config->setFrontMode(false);
+}
+
+bool ScreenEditorArea::viewConfigChanged()
+{
+    SystemConfig *config = systemConfig();
+    SceneView *current = currentView();
+    if (!config || !current)
+        return true;
+    current->setShowOnlineState(config->getOnlineStates());
+    for (SceneView *view : views())
+        view->setAutoLined(config->getAutoLine());
+    current->setShowGrid(config->getShowGird());
+    current->setSnapToGrid(config->getSnapGird());
+    current->setSnapToCabinet(config->getSnapCabinet());
+    current->setShowCabinetReciveInfo(config->getReciveInfo());
+    return true;
+}
+
+bool ScreenEditorArea::paletteCabinetClicked(int index)
+{
+    if (!m_palette)
+        return false;
+    m_palette->on_controlBoardCabinets(index);
+    return true;
+}
+
+bool ScreenEditorArea::importCabinets()
+{
+    if (!m_palette)
+        return false;
+    m_palette->on_addCabinetClicked();
+    return true;
+}
+
+bool ScreenEditorArea::addRowOfCabinets()
+{
+    if (!m_palette)
+        return false;
+    m_palette->slot_addRowCabinetClicked();
+    return true;
+}
+
+void ScreenEditorArea::showDeviceControl(bool first, bool select)
+{
+    if (m_frames)
+        m_frames->showDeviceControl(first, select);
+}
+
+void ScreenEditorArea::updateCabinetInfo()
+{
+    for (SceneView *view : views()) {
+        for (DeviceControl *frame : view->scene()->getDeviceList()) {
+            if (m_frames) {
+                m_frames->slot_cabinetsInDeviceChanged(frame);
+                m_frames->addedDeviceControl(frame);
+            }
+        }
+        view->scene()->update();
+    }
+}
+
+void ScreenEditorArea::removeDeviceOffsets(const DeviceBaseInfo &device)
+{
+    if (!m_frames)
+        return;
+    for (const ScreenOffsetEntry &entry : m_frames->offsets(device))
+        m_frames->slot_removeDeviceControl(entry.screenName, device);
 }

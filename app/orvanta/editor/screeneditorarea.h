@@ -8,12 +8,19 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class CabinetButton;
+#include "deviceframeediting.h"
+#include "cabinetpalette.h"
 class DeviceBaseInfo;
+class QGraphicsItem;
 class QTabWidget;
+class QUndoGroup;
 class SceneView;
 class ScreenScene;
+class SystemConfig;
+class ScreenDataInEditZone;
 
 // The main window's way into the screen editor: one SceneView per screen
 // tab of the window's screen tab widget.
@@ -60,8 +67,8 @@ public:
     // A new screen 1 built by the screen builder from the wizard's
     // parameters; nothing changes when the builder refuses them.
     void createScreens(const ScreenCreateParam &param) override;
-    // Reading the screens stored in the cards belongs to the device area.
-    void createScreensFromDevices() override {}
+    // One tab per screen the hardware reported (setHardwareScreensSource).
+    void createScreensFromDevices() override;
     void setAutoLineState(bool autoLine) override;
     void clearScreens() override;
     void escapePressed() override;
@@ -85,8 +92,91 @@ public:
     void showSelectedCabinetProperties() override;
     bool breakConnection() override;
     bool setViewIndex(int index) override;
+    bool viewConfigChanged() override;
+    // The device frames' side of the window (offsets, shown frame, edit mode).
+    void setFrameEditing(DeviceFrameEditing *frames) { m_frames = frames; }
+    void showDeviceControl(bool first, bool select) override;
+    void updateCabinetInfo() override;
+    void removeDeviceOffsets(const DeviceBaseInfo &device) override;
+    // The window's controls that device edit mode turns off, besides the
+    // wiring buttons.
+    void setEditModeControlsHook(std::function<void(bool)> hook) { m_editModeControls = std::move(hook); }
+    // The palette adds to the current screen; its commands come from the edit page.
+    void setPalette(CabinetPalette *palette) { m_palette = palette; }
+    CabinetPalette *palette() const { return m_palette; }
+    bool paletteCabinetClicked(int index) override;
+    bool importCabinets() override;
+    bool addRowOfCabinets() override;
+
+    // ---- screen tabs ----
+    // "屏幕 n", the default name of number n.
+    static QString defaultScreenName(int number);
+    // Whether the name is a default name; its number (0 to 255) goes to number.
+    static bool isCurrScreenNameMathDefaultRule(const QString &name, int *number);
+    // The flag index (number - 1, and 0 for number 0) a default name reserves.
+    static int defaultNameFlag(int number) { return number > 0 ? number - 1 : 0; }
+    // The lowest flag index no tab's default name reserves; 0 when all 256 are.
+    int getValidTabIndex() const;
+    // Every view's scene undo stack joins the group while the view lives.
+    void setUndoGroup(QUndoGroup *group);
+    // The settings new tabs take and the commands store (the loader's when unset).
+    void setSystemConfig(SystemConfig *config) { m_config = config; }
+    SystemConfig *systemConfig() const;
+    // Yes/no question (1 = yes); the styled question box when unset.
+    using QuestionAsker = std::function<int(const QString &title, const QString &text)>;
+    void setQuestionAsker(QuestionAsker asker) { m_ask = std::move(asker); }
+    // Runs for every new view after the area's own wiring (the window's slots).
+    using ViewHook = std::function<void(SceneView *)>;
+    void setViewCreatedHook(ViewHook hook) { m_viewCreated = std::move(hook); }
+    // The screens the hardware reported, for createScreensFromDevices.
+    using ScreensSource = std::function<QList<ScreenDataInEditZone *>()>;
+    void setHardwareScreensSource(ScreensSource source) { m_hardwareScreens = std::move(source); }
+    // Connects the tab widget's add, close and click signals to the slots below.
+    void connectTabSignals();
+    // A new tab with its view at the end, current, named by the first free number.
+    SceneView *createSceneView(int index, const QString &sceneFilePath, bool first);
+    void LoadSysParamToSceneView(SceneView *view);
+    // One tab per screen record, named by the records' screen names.
+    void structureScreen(const QList<ScreenDataInEditZone *> &screens, bool loading);
+    // Tab bar slots: a new empty screen; the question before a close; a click.
+    void on_notifyAddTable();
+    void on_removeTable(int tab);
+    void on_currentTableChanged(int tab);
+    // The canvas panel's name field.
+    void slot_changeScreenName(const QString &name);
+    // The current screen's name (its tab text when the scene has none).
+    QString currentScreenName() const;
+
+    // ---- editing commands ----
+    QList<QGraphicsItem *> clipboard() const { return m_clipboard; }
+    bool cutFlag() const { return m_cutFlag; }
+    void slot_copyToolButtonClicked();
+    void slot_pasteToolButtonClicked();
+    void slot_cutToolButtonClicked();
+    void slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsItem *> &items);
+    void updateCopiedData(const QList<QGraphicsItem *> &items);
+    void slot_cutItemFlagChanged(bool cut);
+    void selectAll();
+    void deleteSelection();
+    void undo();
+    void redo();
+    void on_toolButton_ReversalLine_clicked();
+    // The canvas panel's grid and lock settings.
+    void on_updateGridColor(const QColor &color);
+    void on_notifyStepValue(int step);
+    void slot_notifyWidthValue(int width);
+    void slot_notifyHeightValue(int height);
+    void on_notifyDisabledCanvas(bool disabled);
+    void viewFrontModelAction();
+    void viewBackModelAction();
+    // Called after a command changed what the window's actions offer.
+    void setActionsChangedHook(std::function<void()> hook) { m_actionsChanged = std::move(hook); }
 
 private:
+    void wireView(SceneView *view);
+    void refreshActions();
+    int askQuestion(const QString &title, const QString &text) const;
+
     QPointer<QTabWidget> m_tabs;
     QList<QPointer<SceneView>> m_views;
     unsigned short m_maxCabinets = 2500;
@@ -96,4 +186,16 @@ private:
     int m_overloaded = 0;
     QList<DeviceBaseInfo *> m_createdDevices;
     QList<QPointer<CabinetButton>> m_wiringButtons;
+    QPointer<QUndoGroup> m_undoGroup;
+    QPointer<CabinetPalette> m_palette;
+    QPointer<DeviceFrameEditing> m_frames;
+    std::function<void(bool)> m_editModeControls;
+    SystemConfig *m_config = nullptr;
+    QuestionAsker m_ask;
+    ViewHook m_viewCreated;
+    ScreensSource m_hardwareScreens;
+    std::function<void()> m_actionsChanged;
+    QList<QGraphicsItem *> m_clipboard;
+    bool m_cutFlag = false;
+    bool m_tabSignalsConnected = false;
 };

@@ -1,0 +1,420 @@
+#include "propertybinding.h"
+
+#include "cabinetcontrol.h"
+#include "editorcommands.h"
+#include "groupcontrol.h"
+#include "sceneview.h"
+#include "screeneditorarea.h"
+#include "screenscene.h"
+
+#include "cabinetinfo.h"
+#include "commonfunction.h"
+#include "devicebaseinfo.h"
+#include "devicecapability.h"
+#include "devicecapabilitycollection.h"
+
+#include <QUndoStack>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+QList<CabinetControl *> selectedCabinetItems(const ScreenScene *scene)
+{
+    QList<CabinetControl *> list;
+    if (!scene)
+        return list;
+    const auto items = scene->selectedItems();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == EditorItem::Cabinet)
+            list.append(static_cast<CabinetControl *>(item));
+    }
+    return list;
+}
+
+} // namespace
+
+PropertyBinding::PropertyBinding(ScreenEditorArea *editor, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+{
+}
+
+void PropertyBinding::setPanels(CabinetPropertyPanel *cabinet, CanvasPropertyPanel *canvas)
+{
+    m_cabinet = cabinet;
+    m_canvas = canvas;
+}
+
+void PropertyBinding::connectScene(ScreenScene *scene)
+{
+    connect(scene, &ScreenScene::sceneHasChangedSignal, this, &PropertyBinding::sceneHaveChanged);
+    connect(scene, &ScreenScene::signal_screenDataChanged, this, &PropertyBinding::slot_currScreenDataChanged);
+    connect(scene, &ScreenScene::signal_cabinetRoteted, this, &PropertyBinding::slot_setCabinetAngle);
+    connect(scene, &ScreenScene::signal_showGroupProperty, this, &PropertyBinding::slot_showGroupProperty);
+    connect(scene, &ScreenScene::signal_showMultipleGroupProperty, this,
+            &PropertyBinding::slot_showMultipleGroupProperty);
+}
+
+ScreenScene *PropertyBinding::currentScene() const
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+// ---- the texts -----------------------------------------------------------------------------
+
+QString PropertyBinding::cabinetTypeText(const CabinetInfo *cabinet)
+{
+    const QString name = cabinet->getCabinetName();
+    if (name.contains(QLatin1Char('(')))
+        return name;
+    return name + QLatin1Char('(') + QString::number(cabinet->getWidth()) + QLatin1Char('x')
+           + QString::number(cabinet->getHeight()) + QLatin1Char(')');
+}
+
+QString PropertyBinding::deviceText(const CabinetInfo *cabinet)
+{
+    const DeviceBaseInfo *device = cabinet->getDeviceInfo();
+    if (!device || (quint8(device->getDeviceID()) & 0x80))
+        return QString();
+    QString model;
+    const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
+    const QMap<int, DeviceCapability *> caps =
+        collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability *>();
+    for (DeviceCapability *cap : caps) {
+        if (cap && cap->ModelID == device->getDevModelID()) {
+            model = cap->Name;
+            break;
+        }
+    }
+    return model + QLatin1Char('-') + QString::number(int(device->getDeviceID()) + 1);
+}
+
+QString PropertyBinding::angleText(const QList<CabinetInfo *> &cabinets)
+{
+    if (cabinets.isEmpty())
+        return QString();
+    const double first = cabinets.first()->getRotationAngle();
+    for (int i = 1; i < cabinets.size(); ++i) {
+        if (std::abs(cabinets.at(i)->getRotationAngle() - first) > double(1e-5f))
+            return QString();
+    }
+    return QString::number(int(first + 0.5));
+}
+
+bool PropertyBinding::isSelectCabinetInCurrScreen(const ScreenScene *scene)
+{
+    return !selectedCabinetItems(scene).isEmpty();
+}
+
+bool PropertyBinding::isAllSelecteCabinetsHaveGroup(const ScreenScene *scene)
+{
+    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
+    if (cabinets.isEmpty())
+        return false;
+    for (CabinetControl *c : cabinets) {
+        if (!scene->getGroupCurrCabinetBelongsTo(c))
+            return false;
+    }
+    return true;
+}
+
+bool PropertyBinding::isSelectItemsBelongToQS16Device(const ScreenScene *scene)
+{
+    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
+    if (cabinets.isEmpty())
+        return false;
+    for (CabinetControl *c : cabinets) {
+        const CabinetInfo *info = c->cabinetInfo();
+        if (!info->isBelongDevice() || !CommonFunction::isDeviceSurpportRotation(info->getDeviceInfo()->getDevModelID()))
+            return false;
+    }
+    return true;
+}
+
+bool PropertyBinding::isAllSelecteCabinetsSurpportRaotation(const ScreenScene *scene)
+{
+    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
+    if (cabinets.isEmpty())
+        return false;
+    for (CabinetControl *c : cabinets) {
+        if (!CommonFunction::isScannerSurpportRotation(c->cabinetInfo()->getModelId()))
+            return false;
+    }
+    return true;
+}
+
+void PropertyBinding::rotateSelectedCabinets(ScreenScene *scene, double angle, bool relative)
+{
+    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
+    if (cabinets.isEmpty() || scene->isLockedMode())
+        return;
+    scene->undoStack()->beginMacro(QString());
+    for (CabinetControl *c : cabinets) {
+        const double old = c->cabinetInfo()->getRotationAngle();
+        scene->undoStack()->push(
+            new CabinetRotateCommand(scene, c, c->getPtCenter() + c->scenePos(), relative ? old + angle : angle, old));
+    }
+    scene->undoStack()->endMacro();
+    scene->screenDataChanged();
+}
+
+// ---- showing -------------------------------------------------------------------------------
+
+void PropertyBinding::ShowProperty(ScreenScene *scene)
+{
+    m_mappingEditable = false;
+    if (m_cabinet) {
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::CabinetFrame, false);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::GroupFrame, false);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, false);
+    }
+    if (m_canvas)
+        m_canvas->setVisible(false);
+    if (!scene)
+        return;
+    const QList<CabinetInfo *> selected = scene->getSelectedCabinetsInCurrScreen();
+    const bool qs16 = isSelectItemsBelongToQS16Device(currentScene() ? currentScene() : scene);
+    if (m_cabinet)
+        m_cabinet->setSuportQS16(qs16);
+    // Grouped cabinets show their group, from the scene's group signals.
+    if (isAllSelecteCabinetsHaveGroup(scene))
+        return;
+    if (selected.isEmpty()) {
+        setCanvasPropertyVisible(true);
+        return;
+    }
+    const bool editing = isInEditMode ? isInEditMode(scene) : scene->isInEditMode();
+    m_mappingEditable = !qs16 && editing;
+    if (m_cabinet)
+        m_cabinet->setMappingPositionEnabled(m_mappingEditable);
+    setCabinetPostionEnabled(selected.size() < 2);
+    if (m_cabinet)
+        m_cabinet->setCabinetRotationControlShow(qs16);
+    setCabinetPropertyData(selected);
+    setCabinetPropertyVisible(true);
+}
+
+void PropertyBinding::setCabinetPostionEnabled(bool enabled)
+{
+    if (!m_cabinet)
+        return;
+    m_cabinet->setCabinetXEnabled(enabled);
+    m_cabinet->setCabinetYEnabled(enabled);
+    m_cabinet->setPostionSpinBoxVisible(enabled);
+    if (!enabled) {
+        m_cabinet->setMappingPosX(QStringLiteral("---"));
+        m_cabinet->setMappingPosY(QStringLiteral("---"));
+    }
+}
+
+void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinets)
+{
+    if (cabinets.isEmpty() || !m_cabinet)
+        return;
+    const CabinetInfo *c0 = cabinets.first();
+    const int n = cabinets.size();
+    m_cabinet->setMakerName(c0->getFactory());
+    m_cabinet->setCabinetType(cabinetTypeText(c0));
+    m_cabinet->setCabinetInfo(n, c0->getFactory(), c0->getCabinetName(), float(c0->getCabinetweight()),
+                              int(c0->getCabinetpower()), c0->getCabinetVoltage(), int(c0->getWidth()),
+                              int(c0->getHeight()), float(c0->getCabinetsize()), float(c0->getCabinetHsize()),
+                              float(c0->getCabinetPointspace()));
+    m_cabinet->setDeviceInfo(deviceText(c0));
+    const DeviceBaseInfo *device = c0->getDeviceInfo();
+    m_cabinet->setDevicePortName(device ? device->getCommPortName() : QString());
+    m_cabinet->setConnectedInfo(device ? device->getDeviceID() : -1, c0->getUnPortID(), c0->getUnConnectID());
+    setMappingPos(cabinets);
+    const bool rotating = device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
+    if (m_cabinet->isSelectCabinetsMultiple() && rotating)
+        m_cabinet->setLineEditAngleValue(angleText(cabinets));
+    if (n == 1) {
+        m_cabinet->setPostionX(c0->getPositionX());
+        m_cabinet->setPostionY(c0->getPositionY());
+        if (rotating) {
+            m_cabinet->setSpinBoxPositionAngle(int(c0->getRotationAngle()));
+        } else if (isAllSelecteCabinetsSurpportRaotation(currentScene())) {
+            m_cabinet->setSpinBoxPositionAngle(int(c0->getScannerAngle()) * 90);
+            m_cabinet->setScannerRotationControlShow(true);
+            m_cabinet->setIsScannerSupportRotation(true);
+        } else {
+            m_cabinet->setScannerRotationControlShow(false);
+            m_cabinet->setIsScannerSupportRotation(false);
+            m_cabinet->setSpinBoxPositionAngle(0);
+        }
+        m_cabinet->setCabinetRotationCenterPos(c0->getRotationCenter());
+    }
+}
+
+void PropertyBinding::sceneHaveChanged(QObject *object)
+{
+    auto *scene = qobject_cast<ScreenScene *>(object);
+    if (!scene)
+        return;
+    if (selectionChanged)
+        selectionChanged(scene, isSelectCabinetInCurrScreen(scene));
+    ShowProperty(scene);
+}
+
+void PropertyBinding::slot_currScreenDataChanged()
+{
+    if (screenDataChanged)
+        screenDataChanged();
+}
+
+void PropertyBinding::slot_setCabinetAngle(qreal angle)
+{
+    if (m_cabinet)
+        m_cabinet->setSpinBoxPositionAngle(int(angle));
+}
+
+void PropertyBinding::slot_showGroupProperty(GroupControl *group)
+{
+    if (!group || !m_cabinet)
+        return;
+    m_cabinet->setSuportQS16(isSelectItemsBelongToQS16Device(currentScene()));
+    m_cabinet->setSpinBoxGroupPositionX(int(group->getGroupPos().x()));
+    m_cabinet->setSpinBoxGroupPositionY(int(group->getGroupPos().y()));
+    m_cabinet->setSpinBoxGroupCenterPosX(group->getGroupRotationCenter().x());
+    m_cabinet->setSpinBoxGroupCenterPosY(group->getGroupRotationCenter().y());
+    m_cabinet->setDoubleSpinBoxGroupAngle(int(group->getRotationAngle()));
+    m_cabinet->setEditGroupName(group->getGroupName());
+    if (m_cabinet->isFrameVisible(CabinetPropertyPanel::GroupFrame))
+        return;
+    m_cabinet->setFrameVisible(CabinetPropertyPanel::CabinetFrame, false);
+    m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, false);
+    if (m_canvas)
+        m_canvas->setVisible(false);
+    setGroupPropertyVisible(true);
+    m_cabinet->setGroupColor(group->getColor());
+}
+
+void PropertyBinding::slot_showMultipleGroupProperty(bool multi)
+{
+    if (!m_cabinet)
+        return;
+    const bool qs16 = isSelectItemsBelongToQS16Device(currentScene());
+    m_cabinet->setSuportQS16(qs16);
+    m_cabinet->HidePartGroupProperty(qs16 ? !multi : false);
+    m_cabinet->setIsSelectGroupMultiple(multi);
+}
+
+// ---- frames and heights --------------------------------------------------------------------
+
+void PropertyBinding::applyHeight()
+{
+    if (m_container)
+        m_container->setFixedSize(m_container->width(), m_currentHeight);
+}
+
+void PropertyBinding::setCabinetPropertyVisible(bool visible)
+{
+    if (m_cabinet) {
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::CabinetFrame, visible);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::GroupFrame, false);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::TestDisplayFrame, visible && m_online);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, visible && m_online);
+    }
+    const auto height = [this](CabinetPropertyPanel::Frame f) { return m_cabinet ? m_cabinet->frameHeight(f) : 0; };
+    if (visible) {
+        m_baseHeight = height(CabinetPropertyPanel::CabinetFrame) + height(CabinetPropertyPanel::TestDisplayFrame);
+        m_currentHeight = m_baseHeight + height(CabinetPropertyPanel::AdvancedFrame);
+    } else {
+        m_baseHeight = m_currentHeight = m_canvas ? m_canvas->height() : 0;
+    }
+    applyHeight();
+}
+
+void PropertyBinding::setGroupPropertyVisible(bool visible)
+{
+    if (m_cabinet) {
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::CabinetFrame, false);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::GroupFrame, visible);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::TestDisplayFrame, visible && m_online);
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, visible && m_online);
+    }
+    if (visible && m_cabinet) {
+        m_baseHeight = m_cabinet->frameHeight(CabinetPropertyPanel::GroupFrame)
+                       + m_cabinet->frameHeight(CabinetPropertyPanel::TestDisplayFrame);
+        m_currentHeight = m_baseHeight + m_cabinet->frameHeight(CabinetPropertyPanel::AdvancedFrame);
+    }
+    applyHeight();
+}
+
+void PropertyBinding::setCanvasPropertyVisible(bool visible)
+{
+    if (m_cabinet)
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::TestDisplayFrame, m_online && !visible);
+    if (m_canvas)
+        m_canvas->setVisible(visible);
+    setScreenNameInCanvasProperty();
+    if (setFirstPageName)
+        setFirstPageName(visible ? tr("画布") : tr("属性"));
+}
+
+void PropertyBinding::setScreenNameInCanvasProperty()
+{
+    if (m_canvas && m_editor && m_editor->currentView())
+        m_canvas->setCurrScreenName(m_editor->currentScreenName());
+}
+
+void PropertyBinding::setCabinetTestDisplayVisible(bool visible)
+{
+    if (m_cabinet)
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::TestDisplayFrame, visible && m_online);
+}
+
+void PropertyBinding::setAdvancePropertyVisible(bool visible)
+{
+    if (m_cabinet)
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, visible && m_online);
+}
+
+void PropertyBinding::allPropertyHide()
+{
+    setCabinetPropertyVisible(false);
+    setGroupPropertyVisible(false);
+    setCanvasPropertyVisible(false);
+    if (m_cabinet)
+        m_cabinet->setFrameVisible(CabinetPropertyPanel::AdvancedFrame, false);
+}
+
+void PropertyBinding::slot_cabinetAdvanceHeight(int height)
+{
+    m_currentHeight = m_baseHeight + height;
+    applyHeight();
+}
+
+// ---- edits ---------------------------------------------------------------------------------
+
+void PropertyBinding::on_cabinetPostionXValueChanged(int x)
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    if (!view || !m_cabinet)
+        return;
+    view->setCabinetPos(QPointF(x, m_cabinet->postionY()));
+    m_cabinet->setXToFocus();
+}
+
+void PropertyBinding::on_cabinetPostionYValueChanged(int y)
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    if (!view || !m_cabinet)
+        return;
+    view->setCabinetPos(QPointF(m_cabinet->postionX(), y));
+    m_cabinet->setYToFocus();
+}
+
+void PropertyBinding::on_cabinetPositionAngleValueChanged(double angle)
+{
+    if (ScreenScene *scene = currentScene())
+        rotateSelectedCabinets(scene, angle, selectedCabinetItems(scene).size() > 1);
+}
+
+void PropertyBinding::slot_cabinetEditValue(int value)
+{
+    if (ScreenScene *scene = currentScene())
+        rotateSelectedCabinets(scene, value, false);
+}
