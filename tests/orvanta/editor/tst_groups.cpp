@@ -6,6 +6,7 @@
 #include "editor/groupcontrol.h"
 #include "editor/rotationcontrols.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -31,6 +32,7 @@ private slots:
     void ninePointsOnTurnedCabinets();
     void enteredCentresStayInTheFrame();
     void centreMoveKeepsTheCabinetInPlace();
+    void draggedCentreHeldAtTheFrame();
     void alignmentKeepsTheReference_data();
     void alignmentKeepsTheReference();
     void alignmentLimit();
@@ -408,6 +410,38 @@ void TstGroups::centreMoveKeepsTheCabinetInPlace()
     QCOMPARE(c->cabinetInfo()->getRotationCenter(), oldCentre);
     QVERIFY(near(shown(c), before));
     QVERIFY(qAbs(c->pos().x() - unturned.x()) < 1e-3);
+}
+
+void TstGroups::draggedCentreHeldAtTheFrame()
+{
+    CabinetControl *c = wired(QPointF(1000, 1000), 0);
+    const QRectF frame = static_cast<DeviceControl *>(c->getDeviceItem())->getRectArea();
+    RotationCenterControl *handle = c->getRotationCenterControl();
+    const QPolygonF before = shown(c);
+    const int depth = m_scene->undoStack()->count();
+    // Shown, as for a selected cabinet in edit mode.
+    handle->setControlVisible(true);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(handle->scenePos());
+    m_scene->sendEvent(handle, &press);
+    QVERIFY(handle->isPressed());
+    // A drag step up and left past the frame's corner stops at the corner.
+    handle->setPos(frame.topLeft() - QPointF(100, 50));
+    QCOMPARE(handle->scenePos(), frame.topLeft());
+    QVERIFY(handle->getIsMovedToDeviceEdge());
+    handle->setPos(frame.topLeft() + QPointF(40, 30));
+    QVERIFY(!handle->getIsMovedToDeviceEdge());
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    release.setScenePos(handle->scenePos());
+    m_scene->sendEvent(handle, &release);
+    QCOMPARE(m_scene->undoStack()->count(), depth + 1);
+    QCOMPARE(c->cabinetInfo()->getRotationCenter(), QPointF(frame.topLeft() + QPointF(40, 30)));
+    QVERIFY(near(shown(c), before));
+    m_scene->undoStack()->undo();
+    QCOMPARE(handle->scenePos(), QPointF(1064, 1064));
 }
 
 void TstGroups::alignmentKeepsTheReference_data()
