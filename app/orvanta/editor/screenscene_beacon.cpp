@@ -31,14 +31,15 @@ void ScreenScene::startBeaconStatus(const QList<QGraphicsItem *> &items)
             records.append(cabinet->cabinetInfo());
         }
     }
-    emit signal_setBeaconStatus(records, true, BeaconStart);
     // A start without cabinets leaves a running beacon as it is, so that
     // its cabinets are still told to stop later.
-    if (added.isEmpty())
-        return;
-    m_beaconCabinets.append(added);
-    if (m_beaconTimer && !m_beaconTimer->isActive())
-        m_beaconTimer->start(m_beaconInterval);
+    if (!added.isEmpty()) {
+        m_beaconCabinets.append(added);
+        if (m_beaconTimer && !m_beaconTimer->isActive())
+            m_beaconTimer->start(m_beaconInterval);
+    }
+    // Last: a receiver that answers at once finds the beacon running.
+    emit signal_setBeaconStatus(records, true, BeaconStart);
 }
 
 void ScreenScene::slot_beaconStatusChanged()

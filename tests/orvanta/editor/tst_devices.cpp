@@ -1,6 +1,7 @@
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
+#include "editor/beaconwriter.h"
 #include "editor/devicecontrol.h"
 #include "editor/editorcommands.h"
 #include "editor/linecontrol.h"
@@ -34,6 +35,7 @@ private slots:
     void beaconBlinksAndStops();
     void beaconStartWithoutCabinetsKeepsTheRunningOne();
     void beaconFollowsTheWrite();
+    void beaconWritesFollowTheCards();
     void readBackTakesOneCabinet();
     void updateParametersPassesTheSelection();
 
@@ -406,6 +408,60 @@ void TstDevices::beaconFollowsTheWrite()
     m_scene->stopBeaconTimer();
     m_scene->startBeaconStatus({a});
     QVERIFY(!m_scene->isBeaconRunning());
+}
+
+void TstDevices::beaconWritesFollowTheCards()
+{
+    struct Call
+    {
+        QList<CabinetInfo *> cabinets;
+        bool on;
+        std::function<void(bool)> done;
+    };
+    QList<Call> calls;
+    bool refuse = false;
+    BeaconWriter writer([&](const QList<CabinetInfo *> &cabinets, bool on, std::function<void(bool)> done) {
+        if (refuse)
+            return false;
+        calls.append({cabinets, on, done});
+        return true;
+    });
+    writer.attach(m_scene);
+    QSignalSpy changes(&writer, &BeaconWriter::beaconChanged);
+    m_scene->setBeaconInterval(20);
+    CabinetControl *a = wired(QPointF(0, 0), 0, 3, 7);
+    m_scene->startBeaconStatus({a});
+    QCOMPARE(calls.size(), 1);
+    // The cards get copies: the screen's records may go meanwhile.
+    QVERIFY(calls.first().cabinets.first() != a->cabinetInfo());
+    QCOMPARE(calls.first().cabinets.first()->getUnConnectID(), quint16(7));
+    QCOMPARE(calls.first().cabinets.first()->getUnPortID(), qint8(3));
+    QVERIFY(!writer.isBeaconOn());
+    // A stop waits for the start's end.
+    m_scene->stopBeaconStatus();
+    QCOMPARE(calls.size(), 1);
+    calls.first().done(true);
+    QVERIFY(writer.isBeaconOn());
+    QCOMPARE(changes.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 5000);
+    QCOMPARE(calls.last().on, false);
+    // A failed stop leaves the flag as the cards are.
+    calls.last().done(false);
+    QVERIFY(writer.isBeaconOn());
+
+    // A start the cards refuse: the canvas does not blink.
+    refuse = true;
+    m_scene->startBeaconStatus({a});
+    QVERIFY(!m_scene->isBeaconRunning());
+    QVERIFY(m_scene->beaconCabinets().isEmpty());
+    refuse = false;
+    m_scene->startBeaconStatus({a});
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 3, 5000);
+    // The screen closes before its cards answer.
+    delete m_scene;
+    m_scene = nullptr;
+    calls.last().done(true);
+    QVERIFY(writer.isBeaconOn());
 }
 
 void TstDevices::readBackTakesOneCabinet()
