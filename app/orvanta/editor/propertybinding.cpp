@@ -1,7 +1,6 @@
 #include "propertybinding.h"
 
 #include "cabinetcontrol.h"
-#include "editorcommands.h"
 #include "groupcontrol.h"
 #include "sceneview.h"
 #include "screeneditorarea.h"
@@ -109,58 +108,6 @@ bool PropertyBinding::isSelectCabinetInCurrScreen(const ScreenScene *scene)
     return !selectedCabinetItems(scene).isEmpty();
 }
 
-bool PropertyBinding::isAllSelecteCabinetsHaveGroup(const ScreenScene *scene)
-{
-    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
-    if (cabinets.isEmpty())
-        return false;
-    for (CabinetControl *c : cabinets) {
-        if (!scene->getGroupCurrCabinetBelongsTo(c))
-            return false;
-    }
-    return true;
-}
-
-bool PropertyBinding::isSelectItemsBelongToQS16Device(const ScreenScene *scene)
-{
-    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
-    if (cabinets.isEmpty())
-        return false;
-    for (CabinetControl *c : cabinets) {
-        const CabinetInfo *info = c->cabinetInfo();
-        if (!info->isBelongDevice() || !CommonFunction::isDeviceSurpportRotation(info->getDeviceInfo()->getDevModelID()))
-            return false;
-    }
-    return true;
-}
-
-bool PropertyBinding::isAllSelecteCabinetsSurpportRaotation(const ScreenScene *scene)
-{
-    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
-    if (cabinets.isEmpty())
-        return false;
-    for (CabinetControl *c : cabinets) {
-        if (!CommonFunction::isScannerSurpportRotation(c->cabinetInfo()->getModelId()))
-            return false;
-    }
-    return true;
-}
-
-void PropertyBinding::rotateSelectedCabinets(ScreenScene *scene, double angle, bool relative)
-{
-    const QList<CabinetControl *> cabinets = selectedCabinetItems(scene);
-    if (cabinets.isEmpty() || scene->isLockedMode())
-        return;
-    scene->undoStack()->beginMacro(QString());
-    for (CabinetControl *c : cabinets) {
-        const double old = c->cabinetInfo()->getRotationAngle();
-        scene->undoStack()->push(
-            new CabinetRotateCommand(scene, c, c->getPtCenter() + c->scenePos(), relative ? old + angle : angle, old));
-    }
-    scene->undoStack()->endMacro();
-    scene->screenDataChanged();
-}
-
 // ---- showing -------------------------------------------------------------------------------
 
 void PropertyBinding::ShowProperty(ScreenScene *scene)
@@ -176,11 +123,11 @@ void PropertyBinding::ShowProperty(ScreenScene *scene)
     if (!scene)
         return;
     const QList<CabinetInfo *> selected = scene->getSelectedCabinetsInCurrScreen();
-    const bool qs16 = isSelectItemsBelongToQS16Device(currentScene() ? currentScene() : scene);
+    const bool qs16 = (currentScene() ? currentScene() : scene)->isSelectItemsBelongToQS16Device();
     if (m_cabinet)
         m_cabinet->setSuportQS16(qs16);
     // Grouped cabinets show their group, from the scene's group signals.
-    if (isAllSelecteCabinetsHaveGroup(scene))
+    if (scene->isAllSelecteCabinetsHaveGroup())
         return;
     if (selected.isEmpty()) {
         setCanvasPropertyVisible(true);
@@ -235,7 +182,7 @@ void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinet
         m_cabinet->setPostionY(c0->getPositionY());
         if (rotating) {
             m_cabinet->setSpinBoxPositionAngle(int(c0->getRotationAngle()));
-        } else if (isAllSelecteCabinetsSurpportRaotation(currentScene())) {
+        } else if (currentScene() && currentScene()->isAllSelecteCabinetsSurpportRaotation()) {
             m_cabinet->setSpinBoxPositionAngle(int(c0->getScannerAngle()) * 90);
             m_cabinet->setScannerRotationControlShow(true);
             m_cabinet->setIsScannerSupportRotation(true);
@@ -274,7 +221,7 @@ void PropertyBinding::slot_showGroupProperty(GroupControl *group)
 {
     if (!group || !m_cabinet)
         return;
-    m_cabinet->setSuportQS16(isSelectItemsBelongToQS16Device(currentScene()));
+    m_cabinet->setSuportQS16(currentScene() && currentScene()->isSelectItemsBelongToQS16Device());
     m_cabinet->setSpinBoxGroupPositionX(int(group->getGroupPos().x()));
     m_cabinet->setSpinBoxGroupPositionY(int(group->getGroupPos().y()));
     m_cabinet->setSpinBoxGroupCenterPosX(group->getGroupRotationCenter().x());
@@ -295,7 +242,7 @@ void PropertyBinding::slot_showMultipleGroupProperty(bool multi)
 {
     if (!m_cabinet)
         return;
-    const bool qs16 = isSelectItemsBelongToQS16Device(currentScene());
+    const bool qs16 = currentScene() && currentScene()->isSelectItemsBelongToQS16Device();
     m_cabinet->setSuportQS16(qs16);
     m_cabinet->HidePartGroupProperty(qs16 ? !multi : false);
     m_cabinet->setIsSelectGroupMultiple(multi);
@@ -410,11 +357,11 @@ void PropertyBinding::on_cabinetPostionYValueChanged(int y)
 void PropertyBinding::on_cabinetPositionAngleValueChanged(double angle)
 {
     if (ScreenScene *scene = currentScene())
-        rotateSelectedCabinets(scene, angle, selectedCabinetItems(scene).size() > 1);
+        scene->rotateSelectedCabinets(angle, selectedCabinetItems(scene).size() > 1);
 }
 
 void PropertyBinding::slot_cabinetEditValue(int value)
 {
     if (ScreenScene *scene = currentScene())
-        rotateSelectedCabinets(scene, value, false);
+        scene->rotateSelectedCabinets(value, false);
 }

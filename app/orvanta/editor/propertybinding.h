@@ -62,12 +62,6 @@ public:
     // The angle text of several cabinets: c0's angle when all agree, else empty.
     static QString angleText(const QList<CabinetInfo *> &cabinets);
     static bool isSelectCabinetInCurrScreen(const ScreenScene *scene);
-    static bool isAllSelecteCabinetsHaveGroup(const ScreenScene *scene);
-    static bool isSelectItemsBelongToQS16Device(const ScreenScene *scene);
-    static bool isAllSelecteCabinetsSurpportRaotation(const ScreenScene *scene);
-    // Turns the selected cabinets as one undo step: to the angle, or each by
-    // the angle about its own centre (relative).
-    static void rotateSelectedCabinets(ScreenScene *scene, double angle, bool relative);
 
 public slots:
     void ShowProperty(ScreenScene *scene);
@@ -95,6 +89,20 @@ public slots:
     void on_cabinetPositionAngleValueChanged(double angle);
     void slot_cabinetEditValue(int value);
     void on_resetCabinetPosition() {}
+    void slot_cabinetCenterPositionXValueChanged(double x);
+    void slot_cabinetCenterPositionYValueChanged(double y);
+    void slot_cabinetRotatePoint(int point);
+
+    // Edits of the group fields.
+    void slot_groupPositionXValueChanged(int x);
+    void slot_groupPositionYValueChanged(int y);
+    void slot_groupAngleValueChanged(double angle);
+    void slot_groupsEditValue(int value);
+    void slot_groupCenterPositionXValueChanged(double x);
+    void slot_groupCenterPositionYValueChanged(double y);
+    void slot_groupRotatePoint(int point);
+    void slot_groupNameChanged(const QString &name);
+    void slot_groupColorChanged(const QColor &color);
 
     // Mapping positions.
     void setMappingPos(const QList<CabinetInfo *> &cabinets);

@@ -67,6 +67,8 @@ public:
     virtual void HidePartGroupProperty(bool) {}
     virtual void setIsSelectGroupMultiple(bool) {}
     virtual bool isSelectGroupMultiple() const { return false; }
+    virtual void setFocusGroupX() {}
+    virtual void setFocusGroupY() {}
 };
 
 // The canvas panel: screen name, grid and lock.

@@ -8,6 +8,7 @@
 #include "editor/advanceddialog.h"
 #include "editor/cabinetpalette.h"
 #include "editor/devicecontrol.h"
+#include "editor/groupcontrol.h"
 #include "editor/deviceframeediting.h"
 #include "editor/propertybinding.h"
 #include "editor/sceneview.h"
@@ -52,6 +53,10 @@ struct RecordingPanel : CabinetPropertyPanel
     int getMappingPostionXValue() const override { return mapValueX; }
     int getMappingPostionYValue() const override { return mapValueY; }
     void setMappingPositionEnabled(bool e) override { mappingEnabled = e; }
+    QString groupName;
+    int groupX = -1;
+    void setEditGroupName(const QString &n) override { groupName = n; }
+    void setSpinBoxGroupPositionX(int x) override { groupX = x; }
 };
 
 struct RecordingCanvas : CanvasPropertyPanel
@@ -96,6 +101,7 @@ private slots:
     void typedAngle();
     void framesFollowTheSelection();
     void mappingPosition();
+    void groupFields();
 
 private:
     SceneView *screen(int n);
@@ -769,6 +775,53 @@ void TstEditing::mappingPosition()
     // The leftmost cabinet is now d at 1328: offset x 328 from the area's 1000.
     QCOMPARE(frame->ptOffset().x(), 328);
     Q_UNUSED(d)
+}
+
+void TstEditing::groupFields()
+{
+    SceneView *one = m_area->createSceneView(0, QString(), true);
+    ScreenScene *scene = one->scene();
+    QStringList told;
+    ScreenScene::setInformationShower([&](QWidget *, const QString &, const QString &text) { told << text; });
+    QList<CabinetControl *> cabinets;
+    for (int i = 0; i < 4; ++i)
+        cabinets << placeCabinet(scene, QPointF(200 + 128 * i, 300));
+    auto group = [&](int a, int b) {
+        scene->clearSelection();
+        cabinets.at(a)->setSelected(true);
+        cabinets.at(b)->setSelected(true);
+        scene->updateSelectedItems(false);
+        one->setGroup();
+    };
+    group(0, 1);
+    group(2, 3);
+    QCOMPARE(scene->groups().size(), 2);
+    scene->groups().at(0)->setGroupName(QStringLiteral("East"));
+    scene->groups().at(1)->setGroupName(QStringLiteral("West"));
+    RecordingPanel panel;
+    PropertyBinding binding(m_area.get());
+    binding.setPanels(&panel, nullptr);
+    binding.connectScene(scene);
+    scene->clearSelection();
+    cabinets.at(0)->setSelected(true);
+    cabinets.at(1)->setSelected(true);
+    scene->updateSelectedItems(false);
+    binding.slot_showGroupProperty(scene->groups().at(0));
+    QVERIFY(panel.visible.value(CabinetPropertyPanel::GroupFrame));
+    QCOMPARE(panel.groupName, QStringLiteral("East"));
+    QCOMPARE(panel.groupX, 200);
+    // A name another group has: refused with the scene's message, field emptied.
+    binding.slot_groupNameChanged(QStringLiteral("West"));
+    QCOMPARE(panel.groupName, QString());
+    QCOMPARE(told, QStringList{QStringLiteral("该组名已经存在，请重新输入！")});
+    QCOMPARE(scene->groups().at(0)->getGroupName(), QStringLiteral("East"));
+    // A typed 0 is a coordinate like any other, one undo step.
+    scene->groups().at(0)->setIsSelected(true);
+    const int steps = scene->undoStack()->count();
+    binding.slot_groupPositionXValueChanged(0);
+    QCOMPARE(scene->groups().at(0)->getGroupPos().x(), 0.0);
+    QCOMPARE(scene->undoStack()->count(), steps + 1);
+    ScreenScene::setInformationShower(nullptr);
 }
 
 QTEST_MAIN(TstEditing)
