@@ -3,6 +3,15 @@
 CabinetInfo::CabinetInfo(QObject *parent) : QObject(parent), m_device(new DeviceBaseInfo)
 {
     m_device->setParent(this);
+    if (PropertySet::isMainProgram()) {
+        m_width = 128;
+        m_height = 128;
+        m_cabinetSize = 500;
+        m_cabinetHSize = 500;
+        m_cabinetWeight = 5;
+        m_cabinetPower = 10;
+        m_cabinetPointspace = 1;
+    }
 }
 
 CabinetInfo::CabinetInfo(uint width, uint height) : CabinetInfo(static_cast<QObject *>(nullptr))

@@ -34,9 +34,7 @@ class SCREENCONFIG_EXPORT CabinetInfo : public QObject
     Q_PROPERTY(uint Width MEMBER m_width)
     Q_PROPERTY(uint Height MEMBER m_height)
     Q_PROPERTY(uint Catalog READ catalogProperty WRITE setCatalogProperty)
-#ifndef ORVANTA_MAIN_PROPERTY_SET
     Q_PROPERTY(enumRotatePoint Rotate MEMBER m_rotate)
-#endif
     Q_PROPERTY(uint GroupID MEMBER m_groupId)
     Q_PROPERTY(QString Factory MEMBER m_factory)
     Q_PROPERTY(QString Name MEMBER m_name)
@@ -44,10 +42,9 @@ class SCREENCONFIG_EXPORT CabinetInfo : public QObject
     Q_PROPERTY(QString Uuid MEMBER m_uuid)
     Q_PROPERTY(int OffsetX MEMBER m_offsetX)
     Q_PROPERTY(int OffsetY MEMBER m_offsetY)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
+    // The main program's; declared in both sets so that either reads the other's files.
     Q_PROPERTY(int ScreenOffsetX MEMBER m_screenOffsetX)
     Q_PROPERTY(int ScreenOffsetY MEMBER m_screenOffsetY)
-#endif
     Q_PROPERTY(float RotationCenterX READ rotationCenterXProperty WRITE setRotationCenterXProperty)
     Q_PROPERTY(float RotationCenterY READ rotationCenterYProperty WRITE setRotationCenterYProperty)
     Q_PROPERTY(QString GroupName MEMBER m_groupName)
@@ -58,24 +55,15 @@ class SCREENCONFIG_EXPORT CabinetInfo : public QObject
     Q_PROPERTY(double GroupY MEMBER m_groupY)
     Q_PROPERTY(int GroupWidth MEMBER m_groupWidth)
     Q_PROPERTY(int GroupHeihgt MEMBER m_groupHeight)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-    Q_PROPERTY(float cabinetsize MEMBER m_cabinetSize)
-    Q_PROPERTY(float cabinetHsize MEMBER m_cabinetHSize)
-    Q_PROPERTY(float cabinetweight MEMBER m_cabinetWeight)
-    Q_PROPERTY(int cabinetpower MEMBER m_cabinetPower)
-    Q_PROPERTY(float cabinetPointspace MEMBER m_cabinetPointspace)
-#else
-    Q_PROPERTY(int cabinetsize MEMBER m_cabinetSize)
-    Q_PROPERTY(int cabinetHsize MEMBER m_cabinetHSize)
-    Q_PROPERTY(int cabinetweight MEMBER m_cabinetWeight)
-    Q_PROPERTY(float cabinetpower MEMBER m_cabinetPower)
-    Q_PROPERTY(int cabinetPointspace MEMBER m_cabinetPointspace)
-#endif
+    // Whole numbers or not by the active set (PropertySet).
+    Q_PROPERTY(float cabinetsize READ getCabinetsize WRITE setCabinetsize)
+    Q_PROPERTY(float cabinetHsize READ getCabinetHsize WRITE setCabinetHsize)
+    Q_PROPERTY(float cabinetweight READ getCabinetweight WRITE setCabinetweight)
+    Q_PROPERTY(float cabinetpower READ getCabinetpower WRITE setCabinetpower)
+    Q_PROPERTY(float cabinetPointspace READ getCabinetPointspace WRITE setCabinetPointspace)
     Q_PROPERTY(QString SCreenName MEMBER m_screenName)
     Q_PROPERTY(QString CabinetConfigPath MEMBER m_cabinetConfigPath)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
     Q_PROPERTY(int cabinetVoltage MEMBER m_cabinetVoltage)
-#endif
 
 public:
     // The nine rotation-centre positions of the screen editor.
@@ -173,15 +161,15 @@ public:
     void setPixelPitch(float pitch) { m_pixelPitch = pitch; }
 
     CabinetMeasure getCabinetsize() const { return m_cabinetSize; }
-    void setCabinetsize(CabinetMeasure size) { m_cabinetSize = size; }
+    void setCabinetsize(CabinetMeasure size) { m_cabinetSize = PropertySet::measure(size); }
     CabinetMeasure getCabinetHsize() const { return m_cabinetHSize; }
-    void setCabinetHsize(CabinetMeasure size) { m_cabinetHSize = size; }
+    void setCabinetHsize(CabinetMeasure size) { m_cabinetHSize = PropertySet::measure(size); }
     CabinetMeasure getCabinetweight() const { return m_cabinetWeight; }
-    void setCabinetweight(CabinetMeasure weight) { m_cabinetWeight = weight; }
+    void setCabinetweight(CabinetMeasure weight) { m_cabinetWeight = PropertySet::measure(weight); }
     CabinetPower getCabinetpower() const { return m_cabinetPower; }
-    void setCabinetpower(CabinetPower power) { m_cabinetPower = power; }
+    void setCabinetpower(CabinetPower power) { m_cabinetPower = PropertySet::power(power); }
     CabinetMeasure getCabinetPointspace() const { return m_cabinetPointspace; }
-    void setCabinetPointspace(CabinetMeasure space) { m_cabinetPointspace = space; }
+    void setCabinetPointspace(CabinetMeasure space) { m_cabinetPointspace = PropertySet::measure(space); }
     QString getScreenName() const { return m_screenName; }
     void setScreenName(const QString &name) { m_screenName = name; }
     QString getCabinetConfigPath() const { return m_cabinetConfigPath; }
@@ -234,13 +222,9 @@ private:
     double m_groupAngle = 0;
     int m_scenePosX = 0;
     int m_scenePosY = 0;
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-    uint m_width = 128;
-    uint m_height = 128;
-#else
+    // Defaults of the active set, from the constructors.
     uint m_width = 64;
     uint m_height = 64;
-#endif
     quint16 m_catalog = 0;
     enumRotatePoint m_rotate = Center;
     uint m_groupId = 0;
@@ -262,19 +246,11 @@ private:
     double m_groupY = 0;
     int m_groupWidth = 0;
     int m_groupHeight = 0;
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-    CabinetMeasure m_cabinetSize = 500.0f;
-    CabinetMeasure m_cabinetHSize = 500.0f;
-    CabinetMeasure m_cabinetWeight = 5.0f;
-    CabinetPower m_cabinetPower = 10;
-    CabinetMeasure m_cabinetPointspace = 1.0f;
-#else
     CabinetMeasure m_cabinetSize = 50;
     CabinetMeasure m_cabinetHSize = 50;
     CabinetMeasure m_cabinetWeight = 5;
     CabinetPower m_cabinetPower = 0.01f;
     CabinetMeasure m_cabinetPointspace = 1;
-#endif
     QString m_screenName = QStringLiteral("");
     QString m_cabinetConfigPath = QStringLiteral("");
     int m_cabinetVoltage = 220;

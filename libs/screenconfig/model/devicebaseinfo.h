@@ -19,9 +19,8 @@ class SCREENCONFIG_EXPORT DeviceBaseInfo : public QObject
     Q_PROPERTY(int DeviceType READ getDevModelID WRITE setDeviceTypeProperty)
     Q_PROPERTY(uint ConnectCount READ connectCountProperty WRITE setConnectCountProperty)
     Q_PROPERTY(int OnlineState READ onlineStateProperty WRITE setOnlineStateProperty)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
+    // The main program's ninth; declared in both sets so that either reads the other's files.
     Q_PROPERTY(bool Enabled8BitLoad READ getIsEnabled8BitLoad WRITE setIsEnabled8BitLoad)
-#endif
 
 public:
     enum enumDevice { LT33 = 0, Kivomax = 1 };

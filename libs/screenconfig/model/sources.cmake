@@ -1,7 +1,7 @@
 list(APPEND SCREENCONFIG_SOURCES
     model/devicecapabilitycollection.h model/devicecapabilitycollection.cpp
     model/screenconfiglog.h model/screenconfiglog.cpp
-    model/propertyset.h
+    model/propertyset.h model/propertyset.cpp
     model/devicebaseinfo.h model/devicebaseinfo.cpp
     model/cabinetinfo.h model/cabinetinfo.cpp
     model/screeninfoindevice.h

@@ -8,13 +8,18 @@
 #include "packagerequest.h"
 #include "screenconfiglog.h"
 #include "screendatasender.h"
-#include "serializer.h"
+#include "softspacejson.h"
 #include "softspaceoper.h"
 #include "tgprotocolparser.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent>
 
 #include <map>
 #include <set>
@@ -67,6 +72,19 @@ void reportDeviceResult(Oper *oper, const HardwareOperResultEventArgs &result, H
         self->sendResultManagerSignal(record, next);
     else
         delete record;
+}
+
+// The threads that pack software spaces. They stay, and with them the LZMA
+// encoder each keeps, whose first set-up costs far more than a compression.
+QThreadPool *packingPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return pool;
 }
 
 } // namespace
@@ -133,6 +151,18 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
     }
     resetCounts(softSpaceMap->size());
     const SoftSpaceScreenMap devices = *softSpaceMap;
+
+    // Packing a card's software space (its text, compression and layout)
+    // takes far longer than writing it and touches nothing shared, so the
+    // cards pack side by side; their writes start afterwards, here, in map
+    // order. The records are not changed while this call waits.
+    struct Card
+    {
+        DeviceBaseInfo *device;
+        SoftSpaceOper *oper;
+        QFuture<bool> packed;
+    };
+    QVector<Card> cards;
     for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
         if (!it.key()) {
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, QString()), SendTypeScreenParam);
@@ -140,9 +170,15 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
         }
         auto *oper = new SoftSpaceOper(m_proxy);
         oper->setDevice(it.key());
-        if (!oper->setScreenData(it.value()) || !oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
-            delete oper;
-            sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, it.key()->getCommPortName()),
+        QList<ScreenDataInSoftSpace *> *screens = it.value();
+        cards.append({it.key(), oper, QtConcurrent::run(packingPool(), [oper, screens] {
+                          return oper->setScreenData(screens);
+                      })});
+    }
+    for (Card &card : cards) {
+        if (!card.packed.result() || !card.oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
+            delete card.oper;
+            sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, card.device->getCommPortName()),
                                     SendTypeScreenParam);
         }
     }
@@ -431,14 +467,7 @@ int HWScreenDataAccessor::screenCheckValue(const ScreenDataInSoftSpace *screen)
 {
     if (!screen)
         return 0;
-    QObject holder;
-    auto *copy = new ScreenDataInSoftSpace(*screen);
-    copy->PrepareForSerilization();
-    copy->setParent(&holder);
-    QByteArray json;
-    SerializeToJson serializer;
-    if (!serializer.saveJson(&holder, json, QJsonDocument::Compact))
-        qCWarning(lcScreenConfig) << "check value of screen" << screen->uuidText() << serializer.errorString();
+    const QByteArray json = SoftSpaceJson::screen(screen);
     // Wraps like the 32-bit sum it is, also for very large screens.
     quint32 sum = 0;
     for (const char byte : qAsConst(json))

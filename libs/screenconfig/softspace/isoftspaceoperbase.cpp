@@ -14,6 +14,19 @@ void OnePortLoadInfo::copyValuesFrom(const OnePortLoadInfo &o)
     m_isWholeScreenRotation = o.m_isWholeScreenRotation;
 }
 
+CabinetInDevice::CabinetInDevice()
+{
+    if (PropertySet::isMainProgram()) {
+        m_width = 128;
+        m_height = 128;
+        m_cabinetSize = 500;
+        m_cabinetHSize = 500;
+        m_cabinetWeight = 5;
+        m_cabinetPower = 10;
+        m_cabinetPointspace = 1;
+    }
+}
+
 CabinetInDevice::CabinetInDevice(const CabinetInDevice &other) : QObject()
 {
     copyFrom(other);
@@ -62,6 +75,7 @@ void CabinetInDevice::copyFrom(const CabinetInDevice &o)
     m_cabinetVoltage = o.m_cabinetVoltage;
     m_strComName = o.m_strComName;
     m_deviceModelId = o.m_deviceModelId;
+    m_modelId = o.m_modelId;
 }
 
 ScreenDataInSoftSpace::ScreenDataInSoftSpace()

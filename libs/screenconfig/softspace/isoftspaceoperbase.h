@@ -102,31 +102,24 @@ class SCREENCONFIG_EXPORT CabinetInDevice : public QObject
     Q_PROPERTY(double GroupY MEMBER m_groupY)
     Q_PROPERTY(int GroupWidth MEMBER m_groupWidth)
     Q_PROPERTY(int GroupHeihgt MEMBER m_groupHeight)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
+    // The main program's keys are read in both sets; which keys are written
+    // follows the active set (SoftSpaceJson).
     Q_PROPERTY(int ScreenOffsetX MEMBER m_screenOffsetX)
     Q_PROPERTY(int ScreenOffsetY MEMBER m_screenOffsetY)
-    Q_PROPERTY(float cabinetsize MEMBER m_cabinetSize)
-    Q_PROPERTY(float cabinetHsize MEMBER m_cabinetHSize)
-    Q_PROPERTY(float cabinetweight MEMBER m_cabinetWeight)
-    Q_PROPERTY(int cabinetpower MEMBER m_cabinetPower)
-    Q_PROPERTY(float cabinetPointspace MEMBER m_cabinetPointspace)
-#else
-    Q_PROPERTY(int cabinetsize MEMBER m_cabinetSize)
-    Q_PROPERTY(int cabinetHsize MEMBER m_cabinetHSize)
-    Q_PROPERTY(int cabinetweight MEMBER m_cabinetWeight)
-    Q_PROPERTY(float cabinetpower MEMBER m_cabinetPower)
-    Q_PROPERTY(int cabinetPointspace MEMBER m_cabinetPointspace)
-#endif
+    Q_PROPERTY(float cabinetsize READ sizeProperty WRITE setSizeProperty)
+    Q_PROPERTY(float cabinetHsize READ hSizeProperty WRITE setHSizeProperty)
+    Q_PROPERTY(float cabinetweight READ weightProperty WRITE setWeightProperty)
+    Q_PROPERTY(float cabinetpower READ powerProperty WRITE setPowerProperty)
+    Q_PROPERTY(float cabinetPointspace READ pointspaceProperty WRITE setPointspaceProperty)
     Q_PROPERTY(QString ScreenName MEMBER m_screenName)
     Q_PROPERTY(QString CabinetFactory MEMBER m_cabinetFactory)
     Q_PROPERTY(QString CabinetName MEMBER m_cabinetName)
     Q_PROPERTY(QString CabinetConfigFilePath MEMBER m_cabinetConfigFilePath)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
     Q_PROPERTY(int cabinetVoltage MEMBER m_cabinetVoltage)
-#endif
 
 public:
-    CabinetInDevice() = default;
+    // With the defaults of the active set.
+    CabinetInDevice();
     CabinetInDevice(const CabinetInDevice &other);
     CabinetInDevice &operator=(const CabinetInDevice &other);
 
@@ -135,13 +128,8 @@ public:
     uint m_connectId = 0;
     quint16 m_xPos = 0;
     quint16 m_yPos = 0;
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-    uint m_width = 128;
-    uint m_height = 128;
-#else
     uint m_width = 0;
     uint m_height = 0;
-#endif
     quint8 m_groupId = 0;
     double m_rotationCenterX = 0;
     double m_rotationCenterY = 0;
@@ -157,19 +145,11 @@ public:
     int m_groupHeight = 0;
     int m_screenOffsetX = 0;
     int m_screenOffsetY = 0;
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-    CabinetMeasure m_cabinetSize = 500.0f;
-    CabinetMeasure m_cabinetHSize = 500.0f;
-    CabinetMeasure m_cabinetWeight = 5.0f;
-    CabinetPower m_cabinetPower = 10;
-    CabinetMeasure m_cabinetPointspace = 1.0f;
-#else
     CabinetMeasure m_cabinetSize = 50;
     CabinetMeasure m_cabinetHSize = 50;
     CabinetMeasure m_cabinetWeight = 5;
     CabinetPower m_cabinetPower = 0.01f;
     CabinetMeasure m_cabinetPointspace = 1;
-#endif
     QString m_screenName = QStringLiteral("");
     QString m_cabinetFactory = QStringLiteral("");
     QString m_cabinetName = QStringLiteral("");
@@ -179,6 +159,8 @@ public:
     // Filled after a read; never stored in the software space.
     QString m_strComName;
     int m_deviceModelId = -1;
+    // The main program's receiving-card model; 65535 for none.
+    quint16 m_modelId = 65535;
 
 private:
     void copyFrom(const CabinetInDevice &other);
@@ -188,6 +170,16 @@ private:
     void setYPosProperty(uint v) { m_yPos = quint16(v); }
     uint groupIdProperty() const { return m_groupId; }
     void setGroupIdProperty(uint v) { m_groupId = quint8(v); }
+    float sizeProperty() const { return m_cabinetSize; }
+    void setSizeProperty(float v) { m_cabinetSize = PropertySet::measure(v); }
+    float hSizeProperty() const { return m_cabinetHSize; }
+    void setHSizeProperty(float v) { m_cabinetHSize = PropertySet::measure(v); }
+    float weightProperty() const { return m_cabinetWeight; }
+    void setWeightProperty(float v) { m_cabinetWeight = PropertySet::measure(v); }
+    float powerProperty() const { return m_cabinetPower; }
+    void setPowerProperty(float v) { m_cabinetPower = PropertySet::power(v); }
+    float pointspaceProperty() const { return m_cabinetPointspace; }
+    void setPointspaceProperty(float v) { m_cabinetPointspace = PropertySet::measure(v); }
 };
 
 // One screen as far as it lies on one device. Owns the records of its two

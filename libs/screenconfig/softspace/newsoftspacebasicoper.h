@@ -14,28 +14,18 @@ class IOrvServerBaseProxy;
 class PackageBase;
 class QFile;
 
-#ifdef ORVANTA_MAIN_PROPERTY_SET
+// Unsigned as the main program declares them; both sets write the same numbers.
 using SectionNumber = uint;
-#else
-using SectionNumber = int;
-#endif
 
 // One entry of the new layout's file table; its properties are the JSON keys.
 class SCREENCONFIG_EXPORT SectionFormat : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString FileType MEMBER FileType)
-#ifdef ORVANTA_MAIN_PROPERTY_SET
     Q_PROPERTY(uint Addr MEMBER Addr)
     Q_PROPERTY(uint SrcLength MEMBER SrcLength)
     Q_PROPERTY(uint DestLength MEMBER DestLength)
     Q_PROPERTY(uint CheckSum READ checkSumProperty WRITE setCheckSumProperty)
-#else
-    Q_PROPERTY(int Addr MEMBER Addr)
-    Q_PROPERTY(int SrcLength MEMBER SrcLength)
-    Q_PROPERTY(int DestLength MEMBER DestLength)
-    Q_PROPERTY(int CheckSum READ checkSumProperty WRITE setCheckSumProperty)
-#endif
     Q_PROPERTY(QString Version MEMBER Version)
     Q_PROPERTY(QString DecompressProps MEMBER DecompressProps)
 

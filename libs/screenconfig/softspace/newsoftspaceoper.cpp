@@ -2,6 +2,8 @@
 
 #include "devicebaseinfo.h"
 #include "newsoftspacebasicoper.h"
+#include "propertyset.h"
+#include "softspacejson.h"
 
 #include <serializer.h>
 
@@ -62,18 +64,9 @@ QString NewSoftSpaceOper::errorString() const
 
 bool NewSoftSpaceOper::setScreenData(QList<ScreenDataInSoftSpace *> *screens)
 {
-    if (!screens || screens->isEmpty())
+    if (!screens || screens->isEmpty() || screens->contains(nullptr))
         return false;
-    QObject root;
-    for (const ScreenDataInSoftSpace *screen : qAsConst(*screens)) {
-        auto *copy = new ScreenDataInSoftSpace(*screen);
-        copy->PrepareForSerilization();
-        copy->setParent(&root);
-    }
-    SerializeToJson serializer;
-    m_json.clear();
-    if (!serializer.saveJson(&root, m_json, QJsonDocument::Compact))
-        return false;
+    m_json = SoftSpaceJson::screens(*screens);
     QByteArray found;
     m_basic->GetSpecFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), found);
     if (found.isEmpty())
@@ -97,6 +90,7 @@ bool NewSoftSpaceOper::getScreenData(QList<ScreenDataInSoftSpace *> *screens)
     SerializeToJson serializer;
     serializer.loadJson(&root, m_content, factory);
     const uint deviceIndex = m_device ? uint(int(m_device->getDeviceID())) : 0;
+    const bool mainSet = PropertySet::isMainProgram();
     const QList<ScreenDataInSoftSpace *> found = root.findChildren<ScreenDataInSoftSpace *>(
         QStringLiteral("ScreenDataInSoftSpace"), Qt::FindChildrenRecursively);
     for (const ScreenDataInSoftSpace *loaded : found) {
@@ -106,10 +100,9 @@ bool NewSoftSpaceOper::getScreenData(QList<ScreenDataInSoftSpace *> *screens)
         for (const CabinetInDevice *cabinet : cabinets) {
             if (cabinet->m_width == 0 || cabinet->m_height == 0)
                 continue;
-#ifdef ORVANTA_MAIN_PROPERTY_SET
-            if (cabinet->m_devId == 255)
+            // The main program drops cabinets stored without a device.
+            if (mainSet && cabinet->m_devId == 255)
                 continue;
-#endif
             auto *copy = new CabinetInDevice(*cabinet);
             copy->m_devId = deviceIndex;
             screen->m_cabinetList.append(copy);

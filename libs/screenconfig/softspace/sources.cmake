@@ -3,6 +3,7 @@ list(APPEND SCREENCONFIG_SOURCES
     softspace/softspacebytes.h softspace/softspacebytes.cpp
     softspace/lzmacodec.h softspace/lzmacodec.cpp
     softspace/newsoftspacebasicoper.h softspace/newsoftspacebasicoper.cpp
+    softspace/softspacejson.h softspace/softspacejson.cpp
     softspace/newsoftspaceoper.h softspace/newsoftspaceoper.cpp
     softspace/hardwarescreenconfigoper.h softspace/hardwarescreenconfigoper.cpp
     softspace/oldsoftspaceoper.h softspace/oldsoftspaceoper.cpp
