@@ -3,6 +3,7 @@
 
 #include "editor/beaconwriter.h"
 #include "editor/devicecontrol.h"
+#include "editor/editordevicechanges.h"
 #include "editor/editorcommands.h"
 #include "editor/linecontrol.h"
 
@@ -25,6 +26,7 @@ private slots:
     void removedDeviceUnwiresItsCabinets();
     void matchedDeviceTakesTheCabinets();
     void deviceCabinetsDeletedInOneStep();
+    void deviceListChangesReachEveryScreen();
     void rotationSettingsOnlyInEditMode();
     void editModeMovesBackWhenLeft_data();
     void editModeMovesBackWhenLeft();
@@ -219,6 +221,36 @@ void TstDevices::deviceCabinetsDeletedInOneStep()
     QCOMPARE(m_scene->undoStack()->count(), 1);
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), before);
+}
+
+void TstDevices::deviceListChangesReachEveryScreen()
+{
+    ScreenScene second(2, QString());
+    CabinetControl *here = wired(QPointF(0, 0), 0, 0, 0);
+    ScreenScene *first = m_scene;
+    m_scene = &second;
+    CabinetControl *there = wired(QPointF(0, 0), 0, 1, 0);
+    m_scene = first;
+    const QList<ScreenScene *> scenes{first, &second};
+
+    EditorDeviceChanges::setDeviceSourceSize(scenes, *here->cabinetInfo()->getDeviceInfo(), QSize(800, 600));
+    for (ScreenScene *scene : scenes)
+        QCOMPARE(scene->getDeviceList().first()->szGroup(), QSize(800, 600));
+
+    DeviceBaseInfo real = *here->cabinetInfo()->getDeviceInfo();
+    real.setCommPortName(QStringLiteral("B5"));
+    EditorDeviceChanges::replaceDevice(scenes, *here->cabinetInfo()->getDeviceInfo(), real);
+    for (CabinetControl *c : {here, there}) {
+        QCOMPARE(c->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("B5"));
+        QVERIFY(c->getDeviceItem());
+    }
+
+    EditorDeviceChanges::unwireDevice(scenes, QStringLiteral("B5"), 0);
+    for (CabinetControl *c : {here, there}) {
+        QVERIFY(!c->getDeviceItem());
+        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(65535));
+    }
+    QVERIFY(second.getDeviceList().isEmpty());
 }
 
 void TstDevices::rotationSettingsOnlyInEditMode()
