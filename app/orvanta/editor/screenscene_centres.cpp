@@ -288,6 +288,13 @@ void ScreenScene::recalculateCabinetPos(CabinetControl *cabinet, RotationCenterC
     // The angle the item shows: while a record is being loaded it may not
     // be turned yet.
     const double a = cabinet->rotation();
+    if (a == 0) {
+        // Nothing turned: only the pivot changes, the cabinet stays put.
+        cabinet->setPtCenter(n);
+        info->setRotationCenter(n);
+        cabinet->setTransformOriginPoint(cabinet->getPtCenter());
+        return;
+    }
     const QPointF p = calculatePositionAfterRotation(s, n, -a * EditorGeometry::kPi / 180.0);
     cabinet->setRotation(0);
     cabinet->setPos(p);
