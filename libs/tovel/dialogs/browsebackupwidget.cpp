@@ -106,10 +106,12 @@ BrowseBackupWidget::BrowseBackupWidget(QWidget *parent) : QDialog(parent)
     m_pSaveBtn->setFixedSize(70, 30);
     m_pSaveBtn->setText(tr("保存"));
     m_pSaveBtn->setEnabled(false);
+    m_pSaveBtn->setStyleSheet(shared);
     m_pCancelBtn = new PushButtonEx(buttons);
     m_pCancelBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pCancelBtn->setFixedSize(70, 30);
     m_pCancelBtn->setText(tr("取消"));
+    m_pCancelBtn->setStyleSheet(shared);
     m_pCancelBtn->hide();
     auto *buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 15, 0);

@@ -83,6 +83,7 @@ RestoreDialog::RestoreDialog(QWidget *parent) : QDialog(parent)
     m_pOkBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pOkBtn->setFixedSize(70, 30);
     m_pOkBtn->setText(tr("确定"));
+    m_pOkBtn->setStyleSheet(ToolDialogFrame::sharedStyle());
     m_pOkBtn->hide();
     connect(m_pOkBtn, &PushButtonEx::clicked, this, &QDialog::close);
 
