@@ -105,7 +105,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return !m_devices.isEmpty(); }, 30000));
         // The controller's parameters, read, made current in the window.
         const QString port = m_devices.first().getCommPortName();
-        if (adapter->deviceModel().value(port).isEmpty())
+        // The window's device tree fills the adapter's model; without it the
+        // test reads the controller itself.
+        if (!QTest::qWaitFor([adapter, port] { return !adapter->deviceModel().value(port).isEmpty(); }, 10000))
             adapter->initAdapterModel(m_model);
         DeviceSendCardParas *set = adapter->deviceModel().value(port).value(0);
         QVERIFY(set);
