@@ -13,6 +13,172 @@
     </message>
 </context>
 <context>
+    <name>ColorAdjustFrame</name>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>自定义色温</source>
+        <translation>Custom colour temperature</translation>
+    </message>
+    <message>
+        <source>配置色温表</source>
+        <translation>Colour temperature table</translation>
+    </message>
+    <message>
+        <source>全屏调节</source>
+        <translation>Whole screen</translation>
+    </message>
+    <message>
+        <source>设置至默认值</source>
+        <translation>Set as default</translation>
+    </message>
+    <message>
+        <source>恢复至默认值</source>
+        <translation>Restore defaults</translation>
+    </message>
+</context>
+<context>
+    <name>ColourTab</name>
+    <message>
+        <source>关闭校正</source>
+        <translation>Correction off</translation>
+    </message>
+    <message>
+        <source>色度校正</source>
+        <translation>Chroma correction</translation>
+    </message>
+    <message>
+        <source>亮度校正</source>
+        <translation>Brightness correction</translation>
+    </message>
+    <message>
+        <source>发送EDID</source>
+        <translation>Send EDID</translation>
+    </message>
+    <message>
+        <source>切换源</source>
+        <translation>Switch source</translation>
+    </message>
+    <message>
+        <source>设置音频源</source>
+        <translation>Set audio source</translation>
+    </message>
+    <message>
+        <source>设置色调</source>
+        <translation>Set hue</translation>
+    </message>
+    <message>
+        <source>设置饱和度</source>
+        <translation>Set saturation</translation>
+    </message>
+    <message>
+        <source>设置对比度</source>
+        <translation>Set contrast</translation>
+    </message>
+    <message>
+        <source>设置截取缩放</source>
+        <translation>Set crop and scaling</translation>
+    </message>
+    <message>
+        <source>读取发送卡参数</source>
+        <translation>Read sending card parameters</translation>
+    </message>
+    <message>
+        <source>读取EDID</source>
+        <translation>Read EDID</translation>
+    </message>
+    <message>
+        <source>设置DVI偏移X</source>
+        <translation>Set DVI offset X</translation>
+    </message>
+    <message>
+        <source>设置DVI偏移Y</source>
+        <translation>Set DVI offset Y</translation>
+    </message>
+    <message>
+        <source>设置全局亮度</source>
+        <translation>Set global brightness</translation>
+    </message>
+    <message>
+        <source>设置红色亮度</source>
+        <translation>Set red brightness</translation>
+    </message>
+    <message>
+        <source>设置绿色亮度</source>
+        <translation>Set green brightness</translation>
+    </message>
+    <message>
+        <source>设置蓝色亮度</source>
+        <translation>Set blue brightness</translation>
+    </message>
+    <message>
+        <source>设置电流增益</source>
+        <translation>Set current gain</translation>
+    </message>
+    <message>
+        <source>设置Gamma</source>
+        <translation>Set gamma</translation>
+    </message>
+    <message>
+        <source>设置读取接收卡参数</source>
+        <translation>Read receiving card parameters</translation>
+    </message>
+    <message>
+        <source>设置发送卡保存命令</source>
+        <translation>Save sending cards</translation>
+    </message>
+    <message>
+        <source>设置接收卡保存命令</source>
+        <translation>Save receiving cards</translation>
+    </message>
+    <message>
+        <source>设置测试画面</source>
+        <translation>Set test pattern</translation>
+    </message>
+    <message>
+        <source>设置Mapping</source>
+        <translation>Set mapping</translation>
+    </message>
+    <message>
+        <source>设置18位模式</source>
+        <translation>Set 18-bit mode</translation>
+    </message>
+    <message>
+        <source>设置ZedadUzar</source>
+        <translation>Set ZedadUzar</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Correction type switched!</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Switching the correction type failed!</translation>
+    </message>
+    <message>
+        <source>设置色温</source>
+        <translation>Set colour temperature</translation>
+    </message>
+    <message>
+        <source>成功！</source>
+        <translation>succeeded!</translation>
+    </message>
+    <message>
+        <source>失败！</source>
+        <translation>failed!</translation>
+    </message>
+</context>
+<context>
     <name>CustomAdjustBrightness</name>
     <message>
         <source>R亮度</source>
@@ -52,6 +218,13 @@
     <message>
         <source>重置</source>
         <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
     </message>
 </context>
 </TS>

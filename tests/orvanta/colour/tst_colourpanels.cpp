@@ -1,6 +1,8 @@
 // The colour panels driven through their real widgets against a writer that
 // records every write and the targets it was given.
 #include "colour/adjustrecvingparam.h"
+#include "colour/coloradjustframe.h"
+#include "colour/colortempdata.h"
 #include "colour/colourwriter.h"
 #include "colour/customadjustbrightness.h"
 #include "colour/customadjustgain.h"
@@ -10,10 +12,15 @@
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "devicebaseinfo.h"
 #include "projectrecords.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "toolbuttons.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -28,11 +35,13 @@ public:
     };
     QList<Call> calls;
     int targetCalls = 0;
+    QList<DeviceBaseInfo *> devices;
 
-    void setCurrentDevice(const QList<DeviceBaseInfo *> &, const QList<PortInfo *> &,
+    void setCurrentDevice(const QList<DeviceBaseInfo *> &d, const QList<PortInfo *> &,
                           const QList<CabinetInfo *> &) override
     {
         ++targetCalls;
+        devices = d;
     }
     bool record(const char *name, QList<int> values)
     {
@@ -125,11 +134,196 @@ class TestColourPanels : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void brightnessShowsPercentAndSendsOnRelease();
+    void typedGammaIsStoredAndSent();
+    void colourTemperatureRoundsAndSendsOnlyOnline();
+    void cardDisplayFromTable();
+    void customButtonAndScreenCheck();
+    void restoreDefaults();
+
     void rgbSingleAndSynchronous();
     void rgbProgramValuesAreNotCollapsed();
     void gainStepsAndWrites();
     void displayModeSwitches();
+
+private:
+    QTemporaryDir m_dir;
 };
+
+void TestColourPanels::initTestCase()
+{
+    // The panels read their defaults from the system configuration.
+    QVERIFY(m_dir.isValid());
+    QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"), m_dir.path()));
+    QVERIFY(SystemConfigLoader::getInstance()->getSystemConfig());
+}
+
+void TestColourPanels::brightnessShowsPercentAndSendsOnRelease()
+{
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    DeviceBaseInfo device;
+    frame.setColorAdjustDevList({&device});
+    frame.show();
+    for (const auto &[online, sends] : {std::pair<bool, int>{false, 0}, std::pair<bool, int>{true, 1}}) {
+        writer.calls.clear();
+        frame.setIsOnline(online);
+        frame.brightnessSlider()->setValue(255);
+        QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("100%"));
+        frame.brightnessSlider()->setValue(128);
+        QCOMPARE(frame.brightnessSpinBox()->value(), 128);
+        QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("50%"));
+        QVERIFY(writer.calls.isEmpty()); // moving alone writes nothing
+        release(frame.brightnessSlider());
+        QCOMPARE(writer.calls.size(), sends);
+        QCOMPARE(screen.current->getGlobalBrightness(), 128);
+        QCOMPARE(screen.other->getGlobalBrightness(), 0);
+    }
+    QCOMPARE(writer.calls.first().name, QStringLiteral("global"));
+    QCOMPARE(writer.calls.first().values, QList<int>{128});
+    QCOMPARE(writer.devices, QList<DeviceBaseInfo *>{&device});
+}
+
+void TestColourPanels::typedGammaIsStoredAndSent()
+{
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    typeInto(frame.gammaSpinBox(), QStringLiteral("2.5"));
+    QCOMPARE(frame.gammaSlider()->value(), 25);
+    QCOMPARE(screen.current->getGamma(), 25);
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("gamma")});
+    QCOMPARE(writer.calls.first().values, QList<int>{25});
+    // Releasing the slider without moving it sends the same value.
+    release(frame.gammaSlider());
+    QCOMPARE(writer.calls.last().values, QList<int>{25});
+}
+
+void TestColourPanels::colourTemperatureRoundsAndSendsOnlyOnline()
+{
+    RecordingWriter writer;
+    ColorTempData model;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setColorTempConfigData(&model);
+    frame.show();
+    QSignalSpy rgb(&frame, &ColorAdjustFrame::signal_rgbBrightnessValue);
+    frame.colorTempSpinBox()->setValue(6450);
+    QCOMPARE(frame.colorTempSpinBox()->value(), 6400);
+    QCOMPARE(frame.colorTempSlider()->value(), 6400);
+    release(frame.colorTempSlider());
+    QCOMPARE(rgb.size(), 0);
+    QVERIFY(writer.calls.isEmpty());
+    frame.setIsOnline(true);
+    frame.colorTempSlider()->setValue(4000);
+    release(frame.colorTempSlider());
+    QCOMPARE(rgb.size(), 1);
+    QCOMPARE(rgb.first(), (QList<QVariant>{254, 210, 110}));
+    QCOMPARE(writer.names(), QStringList{QStringLiteral("temp")});
+    QCOMPARE(writer.calls.first().values, (QList<int>{4000, 254, 210, 110}));
+}
+
+void TestColourPanels::cardDisplayFromTable()
+{
+    ColorTempRGBConfig table;
+    auto *row = new ColorTempRGBMapping;
+    row->setColorTemp(6500);
+    row->setRedBright(254);
+    row->setGreenBright(254);
+    row->setBlueBright(254);
+    table.setListColorTempRGBMapping({row});
+    RecordingWriter writer;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setColorTempRGBConfig(&table);
+    frame.setIsOnline(true);
+    ColorParam param;
+    param.globalBrightness = 200;
+    param.gamma = 22;
+    param.redBrightness = param.greenBrightness = param.blueBrightness = 254;
+    frame.updateData(QStringLiteral("0-1"), cardData(QStringLiteral("0-1"), param));
+    QCOMPARE(frame.brightnessSlider()->value(), 200);
+    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("78%"));
+    QCOMPARE(frame.gammaSpinBox()->value(), 2.2);
+    QCOMPARE(frame.colorTempSpinBox()->value(), 6500);
+    param.blueBrightness = 250;
+    frame.updateData(QStringLiteral("0-1"), cardData(QStringLiteral("0-1"), param));
+    QCOMPARE(frame.colorTempSpinBox()->value(), 4000);
+    // A card missing from the data shows a value-initialised record.
+    frame.updateData(QStringLiteral("9-9"), cardData(QStringLiteral("0-1"), param));
+    QCOMPARE(frame.brightnessSlider()->value(), 0);
+    QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("0%"));
+    QVERIFY(writer.calls.isEmpty()); // showing a card writes nothing
+}
+
+void TestColourPanels::customButtonAndScreenCheck()
+{
+    ColorAdjustFrame frame;
+    frame.show();
+    QSignalSpy show(&frame, &ColorAdjustFrame::notify_isShowCustomColorTemp);
+    frame.setIsOnline(true);
+    QCOMPARE(show.takeFirst().at(0).toBool(), false);
+    QTest::mouseClick(frame.customColorTempButton(), Qt::LeftButton);
+    QTest::mouseClick(frame.customColorTempButton(), Qt::LeftButton);
+    QCOMPARE(show.size(), 2);
+    QCOMPARE(show.at(0).at(0).toBool(), true);
+    QCOMPARE(show.at(1).at(0).toBool(), false);
+    QCOMPARE(frame.customColorTempButton()->getLeftImageLabel()->objectName(),
+             QStringLiteral("MoreToolBtnCloseImageLabel"));
+
+    QSignalSpy adjust(&frame, &ColorAdjustFrame::signal_screenAdjust);
+    clickBox(frame.screenAdjustCheckBox());
+    QCOMPARE(adjust.takeFirst(), (QList<QVariant>{false, false}));
+    frame.setCheckedEnabled(true, true);
+    QVERIFY(frame.getCheckedStatus());
+    QVERIFY(!frame.screenAdjustCheckBox()->isEnabled());
+    QCOMPARE(adjust.takeFirst(), (QList<QVariant>{true, false}));
+    frame.setIsOnline(false);
+    frame.setCheckedEnabled(false, false);
+    QVERIFY(!frame.screenAdjustCheckBox()->isEnabled());
+}
+
+void TestColourPanels::restoreDefaults()
+{
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    QVERIFY(config);
+    config->setGlobalBrightnessValue(128);
+    config->setGlobalGammaValue(24);
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame frame;
+    QCOMPARE(frame.gammaSpinBox()->value(), 2.4); // the default from the start
+    frame.setWriter(&writer);
+    frame.setCurrentScreenColorConfig(&screen.config);
+    frame.setScreenuuid(QStringLiteral("{s}"));
+    frame.setIsOnline(true);
+    frame.show();
+    frame.brightnessSlider()->setValue(10);
+    frame.gammaSlider()->setValue(30);
+    QTest::mouseClick(frame.restoreDefaultButton(), Qt::LeftButton);
+    QCOMPARE(frame.brightnessSlider()->value(), 128);
+    QCOMPARE(frame.gammaSpinBox()->value(), 2.4);
+    QCOMPARE(screen.current->getGlobalBrightness(), 128);
+    QCOMPARE(screen.current->getGamma(), 24);
+    QCOMPARE(writer.names(), (QStringList{QStringLiteral("global"), QStringLiteral("gamma")}));
+    QCOMPARE(writer.calls.at(1).values, QList<int>{24});
+    // Setting the defaults takes the current values.
+    frame.brightnessSlider()->setValue(90);
+    QTest::mouseClick(frame.setDefaultButton(), Qt::LeftButton);
+    QCOMPARE(config->getGlobalBrightnessValue(), 90);
+    config->setGlobalBrightnessValue(128);
+}
 
 void TestColourPanels::rgbSingleAndSynchronous()
 {

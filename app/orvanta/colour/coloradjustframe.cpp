@@ -1,0 +1,448 @@
+#include "coloradjustframe.h"
+
+#include "adapter/devicedataadapter.h"
+#include "colortempdata.h"
+#include "colortempmath.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "projectrecords.h"
+#include "readfiletostring.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "toolbuttons.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QHBoxLayout *row(QVBoxLayout *column)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(layout);
+    return layout;
+}
+
+LabelEx *rowLabel(QWidget *parent)
+{
+    auto *label = new LabelEx(parent);
+    label->setFixedSize(60, 20);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
+{
+    m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
+    if (SystemConfigLoader *loader = SystemConfigLoader::getInstance())
+        m_systemConfig = loader->getSystemConfig();
+    buildUI();
+
+    connect(m_brightnessSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_globalBrightnessValueChanged);
+    connect(m_brightnessSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &ColorAdjustFrame::on_globalBrightnessValueChanged);
+    connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
+    connect(m_brightnessSpin, &QAbstractSpinBox::editingFinished, this,
+            &ColorAdjustFrame::on_globalBrightnessSliderReleased);
+    connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
+    connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
+    connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, &ColorAdjustFrame::on_gammaSliderReleased);
+    connect(m_tempSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::slot_colorTemperatureValueChanged);
+    connect(m_tempSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &ColorAdjustFrame::slot_colorTemperatureValueChanged);
+    connect(m_tempSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
+    connect(m_tempSpin, &QAbstractSpinBox::editingFinished, this,
+            &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
+    connect(m_customButton, &QToolButton::clicked, this, &ColorAdjustFrame::on_notifyIsShowCustomColorTemp);
+    connect(m_screenCheck, &QCheckBox::stateChanged, this, &ColorAdjustFrame::on_screenAdjustStateChanged);
+    connect(m_setDefault, &QPushButton::clicked, this, &ColorAdjustFrame::slot_setDefalutToolBtnClicked);
+    connect(m_restoreDefault, &QPushButton::clicked, this, &ColorAdjustFrame::slot_restorDefalutToolBtnClicked);
+
+    const int brightness = m_systemConfig ? m_systemConfig->getGlobalBrightnessValue() : 128;
+    const int gamma = m_systemConfig ? m_systemConfig->getGlobalGammaValue() : 24;
+    m_brightnessSlider->setValue(brightness);
+    m_gammaSlider->setValue(gamma);
+    // The spin boxes and the percentage show the sliders from the start.
+    on_globalBrightnessValueChanged(m_brightnessSlider->value());
+    m_gammaSpin->setValue(m_gammaSlider->value() / 10.0);
+    updateLanguage();
+}
+
+void ColorAdjustFrame::buildUI()
+{
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(16);
+    column->setContentsMargins(0, 24, 0, 0);
+
+    QHBoxLayout *checkRow = row(column);
+    m_screenCheck = new CheckBoxEx(this);
+    m_screenCheck->setFixedSize(160, 20);
+    m_screenCheck->setChecked(true);
+    m_screenCheck->setStyleSheet(m_style);
+    checkRow->addWidget(m_screenCheck);
+    checkRow->addStretch();
+
+    QHBoxLayout *brightnessRow = row(column);
+    m_brightnessLabel = rowLabel(this);
+    m_brightnessSlider = new SliderEx(this);
+    m_brightnessSlider->setOrientation(Qt::Horizontal);
+    m_brightnessSlider->setRange(0, 255);
+    m_brightnessSlider->setSingleStep(1);
+    m_brightnessSlider->setFixedSize(128, 20);
+    m_brightnessSpin = new SpinBoxEx(this);
+    m_brightnessSpin->setRange(0, 255);
+    m_brightnessSpin->setSingleStep(1);
+    m_brightnessSpin->setFixedSize(54, 20);
+    m_brightnessPercent = new LabelEx(this);
+    m_brightnessPercent->setFixedSize(40, 20);
+    brightnessRow->addWidget(m_brightnessLabel);
+    brightnessRow->addSpacing(8);
+    brightnessRow->addWidget(m_brightnessSlider);
+    brightnessRow->addSpacing(8);
+    brightnessRow->addWidget(m_brightnessSpin);
+    brightnessRow->addSpacing(6);
+    brightnessRow->addWidget(m_brightnessPercent);
+    brightnessRow->addStretch();
+
+    QHBoxLayout *gammaRow = row(column);
+    m_gammaLabel = rowLabel(this);
+    m_gammaSlider = new SliderEx(this);
+    m_gammaSlider->setOrientation(Qt::Horizontal);
+    m_gammaSlider->setRange(10, 40);
+    m_gammaSlider->setSingleStep(1);
+    m_gammaSlider->setValue(28);
+    m_gammaSlider->setFixedSize(128, 20);
+    m_gammaSpin = new DoubleSpinBoxEx(this);
+    m_gammaSpin->setRange(1.0, 4.0);
+    m_gammaSpin->setDecimals(1);
+    m_gammaSpin->setSingleStep(0.1);
+    m_gammaSpin->setFixedSize(54, 20);
+    gammaRow->addWidget(m_gammaLabel);
+    gammaRow->addSpacing(8);
+    gammaRow->addWidget(m_gammaSlider);
+    gammaRow->addSpacing(8);
+    gammaRow->addWidget(m_gammaSpin);
+    gammaRow->addStretch();
+
+    QHBoxLayout *defaultsRow = row(column);
+    m_setDefault = new PushButtonEx(this);
+    m_setDefault->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_setDefault->setFixedSize(100, 30);
+    m_restoreDefault = new PushButtonEx(this);
+    m_restoreDefault->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_restoreDefault->setFixedSize(110, 30);
+    defaultsRow->addStretch();
+    defaultsRow->addWidget(m_setDefault);
+    defaultsRow->addSpacing(16);
+    defaultsRow->addWidget(m_restoreDefault);
+    defaultsRow->addSpacing(20);
+
+    QHBoxLayout *separatorRow = row(column);
+    separatorRow->setContentsMargins(0, 8, 20, 0);
+    m_separator = new LabelEx(this);
+    m_separator->setStyleSheet(QStringLiteral("background-color: rgb(75, 80, 87);"));
+    m_separator->setFixedHeight(1);
+    separatorRow->addWidget(m_separator);
+
+    QHBoxLayout *tempRow = row(column);
+    m_tempLabel = rowLabel(this);
+    m_tempSlider = new SliderEx(this);
+    m_tempSlider->setOrientation(Qt::Horizontal);
+    m_tempSlider->setRange(4000, 9500);
+    m_tempSlider->setSingleStep(100);
+    m_tempSlider->setValue(6400);
+    m_tempSlider->setFixedSize(128, 20);
+    m_tempSpin = new SpinBoxEx(this);
+    m_tempSpin->setRange(4000, 9500);
+    m_tempSpin->setSingleStep(100);
+    m_tempSpin->setValue(6400);
+    m_tempSpin->setFixedSize(60, 20);
+    m_unitLabel = new LabelEx(this);
+    m_unitLabel->setFixedSize(20, 20);
+    m_unitLabel->setText(QStringLiteral("K"));
+    tempRow->addWidget(m_tempLabel);
+    tempRow->addSpacing(8);
+    tempRow->addWidget(m_tempSlider);
+    tempRow->addSpacing(8);
+    tempRow->addWidget(m_tempSpin);
+    tempRow->addSpacing(6);
+    tempRow->addWidget(m_unitLabel);
+    tempRow->addStretch();
+
+    QHBoxLayout *customRow = row(column);
+    m_customButton = new ToolButtonCombine(this, ToolButtonCombine::LeftImageRightText);
+    m_customButton->setObjectName(QStringLiteral("MoreToolBtn"));
+    m_customButton->setImageSize(25);
+    m_customButton->setUISpace(5);
+    m_customButton->setFixedSize(300, 30);
+    if (QLabel *image = m_customButton->getLeftImageLabel()) {
+        image->setObjectName(QStringLiteral("MoreToolBtnCloseImageLabel"));
+        image->setStyleSheet(m_style);
+    }
+    if (QLabel *text = m_customButton->getRightTextLabel()) {
+        text->setObjectName(QStringLiteral("MoreToolBtnTextLabel"));
+        text->setStyleSheet(m_style);
+    }
+    m_customButton->setStyleSheet(m_style);
+    customRow->addWidget(m_customButton);
+    customRow->addStretch();
+
+    QHBoxLayout *tableRow = row(column);
+    m_tableButton = new PushButtonEx(this);
+    m_tableButton->setObjectName(QStringLiteral("NoActivedPushButton"));
+    m_tableButton->setFixedSize(80, 20);
+    m_tableButton->hide();
+    tableRow->addWidget(m_tableButton);
+    tableRow->addStretch();
+    column->addStretch();
+
+    m_gammaLabel->setText(QStringLiteral("Gamma"));
+}
+
+void ColorAdjustFrame::setIsOnline(bool online)
+{
+    ColourPanelBase::setIsOnline(online);
+    updateCustomColorTempUI();
+}
+
+template <typename F>
+void ColorAdjustFrame::forScreenEntries(F &&apply)
+{
+    if (!m_screenConfig)
+        return;
+    for (ColorParamConfig *entry : m_screenConfig->getColorParams()) {
+        if (entry && entry->getUuidText() == m_screenUuid)
+            apply(entry);
+    }
+}
+
+void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
+{
+    m_brightnessSlider->setValue(value);
+    m_brightnessSpin->setValue(value);
+    setGlobalBrightnessPer(value);
+}
+
+void ColorAdjustFrame::setGlobalBrightnessPer(int value)
+{
+    m_brightnessPercent->setText(percentText(value, m_brightnessSlider->maximum()));
+}
+
+void ColorAdjustFrame::on_globalBrightnessSliderReleased()
+{
+    const int value = m_brightnessSlider->value();
+    forScreenEntries([value](ColorParamConfig *entry) { entry->setGlobalBrightness(value); });
+    if (getIsOnline())
+        selectTargets()->sendGlobalBrightness(value);
+}
+
+void ColorAdjustFrame::on_gammaValueChanged(int value)
+{
+    qDebug() << "on_gammaValueChanged =======" << value;
+    m_gammaSpin->setValue(value / 10.0);
+}
+
+void ColorAdjustFrame::on_gammaSliderReleased()
+{
+    // A value typed into the spin box wins over the slider's.
+    m_gammaSlider->setValue(int(m_gammaSpin->value() * 10 + 0.5));
+    const int value = m_gammaSlider->value();
+    forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
+    if (getIsOnline())
+        selectTargets()->sendGammaData(value);
+}
+
+void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
+{
+    const int rounded = value / 100 * 100;
+    m_tempSlider->setValue(rounded);
+    m_tempSpin->setValue(rounded);
+}
+
+void ColorAdjustFrame::slot_colorTemperatureSliderReleased()
+{
+    if (!getIsOnline())
+        return;
+    const int temperature = m_tempSpin->value();
+    clcRGBValue(temperature);
+    sendRGBBrightness(temperature);
+    emit signal_rgbBrightnessValue(m_red, m_green, m_blue);
+}
+
+void ColorAdjustFrame::clcRGBValue(int temperature)
+{
+    const ColorTempData defaults;
+    ColorTempMath::Brightness result;
+    if (!ColorTempMath::brightnessFromColorTemp(m_model ? *m_model : defaults, temperature, &result))
+        return; // off the daylight locus: the previous values stay
+    m_red = result.red;
+    m_green = result.green;
+    m_blue = result.blue;
+}
+
+void ColorAdjustFrame::sendRGBBrightness(int temperature)
+{
+    selectTargets()->sendColorTempData(temperature, m_red, m_green, m_blue);
+}
+
+void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green, unsigned char blue,
+                                         int &temperature) const
+{
+    if (!m_table)
+        return;
+    if (!m_table->findColorTemp(red, green, blue, &temperature))
+        qDebug() << "配合文件中没有相应色温值";
+}
+
+void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &data)
+{
+    m_colorParams = data.m_colorParams;
+    // A card missing from the map shows a value-initialised record.
+    const ColorParam param = m_colorParams.value(key, ColorParam());
+    m_brightnessSlider->setValue(param.globalBrightness);
+    m_brightnessSpin->setValue(param.globalBrightness);
+    setGlobalBrightnessPer(m_brightnessSlider->value());
+    m_gammaSlider->setValue(param.gamma);
+    m_gammaSpin->setValue(param.gamma / 10.0);
+    int temperature = 0;
+    setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
+    m_tempSlider->setValue(temperature);
+    m_tempSpin->setValue(temperature);
+}
+
+void ColorAdjustFrame::on_notifyIsShowCustomColorTemp()
+{
+    if (QLabel *image = m_customButton->getLeftImageLabel()) {
+        image->setObjectName(m_showNext ? QStringLiteral("MoreToolBtnOpenImageLabel")
+                                        : QStringLiteral("MoreToolBtnCloseImageLabel"));
+        image->setStyleSheet(m_style);
+    }
+    emit notify_isShowCustomColorTemp(m_showNext);
+    m_showNext = !m_showNext;
+}
+
+void ColorAdjustFrame::updateCustomColorTempUI()
+{
+    m_showNext = false;
+    on_notifyIsShowCustomColorTemp();
+}
+
+void ColorAdjustFrame::on_screenAdjustStateChanged(int)
+{
+    emit signal_screenAdjust(m_screenCheck->isChecked(), false);
+}
+
+void ColorAdjustFrame::setCheckedEnabled(bool check, bool disable)
+{
+    if (!getIsOnline())
+        return;
+    if (check) {
+        m_screenCheck->setChecked(true);
+        m_screenCheck->setEnabled(!disable);
+    } else {
+        m_screenCheck->setEnabled(true);
+    }
+}
+
+bool ColorAdjustFrame::getCheckedStatus() const
+{
+    return m_screenCheck->isChecked();
+}
+
+void ColorAdjustFrame::setOutLineScreenAdjustState()
+{
+    m_screenCheck->setChecked(true);
+    m_screenCheck->setEnabled(false);
+}
+
+void ColorAdjustFrame::setVisibleColorTemperature(bool visible)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(m_tempLabel), static_cast<QWidget *>(m_tempSlider),
+                            static_cast<QWidget *>(m_tempSpin), static_cast<QWidget *>(m_unitLabel)})
+        widget->setVisible(visible);
+}
+
+void ColorAdjustFrame::setDeviceAttribute(DeviceCapability *)
+{
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_customButton), static_cast<QWidget *>(m_brightnessLabel),
+          static_cast<QWidget *>(m_brightnessSlider), static_cast<QWidget *>(m_brightnessSpin),
+          static_cast<QWidget *>(m_brightnessPercent), static_cast<QWidget *>(m_gammaLabel),
+          static_cast<QWidget *>(m_gammaSlider), static_cast<QWidget *>(m_gammaSpin),
+          static_cast<QWidget *>(m_separator)})
+        widget->setVisible(true);
+}
+
+void ColorAdjustFrame::setBrightAndGamma()
+{
+    const int brightness = m_brightnessSlider->value();
+    const int gamma = m_gammaSlider->value();
+    forScreenEntries([brightness, gamma](ColorParamConfig *entry) {
+        entry->setGlobalBrightness(brightness);
+        entry->setGamma(gamma);
+    });
+}
+
+void ColorAdjustFrame::setTempColorValue(int value)
+{
+    m_tempSlider->setValue(value);
+    m_tempSpin->setValue(value);
+}
+
+quint8 ColorAdjustFrame::getGlobalBrightness() const
+{
+    return quint8(m_brightnessSlider->value());
+}
+
+quint8 ColorAdjustFrame::getGamma() const
+{
+    return quint8(m_gammaSlider->value());
+}
+
+void ColorAdjustFrame::slot_setDefalutToolBtnClicked()
+{
+    if (!m_systemConfig)
+        return;
+    m_systemConfig->setGlobalBrightnessValue(m_brightnessSlider->value());
+    m_systemConfig->setGlobalGammaValue(m_gammaSlider->value());
+}
+
+void ColorAdjustFrame::slot_restorDefalutToolBtnClicked()
+{
+    if (m_systemConfig) {
+        m_brightnessSlider->setValue(m_systemConfig->getGlobalBrightnessValue());
+        m_gammaSlider->setValue(m_systemConfig->getGlobalGammaValue());
+    }
+    on_globalBrightnessSliderReleased();
+    on_gammaSliderReleased();
+}
+
+void ColorAdjustFrame::setText(const QString &text, QToolButton *button)
+{
+    if (!button)
+        return;
+    const int width = button->width() - 20;
+    const QFontMetrics metrics(button->font());
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    button->setText(elided);
+    button->setToolTip(elided == text ? QString() : text);
+}
+
+void ColorAdjustFrame::updateLanguage()
+{
+    m_brightnessLabel->setText(tr("亮度"));
+    m_tempLabel->setText(tr("色温"));
+    m_customButton->setText(tr("自定义色温"));
+    m_tableButton->setText(tr("配置色温表"));
+    m_screenCheck->setText(tr("全屏调节"));
+    m_setDefault->setText(tr("设置至默认值"));
+    m_restoreDefault->setText(tr("恢复至默认值"));
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "adapter/devicepropertydata.h"
+#include "colourpanelbase.h"
+
+#include <QMap>
+#include <QString>
+
+class CheckBoxEx;
+class ColorTempData;
+class ColorTempRGBConfig;
+class DeviceCapability;
+class DoubleSpinBoxEx;
+class LabelEx;
+class PushButtonEx;
+class QToolButton;
+class ScreenColorParamConfig;
+class SliderEx;
+class SpinBoxEx;
+class SystemConfig;
+class ToolButtonCombine;
+
+// Brightness, gamma and colour temperature of the receiving cards of the
+// current targets. Values are written when a slider is let go or a spin box
+// edit ends; dragging and typing only update the display.
+class ColorAdjustFrame : public ColourPanelBase
+{
+    Q_OBJECT
+public:
+    explicit ColorAdjustFrame(QWidget *parent = nullptr);
+
+    void setIsOnline(bool online) override;
+    void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }
+    void setCurrentScreenColorConfig(ScreenColorParamConfig *config) { m_screenConfig = config; }
+    void setColorTempConfigData(ColorTempData *model) { m_model = model; }
+    void setColorTempRGBConfig(ColorTempRGBConfig *table) { m_table = table; }
+
+    void updateData(const QString &key, const DevicePropertyData &data);
+    void setCheckedEnabled(bool check, bool disable);
+    bool getCheckedStatus() const;
+    void setOutLineScreenAdjustState();
+    void setVisibleColorTemperature(bool visible);
+    void setDeviceAttribute(DeviceCapability *capability);
+    void updateCustomColorTempUI();
+    void setBrightAndGamma();
+    void setTempColorValue(int value);
+    quint8 getGlobalBrightness() const;
+    quint8 getGamma() const;
+    void setGlobalBrightnessPer(int value);
+    void clcRGBValue(int temperature);
+    void sendRGBBrightness(int temperature);
+    void setColorTempValue(unsigned char red, unsigned char green, unsigned char blue, int &temperature) const;
+    static void setText(const QString &text, QToolButton *button);
+    void updateLanguage();
+
+    int computedRed() const { return m_red; }
+    int computedGreen() const { return m_green; }
+    int computedBlue() const { return m_blue; }
+
+    CheckBoxEx *screenAdjustCheckBox() const { return m_screenCheck; }
+    SliderEx *brightnessSlider() const { return m_brightnessSlider; }
+    SpinBoxEx *brightnessSpinBox() const { return m_brightnessSpin; }
+    LabelEx *brightnessPercentLabel() const { return m_brightnessPercent; }
+    SliderEx *gammaSlider() const { return m_gammaSlider; }
+    DoubleSpinBoxEx *gammaSpinBox() const { return m_gammaSpin; }
+    SliderEx *colorTempSlider() const { return m_tempSlider; }
+    SpinBoxEx *colorTempSpinBox() const { return m_tempSpin; }
+    ToolButtonCombine *customColorTempButton() const { return m_customButton; }
+    PushButtonEx *setDefaultButton() const { return m_setDefault; }
+    PushButtonEx *restoreDefaultButton() const { return m_restoreDefault; }
+
+signals:
+    void notify_isShowCustomColorTemp(bool show);
+    void signal_screenAdjust(bool bScreenAdjust, bool bDiabled);
+    void signal_rgbBrightnessValue(int rValue, int gValue, int bValue);
+
+public slots:
+    void on_globalBrightnessValueChanged(int value);
+    void on_globalBrightnessSliderReleased();
+    void on_gammaValueChanged(int value);
+    void on_gammaSliderReleased();
+    void slot_colorTemperatureValueChanged(int value);
+    void slot_colorTemperatureSliderReleased();
+    void on_notifyIsShowCustomColorTemp();
+    void on_screenAdjustStateChanged(int state);
+    void slot_setDefalutToolBtnClicked();
+    void slot_restorDefalutToolBtnClicked();
+
+private:
+    void buildUI();
+    template <typename F>
+    void forScreenEntries(F &&apply);
+
+    QString m_screenUuid;
+    ScreenColorParamConfig *m_screenConfig = nullptr;
+    ColorTempData *m_model = nullptr;
+    ColorTempRGBConfig *m_table = nullptr;
+    QMap<QString, ColorParam> m_colorParams;
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
+    bool m_showNext = true;
+    QString m_style;
+    SystemConfig *m_systemConfig = nullptr;
+
+    CheckBoxEx *m_screenCheck = nullptr;
+    LabelEx *m_brightnessLabel = nullptr;
+    SliderEx *m_brightnessSlider = nullptr;
+    SpinBoxEx *m_brightnessSpin = nullptr;
+    LabelEx *m_brightnessPercent = nullptr;
+    LabelEx *m_gammaLabel = nullptr;
+    SliderEx *m_gammaSlider = nullptr;
+    DoubleSpinBoxEx *m_gammaSpin = nullptr;
+    PushButtonEx *m_setDefault = nullptr;
+    PushButtonEx *m_restoreDefault = nullptr;
+    LabelEx *m_separator = nullptr;
+    LabelEx *m_tempLabel = nullptr;
+    SliderEx *m_tempSlider = nullptr;
+    SpinBoxEx *m_tempSpin = nullptr;
+    LabelEx *m_unitLabel = nullptr;
+    ToolButtonCombine *m_customButton = nullptr;
+    PushButtonEx *m_tableButton = nullptr;
+};

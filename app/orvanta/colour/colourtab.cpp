@@ -1,0 +1,766 @@
+#include "colour/colourtab.h"
+
+#include "colour/adjustrecvingparam.h"
+#include "colour/coloradjustframe.h"
+#include "colour/customadjustbrightness.h"
+#include "colour/customadjustgain.h"
+#include "colour/deviceresolution.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
+#include "colourgamut/colourgamutwidget.h"
+#include "editor/devicecontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/mainwindow.h"
+
+#include "cabinetinfo.h"
+#include "cabinetsreassemble.h"
+#include "comboboxex.h"
+#include "devicebaseinfo.h"
+#include "kvtabwidget.h"
+#include "projectrecords.h"
+#include "resultdata.h"
+#include "scannercardfileaccessor.h"
+#include "tablewidgetex.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Heights the online switch gives the online-only panels.
+constexpr int ReceivingOnlineHeight = 105;
+constexpr int CorrectionOnlineHeight = 81;
+constexpr int GamutOnlineHeight = 133;
+// The extra row of the display mode panel.
+constexpr int ZedadUzarRowHeight = 36;
+
+struct CorrectionItem
+{
+    const char *text;
+    const char *image;
+    int code;
+};
+
+// Brightness correction is code 3, not 2.
+const CorrectionItem CorrectionItems[3] = {
+    {QT_TRANSLATE_NOOP("ColourTab", "关闭校正"), ":/Resource/Image/Seam/btn_correctEnable.png", 0},
+    {QT_TRANSLATE_NOOP("ColourTab", "色度校正"), ":/Resource/Image/Seam/btn_chromaCorrect.png", 1},
+    {QT_TRANSLATE_NOOP("ColourTab", "亮度校正"), ":/Resource/Image/Seam/btn_brightness.png", 3},
+};
+
+struct Operation
+{
+    bool ResultDataOfDevice::*flag;
+    const char *text;
+};
+
+// In the record's field order: the first flag set names the operation.
+const Operation Operations[] = {
+    {&ResultDataOfDevice::edidWritten, QT_TRANSLATE_NOOP("ColourTab", "发送EDID")},
+    {&ResultDataOfDevice::sourceTypeWritten, QT_TRANSLATE_NOOP("ColourTab", "切换源")},
+    {&ResultDataOfDevice::audioControlWritten, QT_TRANSLATE_NOOP("ColourTab", "设置音频源")},
+    {&ResultDataOfDevice::hueWritten, QT_TRANSLATE_NOOP("ColourTab", "设置色调")},
+    {&ResultDataOfDevice::saturationWritten, QT_TRANSLATE_NOOP("ColourTab", "设置饱和度")},
+    {&ResultDataOfDevice::contrastWritten, QT_TRANSLATE_NOOP("ColourTab", "设置对比度")},
+    {&ResultDataOfDevice::interceptWritten, QT_TRANSLATE_NOOP("ColourTab", "设置截取缩放")},
+    {&ResultDataOfDevice::deviceInfoRead, QT_TRANSLATE_NOOP("ColourTab", "读取发送卡参数")},
+    {&ResultDataOfDevice::edidRead, QT_TRANSLATE_NOOP("ColourTab", "读取EDID")},
+    {&ResultDataOfDevice::dviOffsetXWritten, QT_TRANSLATE_NOOP("ColourTab", "设置DVI偏移X")},
+    {&ResultDataOfDevice::dviOffsetYWritten, QT_TRANSLATE_NOOP("ColourTab", "设置DVI偏移Y")},
+    {&ResultDataOfDevice::globalBrightnessWritten, QT_TRANSLATE_NOOP("ColourTab", "设置全局亮度")},
+    {&ResultDataOfDevice::redBrightnessWritten, QT_TRANSLATE_NOOP("ColourTab", "设置红色亮度")},
+    {&ResultDataOfDevice::greenBrightnessWritten, QT_TRANSLATE_NOOP("ColourTab", "设置绿色亮度")},
+    {&ResultDataOfDevice::blueBrightnessWritten, QT_TRANSLATE_NOOP("ColourTab", "设置蓝色亮度")},
+    {&ResultDataOfDevice::gainWritten, QT_TRANSLATE_NOOP("ColourTab", "设置电流增益")},
+    {&ResultDataOfDevice::gammaWritten, QT_TRANSLATE_NOOP("ColourTab", "设置Gamma")},
+    {&ResultDataOfDevice::scannerParametersRead, QT_TRANSLATE_NOOP("ColourTab", "设置读取接收卡参数")},
+    {&ResultDataOfDevice::parametersSaved, QT_TRANSLATE_NOOP("ColourTab", "设置发送卡保存命令")},
+    {&ResultDataOfDevice::scannerParametersSaved, QT_TRANSLATE_NOOP("ColourTab", "设置接收卡保存命令")},
+    {&ResultDataOfDevice::selfTestWritten, QT_TRANSLATE_NOOP("ColourTab", "设置测试画面")},
+    {&ResultDataOfDevice::scannerMappingWritten, QT_TRANSLATE_NOOP("ColourTab", "设置Mapping")},
+    {&ResultDataOfDevice::bitModeWritten, QT_TRANSLATE_NOOP("ColourTab", "设置18位模式")},
+    {&ResultDataOfDevice::zedadUzarWritten, QT_TRANSLATE_NOOP("ColourTab", "设置ZedadUzar")},
+};
+
+// Test patterns of the device page: (mapping off first, test, kill, lock).
+struct Pattern
+{
+    bool mappingOff;
+    int test;
+    int kill;
+    int lock;
+};
+const Pattern Patterns[12] = {
+    {true, 0, 0, 0}, {true, 2, 0, 0}, {true, 3, 0, 0},  {true, 4, 0, 0},  {true, 5, 0, 0},   {true, 6, 0, 0},
+    {true, 7, 0, 0}, {true, 8, 0, 0}, {true, 9, 0, 0}, {true, 10, 0, 0}, {false, 0, 0, 255}, {false, 0, 255, 0},
+};
+
+ColorParamConfig *copyEntry(const ColorParamConfig &entry)
+{
+    auto *copy = new ColorParamConfig;
+    copy->setScreenName(entry.getScreenName());
+    copy->setUuidText(entry.getUuidText());
+    copy->setGlobalBrightness(entry.getGlobalBrightness());
+    copy->setGamma(entry.getGamma());
+    copy->setRBrightness(entry.getRBrightness());
+    copy->setGBrightness(entry.getGBrightness());
+    copy->setBBrightness(entry.getBBrightness());
+    return copy;
+}
+
+QWidget *fillSlot(QFrame *slot, QWidget *panel)
+{
+    auto *layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel);
+    return panel;
+}
+
+} // namespace
+
+ColourTab::ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvider devices, DeviceDataAdapter *adapter,
+                     const QString &programFolder)
+    : QObject(window), m_window(window), m_editor(editor), m_deviceList(std::move(devices)),
+      m_adapter(adapter ? adapter : DeviceDataAdapter::getInstance())
+{
+    ColorTempFiles::loadColorDataFromFile(
+        &m_model, &m_table, programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
+    createPanels();
+    createScreenColorCofg();
+
+    connect(m_adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, this, &ColourTab::on_notifyfyCompletedEvent);
+    if (m_window && m_window->screenTabWidget())
+        connect(m_window->screenTabWidget(), &QTabWidget::currentChanged, this, &ColourTab::currentScreenChanged);
+    currentScreenChanged();
+}
+
+ColourTab::~ColourTab()
+{
+    qDeleteAll(m_ports);
+}
+
+void ColourTab::createPanels()
+{
+    m_colour = new ColorAdjustFrame;
+    fillSlot(m_window->colourPanel(MainWindow::ColourAdjust), m_colour);
+    connect(m_colour, &ColorAdjustFrame::notify_isShowCustomColorTemp, this, &ColourTab::on_notifyIsShowCustomColorTemp);
+    connect(m_colour, &ColorAdjustFrame::signal_screenAdjust, this, &ColourTab::on_isScreenAdjust);
+    connect(m_colour, &ColorAdjustFrame::signal_rgbBrightnessValue, this, &ColourTab::slot_rgbBrightnessValue);
+
+    m_brightness = new CustomAdjustBrightness;
+    fillSlot(m_window->colourPanel(MainWindow::BrightnessAdjust), m_brightness);
+    connect(m_brightness, &CustomAdjustBrightness::signal_tempColorValue, this, &ColourTab::slot_tempColorValue);
+
+    m_gain = new CustomAdjustGain;
+    fillSlot(m_window->colourPanel(MainWindow::GainAdjust), m_gain);
+
+    m_receiving = new AdjustRecvingParam;
+    fillSlot(m_window->colourPanel(MainWindow::ReceivingParams), m_receiving);
+    connect(m_receiving, &AdjustRecvingParam::signal_zedadUzarEnabled, this, &ColourTab::slot_zedadUzarEnabled);
+
+    creatCorrectionTypeFrame(m_window->colourPanel(MainWindow::CorrectionType));
+
+    // The gamut panel is installed on its own; it reports through the window.
+    m_gamut = m_window->colourPanel(MainWindow::ColourGamut)->findChild<ColourGamutWidget *>();
+
+    m_colour->setColorTempConfigData(&m_model);
+    m_colour->setColorTempRGBConfig(&m_table);
+    m_brightness->setColorTempConfigData(&m_model);
+    // The window's first look: only the colour panel until the custom colour
+    // temperature is opened.
+    m_window->colourPanel(MainWindow::BrightnessAdjust)->hide();
+    m_window->colourPanel(MainWindow::GainAdjust)->hide();
+    refreshColourHeight();
+}
+
+void ColourTab::creatCorrectionTypeFrame(QFrame *slot)
+{
+    m_correctionFrame = new QFrame;
+    m_correctionFrame->setFrameShape(QFrame::NoFrame);
+    m_correctionFrame->setStyleSheet(QStringLiteral("font:SimSun Arial; color:rgb(230,230,230);"));
+    fillSlot(slot, m_correctionFrame);
+
+    auto *label = new QLabel(m_correctionFrame);
+    label->setObjectName(QStringLiteral("CorrectionTypeLabel"));
+    label->setText(tr("校正类型"));
+    m_correctionCombo = new ComboBoxEx(m_correctionFrame, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
+                                       QStringLiteral(":/Resource/Image/combBox/combBox_down.png"), QString());
+    m_correctionCombo->setListViewWidth(130);
+    m_correctionCombo->setFixedSize(67, 32);
+    for (const CorrectionItem &item : CorrectionItems)
+        m_correctionCombo->addImageItem(QString::fromLatin1(item.image), tr(item.text));
+    auto *separator = new QLabel(m_correctionFrame);
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background:rgb(75,80,87);"));
+
+    auto *separatorRow = new QHBoxLayout;
+    separatorRow->setSpacing(0);
+    separatorRow->setContentsMargins(0, 24, 20, 8);
+    separatorRow->addWidget(separator);
+    auto *comboRow = new QHBoxLayout;
+    comboRow->setSpacing(16);
+    comboRow->setContentsMargins(24, 0, 0, 0);
+    comboRow->addWidget(label);
+    comboRow->addWidget(m_correctionCombo);
+    comboRow->addStretch();
+    auto *column = new QVBoxLayout(m_correctionFrame);
+    column->setSpacing(16);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(separatorRow);
+    column->addLayout(comboRow);
+
+    // Setting the index reports a click too: connect only afterwards, so that
+    // building the frame writes nothing.
+    m_correctionCombo->setCurrentIndex(0);
+    connect(m_correctionCombo, &ComboBoxEx::signal_clickedItem, this, &ColourTab::slot_CorrectionTypeChange);
+}
+
+ColourGamutWidget *ColourTab::gamutPanel() const
+{
+    return m_gamut;
+}
+
+void ColourTab::setWriter(ColourWriter *writer)
+{
+    m_colour->setWriter(writer);
+    m_brightness->setWriter(writer);
+    m_gain->setWriter(writer);
+    m_receiving->setWriter(writer);
+}
+
+// ---------------------------------------------------------------- screens
+
+ScreenScene *ColourTab::currentScene() const
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+QList<DeviceBaseInfo *> ColourTab::windowDevices() const
+{
+    return m_deviceList ? m_deviceList() : QList<DeviceBaseInfo *>();
+}
+
+void ColourTab::watchScenes()
+{
+    if (!m_editor)
+        return;
+    m_watched.removeAll(QPointer<ScreenScene>());
+    for (ScreenScene *scene : m_editor->scenes()) {
+        if (!scene || m_watched.contains(scene))
+            continue;
+        m_watched << scene;
+        connect(scene, &QGraphicsScene::selectionChanged, this, [this, scene] {
+            if (scene != currentScene())
+                return;
+            setColorAdjustMode(scene);
+            sceneSelectedChanged(scene);
+        });
+        // Answered before the scene's signal returns.
+        connect(
+            scene, &ScreenScene::signal_getCurrDeviceResolution, this,
+            [this, scene](DeviceBaseInfo *device) { scene->slot_setCurrDeviceResolution(deviceResolution(device)); },
+            Qt::DirectConnection);
+    }
+}
+
+QSize ColourTab::deviceResolution(DeviceBaseInfo *device) const
+{
+    DevicePropertyData *data = nullptr;
+    if (device)
+        m_adapter->GetSendDeviceData(device, data);
+    return DeviceResolution::getCurrDevResolution(device, data);
+}
+
+void ColourTab::currentScreenChanged()
+{
+    watchScenes();
+    addScreenConfig();
+    ScreenScene *scene = currentScene();
+    const QString uuid = scene ? scene->getSceneUuid().toString() : QString();
+    m_colour->setScreenuuid(uuid);
+    m_brightness->setScreenuuid(uuid);
+    if (scene) {
+        setColorAdjustMode(scene);
+        sceneSelectedChanged(scene);
+    } else {
+        on_isScreenAdjust(true, true);
+    }
+}
+
+ScreenColorParamConfig *ColourTab::createScreenColorCofg()
+{
+    if (!m_screenConfig) {
+        m_screenConfig = std::make_unique<ScreenColorParamConfig>();
+        m_colour->setCurrentScreenColorConfig(m_screenConfig.get());
+        m_brightness->setCurrentScreenColorConfig(m_screenConfig.get());
+    }
+    return m_screenConfig.get();
+}
+
+void ColourTab::setScreenColorConfig(const ScreenColorParamConfig &config)
+{
+    *createScreenColorCofg() = config;
+    // Screens opened before their entries arrived get one now.
+    addScreenConfig();
+}
+
+void ColourTab::addScreenConfig()
+{
+    ScreenColorParamConfig *config = createScreenColorCofg();
+    ScreenScene *scene = currentScene();
+    if (!scene)
+        return;
+    const QString uuid = scene->getSceneUuid().toString();
+    for (ColorParamConfig *entry : config->getColorParams()) {
+        if (entry && entry->getUuidText() == uuid)
+            return; // kept as it is, also after a new name
+    }
+    QString name = scene->getScreenName();
+    if (name.isEmpty() && m_window && m_window->screenTabWidget())
+        name = m_window->screenTabWidget()->tabText(m_window->screenTabWidget()->currentIndex());
+    auto *entry = new ColorParamConfig;
+    entry->setScreenName(name);
+    entry->setUuidText(uuid);
+    config->appendColorParam(entry);
+}
+
+void ColourTab::removeScreenConfig(int index)
+{
+    ScreenColorParamConfig *config = createScreenColorCofg();
+    SceneView *view = m_editor ? m_editor->viewAt(index) : nullptr;
+    if (!view || !view->scene())
+        return;
+    const QString uuid = view->scene()->getSceneUuid().toString();
+    // The list hands out no removal: the kept entries are copied back.
+    QList<ColorParamConfig *> kept;
+    for (ColorParamConfig *entry : config->getColorParams()) {
+        if (entry && entry->getUuidText() != uuid)
+            kept << copyEntry(*entry);
+    }
+    config->deleteAllColorParams();
+    for (ColorParamConfig *entry : qAsConst(kept))
+        config->appendColorParam(entry);
+}
+
+// ---------------------------------------------------------------- targets
+
+void ColourTab::setColorAdjustMode(ScreenScene *scene)
+{
+    if (scene && !scene->getSelectedCabinetsInCurrScreen().isEmpty())
+        on_isScreenAdjust(m_colour->getCheckedStatus(), false);
+    else
+        on_isScreenAdjust(true, true);
+}
+
+void ColourTab::on_isScreenAdjust(bool bScreenAdjust, bool bDisabled)
+{
+    ScreenScene *scene = currentScene();
+    Targets targets;
+    if (scene) {
+        if (bScreenAdjust)
+            targets = AssembleOperatedCabinets(scene->getAllCabinetsInCurrScreen(), windowDevices(), m_adapter);
+        else
+            targets.cabinets = scene->getSelectedCabinetsInCurrScreen(); // a selection goes card by card
+    }
+    m_colour->setCheckedEnabled(bScreenAdjust, bDisabled);
+    setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
+    setTestDisplayData();
+    // The new ports are ours until the next targets.
+    const QList<PortInfo *> previous = m_ports;
+    m_ports = targets.ports;
+    for (PortInfo *port : previous) {
+        if (!m_ports.contains(port))
+            delete port;
+    }
+}
+
+ColourTab::Targets ColourTab::AssembleOperatedCabinets(const QList<CabinetInfo *> &cabinets,
+                                                       const QList<DeviceBaseInfo *> &devices,
+                                                       DeviceDataAdapter *adapter)
+{
+    Targets targets;
+    QList<DeviceBaseInfo *> deviceList = devices;
+    QList<CabinetInfo *> input = cabinets;
+    CabinetsReassemble assembler(&deviceList);
+    std::vector<std::unique_ptr<QMap<int, int>>> loadings;
+    for (DeviceBaseInfo *device : qAsConst(deviceList)) {
+        DevicePropertyData *data = nullptr;
+        if (adapter && device)
+            adapter->GetSendDeviceData(device, data);
+        auto loading = std::make_unique<QMap<int, int>>();
+        if (data) {
+            for (auto it = data->m_cabinetParams.cbegin(); it != data->m_cabinetParams.cend(); ++it) {
+                if (!it.value().isEmpty())
+                    loading->insert(it.key(), it.value().size());
+            }
+        }
+        // Without reported cards nothing is known of the device: taking it
+        // whole would reach cards of other screens, so its cabinets stay
+        // single.
+        if (loading->isEmpty())
+            continue;
+        assembler.SetDevicePortLoading(device, loading.get());
+        loadings.push_back(std::move(loading));
+    }
+    assembler.SetCabinets(&input);
+    assembler.GetAssembleInfo(&targets.devices, &targets.ports, &targets.cabinets);
+    return targets;
+}
+
+void ColourTab::setColorSenderObject(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
+                                     const QList<CabinetInfo *> &cabinets)
+{
+    m_devices = devices;
+    m_cabinets = cabinets;
+    for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
+                                   static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)}) {
+        panel->setColorAdjustDevList(devices);
+        panel->setColorAdjustPortList(ports);
+        panel->setColorAdjustCabList(cabinets);
+    }
+    m_adapter->setCurrentDevice(devices, ports, cabinets);
+    if (m_fileAccessor)
+        m_fileAccessor->setListDeviceBase(devices, ports, cabinets);
+    if (m_gamut) {
+        m_gamut->setColorAdjustDevList(devices);
+        m_gamut->setColorAdjustPortList(ports);
+        m_gamut->setColorAdjustCabList(cabinets);
+    }
+}
+
+ColourTab::Targets ColourTab::testDisplayTargets(const QList<CabinetInfo *> &all, const QList<CabinetInfo *> &selected,
+                                                 const QList<DeviceBaseInfo *> &devices,
+                                                 const QList<DeviceBaseInfo *> &otherScreenDevices)
+{
+    Targets targets;
+    const auto sameDevice = [](const DeviceBaseInfo *a, const DeviceBaseInfo *b) { return a && b && *a == *b; };
+    const auto isPortOf = [](const PortInfo *port, const DeviceBaseInfo *device, int index) {
+        return port->getCommPortName() == device->getCommPortName() && port->getDevModelID() == device->getDevModelID() &&
+               port->getDeviceID() == device->getDeviceID() && int(port->getPortIndex()) == index;
+    };
+    QList<DeviceBaseInfo *> candidates;
+    for (DeviceBaseInfo *device : devices) {
+        QList<CabinetInfo *> own;
+        for (CabinetInfo *cabinet : all) {
+            if (cabinet && sameDevice(cabinet->getDeviceInfo(), device))
+                own << cabinet;
+        }
+        if (own.isEmpty())
+            continue;
+        bool allSelected = true;
+        for (CabinetInfo *cabinet : qAsConst(own))
+            allSelected = allSelected && selected.contains(cabinet);
+        if (allSelected)
+            candidates << device;
+        for (int port = 0; port < int(device->getPortCount()); ++port) {
+            bool any = false;
+            bool whole = true;
+            for (CabinetInfo *cabinet : qAsConst(own)) {
+                if (int(cabinet->getUnPortID()) != port)
+                    continue;
+                any = true;
+                whole = whole && selected.contains(cabinet);
+            }
+            if (!any || !whole)
+                continue;
+            bool known = false;
+            for (const PortInfo *existing : qAsConst(targets.ports))
+                known = known || isPortOf(existing, device, port);
+            if (!known)
+                targets.ports << new PortInfo(device->getDevModelID(), device->getCommPortName(),
+                                              qint8(device->getDeviceID()), device->isHasChildPort(),
+                                              device->getPortCount(), quint8(port));
+        }
+    }
+    for (CabinetInfo *cabinet : selected) {
+        const DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        bool covered = false;
+        for (const PortInfo *port : qAsConst(targets.ports))
+            covered = covered || (device && isPortOf(port, device, int(cabinet->getUnPortID())));
+        if (cabinet && !covered)
+            targets.cabinets << cabinet;
+    }
+    // A device shown on another screen too is never taken whole.
+    for (DeviceBaseInfo *device : qAsConst(candidates)) {
+        bool elsewhere = false;
+        for (const DeviceBaseInfo *other : otherScreenDevices)
+            elsewhere = elsewhere || sameDevice(other, device);
+        if (elsewhere)
+            continue;
+        targets.devices << device;
+        for (auto it = targets.ports.begin(); it != targets.ports.end();) {
+            if ((*it)->getCommPortName() == device->getCommPortName() &&
+                (*it)->getDevModelID() == device->getDevModelID() && (*it)->getDeviceID() == device->getDeviceID()) {
+                delete *it;
+                it = targets.ports.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return targets;
+}
+
+void ColourTab::setTestDisplayData()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene || !m_editor)
+        return;
+    QList<DeviceBaseInfo *> elsewhere;
+    for (ScreenScene *other : m_editor->scenes()) {
+        if (other == scene)
+            continue;
+        for (DeviceControl *frame : other->getDeviceList()) {
+            if (frame && frame->getDeviceInfo())
+                elsewhere << frame->getDeviceInfo();
+        }
+    }
+    Targets targets = testDisplayTargets(scene->getAllCabinetsInCurrScreen(), scene->getSelectedCabinetsInCurrScreen(),
+                                         windowDevices(), elsewhere);
+    if (m_testDisplayReceiver)
+        m_testDisplayReceiver(targets.devices, targets.ports, targets.cabinets);
+    qDeleteAll(targets.ports);
+}
+
+CabinetInfo *ColourTab::GetFirstValidCabinet(const QList<CabinetInfo *> &cabinets)
+{
+    for (CabinetInfo *cabinet : cabinets) {
+        if (cabinet && cabinet->isOnline())
+            return cabinet;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- showing a card
+
+void ColourTab::sceneSelectedChanged(ScreenScene *scene)
+{
+    if (!scene)
+        return;
+    QList<CabinetInfo *> cabinets = scene->getSelectedCabinetsInCurrScreen();
+    if (cabinets.isEmpty())
+        cabinets = scene->getAllCabinetsInCurrScreen();
+    if (CabinetInfo *cabinet = GetFirstValidCabinet(cabinets)) {
+        DevicePropertyData *data = nullptr;
+        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
+        if (data) {
+            const QString key =
+                DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+            updateColorData(DevicePropertyData(*data), key);
+            const ColorParam param = data->m_colorParams.value(key, ColorParam());
+            // Showing the card's type writes nothing.
+            QSignalBlocker quiet(m_correctionCombo);
+            m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
+            if (m_gamut)
+                m_gamut->updateData(param.colorGamutSwitch);
+        }
+    }
+    if (m_gamut)
+        m_gamut->setColorSelectCabList(cabinets);
+}
+
+void ColourTab::updateColorData(const DevicePropertyData &data, const QString &key)
+{
+    m_colour->updateData(key, data);
+    m_brightness->updateData(key, data);
+    // A card missing from the data shows a value-initialised record.
+    const ColorParam param = data.m_colorParams.value(key, ColorParam());
+    if (DeviceDataAdapter::IsSupportGain(KivoEnumDefine::ChipType(param.chipType))) {
+        m_gainSupported = true;
+        m_gain->updateData(key, data);
+        if (m_customShown) {
+            m_window->colourPanel(MainWindow::GainAdjust)->setVisible(m_online);
+            refreshColourHeight();
+        }
+    } else {
+        m_gainSupported = false;
+        m_window->colourPanel(MainWindow::GainAdjust)->hide();
+        refreshColourHeight();
+    }
+    m_colour->updateCustomColorTempUI();
+}
+
+// ---------------------------------------------------------------- heights
+
+void ColourTab::refreshColourHeight()
+{
+    // The window sums the heights of the slots shown.
+    m_window->setColourPanelHeight(MainWindow::ColourAdjust, m_window->colourPanelHeight(MainWindow::ColourAdjust));
+}
+
+void ColourTab::on_notifyIsShowCustomColorTemp(bool res)
+{
+    m_customShown = res;
+    m_window->colourPanel(MainWindow::BrightnessAdjust)->setVisible(res);
+    m_window->colourPanel(MainWindow::GainAdjust)->setVisible(res && m_gainSupported && m_online);
+    refreshColourHeight();
+}
+
+void ColourTab::slot_zedadUzarEnabled(bool enabled)
+{
+    if (enabled) {
+        if (m_receivingBase < 0)
+            m_receivingBase = m_window->colourPanelHeight(MainWindow::ReceivingParams);
+        m_window->setColourPanelHeight(MainWindow::ReceivingParams, m_receivingBase + ZedadUzarRowHeight);
+    } else if (m_receivingBase >= 0) {
+        m_window->setColourPanelHeight(MainWindow::ReceivingParams, m_receivingBase);
+        m_receivingBase = -1;
+    }
+}
+
+void ColourTab::setAllSenderIsOnline(bool online)
+{
+    m_online = online;
+    m_receiving->setIsOnline(online);
+    m_colour->setIsOnline(online);
+    m_brightness->setIsOnline(online);
+    m_gain->setIsOnline(online);
+    m_receivingBase = -1;
+    KVTabWidget *tabs = m_window->rightTabWidget();
+    auto *advanced = m_window->findChild<QScrollArea *>(QStringLiteral("AdvanceTabWidgetScrollArea"));
+    if (!online) {
+        if (tabs && tabs->count() > 2)
+            tabs->removeTab(2);
+        m_colour->setOutLineScreenAdjustState();
+        m_colour->setVisibleColorTemperature(false);
+        return;
+    }
+    if (tabs && tabs->count() > 2)
+        return;
+    if (tabs && advanced)
+        tabs->insertTab(2, advanced, QCoreApplication::translate("MainWindow", "高级"));
+    m_colour->setVisibleColorTemperature(true);
+}
+
+void ColourTab::setDeviceCapability(DeviceCapability *capability, bool online)
+{
+    if (online)
+        m_colour->setDeviceAttribute(capability);
+}
+
+void ColourTab::slot_rgbBrightnessValue(int rValue, int gValue, int bValue)
+{
+    m_brightness->setRGBBrightnessFromColorTemp(rValue, gValue, bValue);
+}
+
+void ColourTab::slot_tempColorValue(int value)
+{
+    m_colour->setTempColorValue(value);
+}
+
+// ---------------------------------------------------------------- correction type
+
+int ColourTab::correctionCode(int type)
+{
+    return type >= 0 && type < 3 ? CorrectionItems[type].code : -1;
+}
+
+int ColourTab::correctionIndex(int code)
+{
+    return code == 3 ? 2 : code == 1 ? 1 : 0;
+}
+
+void ColourTab::slot_CorrectionTypeChange(int index)
+{
+    if (index >= 0 && index < 3)
+        changeCorrectionType(index);
+}
+
+void ColourTab::changeCorrectionType(int type)
+{
+    m_correctionCodeChosen = correctionCode(type);
+    if (!m_fileAccessor && m_adapter->linkProxy()) {
+        m_fileAccessor = std::make_unique<ScannerCardFileAccessor>(m_adapter->linkProxy());
+        connect(m_fileAccessor.get(), qOverload<void *, bool>(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn),
+                this, [this](void *, bool ok) { completedCorrection(ok); });
+        m_fileAccessor->setListDeviceBase(m_devices, m_ports, m_cabinets);
+    }
+    if (!m_fileAccessor) {
+        completedCorrection(false);
+        return;
+    }
+    m_fileAccessor->setDeviceList(windowDevices());
+    // A refused first request reports nothing itself.
+    if (!m_fileAccessor->changeCorrectionType(QByteArray(1, char(m_correctionCodeChosen))))
+        completedCorrection(false);
+}
+
+void ColourTab::completedCorrection(bool ok)
+{
+    if (ok)
+        m_adapter->setCorrectionType(m_correctionCodeChosen);
+    if (m_window)
+        m_window->setStatusBarMsg(ok ? tr("切换校正类型成功！") : tr("切换校正类型失败！"), !ok);
+}
+
+// ---------------------------------------------------------------- results
+
+QString ColourTab::operationText(const ResultDataOfDevice &result)
+{
+    for (const Operation &operation : Operations) {
+        if (result.*(operation.flag))
+            return tr(operation.text);
+    }
+    if (result.colorTempRedWritten && result.colorTempVirtualRedWritten && result.colorTempGreenWritten &&
+        result.colorTempBlueWritten)
+        return tr("设置色温");
+    return QStringLiteral("unknow");
+}
+
+QString ColourTab::resultMessage(const ResultDataOfDevice &result)
+{
+    // DVI offsets are silent; saving to flash is reported by the save itself.
+    if (result.dviOffsetXWritten || result.dviOffsetYWritten || result.parametersSaved ||
+        result.scannerParametersSaved)
+        return QString();
+    const bool ok = result.resultType() == EResultType::ok;
+    return operationText(result) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！"));
+}
+
+void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
+{
+    if (!result)
+        return;
+    const QString message = resultMessage(*result);
+    if (!message.isEmpty() && m_window)
+        m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok);
+    // Others look at the same record; it goes when control returns.
+    result->deleteLater();
+}
+
+// ---------------------------------------------------------------- test display
+
+bool ColourTab::testPattern(int index)
+{
+    if (!m_online || index < 0 || index >= 12)
+        return false;
+    // Every device of the window, as one broadcast each.
+    m_adapter->setCurrentDevice(windowDevices(), {}, {});
+    const Pattern &pattern = Patterns[index];
+    if (pattern.mappingOff)
+        m_adapter->setMapping(false);
+    return m_adapter->setScreenSelfTest(enumTestMode(pattern.test), enumKillMode(pattern.kill),
+                                        enumLockMode(pattern.lock));
+}
+
+// ---------------------------------------------------------------- language
+
+void ColourTab::updateLanguage()
+{
+    m_colour->updateLanguage();
+    m_brightness->updateLanguage();
+    m_gain->updateLanguage();
+    m_receiving->updateLanguage();
+    if (auto *label = m_correctionFrame->findChild<QLabel *>(QStringLiteral("CorrectionTypeLabel")))
+        label->setText(tr("校正类型"));
+    // The combo box keeps its item texts; rebuilding it would report a click.
+}

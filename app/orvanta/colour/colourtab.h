@@ -1,0 +1,193 @@
+#pragma once
+
+#include "colour/colortempdata.h"
+#include "mainwindow/mainwindowareas.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CabinetInfo;
+class ColorAdjustFrame;
+class ColourGamutWidget;
+class ColourWriter;
+class ComboBoxEx;
+class CustomAdjustBrightness;
+class CustomAdjustGain;
+class AdjustRecvingParam;
+class DeviceBaseInfo;
+class DeviceCapability;
+class DeviceDataAdapter;
+class DevicePropertyData;
+class MainWindow;
+class PortInfo;
+class QFrame;
+class ResultDataOfDevice;
+class ScannerCardFileAccessor;
+class ScreenColorParamConfig;
+class ScreenEditorArea;
+class ScreenScene;
+
+// The colour page of the main window: builds the colour panels into the
+// window's six colour slots, decides where every colour write goes (the
+// whole current screen or the selected cabinets, as whole devices, whole
+// ports and single cabinets), keeps one colour entry per screen, shows the
+// colour parameters of the selected card, writes the correction type, names
+// the adapter's finished operations in the status line and runs the test
+// patterns of the device page. As a panels area it answers the window's mode
+// switch, language change and device capability after the property page.
+class ColourTab : public QObject, public PanelsArea
+{
+    Q_OBJECT
+public:
+    using DevicesProvider = std::function<QList<DeviceBaseInfo *>()>;
+
+    // Builds the panels into the window's colour slots and follows the
+    // editor's screen tabs and selections. The gamut panel already in its
+    // slot, if any, gets the targets too. The colour temperature files are
+    // read from programFolder (the program's folder when empty).
+    ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvider devices,
+              DeviceDataAdapter *adapter = nullptr, const QString &programFolder = QString());
+    ~ColourTab() override;
+
+    // Targets: three lists handed on together.
+    struct Targets
+    {
+        QList<DeviceBaseInfo *> devices;
+        QList<PortInfo *> ports; // new records, owned by the caller
+        QList<CabinetInfo *> cabinets;
+    };
+    // Splits cabinets into whole devices, whole ports and single cabinets by
+    // the receiving cards each device reported per port. A device whose
+    // cards are unknown is never taken whole: its cabinets stay single.
+    static Targets AssembleOperatedCabinets(const QList<CabinetInfo *> &cabinets, const QList<DeviceBaseInfo *> &devices,
+                                            DeviceDataAdapter *adapter);
+    // The test display targets of a screen: a device whole only when all its
+    // cabinets on the screen are selected and no other screen shows it; a
+    // port whole when all its cabinets on the screen are selected; the
+    // other selected cabinets one by one.
+    static Targets testDisplayTargets(const QList<CabinetInfo *> &all, const QList<CabinetInfo *> &selected,
+                                      const QList<DeviceBaseInfo *> &devices,
+                                      const QList<DeviceBaseInfo *> &otherScreenDevices);
+    // Computes them for the current screen and hands them to the receiver;
+    // the port records live until the receiver returns.
+    using TestDisplayReceiver = std::function<void(const QList<DeviceBaseInfo *> &, const QList<PortInfo *> &,
+                                                   const QList<CabinetInfo *> &)>;
+    void setTestDisplayReceiver(TestDisplayReceiver receiver) { m_testDisplayReceiver = std::move(receiver); }
+    void setTestDisplayData();
+    static CabinetInfo *GetFirstValidCabinet(const QList<CabinetInfo *> &cabinets);
+
+    // Whole screen when nothing is selected, else as the check box says.
+    void setColorAdjustMode(ScreenScene *scene);
+    void setColorSenderObject(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
+                              const QList<CabinetInfo *> &cabinets);
+    // The targets handed on last.
+    QList<DeviceBaseInfo *> deviceTargets() const { return m_devices; }
+    QList<PortInfo *> portTargets() const { return m_ports; }
+    QList<CabinetInfo *> cabinetTargets() const { return m_cabinets; }
+
+    // One colour entry per screen, matched by the scene's uuid text.
+    ScreenColorParamConfig *createScreenColorCofg();
+    ScreenColorParamConfig *screenColorConfig() const { return m_screenConfig.get(); }
+    // An opened project's entries replace the present ones.
+    void setScreenColorConfig(const ScreenColorParamConfig &config);
+    void addScreenConfig();
+    // Before the screen tab at index goes away.
+    void removeScreenConfig(int index);
+
+    // Shows the colour parameters of one receiving card.
+    void updateColorData(const DevicePropertyData &data, const QString &key);
+    // The first online cabinet of the selection (or of the screen) shows its
+    // card; the gamut panel gets the cabinets.
+    void sceneSelectedChanged(ScreenScene *scene);
+
+    // The window switches between online and offline; call before the
+    // window's own setColorTableVisible.
+    void setAllSenderIsOnline(bool online) override;
+    bool isOnline() const { return m_online; }
+    // The device chosen in the drawer, while online.
+    void setDeviceCapability(DeviceCapability *capability, bool online) override;
+    void updateLanguage() override;
+    // The property page is another area's.
+    void initRightProperty() override {}
+
+    // The input resolution of a device, the size of its frame on a canvas.
+    QSize deviceResolution(DeviceBaseInfo *device) const;
+
+    // The device page's test pattern combo box (index 0 to 11): every
+    // device of the window, only while online.
+    bool testPattern(int index);
+
+    // Correction type: 0 off, 1 chroma, 2 brightness.
+    void changeCorrectionType(int type);
+    static int correctionCode(int type);
+    static int correctionIndex(int code);
+
+    // The operation a finished adapter result names ("unknow" for none).
+    static QString operationText(const ResultDataOfDevice &result);
+    // The status line text of a result; empty for results not reported.
+    static QString resultMessage(const ResultDataOfDevice &result);
+
+    ColorAdjustFrame *colourPanel() const { return m_colour; }
+    CustomAdjustBrightness *brightnessPanel() const { return m_brightness; }
+    CustomAdjustGain *gainPanel() const { return m_gain; }
+    AdjustRecvingParam *receivingPanel() const { return m_receiving; }
+    ComboBoxEx *correctionComboBox() const { return m_correctionCombo; }
+    ColourGamutWidget *gamutPanel() const;
+    ColorTempData *colorTempData() { return &m_model; }
+    ColorTempRGBConfig *colorTempTable() { return &m_table; }
+    // Tests write through their own writer; null goes back to the adapter.
+    void setWriter(ColourWriter *writer);
+
+public slots:
+    void on_isScreenAdjust(bool bScreenAdjust, bool bDisabled);
+    void on_notifyIsShowCustomColorTemp(bool res);
+    void slot_zedadUzarEnabled(bool enabled);
+    void slot_rgbBrightnessValue(int rValue, int gValue, int bValue);
+    void slot_tempColorValue(int value);
+    void slot_CorrectionTypeChange(int index);
+    void on_notifyfyCompletedEvent(void *sender, ResultDataOfDevice *result);
+
+private:
+    void createPanels();
+    void creatCorrectionTypeFrame(QFrame *slot);
+    void watchScenes();
+    void currentScreenChanged();
+    ScreenScene *currentScene() const;
+    QList<DeviceBaseInfo *> windowDevices() const;
+    void refreshColourHeight();
+    void completedCorrection(bool ok);
+
+    MainWindow *m_window;
+    ScreenEditorArea *m_editor;
+    DevicesProvider m_deviceList;
+    DeviceDataAdapter *m_adapter;
+    ColorTempData m_model;
+    ColorTempRGBConfig m_table;
+    std::unique_ptr<ScreenColorParamConfig> m_screenConfig;
+    std::unique_ptr<ScannerCardFileAccessor> m_fileAccessor;
+
+    ColorAdjustFrame *m_colour = nullptr;
+    CustomAdjustBrightness *m_brightness = nullptr;
+    CustomAdjustGain *m_gain = nullptr;
+    AdjustRecvingParam *m_receiving = nullptr;
+    QFrame *m_correctionFrame = nullptr;
+    ComboBoxEx *m_correctionCombo = nullptr;
+    QPointer<ColourGamutWidget> m_gamut;
+    QList<QPointer<ScreenScene>> m_watched;
+    TestDisplayReceiver m_testDisplayReceiver;
+
+    QList<DeviceBaseInfo *> m_devices;
+    QList<PortInfo *> m_ports; // owned: the panels keep them until the next targets
+    QList<CabinetInfo *> m_cabinets;
+    bool m_online = false;
+    bool m_gainSupported = true;
+    bool m_customShown = false;
+    int m_receivingBase = -1; // the receiving panel's height before its extra row
+    int m_correctionCodeChosen = 0;
+};
