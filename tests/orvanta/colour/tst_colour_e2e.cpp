@@ -10,6 +10,7 @@
 #include "colour/customadjustgain.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -18,6 +19,7 @@
 
 #include "cabinetinfo.h"
 #include "chipregistorconfigbase.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
 #include "elidingcontrols.h"
@@ -44,6 +46,7 @@ constexpr int NetModel = 0x6101;
 constexpr quint32 CardBlock = 0x02000000;   // gamma, brightness, red, green, blue
 constexpr quint32 GainRegister = 0x01000019; // the chip's register image
 constexpr quint32 SelfTestRegister = 0x02000101;
+constexpr quint32 CorrectionRegister = 0x02000051;
 
 struct Card
 {
@@ -85,6 +88,7 @@ private slots:
     void wholeScreenTargets();
     void brightnessGammaAndColourTemperature();
     void selectedCardGain();
+    void correctionTypeOfTheSelectedCard();
     void testPatternReachesEveryCard();
 
 private:
@@ -304,6 +308,22 @@ void TestColourE2E::selectedCardGain()
                               config->registerImage, 10000);
     // The card of the other port kept its image.
     QCOMPARE(m_a->engine()->memory(Receiver, 0, 1, 0, GainRegister, 11), before);
+}
+
+void TestColourE2E::correctionTypeOfTheSelectedCard()
+{
+    // Still card A 0-0 alone: brightness correction writes code 3 to it.
+    QCOMPARE(m_tab->cabinetTargets(), QList<CabinetInfo *>{m_items.first()->cabinetInfo()});
+    const QByteArray other = m_a->engine()->memory(Receiver, 0, 1, 0, CorrectionRegister, 1);
+    m_tab->correctionComboBox()->setCurrentIndex(2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("切换校正类型成功！"), 10000);
+    QCOMPARE(m_a->engine()->memory(Receiver, 0, 0, 0, CorrectionRegister, 1), QByteArray(1, char(3)));
+    QCOMPARE(m_a->engine()->memory(Receiver, 0, 1, 0, CorrectionRegister, 1), other);
+    // The adapter's record of the card follows.
+    const DevicePropertyData *record = m_adapter->GetDevicePropertyData(
+        DeviceDataAdapter::GetDevicePropertyDataKey(m_devices.first()->getCommPortName(), 0));
+    QVERIFY(record);
+    QCOMPARE(record->m_colorParams.value(QStringLiteral("0-0")).correctionType, 3);
 }
 
 void TestColourE2E::testPatternReachesEveryCard()
