@@ -1,0 +1,242 @@
+#include "mainwindowediting.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowalignment.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
+
+#include "cabinetlib/addcabinetsdialog.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "editor/advanceddialog.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/cabinetpalette.h"
+#include "editor/deviceframeediting.h"
+#include "editor/editorcommands.h"
+#include "editor/propertybinding.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "project/projectmanager.h"
+
+#include "cabinetbutton.h"
+#include "commonfunction.h"
+#include "kvtabwidget.h"
+#include "tablewidgetex.h"
+
+#include <QAction>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+MainWindowEditing::MainWindowEditing(MainWindow *window, ScreenEditorArea *editor, MainWindowDevices *devices)
+    : QObject(window)
+    , m_window(window)
+    , m_editor(editor)
+    , m_devices(devices)
+{
+    m_frames = new DeviceFrameEditing(editor, this);
+    m_binding = new PropertyBinding(editor, this);
+    m_palette = new CabinetPalette(editor, window->toolTabs()->editPage(), this);
+    m_advanced = new AdvancedDialog(window);
+    m_advanced->setSystemConfig(window->systemConfig());
+}
+
+MainWindowEditing::~MainWindowEditing() = default;
+
+MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorArea *editor,
+                                              MainWindowDevices *devices)
+{
+    auto *glue = new MainWindowEditing(window, editor, devices);
+
+    editor->setSystemConfig(window->systemConfig());
+    editor->setUndoGroup(window->undoGroup());
+    editor->connectTabSignals();
+    editor->setPalette(glue->m_palette);
+    editor->setFrameEditing(glue->m_frames);
+    editor->setEditModeControlsHook([glue](bool enabled) { glue->setControlsEnabled(enabled); });
+    editor->setActionsChangedHook([glue] { glue->updateEditActions(); });
+    editor->setViewCreatedHook([glue](SceneView *view) { glue->wireView(view); });
+    for (SceneView *view : editor->views())
+        glue->wireView(view);
+
+    // The palette on the edit page's board.
+    EditToolWidget *edit = window->toolTabs()->editPage();
+    WidgetControllBoard *board = edit->getControlBoardCabinetsWidget();
+    CabinetPalette *palette = glue->m_palette;
+    palette->showButtons = [board](const QList<QWidget *> &buttons) { board->setLsWidget(buttons); };
+    palette->clearBoard = [board] { board->removeAllWidget(); };
+    palette->runLibraryDialog = [window](const QList<QWidget *> &buttons, QList<CabinetData *> *chosen) {
+        CabinetManageFrame dialog(window);
+        dialog.setLsCabinetToolButtons(buttons);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *chosen = dialog.lsSelectCabinets();
+        return true;
+    };
+    palette->runAddCabinetsDialog = [glue, window](ScreenCreateParam *param) {
+        if (!glue->m_addCabinets)
+            glue->m_addCabinets = new AddCabinetsDialog(window);
+        glue->m_addCabinets->updateComboxData();
+        glue->m_addCabinets->setPcreateParam(*param);
+        if (glue->m_addCabinets->exec() != QDialog::Accepted)
+            return false;
+        *param = glue->m_addCabinets->pcreateParam();
+        return true;
+    };
+    palette->setProjectTypes = [window](const QList<CabinetData *> &types) {
+        if (auto *project = dynamic_cast<ProjectManager *>(window->projectArea()))
+            project->setProjectCabinets(types);
+    };
+    palette->statusMessage = [window](const QString &text, bool failed) { window->setStatusBarMsg(text, failed); };
+    palette->hideDeviceFrames = [glue] { glue->m_frames->showDeviceControl(false, false); };
+
+    // The options dialog of the edit page; its accept reaches the screens
+    // through the window's slot_viewConfigChange.
+    edit->setAdvancedDialog(glue->m_advanced);
+
+    // The device frames.
+    DeviceFrameEditing *frames = glue->m_frames;
+    QPointer<MainWindow> guard(window);
+    frames->isOnlineMode = [guard] { return guard && guard->getBOnlineModel(); };
+    if (devices) {
+        frames->currentDevice = [devices] { return devices->currentDevice(); };
+        frames->deviceList = [devices] { return devices->currentDevices(); };
+    }
+    frames->frameShown = [glue] {
+        if (SceneView *view = glue->m_editor->currentView())
+            glue->m_binding->ShowProperty(view->scene());
+    };
+
+    // The property binding.
+    PropertyBinding *binding = glue->m_binding;
+    binding->setContainer(window->propertyContent());
+    binding->setFirstPageName = [guard](const QString &name) {
+        if (guard && guard->rightTabWidget())
+            guard->rightTabWidget()->setTabText(0, name);
+    };
+    binding->selectionChanged = [glue, guard](ScreenScene *scene, bool cabinetSelected) {
+        if (!guard)
+            return;
+        glue->m_binding->setOnline(guard->getBOnlineModel());
+        if (glue->m_alignment)
+            MainWindowAlignment::setButtonsEnabled(glue->m_alignment,
+                                                   scene->getSelectedCabinetsInCurrScreen().size() > 1);
+        Q_UNUSED(cabinetSelected)
+    };
+    binding->isInEditMode = [frames](ScreenScene *scene) {
+        return scene->isInEditMode() || (frames->isAnySceneInEditMode() && scene->getCurrDeviceItem());
+    };
+    binding->screenDataChanged = [editor, guard] {
+        editor->updatePortLoad(true);
+        if (guard)
+            guard->requestCabinetStateUpdate();
+    };
+
+    // A newly current screen passes its name to the canvas panel.
+    connect(window->screenTabWidget(), &QTabWidget::currentChanged, glue,
+            [glue] { glue->m_binding->setScreenNameInCanvasProperty(); });
+    glue->createActions();
+    return glue;
+}
+
+void MainWindowEditing::setPropertyPanels(CabinetPropertyPanel *cabinet, CanvasPropertyPanel *canvas)
+{
+    m_binding->setPanels(cabinet, canvas);
+}
+
+void MainWindowEditing::wireView(SceneView *view)
+{
+    if (!m_window)
+        return;
+    ScreenScene *scene = view->scene();
+    MainWindow *window = m_window;
+    connect(view, &SceneView::updateMainAction, window, &MainWindow::updateActions);
+    connect(view, &SceneView::scaleChanged, window, &MainWindow::updateActions);
+    connect(view, &SceneView::updateStatusBarMessage, window, &MainWindow::setStatusBarMsg);
+    connect(scene, &ScreenScene::updateStatusBarMessage, window, &MainWindow::setStatusBarMsg);
+    connect(scene, &ScreenScene::signal_clickedInScene, window, &MainWindow::slot_clickedInScene);
+    connect(view, &SceneView::signal_alignmentToolButtonClicked, this,
+            &MainWindowEditing::slot_alignmentToolButtonClicked);
+    connect(window, &MainWindow::signal_languageChanged, scene, &ScreenScene::signal_sysLanguageChanged);
+    m_frames->connectScene(scene);
+    m_binding->connectScene(scene);
+    // The window's actions take these keys; the view keeps its own for its
+    // tool bar buttons only, so that one key press is one command.
+    const QList<QKeySequence::StandardKey> windowKeys = {QKeySequence::Undo,  QKeySequence::Redo,
+                                                         QKeySequence::Copy,  QKeySequence::Paste,
+                                                         QKeySequence::Cut,   QKeySequence::SelectAll};
+    const auto own = view->actions();
+    for (QAction *action : own) {
+        for (QKeySequence::StandardKey key : windowKeys) {
+            if (!action->shortcut().isEmpty() && QKeySequence::keyBindings(key).contains(action->shortcut()))
+                action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    }
+}
+
+void MainWindowEditing::createActions()
+{
+    MainWindow *window = m_window;
+    auto make = [this, window](const QList<QKeySequence> &keys, std::function<void()> run) {
+        auto *action = new QAction(window);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connect(action, &QAction::triggered, this, [run] { run(); });
+        m_actions.append(action);
+        return action;
+    };
+    ScreenEditorArea *editor = m_editor;
+    make({QKeySequence(Qt::CTRL + Qt::Key_Z)}, [editor] { editor->undo(); });
+    make({QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)},
+         [editor] { editor->redo(); });
+    make({QKeySequence(Qt::CTRL + Qt::Key_C)}, [editor] { editor->slot_copyToolButtonClicked(); });
+    make({QKeySequence(Qt::CTRL + Qt::Key_X)}, [editor] { editor->slot_cutToolButtonClicked(); });
+    make({QKeySequence(Qt::CTRL + Qt::Key_V)}, [editor] { editor->slot_pasteToolButtonClicked(); });
+    make({QKeySequence(Qt::CTRL + Qt::Key_A)}, [editor] { editor->selectAll(); });
+    make({QKeySequence(Qt::Key_Delete)}, [editor] { editor->deleteSelection(); });
+}
+
+void MainWindowEditing::updateEditActions()
+{
+    // Every action stays enabled: each one does nothing on a screen that
+    // offers nothing to it, and a disabled shortcut would fall through.
+}
+
+void MainWindowEditing::slot_alignmentToolButtonClicked()
+{
+    if (!m_window)
+        return;
+    if (!m_alignment) {
+        m_alignment = MainWindowAlignment::createDialog(m_window, [this](int kind) {
+            if (SceneView *view = m_editor->currentView())
+                view->scene()->alignSelectedCabinets(CabinetAlignMentType(kind));
+        });
+    }
+    SceneView *view = m_editor->currentView();
+    MainWindowAlignment::showDialog(m_alignment,
+                                    view && view->scene()->getSelectedCabinetsInCurrScreen().size() > 1);
+}
+
+void MainWindowEditing::setControlsEnabled(bool enabled)
+{
+    if (!m_window)
+        return;
+    if (DeviceToolWidget *device = m_window->toolTabs()->devicePage()) {
+        device->setHotBackBtnIsEnabled(enabled);
+        device->setReturnFacSettingBtnIsEnabled(enabled);
+        device->setApertureBtnIsEnabled(enabled);
+        device->setBrightnessBtnIsEnabled(enabled);
+        device->setMultiBatchAdjustBtnEnable(enabled);
+    }
+    EditToolWidget *edit = m_window->toolTabs()->editPage();
+    edit->setBreakConnectionBtnIsEnable(enabled);
+    edit->setControlBoardLinesFrameIsEnable(enabled);
+    edit->setControlBoardCabinetsWidgetIsEnable(enabled);
+    if (m_window->addDevicesButton())
+        m_window->addDevicesButton()->setEnabled(enabled);
+    if (m_window->clearDevicesButton())
+        m_window->clearDevicesButton()->setEnabled(enabled);
+}
