@@ -14,6 +14,8 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 
 #include "cabinetinfo.h"
 #include "cabinetsreassemble.h"
@@ -145,6 +147,7 @@ ColourTab::ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvid
 ColourTab::~ColourTab()
 {
     qDeleteAll(m_ports);
+    qDeleteAll(m_brightnessPorts);
 }
 
 void ColourTab::createPanels()
@@ -302,6 +305,8 @@ ScreenColorParamConfig *ColourTab::createScreenColorCofg()
         m_screenConfig = std::make_unique<ScreenColorParamConfig>();
         m_colour->setCurrentScreenColorConfig(m_screenConfig.get());
         m_brightness->setCurrentScreenColorConfig(m_screenConfig.get());
+        if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
+            tool->setCurrentScreenColorConfig(m_screenConfig.get());
     }
     return m_screenConfig.get();
 }
@@ -750,6 +755,32 @@ bool ColourTab::testPattern(int index)
         m_adapter->setMapping(false);
     return m_adapter->setScreenSelfTest(enumTestMode(pattern.test), enumKillMode(pattern.kill),
                                         enumLockMode(pattern.lock));
+}
+
+bool ColourTab::brightnessSenders()
+{
+    DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr;
+    if (!tool || !m_online || !m_editor)
+        return true;
+    QList<CabinetInfo *> cabinets;
+    for (int tab = 0; tab < m_window->screenTabWidget()->count(); ++tab) {
+        SceneView *view = m_editor->viewAt(tab);
+        if (view && view->scene())
+            cabinets << view->scene()->getAllCabinetsInCurrScreen();
+    }
+    Targets targets = AssembleOperatedCabinets(cabinets, windowDevices(), m_adapter);
+    tool->setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
+    qDeleteAll(m_brightnessPorts);
+    m_brightnessPorts = targets.ports;
+    if (CabinetInfo *cabinet = GetFirstValidCabinet(cabinets)) {
+        DevicePropertyData *data = nullptr;
+        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
+        if (data)
+            tool->updateBrightnessData(
+                DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID())),
+                DevicePropertyData(*data));
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- language

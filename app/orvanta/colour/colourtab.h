@@ -123,6 +123,11 @@ public:
     // device of the window, only while online.
     bool testPattern(int index);
 
+    // The device page's screen brightness dialog was shown: it gets the
+    // cards of every screen and the data of the first online one. Offline
+    // nothing happens.
+    bool brightnessSenders();
+
     // Correction type: 0 off, 1 chroma, 2 brightness.
     void changeCorrectionType(int type);
     static int correctionCode(int type);
@@ -184,6 +189,7 @@ private:
 
     QList<DeviceBaseInfo *> m_devices;
     QList<PortInfo *> m_ports; // owned: the panels keep them until the next targets
+    QList<PortInfo *> m_brightnessPorts; // owned: the screen brightness dialog keeps them
     QList<CabinetInfo *> m_cabinets;
     bool m_online = false;
     bool m_gainSupported = true;

@@ -278,6 +278,9 @@ void TestColourTab::selectionIsWrittenCabinetByCabinet()
     // Checking the box again takes the whole screen.
     clickBox(whole);
     QCOMPARE(page.tab->cabinetTargets().size(), 3);
+    // The screen brightness dialog's targets leave the colour targets alone.
+    QVERIFY(page.tab->brightnessSenders());
+    QCOMPARE(page.tab->cabinetTargets().size(), 3);
 }
 
 void TestColourTab::cardWithoutGainHidesTheGainPanel()
