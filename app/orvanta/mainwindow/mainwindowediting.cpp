@@ -22,6 +22,8 @@
 #include "project/projectmanager.h"
 
 #include "cabinetbutton.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
 #include "commonfunction.h"
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
@@ -239,4 +241,16 @@ void MainWindowEditing::setControlsEnabled(bool enabled)
         m_window->addDevicesButton()->setEnabled(enabled);
     if (m_window->clearDevicesButton())
         m_window->clearDevicesButton()->setEnabled(enabled);
+    // The drawer's port cabinets and its items' edit mode.
+    if (Drawer *drawer = m_window->deviceDrawer()) {
+        for (DrawerItem *item : drawer->drawerItemList()) {
+            if (auto *content = qobject_cast<DrawerItemContent *>(item->widgetContent())) {
+                for (RowLineItem *row : content->lsRowLineItems()) {
+                    for (CabinetButton *button : row->cabinetButtonList())
+                        button->setEnabled(enabled);
+                }
+            }
+            item->setIsInEditMode(!enabled);
+        }
+    }
 }
