@@ -15,6 +15,7 @@
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowcolourtools.h"
+#include "mainwindow/mainwindowediting.h"
 #include "mainwindow/mainwindowhotbackup.h"
 #include "mainwindow/mainwindowprestored.h"
 #include "mainwindow/mainwindowproject.h"
@@ -231,6 +232,7 @@ int main(int argc, char *argv[])
         ScreenEditorArea *editor = installEditor(window, devices);
         MainWindowProject *project = installProject(window, devices, editor);
         installHardware(window, devices, editor, publisher, project);
+        MainWindowEditing::install(window, editor, devices);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },
