@@ -402,6 +402,12 @@ void ScreenSendArea::updateAllScreenOffset(bool zonePosition)
     CommonFunction::deleteAllScreenRectInfo(map);
 }
 
+void ScreenSendArea::projectLoaded()
+{
+    setSendColour(true);
+    updateAllScreenOffset(false);
+}
+
 // ---- the send command ---------------------------------------------------------------------
 
 void ScreenSendArea::releaseSendMaps()

@@ -83,6 +83,9 @@ public:
     void sendDeviceDVIOffset(QPoint offset, DeviceBaseInfo *device);
     QPoint GetDeviceDviOffset(DeviceBaseInfo *device) const;
     void updateAllScreenOffset(bool zonePosition);
+    // A project was loaded: its frames go to the screen offsets stored in
+    // their cabinets, and the next send's chain sends its colour values.
+    void projectLoaded();
     // A device frame left its edit mode: its offset is taken and, for an
     // online device of a rotating model, written to the card.
     void slot_deviceEnterEditMode(DeviceControl *frame, bool entering);

@@ -19,6 +19,7 @@
 #include "iorvserverbaseproxy.h"
 #include "linkcodec.h"
 #include "packagerequest.h"
+#include "propertyset.h"
 #include "signalfiles.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
@@ -94,6 +95,8 @@ void BenchSendE2E::fullAndDeltaSend()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
+    // As the main program runs.
+    PropertySet::setMainProgram(true);
     QTemporaryDir dir, caps, signalDir;
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
     qRegisterMetaType<DeviceBaseInfo *>();

@@ -27,6 +27,7 @@
 #include "hwscreendataaccessor.h"
 #include "linkcodec.h"
 #include "packagerequest.h"
+#include "propertyset.h"
 #include "screendatasender.h"
 #include "signalfiles.h"
 #include "simcontroller.h"
@@ -78,6 +79,58 @@ quint32 addressOf(const PackageBase *p)
 
 enum class Layout { Normal, Conflict, Unwired, Overload };
 
+// Answers the coming message boxes one after the other, each box once.
+class AnswersInTurn
+{
+public:
+    explicit AnswersInTurn(QList<MessageBoxAnswer::Action> actions) : m_actions(std::move(actions))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == m_last || m_actions.isEmpty())
+                return;
+            m_last = box;
+            texts << box->form()->labelTips->text();
+            QTest::mouseClick(m_actions.takeFirst() == MessageBoxAnswer::Action::Ok ? box->okButton()
+                                                                                   : box->cancelButton(),
+                              Qt::LeftButton);
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QList<MessageBoxAnswer::Action> m_actions;
+    QPointer<CustomMessageBox> m_last;
+    QTimer m_timer;
+};
+
+// Notes what the editor shows when the project is saved.
+class SavingProject : public ProjectArea
+{
+public:
+    explicit SavingProject(ScreenEditorArea *editor) : m_editor(editor) {}
+    bool hasUnsavedEdits() const override { return true; }
+    bool saveProject() override
+    {
+        QStringList names;
+        for (int i = 0; i < m_editor->screenCount(); ++i)
+            names << m_editor->tabText(i);
+        saves << names;
+        return true;
+    }
+    bool openProject(const QString &) override { return false; }
+    QString projectName() const override { return QString(); }
+    QString projectPath() const override { return QString(); }
+    void setProjectOnline(bool) override {}
+    void cleanTovelConfig() override {}
+    QList<QStringList> saves;
+
+private:
+    ScreenEditorArea *m_editor;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
@@ -104,6 +157,7 @@ private slots:
     void realTimeSkipsACabinetDeletedDuringTheRun();
     void saveToHardware();
     void reloadInAFreshWindow();
+    void projectLoadedPlacesFramesAndAsksForColours();
     // Last but one: the reset invalidates the card's screens.
     void cardSavesAndResetsThroughTheServer();
     void serverGoneEndsTheSend();
@@ -134,6 +188,8 @@ void TestSendE2E::initTestCase()
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
     QVERIFY(m_dir.isValid() && m_caps.isValid() && m_signals.isValid());
+    // As the main program runs.
+    PropertySet::setMainProgram(true);
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qRegisterMetaType<DeviceBaseInfo *>();
     SignalFiles::setFolderForTesting(m_signals.path());
@@ -748,13 +804,26 @@ void TestSendE2E::reloadInAFreshWindow()
     ScreenEditorArea editor(window.screenTabWidget());
     editor.addScreen(1, QString(), QStringLiteral("old 1"));
     editor.addScreen(2, QString(), QStringLiteral("old 2"));
+    SavingProject project(&editor);
+    window.setProjectArea(&project);
     auto *area = new ScreenSendArea(&window, devices, &editor, m_adapter, &stored);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);     // update the editor
-    QTimer::singleShot(50, [&answer] { answer.answerNext(MessageBoxAnswer::Action::Cancel); }); // do not save
-    area->reloadScreenDataInDevice();
-    QCOMPARE(answer.texts, (QStringList{QStringLiteral("是否要更新硬件中的屏体数据到编辑区?"),
-                                        QStringLiteral("是否保存编辑区的数据到文件？")}));
+    {
+        // "是", then "是": the project is saved while the old tabs stand.
+        AnswersInTurn answers({MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
+        area->reloadScreenDataInDevice();
+        QCOMPARE(answers.texts, (QStringList{QStringLiteral("是否要更新硬件中的屏体数据到编辑区?"),
+                                             QStringLiteral("是否保存编辑区的数据到文件？")}));
+    }
+    QCOMPARE(project.saves, (QList<QStringList>{{QStringLiteral("old 1"), QStringLiteral("old 2")}}));
+    QCOMPARE(editor.screenCount(), 1);
+    editor.addScreen(2, QString(), QStringLiteral("old 2"));
+    {
+        // "是", then "否": the tabs are replaced without saving.
+        AnswersInTurn answers({MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Cancel});
+        area->reloadScreenDataInDevice();
+        QCOMPARE(answers.texts.size(), 2);
+    }
+    QCOMPARE(project.saves.size(), 1);
     QCOMPARE(editor.screenCount(), 1);
     QCOMPARE(editor.views().first()->scene()->getSceneUuid(), m_editor->views().first()->scene()->getSceneUuid());
     QList<QPointF> reloaded;
@@ -768,14 +837,43 @@ void TestSendE2E::reloadInAFreshWindow()
 
     // "否" leaves the tabs, but the copy of the hardware's screens is renewed.
     editor.addScreen(2, QString(), QStringLiteral("mine"));
-    answer.texts.clear();
-    answer.answerNext(MessageBoxAnswer::Action::Cancel);
-    area->reloadScreenDataInDevice();
-    QCOMPARE(answer.texts.size(), 1);
+    {
+        AnswersInTurn answers({MessageBoxAnswer::Action::Cancel});
+        area->reloadScreenDataInDevice();
+        QCOMPARE(answers.texts.size(), 1);
+    }
     QCOMPARE(editor.screenCount(), 2);
     QCOMPARE(area->validHWScreenData().size(), 1);
+    window.setProjectArea(nullptr);
     window.setDeviceArea(nullptr);
     ScreenDataConvertor::deleteObject(&map);
+}
+
+// After a load, each device frame stands at the offsets stored in the first
+// cabinet of its screen, and the next send carries the colour values.
+void TestSendE2E::projectLoadedPlacesFramesAndAsksForColours()
+{
+    buildLayout(Layout::Conflict);
+    DeviceBaseInfo *device = m_devices->currentDevices().first();
+    const QList<QPoint> stored{QPoint(40, 24), QPoint(7, 300)};
+    for (int i = 0; i < 2; ++i) {
+        ScreenScene *scene = m_editor->views().at(i)->scene();
+        QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+        QVERIFY(!cabinets.isEmpty());
+        for (CabinetInfo *cabinet : cabinets) {
+            cabinet->setOffsetX(stored.at(i).x());
+            cabinet->setOffsetY(stored.at(i).y());
+        }
+        DeviceControl *frame = m_editor->views().at(i)->deviceControl(device);
+        QVERIFY(frame);
+        frame->setPtOffset(QPoint(900, 900));
+    }
+    m_area->setSendColour(false);
+    m_area->projectLoaded();
+    QVERIFY(m_area->sendColour());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(m_editor->views().at(i)->deviceControl(device)->ptOffset(), stored.at(i));
+    m_area->setSendColour(false);
 }
 
 void TestSendE2E::serverGoneEndsTheSend()
