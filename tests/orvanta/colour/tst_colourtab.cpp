@@ -141,6 +141,7 @@ private slots:
     void resultTexts_data();
     void resultTexts();
     void offlineSwitch();
+    void colourChainEndsWithoutWrites();
     void testDisplayTargets_data();
     void testDisplayTargets();
     void inputResolution_data();
@@ -415,6 +416,22 @@ void TestColourTab::offlineSwitch()
     // A second switch online only passes the flag on.
     page.tab->setAllSenderIsOnline(true);
     QCOMPARE(tabs->count(), 3);
+}
+
+void TestColourTab::colourChainEndsWithoutWrites()
+{
+    Page page;
+    ColorParamConfig *entry = page.tab->screenColorConfig()->getColorParams().first();
+    page.tab->setColourChainPending(true);
+    // While a project's values are on their way, a new target decision
+    // keeps what the panels show for the screen.
+    page.tab->colourPanel()->brightnessSlider()->setValue(66);
+    page.tab->setColorAdjustMode(page.scene());
+    QCOMPARE(entry->getGlobalBrightness(), 66);
+    // Nothing can be written (no cards, no link): the chain still ends.
+    page.tab->sendTempData(ColourTab::GlobalBrightness);
+    QTRY_VERIFY(!page.tab->colourChainPending());
+    QVERIFY(page.writer.calls.isEmpty());
 }
 
 void TestColourTab::testDisplayTargets_data()
