@@ -24,7 +24,6 @@
 #include "kvtabwidget.h"
 #include "projectrecords.h"
 #include "resultdata.h"
-#include "scanneraccessor.h"
 #include "scannercardfileaccessor.h"
 #include "tablewidgetex.h"
 
@@ -33,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -380,7 +378,7 @@ void ColourTab::on_isScreenAdjust(bool bScreenAdjust, bool bDisabled)
     }
     m_colour->setCheckedEnabled(bScreenAdjust, bDisabled);
     setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
-    if (m_chain) {
+    if (m_chainPending && m_chainPending()) {
         // The project's values are still on their way: keep what the panels show.
         m_colour->setBrightAndGamma();
         m_brightness->setRGBBrightness();
@@ -746,112 +744,8 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     const QString message = resultMessage(*result);
     if (!message.isEmpty() && m_window)
         m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok);
-    if (m_chain) {
-        // Also after a failure: the chain goes on. The first flag names it.
-        int finished = -1;
-        for (const Operation &operation : Operations) {
-            if (!(result->*(operation.flag)))
-                continue;
-            if (operation.flag == &ResultDataOfDevice::globalBrightnessWritten)
-                finished = GlobalBrightness;
-            else if (operation.flag == &ResultDataOfDevice::redBrightnessWritten)
-                finished = RBrightness;
-            else if (operation.flag == &ResultDataOfDevice::greenBrightnessWritten)
-                finished = GBrightness;
-            else if (operation.flag == &ResultDataOfDevice::blueBrightnessWritten)
-                finished = BBrightness;
-            else if (operation.flag == &ResultDataOfDevice::gammaWritten)
-                finished = Gamma;
-            break;
-        }
-        // The write that reported may still be unwinding: the next one
-        // starts from the event loop.
-        if (finished >= 0)
-            QTimer::singleShot(0, this, [this, finished] { continueChain(finished); });
-    }
     // Others look at the same record; it goes when control returns.
     result->deleteLater();
-}
-
-// ---------------------------------------------------------------- project colour chain
-
-void ColourTab::setColourChainPending(bool pending)
-{
-    m_chain = pending;
-    m_chainScreen = 0;
-}
-
-void ColourTab::continueChain(int finishedKind)
-{
-    if (!m_chain)
-        return;
-    // The write that reported has not let go of the cards yet.
-    if (m_adapter->scannerAccessor() && m_adapter->scannerAccessor()->isWaiting()) {
-        QTimer::singleShot(10, this, [this, finishedKind] { continueChain(finishedKind); });
-        return;
-    }
-    switch (finishedKind) {
-    case GlobalBrightness:
-    case Gamma:
-        sendTempData(RBrightness);
-        break;
-    case RBrightness:
-        sendTempData(GBrightness);
-        break;
-    case GBrightness:
-        sendTempData(BBrightness);
-        break;
-    default:
-        ++m_chainScreen;
-        sendTempData(GlobalBrightness);
-        break;
-    }
-}
-
-void ColourTab::sendTempData(int kind)
-{
-    if (!m_chain)
-        return;
-    const QList<ColorParamConfig *> entries = createScreenColorCofg()->getColorParams();
-    if (m_chainScreen >= entries.size()) {
-        m_chain = false;
-        return;
-    }
-    const ColorParamConfig *entry = entries.at(m_chainScreen);
-    QList<CabinetInfo *> cabinets;
-    for (ScreenScene *scene : m_editor ? m_editor->scenes() : QList<ScreenScene *>()) {
-        if (scene && entry && scene->getSceneUuid().toString() == entry->getUuidText())
-            cabinets << scene->getAllCabinetsInCurrScreen();
-    }
-    const Targets targets = AssembleOperatedCabinets(cabinets, windowDevices(), m_adapter);
-    m_adapter->setCurrentDevice(targets.devices, targets.ports, targets.cabinets);
-    qDeleteAll(targets.ports); // the adapter keeps copies
-    bool sent = false;
-    if (!targets.devices.isEmpty() || !targets.ports.isEmpty() || !targets.cabinets.isEmpty()) {
-        switch (kind) {
-        case GlobalBrightness:
-            sent = m_adapter->sendGlobalBrightness(entry->getGlobalBrightness());
-            break;
-        case RBrightness:
-            sent = m_adapter->sendRedBrightness(entry->getRBrightness());
-            break;
-        case GBrightness:
-            sent = m_adapter->sendGreenBrightness(entry->getGBrightness());
-            break;
-        case BBrightness:
-            sent = m_adapter->sendBlueBrightness(entry->getBBrightness());
-            break;
-        case Gamma:
-            sent = m_adapter->sendGammaData(entry->getGamma());
-            break;
-        default:
-            break;
-        }
-    }
-    // Nothing went out, so no report will come: the chain goes on by itself
-    // rather than waiting for ever.
-    if (!sent)
-        QTimer::singleShot(0, this, [this, kind] { continueChain(kind); });
 }
 
 // ---------------------------------------------------------------- test display

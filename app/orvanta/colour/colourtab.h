@@ -123,15 +123,10 @@ public:
     // device of the window, only while online.
     bool testPattern(int index);
 
-    // The colour values of an opened project go to the cards after its
-    // screens were sent: one value at a time, screen entry after screen
-    // entry, each next value when the previous write reported.
-    enum SendDataType { GlobalBrightness = 0, RBrightness = 1, GBrightness = 2, BBrightness = 3, Gamma = 4 };
-    // Set when a project was opened from its file; restarts at the first entry.
-    void setColourChainPending(bool pending);
-    bool colourChainPending() const { return m_chain; }
-    // One step: the value of this kind of the current entry to its screen's cards.
-    void sendTempData(int kind);
+    // Whether an opened project's colour values are still to follow the
+    // next screen send (the send's colour chain); meanwhile a target
+    // decision stores what the panels show for the screen.
+    void setColourChainPending(std::function<bool()> pending) { m_chainPending = std::move(pending); }
 
     // The device page's screen brightness dialog was shown: it gets the
     // cards of every screen and the data of the first online one. Offline
@@ -177,8 +172,6 @@ private:
     QList<DeviceBaseInfo *> windowDevices() const;
     void refreshColourHeight();
     void completedCorrection(bool ok);
-    // The chain's value after this one, as a finished write of it asks.
-    void continueChain(int finishedKind);
 
     MainWindow *m_window;
     ScreenEditorArea *m_editor;
@@ -208,6 +201,5 @@ private:
     bool m_customShown = false;
     int m_receivingBase = -1; // the receiving panel's height before its extra row
     int m_correctionCodeChosen = 0;
-    bool m_chain = false;
-    int m_chainScreen = 0;
+    std::function<bool()> m_chainPending;
 };

@@ -18,7 +18,6 @@
 #include "mainwindow/mainwindow.h"
 
 #include "cabinetinfo.h"
-#include "projectrecords.h"
 #include "chipregistorconfigbase.h"
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
@@ -91,7 +90,6 @@ private slots:
     void selectedCardGain();
     void correctionTypeOfTheSelectedCard();
     void testPatternReachesEveryCard();
-    void projectColoursFollowTheScreenSend();
 
 private:
     QByteArray block(const Card &card, int length = 6);
@@ -337,26 +335,6 @@ void TestColourE2E::testPatternReachesEveryCard()
             int(quint8(engine(card.controller)->memory(Receiver, 0, card.port, card.index, SelfTestRegister, 1).at(0))), 2,
             10000);
     }
-}
-
-void TestColourE2E::projectColoursFollowTheScreenSend()
-{
-    // An opened project's entry for this screen; the chain writes global,
-    // red, green and blue to the screen's cards, one after the other.
-    ScreenColorParamConfig *config = m_tab->screenColorConfig();
-    QCOMPARE(config->getColorParams().size(), 1);
-    ColorParamConfig *entry = config->getColorParams().first();
-    entry->setGlobalBrightness(90);
-    entry->setRBrightness(11);
-    entry->setGBrightness(22);
-    entry->setBBrightness(33);
-    const QByteArray other = block(m_other);
-    m_tab->setColourChainPending(true);
-    m_tab->sendTempData(ColourTab::GlobalBrightness);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_tab->colourChainPending(), 20000);
-    for (const Card &card : m_chosen)
-        QCOMPARE(block(card).mid(1, 4), QByteArray::fromHex("5a0b1621")); // 90, 11, 22, 33
-    QCOMPARE(block(m_other), other);
 }
 
 QTEST_MAIN(TestColourE2E)

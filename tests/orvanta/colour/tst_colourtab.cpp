@@ -141,7 +141,7 @@ private slots:
     void resultTexts_data();
     void resultTexts();
     void offlineSwitch();
-    void colourChainEndsWithoutWrites();
+    void targetsKeepPanelValuesWhileProjectColoursWait();
     void testDisplayTargets_data();
     void testDisplayTargets();
     void inputResolution_data();
@@ -418,19 +418,21 @@ void TestColourTab::offlineSwitch()
     QCOMPARE(tabs->count(), 3);
 }
 
-void TestColourTab::colourChainEndsWithoutWrites()
+void TestColourTab::targetsKeepPanelValuesWhileProjectColoursWait()
 {
     Page page;
     ColorParamConfig *entry = page.tab->screenColorConfig()->getColorParams().first();
-    page.tab->setColourChainPending(true);
-    // While a project's values are on their way, a new target decision
-    // keeps what the panels show for the screen.
+    bool pending = true;
+    page.tab->setColourChainPending([&pending] { return pending; });
+    // While a project's values wait for the screen send, a new target
+    // decision stores what the panels show for the screen.
     page.tab->colourPanel()->brightnessSlider()->setValue(66);
     page.tab->setColorAdjustMode(page.scene());
     QCOMPARE(entry->getGlobalBrightness(), 66);
-    // Nothing can be written (no cards, no link): the chain still ends.
-    page.tab->sendTempData(ColourTab::GlobalBrightness);
-    QTRY_VERIFY(!page.tab->colourChainPending());
+    pending = false;
+    page.tab->colourPanel()->brightnessSlider()->setValue(67);
+    page.tab->setColorAdjustMode(page.scene());
+    QCOMPARE(entry->getGlobalBrightness(), 66);
     QVERIFY(page.writer.calls.isEmpty());
 }
 
