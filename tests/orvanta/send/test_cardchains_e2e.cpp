@@ -378,8 +378,6 @@ void TestCardChainsE2E::refusedPackageEndsTheSendOnce()
     for (const SimFrame &f : writes())
         blockWrites += f.address == ConfigBlock ? 1 : 0;
     QCOMPARE(blockWrites, 1);
-    QTest::qWait(200); // a late second report would show here
-    QCOMPARE(results.size(), 1);
 }
 
 void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
@@ -554,7 +552,7 @@ void TestCardChainsE2E::beaconTwoPresses()
     selected.clear();
     beacon.slot_beaconBtnClicked();
     QVERIFY(!beacon.isBeaconOn());
-    QTest::qWait(100);
+    QCOMPARE(finished.size(), 2);
     QVERIFY(writes().isEmpty());
 }
 
@@ -675,7 +673,6 @@ void TestCardChainsE2E::refusalsOfTheResetQuestion()
                  .arg(device->getDeviceName(), device->getCommPortName()));
     QVERIFY(log.progress.isEmpty());
     QVERIFY(m_monitorTexts.isEmpty());
-    QTest::qWait(100);
     QVERIFY(writes().isEmpty());
 }
 

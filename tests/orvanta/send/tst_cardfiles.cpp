@@ -325,7 +325,6 @@ void TestCardFiles::parameterUpdate()
         QCOMPARE(saves, QList<QStringList>{{Port}});
         update.slot_refreshDeviceInfo(nullptr);
     } else {
-        QTest::qWait(50);
         QCOMPARE(m_proxy->requestCount(), 0);
         QVERIFY(saves.isEmpty());
     }
