@@ -129,8 +129,10 @@ void TestCardChainsE2E::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid() && m_caps.isValid() && m_signals.isValid() && m_appData.isValid());
+    // The cabinet library and the settings stay in the test's own folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
     qRegisterMetaType<DeviceBaseInfo *>();
     SignalFiles::setFolderForTesting(m_signals.path());

@@ -74,8 +74,10 @@ ReceivingCardFiles::Hooks TestCardFiles::deviceHooks()
 
 void TestCardFiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_appData.isValid() && m_tmp.isValid());
+    // The cabinet library and the settings stay in the test's own folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     qRegisterMetaType<void *>("void*");
     QVERIFY(QDir(m_appData.path()).mkpath(QStringLiteral("Cabinets")));
