@@ -40,6 +40,29 @@
     </message>
 </context>
 <context>
+    <name>ColourCabinetChain</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>离线参数发送失败！</source>
+        <translation>Sending the offline parameters failed!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>屏体信息发送成功!</source>
+        <translation>Screen information sent!</translation>
+    </message>
+    <message>
+        <source>是否发送接收卡配置文件？</source>
+        <translation>Send the receiving-card configuration files?</translation>
+    </message>
+</context>
+<context>
     <name>FactoryResetWorkflow</name>
     <message>
         <source>是</source>

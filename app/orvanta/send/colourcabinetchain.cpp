@@ -259,3 +259,58 @@ void ColourCabinetChain::finish(bool ok)
     if (done)
         done(ok);
 }
+
+// ---- the plug-in's report ------------------------------------------------------------------
+
+void ColourCabinetChain::slot_tovelSendResults(quint8 code)
+{
+    const QString stopTovel = QStringLiteral("StopTovelDataSend");
+    switch (code) {
+    case 2:
+        if (m_tovel.hideProgress)
+            m_tovel.hideProgress();
+        if (m_tovel.critical)
+            m_tovel.critical(tr("错误"), tr("离线参数发送失败！"));
+        if (m_tovel.writeTovelSignal)
+            m_tovel.writeTovelSignal(stopTovel);
+        return;
+    case 1: {
+        const QList<QPair<int, QString>> entries =
+            m_tovel.onlineEntries ? m_tovel.onlineEntries() : QList<QPair<int, QString>>();
+        // Nothing is written without an online entry: an unclosed "[" tells
+        // the plug-in nothing.
+        if (entries.isEmpty() || !m_tovel.writeDeviceInfo)
+            return;
+        m_tovel.writeDeviceInfo(QLatin1Char('[') + QString::number(entries.first().first) + QLatin1Char(',')
+                                + entries.first().second + QLatin1Char(']'));
+        return;
+    }
+    case 0:
+        break;
+    default:
+        return;
+    }
+    if (m_tovel.writeTovelSignal)
+        m_tovel.writeTovelSignal(stopTovel);
+    if (m_tovel.hideProgress)
+        m_tovel.hideProgress();
+    if (m_tovel.information)
+        m_tovel.information(tr("提示"), tr("屏体信息发送成功!"));
+    if (m_askRcvFiles) {
+        if (m_tovel.packagesExist && m_tovel.packagesExist()) {
+            if (m_tovel.ask && m_tovel.ask(tr("提示"), tr("是否发送接收卡配置文件？")))
+                m_sendRcvFiles = true;
+        } else {
+            m_sendRcvFiles = false;
+        }
+        m_askRcvFiles = false;
+    }
+    const bool sendFiles = m_sendRcvFiles;
+    m_sendRcvFiles = false;
+    std::function<void(bool)> done = m_tovel.chainDone;
+    start(m_tovel.softSpace ? m_tovel.softSpace() : QMap<DeviceBaseInfo *, QList<ScreenDataInSoftSpace *> *>(),
+          sendFiles, [done](bool ok) {
+              if (done)
+                  done(ok);
+          });
+}

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -54,6 +55,28 @@ public:
     // Colour writes and card models through the adapter, its write reports
     // passed to chain.
     static Hooks adapterHooks(DeviceDataAdapter *adapter, ColourCabinetChain *chain);
+
+    // The controller plug-in's report after sending a project's offline
+    // parameters; each hook is optional.
+    struct TovelHooks
+    {
+        std::function<void()> hideProgress;
+        std::function<void(const QString &title, const QString &text)> critical, information;
+        std::function<bool(const QString &title, const QString &text)> ask; // true for "是"
+        std::function<void(const QString &text)> writeTovelSignal; // the plug-in's signalling file
+        std::function<void(const QString &text)> writeDeviceInfo;  // the device-information file
+        // Model identifier and communication port of the first online entry.
+        std::function<QList<QPair<int, QString>>()> onlineEntries;
+        std::function<bool()> packagesExist;
+        // The software-space screens the chain goes over, and its end.
+        std::function<QMap<DeviceBaseInfo *, QList<ScreenDataInSoftSpace *> *>()> softSpace;
+        std::function<void(bool ok)> chainDone;
+    };
+    void setTovelHooks(TovelHooks hooks) { m_tovel = std::move(hooks); }
+    // Devices were just matched: the next plug-in report asks about packages.
+    void setAskRcvFiles(bool ask) { m_askRcvFiles = ask; }
+    // 0 sent, 1 the plug-in asks for the device information, 2 failed.
+    void slot_tovelSendResults(quint8 code);
 
     ColourCabinetChain(ScannerCardFileAccessor *accessor, ReceivingCardFiles *files, QObject *parent = nullptr);
     ~ColourCabinetChain() override;
@@ -105,4 +128,8 @@ private:
     QList<CabinetInDevice *> m_sendCabinets;
     QList<CabinetInDevice *> m_infoRecords; // those written, not owned
     bool m_writingInfo = false;
+
+    TovelHooks m_tovel;
+    bool m_askRcvFiles = false;
+    bool m_sendRcvFiles = false;
 };

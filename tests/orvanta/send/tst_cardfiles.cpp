@@ -1,5 +1,6 @@
 #include "fakelinkproxy.h"
 #include "send/cabinetparamupdate.h"
+#include "send/colourcabinetchain.h"
 #include "send/factoryresetworkflow.h"
 #include "send/receivingcardfiles.h"
 
@@ -46,6 +47,8 @@ private slots:
     void parameterUpdate_data();
     void parameterUpdate();
     void resetQuestionAndWait();
+    void pluginReports_data();
+    void pluginReports();
 
 private:
     CabinetInfo *cabinet(quint8 device, quint8 port, quint16 card, const QString &path, const QString &uuid = "u");
@@ -342,6 +345,58 @@ void TestCardFiles::resetQuestionAndWait()
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4355), 45000);
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4357), 45000);
     QCOMPARE(FactoryResetWorkflow::restartWaitMs(4356), 20000);
+}
+
+void TestCardFiles::pluginReports_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("askFiles");
+    QTest::addColumn<bool>("packages");
+    QTest::addColumn<QStringList>("expected"); // what the hooks saw, in order
+    QTest::newRow("failed") << 2 << false << false
+                            << QStringList{"hide", "critical 离线参数发送失败！", "tovel StopTovelDataSend"};
+    QTest::newRow("device information") << 1 << false << false << QStringList{"info [24833,COM3]"};
+    QTest::newRow("sent") << 0 << false << true
+                          << QStringList{"tovel StopTovelDataSend", "hide", "information 屏体信息发送成功!", "done 1"};
+    QTest::newRow("sent, packages to ask about")
+        << 0 << true << true
+        << QStringList{"tovel StopTovelDataSend", "hide", "information 屏体信息发送成功!",
+                       "ask 是否发送接收卡配置文件？", "done 1"};
+    QTest::newRow("sent, no package") << 0 << true << false
+                                      << QStringList{"tovel StopTovelDataSend", "hide",
+                                                     "information 屏体信息发送成功!", "done 1"};
+    QTest::newRow("other code") << 7 << true << true << QStringList();
+}
+
+void TestCardFiles::pluginReports()
+{
+    QFETCH(int, code);
+    QFETCH(bool, askFiles);
+    QFETCH(bool, packages);
+    QFETCH(QStringList, expected);
+    ReceivingCardFiles files(m_accessor.get());
+    ColourCabinetChain chain(m_accessor.get(), &files);
+    QStringList seen;
+    ColourCabinetChain::TovelHooks hooks;
+    hooks.hideProgress = [&seen] { seen << QStringLiteral("hide"); };
+    hooks.critical = [&seen](const QString &, const QString &text) { seen << QStringLiteral("critical ") + text; };
+    hooks.information = [&seen](const QString &, const QString &text) {
+        seen << QStringLiteral("information ") + text;
+    };
+    hooks.ask = [&seen](const QString &, const QString &text) {
+        seen << QStringLiteral("ask ") + text;
+        return false;
+    };
+    hooks.writeTovelSignal = [&seen](const QString &text) { seen << QStringLiteral("tovel ") + text; };
+    hooks.writeDeviceInfo = [&seen](const QString &text) { seen << QStringLiteral("info ") + text; };
+    hooks.onlineEntries = [] { return QList<QPair<int, QString>>{{24833, Port}, {1, QStringLiteral("COM9")}}; };
+    hooks.packagesExist = [packages] { return packages; };
+    hooks.chainDone = [&seen](bool ok) { seen << QStringLiteral("done %1").arg(int(ok)); };
+    chain.setTovelHooks(hooks);
+    chain.setAskRcvFiles(askFiles);
+    chain.slot_tovelSendResults(quint8(code));
+    QCOMPARE(seen, expected);
+    QCOMPARE(m_proxy->requestCount(), 0);
 }
 
 QTEST_MAIN(TestCardFiles)
