@@ -1,37 +1,9 @@
-#include "startup/appguider.h"
-#include "startup/adapterdevicelink.h"
-
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
-#include "cabinetlib/createprojectform.h"
-#include "project/projectmanager.h"
-#include "colourgamut/colourgamutwidget.h"
-#include "editor/editorprojectscreens.h"
-#include "editor/portload.h"
-#include "editor/screeneditorarea.h"
-#include "editor/screenscene.h"
-#include "editor/sceneview.h"
-#include "mainwindow/devicearea.h"
-#include "mainwindow/languageselecteddialog.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mainwindowcolourtools.h"
-#include "mainwindow/mainwindowediting.h"
-#include "mainwindow/mainwindowhotbackup.h"
-#include "mainwindow/mainwindowprestored.h"
-#include "mainwindow/mainwindowproject.h"
-#include "monitor/monitoringglue.h"
-#include "monitor/processinitiation.h"
-#include "send/mappingdisplay.h"
-#include "send/screensendarea.h"
-#include "startup/screeninfpublisher.h"
-#include "mainwindow/tabs/adapterbrightnesswriter.h"
-#include "mainwindow/tabs/edittoolwidget.h"
-#include "mainwindow/ui_mainwindow.h"
-#include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/programassembly.h"
+#include "startup/adapterdevicelink.h"
+#include "startup/appguider.h"
 
-#include "cabinetbutton.h"
-#include "custommessagebox.h"
-#include "orvservermessageproxy.h"
 #include "orvantadefines.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
@@ -39,16 +11,12 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
-#include "tablewidgetex.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTimer>
-#include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
@@ -68,132 +36,6 @@ void closeModalBoxesAfter()
             box->close();
     });
     timer->start(ms);
-}
-
-// The colour page's gamut panel. Its colour targets come from the colour
-// page once that is part of the program.
-void installColourGamut(MainWindow *window, MainWindowDevices *devices)
-{
-    QFrame *frame = window->colourPanel(MainWindow::ColourGamut);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *gamut = new ColourGamutWidget(frame);
-    layout->addWidget(gamut);
-    QObject::connect(gamut, &ColourGamutWidget::signal_notifyToStatusBar, window, &MainWindow::slot_notifyToStatusBar);
-    QObject::connect(gamut, &ColourGamutWidget::signal_colourGamutWidgetHeightChanged, window,
-                     [window](int height) { window->setColourPanelHeight(MainWindow::ColourGamut, height); });
-    QObject::connect(gamut, &ColourGamutWidget::signal_sendColorSwitch, window,
-                     [](bool on) { DeviceDataAdapter::getInstance()->setColourGamutSwitch(on); });
-    QObject::connect(gamut, &ColourGamutWidget::signal_customBtnClicked, gamut, [gamut, devices] {
-        QList<DeviceBaseInfo *> online;
-        for (DeviceBaseInfo *device : devices->currentDevices()) {
-            if (device->getDevOnlineState())
-                online << device;
-        }
-        gamut->setDeviceList(online);
-    });
-    // After the start page has loaded the new translator.
-    QObject::connect(window, &MainWindow::signal_languageChanged, gamut, [gamut] { gamut->updateLanguage(); });
-}
-
-// The screen editor in the window's screen tabs, its wiring buttons on the
-// edit page and its port load panel under the canvas.
-ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
-{
-    auto *editor = new ScreenEditorArea(window->screenTabWidget());
-    QObject::connect(window, &QObject::destroyed, [editor] { delete editor; });
-    editor->setMaxCabinetsCountPerScreen(
-        quint16(qBound(1, SystemConfigLoader::getInstance()->getSystemConfig()->getMaxCabinetNum(), 0xFFFF)));
-    editor->setDeviceListProvider([devices] { return devices->currentDevices(); });
-
-    QFrame *frame = window->form()->frame_loadPortInfo;
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *panel = new PortLoadControls(frame);
-    panel->setStrPortText(QCoreApplication::translate("MainWindow", "输出口"));
-    panel->setControlWidth(window->form()->frame_workspace->width() - 20);
-    layout->addWidget(panel);
-    editor->setPortLoadPanel(panel);
-
-    auto *edit = window->toolTabs()->editPage();
-    for (CabinetButton *button : editor->createWiringButtons(edit))
-        edit->addControlBoardLinesWidget(button);
-    window->setEditorArea(editor);
-    window->updateActionsByLoading();
-    return editor;
-}
-
-// The project commands over the editor's screens and the window's state.
-MainWindowProject *installProject(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
-{
-    auto *host = new MainWindowProject(window, devices);
-    auto *screens = new EditorProjectScreens(editor);
-    auto *library = new ManageCabinetsLibrary;
-    auto *manager = new ProjectManager(host, screens, window);
-    manager->setCabinetLibrary(library);
-    manager->setCommandHost(host);
-    window->setProjectArea(manager);
-    // The manager is a child of the window and goes first.
-    QObject::connect(window, &QObject::destroyed, [host, screens, library] {
-        delete library;
-        delete screens;
-        delete host;
-    });
-    return host;
-}
-
-// Sending to the hardware with its hot-backup step, the hot-backup editors,
-// and the screen records the sending area makes for the image export and the
-// prestored picture frame.
-void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
-                     ScreenInfPublisher *publisher, MainWindowProject *project)
-{
-    // Children of the window.
-    auto *send = new ScreenSendArea(window, devices, editor, DeviceDataAdapter::getInstance(), publisher);
-    // A new screen tab becomes current before it can be edited; its scene
-    // then reaches the real-time send.
-    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, send, [send] { send->watchScenes(); });
-    auto screens = [send](const QList<DeviceBaseInfo *> &list, bool &conflict) {
-        return send->getScreenDataList(list, conflict);
-    };
-    project->setScreenDataSource(screens);
-    auto *prestored = new MainWindowPrestored(
-        window, screens, [devices] { return devices->currentDevices(); },
-        [editor] {
-            SceneView *view = editor->currentView();
-            return view && view->scene() ? view->scene()->getSceneUuid() : QUuid();
-        });
-    auto *hotBackup = new MainWindowHotBackup(window, devices, send, project, InstanceServer::getInstance(),
-                                              DeviceDataAdapter::getInstance(), prestored->frame());
-    project->setBackupMapListener([hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); });
-
-    auto *commands = new HardwareCommands;
-    commands->onSend = [send] { return send->sendToHardware(); };
-    commands->onSave = [send] { return send->saveToHardware(); };
-    commands->onHotBackup = [hotBackup] { return hotBackup->openEditors(); };
-    // The receiving cards' mapping picture on every device of the panel.
-    auto mapping = std::make_shared<MappingDisplay>(
-        MappingDisplay::adapterHooks(DeviceDataAdapter::getInstance(), [window] { return window->getBOnlineModel(); }));
-    commands->onMapping = [mapping, devices] {
-        mapping->toggle(devices->currentDevices());
-        return true; // offline or unsent, the flag stays as the screen shows
-    };
-    window->setHardwareArea(commands);
-    QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
-}
-
-// The monitoring view on the monitoring tab and the monitoring server behind it.
-void installMonitoring(MainWindow *window)
-{
-    auto *monitoring = new MonitoringGlue(window->monitorStore(), window, [window](const QString &text, bool failed) {
-        window->setStatusBarMsg(text, failed);
-    });
-    monitoring->setDialogs([window] { return window->monitorProgressDialog(); },
-                           [window] { return window->progressDialog(); });
-    monitoring->setToolTab(window->toolTabs()->monitorPage());
-    window->setMonitoringArea(monitoring);
-    // The starter goes after the glue, which is a child of the window.
-    QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }
 
 void loadSystemConfig()
@@ -218,33 +60,7 @@ int main(int argc, char *argv[])
     });
     AdapterDeviceLink deviceLink(DeviceDataAdapter::getInstance());
     DeviceLink::setInstance(&deviceLink);
-    // The areas behind the start page.
-    StartPageHooks hooks;
-    hooks.createProjectForm = &CreateProjectForm::createForStartPage;
-    hooks.mainWindow = [](ScreenInfPublisher *publisher, AppGuider *page) -> MainWindowInterface * {
-        auto *window = new MainWindow(publisher);
-        // The device area is a child of the window.
-        auto *devices = new MainWindowDevices(window, DeviceDataAdapter::getInstance(), publisher);
-        window->setDeviceArea(devices);
-        window->toolTabs()->setBrightnessWriter(new AdapterBrightnessWriter(DeviceDataAdapter::getInstance()));
-        connectStartPage(window, page);
-        installColourGamut(window, devices);
-        ScreenEditorArea *editor = installEditor(window, devices);
-        MainWindowProject *project = installProject(window, devices, editor);
-        installHardware(window, devices, editor, publisher, project);
-        MainWindowEditing::install(window, editor, devices);
-        installMonitoring(window);
-        auto *colourTools = new MainWindowColourTools(
-            window, editor, [devices] { return devices->currentDevices(); },
-            [publisher] { return publisher->getScreenData(); });
-        window->setColourToolsArea(colourTools);
-        QObject::connect(window, &QObject::destroyed, [colourTools] { delete colourTools; });
-        return window;
-    };
-    hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {
-        return new LanguageSelectedDialog(parent);
-    };
-    AppGuider::setHooks(hooks);
+    AppGuider::setHooks(programHooks());
     AppGuider page;
 
     if (SingleInstance::isHeld(InstanceKey) || !instance.tryRun()) {

@@ -2,6 +2,7 @@
 // progress dialog, tools and help commands, closing and window events.
 #include "mainwindow/mainwindow.h"
 
+#include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
 #include "mainwindow/languagenames.h"
 #include "mainwindow/ui_mainwindow.h"
@@ -808,8 +809,17 @@ bool MainWindow::createScreenShow()
 void MainWindow::createShow(const ScreenCreateParam &param)
 {
     m_closedMark = false;
+    if (m_project)
+        m_project->newProject(param.projectFile, param.useOnlineDevices, param.cabinets);
+    // Online, the first screen is wired over the connected devices, which
+    // then become the drawer's and are read.
+    const bool online = param.useOnlineDevices && m_devices;
+    if (online)
+        m_devices->updateFromPublishedDevices();
     if (m_editor)
         m_editor->createScreens(param);
+    if (online)
+        m_devices->refresh();
     showMaximized();
 }
 

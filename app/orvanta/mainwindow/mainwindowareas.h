@@ -8,6 +8,7 @@
 class DeviceBaseInfo;
 class DeviceCapability;
 class QWidget;
+class CabinetData;
 class ScreenCreateParam;
 struct StructCabinet;
 
@@ -131,6 +132,11 @@ public:
     virtual QString projectName() const = 0;
     virtual QString projectPath() const = 0;
     virtual void setProjectOnline(bool online) = 0;
+    // A new project from the wizard: folder and name from its project file,
+    // online or not, the cabinet types of its palette. Nothing is written
+    // until the first save.
+    virtual void newProject(const QString & /*projectFile*/, bool /*online*/,
+                            const QList<CabinetData *> & /*cabinets*/) {}
     // Deletes the plug-in's configuration file of the closed project.
     virtual void cleanTovelConfig() = 0;
 

@@ -53,6 +53,15 @@ void ProjectManager::setProjectOnline(bool online)
     m_record->setIsOnline(online);
 }
 
+void ProjectManager::newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets)
+{
+    const QFileInfo file(projectFile);
+    m_record->setProject(file.completeBaseName());
+    m_record->setPath(file.absolutePath());
+    m_record->setIsOnline(online);
+    setProjectCabinets(cabinets);
+}
+
 void ProjectManager::setProjectCabinets(const QList<CabinetData *> &types)
 {
     m_record->setCabinetCopies(types);

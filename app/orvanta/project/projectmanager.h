@@ -67,6 +67,7 @@ public:
     QString projectName() const override;
     QString projectPath() const override;
     void setProjectOnline(bool online) override;
+    void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) override;
     void cleanTovelConfig() override;
     bool fileNew() override { slot_fileNewAction(); return true; }
     bool fileOpen() override { slot_fileOpenAction(); return true; }

@@ -181,6 +181,8 @@ AppGuider::~AppGuider()
     delete m_exitButton;
     delete m_pListWidget;
     if (m_mainWindow) {
+        // Its close signal would reach this half-destroyed page.
+        QObject::disconnect(m_mainWindow->widget(), nullptr, this, nullptr);
         m_mainWindow->widget()->close();
         delete m_mainWindow;
         m_mainWindow = nullptr;
