@@ -404,4 +404,11 @@
         <translation>View the licence agreement</translation>
     </message>
 </context>
+<context>
+    <name>MainWindowBeacon</name>
+    <message>
+        <source>维修模式打开失败</source>
+        <translation>Switching on maintenance mode failed</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowbeacon.h"
 #include "mainwindow/mainwindowcolourtools.h"
 #include "mainwindow/mainwindowediting.h"
 #include "mainwindow/mainwindowhotbackup.h"
@@ -150,6 +151,8 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
         mapping->toggle(devices->currentDevices());
         return true; // offline or unsent, the flag stays as the screen shows
     };
+    auto *beacon = MainWindowBeacon::install(window, devices, editor, DeviceDataAdapter::getInstance());
+    commands->onBeacon = [beacon] { return beacon->toggle(); };
     window->setHardwareArea(commands);
     QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
 }
