@@ -5,6 +5,7 @@
 #include "startup/appguider.h"
 
 #include "orvantadefines.h"
+#include "propertyset.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
 #include "signalfiles.h"
@@ -47,6 +48,8 @@ void loadSystemConfig()
 
 int main(int argc, char *argv[])
 {
+    // The screen records carry the main program's fields.
+    PropertySet::setMainProgram(true);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "adapter/devicedataadapter.h"
 #include "cabinetlib/createprojectform.h"
+#include "colour/colourtab.h"
 #include "colourgamut/colourgamutwidget.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/portload.h"
@@ -22,6 +23,9 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "monitor/monitoringglue.h"
+#include "panels/cabinetpropertyframe.h"
+#include "panels/canvaspropertyframe.h"
+#include "panels/propertypanelsarea.h"
 #include "monitor/processinitiation.h"
 #include "project/projectmanager.h"
 #include "send/mappingdisplay.h"
@@ -37,6 +41,7 @@
 #include "tablewidgetex.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -157,6 +162,30 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
     QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
 }
 
+// The property page on the right and the colour page behind it: the panels
+// follow the editor's selection through the editing binding, and the test
+// pattern of the cabinet panel goes to the colour page's targets.
+void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+                   MainWindowEditing *editing)
+{
+    auto *panels = new PropertyPanelsArea(window->propertyContent(), window);
+    auto *colour = new ColourTab(window, editor, [devices] { return devices->currentDevices(); },
+                                 DeviceDataAdapter::getInstance());
+    panels->setNext(colour);
+    QPointer<CabinetPropertyFrame> cabinet = panels->cabinetPanel();
+    colour->setTestDisplayReceiver([cabinet](const QList<DeviceBaseInfo *> &devs, const QList<PortInfo *> &ports,
+                                             const QList<CabinetInfo *> &cabinets) {
+        if (!cabinet)
+            return;
+        cabinet->setColorAdjustDevList(devs);
+        cabinet->setColorAdjustPortList(ports);
+        cabinet->setColorAdjustCabList(cabinets);
+    });
+    if (editing && editing->binding())
+        panels->connectBinding(editing->binding());
+    window->setPanelsArea(panels);
+}
+
 // The monitoring view on the monitoring tab and the monitoring server behind it.
 void installMonitoring(MainWindow *window)
 {
@@ -188,7 +217,8 @@ StartPageHooks programHooks()
         ScreenEditorArea *editor = installEditor(window, devices);
         MainWindowProject *project = installProject(window, devices, editor);
         installHardware(window, devices, editor, publisher, project);
-        MainWindowEditing::install(window, editor, devices);
+        MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
+        installPanels(window, devices, editor, editing);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },

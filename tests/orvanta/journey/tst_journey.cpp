@@ -28,6 +28,7 @@
 #include "screendataconvertor.h"
 #include "orvantadefines.h"
 #include "orvservermessageproxy.h"
+#include "propertyset.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
@@ -136,6 +137,7 @@ void tst_Journey::initTestCase()
         QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
         SystemConfigLoader::deleteInstance();
     }
+    PropertySet::setMainProgram(true);
     startController(&m_cascade, "127.0.0.2", 2);
     startController(&m_single, "127.0.0.3", 1);
 
