@@ -28,6 +28,7 @@
 #include "panels/propertypanelsarea.h"
 #include "monitor/processinitiation.h"
 #include "project/projectmanager.h"
+#include "send/factoryresetworkflow.h"
 #include "send/mappingdisplay.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
@@ -158,6 +159,27 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
     };
     auto *beacon = MainWindowBeacon::install(window, devices, editor, DeviceDataAdapter::getInstance());
     commands->onBeacon = [beacon] { return beacon->toggle(); };
+    // The factory reset of the selected sending card: the card's cabinets
+    // leave the screens and its stale relations and offsets are dropped.
+    auto *reset = new FactoryResetWorkflow(InstanceServer::getInstance(), DeviceDataAdapter::getInstance(),
+                                           hotBackup->workflow(), window);
+    reset->setDialogs(FactoryResetWorkflow::messageBoxes(window, [window] { return window->resetProgressDialog(); }));
+    FactoryResetWorkflow::Hooks resetHooks;
+    resetHooks.removeCabinets = [editor](const DeviceBaseInfo &card) {
+        DeviceBaseInfo copy(card);
+        for (ScreenScene *scene : editor->scenes())
+            scene->deleteCabinetInDevice(&copy);
+    };
+    resetHooks.afterReset = [window, devices, editor] {
+        editor->updatePortLoad(true);
+        devices->reconnectedEqipment();
+        window->updateActions();
+    };
+    reset->setHooks(resetHooks);
+    commands->onFactoryReset = [reset, devices] {
+        reset->slot_toolFactoryClicked(devices->currentDevices(), devices->currentDevice());
+        return true;
+    };
     window->setHardwareArea(commands);
     QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
 }

@@ -249,6 +249,10 @@ void tst_Journey::step1_newOnlineProjectThroughTheWizard()
     for (CabinetControl *cabinet : cabinets)
         QVERIFY(cabinet->cabinetInfo()->getDeviceInfo() && cabinet->cabinetInfo()->isConnected());
     m_created = true;
+    // For a person to look at the window as the journey left it.
+    const QString shot = qEnvironmentVariable("ORVANTA_JOURNEY_SHOT");
+    if (!shot.isEmpty())
+        m_window->grab().save(shot);
 }
 
 void tst_Journey::step3_sendReachesTheCards()
