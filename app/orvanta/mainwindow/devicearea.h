@@ -165,6 +165,14 @@ public:
     // The "DeviceUpdate.ini" the descriptor goes to.
     static QString deviceUpdateIniPath();
 
+signals:
+    // For the hot-backup relations: a device leaves the list (still valid
+    // during the call), a matched offline port became an online one, and a
+    // matching pass ended with at least one match.
+    void deviceRemoving(DeviceBaseInfo *device);
+    void devicePortMatched(const QString &from, const QString &to);
+    void devicesMatched();
+
 public slots:
     void slot_refreshClicked();
     void slot_reconnectClicked();

@@ -113,6 +113,7 @@ void MainWindowDevices::deleteDeviceInfoFromCurDevList(DeviceBaseInfo *device)
     }
     if (EditorArea *area = editor())
         area->removeDeviceOffsets(*device);
+    emit deviceRemoving(device);
     if (m_currentDevice == device)
         m_currentDevice = nullptr;
     m_devices.removeAll(device);
@@ -261,6 +262,7 @@ void MainWindowDevices::macthingDevices(const QList<StructMacthingDeviceInfo> &o
                     relation.mstComName = relation.slvComName = n.strPortName;
                 m_hotBackup.insert(n.strPortName, relations);
             }
+            emit devicePortMatched(o.strPortName, n.strPortName);
             matchedAny = true;
         }
     }
@@ -286,7 +288,7 @@ void MainWindowDevices::macthingDevices(const QList<StructMacthingDeviceInfo> &o
         if (area && area->screenCount() > 0)
             area->showSelectedCabinetProperties();
     }
-    // Handing the relations to the adapter belongs to the hot backup area.
+    emit devicesMatched();
     m_refreshAfterSend = true;
 }
 

@@ -34,6 +34,15 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
 {
     m_workflow = new HotBackupSendWorkflow(proxy, this);
     m_workflow->setMessageParent(window);
+    if (devices) {
+        // Direct: the removed record is freed later in the same loop turn.
+        connect(devices, &MainWindowDevices::deviceRemoving, m_workflow,
+                [this](DeviceBaseInfo *device) { m_workflow->removeDevice(device); }, Qt::DirectConnection);
+        connect(devices, &MainWindowDevices::devicePortMatched, m_workflow,
+                [this](const QString &from, const QString &to) { m_workflow->moveRelationsToPort(from, to); });
+        connect(devices, &MainWindowDevices::devicesMatched, m_workflow,
+                [this] { m_workflow->updateBkInfoToDataAdapter(); });
+    }
     HotBackupSendWorkflow::Hooks hooks;
     hooks.relationsChanged = [this](const QList<BackInfo *> &relations) { relationsChanged(relations); };
     hooks.backupPortsChanged = [this] {
