@@ -631,7 +631,7 @@ void MainWindowDevices::refreshDevice()
     const bool anyOnline = std::any_of(m_devices.cbegin(), m_devices.cend(),
                                        [](const DeviceBaseInfo *d) { return d->getDevOnlineState() == 1; });
     if (anyOnline) {
-        // The screens and backups stored in the devices are the send area's.
+        emit onlineDevicesRefreshed();
         startReadDeviceDataOfAllOnline();
         return;
     }

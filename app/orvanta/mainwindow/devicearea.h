@@ -172,6 +172,9 @@ signals:
     void deviceRemoving(DeviceBaseInfo *device);
     void devicePortMatched(const QString &from, const QString &to);
     void devicesMatched();
+    // A refresh found online devices: the screens stored in them may replace
+    // the edited ones.
+    void onlineDevicesRefreshed();
 
 public slots:
     void slot_refreshClicked();

@@ -98,6 +98,8 @@ void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *>
     if (m_devices)
         m_devices->updateDeviceInfoFromProject(online, devices);
     m_window->requestCabinetStateUpdate();
+    if (m_opened)
+        m_opened();
 }
 
 bool MainWindowProject::isOnlineMode() const

@@ -39,6 +39,8 @@ public:
     // Told when a project brings its hot-backup relations (or clears them).
     using BackupMapListener = std::function<void(const BackupMap &map)>;
     void setBackupMapListener(BackupMapListener listener) { m_backupsChanged = std::move(listener); }
+    // After an opened project's devices are the window's.
+    void setProjectOpenedListener(std::function<void()> listener) { m_opened = std::move(listener); }
     // The relations in force, kept for the next save; tells no one.
     void keepBackupMap(const BackupMap &map) { m_backups = map; }
     // The export dialog, made on the first export and kept (null before).
@@ -87,5 +89,6 @@ private:
     ScreenDataSource m_screenData;
     ExportRunner m_runExport;
     BackupMapListener m_backupsChanged;
+    std::function<void()> m_opened;
     QPointer<ExportImage> m_export;
 };

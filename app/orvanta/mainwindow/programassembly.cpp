@@ -136,6 +136,11 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
         return send->getScreenDataList(list, conflict);
     };
     project->setScreenDataSource(screens);
+    // An opened project's frames go to their stored offsets and its colour
+    // values go with the next send.
+    project->setProjectOpenedListener([send] { send->projectLoaded(); });
+    QObject::connect(devices, &MainWindowDevices::onlineDevicesRefreshed, send,
+                     [send] { send->reloadScreenDataInDevice(); });
     auto *prestored = new MainWindowPrestored(
         window, screens, [devices] { return devices->currentDevices(); },
         [editor] {
