@@ -8,7 +8,10 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/tabs/widgetcontrollboard.h"
 
+#include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 #include "cabinetlib/addcabinetsdialog.h"
+#include "colour/deviceresolution.h"
 #include "cabinetlib/cabinetmanageframe.h"
 #include "editor/advanceddialog.h"
 #include "editor/cabinetcontrol.h"
@@ -106,6 +109,66 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
         frames->currentDevice = [devices] { return devices->currentDevice(); };
         frames->deviceList = [devices] { return devices->currentDevices(); };
     }
+    // The device's read result in the adapter: the DVI offset it reported,
+    // the computed one stored back, its input resolution and its cards. Only
+    // an online window has read results.
+    auto readResult = [guard](const DeviceBaseInfo &device) -> DevicePropertyData * {
+        if (!guard || !guard->getBOnlineModel())
+            return nullptr;
+        DevicePropertyData *data = nullptr;
+        DeviceDataAdapter::getInstance()->GetSendDeviceData(const_cast<DeviceBaseInfo *>(&device), data);
+        return data && data->m_readSuccess ? data : nullptr;
+    };
+    frames->reportedDviOffset = [readResult](const DeviceBaseInfo &device, QPoint *offset) {
+        DevicePropertyData *data = readResult(device);
+        if (!data)
+            return false;
+        *offset = QPoint(data->m_inputParam.dviOffsetX, data->m_inputParam.dviOffsetY);
+        return true;
+    };
+    frames->storeDviOffset = [readResult](const DeviceBaseInfo &device, const QPoint &offset) {
+        if (DevicePropertyData *data = readResult(device)) {
+            data->m_inputParam.dviOffsetX = qint16(offset.x());
+            data->m_inputParam.dviOffsetY = qint16(offset.y());
+        }
+    };
+    frames->writeDviOffset = [guard](const DeviceBaseInfo &device, const QPoint &offset) {
+        if (!guard || !guard->getBOnlineModel())
+            return;
+        DeviceDataAdapter *adapter = DeviceDataAdapter::getInstance();
+        DeviceBaseInfo current(device);
+        adapter->setCurrentDevice({&current}, {}, {});
+        adapter->setCurrentDeviceDVIOffsetX(offset.x());
+        adapter->setCurrentDeviceDVIOffsetY(offset.y());
+    };
+    frames->deviceResolution = [readResult, devices](const DeviceBaseInfo &device) {
+        if (!devices)
+            return QSize();
+        for (DeviceBaseInfo *known : devices->currentDevices()) {
+            if (*known == device)
+                return DeviceResolution::getCurrDevResolution(known, readResult(device));
+        }
+        return QSize();
+    };
+    frames->readResults = [readResult, devices] {
+        QMap<QString, QList<ReceivingCardRecord>> results;
+        if (!devices)
+            return results;
+        for (DeviceBaseInfo *device : devices->currentDevices()) {
+            DevicePropertyData *data = readResult(*device);
+            if (!data)
+                continue;
+            QList<ReceivingCardRecord> cards;
+            for (const QList<CabinetParam> &port : qAsConst(data->m_cabinetParams)) {
+                for (const CabinetParam &card : port)
+                    cards.append({card.portIndex, card.scannerIndex, card.width, card.height, card.scannerModelId,
+                                  card.scannerAngle});
+            }
+            results.insert(device->getCommPortName() + QLatin1Char('-') + QString::number(device->getDeviceID()),
+                           cards);
+        }
+        return results;
+    };
     frames->frameShown = [glue] {
         if (SceneView *view = glue->m_editor->currentView())
             glue->m_binding->ShowProperty(view->scene());
