@@ -3,6 +3,7 @@
 #include "cabinetcontrol.h"
 #include "cabinetpalette.h"
 #include "deviceframeediting.h"
+#include "editordevicechanges.h"
 #include "devicecontrol.h"
 #include "portload.h"
 #include "sceneview.h"
@@ -332,6 +333,23 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
     qDeleteAll(m_createdDevices);
     m_createdDevices = devices;
     updatePortLoad(false);
+}
+
+void ScreenEditorArea::unwireDevice(const QString &port, int deviceId)
+{
+    EditorDeviceChanges::unwireDevice(scenes(), port, deviceId);
+    updatePortLoad(false);
+}
+
+void ScreenEditorArea::replaceDevice(const DeviceBaseInfo &from, const DeviceBaseInfo &to)
+{
+    EditorDeviceChanges::replaceDevice(scenes(), from, to);
+    updatePortLoad(false);
+}
+
+void ScreenEditorArea::setDeviceSourceSize(const DeviceBaseInfo &device, const QSize &size)
+{
+    EditorDeviceChanges::setDeviceSourceSize(scenes(), device, size);
 }
 
 void ScreenEditorArea::updatePortLoad(bool full)

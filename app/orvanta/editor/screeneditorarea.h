@@ -85,6 +85,9 @@ public:
     void setCurrentPort(const StructCabinet &port) override;
     void setPortOnEveryScreen(const StructCabinet &port) override;
     void updatePortLoad(bool full) override;
+    void unwireDevice(const QString &port, int deviceId) override;
+    void replaceDevice(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override;
+    void setDeviceSourceSize(const DeviceBaseInfo &device, const QSize &size) override;
     void setAllCabinetsOffline() override;
     QList<DeviceCabinetEntry> cabinetsOfDevice(const DeviceBaseInfo &device) const override;
     void setCabinetsOnline(const DeviceBaseInfo &device, const QList<int> &ids) override;

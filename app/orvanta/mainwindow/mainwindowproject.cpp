@@ -78,6 +78,8 @@ void MainWindowProject::clearProjectState()
 void MainWindowProject::setPaletteCabinets(const QList<CabinetData *> &types)
 {
     m_palette = types;
+    if (m_paletteChanged)
+        m_paletteChanged(types);
 }
 
 bool MainWindowProject::deviceServiceConnected() const

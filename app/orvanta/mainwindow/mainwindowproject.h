@@ -41,6 +41,11 @@ public:
     void setBackupMapListener(BackupMapListener listener) { m_backupsChanged = std::move(listener); }
     // After an opened project's devices are the window's.
     void setProjectOpenedListener(std::function<void()> listener) { m_opened = std::move(listener); }
+    // An opened project's cabinet types for the palette.
+    void setPaletteListener(std::function<void(const QList<CabinetData *> &)> listener)
+    {
+        m_paletteChanged = std::move(listener);
+    }
     // The relations in force, kept for the next save; tells no one.
     void keepBackupMap(const BackupMap &map) { m_backups = map; }
     // The export dialog, made on the first export and kept (null before).
@@ -90,5 +95,6 @@ private:
     ExportRunner m_runExport;
     BackupMapListener m_backupsChanged;
     std::function<void()> m_opened;
+    std::function<void(const QList<CabinetData *> &)> m_paletteChanged;
     QPointer<ExportImage> m_export;
 };

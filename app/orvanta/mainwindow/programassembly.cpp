@@ -4,6 +4,7 @@
 #include "cabinetlib/createprojectform.h"
 #include "colour/colourtab.h"
 #include "colourgamut/colourgamutwidget.h"
+#include "editor/cabinetpalette.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/portload.h"
 #include "editor/screeneditorarea.h"
@@ -245,6 +246,10 @@ StartPageHooks programHooks()
         MainWindowProject *project = installProject(window, devices, editor);
         installHardware(window, devices, editor, publisher, project);
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
+        project->setPaletteListener([editor](const QList<CabinetData *> &types) {
+            if (CabinetPalette *palette = editor->palette())
+                palette->on_notifyAddCabinet(types);
+        });
         installPanels(window, devices, editor, editing);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(

@@ -65,6 +65,28 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
     connect(c, &CabinetPropertyFrame::signal_ymapingPositionChanged, binding,
             &PropertyBinding::slot_modifyYmapPosition);
     connect(c, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, binding, &PropertyBinding::slot_cabinetAdvanceHeight);
+    // Rotation centres of a cabinet and everything of a group.
+    connect(c, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, binding,
+            &PropertyBinding::slot_cabinetCenterPositionXValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_cabinetCenterPositionYValueChanged, binding,
+            &PropertyBinding::slot_cabinetCenterPositionYValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_cabinetRotationCenterPointChanged, binding,
+            [binding](CabinetInfo::enumRotatePoint point) { binding->slot_cabinetRotatePoint(int(point)); });
+    connect(c, &CabinetPropertyFrame::signal_groupPositionXValueChanged, binding,
+            &PropertyBinding::slot_groupPositionXValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_groupPositionYValueChanged, binding,
+            &PropertyBinding::slot_groupPositionYValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_groupAngleValueChanged, binding,
+            &PropertyBinding::slot_groupAngleValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_groupCabinetsEditValue, binding, &PropertyBinding::slot_groupsEditValue);
+    connect(c, &CabinetPropertyFrame::signal_groupCenterPositionXValueChanged, binding,
+            &PropertyBinding::slot_groupCenterPositionXValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_groupCenterPositionYValueChanged, binding,
+            &PropertyBinding::slot_groupCenterPositionYValueChanged);
+    connect(c, &CabinetPropertyFrame::signal_groupRotatePoint, binding,
+            [binding](CabinetInfo::enumRotatePoint point) { binding->slot_groupRotatePoint(int(point)); });
+    connect(c, &CabinetPropertyFrame::signal_GroupNameChanged, binding, &PropertyBinding::slot_groupNameChanged);
+    connect(c, &CabinetPropertyFrame::signal_GroupLineColor, binding, &PropertyBinding::slot_groupColorChanged);
 }
 
 void PropertyPanelsArea::setAllSenderIsOnline(bool online)

@@ -1,4 +1,4 @@
-#include "serverlaunch.h"
+#include "simwindow.h"
 #include "send/beaconrotation.h"
 #include "send/cabinetparamupdate.h"
 #include "send/colourcabinetchain.h"
@@ -39,7 +39,6 @@
 // with one report, also when the card refuses a step.
 namespace {
 
-using ServerLaunch::launchServer;
 using ServerLaunch::ServerKey;
 
 constexpr quint8 Receiver = 1;
@@ -137,31 +136,13 @@ void TestCardChainsE2E::initTestCase()
     qRegisterMetaType<DeviceBaseInfo *>();
     SignalFiles::setFolderForTesting(m_signals.path());
 
-    QFile cap(m_caps.filePath(QStringLiteral("tr61.xml")));
-    QVERIFY(cap.open(QIODevice::WriteOnly));
-    cap.write("<DeviceCapability>\n  <Name>TR61</Name>\n  <ModelID>24833</ModelID>\n  <DeviceType>1</DeviceType>\n"
-              "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n</DeviceCapability>\n");
-    cap.close();
-    QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
+    QVERIFY(SimWindow::loadTr61Capability(m_caps.path()));
 
-    SimOptions options;
-    options.udp = true;
-    options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-    m_sim.reset(new SimControllerThread);
-    QVERIFY(m_sim->start(options));
-    SimEngine *engine = m_sim->engine();
-    engine->setCascade(1, Model, 1024);
-    engine->setReceiverCards(0, 0, 2);
-    engine->setReceiverCards(0, 1, 1);
+    QVERIFY(SimWindow::startOneCardController(&m_sim));
     m_port = m_sim->controller()->networkPortName();
 
-    DeviceDataAdapter::setTimeScale(0.05);
-    m_adapter = DeviceDataAdapter::getInstance();
-    m_adapter->setServerLauncher([](const QString &program) { return launchServer(program); });
-    m_adapter->SetDeviceCapability(DeviceCapabilityCollection::getInstance()->getDeviceCapMap());
-    m_link.reset(new AdapterDeviceLink(m_adapter));
-    DeviceLink::setInstance(m_link.get());
-    QVERIFY(m_link->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")));
+    m_adapter = SimWindow::connectAdapter(&m_link);
+    QVERIFY(m_adapter);
 
     m_publisher = new ScreenInfPublisher;
     m_window = new MainWindow(m_publisher);
