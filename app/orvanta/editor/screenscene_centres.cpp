@@ -71,6 +71,23 @@ bool supportsRotation(const CabinetControl *cabinet)
     return CommonFunction::isDeviceSurpportRotation(cabinet->cabinetInfo()->getDeviceInfo()->getDevModelID());
 }
 
+// A dragged centre stays inside its device frame's top-left corner.
+void holdAtFrameCorner(RotationCenterControl *handle, const QRectF &area)
+{
+    bool held = false;
+    QPointF p = handle->scenePos();
+    if (p.x() < area.left()) {
+        handle->setControlPos(QPointF(area.left(), p.y()));
+        held = true;
+    }
+    p = handle->scenePos();
+    if (p.y() < area.top()) {
+        handle->setControlPos(QPointF(p.x(), area.top()));
+        held = true;
+    }
+    handle->setIsMovedToDeviceEdge(held);
+}
+
 } // namespace
 
 QPointF ScreenScene::calculatePositionAfterRotation(const QPointF &p, const QPointF &c, double radians)
@@ -208,19 +225,7 @@ void ScreenScene::slot_groupRotationCenterPosChanged(RotationCenterControl *hand
         auto *frame = first ? static_cast<DeviceControl *>(first->getDeviceItem()) : nullptr;
         if (!frame)
             return;
-        const QRectF area = frame->getRectArea();
-        bool held = false;
-        QPointF p = handle->scenePos();
-        if (p.x() < area.left()) {
-            handle->setControlPos(QPointF(area.left(), p.y()));
-            held = true;
-        }
-        p = handle->scenePos();
-        if (p.y() < area.top()) {
-            handle->setControlPos(QPointF(p.x(), area.top()));
-            held = true;
-        }
-        handle->setIsMovedToDeviceEdge(held);
+        holdAtFrameCorner(handle, frame->getRectArea());
         return;
     }
     if (finished) {
@@ -250,19 +255,7 @@ void ScreenScene::slot_cabinetRotationCenterPosChanged(RotationCenterControl *ha
         auto *frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
         if (!frame)
             return;
-        const QRectF area = frame->getRectArea();
-        bool held = false;
-        QPointF p = handle->scenePos();
-        if (p.x() < area.left()) {
-            handle->setControlPos(QPointF(area.left(), p.y()));
-            held = true;
-        }
-        p = handle->scenePos();
-        if (p.y() < area.top()) {
-            handle->setControlPos(QPointF(p.x(), area.top()));
-            held = true;
-        }
-        handle->setIsMovedToDeviceEdge(held);
+        holdAtFrameCorner(handle, frame->getRectArea());
         return;
     }
     if (finished) {
