@@ -1,5 +1,5 @@
 // The editing of the screens in the real main window: the standard shortcuts
-// from key presses on the window, and one whole session from an empty screen
+// from key presses on the window, and a whole piece of work from an empty screen
 // through palette, wiring, grouping and rotation, back by undo, forward by
 // redo, saved as a project and opened again.
 #include "projecttestenv.h"
