@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>设备</source>
-        <translation>Devices</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>编辑</source>
@@ -307,6 +307,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindowBeacon</name>
+    <message>
+        <source>维修模式打开失败</source>
+        <translation>Switching on maintenance mode failed</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowDevices</name>
     <message>
         <source>提示</source>
@@ -380,6 +387,10 @@
         <source>写入设备配置失败!</source>
         <translation>Writing the device settings failed!</translation>
     </message>
+    <message>
+        <source>显示屏已变更，是否关闭当前调节界面？</source>
+        <translation>The screen has changed. Close the current adjustment window?</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -402,13 +413,6 @@
     <message>
         <source>查看许可协议</source>
         <translation>View the licence agreement</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindowBeacon</name>
-    <message>
-        <source>维修模式打开失败</source>
-        <translation>Switching on maintenance mode failed</translation>
     </message>
 </context>
 </TS>

@@ -945,3 +945,17 @@ void ScreenEditorArea::removeDeviceOffsets(const DeviceBaseInfo &device)
     for (const ScreenOffsetEntry &entry : m_frames->offsets(device))
         m_frames->slot_removeDeviceControl(entry.screenName, device);
 }
+
+void ScreenEditorArea::moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to)
+{
+    if (!m_frames)
+        return;
+    removeDeviceOffsets(from);
+    // The device's rebuilt frames carry the offsets of the old ones.
+    for (ScreenScene *scene : scenes()) {
+        if (DeviceControl *frame = scene->findDeviceInList(&to)) {
+            m_frames->slot_currDeviceOffsetChange(frame);
+            return;
+        }
+    }
+}

@@ -101,6 +101,7 @@ public:
     void showDeviceControl(bool first, bool select) override;
     void updateCabinetInfo() override;
     void removeDeviceOffsets(const DeviceBaseInfo &device) override;
+    void moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override;
     // The window's controls that device edit mode turns off, besides the
     // wiring buttons.
     void setEditModeControlsHook(std::function<void(bool)> hook) { m_editModeControls = std::move(hook); }

@@ -2,11 +2,13 @@
 #include "mainwindow/devicearea.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowcolourtools.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
 #include "adapter/portcount.h"
 #include "startup/devicesmacthing.h"
+#include "seam/window/seamadjustmainwidget.h"
 #include "startup/screeninfpublisher.h"
 
 #include "custommessagebox.h"
@@ -122,14 +124,19 @@ void MainWindowDevices::setOnlineMode(bool online)
     for (DrawerItem *item : items)
         addPortsToDrawItem(item, item->getMoudelID());
     setHotBackPortInfo();
+    emit devicesChanged();
 }
 
 void MainWindowDevices::setPublishedDevices(const QList<DeviceBaseInfo *> &devices)
 {
-    qDeleteAll(m_published);
+    // The new copies first: users of the old ones take the new list before
+    // the old records go.
+    const QList<DeviceBaseInfo *> old = m_published;
     m_published.clear();
     for (const DeviceBaseInfo *device : devices)
         m_published.append(new DeviceBaseInfo(*device));
+    emit devicesChanged();
+    qDeleteAll(old);
 }
 
 void MainWindowDevices::updateFromPublishedDevices()
@@ -140,9 +147,10 @@ void MainWindowDevices::updateFromPublishedDevices()
 
 void MainWindowDevices::serverLost()
 {
-    qDeleteAll(m_published);
+    const QList<DeviceBaseInfo *> old = m_published;
     m_published.clear();
     resetAllDevicesOffline();
+    qDeleteAll(old);
     const QList<DrawerItem *> items = drawer()->drawerItemList();
     for (DrawerItem *item : items)
         item->setBOnline(false);
@@ -652,6 +660,7 @@ void MainWindowDevices::updateCurDeviceListByNewDevice(const QList<DeviceBaseInf
         else
             m_devices.append(new DeviceBaseInfo(*device));
     }
+    emit devicesChanged();
 }
 
 void MainWindowDevices::updateDeviceInfoFromProject(bool online, const QList<DeviceBaseInfo *> &devices)
@@ -673,6 +682,7 @@ void MainWindowDevices::resetCurDeviceList(const QList<DeviceBaseInfo *> &device
     clearDeviceList(&m_devices);
     m_devices = copies;
     m_currentDevice = nullptr;
+    emit devicesChanged();
 }
 
 void MainWindowDevices::clearDeviceList(QList<DeviceBaseInfo *> *list)
@@ -686,6 +696,7 @@ void MainWindowDevices::resetAllDevicesOffline()
 {
     for (DeviceBaseInfo *device : qAsConst(m_devices))
         device->setDevOnlineState(0);
+    emit devicesChanged();
 }
 
 void MainWindowDevices::slot_updateDeviceStart(void *, int index)
@@ -721,6 +732,8 @@ void MainWindowDevices::slot_updateDeviceCompleted(void *, int index)
             relation.slvPort = 1;
             m_hotBackup.insert(port, {relation});
         }
+        // The relations' owner takes it too; this map is only its copy.
+        emit portRelationsRead(port, m_hotBackup.value(port));
     }
     // The read device is the adapter's copy; the drawer shows ours.
     DeviceBaseInfo *own = nullptr;
@@ -762,8 +775,7 @@ void MainWindowDevices::slot_updateAllDeviceCompleted(void *)
             updateDeviceSourceSizeOfScene();
             m_window->requestCabinetStateUpdate();
         }
-        // The seam adjustment window's question belongs to the seam area.
-        if (area)
+        if (askToCloseSeamWindow() && area)
             area->updateCabinetInfo();
     }
     // The records of this refresh give each device its 8-bit load permission.
@@ -784,6 +796,29 @@ void MainWindowDevices::slot_updateAllDeviceCompleted(void *)
     // Every read-back ends the pause the refresh button started.
     if (m_monitorPaused)
         resumeMonitoring();
+}
+
+void MainWindowDevices::watchSeamWindow(MainWindowColourTools *tools)
+{
+    if (!tools) {
+        m_seamWindow = nullptr;
+        return;
+    }
+    m_seamWindow = [tools]() -> QWidget * { return tools->seamWindow(); };
+}
+
+bool MainWindowDevices::askToCloseSeamWindow()
+{
+    QWidget *seam = m_seamWindow ? m_seamWindow() : nullptr;
+    if (!seam || !seam->isVisible())
+        return true;
+    const int answer = CustomMegBox::questionMessageBox(m_window, tr("提示"), tr("显示屏已变更，是否关闭当前调节界面？"),
+                                                        tr("是"), tr("否"));
+    if (answer == 1)
+        seam->close();
+    // "否" (or Escape) keeps the window and the frames as they are; the box
+    // closed by its title bar goes on with the window open.
+    return answer != 0;
 }
 
 void MainWindowDevices::updateDeviceSourceSizeOfScene()

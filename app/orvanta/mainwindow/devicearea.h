@@ -22,6 +22,7 @@ class DeviceDataAdapter;
 class Drawer;
 class DrawerItem;
 class MainWindow;
+class MainWindowColourTools;
 class OfflinePortItemFrame;
 class RowLineItem;
 class ScreenInfPublisher;
@@ -165,6 +166,13 @@ public:
     // The "DeviceUpdate.ini" the descriptor goes to.
     static QString deviceUpdateIniPath();
 
+    // The seam adjustment window while it is open (null: none); the end of
+    // a read-back asks whether to close it.
+    using SeamWindowProvider = std::function<QWidget *()>;
+    void setSeamWindowProvider(SeamWindowProvider provider) { m_seamWindow = std::move(provider); }
+    // The seam window the colour tools opened.
+    void watchSeamWindow(MainWindowColourTools *tools);
+
 signals:
     // For the hot-backup relations: a device leaves the list (still valid
     // during the call), a matched offline port became an online one, and a
@@ -173,8 +181,14 @@ signals:
     void devicePortMatched(const QString &from, const QString &to);
     void devicesMatched();
     // A refresh found online devices: the screens stored in them may replace
-    // the edited ones.
+    // the edited ones, and the relations stored in them are read again.
     void onlineDevicesRefreshed();
+    // The current or the published device list, or the mode, changed: the
+    // users of the records take the lists again.
+    void devicesChanged();
+    // A read-back gave the relations of one port (empty: the port has none
+    // now), as a coaxial card with its own backup port reports them.
+    void portRelationsRead(const QString &port, const QList<BackInfo> &relations);
 
 public slots:
     void slot_refreshClicked();
@@ -197,6 +211,8 @@ private:
     int coaxialBackupPorts() const;
     void connectContent(QWidget *content, DrawerItem *item);
     void resumeMonitoring();
+    // False when the user keeps the seam window open over the changed screens.
+    bool askToCloseSeamWindow();
     void setRefreshButtonEnabled(bool enabled);
     EditorArea *editor() const;
 
@@ -230,6 +246,7 @@ private:
     bool m_refreshAfterSend = false;
     MatchingRunner m_matchingRunner;
     PluginStarter m_startPlugin;
+    SeamWindowProvider m_seamWindow;
     // The drawer item whose settings button asked for the plug-in.
     QPointer<DrawerItem> m_settingsItem;
     bool m_settingsOnline = false;

@@ -45,8 +45,10 @@ DeviceBaseInfo *MainWindowDevices::creatDeviceInfoByInfo(quint16 model, const QS
 
 void MainWindowDevices::addOfflineDeviceToCurDevList(quint16 model)
 {
-    if (DeviceBaseInfo *device = creatDeviceInfoByModelID(model))
+    if (DeviceBaseInfo *device = creatDeviceInfoByModelID(model)) {
         m_devices.append(device);
+        emit devicesChanged();
+    }
 }
 
 int MainWindowDevices::largestOfflinePortNumber() const
@@ -91,6 +93,8 @@ void MainWindowDevices::addOfflineDevice(const QList<QStringList> &rows)
             addDrawItem(drawer(), device, false, false);
         }
     }
+    if (!rows.isEmpty())
+        emit devicesChanged();
     if (!rows.isEmpty()) {
         setDrawerItemSelectStatus(drawer()->drawerItemList().size() - 1);
         if (EditorArea *area = editor())
@@ -118,6 +122,7 @@ void MainWindowDevices::deleteDeviceInfoFromCurDevList(DeviceBaseInfo *device)
         m_currentDevice = nullptr;
     m_devices.removeAll(device);
     device->deleteLater();
+    emit devicesChanged();
 }
 
 void MainWindowDevices::removeOneDevice(DrawerItem *item)
@@ -268,6 +273,7 @@ void MainWindowDevices::macthingDevices(const QList<StructMacthingDeviceInfo> &o
     }
     if (!matchedAny)
         return;
+    emit devicesChanged();
     m_window->setUiVisible(true);
     // The mode switch rebuilt the rows when the mode changed; build them
     // anyway, the ports of the matched items are new.

@@ -31,6 +31,7 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
     , m_project(project)
     , m_adapter(adapter)
     , m_prestored(prestored)
+    , m_proxy(proxy)
 {
     m_workflow = new HotBackupSendWorkflow(proxy, this);
     m_workflow->setMessageParent(window);
@@ -42,6 +43,20 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
                 [this](const QString &from, const QString &to) { m_workflow->moveRelationsToPort(from, to); });
         connect(devices, &MainWindowDevices::devicesMatched, m_workflow,
                 [this] { m_workflow->updateBkInfoToDataAdapter(); });
+        // Direct: the old records may be freed right after the signal.
+        connect(devices, &MainWindowDevices::devicesChanged, this, &MainWindowHotBackup::syncDevices,
+                Qt::DirectConnection);
+        connect(devices, &MainWindowDevices::portRelationsRead, this, &MainWindowHotBackup::takePortRelations);
+        // A refresh with online devices reads the relations stored in them.
+        connect(devices, &MainWindowDevices::onlineDevicesRefreshed, this, [this] {
+            m_readRelations.clear();
+            syncDevices();
+            if (m_proxy)
+                m_workflow->loadSoftSpaceBkInfo();
+        });
+        // The software space may answer after the read-back: a coaxial card's
+        // own backup port stays what the card reported.
+        connect(m_workflow, &HotBackupSendWorkflow::readBackStored, this, &MainWindowHotBackup::applyReadRelations);
     }
     HotBackupSendWorkflow::Hooks hooks;
     hooks.relationsChanged = [this](const QList<BackInfo *> &relations) { relationsChanged(relations); };
@@ -126,11 +141,68 @@ MainWindowHotBackup::~MainWindowHotBackup() = default;
 
 void MainWindowHotBackup::syncDevices()
 {
-    if (m_devices)
-        m_workflow->setDevices(m_devices->currentDevices(), m_devices->onlinePublishedDevices());
-    else
-        m_workflow->setDevices({}, {});
+    const QList<DeviceBaseInfo *> current = m_devices ? m_devices->currentDevices() : QList<DeviceBaseInfo *>();
+    const QList<DeviceBaseInfo *> online = m_devices ? m_devices->onlinePublishedDevices() : QList<DeviceBaseInfo *>();
+    // Taking the same lists again would drop the state reads under way.
+    if (!m_synced || current != m_syncedCurrent || online != m_syncedOnline) {
+        m_workflow->setDevices(current, online);
+        m_syncedCurrent = current;
+        m_syncedOnline = online;
+        m_synced = true;
+    }
     m_workflow->setOnline(m_window && m_window->getBOnlineModel());
+}
+
+void MainWindowHotBackup::takePortRelations(const QString &port, const QList<BackInfo> &relations)
+{
+    m_readRelations.insert(port, relations);
+    applyReadRelations();
+}
+
+namespace {
+
+QList<BackInfo> valuesOf(const QList<BackInfo *> *list)
+{
+    QList<BackInfo> values;
+    if (list) {
+        for (const BackInfo *relation : *list)
+            if (relation)
+                values << *relation;
+    }
+    return values;
+}
+
+} // namespace
+
+void MainWindowHotBackup::applyReadRelations()
+{
+    const HotBackupRelationMap &old = m_workflow->getBackInfoMap();
+    bool differs = false;
+    for (auto it = m_readRelations.cbegin(); it != m_readRelations.cend() && !differs; ++it)
+        differs = valuesOf(old.value(it.key(), nullptr)) != it.value() || (it.value().isEmpty() && old.contains(it.key()));
+    if (!differs)
+        return;
+    // A map of fresh records: the workflow retires every list of the old one.
+    HotBackupRelationMap map;
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        if (m_readRelations.contains(it.key()))
+            continue;
+        auto *list = new QList<BackInfo *>;
+        for (const BackInfo &relation : valuesOf(it.value()))
+            list->append(new BackInfo(relation));
+        map.insert(it.key(), list);
+    }
+    for (auto it = m_readRelations.cbegin(); it != m_readRelations.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        auto *list = new QList<BackInfo *>;
+        for (const BackInfo &relation : it.value())
+            list->append(new BackInfo(relation));
+        map.insert(it.key(), list);
+    }
+    m_workflow->setBackInfoMap(map);
+    if (m_devices)
+        m_devices->setHotBackPortInfo();
 }
 
 bool MainWindowHotBackup::openEditors()

@@ -55,9 +55,17 @@ public:
     // A project's relations became the window's (after an open).
     void takeProjectRelations(const BackupMap &relations);
 
-private:
+    // The workflow takes the window's device lists and mode; nothing
+    // happens when they are those it has.
     void syncDevices();
+
+private:
     void relationsChanged(const QList<BackInfo *> &relations);
+    // One port's relations, as a read-back found them, replace the port's own.
+    void takePortRelations(const QString &port, const QList<BackInfo> &relations);
+    // The ports a read-back gave relations to keep them over those read from
+    // the cards' software space meanwhile.
+    void applyReadRelations();
 
     QPointer<MainWindow> m_window;
     QPointer<MainWindowDevices> m_devices;
@@ -67,4 +75,11 @@ private:
     QPointer<PrestorePictureSettingFrame> m_prestored;
     HotBackupSendWorkflow *m_workflow = nullptr;
     HotBackupEditors *m_editors = nullptr;
+    IOrvServerBaseProxy *m_proxy = nullptr;
+    // What the workflow was given last.
+    QList<DeviceBaseInfo *> m_syncedCurrent;
+    QList<DeviceBaseInfo *> m_syncedOnline;
+    bool m_synced = false;
+    // Per port, the relations the last refresh's read-back reported.
+    QMap<QString, QList<BackInfo>> m_readRelations;
 };

@@ -105,6 +105,62 @@ private slots:
         // The project saves what the workflow now holds.
         QCOMPARE(project.backupMap().keys(), QStringList{QStringLiteral("127.0.0.2:5200")});
     }
+
+    // The workflow follows the window's device list as it changes, and the
+    // relation a read-back found for one port joins the others there, so
+    // that the next change of the relations keeps it.
+    void deviceListAndReadRelationsReachTheWorkflow()
+    {
+        MainWindow window(nullptr);
+        MainWindowProject project(&window, nullptr);
+        auto *devices = new MainWindowDevices(&window, nullptr, nullptr);
+        auto *glue = new MainWindowHotBackup(&window, devices, nullptr, &project, nullptr, nullptr, nullptr);
+        project.setBackupMapListener([glue](const BackupMap &map) { glue->takeProjectRelations(map); });
+        HotBackupSendWorkflow *workflow = glue->workflow();
+
+        DeviceBaseInfo c0(0x6101, QStringLiteral("A1"), 0, true, 2);
+        DeviceBaseInfo c1(0x6101, QStringLiteral("A1"), 1, true, 2);
+        DeviceBaseInfo c2(29442, QStringLiteral("COM9"), 0, true, 2);
+        devices->resetCurDeviceList({&c0, &c1, &c2});
+        QCOMPARE(workflow->curDevList(), devices->currentDevices());
+        QCOMPARE(workflow->curDevList().size(), 3);
+
+        BackInfo a1;
+        a1.mstComName = a1.slvComName = QStringLiteral("A1");
+        a1.mstDevice = 0;
+        a1.slvDevice = 1;
+        BackupMap relations;
+        relations.insert(QStringLiteral("A1"), {a1});
+        project.setBackupMap(relations);
+
+        BackInfo own;
+        own.mstComName = own.slvComName = QStringLiteral("COM9");
+        own.mstPort = 0;
+        own.slvPort = 1;
+        emit devices->portRelationsRead(QStringLiteral("COM9"), {own});
+        const auto count = [workflow](const QString &port) {
+            const QList<BackInfo *> *list = workflow->getBackInfoMap().value(port, nullptr);
+            return list ? list->size() : -1;
+        };
+        QCOMPARE(count(QStringLiteral("COM9")), 1);
+        QCOMPARE(count(QStringLiteral("A1")), 1);
+        QCOMPARE(workflow->getBackInfoMap().value(QStringLiteral("COM9"))->first()->slvPort, qint8(1));
+        QCOMPARE(project.backupMap().keys(), (QStringList{QStringLiteral("A1"), QStringLiteral("COM9")}));
+
+        // A card of A1 leaves: the list follows, and COM9's relation stays.
+        DeviceBaseInfo *leaving = devices->currentDevices().at(1);
+        devices->deleteDeviceInfoFromCurDevList(leaving);
+        QCOMPARE(workflow->curDevList().size(), 2);
+        QVERIFY(!workflow->curDevList().contains(leaving));
+        QCOMPARE(count(QStringLiteral("A1")), 0);
+        QCOMPARE(count(QStringLiteral("COM9")), 1);
+        QCOMPARE(devices->hotBackupRelations().value(QStringLiteral("COM9")).size(), 1);
+
+        // The card no longer reports its own backup port.
+        emit devices->portRelationsRead(QStringLiteral("COM9"), {});
+        QCOMPARE(count(QStringLiteral("COM9")), -1);
+        QVERIFY(!project.backupMap().contains(QStringLiteral("COM9")));
+    }
 };
 
 QTEST_MAIN(TestHotBackupGlue)

@@ -1,0 +1,336 @@
+// The device drawer over the real screen editor and the window's editing: a
+// card removed in the drawer leaves its cabinets unwired on every screen,
+// matched planned cards take their cabinets and frame offsets to the online
+// port, the drawer's choice shows the card's frame and presses its port, and
+// the end of a read-back rebuilds the frames after asking about an open seam
+// window, with monitoring resumed on every way out.
+#include "projecttestenv.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowediting.h"
+#include "startup/devicesmacthing.h"
+
+#include "messageboxanswer.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "drawer.h"
+#include "offlineportitem.h"
+#include "systemconfigloader.h"
+#include "tablewidgetex.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Model = 4355;
+
+DeviceBaseInfo card(const QString &port, int id, int online = 0, int cascade = 1)
+{
+    DeviceBaseInfo device(Model, port, qint8(id), true, 4, quint8(cascade), quint8(online));
+    device.setDevModelID(Model);
+    return device;
+}
+
+// A 128 x 128 cabinet wired to `device` at chain place `chain` of `port`; its
+// frame takes `offset` as the screen's offset in the device.
+CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInfo &device, int port, int chain,
+                     const QPoint &offset = QPoint())
+{
+    CabinetInfo record;
+    record.setPositionX(pos.x());
+    record.setPositionY(pos.y());
+    record.setWidth(128);
+    record.setHeight(128);
+    record.setDeviceinfo(&device);
+    record.setUnPortID(qint8(port));
+    record.setUnConnectID(quint16(chain));
+    record.setOffsetX(offset.x());
+    record.setOffsetY(offset.y());
+    auto *item = new CabinetControl(CabinetRect, &record);
+    item->setCabinetWidth(128);
+    item->setCabinetHeight(128);
+    item->m_centerControl->setParentSize(QSizeF(128, 128));
+    scene->addCabinet(item, pos.toPoint(), true, true);
+    return item;
+}
+
+// "port/index" of the device a cabinet is wired to, "-" when unwired.
+QString wiring(const CabinetControl *cabinet)
+{
+    const CabinetInfo *info = cabinet->cabinetInfo();
+    if (info->getUnConnectID() == 0xFFFF || !cabinet->getDeviceItem())
+        return QStringLiteral("-");
+    return info->getDeviceInfo()->getCommPortName() + QLatin1Char('/')
+           + QString::number(info->getDeviceInfo()->getDeviceID());
+}
+
+DeviceControl *frameOf(ScreenScene *scene, const DeviceBaseInfo &device)
+{
+    return scene->findDeviceInList(&device);
+}
+
+} // namespace
+
+class TestDeviceAreaCanvas : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void removingACardUnwiresItEverywhere();
+    void drawerChoiceShowsTheFrameAndPressesThePort();
+    void matchedCardsTakeCabinetsAndOffsets();
+    void readBackEndAsksAboutTheSeamWindow_data();
+    void readBackEndAsksAboutTheSeamWindow();
+
+private:
+    DrawerItem *item(int index) const { return m_window->deviceDrawer()->drawerItemList().at(index); }
+    int itemCount() const { return m_window->deviceDrawer()->drawerItemList().size(); }
+    ScreenScene *scene(int tab) const { return m_editor->viewAt(tab)->scene(); }
+    QList<ScreenOffsetEntry> offsets(const DeviceBaseInfo &device) const
+    {
+        return m_editing->frames()->offsets(device);
+    }
+
+    std::unique_ptr<ProjectTestEnv> m_env;
+    QTemporaryDir m_caps;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ScreenEditorArea> m_editor;
+    MainWindowDevices *m_devices = nullptr;
+    MainWindowEditing *m_editing = nullptr;
+    QList<CabinetControl *> m_one; // screen 1: A1/0 chain 0 and 1, A1/1
+    QList<CabinetControl *> m_two; // screen 2: A1/0, A2/0
+    QStringList m_monitor;
+};
+
+void TestDeviceAreaCanvas::initTestCase()
+{
+    m_env = std::make_unique<ProjectTestEnv>();
+    QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"),
+                                                             m_env->folder(QStringLiteral("config"))));
+    QVERIFY(m_caps.isValid());
+    QFile cap(m_caps.filePath(QStringLiteral("k4355.xml")));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>K4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
+    MonitorPause::instance().setWriter([this](const QString &text) {
+        m_monitor << text;
+        return true;
+    });
+}
+
+void TestDeviceAreaCanvas::cleanupTestCase()
+{
+    MonitorPause::instance().setWriter(nullptr);
+    DeviceDataAdapter::deleteInstance();
+    DeviceCapabilityCollection::deleteInstance();
+    m_env.reset();
+}
+
+void TestDeviceAreaCanvas::init()
+{
+    ScreenScene::resetProcessState();
+    m_window = std::make_unique<MainWindow>(nullptr);
+    // The adapter without a link: a read-back ends at once.
+    m_devices = new MainWindowDevices(m_window.get(), DeviceDataAdapter::getInstance(), nullptr);
+    m_window->setDeviceArea(m_devices);
+    m_editor = std::make_unique<ScreenEditorArea>(m_window->screenTabWidget());
+    m_editor->setDeviceListProvider([this] { return m_devices->currentDevices(); });
+    m_window->setEditorArea(m_editor.get());
+    m_editing = MainWindowEditing::install(m_window.get(), m_editor.get(), m_devices);
+    m_window->setUiVisible(false);
+
+    // Planned cards A1/0, A1/1 and A2/0, wired on two screens.
+    m_devices->addOfflineDevice({{QStringLiteral("A1"), QStringLiteral("K4355"), QString::number(Model), QStringLiteral("2")},
+                                 {QStringLiteral("A2"), QStringLiteral("K4355"), QString::number(Model), QStringLiteral("1")}});
+    QCOMPARE(itemCount(), 3);
+    ScreenScene *one = m_editor->createSceneView(0, QString(), true)->scene();
+    ScreenScene *two = m_editor->createSceneView(0, QString(), false)->scene();
+    QVERIFY(one != two);
+    one->setScreenName(QStringLiteral("S1"));
+    two->setScreenName(QStringLiteral("S2"));
+    m_one = {wire(one, QPointF(0, 0), card(QStringLiteral("A1"), 0), 0, 0, QPoint(10, 5)),
+             wire(one, QPointF(128, 0), card(QStringLiteral("A1"), 0), 0, 1, QPoint(10, 5)),
+             wire(one, QPointF(0, 128), card(QStringLiteral("A1"), 1), 1, 0)};
+    m_two = {wire(two, QPointF(0, 0), card(QStringLiteral("A1"), 0), 0, 0, QPoint(20, 8)),
+             wire(two, QPointF(128, 0), card(QStringLiteral("A2"), 0), 0, 0)};
+    m_monitor.clear();
+}
+
+void TestDeviceAreaCanvas::cleanup()
+{
+    m_window->setEditorArea(nullptr);
+    m_editor.reset();
+    m_window.reset();
+    m_devices = nullptr;
+    m_editing = nullptr;
+}
+
+void TestDeviceAreaCanvas::removingACardUnwiresItEverywhere()
+{
+    QCOMPARE(wiring(m_one.at(0)), QStringLiteral("A1/0"));
+    QCOMPARE(offsets(card(QStringLiteral("A1"), 0)).size(), 2);
+
+    // The delete button of A1/0's drawer entry, "是" to the question.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    item(0)->deleteButton()->click();
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("是否要删除离线设备？")});
+    QCOMPARE(itemCount(), 2);
+    QCOMPARE(m_devices->currentDevices().size(), 2);
+
+    // Its cabinets stay on both screens, unwired and without a frame; the
+    // other cards keep theirs.
+    QCOMPARE(wiring(m_one.at(0)), QStringLiteral("-"));
+    QCOMPARE(wiring(m_one.at(1)), QStringLiteral("-"));
+    QCOMPARE(wiring(m_two.at(0)), QStringLiteral("-"));
+    QCOMPARE(m_one.at(0)->cabinetInfo()->getUnPortID(), qint8(-1));
+    QCOMPARE(m_one.at(0)->scene(), scene(0));
+    QCOMPARE(wiring(m_one.at(2)), QStringLiteral("A1/1"));
+    QCOMPARE(wiring(m_two.at(1)), QStringLiteral("A2/0"));
+    QVERIFY(!frameOf(scene(0), card(QStringLiteral("A1"), 0)));
+    QVERIFY(!frameOf(scene(1), card(QStringLiteral("A1"), 0)));
+    QVERIFY(frameOf(scene(1), card(QStringLiteral("A2"), 0)));
+    // Its offsets left the screen offset list.
+    QVERIFY(offsets(card(QStringLiteral("A1"), 0)).isEmpty());
+    QCOMPARE(offsets(card(QStringLiteral("A1"), 1)).size(), 1);
+}
+
+void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
+{
+    const DeviceBaseInfo a10 = card(QStringLiteral("A1"), 0);
+    const DeviceBaseInfo a11 = card(QStringLiteral("A1"), 1);
+    const DeviceBaseInfo a20 = card(QStringLiteral("A2"), 0);
+
+    // A1/1 chosen in the drawer: its frame shows, the others hide.
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    item(1)->expandButton()->click();
+    QCOMPARE(m_devices->currentDevice()->getDeviceID(), qint8(1));
+    QVERIFY(frameOf(scene(0), a11)->isVisible());
+    QVERIFY(!frameOf(scene(0), a10)->isVisible());
+    QVERIFY(!frameOf(scene(1), a10)->isVisible());
+    QVERIFY(!frameOf(scene(1), a20)->isVisible());
+    QCOMPARE(scene(0)->getCurrDeviceItem(), frameOf(scene(0), a11));
+
+    // A2/0: its frame on the second screen.
+    item(2)->expandButton()->click();
+    QVERIFY(frameOf(scene(1), a20)->isVisible());
+    QVERIFY(!frameOf(scene(0), a11)->isVisible());
+
+    // The third entry of A1/0's port grid: port 2 of A1/0 is the current
+    // screen's port.
+    item(0)->expandButton()->click();
+    QVERIFY(frameOf(scene(0), a10)->isVisible());
+    auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item(0)->getItem());
+    QVERIFY(grid);
+    QCOMPARE(grid->lsOfflinePortItems().size(), 4);
+    QTest::mouseClick(grid->lsOfflinePortItems().at(2)->portButton(), Qt::LeftButton);
+    const StructCabinet port = scene(0)->getCurrStructCabinetData();
+    QCOMPARE(port.portId, 2);
+    QCOMPARE(port.commPortName, QStringLiteral("A1"));
+    QCOMPARE(port.deviceId, 0);
+    QCOMPARE(m_devices->lastPortIndex(), 2);
+}
+
+void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
+{
+    // Online on "P1": a cascade of two; A1 (two planned cards) matched to it.
+    const DeviceBaseInfo p0 = card(QStringLiteral("P1"), 0, 1, 2);
+    const DeviceBaseInfo p1 = card(QStringLiteral("P1"), 1, 1, 2);
+    DeviceBaseInfo published0(p0), published1(p1);
+    m_devices->setPublishedDevices({&published0, &published1});
+    m_devices->macthingDevices({{QStringLiteral("A1"), QStringLiteral("K4355"), Model, 2}},
+                               {{QStringLiteral("P1"), QStringLiteral("K4355"), Model, 2}});
+    QVERIFY(m_window->getBOnlineModel());
+
+    QCOMPARE(wiring(m_one.at(0)), QStringLiteral("P1/0"));
+    QCOMPARE(wiring(m_one.at(1)), QStringLiteral("P1/0"));
+    QCOMPARE(wiring(m_two.at(0)), QStringLiteral("P1/0"));
+    QCOMPARE(wiring(m_one.at(2)), QStringLiteral("P1/1"));
+    QCOMPARE(int(m_one.at(0)->cabinetInfo()->getDeviceInfo()->getDevOnlineState()), 1);
+    QCOMPARE(wiring(m_two.at(1)), QStringLiteral("A2/0"));
+    QVERIFY(!frameOf(scene(0), card(QStringLiteral("A1"), 0)));
+    QCOMPARE(frameOf(scene(0), p0)->cabinetControlsInDevice().size(), 2);
+
+    // The frames' offsets moved with them, screen by screen.
+    QVERIFY(offsets(card(QStringLiteral("A1"), 0)).isEmpty());
+    QVERIFY(offsets(card(QStringLiteral("A1"), 1)).isEmpty());
+    const QList<ScreenOffsetEntry> moved = offsets(p0);
+    QCOMPARE(moved.size(), 2);
+    QCOMPARE(moved.at(0).screenName, scene(0)->getScreenName());
+    QCOMPARE(moved.at(0).offset, QPoint(10, 5));
+    QCOMPARE(moved.at(1).offset, QPoint(20, 8));
+    QCOMPARE(DeviceFrameEditing::dviOffsetOf(moved), QPoint(10, 5));
+    QCOMPARE(offsets(p1).size(), 1);
+}
+
+void TestDeviceAreaCanvas::readBackEndAsksAboutTheSeamWindow_data()
+{
+    QTest::addColumn<bool>("seamOpen");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("action"); // -1: no question
+    QTest::addColumn<bool>("framesRebuilt");
+    QTest::addColumn<bool>("seamStaysOpen");
+    QTest::newRow("no seam window") << false << true << -1 << true << false;
+    QTest::newRow("yes closes it") << true << true << int(MessageBoxAnswer::Action::Ok) << true << false;
+    QTest::newRow("no keeps it and the frames")
+        << true << true << int(MessageBoxAnswer::Action::Cancel) << false << true;
+    QTest::newRow("escape is no") << true << true << int(MessageBoxAnswer::Action::Escape) << false << true;
+    QTest::newRow("closed box goes on") << true << true << int(MessageBoxAnswer::Action::Close) << true << true;
+    QTest::newRow("nothing selected") << true << false << -1 << false << true;
+}
+
+void TestDeviceAreaCanvas::readBackEndAsksAboutTheSeamWindow()
+{
+    QFETCH(bool, seamOpen);
+    QFETCH(bool, selected);
+    QFETCH(int, action);
+    QFETCH(bool, framesRebuilt);
+    QFETCH(bool, seamStaysOpen);
+
+    QWidget seam;
+    if (seamOpen)
+        seam.show();
+    m_devices->setSeamWindowProvider([&seam] { return &seam; });
+    if (!selected)
+        m_window->deviceDrawer()->setSelectItemByIndex(-1);
+    DeviceBaseInfo reported = card(QStringLiteral("P1"), 0, 1);
+    m_devices->setPublishedDevices({&reported});
+
+    // The frames forget their offsets; rebuilding them brings them back.
+    m_editing->frames()->clearOffsets();
+    MessageBoxAnswer answer;
+    if (action >= 0)
+        answer.answerNext(MessageBoxAnswer::Action(action));
+    m_devices->slot_refreshClicked();
+    QCOMPARE(answer.texts, action >= 0 ? QStringList{QStringLiteral("显示屏已变更，是否关闭当前调节界面？")} : QStringList());
+    QCOMPARE(offsets(card(QStringLiteral("A1"), 0)).size(), framesRebuilt ? 2 : 0);
+    QCOMPARE(offsets(card(QStringLiteral("A2"), 0)).size(), framesRebuilt ? 1 : 0);
+    QCOMPARE(seam.isVisible(), seamStaysOpen);
+    // Whatever the way out, the pause of the refresh ends.
+    QCOMPARE(m_monitor, (QStringList{QStringLiteral("StopMonitorDataSend"), QStringLiteral("ResumeMonitorDataSend")}));
+    QCOMPARE(MonitorPause::instance().depth(), 0);
+    m_devices->setSeamWindowProvider(nullptr);
+}
+
+QTEST_MAIN(TestDeviceAreaCanvas)
+#include "test_devicearea_canvas.moc"
