@@ -1,7 +1,7 @@
-// The simulated controller as a program, for tests that run it beside a real
-// device server. Prints one line per front end ("tcp <address>:<port>",
-// "udp <port>", "pty <path>") and then "ready"; runs until stdin closes or it
-// is terminated.
+// The simulated controller as a program, for tests and the demo script that
+// run it beside a real device server. Prints one line per front end
+// ("tcp <address>:<port>", "udp <port>", "pty <path>") and then "ready"; runs
+// until stdin closes or it is terminated.
 #include "simcontroller.h"
 
 #include <QCommandLineParser>
@@ -34,7 +34,16 @@ int main(int argc, char **argv)
     const QCommandLineOption partSize(QStringLiteral("part-size"), QStringLiteral("Largest part size."),
                                       QStringLiteral("bytes"), QStringLiteral("1024"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
-    parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent});
+    const QCommandLineOption receivers(QStringLiteral("receivers"),
+                                       QStringLiteral("Receiving cards on each port of every sending card, each "
+                                                      "with a 128 x 128 cabinet (0: the engine's default)."),
+                                       QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption ports(QStringLiteral("ports"), QStringLiteral("Output ports per sending card."),
+                                   QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption reportFrame(QStringLiteral("report-first-frame"),
+                                         QStringLiteral("Print \"frame\" when the first request arrives."));
+    parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, ports,
+                       reportFrame});
     parser.process(app);
 
     SimOptions options;
@@ -50,6 +59,23 @@ int main(int argc, char **argv)
                              parser.value(partSize).toInt());
     if (parser.isSet(silent))
         sim.engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
+    const int cardsPerPort = parser.value(receivers).toInt();
+    if (cardsPerPort > 0) {
+        // The receiving-card parameter block the device read takes the
+        // cabinet's size from.
+        QByteArray block(512, '\0');
+        block[23] = char(128);
+        block[25] = char(128);
+        const int devices = parser.value(cascade).toInt();
+        const int portCount = parser.value(ports).toInt();
+        for (int dest = 0; dest < devices; ++dest) {
+            for (int p = 0; p < portCount; ++p) {
+                sim.engine()->setReceiverCards(quint8(dest), quint8(p), cardsPerPort);
+                for (int card = 0; card < cardsPerPort; ++card)
+                    sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000000, block);
+            }
+        }
+    }
     if (!sim.start(options)) {
         QTextStream(stderr) << "simcontroller: " << sim.errorString() << '\n';
         return 1;
@@ -62,6 +88,14 @@ int main(int argc, char **argv)
     if (options.pty)
         out << "pty " << sim.ptyPath() << '\n';
     out << "ready" << Qt::endl;
+    // Tells a watching script that a device server has found us.
+    bool reported = !parser.isSet(reportFrame);
+    QObject::connect(sim.engine(), &SimEngine::frameReceived, &app, [&reported] {
+        if (reported)
+            return;
+        reported = true;
+        QTextStream(stdout) << "frame" << Qt::endl;
+    });
 
     // Ends when the parent closes our stdin, or on SIGTERM/SIGINT.
     QSocketNotifier stdinWatch(STDIN_FILENO, QSocketNotifier::Read);
