@@ -164,11 +164,12 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
         for (int a = 0; a < cardsAlong; ++a) {
             const int firstAcross = perCard * b;
             const int left = countAcross - firstAcross;
-            int portsUsed = 0;
+            // The block needs so many port bands; those beyond the card's ports
+            // stay unwired, so that no cabinet of the block goes missing.
+            int needed = 0;
             if (left > 0) {
-                portsUsed = bandsPerPort > 0
-                    ? qMin(qMin(ceilDiv(left, bandsPerPort), ceilDiv(perCard, bandsPerPort)), portCount)
-                    : qMin(qMin(left, perCard) * piecesPerBand, portCount);
+                needed = bandsPerPort > 0 ? qMin(ceilDiv(left, bandsPerPort), ceilDiv(perCard, bandsPerPort))
+                                         : qMin(left, perCard) * piecesPerBand;
             }
             const int cardRow = rowBands ? b : a;
             const int cardColumn = rowBands ? a : b;
@@ -182,7 +183,7 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
 
             const int firstAlong = a * bandLength;
             const int blockAlong = qMin(bandLength, countAlong - firstAlong);
-            for (int p = 0; p < portsUsed; ++p) {
+            for (int p = 0; p < needed; ++p) {
                 int offsetAlong = 0;
                 int lengthAlong = blockAlong;
                 int t = 0;
@@ -199,8 +200,12 @@ bool ScreenStructor::cardGrid(bool rowBands, int modelId, int portType, const QS
                 }
                 DeviceLoadInfo load;
                 load.deviceIndex = id;
-                load.portIndex = p;
-                load.device = card;
+                // A card without ports keeps no cabinets at all.
+                if (p >= portCount && portCount <= 0)
+                    break;
+                load.wired = p < portCount;
+                load.portIndex = load.wired ? p : -1;
+                load.device = load.wired ? card : nullptr;
                 const int alongPx = (firstAlong + offsetAlong) * cabAlong;
                 const int acrossPx = (firstAcross + t) * cabAcross;
                 if (rowBands) {
@@ -300,8 +305,8 @@ bool ScreenStructor::CreateScreen(const CabinetData *cabinet, int modelId, int p
         return false;
     for (const DeviceLoadInfo &load : qAsConst(loads)) {
         qCDebug(lcScreenStructor) << "Screen:Port:  " << load.portIndex;
-        createCabinetList(cabinet, load.rows, load.columns, load.portIndex, true, pattern, load.left + Origin,
-                          load.top + Origin, load.device, cabinets);
+        createCabinetList(cabinet, load.rows, load.columns, load.portIndex, load.wired, load.wired ? pattern : 0,
+                          load.left + Origin, load.top + Origin, load.device, cabinets);
     }
     return true;
 }
@@ -326,6 +331,11 @@ bool ScreenStructor::CreateScreen(const CabinetData *cabinet, QList<DeviceBaseIn
     if (grid.size() > givenDevices.size())
         tooFewCards = true;
     for (const DeviceLoadInfo &load : qAsConst(loads)) {
+        if (!load.wired) {
+            createCabinetList(cabinet, load.rows, load.columns, -1, false, 0, load.left + Origin, load.top + Origin,
+                              nullptr, cabinets);
+            continue;
+        }
         DeviceBaseInfo *match = nullptr;
         for (DeviceBaseInfo *given : qAsConst(givenDevices)) {
             if (given && given->getDeviceID() == qint8(load.deviceIndex)) {

@@ -23,6 +23,9 @@ struct DeviceLoadInfo
     int left = 0;
     int top = 0;
     DeviceBaseInfo *device = nullptr; // not owned
+    // False for the rows or columns that the card's ports cannot carry: they
+    // are built unwired (port -1, no card) rather than left out.
+    bool wired = true;
 };
 
 // Turns columns and rows of one cabinet type, wired in one pattern, into the

@@ -25,6 +25,7 @@ struct Capabilities
     {
         add(1, 16, -1);
         add(2, 0, -1);
+        add(4, 1, -1);
         auto *none = new DeviceCapability;
         none->ModelID = 3;
         delete none->m_sendProperty;
@@ -107,6 +108,7 @@ private slots:
     void refusals_data();
     void refusals();
     void portCarryingPartOfARow();
+    void portsShortOfTheBlock();
     void capabilitiesAreCopied();
     void coaxialDecisionAndPortCount();
 };
@@ -330,6 +332,51 @@ void tst_ScreenStructor::portCarryingPartOfARow()
              (QStringList{QStringLiteral("0/0 1x40 @0,0"), QStringLiteral("0/1 1x20 @5120,0"), QStringLiteral("0/2 1x40 @0,128")}));
     qDeleteAll(cabinets);
     qDeleteAll(devices);
+}
+
+void tst_ScreenStructor::portsShortOfTheBlock()
+{
+    // 8 x 6 cabinets of 128 px on a card with one port of 40 cabinets: the
+    // last row cannot be carried, yet the block keeps all its cabinets.
+    Capabilities caps;
+    ScreenStructor structor(caps.map);
+    const CabinetData type = cabinetType(128, 128);
+    QList<DeviceBaseInfo *> devices;
+    QList<DeviceLoadInfo> loads;
+    QVERIFY(structor.getLoadCabDeviceListForH(4, 0, QSize(128, 128), 8, 6, &devices, &loads, QSize(1920, 1080)));
+    QCOMPARE(loadTexts(loads), (QStringList{QStringLiteral("0/0 5x8 @0,0"), QStringLiteral("0/-1 1x8 @0,640")}));
+    QVERIFY(loads.first().wired && loads.first().device);
+    QVERIFY(!loads.last().wired && !loads.last().device);
+    qDeleteAll(devices);
+    devices.clear();
+
+    DeviceBaseInfo card(4, QStringLiteral("127.0.0.2:5200"), 0, true, 1);
+    for (bool given : {false, true}) {
+        QList<CabinetInfo *> cabinets;
+        bool tooFew = false;
+        if (given)
+            QVERIFY(structor.CreateScreen(&type, {&card}, 0, 8, 6, 0, &cabinets, tooFew, QSize(1920, 1080)));
+        else
+            QVERIFY(structor.CreateScreen(&type, 4, 0, 8, 6, 0, &cabinets, &devices, QSize(1920, 1080)));
+        QVERIFY(!tooFew);
+        QVERIFY2(coversGridOnce(cabinets, 8, 6, 128, 128), given ? "given card" : "new card");
+        for (int i = 0; i < cabinets.size(); ++i) {
+            const CabinetInfo *cabinet = cabinets.at(i);
+            if (i < 40) {
+                QCOMPARE(cabinet->getUnPortID(), qint8(0));
+                QCOMPARE(cabinet->getUnConnectID(), quint16(i));
+                QVERIFY(cabinet->isBelongDevice());
+            } else {
+                QCOMPARE(cabinet->getUnPortID(), qint8(-1));
+                QVERIFY(!cabinet->isConnected());
+                QVERIFY(!cabinet->isBelongDevice());
+                QCOMPARE(cabinet->getPosY(), 500.0 + 640);
+            }
+        }
+        qDeleteAll(cabinets);
+        qDeleteAll(devices);
+        devices.clear();
+    }
 }
 
 void tst_ScreenStructor::capabilitiesAreCopied()
