@@ -811,6 +811,8 @@ void MainWindow::createShow(const ScreenCreateParam &param)
     m_closedMark = false;
     if (m_project)
         m_project->newProject(param.projectFile, param.useOnlineDevices, param.cabinets);
+    // The send, the drawer and the panels work online only in online mode.
+    setUiVisible(param.useOnlineDevices);
     // Online, the first screen is wired over the connected devices, which
     // then become the drawer's and are read.
     const bool online = param.useOnlineDevices && m_devices;
