@@ -11,6 +11,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "editor/cabinetcontrol.h"
+#include "editor/portload.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -22,6 +23,7 @@
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
 #include "elidingcontrols.h"
 #include "hwscreendataaccessor.h"
 #include "inputcontrols.h"
@@ -40,6 +42,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,7 +54,7 @@
 
 namespace {
 
-constexpr int Model = 0x6101; // TR61: two output ports
+constexpr int Model = 0x6101; // described below with two output ports
 constexpr quint8 Receiver = 1;
 constexpr quint32 CardBlock = 0x02000000;
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
@@ -138,6 +142,21 @@ void tst_Journey::initTestCase()
         SystemConfigLoader::deleteInstance();
     }
     PropertySet::setMainProgram(true);
+    // The shipped descriptions give every model one output; the journey's
+    // cards have two, so that a screen is wired across two ports.
+    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
+    QVERIFY(QDir().mkpath(devices));
+    const QDir shipped(QCoreApplication::applicationDirPath() + SYS_CONFIG_DEVICES_PATH);
+    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(name), devices + QLatin1Char('/') + name));
+    {
+        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>Kivomax HD</Name>"
+                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
+                   "</DeviceCapability>\n");
+    }
+    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
     startController(&m_cascade, "127.0.0.2", 2);
     startController(&m_single, "127.0.0.3", 1);
 
@@ -195,7 +214,7 @@ void tst_Journey::step1_startPageListsBothControllers()
     m_page->startAppGuider();
     m_page->show();
     m_page->updateLanguage();
-    QVERIFY2(m_page->serverConnected(), "the start page did not start and reach the DeviceServer");
+    QVERIFY2(m_page->serverConnected(), "step 1: the start page did not start and reach the DeviceServer");
 
     // One row per controller port, with its number of sending cards.
     EquipListWidget *devices = m_page->equipListWidget();
@@ -212,7 +231,7 @@ void tst_Journey::step1_newOnlineProjectThroughTheWizard()
 {
     QVERIFY(m_page);
     ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
-    QVERIFY2(online, "no online design button on the start page");
+    QVERIFY2(online, "step 1: no online design button on the start page");
 
     // The wizard runs modally: fill it in as a user would once it shows.
     const QString folder = m_tmp.filePath(QStringLiteral("projects"));
@@ -235,17 +254,17 @@ void tst_Journey::step1_newOnlineProjectThroughTheWizard()
         QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
     });
     QTest::mouseClick(online, Qt::LeftButton);
-    QVERIFY2(filled, "the new-project wizard did not show");
+    QVERIFY2(filled, "step 1: the new-project wizard did not show");
     m_projectFile = folder + QStringLiteral("/Journey.srcx");
 
-    QVERIFY2(m_window, "no main window after the wizard");
+    QVERIFY2(m_window, "step 1: no main window after the wizard");
     QTRY_VERIFY(m_window->isVisible());
     QVERIFY(!m_page->isVisible());
     ScreenScene *scene = currentScene();
-    QVERIFY2(scene, "no screen after the wizard");
+    QVERIFY2(scene, "step 1: no screen after the wizard");
     // Every generated cabinet sits on a port of a connected card.
     const QList<CabinetControl *> cabinets = scene->cabinets();
-    QVERIFY(!cabinets.isEmpty());
+    QCOMPARE(cabinets.size(), 8 * 6);
     for (CabinetControl *cabinet : cabinets)
         QVERIFY(cabinet->cabinetInfo()->getDeviceInfo() && cabinet->cabinetInfo()->isConnected());
     m_created = true;
@@ -257,31 +276,68 @@ void tst_Journey::step1_newOnlineProjectThroughTheWizard()
 
 void tst_Journey::step3_sendReachesTheCards()
 {
-    QVERIFY2(m_created, "no project to send");
+    QVERIFY2(m_created, "step 3: no project to send");
     auto *send = m_window->findChild<ScreenSendArea *>();
-    QVERIFY2(send, "the window has no sending area");
+    QVERIFY2(send, "step 3: the window has no sending area");
     QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     m_window->slot_toolSendClicked();
     // Ends with the send's report, or with a refusal before anything is sent.
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !answer.texts.isEmpty(), 60000);
-    QEXPECT_FAIL("", "a wizard-made online screen keeps its own device records, which the send does not find", Abort);
-    QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
+             qPrintable(QStringLiteral("step 3: the send failed: ") + answer.texts.join(QLatin1Char('|'))));
     QTRY_COMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
 
     // The cascade's software space holds the screen as sent.
     SoftSpaceScreenMap map;
     QList<ScreenDataInEditZone *> zones = readBack(m_cascade->controller()->networkPortName(), 2, &map);
-    QVERIFY2(!zones.isEmpty(), "nothing read back from the cascade's software space");
-    QCOMPARE(zones.size(), 1);
+    const auto release = qScopeGuard([&] {
+        for (ScreenDataInEditZone *zone : zones) {
+            qDeleteAll(zone->cabinets);
+            delete zone;
+        }
+        ScreenDataConvertor::deleteObject(&map);
+    });
+    QVERIFY2(zones.size() == 1, "step 3: the cascade's software space does not hold one screen");
     QCOMPARE(zones.first()->uuid, currentScene()->getSceneUuid());
-    QVERIFY(!zones.first()->cabinets.isEmpty());
-    for (ScreenDataInEditZone *zone : zones) {
-        qDeleteAll(zone->cabinets);
-        delete zone;
+    QCOMPARE(zones.first()->cabinets.size(), 48);
+
+    // The first card's screen registers: receiving cards per port, and every
+    // cabinet's place in its port's chain, serpentine from the port's top left.
+    SimEngine *cascade = m_cascade->engine();
+    QCOMPARE(cascade->memory(0, 0, 0, 0, 0x03100000, 2), QByteArray::fromHex("2800"));
+    QCOMPARE(cascade->memory(0, 0, 0, 0, 0x03100020, 2), QByteArray::fromHex("0800"));
+    for (int port = 0; port < 2; ++port) {
+        const int count = port == 0 ? 40 : 8;
+        const QByteArray positions = cascade->memory(0, 0, quint8(port), 0, 0x03000000 + 0x1000 * port, 4 * count);
+        for (int i = 0; i < count; ++i) {
+            const int row = i / 8;
+            const int column = (i / 8) % 2 ? 7 - i % 8 : i % 8;
+            const quint16 x = qFromLittleEndian<quint16>(positions.constData() + 4 * i);
+            const quint16 y = qFromLittleEndian<quint16>(positions.constData() + 4 * i + 2);
+            QVERIFY2(x == column * 128 && y == row * 128,
+                     qPrintable(QStringLiteral("step 3: port %1 cabinet %2 at %3,%4").arg(port).arg(i).arg(x).arg(y)));
+        }
     }
-    ScreenDataConvertor::deleteObject(&map);
+
+    // The port loads shown: the first card's two ports carry 40 and 8
+    // cabinets of 128 x 128, the other cards nothing.
+    auto *loads = m_window->findChild<PortLoadControls *>();
+    QVERIFY2(loads, "step 3: no port load panel");
+    QMap<QString, QList<int>> shown;
+    for (PortLoadItem *item : loads->items()) {
+        QList<int> values;
+        for (PortRowLineItemInfos *line : item->content()->lines()) {
+            for (PortLoadInfo *info : line->infos())
+                values << info->bar()->value();
+        }
+        shown.insert(item->getTitleText(), values);
+    }
+    QCOMPARE(shown.size(), 3);
+    QList<QList<int>> values = shown.values();
+    std::sort(values.begin(), values.end());
+    QCOMPARE(values, (QList<QList<int>>{{0, 0}, {0, 0}, {40 * 128 * 128, 8 * 128 * 128}}));
 }
 
 void tst_Journey::step5_savedProjectReopens()
