@@ -135,6 +135,34 @@ void SetCabinetDataCommand::undo()
     m_cabinet->update();
 }
 
+SetCabinetPortCommand::SetCabinetPortCommand(CabinetControl *cabinet, const DeviceBaseInfo &device, qint8 port,
+                                             QUndoCommand *parent)
+    : QUndoCommand(parent), m_cabinet(cabinet), m_newDevice(new DeviceBaseInfo(device)), m_newPort(port),
+      m_oldDevice(new DeviceBaseInfo(*cabinet->cabinetInfo()->getDeviceInfo())),
+      m_oldPort(cabinet->cabinetInfo()->getUnPortID())
+{
+}
+
+SetCabinetPortCommand::~SetCabinetPortCommand()
+{
+    delete m_newDevice;
+    delete m_oldDevice;
+}
+
+void SetCabinetPortCommand::redo()
+{
+    m_cabinet->cabinetInfo()->setDeviceinfo(m_newDevice);
+    m_cabinet->cabinetInfo()->setUnPortID(m_newPort);
+    m_cabinet->update();
+}
+
+void SetCabinetPortCommand::undo()
+{
+    m_cabinet->cabinetInfo()->setDeviceinfo(m_oldDevice);
+    m_cabinet->cabinetInfo()->setUnPortID(m_oldPort);
+    m_cabinet->update();
+}
+
 AddLineCommand::AddLineCommand(ScreenScene *scene, LineControl *line, bool keepNumbering, QUndoCommand *parent)
     : QUndoCommand(parent), m_scene(scene), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
       m_fromDevice(new DeviceBaseInfo(*m_from->cabinetInfo()->getDeviceInfo())),

@@ -95,6 +95,25 @@ private:
     bool m_restoreWithoutNumbering;
 };
 
+// Gives a cabinet the device record and port a wiring pattern puts it on
+// (redo) and its own back (undo).
+class SetCabinetPortCommand : public QUndoCommand
+{
+public:
+    SetCabinetPortCommand(CabinetControl *cabinet, const DeviceBaseInfo &device, qint8 port,
+                          QUndoCommand *parent = nullptr);
+    ~SetCabinetPortCommand() override;
+    void redo() override;
+    void undo() override;
+
+private:
+    CabinetControl *m_cabinet;
+    DeviceBaseInfo *m_newDevice;
+    qint8 m_newPort;
+    DeviceBaseInfo *m_oldDevice;
+    qint8 m_oldPort;
+};
+
 // Adds a connection line between two cabinets and numbers the chain; the
 // scene owns the line.
 class AddLineCommand : public QUndoCommand
@@ -303,6 +322,9 @@ public:
                     QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
+    // The rotation centre the grouping gave the group and its members after
+    // the first redo; every later redo puts them there again.
+    void setPlacedCentre(const QPointF &centre);
 
 private:
     ScreenScene *m_scene;
@@ -310,6 +332,8 @@ private:
     QList<QGraphicsItem *> m_items;
     unsigned int m_groupId;
     QString m_groupName;
+    QPointF m_placedCentre;
+    bool m_centrePlaced = false;
 };
 
 // Dissolves a group.

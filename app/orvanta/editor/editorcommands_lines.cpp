@@ -373,7 +373,24 @@ void SetGroupCommand::redo()
     }
     m_group->updatePosition(m_scene->getCabinetsRectRegion(m_items));
     m_scene->myAddItem(m_group, true);
+    if (m_centrePlaced)
+        setPlacedCentre(m_placedCentre);
     refresh(m_scene);
+}
+
+void SetGroupCommand::setPlacedCentre(const QPointF &centre)
+{
+    m_placedCentre = centre;
+    m_centrePlaced = true;
+    m_group->getCenterControl()->setControlPos(centre);
+    for (QGraphicsItem *item : qAsConst(m_items)) {
+        if (item->type() != EditorItem::Cabinet)
+            continue;
+        auto *cabinet = static_cast<CabinetControl *>(item);
+        cabinet->getRotationCenterControl()->setControlPos(centre);
+        cabinet->cabinetInfo()->setGroupCenterX(centre.x());
+        cabinet->cabinetInfo()->setGroupCenterY(centre.y());
+    }
 }
 
 void SetGroupCommand::undo()

@@ -154,8 +154,9 @@ void SceneView::createToolBarFrame()
         button->setToolTip(tip ? tr(tip) : QString());
         return button;
     };
-    m_undoAction = m_undoGroup->createUndoAction(this, QString());
-    m_redoAction = m_undoGroup->createRedoAction(this, QString());
+    // Plain actions: the group's own would undo once more beside Undo().
+    m_undoAction = new QAction(this);
+    m_redoAction = new QAction(this);
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction->setShortcut(QKeySequence::Redo);
     m_copyAction = new QAction(this);

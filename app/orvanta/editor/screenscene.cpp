@@ -915,6 +915,14 @@ void ScreenScene::groupedLoadCabinets()
         rotateRotationLever(group);
         updateGroupRectArea(group);
         setItemRotationCenter(group, CabinetInfo::Center);
+        // The members turn about the group's centre, as the grouping left them.
+        const QPointF placed = group->getGroupRotationCenter();
+        for (QGraphicsItem *item : it.value()) {
+            auto *cabinet = static_cast<CabinetControl *>(item);
+            cabinet->getRotationCenterControl()->setControlPos(placed);
+            cabinet->cabinetInfo()->setGroupCenterX(placed.x());
+            cabinet->cabinetInfo()->setGroupCenterY(placed.y());
+        }
         largest = qMax(largest, group->getGroupID());
     }
     if (largest > m_staticGroup)

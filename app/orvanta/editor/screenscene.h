@@ -287,6 +287,9 @@ public:
                                  QList<QGraphicsItem *> &items);
     void selectCabinetsInCurrPort(const StructCabinet &port);
     void setCabinetData(CabinetControl *cabinet, const StructCabinet &port);
+    // As setCabinetData and setCurrCabinetData, as undoable steps.
+    void pushCabinetPort(CabinetControl *cabinet, const StructCabinet &port);
+    void pushCurrCabinetData(CabinetControl *cabinet);
     void setStrucCabinetData(CabinetControl *cabinet, DeviceBaseInfo *device, bool giveConnect, bool restore,
                              qint8 deviceIndex, qint8 portIndex, quint16 connectIndex, int newDeviceIndex);
     void getCurrPortLoadCapacityPos(LineConnectType pattern, const StructCabinet &port, QPointF &start, QPointF &end);

@@ -145,20 +145,15 @@ void ScreenScene::setGroup()
     auto *group = new GroupControl(cabinets);
     group->setGroupID(m_staticGroup);
     group->setGroupName(QStringLiteral("Group") + QString::number(m_staticGroup));
-    m_undoStack->push(new SetGroupCommand(this, group, cabinets));
+    auto *command = new SetGroupCommand(this, group, cabinets);
+    m_undoStack->push(command);
     connect(group, &GroupControl::signal_groupCabinetsSelect, this, &ScreenScene::slot_setGroupProperty);
     connect(group, &GroupControl::signal_updateGroupProperty, this, &ScreenScene::slot_setGroupProperty);
     const QPointF centre = group->getGroupRotationCenter();
     group->getCenterControl()->setControlPos(centre);
     group->getCenterControl()->setGroupID(group->getGroupID());
     setItemRotationCenter(group, CabinetInfo::Center);
-    const QPointF placed = group->getGroupRotationCenter();
-    for (QGraphicsItem *item : qAsConst(cabinets)) {
-        CabinetControl *cabinet = static_cast<CabinetControl *>(item);
-        cabinet->getRotationCenterControl()->setControlPos(placed);
-        cabinet->cabinetInfo()->setGroupCenterX(placed.x());
-        cabinet->cabinetInfo()->setGroupCenterY(placed.y());
-    }
+    command->setPlacedCentre(group->getGroupRotationCenter());
     m_selectedItems.clear();
     clearSelection();
 }

@@ -155,7 +155,7 @@ void ScreenScene::GetCabListInPorts(const QList<QGraphicsItem *> &items, PortMap
         if (!cabinet)
             continue;
         if (!cabinet->hasLine()) {
-            setCurrCabinetData(cabinet);
+            pushCurrCabinetData(cabinet);
             freeList.append(item);
         } else {
             linked.append(item);
@@ -436,7 +436,7 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
     if (order.size() == 1) {
         CabinetControl *only = cabinetOf(order.first());
         if (tail) {
-            setCurrCabinetData(only);
+            pushCurrCabinetData(only);
             addLineControl(tail, only, true, false);
         } else {
             m_undoStack->push(new AddOneCabinetToDevice(this, only, port));
@@ -449,7 +449,7 @@ void ScreenScene::addLineControl(LineConnectType pattern, QList<QGraphicsItem *>
                 for (CabinetControl *c : {previous, current}) {
                     if (quint8(c->cabinetInfo()->getUnPortID()) == 255
                         || quint8(c->cabinetInfo()->getDeviceInfo()->getDeviceID()) == 255)
-                        setCabinetData(c, port);
+                        pushCabinetPort(c, port);
                 }
                 addLineControl(previous, current, true, false);
             }
@@ -560,6 +560,24 @@ void ScreenScene::setCabinetData(CabinetControl *cabinet, const StructCabinet &p
     device->setProperty("DeviceType", port.modelId);
     device->setHasChildPort(true);
     cabinet->cabinetInfo()->setUnPortID(qint8(port.portId));
+}
+
+// The pattern's steps: a cabinet takes its port inside the undo step.
+void ScreenScene::pushCabinetPort(CabinetControl *cabinet, const StructCabinet &port)
+{
+    DeviceBaseInfo device(*cabinet->cabinetInfo()->getDeviceInfo());
+    device.setCommPortName(port.commPortName);
+    device.setDeviceID(qint8(port.deviceId));
+    device.setProperty("DeviceType", port.modelId);
+    device.setHasChildPort(true);
+    m_undoStack->push(new SetCabinetPortCommand(cabinet, device, qint8(port.portId)));
+}
+
+void ScreenScene::pushCurrCabinetData(CabinetControl *cabinet)
+{
+    DeviceBaseInfo device(m_currDeviceInfo ? *m_currDeviceInfo : *cabinet->cabinetInfo()->getDeviceInfo());
+    device.setDeviceID(qint8(m_currDeviceId));
+    m_undoStack->push(new SetCabinetPortCommand(cabinet, device, qint8(getCurrStructCabinetData().portId)));
 }
 
 void ScreenScene::setStrucCabinetData(CabinetControl *cabinet, DeviceBaseInfo *device, bool giveConnect, bool restore,

@@ -23,6 +23,7 @@ private slots:
     void takenNamesAreRefused();
     void enteredZeroMovesTheGroup();
     void ungroupingIsOneStep();
+    void groupingUndoneAndRedone();
     void addingToAGroupByName();
     void leavingMemberKeepsTheGroupFramed();
     void centreMoveKeepsTheGroupInPlace();
@@ -220,6 +221,27 @@ void TstGroups::ungroupingIsOneStep()
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), before);
     QCOMPARE(g->getColor(), QColor(200, 10, 10));
+}
+
+void TstGroups::groupingUndoneAndRedone()
+{
+    // Wired cabinets of two sizes: the members' own centres differ from the
+    // group's, which the grouping gives them.
+    CabinetControl *a = wired(QPointF(1000, 500), 0);
+    CabinetControl *b = wired(QPointF(1128, 500), 1, 0x1104, 256, 128);
+    const QString before = sceneSnapshot(m_scene);
+    GroupControl *g = groupOf({a, b});
+    QVERIFY(g);
+    const QPointF centre = g->getGroupRotationCenter();
+    QCOMPARE(a->cabinetInfo()->getRotationCenter(), centre);
+    QCOMPARE(b->cabinetInfo()->getRotationCenter(), centre);
+    const QString grouped = sceneSnapshot(m_scene);
+    for (int round = 0; round < 2; ++round) {
+        m_scene->undoStack()->undo();
+        QCOMPARE(sceneSnapshot(m_scene), before);
+        m_scene->undoStack()->redo();
+        QCOMPARE(sceneSnapshot(m_scene), grouped);
+    }
 }
 
 void TstGroups::addingToAGroupByName()

@@ -298,6 +298,15 @@ void TstSceneView::undoRedoButtons()
     QVERIFY(m_view->toolButton(QStringLiteral("RedoToolButton"))->isEnabled());
     QTest::mouseClick(m_view->toolButton(QStringLiteral("RedoToolButton")), Qt::LeftButton);
     QCOMPARE(cabinet->pos(), QPointF(500, 401));
+    // The view's own keys: one step per press.
+    QTest::keyClick(m_view->view(), Qt::Key_Down);
+    QCOMPARE(cabinet->pos(), QPointF(500, 402));
+    QTest::keySequence(m_view->view(), QKeySequence::Undo);
+    QCOMPARE(cabinet->pos(), QPointF(500, 401));
+    QTest::keySequence(m_view->view(), QKeySequence::Undo);
+    QCOMPARE(cabinet->pos(), QPointF(500, 400));
+    QTest::keySequence(m_view->view(), QKeySequence::Redo);
+    QCOMPARE(cabinet->pos(), QPointF(500, 401));
 
     m_view->slot_enterEditMode(nullptr, true);
     m_view->updateActions();

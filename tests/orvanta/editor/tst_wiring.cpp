@@ -134,12 +134,15 @@ void TstWiring::patternsGiveSerpentines()
     }
     QCOMPARE(lines, 11);
     QCOMPARE(m_scene->getDeviceList().size(), 1);
-    // The whole run is one undo step.
+    // The whole run is one undo step; the cabinets get their own port back.
+    const QString after = sceneSnapshot(m_scene);
+    QCOMPARE(m_scene->undoStack()->count(), 1);
     m_scene->undoStack()->undo();
-    QCOMPARE(sceneSnapshot(m_scene).section(QLatin1Char('\n'), -1), QStringLiteral("lines 0 frames 0 groups 0"));
+    QCOMPARE(sceneSnapshot(m_scene), before);
     for (CabinetControl *c : cabinets)
-        QCOMPARE(c->cabinetInfo()->getUnConnectID(), quint16(65535));
-    Q_UNUSED(before)
+        QCOMPARE(c->cabinetInfo()->getDeviceInfo()->getCommPortName(), QString());
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), after);
 }
 
 void TstWiring::patternOutsideRangeWiresNothing()
