@@ -1,5 +1,6 @@
 #include "cabinetpalette.h"
 
+#include "devicecontrol.h"
 #include "sceneview.h"
 #include "screeneditorarea.h"
 #include "screenscene.h"
@@ -9,6 +10,8 @@
 #include "projectrecords.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 constexpr int kCanvasSize = 30000;
@@ -248,4 +251,21 @@ void CabinetPalette::on_cancelAddCabinetMode()
         w->setCursor(Qt::ArrowCursor);
     for (CabinetButton *b : buttons())
         b->setCursor(Qt::ArrowCursor);
+}
+
+void CabinetPalette::slot_addRCFGFile(bool adding)
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    if (view) {
+        if (DeviceControl *frame = view->scene()->getCurrDeviceItem())
+            frame->setVisible(!adding);
+    }
+    if (!adding)
+        return;
+    // The window repaints without the frame before the file dialog covers it.
+    for (int i = 0; i < 6; ++i) {
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }

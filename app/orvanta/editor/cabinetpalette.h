@@ -71,6 +71,9 @@ public slots:
     void slot_addRowCabinetClicked();
     void slot_opControlPosChanged(QPointF pos);
     void on_cancelAddCabinetMode();
+    // The library's cabinet package dialog opens (true) or closed (false):
+    // the current screen's device frame hides meanwhile.
+    void slot_addRCFGFile(bool adding);
 
 private:
     void replaceTypes(const QList<CabinetData *> &types);

@@ -59,8 +59,6 @@ void ScreenEditorArea::wireView(SceneView *view)
     ScreenScene *scene = view->scene();
     scene->setMaxCabinetsCountPerScreen(m_maxCabinets);
     LoadSysParamToSceneView(view);
-    if (m_viewIndex == 1)
-        view->setViewMode(ViewBack);
     // A copy made before this screen existed pastes here too.
     const QList<SceneView *> existing = views();
     if (!existing.isEmpty())
@@ -331,7 +329,11 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
     view->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
     qDeleteAll(m_createdDevices);
-    m_createdDevices = devices;
+    m_createdDevices.clear();
+    if (!param.useOnlineDevices && m_offlineProject)
+        m_offlineProject(param, devices);
+    else
+        m_createdDevices = devices;
     updatePortLoad(false);
 }
 
@@ -455,11 +457,12 @@ bool ScreenEditorArea::breakConnection()
     return true;
 }
 
+// The view box turns the current screen only and leaves the stored side
+// (FrontMode) alone; new screens take the stored side.
 bool ScreenEditorArea::setViewIndex(int index)
 {
-    m_viewIndex = index;
-    for (SceneView *view : views())
-        view->setViewMode(index == 1 ? ViewBack : ViewFront);
+    if (SceneView *view = currentView())
+        view->setViewMode(index != 0 ? ViewBack : ViewFront);
     return true;
 }
 
@@ -618,8 +621,11 @@ void ScreenEditorArea::structureScreen(const QList<ScreenDataInEditZone *> &scre
 
 void ScreenEditorArea::createScreensFromDevices()
 {
-    if (m_hardwareScreens)
-        structureScreen(m_hardwareScreens(), true);
+    if (!m_hardwareScreens)
+        return;
+    structureScreen(m_hardwareScreens(), true);
+    if (m_hardwareScreensBuilt)
+        m_hardwareScreensBuilt();
 }
 
 void ScreenEditorArea::on_notifyAddTable()

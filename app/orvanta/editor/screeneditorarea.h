@@ -56,6 +56,10 @@ public:
     // Cards the last createScreens made for a project without connected
     // ones; the window takes them into its device list (ownership passes).
     QList<DeviceBaseInfo *> takeCreatedDevices();
+    // When set, a new project without connected cards hands its parameters
+    // and the cards the builder made (ownership passes) here at once.
+    using OfflineProjectHook = std::function<void(const ScreenCreateParam &, const QList<DeviceBaseInfo *> &)>;
+    void setOfflineProjectHook(OfflineProjectHook hook) { m_offlineProject = std::move(hook); }
     // The wiring buttons: a pattern for the current screen, or the reversal
     // of the selected chain. Nothing without a current screen.
     void setConnectLineType(LineConnectType pattern);
@@ -135,6 +139,8 @@ public:
     // The screens the hardware reported, for createScreensFromDevices.
     using ScreensSource = std::function<QList<ScreenDataInEditZone *>()>;
     void setHardwareScreensSource(ScreensSource source) { m_hardwareScreens = std::move(source); }
+    // Runs after createScreensFromDevices has built the tabs.
+    void setHardwareScreensBuiltHook(std::function<void()> hook) { m_hardwareScreensBuilt = std::move(hook); }
     // Connects the tab widget's add, close and click signals to the slots below.
     void connectTabSignals();
     // A new tab with its view at the end, current, named by the first free number.
@@ -184,7 +190,6 @@ private:
     QPointer<QTabWidget> m_tabs;
     QList<QPointer<SceneView>> m_views;
     unsigned short m_maxCabinets = 2500;
-    int m_viewIndex = 0; // the view box: 0 front, 1 back
     DeviceListProvider m_devices;
     QPointer<PortLoadControls> m_portLoadPanel;
     int m_overloaded = 0;
@@ -199,6 +204,8 @@ private:
     ViewHook m_viewCreated;
     ScreensSource m_hardwareScreens;
     std::function<void()> m_actionsChanged;
+    OfflineProjectHook m_offlineProject;
+    std::function<void()> m_hardwareScreensBuilt;
     QList<QGraphicsItem *> m_clipboard;
     bool m_cutFlag = false;
     bool m_tabSignalsConnected = false;

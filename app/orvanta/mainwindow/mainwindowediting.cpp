@@ -10,6 +10,7 @@
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/devicepropertydata.h"
+#include "adapter/portcount.h"
 #include "cabinetlib/addcabinetsdialog.h"
 #include "colour/deviceresolution.h"
 #include "cabinetlib/cabinetmanageframe.h"
@@ -23,8 +24,10 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "project/projectmanager.h"
+#include "send/editorcommonfunction.h"
 
 #include "cabinetbutton.h"
+#include "changecabinetmanager.h"
 #include "drawer.h"
 #include "draweritemcontent.h"
 #include "commonfunction.h"
@@ -32,6 +35,7 @@
 #include "tablewidgetex.h"
 
 #include <QAction>
+#include <QUuid>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -63,6 +67,14 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
     editor->setEditModeControlsHook([glue](bool enabled) { glue->setControlsEnabled(enabled); });
     editor->setActionsChangedHook([glue] { glue->updateEditActions(); });
     editor->setViewCreatedHook([glue](SceneView *view) { glue->wireView(view); });
+    if (devices) {
+        editor->setHardwareScreensBuiltHook([editor, devices] {
+            handOverHardwareScreens(editor->views(), devices->publishedDevices());
+        });
+        editor->setOfflineProjectHook([glue](const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &made) {
+            glue->takeOfflineProject(param, made);
+        });
+    }
     for (SceneView *view : editor->views())
         glue->wireView(view);
 
@@ -72,9 +84,10 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
     CabinetPalette *palette = glue->m_palette;
     palette->showButtons = [board](const QList<QWidget *> &buttons) { board->setLsWidget(buttons); };
     palette->clearBoard = [board] { board->removeAllWidget(); };
-    palette->runLibraryDialog = [window](const QList<QWidget *> &buttons, QList<CabinetData *> *chosen) {
+    palette->runLibraryDialog = [window, palette](const QList<QWidget *> &buttons, QList<CabinetData *> *chosen) {
         CabinetManageFrame dialog(window);
         dialog.setLsCabinetToolButtons(buttons);
+        connect(&dialog, &CabinetManageFrame::signal_addRCFGFile, palette, &CabinetPalette::slot_addRCFGFile);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         *chosen = dialog.lsSelectCabinets();
@@ -316,4 +329,50 @@ void MainWindowEditing::setControlsEnabled(bool enabled)
             item->setIsInEditMode(!enabled);
         }
     }
+}
+
+BackupMap MainWindowEditing::offlineProjectRelations(const DeviceBaseInfo &device)
+{
+    BackupMap relations;
+    if (device.getDevModelID() != PortCount::CoaxialBackupModel)
+        return relations;
+    BackInfo relation;
+    relation.guid = QUuid::createUuid().toString();
+    relation.mstComName = device.getCommPortName();
+    relation.mstDevice = device.getDeviceID();
+    relation.mstPort = 0;
+    relation.slvComName = device.getCommPortName();
+    relation.slvDevice = device.getDeviceID();
+    relation.slvPort = 1;
+    relations.insert(device.getCommPortName(), {relation});
+    return relations;
+}
+
+void MainWindowEditing::takeOfflineProject(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &made)
+{
+    QList<DeviceBaseInfo *> cards = made;
+    if (!m_devices) {
+        qDeleteAll(cards);
+        return;
+    }
+    if (cards.isEmpty()) {
+        if (DeviceBaseInfo *one = m_devices->creatDeviceInfoByModelID(param.deviceModelId)) {
+            cards.append(one);
+            if (newProjectRelations)
+                newProjectRelations(offlineProjectRelations(*one));
+        }
+    }
+    // The drawer keeps copies of its own.
+    m_devices->newCreatDeviceItemByModel(cards);
+    m_devices->updateDrawItemByCurDevList();
+    qDeleteAll(cards);
+}
+
+void MainWindowEditing::handOverHardwareScreens(const QList<SceneView *> &views,
+                                                const QList<DeviceBaseInfo *> &devices)
+{
+    const EditorCommonFunction::CabinetMap cabinets =
+        EditorCommonFunction::getAllCabinetByAllDeviceInf(views, devices, true, true);
+    ChangeCabinetManager::getInstace()->updateAllCabinet(cabinets);
+    CommonFunction::deleteCabinetMap(cabinets);
 }

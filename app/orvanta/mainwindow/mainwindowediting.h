@@ -1,15 +1,18 @@
 #pragma once
 
 #include "cabinetlib/addcabinetsdialog.h"
+#include "project/projectconfig.h"
 
 #include <QDialog>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class AdvancedDialog;
+class DeviceBaseInfo;
 class CabinetPalette;
 class CabinetPropertyPanel;
 class CanvasPropertyPanel;
@@ -44,6 +47,18 @@ public:
     QDialog *alignmentDialog() const { return m_alignment; }
     // undo, redo, copy, cut, paste, select all, delete
     QList<QAction *> editActions() const { return m_actions; }
+
+    // A new project without connected cards: the cards the builder made, or
+    // one card of the chosen model when it made none, become the drawer's;
+    // the model with two coaxial outputs gets its port 1 as backup of port 0.
+    void takeOfflineProject(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &made);
+    // Where that relation goes (the window's hot-backup relations).
+    std::function<void(const BackupMap &)> newProjectRelations;
+    // The relation of a new project of the given card (empty for other models).
+    static BackupMap offlineProjectRelations(const DeviceBaseInfo &device);
+    // The screens read from the hardware are what the cards hold: the next
+    // change-only send compares with them.
+    static void handOverHardwareScreens(const QList<SceneView *> &views, const QList<DeviceBaseInfo *> &devices);
 
 public slots:
     void slot_alignmentToolButtonClicked();

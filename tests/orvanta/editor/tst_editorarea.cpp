@@ -72,10 +72,13 @@ void TstEditorArea::screensAndOptions()
     QCOMPARE(first->scene()->gridColor(), QColor(Qt::red));
     QCOMPARE(first->scene()->moveWidthValue(), 16);
 
-    // The view box turns every screen, and the screens made later too.
+    // The view box turns the current screen only; a screen made later takes
+    // the stored side.
+    QCOMPARE(area.currentView(), second);
     QVERIFY(area.setViewIndex(1));
-    QVERIFY(!first->viewModeisFront());
-    QVERIFY(area.addScreen(3, QString(), QStringLiteral("3"))->viewModeisFront() == false);
+    QVERIFY(!second->viewModeisFront());
+    QVERIFY(first->viewModeisFront());
+    QVERIFY(area.addScreen(3, QString(), QStringLiteral("3"))->viewModeisFront());
     QVERIFY(area.setViewIndex(0));
     QVERIFY(first->viewModeisFront() && second->viewModeisFront());
     QVERIFY(area.breakConnection());

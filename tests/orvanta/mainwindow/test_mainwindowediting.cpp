@@ -1,25 +1,46 @@
 // The editing of the screens in the real main window: the standard shortcuts
 // from key presses on the window, and a whole piece of work from an empty screen
 // through palette, wiring, grouping and rotation, back by undo, forward by
-// redo, saved as a project and opened again.
+// redo, saved as a project and opened again. Also the window's reactions
+// around the screens: the view box, the colour page following selection and
+// tabs, the device frame hidden while the library picks a cabinet package, a
+// new project without connected cards, and the screens read from the cards.
 #include "projecttestenv.h"
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "cabinetlib/screencreateparam.h"
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
 #include "editor/cabinetpalette.h"
+#include "editor/devicecontrol.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/propertybinding.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
 #include "mainwindow/mainwindowproject.h"
+#include "mainwindow/tabs/buttongroupex.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "project/projectmanager.h"
+#include "send/editorcommonfunction.h"
 
 #include "cabinetbutton.h"
+#include "changecabinetmanager.h"
+#include "elidingcontrols.h"
+#include "comboboxex.h"
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "drawer.h"
+#include "screendataconvertor.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
 #include "projectrecords.h"
@@ -27,6 +48,9 @@
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
 
+#include <QFileDialog>
+#include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -44,6 +68,60 @@ int cabinetsOn(ScreenScene *scene)
     return n;
 }
 
+// Runs act on the next modal window that is a T, from inside its own event
+// loop; gives up after about a minute.
+template<typename T>
+void onModal(std::function<void(T *)> act, int tries = 3000)
+{
+    QTimer::singleShot(20, [act, tries] {
+        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            act(modal);
+            return;
+        }
+        if (tries > 0)
+            onModal<T>(act, tries - 1);
+    });
+}
+
+// The main window with the screen editor and its editing, shown.
+struct EditingWindow
+{
+    explicit EditingWindow(MainWindowDevices *(*makeDevices)(MainWindow *) = nullptr)
+    {
+        ScreenScene::resetProcessState();
+        window = std::make_unique<MainWindow>(nullptr);
+        if (makeDevices) {
+            devices = makeDevices(window.get());
+            window->setDeviceArea(devices);
+        }
+        editor = std::make_unique<ScreenEditorArea>(window->screenTabWidget());
+        window->setEditorArea(editor.get());
+        editing = MainWindowEditing::install(window.get(), editor.get(), devices);
+        window->resize(1400, 900);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    ~EditingWindow()
+    {
+        editor.reset();
+        window.reset();
+    }
+    QPoint at(SceneView *view, const QPointF &scenePoint) const
+    {
+        return view->view()->mapFromScene(scenePoint);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ScreenEditorArea> editor;
+    MainWindowDevices *devices = nullptr;
+    MainWindowEditing *editing = nullptr;
+};
+
+MainWindowDevices *offlineDevices(MainWindow *window)
+{
+    return new MainWindowDevices(window, nullptr, nullptr);
+}
+
 } // namespace
 
 class TestMainWindowEditing : public QObject
@@ -55,6 +133,11 @@ private slots:
     void cleanupTestCase() { m_env.reset(); }
     void shortcutsFromTheWindow();
     void userSession();
+    void viewBoxTurnsTheCurrentScreen();
+    void colourPageFollowsSelectionAndTabs();
+    void frameHiddenWhileAPackageIsChosen();
+    void newProjectWithoutConnectedCards();
+    void screensReadFromTheCardsAreTheLastSent();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -215,28 +298,19 @@ void TestMainWindowEditing::userSession()
     QCOMPARE(placed.at(5)->cabinetInfo()->getRotationAngle(), 90.0);
     step();
 
-    // Back to the empty screen one key press at a time, then forward again.
-    // Pattern wiring gives the unwired cabinets their port outside the undo
-    // stack, so the block without its wiring keeps port 0 of link A1.
-    const char *portKept = "undoing pattern wiring leaves the cabinets' port";
+    // Back to the empty screen one key press at a time, then forward again:
+    // undoing the pattern wiring gives the cabinets back their own port, and
+    // a redone grouping puts the members' rotation centres where the
+    // grouping did.
     QCOMPARE(scene->undoStack()->count(), states.size() - 1);
     for (int i = states.size() - 1; i > 0; --i) {
-        if (i == 1)
-            QEXPECT_FAIL("", portKept, Continue);
         QCOMPARE(sceneSnapshot(scene), states.at(i));
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     }
     QCOMPARE(sceneSnapshot(scene), states.first());
     QCOMPARE(cabinetsOn(scene), 0);
-    // The redone grouping leaves the members' rotation centres where they
-    // were, where the grouping itself moved them to the group's centre.
-    const char *centresKept = "redoing a grouping keeps the members' own rotation centres";
     for (int i = 1; i < states.size(); ++i) {
         QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
-        if (i == 1)
-            QEXPECT_FAIL("", portKept, Continue);
-        if (i >= 3)
-            QEXPECT_FAIL("", centresKept, Continue);
         QCOMPARE(sceneSnapshot(scene), states.at(i));
     }
 
@@ -260,6 +334,234 @@ void TestMainWindowEditing::userSession()
 
     editor.reset();
     window.reset();
+}
+
+void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    SceneView *one = w.editor->createSceneView(0, QString(), true);
+    QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
+    SceneView *two = w.editor->currentView();
+    QVERIFY(two != one);
+
+    // The back view from the edit page's box by keyboard: the current
+    // screen turns, the other stays.
+    w.window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ComboBoxEx *box = w.window->toolTabs()->viewComboBox();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), 1);
+    QVERIFY(!two->viewModeisFront());
+    QVERIFY(one->viewModeisFront());
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->currentIndex(), 0);
+    QVERIFY(two->viewModeisFront());
+    // The first screen turned on its own tab.
+    QTabBar *bar = w.window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QCOMPARE(w.editor->currentView(), one);
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(!one->viewModeisFront());
+    QVERIFY(two->viewModeisFront());
+}
+
+void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    SceneView *one = w.editor->createSceneView(0, QString(), true);
+    DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
+    ColourTab colour(w.window.get(), w.editor.get(), [&card] { return QList<DeviceBaseInfo *>{&card}; });
+    colour.setAllSenderIsOnline(true);
+    CabinetControl *a = placeWiredCabinet(one->scene(), QPointF(300, 250), 0, 0);
+    CabinetControl *b = placeWiredCabinet(one->scene(), QPointF(600, 250), 0, 1);
+    QCheckBox *wholeScreen = colour.colourPanel()->screenAdjustCheckBox();
+    QWidget *viewport = one->view()->viewport();
+    // A click at a canvas point brought to the middle of the view.
+    auto clickAt = [&](const QPointF &point) {
+        one->view()->centerOn(point);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.at(one, point));
+    };
+    auto untick = [&] {
+        QVERIFY(wholeScreen->isEnabled() && wholeScreen->isChecked());
+        QTest::mouseClick(wholeScreen, Qt::LeftButton, Qt::NoModifier, QPoint(6, wholeScreen->height() / 2));
+        QVERIFY(!wholeScreen->isChecked());
+    };
+
+    // A selected cabinet offers the choice; unticked, its card alone is adjusted.
+    clickAt(QPointF(320, 270)); // beside the centre handle
+    QVERIFY(a->isSelected());
+    untick();
+    QCOMPARE(colour.cabinetTargets(), QList<CabinetInfo *>{a->cabinetInfo()});
+    // Nothing selected: the whole screen, without the choice.
+    clickAt(QPointF(2000, 2000));
+    QVERIFY(!a->isSelected());
+    QVERIFY(wholeScreen->isChecked() && !wholeScreen->isEnabled());
+    QCOMPARE(colour.cabinetTargets().size(), 2);
+    clickAt(QPointF(620, 270));
+    QVERIFY(b->isSelected());
+    untick();
+    QCOMPARE(colour.cabinetTargets(), QList<CabinetInfo *>{b->cabinetInfo()});
+
+    // Another, empty screen: the whole screen, nothing in it; back by the
+    // tab bar to the screen with its port's cabinets selected: the choice.
+    QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QVERIFY(colour.cabinetTargets().isEmpty());
+    QVERIFY(!wholeScreen->isEnabled());
+    StructCabinet port;
+    port.commPortName = QStringLiteral("A1");
+    port.deviceId = 0;
+    port.portId = 0;
+    one->scene()->setCurrDeviceInfo(port, true);
+    QTabBar *bar = w.window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QCOMPARE(w.editor->currentView(), one);
+    QVERIFY(a->isSelected() && b->isSelected());
+    QVERIFY(wholeScreen->isEnabled());
+}
+
+void TestMainWindowEditing::frameHiddenWhileAPackageIsChosen()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    placeWiredCabinet(view->scene(), QPointF(100, 100), 0, 0);
+    QCOMPARE(view->scene()->getDeviceList().size(), 1);
+    DeviceControl *frame = view->scene()->getDeviceList().first();
+    view->scene()->setCurrDeviceItem(frame);
+    frame->setVisible(true);
+
+    // Palette add button, library dialog, its add button, the cabinet
+    // editor, the package switch and the browse button: the file dialog
+    // opens with the frame hidden, and the frame returns after it.
+    int hiddenDuringChoice = -1;
+    int shownAfterChoice = -1;
+    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
+        onModal<CabinetEditFrame>([&](CabinetEditFrame *edit) {
+            if (!edit->packageSwitch()->isChecked()) {
+                edit->packageSwitch()->setFocus();
+                QTest::keyClick(edit->packageSwitch(), Qt::Key_Space);
+            }
+            onModal<QFileDialog>([&](QFileDialog *files) {
+                hiddenDuringChoice = frame->isVisible() ? 0 : 1;
+                files->reject();
+            });
+            QTest::mouseClick(edit->browseButton(), Qt::LeftButton);
+            shownAfterChoice = frame->isVisible() ? 1 : 0;
+            edit->reject();
+        });
+        QTest::mouseClick(library->addButton(), Qt::LeftButton);
+        library->reject();
+    });
+    WidgetControllBoard *board = w.window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
+    QCOMPARE(hiddenDuringChoice, 1);
+    QCOMPARE(shownAfterChoice, 1);
+}
+
+void TestMainWindowEditing::newProjectWithoutConnectedCards()
+{
+    QTemporaryDir caps;
+    struct Cap
+    {
+        int model;
+        const char *send;
+    };
+    for (const Cap &cap : {Cap{29442, "<CoaxialCount>2</CoaxialCount>"}, Cap{4355, "<NetPortCount>4</NetPortCount>"}}) {
+        QFile f(caps.filePath(QStringLiteral("m%1.xml").arg(cap.model)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<DeviceCapability>\n  <Name>M" + QByteArray::number(cap.model) + "</Name>\n  <ModelID>"
+                + QByteArray::number(cap.model) + "</ModelID>\n  <DeviceType>0</DeviceType>\n  <sendProperty>"
+                + QByteArray(cap.send) + "</sendProperty>\n</DeviceCapability>\n");
+    }
+    QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
+    {
+        EditingWindow w(&offlineDevices);
+        BackupMap relations;
+        int relationCalls = 0;
+        w.editing->newProjectRelations = [&](const BackupMap &map) {
+            relations = map;
+            ++relationCalls;
+        };
+        CabinetData type;
+        type.setWidth(128);
+        type.setHeight(128);
+        ScreenCreateParam param;
+        param.cabinets = {&type};
+        param.columns = 4;
+        param.rows = 3;
+
+        // Unwired: no card from the builder, so one card of the model, and
+        // for the two-coaxial model port 1 backs up port 0.
+        param.deviceModelId = 29442;
+        w.window->createShow(param);
+        QCOMPARE(w.editor->screenCount(), 1);
+        QCOMPARE(w.devices->currentDevices().size(), 1);
+        DeviceBaseInfo *card = w.devices->currentDevices().first();
+        QCOMPARE(card->getDevModelID(), 29442);
+        QCOMPARE(card->getCommPortName(), QStringLiteral("A1"));
+        QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
+        QCOMPARE(relationCalls, 1);
+        QCOMPARE(relations.keys(), QStringList{QStringLiteral("A1")});
+        const BackInfo relation = relations.value(QStringLiteral("A1")).value(0);
+        QCOMPARE(relation.mstComName, QStringLiteral("A1"));
+        QCOMPARE(relation.slvComName, QStringLiteral("A1"));
+        QCOMPARE(int(relation.mstDevice), 0);
+        QCOMPARE(int(relation.slvDevice), 0);
+        QCOMPARE(int(relation.mstPort), 0);
+        QCOMPARE(int(relation.slvPort), 1);
+
+        // Wired: the builder's cards become the drawer's, with no relation.
+        param.deviceModelId = 4355;
+        param.lineConnectType = 0;
+        w.window->createShow(param);
+        QVERIFY(!w.devices->currentDevices().isEmpty());
+        for (DeviceBaseInfo *each : w.devices->currentDevices())
+            QCOMPARE(each->getDevModelID(), 4355);
+        QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), w.devices->currentDevices().size());
+        QCOMPARE(relationCalls, 1);
+        int wired = 0;
+        for (CabinetControl *c : w.editor->currentView()->scene()->cabinets())
+            wired += c->cabinetInfo()->isConnected();
+        QCOMPARE(wired, 12);
+    }
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void TestMainWindowEditing::screensReadFromTheCardsAreTheLastSent()
+{
+    EditingWindow w(&offlineDevices);
+    DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
+    w.devices->setPublishedDevices({&card});
+    ScreenDataInEditZone zone;
+    zone.uuid = QUuid::createUuid();
+    zone.devicePoints.insert(&card, QPoint(0, 0));
+    for (int i = 0; i < 2; ++i) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setWidth(128);
+        cabinet->setHeight(128);
+        cabinet->setPositionX(100 + 128 * i);
+        cabinet->setPositionY(100);
+        cabinet->setDeviceinfo(&card);
+        cabinet->setUnPortID(0);
+        cabinet->setUnConnectID(quint16(i));
+        zone.cabinets.append(cabinet);
+    }
+    w.editor->setHardwareScreensSource([&zone] { return QList<ScreenDataInEditZone *>{&zone}; });
+    ChangeCabinetManager::getInstace()->deleteAllCabientInf();
+    QVERIFY(w.window->createScreenShow());
+    QCOMPARE(w.editor->screenCount(), 1);
+    QCOMPARE(ChangeCabinetManager::getInstace()->lastCabinets(&card).size(), 2);
+    // The screens as the send collects them differ in nothing from the record.
+    const EditorCommonFunction::CabinetMap now =
+        EditorCommonFunction::getAllCabinetByAllDeviceInf(w.editor->views(), {&card}, true, true);
+    QList<CabinetInfo *> changed;
+    QVERIFY(now.value(&card));
+    QVERIFY(ChangeCabinetManager::getInstace()->getChangeCabinetKinds(&card, *now.value(&card), changed).isEmpty());
+    CommonFunction::deleteCabinetMap(now);
+    qDeleteAll(zone.cabinets);
+    ChangeCabinetManager::deleteInstace();
 }
 
 QTEST_MAIN(TestMainWindowEditing)
