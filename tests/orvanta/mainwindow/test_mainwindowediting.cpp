@@ -49,6 +49,7 @@
 #include "tablewidgetex.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -134,6 +135,7 @@ private slots:
     void shortcutsFromTheWindow();
     void userSession();
     void viewBoxTurnsTheCurrentScreen();
+    void alignmentDialogFollowsTheSelection();
     void colourPageFollowsSelectionAndTabs();
     void frameHiddenWhileAPackageIsChosen();
     void newProjectWithoutConnectedCards();
@@ -364,6 +366,41 @@ void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
     QTest::keyClick(box, Qt::Key_Down);
     QVERIFY(!one->viewModeisFront());
     QVERIFY(two->viewModeisFront());
+}
+
+void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    CabinetControl *a = placeCabinet(view->scene(), QPointF(300, 250));
+    CabinetControl *b = placeCabinet(view->scene(), QPointF(600, 300));
+    view->view()->centerOn(QPointF(320, 270));
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(view, QPointF(320, 270)));
+    QVERIFY(a->isSelected() && !b->isSelected());
+
+    // Opened with one cabinet selected: nothing to align.
+    QTest::mouseClick(view->toolButton(QStringLiteral("AlignmentToolButton")), Qt::LeftButton);
+    QDialog *dialog = w.editing->alignmentDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    const QStringList names{"LeftAlignPushBtn", "RightAlignPushBtn", "TopAlignPushBtn",
+                            "BottomAlignPushBtn", "VercenterAlignPushBtn", "HorcenterAlignPushBtn"};
+    for (const QString &name : names) {
+        QPushButton *button = dialog->findChild<QPushButton *>(name);
+        QVERIFY2(button && !button->isEnabled(), qPrintable(name));
+    }
+    // A second cabinet selected while it stays open: the buttons wake.
+    QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(a->isSelected() && b->isSelected());
+    for (const QString &name : names)
+        QVERIFY2(dialog->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
+    const int steps = view->scene()->undoStack()->count();
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("TopAlignPushBtn")), Qt::LeftButton);
+    QCOMPARE(b->scenePos(), QPointF(600, 250));
+    QCOMPARE(a->scenePos(), QPointF(300, 250));
+    QCOMPARE(view->scene()->undoStack()->count(), steps + 1);
+    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(b->scenePos(), QPointF(600, 300));
 }
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
