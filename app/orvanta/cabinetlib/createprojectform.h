@@ -75,6 +75,7 @@ public:
     CreateScreenSizeFrame *sizeFrame() const { return m_size; }
     PushButtonEx *modeButton() const { return m_modeBtn; }
     PushButtonEx *acceptButton() const { return m_okBtn; }
+    PushButtonEx *cabinetManageButton() const { return m_cabinetManageBtn; }
     QStringList captionTexts() const;
 
     // Folder dialog of the browse button; tests replace it.

@@ -8,6 +8,8 @@
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "editor/cabinetcontrol.h"
@@ -37,6 +39,7 @@
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
 
+#include "cabinettestsupport.h"
 #include "messageboxanswer.h"
 
 #include <QApplication>
@@ -50,6 +53,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -77,6 +81,16 @@ ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
+// Runs `act` on the dialog of type T once it runs modally.
+template<typename T>
+void whenModal(QObject *context, const std::function<void(T *)> &act)
+{
+    QTimer::singleShot(0, context, [act] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
+        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    });
+}
+
 } // namespace
 
 class tst_Journey : public QObject
@@ -88,7 +102,7 @@ private slots:
     void cleanupTestCase();
 
     void step1_startPageListsBothControllers();
-    void step1_newOnlineProjectThroughTheWizard();
+    void step2_screenFromAnImportedPackageThroughTheWizard();
     void step3_sendReachesTheCards();
     void step5_savedProjectReopens();
 
@@ -131,6 +145,10 @@ void tst_Journey::initTestCase()
         QSKIP("needs a private network namespace");
     QVERIFY(m_tmp.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    // Nothing of the run reaches the user's own folders.
+    qputenv("HOME", QFile::encodeName(m_tmp.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
     QStandardPaths::setTestModeEnabled(true);
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
@@ -227,24 +245,49 @@ void tst_Journey::step1_startPageListsBothControllers()
                                 m_single->controller()->networkPortName() + QStringLiteral(" 1台")}));
 }
 
-void tst_Journey::step1_newOnlineProjectThroughTheWizard()
+void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
 {
     QVERIFY(m_page);
     ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
-    QVERIFY2(online, "step 1: no online design button on the start page");
+    QVERIFY2(online, "step 2: no online design button on the start page");
+
+    // A cabinet package as a maker ships it, 128 x 128 pixels.
+    const QString package = m_tmp.filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx"));
+    QVERIFY(CabinetTest::writePackage(package, 128, 128));
 
     // The wizard runs modally: fill it in as a user would once it shows.
     const QString folder = m_tmp.filePath(QStringLiteral("projects"));
     QVERIFY(QDir().mkpath(folder));
     bool filled = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget()), 10000);
-        auto *form = qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget());
+    bool imported = false;
+    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
         // The quick mode: one cabinet type, rows and columns.
         QTest::mouseClick(form->modeButton(), Qt::LeftButton);
         form->nameEdit()->setText(QStringLiteral("Journey"));
         form->pathEdit()->setText(folder);
         form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        // The package goes into the library through its manager: a new type
+        // read from the package.
+        whenModal<CabinetManageFrame>(this, [&](CabinetManageFrame *manager) {
+            whenModal<CabinetEditFrame>(this, [&](CabinetEditFrame *editor) {
+                editor->setFileChooser([package](QWidget *) { return package; });
+                editor->makerEdit()->setText(QStringLiteral("JM"));
+                QVERIFY(editor->packageSwitch()->isChecked()); // a package by default
+                QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+                editor->nameEdit()->setText(QStringLiteral("J128"));
+                editor->widthMmBox()->setValue(320);
+                editor->heightMmBox()->setValue(320);
+                editor->pitchBox()->setValue(2.5);
+                imported = true;
+                QTest::mouseClick(editor->getPushButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(manager->addButton(), Qt::LeftButton);
+            QTest::mouseClick(manager->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->cabinetManageButton(), Qt::LeftButton);
+        CabinetSelectionFrame *selection = form->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(QStringLiteral("J128"), Qt::MatchStartsWith));
         form->sizeFrame()->columnBox()->setValue(8);
         form->sizeFrame()->rowBox()->setValue(6);
         // Wired in the first pattern over the connected cards.
@@ -254,19 +297,30 @@ void tst_Journey::step1_newOnlineProjectThroughTheWizard()
         QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
     });
     QTest::mouseClick(online, Qt::LeftButton);
-    QVERIFY2(filled, "step 1: the new-project wizard did not show");
+    QVERIFY2(filled, "step 2: the new-project wizard did not show");
+    QVERIFY2(imported, "step 2: the cabinet manager did not open the type editor");
+    const QString stored = ManageCabinets::getInstance()->cabinetDir() + QStringLiteral("JM_J128_128x128.rcfgx");
+    QVERIFY2(QFileInfo::exists(stored), qPrintable(QStringLiteral("step 2: the package is not in the cabinet library: ") + stored));
     m_projectFile = folder + QStringLiteral("/Journey.srcx");
 
-    QVERIFY2(m_window, "step 1: no main window after the wizard");
+    QVERIFY2(m_window, "step 2: no main window after the wizard");
     QTRY_VERIFY(m_window->isVisible());
     QVERIFY(!m_page->isVisible());
     ScreenScene *scene = currentScene();
-    QVERIFY2(scene, "step 1: no screen after the wizard");
+    QVERIFY2(scene, "step 2: no screen after the wizard");
     // Every generated cabinet sits on a port of a connected card.
     const QList<CabinetControl *> cabinets = scene->cabinets();
     QCOMPARE(cabinets.size(), 8 * 6);
-    for (CabinetControl *cabinet : cabinets)
-        QVERIFY(cabinet->cabinetInfo()->getDeviceInfo() && cabinet->cabinetInfo()->isConnected());
+    QSet<int> ports;
+    for (CabinetControl *cabinet : cabinets) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        QVERIFY2(info->isBelongDevice() && info->isConnected(), "step 2: a cabinet is not wired");
+        QCOMPARE(info->getCabinetName(), QStringLiteral("J128"));
+        QCOMPARE(info->getDeviceInfo()->getCommPortName(), m_cascade->controller()->networkPortName());
+        QCOMPARE(info->getDeviceInfo()->getDeviceID(), qint8(0));
+        ports.insert(info->getUnPortID());
+    }
+    QCOMPARE(ports, (QSet<int>{0, 1}));
     m_created = true;
     // For a person to look at the window as the journey left it.
     const QString shot = qEnvironmentVariable("ORVANTA_JOURNEY_SHOT");
