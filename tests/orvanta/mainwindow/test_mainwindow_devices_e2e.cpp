@@ -1,6 +1,13 @@
 #include "serverlaunch.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "editor/sceneview.h"
+#include "hotbackup/hotbackupsendworkflow.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowhotbackup.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
@@ -8,6 +15,7 @@
 #include "startup/adapterdevicelink.h"
 #include "startup/screeninfpublisher.h"
 
+#include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
@@ -16,6 +24,7 @@
 #include "linkcodec.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
+#include "tablewidgetex.h"
 
 #include "comboboxex.h"
 #include "fakeareas.h"
@@ -29,10 +38,12 @@
 
 #include <memory>
 
-// The main window's devices through the real DeviceServer and two simulated
+// The main window's devices through the real DeviceServer and simulated
 // controllers: online mode shows them, a controller that goes away makes its
-// cabinets offline and coming back online again, and the server going away
-// leaves every device offline with a status message.
+// cabinets offline and coming back online again, planned cards matched to a
+// cascade move their cabinets on the canvas, a coaxial card's own backup port
+// reaches the hot-backup relations, and the server going away leaves every
+// device offline with a status message.
 namespace {
 
 using ServerLaunch::launchServer;
@@ -40,6 +51,7 @@ using ServerLaunch::ServerKey;
 
 constexpr quint8 Receiver = 1;
 constexpr int Model = 0x6101;
+constexpr int CoaxialModel = 29442;
 constexpr quint32 CardBlock = 0x02000000;
 
 // A 128 x 128 cabinet behind every receiving card.
@@ -70,6 +82,25 @@ public:
     QMap<QString, QList<int>> online;
 };
 
+// A cabinet of the real canvas wired to `device` at chain place `chain` of port 0.
+CabinetControl *wire(ScreenScene *scene, const QPointF &pos, const DeviceBaseInfo &device, int chain)
+{
+    CabinetInfo record;
+    record.setPositionX(pos.x());
+    record.setPositionY(pos.y());
+    record.setWidth(128);
+    record.setHeight(128);
+    record.setDeviceinfo(&device);
+    record.setUnPortID(0);
+    record.setUnConnectID(quint16(chain));
+    auto *item = new CabinetControl(CabinetRect, &record);
+    item->setCabinetWidth(128);
+    item->setCabinetHeight(128);
+    item->m_centerControl->setParentSize(QSizeF(128, 128));
+    scene->addCabinet(item, pos.toPoint(), true, true);
+    return item;
+}
+
 DeviceCabinetEntry cabinet(int id, int port, int chain)
 {
     DeviceCabinetEntry entry;
@@ -95,10 +126,12 @@ private slots:
     void theControllerBackMakesThemOnlineAgain();
     void refreshAfterUnplugPausesMonitoringOnce();
     void matchingThreePlannedToACascadeOfTwo();
+    void coaxialCardKeepsItsBackupPort();
     void serverStopLeavesEveryDeviceOffline();
 
 private:
-    void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int portZeroCards);
+    void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int portZeroCards,
+                         int model = Model);
     // Reconnects until the drawer shows the expected online marks.
     bool reconnectUntil(const QList<bool> &marks);
     QList<bool> drawerMarks() const;
@@ -110,6 +143,7 @@ private:
     std::unique_ptr<SimControllerThread> m_first;
     std::unique_ptr<SimControllerThread> m_second;
     std::unique_ptr<SimControllerThread> m_cascade;
+    std::unique_ptr<SimControllerThread> m_coaxial;
     QStringList m_monitorTexts;
     QString m_firstPort;
     QString m_secondPort;
@@ -118,11 +152,12 @@ private:
     ScreenInfPublisher *m_publisher = nullptr;
     MainWindow *m_window = nullptr;
     MainWindowDevices *m_devices = nullptr;
+    MainWindowHotBackup *m_hotBackup = nullptr;
     WiredEditor m_editor;
 };
 
 void TestMainWindowDevicesE2E::startController(std::unique_ptr<SimControllerThread> *sim, const char *address,
-                                               int portZeroCards)
+                                               int portZeroCards, int model)
 {
     SimOptions options;
     options.udp = true;
@@ -130,7 +165,7 @@ void TestMainWindowDevicesE2E::startController(std::unique_ptr<SimControllerThre
     sim->reset(new SimControllerThread);
     QVERIFY((*sim)->start(options));
     SimEngine *engine = (*sim)->engine();
-    engine->setCascade(1, Model, 1024);
+    engine->setCascade(1, quint16(model), 1024);
     engine->setReceiverCards(0, 0, portZeroCards);
     engine->setReceiverCards(0, 1, 1);
     for (int card = 0; card < portZeroCards; ++card)
@@ -152,6 +187,11 @@ void TestMainWindowDevicesE2E::initTestCase()
     cap.write("<DeviceCapability>\n  <Name>TR61</Name>\n  <ModelID>24833</ModelID>\n  <DeviceType>0</DeviceType>\n"
               "  <sendProperty>\n    <NetPortCount>2</NetPortCount>\n  </sendProperty>\n</DeviceCapability>\n");
     cap.close();
+    QFile wu9(m_caps.filePath(QStringLiteral("wu9.xml")));
+    QVERIFY(wu9.open(QIODevice::WriteOnly));
+    wu9.write("<DeviceCapability>\n  <Name>WU9</Name>\n  <ModelID>29442</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty>\n    <CoaxialCount>2</CoaxialCount>\n  </sendProperty>\n</DeviceCapability>\n");
+    wu9.close();
     QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
 
     startController(&m_first, "127.0.0.2", 2);
@@ -172,6 +212,9 @@ void TestMainWindowDevicesE2E::initTestCase()
     m_devices = new MainWindowDevices(m_window, m_adapter, m_publisher);
     m_window->setDeviceArea(m_devices);
     m_window->setEditorArea(&m_editor);
+    // The hot-backup relations as the program keeps them.
+    m_hotBackup = new MainWindowHotBackup(m_window, m_devices, nullptr, nullptr, m_adapter->linkProxy(), m_adapter,
+                                          nullptr);
     m_window->setStatusTimeoutMs(600000);
     m_window->show();
     m_window->setUiVisible(true);
@@ -199,6 +242,7 @@ void TestMainWindowDevicesE2E::cleanupTestCase()
     DeviceDataAdapter::deleteInstance();
     SingleInstance::requestQuit(ServerKey, 10000);
     MonitorPause::instance().setWriter(nullptr);
+    m_coaxial.reset();
     m_cascade.reset();
     m_second.reset();
     m_first.reset();
@@ -290,7 +334,14 @@ void TestMainWindowDevicesE2E::refreshAfterUnplugPausesMonitoringOnce()
     QCOMPARE(m_monitorTexts, (QStringList{QStringLiteral("StopMonitorDataSend"), QStringLiteral("ResumeMonitorDataSend")}));
     QCOMPARE(MonitorPause::instance().depth(), 0);
 
+    // Plugged in again, the next refresh reads it and its cabinets are online.
     startController(&m_first, "127.0.0.2", 2);
+    QSignalSpy again(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    m_window->slot_refreshClicked();
+    QVERIFY(again.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor.online.value(m_firstPort), (QList<int>{1, 3, 2}), 5000);
+    QCOMPARE(m_monitorTexts.size(), 4);
+    QCOMPARE(m_monitorTexts.last(), QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(reconnectUntil({true, true}));
 }
 
@@ -304,11 +355,27 @@ void TestMainWindowDevicesE2E::matchingThreePlannedToACascadeOfTwo()
     m_cascade.reset(new SimControllerThread);
     QVERIFY(m_cascade->start(options));
     m_cascade->engine()->setCascade(2, Model, 1024);
+    // No receiving cards behind either, so that their read-back ends.
+    m_cascade->engine()->setReceiverCards(0, 0, 0);
+    m_cascade->engine()->setReceiverCards(1, 0, 0);
     const QString cascadePort = m_cascade->controller()->networkPortName();
 
     m_window->setUiVisible(false);
     m_devices->addOfflineDevice({{QStringLiteral("A1"), QStringLiteral("TR61"), QString::number(Model), QStringLiteral("3")}});
     QCOMPARE(m_devices->currentDevices().size(), 5);
+
+    // The planned cards' cabinets on two screens of the real canvas.
+    ScreenEditorArea canvas(m_window->screenTabWidget());
+    canvas.setDeviceListProvider([this] { return m_devices->currentDevices(); });
+    m_window->setEditorArea(&canvas);
+    ScreenScene *one = canvas.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    ScreenScene *two = canvas.addScreen(2, QString(), QStringLiteral("2"))->scene();
+    const QList<DeviceBaseInfo *> planned = m_devices->currentDevices().mid(2);
+    const QList<CabinetControl *> cabinets{wire(one, QPointF(0, 0), *planned.at(0), 0),
+                                           wire(one, QPointF(128, 0), *planned.at(1), 0),
+                                           wire(two, QPointF(0, 0), *planned.at(0), 0),
+                                           wire(two, QPointF(128, 0), *planned.at(2), 0)};
+    const QList<int> cardOf{0, 1, 0, 2};
     const auto cascadeListed = [this, &cascadePort] {
         int n = 0;
         for (const DeviceBaseInfo *d : m_devices->publishedDevices())
@@ -350,13 +417,67 @@ void TestMainWindowDevicesE2E::matchingThreePlannedToACascadeOfTwo()
         QCOMPARE(m_window->deviceDrawer()->drawerItemList().at(2 + i)->getBOnline(), states.at(i));
     }
     QVERIFY(m_devices->matchedPortNames().contains(cascadePort));
+
+    // On both screens the cabinets now belong to the cascade's cards, the
+    // third card's offline, each in a frame of its new card.
+    for (int i = 0; i < cabinets.size(); ++i) {
+        const DeviceBaseInfo *device = cabinets.at(i)->cabinetInfo()->getDeviceInfo();
+        QCOMPARE(device->getCommPortName(), cascadePort);
+        QCOMPARE(int(device->getDeviceID()), cardOf.at(i));
+        QCOMPARE(device->getDevOnlineState() == 1, states.at(cardOf.at(i)));
+        QVERIFY(cabinets.at(i)->getDeviceItem());
+        QCOMPARE(static_cast<DeviceControl *>(cabinets.at(i)->getDeviceItem())->getDeviceInfo()->getCommPortName(),
+                 cascadePort);
+    }
+    for (const DeviceBaseInfo *card : planned) {
+        DeviceBaseInfo old(*card);
+        old.setCommPortName(QStringLiteral("A1"));
+        QVERIFY(!one->findDeviceInList(&old) && !two->findDeviceInList(&old));
+    }
+    m_window->setEditorArea(&m_editor);
+}
+
+void TestMainWindowDevicesE2E::coaxialCardKeepsItsBackupPort()
+{
+    // A coaxial card that reports its own backup port ("X" in its coaxial
+    // state register).
+    startController(&m_coaxial, "127.0.0.5", 1, CoaxialModel);
+    m_coaxial->engine()->setMemory(0, 0, 0, 0, 0x02200116, QByteArray(1, 'X'));
+    const QString coaxialPort = m_coaxial->controller()->networkPortName();
+
+    QSignalSpy stored(m_hotBackup->workflow(), &HotBackupSendWorkflow::readBackStored);
+    QVERIFY(reconnectUntil({true, true, true, true, false, true}));
+    QCOMPARE(portOf(5), coaxialPort);
+
+    // The relation of its ports 0 and 1 is the workflow's, the drawer's and
+    // the adapter's; its port row 1 cannot be wired.
+    const QList<BackInfo *> *relations = m_hotBackup->workflow()->getBackInfoMap().value(coaxialPort, nullptr);
+    QVERIFY(relations);
+    QCOMPARE(relations->size(), 1);
+    QCOMPARE(relations->first()->mstPort, qint8(0));
+    QCOMPARE(relations->first()->slvPort, qint8(1));
+    QCOMPARE(relations->first()->slvComName, coaxialPort);
+    QCOMPARE(m_devices->hotBackupRelations().value(coaxialPort).size(), 1);
+    auto *rows = qobject_cast<DrawerItemContent *>(m_window->deviceDrawer()->drawerItemList().at(5)->getItem());
+    QVERIFY(rows);
+    QCOMPARE(rows->lsRowLineItems().size(), 2);
+    QVERIFY(rows->lsRowLineItems().at(0)->getItemIsEnabled());
+    QVERIFY(!rows->lsRowLineItems().at(1)->getItemIsEnabled());
+    QVERIFY(m_adapter->getDeviceBackupInfo().size() >= 1);
+
+    // The next change of the relations keeps it.
+    m_hotBackup->workflow()->updateBkInfoToDataAdapter();
+    QCOMPARE(m_devices->hotBackupRelations().value(coaxialPort).size(), 1);
+
+    // The refresh with online devices read the relations stored in them.
+    QTRY_VERIFY_WITH_TIMEOUT(stored.size() > 0, 20000);
 }
 
 void TestMainWindowDevicesE2E::serverStopLeavesEveryDeviceOffline()
 {
     QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false, false, false, false}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawerMarks(), (QList<bool>{false, false, false, false, false, false}), 10000);
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("服务已退出"));
     QVERIFY(!m_devices->hasReportedDevices());
     QVERIFY(!m_window->getServerState());
