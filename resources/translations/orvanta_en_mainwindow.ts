@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>设备</source>
-        <translation>Device</translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>编辑</source>
