@@ -1,5 +1,6 @@
 #include "devicebaseinfo.h"
 #include "isoftspaceoperbase.h"
+#include "lzmacodec.h"
 #include "newsoftspacebasicoper.h"
 #include "newsoftspaceoper.h"
 
@@ -296,6 +297,9 @@ void tst_NewSoftSpace::repeatedCompressionSameBytes()
     NewSoftSpaceBasicOper oper(nullptr);
     const uchar props[5] = {0x5d, 0, 0, 0, 1};
     for (const QByteArray &other : between) {
+        // The set-up the program makes at start changes nothing either.
+        if (other.isEmpty())
+            LzmaCodec::warmUp();
         QByteArray packed;
         QVERIFY(oper.CompressData(known, &packed));
         QCOMPARE(packed.toHex(), expected.toHex());

@@ -71,6 +71,9 @@ ScreenSendArea::ScreenSendArea(MainWindow *window, MainWindowDevices *devices, S
       m_adapter(adapter),
       m_publisher(publisher)
 {
+    // A screen's software space packs on threads whose first set-up costs
+    // more than the packing; it is paid now rather than at the first send.
+    HWScreenDataAccessor::warmUpPacking();
     m_saveDeadline.setSingleShot(true);
     connect(&m_saveDeadline, &QTimer::timeout, this, [this] {
         if (m_isWaitingResult)

@@ -5,6 +5,7 @@
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
 #include "iorvserverbaseproxy.h"
+#include "lzmacodec.h"
 #include "packagerequest.h"
 #include "screenconfiglog.h"
 #include "screendatasender.h"
@@ -19,6 +20,9 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QVector>
+#include <QWaitCondition>
+
+#include <memory>
 #include <QtConcurrent>
 
 #include <map>
@@ -89,6 +93,37 @@ QThreadPool *packingPool()
 
 } // namespace
 
+void HWScreenDataAccessor::warmUpPacking()
+{
+    static QAtomicInt done;
+    if (!done.testAndSetOrdered(0, 1))
+        return;
+    QThreadPool *pool = packingPool();
+    // Each task holds its thread until all have started, so that every
+    // thread of the pool sets up an encoder of its own.
+    struct Barrier
+    {
+        QMutex lock;
+        QWaitCondition all;
+        int arrived = 0;
+        int total = 0;
+    };
+    auto barrier = std::make_shared<Barrier>();
+    barrier->total = pool->maxThreadCount();
+    for (int i = 0; i < barrier->total; ++i) {
+        QtConcurrent::run(pool, [barrier] {
+            {
+                QMutexLocker locker(&barrier->lock);
+                if (++barrier->arrived == barrier->total)
+                    barrier->all.wakeAll();
+                else
+                    barrier->all.wait(&barrier->lock, 10000);
+            }
+            LzmaCodec::warmUp();
+        });
+    }
+}
+
 HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, SoftSpaceScreenMap *map)
     : softSpaceMap(map)
     , m_proxy(proxy)
@@ -119,6 +154,7 @@ HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, QList<Scr
 
 HWScreenDataAccessor::~HWScreenDataAccessor()
 {
+    releasePreparedSenders();
     releaseOwnedMaps();
     deleteSendFailureList();
 }
@@ -175,6 +211,9 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
                           return oper->setScreenData(screens);
                       })});
     }
+    // The screen parameters do not depend on the software space, so their
+    // senders are built meanwhile; they send in the next phase as before.
+    prepareScreenParamSenders();
     for (Card &card : cards) {
         if (!card.packed.result() || !card.oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
             delete card.oper;
@@ -206,6 +245,33 @@ bool HWScreenDataAccessor::sendNextLoop(SendDataType phase)
     return true;
 }
 
+ScreenDataSender *HWScreenDataAccessor::buildScreenParamSender(DeviceBaseInfo *device, ScreenData *data, bool *ready)
+{
+    auto *sender = new ScreenDataSender(m_proxy);
+    sender->setMainProgramVariant(m_mainVariant);
+    *ready = data && sender->setDevice(device, data->dviOffset, &data->cabinets, data->rotate, false);
+    return sender;
+}
+
+void HWScreenDataAccessor::prepareScreenParamSenders()
+{
+    releasePreparedSenders();
+    for (auto it = screenParamMap.cbegin(); it != screenParamMap.cend(); ++it) {
+        if (!it.key())
+            continue;
+        bool ready = false;
+        ScreenDataSender *sender = buildScreenParamSender(it.key(), it.value(), &ready);
+        m_preparedSenders.insert(it.key(), qMakePair(sender, ready));
+    }
+}
+
+void HWScreenDataAccessor::releasePreparedSenders()
+{
+    for (const auto &prepared : qAsConst(m_preparedSenders))
+        delete prepared.first;
+    m_preparedSenders.clear();
+}
+
 bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
 {
     if (resetOnly) {
@@ -222,12 +288,17 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
             sendResultManagerSignal(new DataSendRes(DataSendRes::ScreenParamFailed, QString()), SendTypeNone);
             continue;
         }
-        auto *sender = new ScreenDataSender(m_proxy);
-        sender->setMainProgramVariant(m_mainVariant);
-        ScreenData *data = it.value();
-        const bool started = data
-            && sender->setDevice(it.key(), data->dviOffset, &data->cabinets, data->rotate, false)
-            && sender->beginSend(&writeScreenDataCallback, this);
+        bool ready = false;
+        ScreenDataSender *sender = nullptr;
+        const auto prepared = m_preparedSenders.constFind(it.key());
+        if (prepared != m_preparedSenders.cend()) {
+            sender = prepared->first;
+            ready = prepared->second;
+            m_preparedSenders.remove(it.key());
+        } else {
+            sender = buildScreenParamSender(it.key(), it.value(), &ready);
+        }
+        const bool started = ready && sender->beginSend(&writeScreenDataCallback, this);
         if (!started) {
             delete sender;
             sendResultManagerSignal(new DataSendRes(DataSendRes::ScreenParamFailed, it.key()->getCommPortName()),

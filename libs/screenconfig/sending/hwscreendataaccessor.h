@@ -17,6 +17,7 @@ class DeviceBaseInfo;
 class IOrvServerBaseProxy;
 class PackageBase;
 class PackageRequestWriteData;
+class ScreenDataSender;
 
 // One queued read request: the sending cards of one link.
 struct SCREENCONFIG_EXPORT ST_deviceBascInfo
@@ -74,6 +75,10 @@ public:
     void setMainProgramVariant(bool on) { m_mainVariant = on; }
 
     void writeScreenDataToSoftwareSpace();
+    // Starts the threads that pack software spaces and sets up their
+    // encoders in the background, once per process; a send made later does
+    // not pay for it.
+    static void warmUpPacking();
     bool sendDeviceScreenParam(bool resetOnly);
     void SaveScreenDataToFlash();
     // False when nothing was queued (no device, no proxy, or refused).
@@ -115,6 +120,11 @@ public slots:
 private:
     bool submitWrite(PackageRequestWriteData *request, void (HWScreenDataAccessor::*completed)(void *, PackageBase *));
     void releaseOwnedMaps();
+    // A device's screen-parameter sender with its packages built; `ready`
+    // is false when the sender refused the device's data.
+    ScreenDataSender *buildScreenParamSender(DeviceBaseInfo *device, ScreenData *data, bool *ready);
+    void prepareScreenParamSenders();
+    void releasePreparedSenders();
 
     QMutex m_mutex;
     QList<ST_deviceBascInfo> readRequests;
@@ -135,6 +145,9 @@ private:
     SoftSpaceScreenMap m_ownSoftSpaceMap;
     bool m_ownsParameters = false;
     QList<ScreenData *> m_ownScreenData;
+    // Senders built while the software spaces pack, taken by the
+    // screen-parameter phase.
+    QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
 };
 
 SCREENCONFIG_EXPORT void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);

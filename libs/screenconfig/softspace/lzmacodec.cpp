@@ -4,7 +4,68 @@
 
 #include <lzma.h>
 
+#include <cstdint>
+#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
+
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+// The match finder of a 16 MiB dictionary clears a 32 MiB hash table and
+// walks it at random. In small pages, first touching it costs hundreds of
+// milliseconds of page faults; in huge pages a handful, and fewer TLB misses.
+constexpr size_t LargeBlock = size_t(4) << 20;
+constexpr size_t BlockHead = 16; // keeps the malloc alignment
+
+void *encoderAlloc(void *, size_t count, size_t size)
+{
+    if (size != 0 && count > (SIZE_MAX - BlockHead) / size)
+        return nullptr;
+    const size_t bytes = count * size;
+    char *block = nullptr;
+    size_t mapped = 0;
+    if (bytes >= LargeBlock) {
+        mapped = bytes + BlockHead;
+        void *map = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (map == MAP_FAILED)
+            return nullptr;
+        madvise(map, mapped, MADV_HUGEPAGE);
+        block = static_cast<char *>(map);
+    } else {
+        block = static_cast<char *>(malloc(bytes + BlockHead));
+        if (!block)
+            return nullptr;
+    }
+    *reinterpret_cast<size_t *>(block) = mapped;
+    return block + BlockHead;
+}
+
+void encoderFree(void *, void *address)
+{
+    if (!address)
+        return;
+    char *block = static_cast<char *>(address) - BlockHead;
+    const size_t mapped = *reinterpret_cast<size_t *>(block);
+    if (mapped)
+        munmap(block, mapped);
+    else
+        free(block);
+}
+
+const lzma_allocator EncoderAllocator{&encoderAlloc, &encoderFree, nullptr};
+const lzma_allocator *encoderAllocator()
+{
+    return &EncoderAllocator;
+}
+#else
+const lzma_allocator *encoderAllocator()
+{
+    return nullptr;
+}
+#endif
 
 // A 16 MiB dictionary makes each fresh encoder map and clear some 160 MiB;
 // one encoder kept per thread is set up again with its memory in place.
@@ -43,6 +104,7 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
 
     thread_local ReusedEncoder encoder;
     lzma_stream &stream = encoder.stream;
+    stream.allocator = encoderAllocator();
     if (lzma_raw_encoder(&stream, filters) != LZMA_OK) {
         lzma_end(&stream);
         stream = LZMA_STREAM_INIT;
@@ -81,6 +143,21 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
     *target = out;
     *props = QByteArray(reinterpret_cast<const char *>(propBytes), 5);
     return true;
+}
+
+void warmUp()
+{
+    // The first run maps the tables; the second clears the hash table in
+    // full and fills as much of the tree and window as a card's text of
+    // some thousand records does. Text of that kind compresses quickly.
+    QByteArray text;
+    text.reserve((1 << 20) + 64);
+    for (int i = 0; text.size() < (1 << 20); ++i)
+        text += "{\"ConnectID\":" + QByteArray::number(i % 250) + ",\"XPos\":" + QByteArray::number(i % 25 * 32)
+            + ",\"YPos\":" + QByteArray::number(i / 25 % 10 * 32) + ",\"Width\":32},";
+    QByteArray target, props;
+    compress(QByteArray(1, 'x'), &target, &props);
+    compress(text, &target, &props);
 }
 
 bool decompress(const QByteArray &source, QByteArray *target, qint64 targetLength, const QByteArray &props)

@@ -29,6 +29,7 @@
 #include "messageboxanswer.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -68,6 +69,34 @@ Traffic trafficOf(SimEngine *engine)
     }
     return t;
 }
+
+// When each write reached the simulator, against the send's own clock.
+class WriteTimes
+{
+public:
+    void start()
+    {
+        QMutexLocker lock(&m_lock);
+        m_clock.start();
+        m_times.clear();
+    }
+    void add()
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_clock.isValid())
+            m_times.append(m_clock.nsecsElapsed());
+    }
+    QVector<qint64> times() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_times;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QElapsedTimer m_clock;
+    QVector<qint64> m_times;
+};
 
 class Receiver : public QObject
 {
@@ -154,6 +183,9 @@ void BenchSendE2E::fullAndDeltaSend()
     QVERIFY(online);
     QTRY_VERIFY_WITH_TIMEOUT(!adapter->isReadingBack(), 30000);
 
+    // Made with the window, as the program does.
+    auto *area = new ScreenSendArea(window, devices, editor, adapter, &publisher);
+
     // Card d on a band of its own; its ports side by side.
     QList<CabinetInfo *> records;
     for (int d = 0; d < Cards; ++d) {
@@ -182,7 +214,9 @@ void BenchSendE2E::fullAndDeltaSend()
     qDeleteAll(records);
     qInfo("screen of %d cabinets built in %lld ms",
           int(editor->views().first()->scene()->getAllCabinetsInCurrScreen().size()), build.elapsed());
-    auto *area = new ScreenSendArea(window, devices, editor, adapter, &publisher);
+    // The new screen is drawn before the user can press send.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     // The checks and collections a send makes before its first request.
     QElapsedTimer collect;
@@ -204,12 +238,15 @@ void BenchSendE2E::fullAndDeltaSend()
     }
 
     // Full send.
+    auto writeTimes = std::make_shared<WriteTimes>();
+    engine->addWriteObserver([writeTimes](const SimFrame &) { writeTimes->add(); });
     engine->clearLog();
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     QElapsedTimer timer;
     timer.start();
+    writeTimes->start();
     area->sendToHardware();
     QVERIFY(finished.size() == 1 || finished.wait(600000));
     const qint64 fullMs = timer.elapsed();
@@ -218,6 +255,10 @@ void BenchSendE2E::fullAndDeltaSend()
     const double fullRate = full.bytes * 1000.0 / qMax<qint64>(1, fullMs);
     qInfo("full send: %lld ms, %d frames, %lld bytes written, %.0f bytes/s", fullMs, full.frames, full.bytes,
           fullRate);
+    const QVector<qint64> written = writeTimes->times();
+    if (!written.isEmpty())
+        qInfo("full send: first write after %.1f ms, last write after %.1f ms", written.first() / 1e6,
+              written.last() / 1e6);
 
     // The same number of bytes as plain software-space writes of the part size.
     engine->clearLog();
