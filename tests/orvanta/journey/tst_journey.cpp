@@ -3,11 +3,13 @@
 // (a cascade of two sending cards and a single card) in a private network
 // namespace. Each step builds on the one before; a step that breaks says
 // which one it was.
+#include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "cabinetlib/addcabinetsdialog.h"
 #include "cabinetlib/cabineteditframe.h"
 #include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -25,6 +27,7 @@
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
+#include "drawer.h"
 #include "devicecapabilitycollection.h"
 #include "elidingcontrols.h"
 #include "hwscreendataaccessor.h"
@@ -37,6 +40,7 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "tablewidgetex.h"
 #include "toolbuttons.h"
 
 #include "cabinettestsupport.h"
@@ -103,13 +107,15 @@ private slots:
 
     void step1_startPageListsBothControllers();
     void step2_screenFromAnImportedPackageThroughTheWizard();
+    void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
-    void step5_savedProjectReopens();
+    void step5_freshWindowReloadsTheScreensFromTheHardware();
 
 private:
     void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards);
     ScreenScene *currentScene() const;
     QList<ScreenDataInEditZone *> readBack(const QString &port, int cards, SoftSpaceScreenMap *map);
+    static QMap<QUuid, QStringList> screens(ScreenEditorArea *editor);
 
     QTemporaryDir m_tmp;
     std::unique_ptr<SimControllerThread> m_cascade;
@@ -117,8 +123,10 @@ private:
     std::unique_ptr<AdapterDeviceLink> m_link;
     AppGuider *m_page = nullptr;
     MainWindow *m_window = nullptr;
+    ScreenInfPublisher *m_publisher = nullptr;
     QString m_projectFile;
     bool m_created = false;
+    QUuid m_secondScreen;
 };
 
 void tst_Journey::startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards)
@@ -187,6 +195,7 @@ void tst_Journey::initTestCase()
     const MainWindowFactory make = hooks.mainWindow;
     hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
         MainWindowInterface *window = make(publisher, page);
+        m_publisher = publisher;
         m_window = static_cast<MainWindow *>(window->widget());
         return window;
     };
@@ -224,6 +233,30 @@ QList<ScreenDataInEditZone *> tst_Journey::readBack(const QString &port, int car
     if (done.size() == 1 && done.first().at(1).toBool())
         ScreenDataConvertor::getScreenDataInEditZone(map, &zones);
     return zones;
+}
+
+// Every screen's cabinets: place, card, output and place in the chain.
+QMap<QUuid, QStringList> tst_Journey::screens(ScreenEditorArea *editor)
+{
+    QMap<QUuid, QStringList> result;
+    if (!editor)
+        return result;
+    for (ScreenScene *scene : editor->scenes()) {
+        QStringList cabinets;
+        for (CabinetControl *cabinet : scene->cabinets()) {
+            const CabinetInfo *info = cabinet->cabinetInfo();
+            cabinets << QStringLiteral("%1,%2 %3/%4 port %5 #%6")
+                            .arg(cabinet->scenePos().x())
+                            .arg(cabinet->scenePos().y())
+                            .arg(info->getDeviceInfo()->getCommPortName())
+                            .arg(info->getDeviceInfo()->getDeviceID())
+                            .arg(info->getUnPortID())
+                            .arg(info->getUnConnectID());
+        }
+        cabinets.sort();
+        result.insert(scene->getSceneUuid(), cabinets);
+    }
+    return result;
 }
 
 void tst_Journey::step1_startPageListsBothControllers()
@@ -328,6 +361,74 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
         m_window->grab().save(shot);
 }
 
+void tst_Journey::step2_secondScreenOnTheSecondController()
+{
+    QVERIFY2(m_created, "step 2: no project for a second screen");
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(editor);
+    // A new screen tab.
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(editor->views().size(), 2);
+    m_window->screenTabWidget()->setCurrentIndex(1);
+    SceneView *view = editor->currentView();
+    QVERIFY(view && view != editor->views().first());
+    ScreenScene *scene = view->scene();
+    m_secondScreen = scene->getSceneUuid();
+
+    // The second controller's card, its first output, from the device drawer.
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(devices);
+    const QString single = m_single->controller()->networkPortName();
+    const QList<DrawerItem *> items = m_window->findChild<Drawer *>()->drawerItemList();
+    int index = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        const DeviceBaseInfo *device = devices->getDeviceInfoByDrawerItem(items.at(i));
+        if (device && device->getCommPortName() == single)
+            index = i;
+    }
+    QVERIFY2(index >= 0, "step 2: the second controller's card is not in the device drawer");
+    devices->setFirtPortSeclected(index, 0);
+
+    // A block of 4 x 2 of the imported type, placed with a click.
+    bool chosen = false;
+    whenModal<AddCabinetsDialog>(this, [&](AddCabinetsDialog *dialog) {
+        CabinetSelectionFrame *selection = dialog->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(
+            selection->typeBox()->findText(QStringLiteral("J128"), Qt::MatchStartsWith));
+        dialog->sizeFrame()->columnBox()->setValue(4);
+        dialog->sizeFrame()->rowBox()->setValue(2);
+        chosen = true;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    m_window->slot_addRowCabinetClicked();
+    QVERIFY2(chosen, "step 2: the block dialog did not show");
+    QGraphicsView *canvas = view->findChild<QGraphicsView *>();
+    QVERIFY(canvas);
+    // The block's outline follows the pointer; a click puts it down.
+    const QPoint spot = canvas->viewport()->rect().center();
+    QMouseEvent move(QEvent::MouseMove, spot, canvas->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &move);
+    QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    QTRY_COMPARE(scene->cabinets().size(), 8);
+
+    // All of it wired in the first pattern on that output.
+    QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
+    if (scene->selectedItems().isEmpty())
+        scene->selectAll();
+    editor->setConnectLineType(LineConnectType(0));
+    for (CabinetControl *cabinet : scene->cabinets()) {
+        const CabinetInfo *info = cabinet->cabinetInfo();
+        QVERIFY2(info->isBelongDevice() && info->isConnected(), "step 2: a cabinet of the second screen is not wired");
+        QCOMPARE(info->getDeviceInfo()->getCommPortName(), single);
+        QCOMPARE(info->getUnPortID(), qint8(0));
+        QCOMPARE(info->getCabinetName(), QStringLiteral("J128"));
+    }
+    // The first screen is current again for the steps that follow.
+    m_window->screenTabWidget()->setCurrentIndex(0);
+}
+
 void tst_Journey::step3_sendReachesTheCards()
 {
     QVERIFY2(m_created, "step 3: no project to send");
@@ -356,6 +457,21 @@ void tst_Journey::step3_sendReachesTheCards()
     QVERIFY2(zones.size() == 1, "step 3: the cascade's software space does not hold one screen");
     QCOMPARE(zones.first()->uuid, currentScene()->getSceneUuid());
     QCOMPARE(zones.first()->cabinets.size(), 48);
+
+    // The second controller holds the second screen, on its first output.
+    SoftSpaceScreenMap singleMap;
+    QList<ScreenDataInEditZone *> singleZones = readBack(m_single->controller()->networkPortName(), 1, &singleMap);
+    const auto releaseSingle = qScopeGuard([&] {
+        for (ScreenDataInEditZone *zone : singleZones) {
+            qDeleteAll(zone->cabinets);
+            delete zone;
+        }
+        ScreenDataConvertor::deleteObject(&singleMap);
+    });
+    QVERIFY2(singleZones.size() == 1, "step 3: the second controller's software space does not hold one screen");
+    QCOMPARE(singleZones.first()->uuid, m_secondScreen);
+    QCOMPARE(singleZones.first()->cabinets.size(), 8);
+    QCOMPARE(m_single->engine()->memory(0, 0, 0, 0, 0x03100000, 2), QByteArray::fromHex("0800"));
 
     // The first card's screen registers: receiving cards per port, and every
     // cabinet's place in its port's chain, serpentine from the port's top left.
@@ -391,23 +507,71 @@ void tst_Journey::step3_sendReachesTheCards()
     QCOMPARE(shown.size(), 3);
     QList<QList<int>> values = shown.values();
     std::sort(values.begin(), values.end());
-    QCOMPARE(values, (QList<QList<int>>{{0, 0}, {0, 0}, {40 * 128 * 128, 8 * 128 * 128}}));
+    QCOMPARE(values, (QList<QList<int>>{{0, 0}, {8 * 128 * 128, 0}, {40 * 128 * 128, 8 * 128 * 128}}));
 }
 
-void tst_Journey::step5_savedProjectReopens()
+void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
 {
-    QVERIFY2(m_created, "no project to save");
-    ScreenScene *scene = currentScene();
-    QVERIFY(scene);
-    const int before = scene->cabinets().size();
+    QVERIFY2(m_created, "step 5: no project to save");
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    const QMap<QUuid, QStringList> sent = screens(editor);
+    QCOMPARE(sent.size(), 2);
     m_window->slot_fileSaveAction();
-    QTRY_VERIFY2(QFileInfo::exists(m_projectFile), qPrintable(m_projectFile));
-    QVERIFY(m_window->editorArea());
-    // Reopened from the file into the same window's editor.
-    QVERIFY(m_window->openShow(m_projectFile));
-    ScreenScene *reopened = currentScene();
-    QVERIFY(reopened);
-    QCOMPARE(reopened->cabinets().size(), before);
+    QTRY_VERIFY2(QFileInfo::exists(m_projectFile), qPrintable(QStringLiteral("step 5: not saved: ") + m_projectFile));
+
+    // Closing the window brings the start page back; the run then ends.
+    QVERIFY(m_window->close());
+    QTRY_VERIFY2(m_page->isVisible(), "step 5: the start page did not come back after the window closed");
+    delete m_page;
+    m_page = nullptr;
+    m_window = nullptr;
+
+    // A fresh run: start page, the same DeviceServer, a new main window.
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    m_page->show();
+    QVERIFY2(m_page->serverConnected(), "step 5: the fresh start page did not reach the DeviceServer");
+    QVERIFY2(m_window, "step 5: no fresh main window");
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    // The project from the recent list.
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(m_projectFile))
+            recent = item;
+    }
+    QVERIFY2(recent, "step 5: the saved project is not in the recent list");
+    QTest::mouseClick(recent, Qt::LeftButton);
+    QTRY_VERIFY2(m_window->isVisible(), "step 5: the project did not open");
+    editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QList<QStringList> opened = screens(editor).values();
+    QList<QStringList> expected = sent.values();
+    std::sort(opened.begin(), opened.end());
+    std::sort(expected.begin(), expected.end());
+    QVERIFY2(opened == expected, "step 5: the opened project differs from what was sent");
+
+    // Refresh: the screens stored in the cards replace the editor's, unsaved.
+    QTRY_COMPARE_WITH_TIMEOUT(m_publisher->getScreenData()->size(), 2, 30000);
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(devices);
+    // "Yes" to the update, "No" to saving the editor's screens first.
+    MessageBoxAnswer update;
+    MessageBoxAnswer save;
+    update.answerNext(MessageBoxAnswer::Action::Ok);
+    QTimer next;
+    next.setInterval(5);
+    connect(&next, &QTimer::timeout, this, [&] {
+        if (update.texts.isEmpty())
+            return;
+        next.stop();
+        save.answerNext(MessageBoxAnswer::Action::Cancel);
+    });
+    next.start();
+    devices->refreshDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!save.texts.isEmpty(), 10000);
+    QCOMPARE(update.texts, QStringList{QStringLiteral("是否要更新硬件中的屏体数据到编辑区?")});
+    QCOMPARE(save.texts, QStringList{QStringLiteral("是否保存编辑区的数据到文件？")});
+    // The screens as sent, under the identities the cards hold.
+    QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
 }
 
 QTEST_MAIN(tst_Journey)
