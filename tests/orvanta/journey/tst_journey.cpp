@@ -29,6 +29,7 @@
 #include "devicebaseinfo.h"
 #include "drawer.h"
 #include "devicecapabilitycollection.h"
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "hwscreendataaccessor.h"
 #include "inputcontrols.h"
@@ -110,11 +111,17 @@ private slots:
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
+    void step6_controllerStoppedMidSend();
+    void step6_deviceServerRestarted();
 
 private:
     void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards);
     ScreenScene *currentScene() const;
     QList<ScreenDataInEditZone *> readBack(const QString &port, int cards, SoftSpaceScreenMap *map);
+    // The window's send; the texts of the boxes it showed.
+    QStringList send(bool *ok);
+    // The screens read back from a controller's software space.
+    QMap<QUuid, int> storedScreens(SimControllerThread *sim, int cards);
     static QMap<QUuid, QStringList> screens(ScreenEditorArea *editor);
 
     QTemporaryDir m_tmp;
@@ -126,6 +133,7 @@ private:
     ScreenInfPublisher *m_publisher = nullptr;
     QString m_projectFile;
     bool m_created = false;
+    bool m_reloaded = false;
     QUuid m_secondScreen;
 };
 
@@ -572,6 +580,110 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     QCOMPARE(save.texts, QStringList{QStringLiteral("是否保存编辑区的数据到文件？")});
     // The screens as sent, under the identities the cards hold.
     QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
+    m_reloaded = true;
+}
+
+QStringList tst_Journey::send(bool *ok)
+{
+    *ok = false;
+    auto *area = m_window->findChild<ScreenSendArea *>();
+    if (!area)
+        return {QStringLiteral("no sending area")};
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->slot_toolSendClicked();
+    // Ends with the send's report, or with a refusal before anything is sent.
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return {QStringLiteral("the send did not end")};
+    // The report box follows the signal.
+    QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000);
+    *ok = !finished.isEmpty() && finished.first().first().toBool();
+    return answer.texts;
+}
+
+QMap<QUuid, int> tst_Journey::storedScreens(SimControllerThread *sim, int cards)
+{
+    SoftSpaceScreenMap map;
+    const QList<ScreenDataInEditZone *> zones = readBack(sim->controller()->networkPortName(), cards, &map);
+    QMap<QUuid, int> result;
+    for (ScreenDataInEditZone *zone : zones) {
+        result.insert(zone->uuid, zone->cabinets.size());
+        qDeleteAll(zone->cabinets);
+        delete zone;
+    }
+    ScreenDataConvertor::deleteObject(&map);
+    return result;
+}
+
+void tst_Journey::step6_controllerStoppedMidSend()
+{
+    QVERIFY2(m_reloaded, "step 6: no reloaded project to send");
+    // The cascade's software space is cleared, so that only this send can
+    // fill it again.
+    SimEngine *cascade = m_cascade->engine();
+    cascade->setMemory(0, 0, 0, 0, 0x05000000, QByteArray(4096, '\0'));
+    QVERIFY(storedScreens(m_cascade.get(), 2).isEmpty());
+
+    // The single controller goes away once the send writes its software space.
+    SimController *single = m_single->controller();
+    const SimOptions options = single->options();
+    QMetaObject::Connection stop = connect(
+        m_single->engine(), &SimEngine::frameReceived, single,
+        [single](const SimFrame &frame) {
+            if (frame.op == 1 && frame.deviceType == 0 && (frame.address & 0xFF000000) == 0x05000000)
+                single->stop();
+        },
+        Qt::QueuedConnection);
+    bool ok = true;
+    const QStringList texts = send(&ok);
+    disconnect(stop);
+    QVERIFY2(!ok, qPrintable(QStringLiteral("step 6: the send did not fail: ") + texts.join(QLatin1Char('|'))));
+    // One report for the whole send.
+    QCOMPARE(texts, QStringList{QStringLiteral("屏体信息发送失败!")});
+    QVERIFY2(!m_window->progressDialog()->isVisible(), "step 6: the progress dialog stays after the failed send");
+    // The cascade got all of its screen.
+    const QMap<QUuid, int> stored = storedScreens(m_cascade.get(), 2);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first(), 48);
+    // The controller is back for what follows.
+    bool started = false;
+    QMetaObject::invokeMethod(single, [&] { started = single->start(options); }, Qt::BlockingQueuedConnection);
+    QVERIFY(started);
+}
+
+void tst_Journey::step6_deviceServerRestarted()
+{
+    QVERIFY2(m_reloaded, "step 6: no project for the server restart");
+    // The server goes: the window is told, goes offline and the start page
+    // comes back; "No" to saving the project.
+    MessageBoxAnswer save;
+    save.answerNext(MessageBoxAnswer::Action::Cancel);
+    QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_window->getServerState(), "step 6: the window did not go offline", 20000);
+    QTRY_VERIFY2(m_page->isVisible(), "step 6: the start page did not come back");
+    QCOMPARE(save.texts, QStringList{QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？")});
+
+    // The start page's refresh starts the server again.
+    QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_window->getServerState(), "step 6: the window did not come online again", 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+
+    // The project again, and a second send that succeeds.
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(m_projectFile))
+            recent = item;
+    }
+    QVERIFY2(recent, "step 6: the project is not in the recent list");
+    QTest::mouseClick(recent, Qt::LeftButton);
+    QTRY_VERIFY2(m_window->isVisible(), "step 6: the project did not open");
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
+    bool ok = false;
+    const QStringList texts = send(&ok);
+    QVERIFY2(ok, qPrintable(QStringLiteral("step 6: the second send failed: ") + texts.join(QLatin1Char('|'))));
+    QCOMPARE(texts, QStringList{QStringLiteral("屏体信息发送成功!")});
+    QCOMPARE(storedScreens(m_single.get(), 1).size(), 1);
 }
 
 QTEST_MAIN(tst_Journey)
