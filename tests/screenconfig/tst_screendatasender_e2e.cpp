@@ -69,6 +69,7 @@ private:
         return m_rig->engine()->memory(Sender, dest, port, 0, address, length);
     }
     void compareWithScreen(const QList<CabinetInfo *> &screen);
+    void compareRecordWithScreen(DeviceBaseInfo *device, const QList<CabinetInfo *> &screen);
     QList<SimFrame> writes() const;
 
     std::unique_ptr<LinkRig> m_rig;
@@ -159,6 +160,21 @@ void TestScreenDataSenderE2E::compareWithScreen(const QList<CabinetInfo *> &scre
     }
 }
 
+// The change detection keeps the cabinets as given, not as laid out for
+// the card (the layout moves positions and rotation centres).
+void TestScreenDataSenderE2E::compareRecordWithScreen(DeviceBaseInfo *device, const QList<CabinetInfo *> &screen)
+{
+    const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(device);
+    QCOMPARE(recorded.size(), screen.size());
+    for (int i = 0; i < screen.size(); ++i) {
+        QVERIFY(recorded.at(i) != screen.at(i));
+        QCOMPARE(recorded.at(i)->getPosX(), screen.at(i)->getPosX());
+        QCOMPARE(recorded.at(i)->getPositionY(), screen.at(i)->getPositionY());
+        QCOMPARE(recorded.at(i)->getRotationCenter(), screen.at(i)->getRotationCenter());
+        QVERIFY(*recorded.at(i) == *screen.at(i));
+    }
+}
+
 void TestScreenDataSenderE2E::fullSendLoadsTheLayout()
 {
     QVERIFY(send(m_plain.get(), m_screen, false, false));
@@ -174,6 +190,7 @@ void TestScreenDataSenderE2E::fullSendLoadsTheLayout()
     const QList<quint32> expected{0x0200002C, 0x02000026, 0x02000024, 0x02000050, 0x02000059, 0x0200006B,
                                   0x03100000, 0x03100020, 0x03100060, 0x03000000, 0x03001000, 0x03003000};
     QCOMPARE(addresses, expected);
+    compareRecordWithScreen(m_plain.get(), m_screen);
 }
 
 void TestScreenDataSenderE2E::deltaSendsOnlyTheMove()
@@ -235,6 +252,7 @@ void TestScreenDataSenderE2E::rotatedScreen()
     QCOMPARE(mem(1, 0, 0x02700004, 1), QByteArray(1, char(0xA8)));
     // The other card is untouched.
     QCOMPARE(mem(0, 0, 0x02700000, 1), QByteArray(1, '\0'));
+    compareRecordWithScreen(m_turning.get(), screen);
     qDeleteAll(screen);
 }
 

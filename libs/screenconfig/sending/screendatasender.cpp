@@ -77,10 +77,11 @@ bool ScreenDataSender::setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList
     m_dviOffset = dviOffset;
     deleteObject();
     m_cabinets.reserve(cabinets->size());
-    m_givenCabinets.reserve(cabinets->size());
+    m_givenPlacements.reserve(cabinets->size());
     for (const CabinetInfo *c : qAsConst(*cabinets)) {
         m_cabinets.append(new CabinetInfo(*c));
-        m_givenCabinets.append(new CabinetInfo(*c));
+        m_givenPlacements.append({c->getPosX(), c->getPosY(), c->getPositionX(), c->getPositionY(),
+                                  c->getRotationCenter()});
     }
     if (onlyChanged)
         combineSendDeltaeDataPackage();
@@ -745,8 +746,7 @@ void ScreenDataSender::finish(bool success, CommResults comm, PackageResults pac
     m_finished = true;
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
     if (success) {
-        manager->adoptLastCabinetInfByDevice(m_device, m_givenCabinets);
-        m_givenCabinets.clear();
+        manager->adoptLastCabinetInfByDevice(m_device, takeGivenCabinets());
         manager->updateDviOffset(m_device, m_dviOffset);
     } else {
         manager->forgetDevice(m_device);
@@ -799,9 +799,35 @@ void ScreenDataSender::deleteObject()
     deleteSendPackList();
     qDeleteAll(m_cabinets);
     m_cabinets.clear();
-    qDeleteAll(m_givenCabinets);
-    m_givenCabinets.clear();
+    m_givenPlacements.clear();
     m_dviSize = QSize();
+}
+
+QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
+{
+    // The classification moved only the placements; put back, the working
+    // copies equal the cabinets as given, and a second copy of a whole card
+    // is saved.
+    QList<CabinetInfo *> given;
+    if (m_givenPlacements.size() != m_cabinets.size()) {
+        qDeleteAll(m_cabinets);
+    } else {
+        for (int i = 0; i < m_cabinets.size(); ++i) {
+            CabinetInfo *c = m_cabinets.at(i);
+            const GivenPlacement &p = m_givenPlacements.at(i);
+            c->setPositionX(p.posX);
+            c->setPositionY(p.posY);
+            c->setPositionX(p.sceneX);
+            c->setPositionY(p.sceneY);
+            c->setRotationCenter(p.centre);
+        }
+        given = m_cabinets;
+    }
+    // The port tables point into the list handed over.
+    releaseTables();
+    m_cabinets.clear();
+    m_givenPlacements.clear();
+    return given;
 }
 
 void ScreenDataSender::deleteSendPackList()

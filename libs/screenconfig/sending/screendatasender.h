@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <packagebase.h>
 
@@ -139,6 +140,7 @@ private:
     void stepDone();
     void addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds);
     void releaseTables();
+    QList<CabinetInfo *> takeGivenCabinets();
     QString portName() const;
     unsigned char destination() const;
 
@@ -149,9 +151,18 @@ private:
     QPoint m_dviOffset;
     QSize m_dviSize;
     QList<CabinetInfo *> m_cabinets;
-    // The cabinets as given, recorded in the change detection after a
-    // successful send (the classification rewrites m_cabinets).
-    QList<CabinetInfo *> m_givenCabinets;
+    // The placements as given, which the classification rewrites in
+    // m_cabinets; with them put back, m_cabinets is recorded in the change
+    // detection after a successful send.
+    struct GivenPlacement
+    {
+        double posX;
+        double posY;
+        int sceneX;
+        int sceneY;
+        QPointF centre;
+    };
+    QVector<GivenPlacement> m_givenPlacements;
     QList<unsigned char> m_rotatePorts;
     QList<unsigned char> m_vacatedPorts;
     // Port records for every port with cabinets, not only those sent.
