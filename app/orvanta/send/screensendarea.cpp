@@ -497,7 +497,7 @@ void ScreenSendArea::on_sendToHW()
     }
     GetDeviceScreenParam(m_screenDataMap);
     if (m_askRcvFiles) {
-        if (m_receivingFilesCheck && m_receivingFilesCheck()) {
+        if (m_receivingFilesCheck && m_receivingFilesCheck(sendCabinets())) {
             if (CustomMegBox::questionMessageBox(parent, tr("提示"), tr("是否发送接收卡配置文件？"), tr("是"),
                                                  tr("否"))
                 == 1)
@@ -551,19 +551,47 @@ void ScreenSendArea::completeScreenDataAccessor(QList<DataSendRes *> failures, b
 void ScreenSendArea::continueAfterMontage()
 {
     if (!m_chain) {
-        releaseSendMaps();
-        endSend(true);
+        continueAfterHotBackup(true);
         return;
     }
     auto reported = std::make_shared<bool>(false);
     QPointer<ScreenSendArea> self(this);
-    m_chain([self, reported](bool chainOk) {
+    m_chain([self, reported](bool hotBackupOk) {
         if (!self || *reported)
             return;
         *reported = true;
-        self->releaseSendMaps();
-        self->endSend(chainOk);
+        self->continueAfterHotBackup(hotBackupOk);
     });
+}
+
+void ScreenSendArea::continueAfterHotBackup(bool hotBackupOk)
+{
+    if (!m_sending)
+        return;
+    if (!m_cardChain) {
+        releaseSendMaps();
+        endSend(hotBackupOk);
+        return;
+    }
+    auto reported = std::make_shared<bool>(false);
+    QPointer<ScreenSendArea> self(this);
+    m_cardChain(m_sendRcvFiles, [self, reported, hotBackupOk](bool cardsOk) {
+        if (!self || *reported)
+            return;
+        *reported = true;
+        // The choice holds for one send's packages.
+        self->m_sendRcvFiles = false;
+        self->releaseSendMaps();
+        self->endSend(hotBackupOk && cardsOk);
+    });
+}
+
+QList<CabinetInfo *> ScreenSendArea::sendCabinets() const
+{
+    QList<CabinetInfo *> cabinets;
+    for (const ScreenData *data : m_screenDataMap)
+        cabinets << data->cabinets;
+    return cabinets;
 }
 
 void ScreenSendArea::endSend(bool ok)

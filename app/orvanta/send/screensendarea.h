@@ -52,14 +52,28 @@ public:
     // (the check shows its own message).
     using BackupPortCheck = std::function<bool(const QList<ScreenDataInEditZone *> &zones)>;
     void setBackupPortCheck(BackupPortCheck check) { m_backupPortCheck = std::move(check); }
-    // Whether receiving-card configuration files exist to be sent.
-    using ReceivingFilesCheck = std::function<bool()>;
+    // Whether receiving-card configuration files exist for these cabinets
+    // of the send (copies the send owns until it ends).
+    using ReceivingFilesCheck = std::function<bool(const QList<CabinetInfo *> &cabinets)>;
     void setReceivingFilesCheck(ReceivingFilesCheck check) { m_receivingFilesCheck = std::move(check); }
-    // The chain after the screen data (hot backup, colour values, cabinet
-    // information, receiving-card files). It must call done exactly once;
-    // softSpaceMap() stays valid until then. Without one the send ends there.
+    // The hot-backup step after the screen data. It must call done exactly
+    // once; softSpaceMap() stays valid until then.
     using ChainContinuation = std::function<void(std::function<void(bool ok)> done)>;
     void setChainAfterScreenData(ChainContinuation chain) { m_chain = std::move(chain); }
+    // The receiving-card steps after the hot-backup step, whatever its
+    // result: colour values, cabinet information and, with sendFiles, the
+    // receiving-card packages. It must call done exactly once; softSpaceMap()
+    // stays valid until then. The send reports failure when either step failed.
+    using CardChain = std::function<void(bool sendFiles, std::function<void(bool ok)> done)>;
+    void setCardChain(CardChain chain) { m_cardChain = std::move(chain); }
+    // Devices were just matched: the next send asks whether the
+    // receiving-card packages go out.
+    void setAskRcvFiles(bool ask) { m_askRcvFiles = ask; }
+    // The user chose to send the receiving-card packages; cleared when the
+    // receiving-card steps of a send end.
+    bool sendRcvFiles() const { return m_sendRcvFiles; }
+    // The cabinets of the running send, per device (copies; empty between sends).
+    QList<CabinetInfo *> sendCabinets() const;
 
     // ---- the send command and its parts
     void on_sendToHW();
@@ -147,6 +161,7 @@ private:
     void hideProgress();
     void releaseSendMaps();
     void continueAfterMontage();
+    void continueAfterHotBackup(bool hotBackupOk);
     void endSend(bool ok);
     void endSave(bool ok);
     void setHighSpeed(bool on);
@@ -160,6 +175,7 @@ private:
     BackupPortCheck m_backupPortCheck;
     ReceivingFilesCheck m_receivingFilesCheck;
     ChainContinuation m_chain;
+    CardChain m_cardChain;
     ColourStep m_colourStep;
     bool m_sendColour = false;
     int m_colourScreenIndex = 0;

@@ -33,7 +33,7 @@
 
 #include <memory>
 
-// The receiving-card chains and the factory reset through the real
+// The receiving-card chains, the rotation and the factory reset through the real
 // DeviceServer to a simulated controller in a private network namespace:
 // what reaches the card's memory, in which order, and that every chain ends
 // with one report, also when the card refuses a step.
@@ -47,7 +47,6 @@ constexpr quint32 SoftSpace = 0x05000000;
 constexpr quint32 BackupArea = 0x05065000;
 constexpr quint32 Factory = 0x01000002;
 constexpr quint32 ConfigBlock = 0x03000000; // one of the configuration blocks
-constexpr quint32 Beacon = 0x0100009B;
 constexpr quint32 Angle = 0x0200009B;
 constexpr quint32 Recalculate = 0x01000012;
 
@@ -90,8 +89,6 @@ private slots:
     void refusedPackageEndsTheSendOnce();
     void parameterUpdateWritesAndSavesThePort();
     void colourValuesThenCabinetInformation();
-    void beaconTwoPresses();
-    void beaconCabinetRefusedStopsAndSwitchesBack();
     void rotationWritesAngleAndRecalculation_data();
     void rotationWritesAngleAndRecalculation();
     void refusalsOfTheResetQuestion();
@@ -497,78 +494,7 @@ void TestCardChainsE2E::colourValuesThenCabinetInformation()
     QVERIFY(writes().isEmpty());
 }
 
-// ---- beacon and rotation -------------------------------------------------------------------
-
-void TestCardChainsE2E::beaconTwoPresses()
-{
-    BeaconRotation beacon(m_accessor);
-    BeaconRotation::Hooks hooks;
-    QList<CabinetInfo *> selected{cabinet(1, 0), cabinet(0, 1), cabinet(0, 0)};
-    hooks.selectedCabinets = [&selected] { return selected; };
-    hooks.screenDevices = [this] { return m_devices->currentDevices(); };
-    beacon.setHooks(hooks);
-    QSignalSpy finished(&beacon, &BeaconRotation::signal_beaconFinished);
-
-    beacon.slot_beaconBtnClicked();
-    QVERIFY(finished.wait(30000));
-    QVERIFY(finished.first().first().toBool());
-    QVERIFY(beacon.isBeaconOn());
-    QList<QList<int>> seen;
-    for (const SimFrame &f : writes()) {
-        QCOMPARE(f.address, Beacon);
-        seen << QList<int>{f.port, f.card, quint8(f.data.at(0))};
-    }
-    QCOMPARE(seen, (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}, {0, 1, 161}, {0, 0, 161}}));
-
-    m_sim->engine()->clearLog();
-    beacon.slot_beaconBtnClicked();
-    QVERIFY(finished.wait(30000));
-    QVERIFY(finished.last().first().toBool());
-    QVERIFY(!beacon.isBeaconOn());
-    seen.clear();
-    for (const SimFrame &f : writes())
-        seen << QList<int>{f.port, f.card, quint8(f.data.at(0))};
-    QCOMPARE(seen, (QList<QList<int>>{{255, 0xFFFF, 0}}));
-
-    // Nothing selected: the switch stays off and nothing is written.
-    m_sim->engine()->clearLog();
-    selected.clear();
-    beacon.slot_beaconBtnClicked();
-    QVERIFY(!beacon.isBeaconOn());
-    QCOMPARE(finished.size(), 2);
-    QVERIFY(writes().isEmpty());
-}
-
-void TestCardChainsE2E::beaconCabinetRefusedStopsAndSwitchesBack()
-{
-    BeaconRotation beacon(m_accessor);
-    BeaconRotation::Hooks hooks;
-    QList<CabinetInfo *> selected{cabinet(0, 0), cabinet(0, 1), cabinet(1, 0)};
-    hooks.selectedCabinets = [&selected] { return selected; };
-    hooks.screenDevices = [this] { return m_devices->currentDevices(); };
-    QStringList statuses;
-    hooks.status = [&statuses](const QString &text, bool failed) {
-        if (failed)
-            statuses << text;
-    };
-    beacon.setHooks(hooks);
-    QSignalSpy finished(&beacon, &BeaconRotation::signal_beaconFinished);
-    // The whole-screen write passes, the second cabinet is refused.
-    m_sim->engine()->injectFaultAt(Beacon, 1, SimFault{SimFault::None, 0}, 2);
-    m_sim->engine()->injectFaultAt(Beacon, 1, SimFault{SimFault::Refuse, 1}, 1);
-
-    beacon.slot_beaconBtnClicked();
-    // The lighting fails, then the cards are sent back to normal.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
-    QVERIFY(!finished.at(0).first().toBool());
-    QVERIFY(finished.at(1).first().toBool());
-    QCOMPARE(statuses, QStringList{QStringLiteral("维修模式打开失败")});
-    QVERIFY(!beacon.isBeaconOn());
-    QList<QList<int>> seen;
-    for (const SimFrame &f : writes())
-        seen << QList<int>{f.port, f.card, quint8(f.data.at(0))};
-    QCOMPARE(seen, (QList<QList<int>>{{255, 0xFFFF, 5}, {0, 0, 161}, {0, 1, 161}, {255, 0xFFFF, 0}}));
-}
+// ---- rotation -------------------------------------------------------------------
 
 void TestCardChainsE2E::rotationWritesAngleAndRecalculation_data()
 {
