@@ -4,10 +4,6 @@
 <context>
     <name>BeaconRotation</name>
     <message>
-        <source>维修模式打开失败</source>
-        <translation>Switching on maintenance mode failed</translation>
-    </message>
-    <message>
         <source>正在修改接收卡角度，请稍候。</source>
         <translation>Changing the receiving-card angle, please wait.</translation>
     </message>
@@ -37,6 +33,25 @@
     <message>
         <source>更新参数成功。</source>
         <translation>Parameters updated.</translation>
+    </message>
+</context>
+<context>
+    <name>CardChainWiring</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>屏体信息发送失败!</source>
+        <translation>Failed to send the screen information!</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ private slots:
     void sendGoesOnWithColoursInformationAndPackages();
     void failuresEndTheSendOnce_data();
     void failuresEndTheSendOnce();
+    void pluginReportStartsTheColourValues();
     void rotationFromTheCabinetPanel_data();
     void rotationFromTheCabinetPanel();
     // Last: the update reads the devices again.
@@ -489,6 +490,42 @@ void TestCardWiringE2E::failuresEndTheSendOnce()
     // Nothing else reports afterwards.
     QVERIFY(!finished.wait(500));
     QVERIFY(!m_send->isSending());
+}
+
+// ---- the controller plug-in's report ---------------------------------------------------------
+
+void TestCardWiringE2E::pluginReportStartsTheColourValues()
+{
+    ScreenScene *scene = buildScreen({{0, 0, QStringLiteral("plug"), QStringLiteral("p"), 0},
+                                      {0, 1, QStringLiteral("plug"), QStringLiteral("p"), 0},
+                                      {1, 0, QStringLiteral("plug"), QStringLiteral("p"), 0}});
+    QVERIFY(scene);
+    setColours(scene, {50, 51, 52, 53});
+    m_send->setSendColour(true);
+    const QString hostFile = OrvantaConfig::getOrvantaConfigFilePath();
+    const QString pluginFile = TovelConfig::getTovelConfigFilePath();
+
+    // The plug-in failed: the message, and the plug-in is told to stop.
+    QVERIFY(OrvantaConfig::writeOrvantaConfig(hostFile, QString::fromLatin1(OrvantaConfig::FailText)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("离线参数发送失败！")}, 10000);
+    QCOMPARE(SignalFiles::readText(pluginFile), QString::fromLatin1(TovelConfig::StopText));
+    QVERIFY(m_wiring->colourPending());
+
+    // The plug-in sent its parameters: the project's colour values follow.
+    m_boxes.clear();
+    QVERIFY(TovelConfig::writeTovelConfig(pluginFile, QString::fromLatin1(TovelConfig::ResumeText)));
+    QVERIFY(OrvantaConfig::writeOrvantaConfig(hostFile, QString::fromLatin1(OrvantaConfig::DoneText)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{SendOk}, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_wiring->chain()->isRunning(), 30000);
+    QCOMPARE(SignalFiles::readText(pluginFile), QString::fromLatin1(TovelConfig::StopText));
+    QList<QPair<quint32, int>> colours;
+    for (const SimFrame &f : writes())
+        if (f.address == Global || f.address == Red || f.address == Green || f.address == Blue)
+            colours << qMakePair(f.address, int(quint8(f.data.at(0))));
+    QCOMPARE(colours, (QList<QPair<quint32, int>>{{Global, 50}, {Red, 51}, {Green, 52}, {Blue, 53}}));
+    QVERIFY(!m_send->sendColour());
+    QVERIFY(!m_wiring->colourPending());
+    QCOMPARE(m_boxes, QStringList{SendOk});
 }
 
 // ---- the receiving-card rotation ----------------------------------------------------------------
