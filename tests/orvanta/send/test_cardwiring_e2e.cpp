@@ -8,6 +8,7 @@
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
 #include "cabinetlib/managecabinets.h"
+#include "colour/colourtab.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/editortypes.h"
 #include "editor/sceneview.h"
@@ -193,20 +194,20 @@ void TestCardWiringE2E::initTestCase()
     QVERIFY(online);
     QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 10000);
 
-    // The window's parts as the program assembles them.
-    m_send = new ScreenSendArea(m_window, m_devices, m_editor, m_adapter, m_publisher);
+    // The window's parts as the program assembles them, found as the
+    // program's assembly finds them.
+    new ScreenSendArea(m_window, m_devices, m_editor, m_adapter, m_publisher);
     m_project = new MainWindowProject(m_window, m_devices);
-    new MainWindowHotBackup(m_window, m_devices, m_send, m_project, m_adapter->linkProxy(), m_adapter, nullptr);
-    m_panel = new CabinetPropertyFrame;
-    CardChainWiring::Objects objects;
-    objects.window = m_window;
-    objects.devices = m_devices;
-    objects.editor = m_editor;
-    objects.send = m_send;
-    objects.project = m_project;
-    objects.adapter = m_adapter;
-    objects.cabinetPanel = m_panel;
-    m_wiring = CardChainWiring::install(objects);
+    new MainWindowHotBackup(m_window, m_devices, m_window->findChild<ScreenSendArea *>(), m_project,
+                            m_adapter->linkProxy(), m_adapter, nullptr);
+    new CabinetPropertyFrame(m_window->propertyContent());
+    PropertyBinding *binding = nullptr;
+    m_wiring = CardChainWiring::install({m_window, m_devices, m_editor, m_window->findChild<ScreenSendArea *>(),
+                                         m_project, m_adapter, m_window->findChild<CabinetPropertyFrame *>(),
+                                         binding, m_window->findChild<ColourTab *>()});
+    m_send = m_window->findChild<ScreenSendArea *>();
+    m_panel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(m_send && m_panel);
     QVERIFY(m_wiring);
     m_wiring->files()->setAppDataFolder(m_appData.path());
 
@@ -222,7 +223,6 @@ void TestCardWiringE2E::cleanupTestCase()
 {
     CustomMegBox::setAnswerHook(nullptr);
     DeviceSupportControl::instance()->setDeviceSupport(m_ownSupport);
-    delete m_panel;
     if (m_window) {
         m_window->setDeviceArea(nullptr);
         m_window->setEditorArea(nullptr);
