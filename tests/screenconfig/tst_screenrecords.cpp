@@ -14,6 +14,7 @@ private slots:
     void positionDouble();
     void equalityIgnoresExtras();
     void copyOwnsItsDevice();
+    void copyAndAssignmentTakeTheSameMembers();
     void portEquality();
     void screenCopy();
     void prepareForSerialization();
@@ -89,6 +90,64 @@ void tst_ScreenRecords::copyOwnsItsDevice()
     QCOMPARE(copy.getDeviceInfo()->parent(), &copy);
     // No capability collection: no name for the model.
     QVERIFY(device.getDeviceName().isEmpty());
+}
+
+// The copy constructor lists the members itself: it must take what the
+// assignment takes, and leave what the assignment leaves.
+void tst_ScreenRecords::copyAndAssignmentTakeTheSameMembers()
+{
+    CabinetInfo source;
+    const QMetaObject *meta = source.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        QVariant value;
+        switch (property.userType()) {
+        case QMetaType::QString: value = QStringLiteral("v%1").arg(i); break;
+        case QMetaType::Double: value = 1000.25 + i; break;
+        case QMetaType::Float: value = float(500.5 + i); break;
+        default: value = property.isEnumType() ? QVariant(int(CabinetInfo::RightBottom)) : QVariant(i + 3); break;
+        }
+        QVERIFY2(property.write(&source, value), property.name());
+    }
+    source.setPositionX(12.75);
+    source.setPositionY(-3.5);
+    source.setPositionX(40);
+    source.setScannerAngle(9);
+    source.setStrCommPortName(QStringLiteral("COM7"));
+    source.setToOnLine(true);
+    source.setSerialNumber(QStringLiteral("S1"));
+    source.setModelId(0x1103);
+    source.setFirmwareInfo({{QStringLiteral("MCU"), QStringLiteral("1"), QString()}});
+    DeviceBaseInfo device(0x1103, QStringLiteral("COM3"), 2, false, 8, 4, 1);
+    device.setRefreshValue(120);
+    device.setWidthActive(3840);
+    source.setDeviceinfo(&device);
+
+    const CabinetInfo copied(source);
+    CabinetInfo assigned;
+    assigned = source;
+    for (const CabinetInfo *c : {&copied, static_cast<const CabinetInfo *>(&assigned)}) {
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            QCOMPARE(meta->property(i).read(c), meta->property(i).read(&source));
+        QVERIFY(*c == source);
+        QCOMPARE(c->getPosX(), 12.75);
+        QCOMPARE(c->getPositionX(), 40);
+        QCOMPARE(c->getScannerAngle(), quint8(9));
+        QCOMPARE(c->getStrCommPortName(), QStringLiteral("COM7"));
+        const DeviceBaseInfo *d = c->getDeviceInfo();
+        QCOMPARE(d->parent(), c);
+        QCOMPARE(d->getPortCount(), quint8(8));
+        QCOMPARE(d->isHasChildPort(), false);
+        QCOMPARE(d->getDevConnectCount(), quint8(4));
+        QCOMPARE(d->getDevOnlineState(), quint8(1));
+        QCOMPARE(d->getRefreshValue(), 120.0);
+        QCOMPARE(d->getWidthActive(), 3840);
+        // The state of the moment stays with the source.
+        QVERIFY(!c->isOnline());
+        QVERIFY(c->getSerialNumber().isEmpty());
+        QCOMPARE(c->getModelId(), quint16(65535));
+        QVERIFY(c->getFirmwareInfo().isEmpty());
+    }
 }
 
 void tst_ScreenRecords::portEquality()

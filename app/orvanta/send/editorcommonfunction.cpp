@@ -114,8 +114,7 @@ QList<CabinetInfo *> *EditorCommonFunction::getCabinetsByDeviceInf(const QList<S
             continue;
         const QPointF l = frame->location();
         for (CabinetInfo *info : cabinetsInDevice(frame, connectedOnly)) {
-            auto *copy = new CabinetInfo;
-            *copy = *info;
+            auto *copy = new CabinetInfo(*info);
             if (relative) {
                 const QRectF r = CommonFunction::getCabinetsRectRegionWithoutRotation({copy});
                 const QPointF centre = copy->getRotationCenter();

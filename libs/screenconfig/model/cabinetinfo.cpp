@@ -20,9 +20,55 @@ CabinetInfo::CabinetInfo(uint width, uint height) : CabinetInfo(static_cast<QObj
     m_height = height;
 }
 
-CabinetInfo::CabinetInfo(const CabinetInfo &other) : CabinetInfo(static_cast<QObject *>(nullptr))
+// The same members as copyFrom, set once: a send copies every cabinet
+// several times. The others keep their defaults.
+CabinetInfo::CabinetInfo(const CabinetInfo &o)
+    : QObject()
+    , m_port(o.m_port)
+    , m_connect(o.m_connect)
+    , m_pixelPitch(o.m_pixelPitch)
+    , m_angle(o.m_angle)
+    , m_groupAngle(o.m_groupAngle)
+    , m_scenePosX(o.m_scenePosX)
+    , m_scenePosY(o.m_scenePosY)
+    , m_width(o.m_width)
+    , m_height(o.m_height)
+    , m_catalog(o.m_catalog)
+    , m_rotate(o.m_rotate)
+    , m_groupId(o.m_groupId)
+    , m_factory(o.m_factory)
+    , m_name(o.m_name)
+    , m_filePath(o.m_filePath)
+    , m_uuid(o.m_uuid)
+    , m_offsetX(o.m_offsetX)
+    , m_offsetY(o.m_offsetY)
+    , m_screenOffsetX(o.m_screenOffsetX)
+    , m_screenOffsetY(o.m_screenOffsetY)
+    , m_rotationCenterX(o.m_rotationCenterX)
+    , m_rotationCenterY(o.m_rotationCenterY)
+    , m_groupName(o.m_groupName)
+    , m_groupColor(o.m_groupColor)
+    , m_groupCenterX(o.m_groupCenterX)
+    , m_groupCenterY(o.m_groupCenterY)
+    , m_groupX(o.m_groupX)
+    , m_groupY(o.m_groupY)
+    , m_groupWidth(o.m_groupWidth)
+    , m_groupHeight(o.m_groupHeight)
+    , m_cabinetSize(o.m_cabinetSize)
+    , m_cabinetHSize(o.m_cabinetHSize)
+    , m_cabinetWeight(o.m_cabinetWeight)
+    , m_cabinetPower(o.m_cabinetPower)
+    , m_cabinetPointspace(o.m_cabinetPointspace)
+    , m_screenName(o.m_screenName)
+    , m_cabinetConfigPath(o.m_cabinetConfigPath)
+    , m_cabinetVoltage(o.m_cabinetVoltage)
+    , m_device(new DeviceBaseInfo(*o.m_device))
+    , m_posX(o.m_posX)
+    , m_posY(o.m_posY)
+    , m_scannerAngle(o.m_scannerAngle)
+    , m_commPortName(o.m_commPortName)
 {
-    copyFrom(other);
+    m_device->setParent(this);
 }
 
 CabinetInfo &CabinetInfo::operator=(const CabinetInfo &other)
@@ -34,6 +80,7 @@ CabinetInfo &CabinetInfo::operator=(const CabinetInfo &other)
 
 CabinetInfo::~CabinetInfo() = default; // the device record goes with its parent
 
+// Keep to the members the copy constructor takes.
 void CabinetInfo::copyFrom(const CabinetInfo &o)
 {
     m_port = o.m_port;

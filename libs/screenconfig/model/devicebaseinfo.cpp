@@ -24,9 +24,23 @@ DeviceBaseInfo::DeviceBaseInfo(int modelId, const QString &portName, qint8 devic
     m_onlineState = qint8(onlineState);
 }
 
-DeviceBaseInfo::DeviceBaseInfo(const DeviceBaseInfo &other) : QObject()
+DeviceBaseInfo::DeviceBaseInfo(const DeviceBaseInfo &other)
+    : QObject()
+    , m_portName(other.m_portName)
+    , m_deviceId(other.m_deviceId)
+    , m_hasChildPort(other.m_hasChildPort)
+    , m_portCount(other.m_portCount)
+    , m_deviceName(other.m_deviceName)
+    , m_deviceType(other.m_deviceType)
+    , m_connectCount(other.m_connectCount)
+    , m_onlineState(other.m_onlineState)
+    , m_enabled8BitLoad(other.m_enabled8BitLoad)
+    , m_refreshValue(other.m_refreshValue)
+    , m_lowLatency(other.m_lowLatency)
+    , m_3dSwitch(other.m_3dSwitch)
+    , m_widthActive(other.m_widthActive)
+    , m_heightActive(other.m_heightActive)
 {
-    copyFrom(other);
 }
 
 DeviceBaseInfo &DeviceBaseInfo::operator=(const DeviceBaseInfo &other)
@@ -38,6 +52,7 @@ DeviceBaseInfo &DeviceBaseInfo::operator=(const DeviceBaseInfo &other)
 
 DeviceBaseInfo::~DeviceBaseInfo() = default;
 
+// Keep to the members the copy constructor takes.
 void DeviceBaseInfo::copyFrom(const DeviceBaseInfo &other)
 {
     m_portName = other.m_portName;
