@@ -108,6 +108,8 @@ void CardChainWiring::wireSend()
             if (self && self->m_send && !self->m_chain->isRunning())
                 self->m_send->setSendColour(self->m_chain->sendColour());
             done(ok);
+            if (self)
+                self->refreshAfterSend();
         });
     });
     if (m_objects.colour) {
@@ -208,11 +210,28 @@ void CardChainWiring::wireChain()
             self->m_chain->setAskRcvFiles(true);
             if (self->m_send)
                 self->m_send->setAskRcvFiles(true);
+            self->m_refreshAfterSend = true;
         });
 
     m_pluginWatcher = std::make_unique<OrvantaWatcher>();
     m_pluginWatcher->watcherFile(OrvantaConfig::getOrvantaConfigFilePath());
     connect(m_pluginWatcher.get(), &OrvantaWatcher::signal_tovelSendResults, this, &CardChainWiring::pluginReported);
+}
+
+void CardChainWiring::refreshAfterSend()
+{
+    if (!m_refreshAfterSend || !m_objects.devices)
+        return;
+    m_refreshAfterSend = false;
+    // From the event loop, after the send's report.
+    QPointer<MainWindowDevices> devices(m_objects.devices);
+    QMetaObject::invokeMethod(
+        this,
+        [devices] {
+            if (devices)
+                devices->startReadDeviceDataOfAllOnline();
+        },
+        Qt::QueuedConnection);
 }
 
 void CardChainWiring::pluginReported(quint8 code)

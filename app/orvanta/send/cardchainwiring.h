@@ -80,6 +80,8 @@ private:
     void showProgress(const QString &text);
     void hideProgress();
     void status(const QString &text, bool failed);
+    // After a send's file step: the devices are read again once after a matching.
+    void refreshAfterSend();
 
     Objects m_objects;
     QPointer<MainWindow> m_window;
@@ -92,4 +94,7 @@ private:
     std::unique_ptr<BeaconRotation> m_rotation;
     std::unique_ptr<OrvantaWatcher> m_pluginWatcher;
     QList<QPointer<SceneView>> m_views;
+    // Devices were matched: the end of the next send's file step reads the
+    // devices again.
+    bool m_refreshAfterSend = false;
 };

@@ -390,11 +390,15 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     QVERIFY(m_wiring->colourPending());
 
     QSignalSpy finished(m_send, &ScreenSendArea::signal_sendFinished);
+    QSignalSpy read(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     m_send->sendToHardware();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QVERIFY(finished.first().first().toBool());
     QCOMPARE(m_boxes, (QStringList{FilesQuestion, SendOk}));
-    QVERIFY(progressHidden());
+    // After a matching the devices are read again, once the send has ended.
+    QVERIFY(read.isEmpty());
+    QVERIFY(read.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
     QCOMPARE(m_monitorTexts,
              (QStringList{QString::fromLatin1(MonitorPause::StopText), QString::fromLatin1(MonitorPause::ResumeText)}));
 
@@ -438,13 +442,17 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     QVERIFY(!m_wiring->colourPending());
     QVERIFY(!m_send->sendRcvFiles());
 
-    // The next send asks nothing and sends neither colours nor packages.
+    // The next send asks nothing, sends neither colours nor packages and
+    // reads no devices.
     m_sim->engine()->clearLog();
     m_boxes.clear();
+    read.clear();
     m_send->sendToHardware();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
     QVERIFY(finished.last().first().toBool());
     QCOMPARE(m_boxes, QStringList{SendOk});
+    QVERIFY(progressHidden());
+    QVERIFY(!read.wait(500));
     for (const SimFrame &f : writes()) {
         QVERIFY(f.address != Global && f.address != Red && f.address != Green && f.address != Blue);
         QVERIFY(f.address != ConfigBlock);
@@ -480,7 +488,8 @@ void TestCardWiringE2E::failuresEndTheSendOnce()
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QVERIFY(!finished.first().first().toBool());
     QCOMPARE(m_boxes, boxes);
-    QVERIFY(progressHidden());
+    // The devices matched before are read again after the send.
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
     QCOMPARE(m_monitorTexts,
              (QStringList{QString::fromLatin1(MonitorPause::StopText), QString::fromLatin1(MonitorPause::ResumeText)}));
     int blocks = 0;
