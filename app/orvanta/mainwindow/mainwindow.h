@@ -207,6 +207,11 @@ signals:
     void signal_languageChanged(void *sender, const QString &langType);
     void signal_close(bool bexit);
     void signal_createProject();
+    // A new, opened or read-back project starts without the last one's
+    // backup relations.
+    void signal_projectCleared();
+    // The screens come from the connected cards: so do their relations.
+    void signal_cardRelationsWanted();
 
 public slots:
     void setStatusBarMsg(const QString &msg, bool bIsFailed = false);

@@ -800,8 +800,18 @@ void MainWindow::slot_deviceServerLost()
 bool MainWindow::createScreenShow()
 {
     m_closedMark = false;
+    emit signal_projectCleared();
+    setUiVisible(true);
+    // The drawer shows the published cards before the tabs are built over
+    // them; the builder hands the cabinets over as the last sent.
+    if (m_devices)
+        m_devices->updateFromPublishedDevices();
     if (m_editor)
         m_editor->createScreensFromDevices();
+    if (m_devices) {
+        emit signal_cardRelationsWanted();
+        m_devices->refresh();
+    }
     showMaximized();
     return true;
 }
@@ -809,6 +819,7 @@ bool MainWindow::createScreenShow()
 void MainWindow::createShow(const ScreenCreateParam &param)
 {
     m_closedMark = false;
+    emit signal_projectCleared();
     if (m_project)
         m_project->newProject(param.projectFile, param.useOnlineDevices, param.cabinets);
     // The send, the drawer and the panels work online only in online mode.
@@ -820,8 +831,10 @@ void MainWindow::createShow(const ScreenCreateParam &param)
         m_devices->updateFromPublishedDevices();
     if (m_editor)
         m_editor->createScreens(param);
-    if (online)
+    if (online) {
+        emit signal_cardRelationsWanted();
         m_devices->refresh();
+    }
     showMaximized();
 }
 
@@ -832,6 +845,7 @@ bool MainWindow::openShow(const QString &path)
         return false;
     }
     clearUi();
+    emit signal_projectCleared();
     if (!m_project->openProject(path))
         return false;
     m_loadedProjectMark = true;

@@ -48,12 +48,7 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
                 Qt::DirectConnection);
         connect(devices, &MainWindowDevices::portRelationsRead, this, &MainWindowHotBackup::takePortRelations);
         // A refresh with online devices reads the relations stored in them.
-        connect(devices, &MainWindowDevices::onlineDevicesRefreshed, this, [this] {
-            m_readRelations.clear();
-            syncDevices();
-            if (m_proxy)
-                m_workflow->loadSoftSpaceBkInfo();
-        });
+        connect(devices, &MainWindowDevices::onlineDevicesRefreshed, this, &MainWindowHotBackup::loadFromCards);
         // The software space may answer after the read-back: a coaxial card's
         // own backup port stays what the card reported.
         connect(m_workflow, &HotBackupSendWorkflow::readBackStored, this, &MainWindowHotBackup::applyReadRelations);
@@ -138,6 +133,14 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
 }
 
 MainWindowHotBackup::~MainWindowHotBackup() = default;
+
+void MainWindowHotBackup::loadFromCards()
+{
+    m_readRelations.clear();
+    syncDevices();
+    if (m_proxy)
+        m_workflow->loadSoftSpaceBkInfo();
+}
 
 void MainWindowHotBackup::syncDevices()
 {

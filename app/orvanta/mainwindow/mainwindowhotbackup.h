@@ -58,6 +58,8 @@ public:
     // The workflow takes the window's device lists and mode; nothing
     // happens when they are those it has.
     void syncDevices();
+    // The relations stored in the connected cards replace the window's.
+    void loadFromCards();
 
 private:
     void relationsChanged(const QList<BackInfo *> &relations);

@@ -125,8 +125,8 @@ MainWindowProject *installProject(MainWindow *window, MainWindowDevices *devices
 // Sending to the hardware with its hot-backup step, the hot-backup editors,
 // and the screen records the sending area makes for the image export and the
 // prestored picture frame.
-void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
-                     ScreenInfPublisher *publisher, MainWindowProject *project)
+MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+                                     ScreenInfPublisher *publisher, MainWindowProject *project)
 {
     // Children of the window.
     auto *send = new ScreenSendArea(window, devices, editor, DeviceDataAdapter::getInstance(), publisher);
@@ -151,6 +151,9 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
     auto *hotBackup = new MainWindowHotBackup(window, devices, send, project, InstanceServer::getInstance(),
                                               DeviceDataAdapter::getInstance(), prestored->frame());
     project->setBackupMapListener([hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); });
+    QObject::connect(window, &MainWindow::signal_projectCleared, hotBackup,
+                     [hotBackup] { hotBackup->takeProjectRelations(BackupMap()); });
+    QObject::connect(window, &MainWindow::signal_cardRelationsWanted, hotBackup, &MainWindowHotBackup::loadFromCards);
 
     auto *commands = new HardwareCommands;
     commands->onSend = [send] { return send->sendToHardware(); };
@@ -188,6 +191,7 @@ void installHardware(MainWindow *window, MainWindowDevices *devices, ScreenEdito
     };
     window->setHardwareArea(commands);
     QObject::connect(window, &QObject::destroyed, [commands] { delete commands; });
+    return hotBackup;
 }
 
 // The property page on the right and the colour page behind it: the panels
@@ -244,8 +248,10 @@ StartPageHooks programHooks()
         installColourGamut(window, devices);
         ScreenEditorArea *editor = installEditor(window, devices);
         MainWindowProject *project = installProject(window, devices, editor);
-        installHardware(window, devices, editor, publisher, project);
+        MainWindowHotBackup *hotBackup = installHardware(window, devices, editor, publisher, project);
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
+        // A new offline project's coaxial card brings its backup port.
+        editing->newProjectRelations = [hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); };
         project->setPaletteListener([editor](const QList<CabinetData *> &types) {
             if (CabinetPalette *palette = editor->palette())
                 palette->on_notifyAddCabinet(types);
@@ -256,7 +262,12 @@ StartPageHooks programHooks()
             window, editor, [devices] { return devices->currentDevices(); },
             [publisher] { return publisher->getScreenData(); });
         window->setColourToolsArea(colourTools);
-        QObject::connect(window, &QObject::destroyed, [colourTools] { delete colourTools; });
+        devices->watchSeamWindow(colourTools);
+        QObject::connect(window, &QObject::destroyed, [devices = QPointer<MainWindowDevices>(devices), colourTools] {
+            if (devices)
+                devices->watchSeamWindow(nullptr);
+            delete colourTools;
+        });
         return window;
     };
     hooks.languageDialog = [](QWidget *parent) -> LanguageDialogInterface * {

@@ -52,7 +52,7 @@ public:
     bool hasReportedDevices() const override { return reported; }
     void refreshDevice() override { ++refreshes; }
     void reconnect() override {}
-    void refresh() override {}
+    void refresh() override { ++refreshClicks; }
     void addOfflineDevices() override { ++adds; }
     void clearOfflineDevices() override { ++clears; }
     void clearOfflineDeviceList() override {}
@@ -63,6 +63,7 @@ public:
     bool reported = false;
     bool beacon = false;
     int refreshes = 0;
+    int refreshClicks = 0;
     int adds = 0;
     int clears = 0;
 };

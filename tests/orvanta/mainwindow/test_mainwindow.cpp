@@ -1,3 +1,4 @@
+#include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/ui_mainwindow.h"
@@ -398,6 +399,52 @@ private slots:
         w->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QVERIFY(w->isToolPagesShown());
         QVERIFY(!w->menuTabWidget()->getStackWidget()->isHidden());
+    }
+
+    // Every way a project starts drops the last one's backup relations
+    // before the screens are built; screens that come from the connected
+    // cards ask for the cards' own relations before the cards are read.
+    void projectStartsDropOldRelations_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("wanted");
+        QTest::newRow("new offline") << QStringLiteral("newOffline") << 0;
+        QTest::newRow("new online") << QStringLiteral("newOnline") << 1;
+        QTest::newRow("opened") << QStringLiteral("open") << 0;
+        QTest::newRow("read from the cards") << QStringLiteral("fromCards") << 1;
+    }
+    void projectStartsDropOldRelations()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, wanted);
+        MainWindow *w = makeWindow();
+        int cleared = 0, relationsWanted = 0;
+        connect(w, &MainWindow::signal_projectCleared, this, [&] {
+            QCOMPARE(m_editor.created, 0);
+            QVERIFY(m_project.opened.isEmpty());
+            ++cleared;
+        });
+        connect(w, &MainWindow::signal_cardRelationsWanted, this, [&] {
+            QCOMPARE(cleared, 1);
+            QCOMPARE(m_devices.refreshClicks, 0);
+            ++relationsWanted;
+        });
+        ScreenCreateParam param;
+        param.projectFile = m_home.filePath(QStringLiteral("p/p.srcx"));
+        if (start == QLatin1String("newOffline") || start == QLatin1String("newOnline")) {
+            param.useOnlineDevices = start == QLatin1String("newOnline");
+            w->createShow(param);
+            QCOMPARE(w->getBOnlineModel(), param.useOnlineDevices);
+        } else if (start == QLatin1String("open")) {
+            QVERIFY(w->openShow(m_home.filePath(QStringLiteral("p/p.srcx"))));
+        } else {
+            QVERIFY(w->createScreenShow());
+            QVERIFY(w->getBOnlineModel());
+            QCOMPARE(m_editor.created, 1);
+        }
+        QCOMPARE(cleared, 1);
+        QCOMPARE(relationsWanted, wanted);
+        QCOMPARE(m_devices.refreshClicks, wanted);
     }
 
     void onlineAndOffline()
