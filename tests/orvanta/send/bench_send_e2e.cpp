@@ -37,12 +37,21 @@
 
 #include <memory>
 
+#include <time.h>
+
 // Run by hand in a private network namespace:
 //   tests/support/netns-run.sh build/tests/bench_send_e2e
 // A full send of 10,000 cabinets on 8 sending cards through the real
 // DeviceServer to the simulated controller, a bare software-space write of
 // the same size, and a delta send after moving one cabinet.
 namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 using ServerLaunch::launchServer;
 using ServerLaunch::ServerKey;
@@ -247,9 +256,14 @@ void BenchSendE2E::fullAndDeltaSend()
     QElapsedTimer timer;
     timer.start();
     writeTimes->start();
+    const double cpuBefore = threadCpuMs();
     area->sendToHardware();
+    const double cpuToFirstRequests = threadCpuMs() - cpuBefore;
     QVERIFY(finished.size() == 1 || finished.wait(600000));
     const qint64 fullMs = timer.elapsed();
+    // CPU time of this (the GUI) thread: less troubled by the machine's load.
+    qInfo("full send: GUI thread CPU %.1f ms until the send call returns, %.1f ms in all", cpuToFirstRequests,
+          threadCpuMs() - cpuBefore);
     QVERIFY(finished.first().first().toBool());
     const Traffic full = trafficOf(engine);
     const double fullRate = full.bytes * 1000.0 / qMax<qint64>(1, fullMs);
