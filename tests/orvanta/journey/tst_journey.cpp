@@ -597,7 +597,8 @@ QStringList tst_Journey::send(bool *ok)
     if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
         return {QStringLiteral("the send did not end")};
     // The report box follows the signal.
-    QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000))
+        return {QStringLiteral("the send reported no result")};
     *ok = !finished.isEmpty() && finished.first().first().toBool();
     return answer.texts;
 }
