@@ -260,6 +260,10 @@ MainWindow::~MainWindow()
         m_toolProcess->kill();
         m_toolProcess->waitForFinished(1000);
     }
+    // The editor goes after the window's widgets and removes its tabs then;
+    // no tab change may reach the panels of a window being torn down.
+    if (m_screenTabWidget)
+        m_screenTabWidget->blockSignals(true);
     delete ui;
 }
 
