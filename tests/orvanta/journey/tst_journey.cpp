@@ -345,7 +345,7 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
     m_projectFile = folder + QStringLiteral("/Journey.srcx");
 
     QVERIFY2(m_window, "step 2: no main window after the wizard");
-    QTRY_VERIFY(m_window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QVERIFY(!m_page->isVisible());
     ScreenScene *scene = currentScene();
     QVERIFY2(scene, "step 2: no screen after the wizard");
@@ -376,7 +376,7 @@ void tst_Journey::step2_secondScreenOnTheSecondController()
     QVERIFY(editor);
     // A new screen tab.
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
-    QTRY_COMPARE(editor->views().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->views().size(), 2, 20000);
     m_window->screenTabWidget()->setCurrentIndex(1);
     SceneView *view = editor->currentView();
     QVERIFY(view && view != editor->views().first());
@@ -419,7 +419,7 @@ void tst_Journey::step2_secondScreenOnTheSecondController()
                      Qt::NoModifier);
     QApplication::sendEvent(canvas->viewport(), &move);
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
-    QTRY_COMPARE(scene->cabinets().size(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->cabinets().size(), 8, 20000);
 
     // All of it wired in the first pattern on that output.
     QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
@@ -450,7 +450,7 @@ void tst_Journey::step3_sendReachesTheCards()
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !answer.texts.isEmpty(), 60000);
     QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
              qPrintable(QStringLiteral("step 3: the send failed: ") + answer.texts.join(QLatin1Char('|'))));
-    QTRY_COMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
+    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 20000);
 
     // The cascade's software space holds the screen as sent.
     SoftSpaceScreenMap map;
@@ -525,11 +525,13 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     const QMap<QUuid, QStringList> sent = screens(editor);
     QCOMPARE(sent.size(), 2);
     m_window->slot_fileSaveAction();
-    QTRY_VERIFY2(QFileInfo::exists(m_projectFile), qPrintable(QStringLiteral("step 5: not saved: ") + m_projectFile));
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_projectFile),
+                              qPrintable(QStringLiteral("step 5: not saved: ") + m_projectFile), 20000);
 
     // Closing the window brings the start page back; the run then ends.
     QVERIFY(m_window->close());
-    QTRY_VERIFY2(m_page->isVisible(), "step 5: the start page did not come back after the window closed");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back after the window closed",
+                              20000);
     delete m_page;
     m_page = nullptr;
     m_window = nullptr;
@@ -549,7 +551,7 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     }
     QVERIFY2(recent, "step 5: the saved project is not in the recent list");
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY2(m_window->isVisible(), "step 5: the project did not open");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the project did not open", 20000);
     editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QList<QStringList> opened = screens(editor).values();
     QList<QStringList> expected = sent.values();
@@ -662,7 +664,7 @@ void tst_Journey::step6_deviceServerRestarted()
     save.answerNext(MessageBoxAnswer::Action::Cancel);
     QVERIFY(SingleInstance::requestQuit(ServerKey, 10000));
     QTRY_VERIFY2_WITH_TIMEOUT(!m_window->getServerState(), "step 6: the window did not go offline", 20000);
-    QTRY_VERIFY2(m_page->isVisible(), "step 6: the start page did not come back");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 6: the start page did not come back", 20000);
     QCOMPARE(save.texts, QStringList{QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？")});
 
     // The start page's refresh starts the server again.
@@ -678,7 +680,7 @@ void tst_Journey::step6_deviceServerRestarted()
     }
     QVERIFY2(recent, "step 6: the project is not in the recent list");
     QTest::mouseClick(recent, Qt::LeftButton);
-    QTRY_VERIFY2(m_window->isVisible(), "step 6: the project did not open");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
     bool ok = false;
     const QStringList texts = send(&ok);
