@@ -29,6 +29,7 @@
 #include "panels/propertypanelsarea.h"
 #include "monitor/processinitiation.h"
 #include "project/projectmanager.h"
+#include "send/cardchainwiring.h"
 #include "send/factoryresetworkflow.h"
 #include "send/mappingdisplay.h"
 #include "send/screensendarea.h"
@@ -257,6 +258,11 @@ StartPageHooks programHooks()
                 palette->on_notifyAddCabinet(types);
         });
         installPanels(window, devices, editor, editing);
+        // The receiving cards' steps of a send, the parameter update, the
+        // card rotation and the plug-in's report.
+        CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,
+                                  DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
+                                  editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },

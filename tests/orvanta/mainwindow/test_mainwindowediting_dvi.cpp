@@ -15,6 +15,8 @@
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetinfo.h"
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "simcontroller.h"
@@ -23,6 +25,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -90,6 +93,15 @@ void TestMainWindowEditingDvi::initTestCase()
     m_window->show();
     m_window->setUiVisible(true);
 
+    // A reconnect that finds the card not yet announced says so in a modal
+    // box; close it and try again.
+    QTimer dismiss;
+    dismiss.setInterval(20);
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    dismiss.start();
     bool online = false;
     for (int attempt = 0; attempt < 5 && !online; ++attempt) {
         QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
