@@ -328,7 +328,8 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
         QTest::mouseClick(form->cabinetManageButton(), Qt::LeftButton);
         CabinetSelectionFrame *selection = form->selectionFrame();
         selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
-        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(QStringLiteral("J128"), Qt::MatchStartsWith));
+        selection->typeBox()->setCurrentIndex(
+            selection->typeBox()->findText(QStringLiteral("J128"), Qt::MatchStartsWith));
         form->sizeFrame()->columnBox()->setValue(8);
         form->sizeFrame()->rowBox()->setValue(6);
         // Wired in the first pattern over the connected cards.
@@ -341,7 +342,8 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
     QVERIFY2(filled, "step 2: the new-project wizard did not show");
     QVERIFY2(imported, "step 2: the cabinet manager did not open the type editor");
     const QString stored = ManageCabinets::getInstance()->cabinetDir() + QStringLiteral("JM_J128_128x128.rcfgx");
-    QVERIFY2(QFileInfo::exists(stored), qPrintable(QStringLiteral("step 2: the package is not in the cabinet library: ") + stored));
+    QVERIFY2(QFileInfo::exists(stored),
+             qPrintable(QStringLiteral("step 2: the package is not in the cabinet library: ") + stored));
     m_projectFile = folder + QStringLiteral("/Journey.srcx");
 
     QVERIFY2(m_window, "step 2: no main window after the wizard");
