@@ -3,14 +3,26 @@
 #include "serverlaunch.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
 #include "startup/adapterdevicelink.h"
 
+#include "custommessagebox.h"
+#include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
+#include "elidingcontrols.h"
 #include "simcontroller.h"
+#include "singleinstance.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -60,6 +72,44 @@ inline DeviceDataAdapter *connectAdapter(std::unique_ptr<AdapterDeviceLink> *lin
     link->reset(new AdapterDeviceLink(adapter));
     DeviceLink::setInstance(link->get());
     return (*link)->Init(QStringLiteral(ORVANTA_BIN_DIR "/DeviceServer")) ? adapter : nullptr;
+}
+
+// Reconnects the window until its first device is online and read. A
+// reconnect that finds no card yet says so in a modal box, which is closed
+// so that the next attempt can run.
+inline bool bringOnline(MainWindow *window, MainWindowDevices *devices, DeviceDataAdapter *adapter)
+{
+    QTimer dismiss;
+    dismiss.setInterval(20);
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    dismiss.start();
+    bool online = false;
+    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
+        QSignalSpy done(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+        window->slot_reconnectClicked();
+        online = done.wait(15000) && !devices->publishedDevices().isEmpty() && !devices->currentDevices().isEmpty()
+            && devices->currentDevices().first()->getDevOnlineState() == 1;
+    }
+    if (!online)
+        return false;
+    QElapsedTimer read;
+    read.start();
+    while (adapter->isReadingBack() && read.elapsed() < 10000)
+        QTest::qWait(20);
+    return !adapter->isReadingBack();
+}
+
+// Ends what connectAdapter began: the link, the adapter and the server.
+inline void disconnectAdapter(std::unique_ptr<AdapterDeviceLink> *link)
+{
+    DeviceLink::setInstance(nullptr);
+    link->reset();
+    DeviceDataAdapter::deleteInstance();
+    SingleInstance::requestQuit(ServerLaunch::ServerKey, 10000);
+    MonitorPause::instance().setWriter(nullptr);
 }
 
 } // namespace SimWindow

@@ -15,8 +15,6 @@
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetinfo.h"
-#include "custommessagebox.h"
-#include "elidingcontrols.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "simcontroller.h"
@@ -25,7 +23,6 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -93,24 +90,7 @@ void TestMainWindowEditingDvi::initTestCase()
     m_window->show();
     m_window->setUiVisible(true);
 
-    // A reconnect that finds the card not yet announced says so in a modal
-    // box; close it and try again.
-    QTimer dismiss;
-    dismiss.setInterval(20);
-    QObject::connect(&dismiss, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
-    });
-    dismiss.start();
-    bool online = false;
-    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
-        QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-        m_window->slot_reconnectClicked();
-        online = done.wait(15000) && !m_devices->currentDevices().isEmpty()
-            && m_devices->currentDevices().first()->getDevOnlineState() == 1;
-    }
-    QVERIFY(online);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 10000);
+    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
 }
 
 void TestMainWindowEditingDvi::cleanupTestCase()
@@ -122,11 +102,7 @@ void TestMainWindowEditingDvi::cleanupTestCase()
         delete m_window;
     }
     delete m_publisher;
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    DeviceDataAdapter::deleteInstance();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    SimWindow::disconnectAdapter(&m_link);
     m_sim.reset();
     DeviceDataAdapter::setTimeScale(1.0);
     DeviceCapabilityCollection::deleteInstance();

@@ -157,15 +157,7 @@ void TestCardChainsE2E::initTestCase()
         return MonitorConfig::writeMonitorConfig(path, text);
     });
 
-    bool online = false;
-    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
-        QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-        m_window->slot_reconnectClicked();
-        online = done.wait(15000) && !m_devices->currentDevices().isEmpty()
-            && m_devices->currentDevices().first()->getDevOnlineState() == 1;
-    }
-    QVERIFY(online);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 10000);
+    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
     m_accessor = new ScannerCardFileAccessor(m_adapter->linkProxy());
 }
 
@@ -180,11 +172,7 @@ void TestCardChainsE2E::cleanupTestCase()
         delete m_window;
     }
     delete m_publisher;
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    DeviceDataAdapter::deleteInstance();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    SimWindow::disconnectAdapter(&m_link);
     m_sim.reset();
     DeviceDataAdapter::setTimeScale(1.0);
     DeviceCapabilityCollection::deleteInstance();

@@ -184,15 +184,7 @@ void TestCardWiringE2E::initTestCase()
         return 1;
     });
 
-    bool online = false;
-    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
-        QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-        m_window->slot_reconnectClicked();
-        online = done.wait(15000) && !m_devices->currentDevices().isEmpty()
-            && m_devices->currentDevices().first()->getDevOnlineState() == 1;
-    }
-    QVERIFY(online);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 10000);
+    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
 
     // The window's parts as the program assembles them, found as the
     // program's assembly finds them.
@@ -231,11 +223,7 @@ void TestCardWiringE2E::cleanupTestCase()
     }
     delete m_project;
     delete m_publisher;
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    DeviceDataAdapter::deleteInstance();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    SimWindow::disconnectAdapter(&m_link);
     m_sim.reset();
     DeviceDataAdapter::setTimeScale(1.0);
     DeviceCapabilityCollection::deleteInstance();

@@ -1,3 +1,4 @@
+#include "simwindow.h"
 #include "serverlaunch.h"
 #include "send/hwscreentpdoaccessor.h"
 #include "send/hwresetdevice.h"
@@ -241,15 +242,7 @@ void TestSendE2E::initTestCase()
         return MonitorConfig::writeMonitorConfig(path, text);
     });
 
-    bool online = false;
-    for (int attempt = 0; attempt < 5 && !online; ++attempt) {
-        QSignalSpy done(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-        m_window->slot_reconnectClicked();
-        online = done.wait(15000) && !m_devices->publishedDevices().isEmpty()
-            && !m_devices->currentDevices().isEmpty() && m_devices->currentDevices().first()->getDevOnlineState() == 1;
-    }
-    QVERIFY(online);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 10000);
+    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
     m_monitorTexts.clear();
     m_area = new ScreenSendArea(m_window, m_devices, m_editor, m_adapter, m_publisher);
     m_window->setHardwareArea(m_area);
@@ -265,11 +258,7 @@ void TestSendE2E::cleanupTestCase()
         delete m_window;
     }
     delete m_publisher;
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    DeviceDataAdapter::deleteInstance();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    SimWindow::disconnectAdapter(&m_link);
     m_sim.reset();
     DeviceDataAdapter::setTimeScale(1.0);
     DeviceCapabilityCollection::deleteInstance();
