@@ -156,6 +156,7 @@ void SceneFile::Content::clear()
     cabinets.clear();
     sceneIndex = -1;
     screenName.clear();
+    uuid = QUuid();
 }
 
 namespace {
@@ -191,12 +192,14 @@ bool plausible(const CabinetInfo *record)
 
 } // namespace
 
-bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenName,
+bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenName, const QUuid &uuid,
                      const QList<const CabinetInfo *> &cabinets, QString *error)
 {
     SceneInfo screen;
     screen.ScnenIndex = sceneIndex;
     screen.ScreenName = screenName;
+    if (!uuid.isNull())
+        screen.Uuid = uuid.toString();
     SerializeToXML writer;
     if (!writer.saveXml(&screen, path, QStringList(), false, true)) {
         setError(error, writer.errorString());
@@ -213,7 +216,7 @@ bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenN
     return true;
 }
 
-bool SceneFile::save(QIODevice *device, int sceneIndex, const QString &screenName,
+bool SceneFile::save(QIODevice *device, int sceneIndex, const QString &screenName, const QUuid &uuid,
                      const QList<const CabinetInfo *> &cabinets, QString *error)
 {
     if (!device || !device->isWritable()) {
@@ -226,7 +229,7 @@ bool SceneFile::save(QIODevice *device, int sceneIndex, const QString &screenNam
         return false;
     }
     file.close();
-    if (!save(file.fileName(), sceneIndex, screenName, cabinets, error))
+    if (!save(file.fileName(), sceneIndex, screenName, uuid, cabinets, error))
         return false;
     QFile written(file.fileName());
     if (!written.open(QIODevice::ReadOnly)) {
@@ -295,6 +298,7 @@ bool SceneFile::load(const QString &path, Content &content, QString *error)
     }
     content.sceneIndex = screen.ScnenIndex;
     content.screenName = screen.ScreenName;
+    content.uuid = QUuid::fromString(screen.Uuid.trimmed());
     content.cabinets = cabinets;
     return true;
 }

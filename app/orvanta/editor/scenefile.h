@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUuid>
 
 class CabinetInfo;
 class DeviceBaseInfo;
@@ -14,10 +15,14 @@ class SceneInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(int ScnenIndex MEMBER ScnenIndex)
     Q_PROPERTY(QString ScreenName MEMBER ScreenName)
+    Q_PROPERTY(QString Uuid MEMBER Uuid)
 public:
     explicit SceneInfo(QObject *parent = nullptr) : QObject(parent) {}
     int ScnenIndex = -1;
     QString ScreenName;
+    // The screen's identity, kept across saves: devices and colour entries
+    // name the screen by it. Empty in files written before it was kept.
+    QString Uuid;
 };
 
 SceneInfo *createSceneInfo();
@@ -33,6 +38,8 @@ public:
     {
         int sceneIndex = -1;
         QString screenName;
+        // Null when the file carries none (or an unreadable one).
+        QUuid uuid;
         // Owned by the holder; freed by clear() and the destructor.
         QList<CabinetInfo *> cabinets;
 
@@ -49,9 +56,9 @@ public:
     static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
     // Writes the records as given (callers prepare them with recordForFile).
-    static bool save(const QString &path, int sceneIndex, const QString &screenName,
+    static bool save(const QString &path, int sceneIndex, const QString &screenName, const QUuid &uuid,
                      const QList<const CabinetInfo *> &cabinets, QString *error = nullptr);
-    static bool save(QIODevice *device, int sceneIndex, const QString &screenName,
+    static bool save(QIODevice *device, int sceneIndex, const QString &screenName, const QUuid &uuid,
                      const QList<const CabinetInfo *> &cabinets, QString *error = nullptr);
 
     // True and the whole content when the file is one readable screen; false

@@ -806,7 +806,7 @@ bool ScreenScene::saveScnenConfig(const QString &path)
             records.append(copy);
         }
     }
-    const bool ok = SceneFile::save(path, m_sceneInfo->ScnenIndex, m_screenName, records);
+    const bool ok = SceneFile::save(path, m_sceneInfo->ScnenIndex, m_screenName, m_sceneUuid, records);
     qDeleteAll(owned);
     return ok;
 }
@@ -828,6 +828,9 @@ bool ScreenScene::readSceneConfig(const QString &path)
     m_sceneInfo->ScreenName = content.screenName;
     m_sceneInfo->ScnenIndex = content.sceneIndex;
     m_sceneIndex = quint8(content.sceneIndex);
+    // Older files carry no identity: the screen keeps the fresh one.
+    if (!content.uuid.isNull())
+        m_sceneUuid = content.uuid;
     m_cabinetInfos.clear();
     for (CabinetInfo *record : qAsConst(content.cabinets)) {
         if (!record->getScreenName().isEmpty() || m_screenName.isEmpty())

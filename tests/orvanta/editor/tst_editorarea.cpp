@@ -28,6 +28,7 @@ private slots:
     void newProjectFromParameters();
     void wiringButtons();
     void projectScreens();
+    void reopenedScreensKeepTheirIdentity();
     void clipboardSpansScreens();
 };
 
@@ -277,6 +278,60 @@ void TstEditorArea::projectScreens()
 
 QTEST_MAIN(TstEditorArea)
 // A copy in one tab pastes in another; a cut pastes once, wherever.
+// Devices and colour entries name a screen by its uuid, so a reopened
+// project must give each screen the uuid it was saved with.
+void TstEditorArea::reopenedScreensKeepTheirIdentity()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    QStringList saved;
+    {
+        QTabWidget tabs;
+        ScreenEditorArea area(&tabs);
+        EditorProjectScreens screens(&area);
+        QVERIFY(screens.createScreenFromFile(QString()));
+        QVERIFY(screens.createScreenFromFile(QString()));
+        placeCabinet(area.viewAt(0)->scene(), QPointF(0, 0));
+        screens.setScreenName(1, QStringLiteral("Hall"));
+        for (int tab = 0; tab < 2; ++tab) {
+            paths << dir.filePath(QStringLiteral("SceneInfo_%1.xml").arg(tab + 1));
+            saved << screens.sceneUuidText(tab);
+            QVERIFY(screens.saveSceneFile(tab, paths.last()));
+        }
+        QVERIFY(saved.first() != saved.last());
+    }
+    // A file written before screens kept their identity.
+    const QString old = dir.filePath(QStringLiteral("SceneInfo_3.xml"));
+    {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<SceneInfo><ScnenIndex>3</ScnenIndex><ScreenName>Old</ScreenName>"
+                   "<CabinetInfo><ScenePosX>0</ScenePosX><ScenePosY>0</ScenePosY></CabinetInfo></SceneInfo>");
+    }
+
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    EditorProjectScreens screens(&area);
+    for (const QString &path : qAsConst(paths) + QStringList{old})
+        QVERIFY(screens.createScreenFromFile(path));
+    QCOMPARE(screens.screenCount(), 3);
+    QCOMPARE(screens.sceneUuidText(0), saved.first());
+    QCOMPARE(screens.sceneUuidText(1), saved.last());
+    QCOMPARE(screens.screenName(1), QStringLiteral("Hall"));
+    QCOMPARE(area.viewAt(0)->scene()->getAllCabinetsInCurrScreen().size(), 1);
+    // The old file opens with its cabinet and a fresh identity of its own.
+    QCOMPARE(screens.screenName(2), QStringLiteral("Old"));
+    QCOMPARE(area.viewAt(2)->scene()->getAllCabinetsInCurrScreen().size(), 1);
+    const QUuid fresh = area.viewAt(2)->scene()->getSceneUuid();
+    QVERIFY(!fresh.isNull());
+    QVERIFY(!saved.contains(fresh.toString()));
+    // Saved again, it keeps that fresh identity from then on.
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    QVERIFY(screens.saveSceneFile(2, again));
+    QVERIFY(screens.createScreenFromFile(again));
+    QCOMPARE(area.viewAt(3)->scene()->getSceneUuid(), fresh);
+}
+
 void TstEditorArea::clipboardSpansScreens()
 {
     QTabWidget tabs;

@@ -28,6 +28,8 @@ private slots:
     void ioDeviceRoundTrip();
     void mainProgramValuesRoundTrip();
     void indexMinusOneKeepsName();
+    void screenIdentity_data();
+    void screenIdentity();
     void fuzzReplay_data() { FuzzReplay::addFuzzReplayRows("scenefile"); }
     void fuzzReplay() { FuzzReplay::runFuzzReplayRow(fuzzOneSceneFile); }
 
@@ -231,7 +233,7 @@ void TstSceneFile::ioDeviceRoundTrip()
     first.getDeviceInfo()->setCommPortName(QStringLiteral("COM3"));
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(SceneFile::save(&buffer, 4, QStringLiteral("Hall"), {&first}));
+    QVERIFY(SceneFile::save(&buffer, 4, QStringLiteral("Hall"), QUuid(), {&first}));
     buffer.close();
     QVERIFY(buffer.data().startsWith("<?xml"));
     QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -248,7 +250,7 @@ void TstSceneFile::ioDeviceRoundTrip()
     QCOMPARE(read->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
     // A read-only device cannot be written to.
     QBuffer closed;
-    QVERIFY(!SceneFile::save(&closed, 1, QString(), {}));
+    QVERIFY(!SceneFile::save(&closed, 1, QString(), QUuid(), {}));
 }
 
 void TstSceneFile::mainProgramValuesRoundTrip()
@@ -267,7 +269,7 @@ void TstSceneFile::mainProgramValuesRoundTrip()
     first.getDeviceInfo()->setIsEnabled8BitLoad(false);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(SceneFile::save(&buffer, 2, QString(), {&first}));
+    QVERIFY(SceneFile::save(&buffer, 2, QString(), QUuid(), {&first}));
     buffer.close();
     const QByteArray xml = buffer.data();
     for (const char *element : {"<ScreenOffsetX>-7</ScreenOffsetX>", "<cabinetVoltage>110</cabinetVoltage>",
@@ -302,6 +304,44 @@ void TstSceneFile::indexMinusOneKeepsName()
     ScreenScene scene(1, path);
     QCOMPARE(scene.getScreenName(), QStringLiteral("Hall"));
     QVERIFY(scene.cabinets().isEmpty());
+}
+
+void TstSceneFile::screenIdentity_data()
+{
+    QTest::addColumn<QByteArray>("uuidElement");
+    QTest::addColumn<QUuid>("expected");
+    const QUuid kept = QUuid::fromString(QStringLiteral("{6f1c2a3b-4d5e-4f60-8a71-92b3c4d5e6f7}"));
+    QTest::newRow("kept") << QByteArray("<Uuid>{6f1c2a3b-4d5e-4f60-8a71-92b3c4d5e6f7}</Uuid>") << kept;
+    QTest::newRow("none") << QByteArray() << QUuid();
+    QTest::newRow("empty") << QByteArray("<Uuid></Uuid>") << QUuid();
+    QTest::newRow("unreadable") << QByteArray("<Uuid>not a uuid</Uuid>") << QUuid();
+}
+
+// A file without a readable identity still opens; its screen gets a new one.
+void TstSceneFile::screenIdentity()
+{
+    QFETCH(QByteArray, uuidElement);
+    QFETCH(QUuid, expected);
+    const QString path = pathOf("identity.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<SceneInfo><ScnenIndex>2</ScnenIndex><ScreenName>Hall</ScreenName>" + uuidElement
+               + "<CabinetInfo><Width>64</Width><Height>64</Height></CabinetInfo></SceneInfo>");
+    file.close();
+    SceneFile::Content content;
+    QVERIFY(SceneFile::load(path, content));
+    QCOMPARE(content.uuid, expected);
+    QCOMPARE(content.cabinets.size(), 1);
+    ScreenScene scene(1, path);
+    QCOMPARE(scene.cabinets().size(), 1);
+    QVERIFY(!scene.getSceneUuid().isNull());
+    if (!expected.isNull())
+        QCOMPARE(scene.getSceneUuid(), expected);
+    // Written and read again, the scene's identity comes back.
+    const QString again = pathOf("identity-again.xml");
+    QVERIFY(scene.saveScnenConfig(again));
+    ScreenScene reopened(1, again);
+    QCOMPARE(reopened.getSceneUuid(), scene.getSceneUuid());
 }
 
 QTEST_MAIN(TstSceneFile)
