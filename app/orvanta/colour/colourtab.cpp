@@ -139,6 +139,13 @@ ColourTab::ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvid
     createScreenColorCofg();
 
     connect(m_adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, this, &ColourTab::on_notifyfyCompletedEvent);
+    // The targets hang on the receiving cards each device reported: a screen
+    // chosen before its devices were read would otherwise keep targets built
+    // without them until the next selection change.
+    connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this, [this] {
+        if (ScreenScene *scene = currentScene())
+            setColorAdjustMode(scene);
+    });
     if (m_window && m_window->screenTabWidget())
         connect(m_window->screenTabWidget(), &QTabWidget::currentChanged, this, &ColourTab::currentScreenChanged);
     currentScreenChanged();

@@ -142,6 +142,7 @@ private slots:
     void resultTexts();
     void offlineSwitch();
     void targetsKeepPanelValuesWhileProjectColoursWait();
+    void targetsFollowTheDevicesRead();
     void testDisplayTargets_data();
     void testDisplayTargets();
     void inputResolution_data();
@@ -434,6 +435,27 @@ void TestColourTab::targetsKeepPanelValuesWhileProjectColoursWait()
     page.tab->setColorAdjustMode(page.scene());
     QCOMPARE(entry->getGlobalBrightness(), 66);
     QVERIFY(page.writer.calls.isEmpty());
+}
+
+void TestColourTab::targetsFollowTheDevicesRead()
+{
+    // The screen was chosen while it was still empty (as when the cards are
+    // read only after the screen tab changed): the finished read of the
+    // devices builds the targets again, with no selection change.
+    Page page;
+    ScreenScene *scene = page.scene();
+    CabinetControl *first = placeWiredCabinet(scene, QPointF(0, 0), 0, 0);
+    placeWiredCabinet(scene, QPointF(128, 0), 0, 1);
+    DeviceBaseInfo device(*first->cabinetInfo()->getDeviceInfo());
+    device.setDevOnlineState(1);
+    page.devices = {&device};
+    QVERIFY(page.tab->cabinetTargets().isEmpty());
+    emit page.adapter.signals_updateAllDeviceCompleted(&page.adapter);
+    QCOMPARE(page.tab->cabinetTargets().size(), 2);
+    page.tab->colourPanel()->brightnessSlider()->setValue(90);
+    release(page.tab->colourPanel()->brightnessSlider());
+    QCOMPARE(page.writer.calls, QStringList{QStringLiteral("global 90")});
+    QCOMPARE(page.writer.cabinets.size(), 2);
 }
 
 void TestColourTab::testDisplayTargets_data()
