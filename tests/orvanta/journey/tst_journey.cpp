@@ -14,6 +14,8 @@
 #include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/portload.h"
 #include "editor/sceneview.h"
@@ -33,9 +35,11 @@
 #include "elidingcontrols.h"
 #include "hwscreendataaccessor.h"
 #include "inputcontrols.h"
+#include "kvtabwidget.h"
 #include "screendataconvertor.h"
 #include "orvantadefines.h"
 #include "orvservermessageproxy.h"
+#include "projectrecords.h"
 #include "propertyset.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
@@ -65,7 +69,7 @@ namespace {
 
 constexpr int Model = 0x6101; // described below with two output ports
 constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
+constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receiving card
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 // A 128 x 128 cabinet behind every receiving card.
@@ -96,6 +100,16 @@ void whenModal(QObject *context, const std::function<void(T *)> &act)
     });
 }
 
+// A number typed into a spin box and confirmed with Enter.
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
 } // namespace
 
 class tst_Journey : public QObject
@@ -110,6 +124,7 @@ private slots:
     void step2_screenFromAnImportedPackageThroughTheWizard();
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
+    void step4_brightnessAndGammaOfTheFirstScreen();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
     void step6_controllerStoppedMidSend();
     void step6_deviceServerRestarted();
@@ -518,6 +533,52 @@ void tst_Journey::step3_sendReachesTheCards()
     QList<QList<int>> values = shown.values();
     std::sort(values.begin(), values.end());
     QCOMPARE(values, (QList<QList<int>>{{0, 0}, {8 * 128 * 128, 0}, {40 * 128 * 128, 8 * 128 * 128}}));
+}
+
+void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
+{
+    QVERIFY2(m_created, "step 4: no sent project to adjust");
+    auto *colour = m_window->findChild<ColourTab *>();
+    QVERIFY2(colour, "step 4: the window has no colour page");
+    ScreenScene *scene = currentScene();
+    QVERIFY(scene);
+    scene->clearSelection();
+    // The whole first screen is the cascade's first card, as its cards
+    // reported after the send.
+    QTRY_VERIFY2_WITH_TIMEOUT(colour->deviceTargets().size() == 1,
+                              qPrintable(QStringLiteral("step 4: the colour page targets %1 cards, %2 cabinets")
+                                             .arg(colour->deviceTargets().size())
+                                             .arg(colour->cabinetTargets().size())),
+                              20000);
+    const DeviceBaseInfo *target = colour->deviceTargets().first();
+    QCOMPARE(target->getCommPortName(), m_cascade->controller()->networkPortName());
+    QCOMPARE(target->getDeviceID(), qint8(0));
+    QVERIFY(colour->cabinetTargets().isEmpty());
+
+    SimEngine *cascade = m_cascade->engine();
+    const QByteArray secondCard = cascade->memory(Receiver, 1, 0, 0, CardBlock, 2);
+    const QByteArray single = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    // Typed into the colour page as a user does.
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    ColorAdjustFrame *panel = colour->colourPanel();
+    typeInto(panel->brightnessSpinBox(), QStringLiteral("200"));
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0))),
+                                  200, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("设置全局亮度-成功！"), 20000);
+    typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock, 1).at(0))), 26,
+                                  20000);
+    // Nothing reached the cards of the other screen or the idle card.
+    QCOMPARE(cascade->memory(Receiver, 1, 0, 0, CardBlock, 2), secondCard);
+    QCOMPARE(m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2), single);
+    // The screen's colour entry keeps the values for the project.
+    const QString uuid = scene->getSceneUuid().toString();
+    bool kept = false;
+    for (ColorParamConfig *entry : colour->screenColorConfig()->getColorParams())
+        kept = kept || (entry->getUuidText() == uuid && entry->getGlobalBrightness() == 200 && entry->getGamma() == 26);
+    QVERIFY2(kept, "step 4: the screen's colour entry does not hold the values written");
 }
 
 void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
