@@ -92,7 +92,8 @@ SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl *cabinet, ScreenScen
       m_oldPort(cabinet->cabinetInfo()->getUnPortID()), m_oldConnect(cabinet->cabinetInfo()->getUnConnectID()),
       m_assignConnect(assignConnect), m_oldFactory(cabinet->cabinetInfo()->getFactory()),
       m_oldName(cabinet->cabinetInfo()->getCabinetName()), m_attachToFrame(attachToFrame),
-      m_restoreWithoutNumbering(restoreWithoutNumbering)
+      m_restoreWithoutNumbering(restoreWithoutNumbering),
+      m_oldRecord(new DeviceBaseInfo(*cabinet->cabinetInfo()->getDeviceInfo()))
 {
 }
 
@@ -100,6 +101,7 @@ SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl *cabinet, ScreenScen
 SetCabinetDataCommand::~SetCabinetDataCommand()
 {
     delete m_device;
+    delete m_oldRecord;
 }
 
 void SetCabinetDataCommand::redo()
@@ -127,6 +129,7 @@ void SetCabinetDataCommand::undo()
         m_cabinet->cabinetInfo()->setFactory(m_oldFactory);
         m_cabinet->cabinetInfo()->setCabinetName(m_oldName);
     }
+    m_cabinet->cabinetInfo()->setDeviceinfo(m_oldRecord);
     if (m_restoreWithoutNumbering)
         m_scene->setStrucCabinetData(m_cabinet, m_device, false, false, m_oldDevice, m_oldPort, m_oldConnect, 0);
     else
@@ -141,6 +144,17 @@ SetCabinetPortCommand::SetCabinetPortCommand(CabinetControl *cabinet, const Devi
       m_oldDevice(new DeviceBaseInfo(*cabinet->cabinetInfo()->getDeviceInfo())),
       m_oldPort(cabinet->cabinetInfo()->getUnPortID())
 {
+}
+
+SetCabinetPortCommand *SetCabinetPortCommand::fromPrevious(CabinetControl *cabinet,
+                                                           const DeviceBaseInfo &previousDevice, qint8 previousPort,
+                                                           QUndoCommand *parent)
+{
+    const CabinetInfo *info = cabinet->cabinetInfo();
+    auto *command = new SetCabinetPortCommand(cabinet, *info->getDeviceInfo(), info->getUnPortID(), parent);
+    *command->m_oldDevice = previousDevice;
+    command->m_oldPort = previousPort;
+    return command;
 }
 
 SetCabinetPortCommand::~SetCabinetPortCommand()

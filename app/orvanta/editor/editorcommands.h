@@ -93,6 +93,8 @@ private:
     QString m_oldName;
     bool m_attachToFrame;
     bool m_restoreWithoutNumbering;
+    // The cabinet's own device record: undo gives it back whole.
+    DeviceBaseInfo *m_oldRecord;
 };
 
 // Gives a cabinet the device record and port a wiring pattern puts it on
@@ -102,6 +104,10 @@ class SetCabinetPortCommand : public QUndoCommand
 public:
     SetCabinetPortCommand(CabinetControl *cabinet, const DeviceBaseInfo &device, qint8 port,
                           QUndoCommand *parent = nullptr);
+    // For a cabinet that already stands on its new port: undo gives it the
+    // device record and port it had before.
+    static SetCabinetPortCommand *fromPrevious(CabinetControl *cabinet, const DeviceBaseInfo &previousDevice,
+                                               qint8 previousPort, QUndoCommand *parent = nullptr);
     ~SetCabinetPortCommand() override;
     void redo() override;
     void undo() override;

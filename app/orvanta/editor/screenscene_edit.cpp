@@ -18,9 +18,61 @@
 #include <QKeyEvent>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
+
+// The cabinets a drawn line puts on the current port, with the device record
+// and port each had before. The ones that get the line keep the port through
+// an undo step; the others go back to their own.
+class JoinedPorts
+{
+public:
+    explicit JoinedPorts(ScreenScene *scene) : m_scene(scene) {}
+
+    void join(CabinetControl *cabinet)
+    {
+        if (!cabinet)
+            return;
+        const bool known = std::any_of(m_before.cbegin(), m_before.cend(),
+                                       [cabinet](const Before &b) { return b.cabinet == cabinet; });
+        if (!known) {
+            const CabinetInfo *info = cabinet->cabinetInfo();
+            m_before.push_back({cabinet, std::make_unique<DeviceBaseInfo>(*info->getDeviceInfo()), info->getUnPortID()});
+        }
+        m_scene->setCurrCabinetData(cabinet);
+    }
+
+    void pushSteps(QUndoStack *stack)
+    {
+        for (const Before &b : m_before)
+            stack->push(SetCabinetPortCommand::fromPrevious(b.cabinet, *b.device, b.port));
+        m_before.clear();
+    }
+
+    void restore()
+    {
+        for (const Before &b : m_before) {
+            b.cabinet->cabinetInfo()->setDeviceinfo(b.device.get());
+            b.cabinet->cabinetInfo()->setUnPortID(b.port);
+            b.cabinet->update();
+        }
+        m_before.clear();
+    }
+
+private:
+    struct Before
+    {
+        CabinetControl *cabinet;
+        std::unique_ptr<DeviceBaseInfo> device;
+        qint8 port;
+    };
+    ScreenScene *m_scene;
+    std::vector<Before> m_before;
+};
 
 CabinetControl *asCabinet(QGraphicsItem *item)
 {
@@ -264,21 +316,28 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
                     continue;
                 if (b->getDeviceItem())
                     break;
+                JoinedPorts joined(this);
                 if (!a->hasLineIn())
-                    setCurrCabinetData(a);
+                    joined.join(a);
                 if (!b->hasLine())
-                    setCurrCabinetData(b);
+                    joined.join(b);
                 const CabinetInfo *ai = a->cabinetInfo(), *bi = b->cabinetInfo();
                 if (ai->isBelongDevice() && quint8(ai->getDeviceInfo()->getDeviceID()) == quint8(bi->getDeviceInfo()->getDeviceID())
                     && quint8(ai->getUnPortID()) == quint8(bi->getUnPortID())
                     && ai->getDeviceInfo()->getCommPortName() == bi->getDeviceInfo()->getCommPortName()) {
+                    // The ports and the lines are one undo step.
+                    m_undoStack->beginMacro(QString());
                     CabinetControl *p = findEqualCbainet(a, nullptr);
-                    setCurrCabinetData(p);
+                    joined.join(p);
+                    joined.pushSteps(m_undoStack);
                     if (p && p != a && p != m_lineFromCabinet && !p->hasLineOut())
                         addLineControl(p, a, true, false);
                     addLineControl(a, b, true, false);
+                    m_undoStack->endMacro();
                     sceneHasChanged();
                     screenDataChanged();
+                } else {
+                    joined.restore();
                 }
                 if (!b->hasLineOut() && m_tempLine) {
                     m_tempLine->setFromCabinet(b);

@@ -1,5 +1,6 @@
 #include "editortesthelpers.h"
 #include "scenefixture.h"
+#include "scenesnapshot.h"
 
 #include "editor/opacitycontrol.h"
 #include "editor/sceneview.h"
@@ -34,6 +35,8 @@ private slots:
     void undoRedoButtons();
     void selectAllThenDelete();
     void lockedWiringRefused();
+    void drawnLineUndoGivesPortsBack();
+    void refusedDrawnLineLeavesPortAlone();
     void operateButtonTips();
 
 private:
@@ -323,6 +326,104 @@ void TstSceneView::selectAllThenDelete()
     QCOMPARE(m_view->scene()->getSelectedCabinetsInCurrScreen().size(), 2);
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1500, 1500)));
     QVERIFY(!m_view->isSelectAll());
+}
+
+// A line drawn by hand from one unwired cabinet to another puts both on the
+// current port; undoing the drawing gives them their own port back.
+void TstSceneView::drawnLineUndoGivesPortsBack()
+{
+    ScreenScene *scene = m_view->scene();
+    StructCabinet port;
+    port.commPortName = QStringLiteral("A1");
+    port.deviceId = 0;
+    port.portId = 2;
+    port.modelId = 0;
+    scene->setCurrDeviceInfo(port, true);
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400), 128, 128);
+    CabinetControl *b = placeCabinet(scene, QPointF(700, 400), 128, 128);
+    const QString before = sceneSnapshot(scene);
+    const int start = scene->undoStack()->index();
+
+    const QPoint from = at(a->m_centerControl->sceneBoundingRect().center());
+    const QPoint to = at(b->m_centerControl->sceneBoundingRect().center());
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 8; ++i)
+        dragMove(viewport(), from + (to - from) * i / 8);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(a->getLineOut() && a->getLineOut() == b->getLineIn());
+    for (CabinetControl *c : {a, b}) {
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), 2);
+        QCOMPARE(c->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
+    }
+    // Without the line still following the pointer.
+    m_view->StopAddLineMode();
+    const QString after = sceneSnapshot(scene);
+    const int end = scene->undoStack()->index();
+    QVERIFY(end > start);
+
+    for (int i = end; i > start; --i)
+        QTest::keySequence(m_view->view(), QKeySequence::Undo);
+    QCOMPARE(scene->undoStack()->index(), start);
+    for (CabinetControl *c : {a, b}) {
+        QVERIFY(!c->hasLine());
+        QCOMPARE(int(c->cabinetInfo()->getUnPortID()), -1);
+        QCOMPARE(c->cabinetInfo()->getDeviceInfo()->getCommPortName(), QString());
+    }
+    QCOMPARE(sceneSnapshot(scene), before);
+
+    for (int i = start; i < end; ++i)
+        QTest::keySequence(m_view->view(), QKeySequence::Redo);
+    QCOMPARE(sceneSnapshot(scene), after);
+    QVERIFY(a->getLineOut() && a->getLineOut() == b->getLineIn());
+}
+
+// A line drawn from a chain of another link to an unwired cabinet is refused:
+// the cabinet keeps its own port and nothing is left to undo.
+void TstSceneView::refusedDrawnLineLeavesPortAlone()
+{
+    ScreenScene *scene = m_view->scene();
+    QList<CabinetInfo *> records;
+    for (int i = 0; i < 2; ++i) {
+        auto *record = new CabinetInfo;
+        record->setWidth(128);
+        record->setHeight(128);
+        record->setPositionX(300.0 + 140 * i);
+        record->setPositionY(400.0);
+        record->getDeviceInfo()->setDeviceID(0);
+        record->getDeviceInfo()->setCommPortName(QStringLiteral("B7"));
+        record->setUnPortID(1);
+        record->setUnConnectID(quint16(i));
+        records.append(record);
+    }
+    scene->setCabinetDatas(records, true);
+    qDeleteAll(records);
+    StructCabinet port;
+    port.commPortName = QStringLiteral("A1");
+    port.deviceId = 0;
+    port.portId = 2;
+    port.modelId = 0;
+    scene->setCurrDeviceInfo(port, true);
+    const QList<CabinetControl *> chain = scene->cabinets();
+    QCOMPARE(chain.size(), 2);
+    CabinetControl *tail = chain.last();
+    QVERIFY(tail->hasLineIn() && !tail->hasLineOut());
+    CabinetControl *b = placeCabinet(scene, QPointF(700, 400), 128, 128);
+    const int start = scene->undoStack()->index();
+
+    // Beside the centre: the incoming line ends on it.
+    const QRectF handle = tail->m_centerControl->sceneBoundingRect();
+    const QPoint from = at(handle.center() + QPointF(handle.width() / 3, 0));
+    const QPoint to = at(b->m_centerControl->sceneBoundingRect().center());
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(scene->sceneMode(), SceneModeAddLine);
+    for (int i = 1; i <= 8; ++i)
+        dragMove(viewport(), from + (to - from) * i / 8);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    m_view->StopAddLineMode();
+    QVERIFY(!b->hasLine() && !tail->hasLineOut());
+    QCOMPARE(int(b->cabinetInfo()->getUnPortID()), -1);
+    QCOMPARE(b->cabinetInfo()->getDeviceInfo()->getCommPortName(), QString());
+    QCOMPARE(scene->undoStack()->index(), start);
 }
 
 void TstSceneView::lockedWiringRefused()
