@@ -21,6 +21,18 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "hotbackup/deviceitemwidget.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
+#include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupitems.h"
+#include "hotbackup/hotbackupscene.h"
+#include "hotbackup/hotbackupsendworkflow.h"
+#include "hotbackup/hotbackupview.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "send/screensendarea.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
@@ -69,7 +81,9 @@ namespace {
 
 constexpr int Model = 0x6101; // described below with two output ports
 constexpr quint8 Receiver = 1;
+constexpr quint8 Sender = 0;
 constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receiving card
+constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 // A 128 x 128 cabinet behind every receiving card.
@@ -110,6 +124,14 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Enter);
 }
 
+// A mouse move with the left button held.
+void moveHeld(QWidget *viewport, const QPoint &pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
 } // namespace
 
 class tst_Journey : public QObject
@@ -125,6 +147,7 @@ private slots:
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
     void step4_brightnessAndGammaOfTheFirstScreen();
+    void step4_hotBackupPairInTheCascade();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
     void step6_controllerStoppedMidSend();
     void step6_deviceServerRestarted();
@@ -579,6 +602,94 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     for (ColorParamConfig *entry : colour->screenColorConfig()->getColorParams())
         kept = kept || (entry->getUuidText() == uuid && entry->getGlobalBrightness() == 200 && entry->getGamma() == 26);
     QVERIFY2(kept, "step 4: the screen's colour entry does not hold the values written");
+}
+
+void tst_Journey::step4_hotBackupPairInTheCascade()
+{
+    QVERIFY2(m_created, "step 4: no project for a hot-backup pair");
+    auto *hotBackup = m_window->findChild<MainWindowHotBackup *>();
+    QVERIFY(hotBackup);
+    HotBackupEditors *editors = hotBackup->editors();
+    const QString cascadePort = m_cascade->controller()->networkPortName();
+    // The device page's button opens the guide the first time, then the
+    // graphical editor.
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
+    if (editors->guide() && editors->guide()->isVisible()) {
+        editors->guide()->tipCheck()->setChecked(true);
+        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(),
+                              "step 4: the hot-backup editor did not open", 10000);
+    GraphicalHotBackup *editor = editors->graphicalEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    DeviceItemWidget *entries[2] = {};
+    for (DeviceItemWidget *entry : editor->deviceItems()) {
+        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
+        if (device && device->getCommPortName() == cascadePort && device->getDeviceID() >= 0 &&
+            device->getDeviceID() < 2)
+            entries[device->getDeviceID()] = entry;
+    }
+    QVERIFY2(entries[0] && entries[1], "step 4: the cascade's cards are not in the hot-backup editor's list");
+
+    // Both cards into the edit area, then the second dragged onto the first:
+    // the first becomes the master, the second its backup.
+    HotBackupScene *area = editor->view()->getScene();
+    QGraphicsView *view = editor->view()->graphicsView();
+    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
+    for (int card = 0; card < 2; ++card) {
+        QTest::mouseClick(entries[card], Qt::LeftButton);
+        const QPoint where = view->mapFromScene(places[card]);
+        QTest::mouseMove(view->viewport(), where);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+    }
+    QCOMPARE(area->lsDeviceItem().size(), 2);
+    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
+    const QPointF grip = backup->scenePos() + QPointF(100, 15);
+    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
+    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
+    moveHeld(view->viewport(), view->mapFromScene(onto));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
+    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
+
+    // Confirmed: written to the cards and saved there.
+    MessageBoxAnswer done;
+    done.answerNext(MessageBoxAnswer::Action::Ok);
+    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
+    QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+    SimEngine *cascade = m_cascade->engine();
+
+    // Read back from the cascade's software space: port by port, the first
+    // card's outputs backed by the second card's.
+    DeviceBaseInfo first(Model, cascadePort, 0, false, 2, 1, 1);
+    DeviceBaseInfo second(Model, cascadePort, 1, false, 2, 1, 1);
+    HotBackupSendWorkflow reader(DeviceDataAdapter::getInstance()->linkProxy());
+    reader.setDevices({&first, &second}, {&first, &second});
+    QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
+    reader.loadSoftSpaceBkInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(stored.count() >= 1 && reader.getBackInfoMap().contains(cascadePort), 30000);
+    QStringList relations;
+    for (const BackInfo *relation : *reader.getBackInfoMap().value(cascadePort))
+        relations << QStringLiteral("%1:%2 by %3:%4")
+                         .arg(relation->mstDevice)
+                         .arg(relation->mstPort)
+                         .arg(relation->slvDevice)
+                         .arg(relation->slvPort);
+    QCOMPARE(relations, (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}));
+
+    // The pair is parted again through the editor, for the steps after.
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
+    editor = editors->graphicalEditor();
+    MessageBoxAnswer clear;
+    clear.answerNext(MessageBoxAnswer::Action::Ok);
+    QTest::mouseClick(editor->clearDataButton(), Qt::LeftButton);
+    QCOMPARE(clear.texts, QStringList{QStringLiteral("是否清除所有备份数据？")});
+    MessageBoxAnswer parted;
+    parted.answerNext(MessageBoxAnswer::Action::Ok);
+    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(parted.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")}, 30000);
 }
 
 void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
