@@ -297,12 +297,15 @@ class STARTUP_EXPORT SceneInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(int ScnenIndex MEMBER ScnenIndex)
     Q_PROPERTY(QString ScreenName MEMBER ScreenName)
+    Q_PROPERTY(QString Uuid MEMBER Uuid)
 
 public:
     explicit SceneInfo(QObject *parent = nullptr);
 
     int ScnenIndex = -1;
     QString ScreenName;
+    // The screen's identity across saves, braced; empty in placeholders.
+    QString Uuid;
 };
 
 // Factory functions of the object serialiser, one per record class, each a
