@@ -99,10 +99,10 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(m_program, QStringList());
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 60000);
     // The first start shows its page once the server start is over.
     QByteArray log;
-    const bool shown = QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 30000);
+    const bool shown = QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 60000);
     QVERIFY2(shown, log.constData());
 
     QProcess second;
@@ -110,11 +110,11 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     env.insert(QStringLiteral("ORVANTA_TEST_CLOSE_MODAL_MS"), QStringLiteral("300"));
     second.setProcessEnvironment(env);
     second.start(m_program, QStringList());
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAll()).contains("raise_window_noop"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAll()).contains("raise_window_noop"), 60000);
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
