@@ -22,6 +22,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -277,7 +278,7 @@ void ScreenScene::viewScaleChanged(qreal scale)
 {
     if (m_showGrid)
         m_gridDrawable = m_moveWidth * scale >= 5.0 && m_moveHeight * scale >= 5.0;
-    if (QAction *restore = actionByText(QStringLiteral("画布 1:1")))
+    if (QAction *restore = sceneAction(SceneAction::RestoreView))
         restore->setEnabled(scale != 1.0);
     if (m_currDeviceItem)
         m_currDeviceItem->slot_recalculateInfoPos();
@@ -362,13 +363,13 @@ void ScreenScene::enableScene(bool locked)
 
 void ScreenScene::setZoomInBtnEnabled(bool enabled)
 {
-    if (QAction *action = actionByText(QStringLiteral("放大")))
+    if (QAction *action = sceneAction(SceneAction::ZoomIn))
         action->setEnabled(enabled);
 }
 
 void ScreenScene::setZoomOutBtnEnabled(bool enabled)
 {
-    if (QAction *action = actionByText(QStringLiteral("缩小")))
+    if (QAction *action = sceneAction(SceneAction::ZoomOut))
         action->setEnabled(enabled);
 }
 
@@ -379,7 +380,7 @@ void ScreenScene::slot_shrinkageScence()
 
 void ScreenScene::slot_shrinkChecked(bool checked)
 {
-    if (QAction *action = actionByText(QStringLiteral("界面收缩")))
+    if (QAction *action = sceneAction(SceneAction::Shrink))
         action->setChecked(checked);
 }
 
@@ -970,100 +971,97 @@ void ScreenScene::linedLoadCabinets()
 
 // ---- context menus ----
 
-QAction *ScreenScene::actionByText(const QString &source) const
+namespace {
+
+struct SceneActionEntry
 {
-    for (const auto &entry : m_actions) {
-        if (QString::fromUtf8(entry.second) == source)
-            return entry.first;
-    }
-    return nullptr;
-}
+    const char *text;
+    bool checkable;
+};
+// The context menus' actions, in the order of ScreenScene::SceneAction.
+const SceneActionEntry SceneActionEntries[] = {
+    {QT_TRANSLATE_NOOP("ScreenScene", "属性"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "画布 1:1"), false}, {QT_TRANSLATE_NOOP("ScreenScene", "禁止编辑"), true},
+    {QT_TRANSLATE_NOOP("ScreenScene", "显示连线"), true},  {QT_TRANSLATE_NOOP("ScreenScene", "接收卡序号"), true}, {QT_TRANSLATE_NOOP("ScreenScene", "粘贴"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "界面收缩"), true},  {QT_TRANSLATE_NOOP("ScreenScene", "全选"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "自适应"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "放大"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "缩小"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "剪切"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "复制"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "组合"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "取消组合"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "删除"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "删除连接"), false}, {QT_TRANSLATE_NOOP("ScreenScene", "清空"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "置顶"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "置底"), false},     {QT_TRANSLATE_NOOP("ScreenScene", "更新参数"), false},
+    {QT_TRANSLATE_NOOP("ScreenScene", "回读参数"), false},
+};
+
+} // namespace
 
 void ScreenScene::createActions()
 {
-    struct Entry
-    {
-        const char *text;
-        bool checkable;
-    };
-    static const Entry entries[] = {
-        {QT_TR_NOOP("属性"), false},     {QT_TR_NOOP("画布 1:1"), false}, {QT_TR_NOOP("禁止编辑"), true},
-        {QT_TR_NOOP("显示连线"), true},  {QT_TR_NOOP("接收卡序号"), true}, {QT_TR_NOOP("粘贴"), false},
-        {QT_TR_NOOP("界面收缩"), true},  {QT_TR_NOOP("全选"), false},     {QT_TR_NOOP("自适应"), false},
-        {QT_TR_NOOP("放大"), false},     {QT_TR_NOOP("缩小"), false},     {QT_TR_NOOP("剪切"), false},
-        {QT_TR_NOOP("复制"), false},     {QT_TR_NOOP("组合"), false},     {QT_TR_NOOP("取消组合"), false},
-        {QT_TR_NOOP("删除"), false},     {QT_TR_NOOP("删除连接"), false}, {QT_TR_NOOP("清空"), false},
-        {QT_TR_NOOP("置顶"), false},     {QT_TR_NOOP("置底"), false},     {QT_TR_NOOP("更新参数"), false},
-        {QT_TR_NOOP("回读参数"), false},
-    };
-    for (const Entry &entry : entries) {
-        auto *action = new QAction(tr(entry.text), this);
-        action->setCheckable(entry.checkable);
-        m_actions.append(qMakePair(action, entry.text));
+    static_assert(std::size(SceneActionEntries) == size_t(SceneAction::Count), "one text per scene action");
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        m_actions[i] = new QAction(tr(SceneActionEntries[i].text), this);
+        m_actions[i]->setCheckable(SceneActionEntries[i].checkable);
     }
-    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
-    connect(act("属性"), &QAction::triggered, this, &ScreenScene::showProperty);
-    connect(act("画布 1:1"), &QAction::triggered, this, &ScreenScene::restoreView);
-    connect(act("禁止编辑"), &QAction::triggered, this, &ScreenScene::enableScene);
-    connect(act("显示连线"), &QAction::triggered, this, &ScreenScene::showLineCtrl);
-    connect(act("接收卡序号"), &QAction::triggered, this, &ScreenScene::showReciveInfo);
-    connect(act("粘贴"), &QAction::triggered, this, &ScreenScene::pasteAction);
-    connect(act("界面收缩"), &QAction::triggered, this, &ScreenScene::slot_shrinkageScence);
-    connect(act("全选"), &QAction::triggered, this, &ScreenScene::signal_actionSelectALLTriggered);
-    connect(act("自适应"), &QAction::triggered, this, &ScreenScene::signal_actionFitInTriggered);
-    connect(act("放大"), &QAction::triggered, this, &ScreenScene::signal_actionZoomInTriggered);
-    connect(act("缩小"), &QAction::triggered, this, &ScreenScene::signal_actionZoomOutTriggered);
-    connect(act("剪切"), &QAction::triggered, this, &ScreenScene::cabinetCutAction);
-    connect(act("复制"), &QAction::triggered, this, &ScreenScene::cabinetCopyAction);
-    connect(act("组合"), &QAction::triggered, this, &ScreenScene::cabinetSetGroupAction);
-    connect(act("取消组合"), &QAction::triggered, this, &ScreenScene::cabinetUnGroupAction);
-    connect(act("删除"), &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
-    connect(act("删除连接"), &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
-    connect(act("清空"), &QAction::triggered, this, &ScreenScene::deleteAllAction);
-    connect(act("置顶"), &QAction::triggered, this, [this] { bringToTop(); });
-    connect(act("置底"), &QAction::triggered, this, &ScreenScene::sendToBottom);
-    connect(act("更新参数"), &QAction::triggered, this, &ScreenScene::updateCabinetPara);
-    connect(act("回读参数"), &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
+    auto act = [this](SceneAction which) { return sceneAction(which); };
+    connect(act(SceneAction::Property), &QAction::triggered, this, &ScreenScene::showProperty);
+    connect(act(SceneAction::RestoreView), &QAction::triggered, this, &ScreenScene::restoreView);
+    connect(act(SceneAction::Lock), &QAction::triggered, this, &ScreenScene::enableScene);
+    connect(act(SceneAction::ShowLines), &QAction::triggered, this, &ScreenScene::showLineCtrl);
+    connect(act(SceneAction::ReceiverIndex), &QAction::triggered, this, &ScreenScene::showReciveInfo);
+    connect(act(SceneAction::Paste), &QAction::triggered, this, &ScreenScene::pasteAction);
+    connect(act(SceneAction::Shrink), &QAction::triggered, this, &ScreenScene::slot_shrinkageScence);
+    connect(act(SceneAction::SelectAll), &QAction::triggered, this, &ScreenScene::signal_actionSelectALLTriggered);
+    connect(act(SceneAction::FitIn), &QAction::triggered, this, &ScreenScene::signal_actionFitInTriggered);
+    connect(act(SceneAction::ZoomIn), &QAction::triggered, this, &ScreenScene::signal_actionZoomInTriggered);
+    connect(act(SceneAction::ZoomOut), &QAction::triggered, this, &ScreenScene::signal_actionZoomOutTriggered);
+    connect(act(SceneAction::Cut), &QAction::triggered, this, &ScreenScene::cabinetCutAction);
+    connect(act(SceneAction::Copy), &QAction::triggered, this, &ScreenScene::cabinetCopyAction);
+    connect(act(SceneAction::Group), &QAction::triggered, this, &ScreenScene::cabinetSetGroupAction);
+    connect(act(SceneAction::Ungroup), &QAction::triggered, this, &ScreenScene::cabinetUnGroupAction);
+    connect(act(SceneAction::Delete), &QAction::triggered, this, &ScreenScene::cabinetDeleteAction);
+    connect(act(SceneAction::DeleteLine), &QAction::triggered, this, &ScreenScene::cabinetDelLineAction);
+    connect(act(SceneAction::Clear), &QAction::triggered, this, &ScreenScene::deleteAllAction);
+    connect(act(SceneAction::ToTop), &QAction::triggered, this, [this] { bringToTop(); });
+    connect(act(SceneAction::ToBottom), &QAction::triggered, this, &ScreenScene::sendToBottom);
+    connect(act(SceneAction::UpdateParams), &QAction::triggered, this, &ScreenScene::updateCabinetPara);
+    connect(act(SceneAction::ReadParams), &QAction::triggered, this, &ScreenScene::slot_readCabinetPara);
 }
 
 void ScreenScene::createMenus()
 {
-    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    auto act = [this](SceneAction which) { return sceneAction(which); };
     m_sceneMenu = new QMenu;
     m_sceneMenu->setTitle(QStringLiteral("SceneMenu"));
-    m_sceneMenu->addAction(act("属性"));
-    m_sceneMenu->addAction(act("粘贴"));
-    m_sceneMenu->addAction(act("禁止编辑"));
-    m_sceneMenu->addAction(act("显示连线"));
-    m_sceneMenu->addAction(act("界面收缩"));
+    m_sceneMenu->addAction(act(SceneAction::Property));
+    m_sceneMenu->addAction(act(SceneAction::Paste));
+    m_sceneMenu->addAction(act(SceneAction::Lock));
+    m_sceneMenu->addAction(act(SceneAction::ShowLines));
+    m_sceneMenu->addAction(act(SceneAction::Shrink));
     m_cabinetInfoMenu = m_sceneMenu->addMenu(tr("箱体信息"));
-    m_cabinetInfoMenu->addAction(act("接收卡序号"));
+    m_cabinetInfoMenu->addAction(act(SceneAction::ReceiverIndex));
     m_sceneMenu->addSeparator();
-    m_sceneMenu->addAction(act("画布 1:1"));
-    m_sceneMenu->addAction(act("自适应"));
-    m_sceneMenu->addAction(act("全选"));
-    m_sceneMenu->addAction(act("放大"));
-    m_sceneMenu->addAction(act("缩小"));
+    m_sceneMenu->addAction(act(SceneAction::RestoreView));
+    m_sceneMenu->addAction(act(SceneAction::FitIn));
+    m_sceneMenu->addAction(act(SceneAction::SelectAll));
+    m_sceneMenu->addAction(act(SceneAction::ZoomIn));
+    m_sceneMenu->addAction(act(SceneAction::ZoomOut));
 
     m_cabinetMenu = new QMenu;
     m_cabinetMenu->setTitle(QStringLiteral("CabinetMenu"));
-    m_cabinetMenu->addAction(act("剪切"));
-    m_cabinetMenu->addAction(act("复制"));
+    m_cabinetMenu->addAction(act(SceneAction::Cut));
+    m_cabinetMenu->addAction(act(SceneAction::Copy));
     m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(act("删除连接"));
+    m_cabinetMenu->addAction(act(SceneAction::DeleteLine));
     m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(act("删除"));
-    m_cabinetMenu->addAction(act("清空"));
+    m_cabinetMenu->addAction(act(SceneAction::Delete));
+    m_cabinetMenu->addAction(act(SceneAction::Clear));
     m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(act("组合"));
-    m_cabinetMenu->addAction(act("取消组合"));
+    m_cabinetMenu->addAction(act(SceneAction::Group));
+    m_cabinetMenu->addAction(act(SceneAction::Ungroup));
     m_addToGroupMenu = m_cabinetMenu->addMenu(tr("添加到组合"));
     m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(act("置顶"));
-    m_cabinetMenu->addAction(act("置底"));
+    m_cabinetMenu->addAction(act(SceneAction::ToTop));
+    m_cabinetMenu->addAction(act(SceneAction::ToBottom));
     m_cabinetMenu->addSeparator();
-    m_cabinetMenu->addAction(act("更新参数"));
-    m_cabinetMenu->addAction(act("回读参数"));
+    m_cabinetMenu->addAction(act(SceneAction::UpdateParams));
+    m_cabinetMenu->addAction(act(SceneAction::ReadParams));
 }
 
 void ScreenScene::showMenu(QMenu *menu, const QPoint &screenPos)
@@ -1073,11 +1071,11 @@ void ScreenScene::showMenu(QMenu *menu, const QPoint &screenPos)
 
 void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
-    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    auto act = [this](SceneAction which) { return sceneAction(which); };
     switch (m_sceneMode) {
     case SceneModeNormal:
-        act("画布 1:1")->setEnabled(true);
-        act("显示连线")->setEnabled(true);
+        act(SceneAction::RestoreView)->setEnabled(true);
+        act(SceneAction::ShowLines)->setEnabled(true);
         m_cabinetInfoMenu->setEnabled(true);
         break;
     case SceneModeAddCabinets:
@@ -1088,8 +1086,8 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
         emit changSceneMode(SceneModeNormal);
         return;
     case SceneModeLocked:
-        act("画布 1:1")->setEnabled(false);
-        act("显示连线")->setEnabled(false);
+        act(SceneAction::RestoreView)->setEnabled(false);
+        act(SceneAction::ShowLines)->setEnabled(false);
         m_cabinetInfoMenu->setEnabled(false);
         m_addToGroupMenu->setEnabled(false);
         break;
@@ -1150,18 +1148,18 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 void ScreenScene::formartMenuItem(QGraphicsItem *item)
 {
-    auto act = [this](const char *text) { return actionByText(QString::fromUtf8(text)); };
+    auto act = [this](SceneAction which) { return sceneAction(which); };
     if (!item) {
-        act("粘贴")->setEnabled(!m_isInEditMode && !m_copiedItems.isEmpty());
-        act("禁止编辑")->setChecked(m_sceneMode == SceneModeLocked);
-        act("显示连线")->setChecked(m_showLineCtrl);
-        act("接收卡序号")->setChecked(m_showReciveInfo);
+        act(SceneAction::Paste)->setEnabled(!m_isInEditMode && !m_copiedItems.isEmpty());
+        act(SceneAction::Lock)->setChecked(m_sceneMode == SceneModeLocked);
+        act(SceneAction::ShowLines)->setChecked(m_showLineCtrl);
+        act(SceneAction::ReceiverIndex)->setChecked(m_showReciveInfo);
         return;
     }
-    act("组合")->setEnabled(canUseSetGroup());
-    act("取消组合")->setEnabled(canUseUnGroup());
-    act("回读参数")->setEnabled(true);
-    act("更新参数")->setEnabled(true);
+    act(SceneAction::Group)->setEnabled(canUseSetGroup());
+    act(SceneAction::Ungroup)->setEnabled(canUseUnGroup());
+    act(SceneAction::ReadParams)->setEnabled(true);
+    act(SceneAction::UpdateParams)->setEnabled(true);
     int count = 0;
     bool anyGrouped = false;
     bool anyCards = false;
@@ -1173,10 +1171,10 @@ void ScreenScene::formartMenuItem(QGraphicsItem *item)
             anyCards = portCardsQuery()(m_currDeviceInfo, cabinet->cabinetInfo()->getUnPortID());
     }
     if (!anyCards) {
-        act("回读参数")->setEnabled(false);
-        act("更新参数")->setEnabled(false);
+        act(SceneAction::ReadParams)->setEnabled(false);
+        act(SceneAction::UpdateParams)->setEnabled(false);
     } else if (count > 1) {
-        act("回读参数")->setEnabled(false);
+        act(SceneAction::ReadParams)->setEnabled(false);
     }
     if (anyGrouped || m_groups.isEmpty()) {
         m_addToGroupMenu->setEnabled(false);
@@ -1199,14 +1197,15 @@ void ScreenScene::formartMenuItem(QGraphicsItem *item)
         }
     }
     const bool editable = !m_isInEditMode;
-    for (const char *text : {"剪切", "复制", "删除", "清空", "删除连接"})
-        act(text)->setEnabled(editable);
+    for (SceneAction which : {SceneAction::Cut, SceneAction::Copy, SceneAction::Delete, SceneAction::Clear,
+                              SceneAction::DeleteLine})
+        sceneAction(which)->setEnabled(editable);
 }
 
 void ScreenScene::retranslateActions()
 {
-    for (const auto &entry : qAsConst(m_actions))
-        entry.first->setText(tr(entry.second));
+    for (size_t i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setText(tr(SceneActionEntries[i].text));
     m_cabinetInfoMenu->setTitle(tr("箱体信息"));
     m_addToGroupMenu->setTitle(tr("添加到组合"));
 }

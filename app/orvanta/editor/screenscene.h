@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "editortypes.h"
 #include "opacitycontrol.h"
 
@@ -154,8 +156,12 @@ public:
     void updateLanguage();
     QMenu *sceneMenu() const { return m_sceneMenu; }
     QMenu *cabinetMenu() const { return m_cabinetMenu; }
-    // The action of that text (the Chinese source text), or null.
-    QAction *actionByText(const QString &source) const;
+    // The context menus' actions, in the order they are made.
+    enum class SceneAction {
+        Property, RestoreView, Lock, ShowLines, ReceiverIndex, Paste, Shrink, SelectAll, FitIn, ZoomIn, ZoomOut, Cut, Copy, Group, Ungroup, Delete, DeleteLine, Clear, ToTop, ToBottom, UpdateParams, ReadParams,
+        Count
+    };
+    QAction *sceneAction(SceneAction which) const { return m_actions[size_t(which)]; }
     QMenu *cabinetInfoMenu() const { return m_cabinetInfoMenu; }
     QMenu *addToGroupMenu() const { return m_addToGroupMenu; }
 
@@ -614,5 +620,5 @@ private:
     QMenu *m_cabinetMenu = nullptr;
     QMenu *m_cabinetInfoMenu = nullptr;
     QMenu *m_addToGroupMenu = nullptr;
-    QList<QPair<QAction *, const char *>> m_actions;
+    std::array<QAction *, size_t(SceneAction::Count)> m_actions{};
 };

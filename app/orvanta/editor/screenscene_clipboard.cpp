@@ -71,7 +71,7 @@ void ScreenScene::setCopiedItems(const QList<QGraphicsItem *> &items)
     for (QGraphicsItem *item : qAsConst(m_copiedItems))
         m_cabinets.append(static_cast<CabinetControl *>(item));
     m_copiedItems = fresh;
-    if (QAction *paste = actionByText(QStringLiteral("粘贴")))
+    if (QAction *paste = sceneAction(SceneAction::Paste))
         paste->setEnabled(!m_copiedItems.isEmpty());
     sortCopiedData();
     offsetPt = QPointF(0, 0);

@@ -57,9 +57,9 @@ void TstScreenScene::gridDrawableFollowsScale()
     scene.showGrid(true);
     QVERIFY(!scene.isGridDrawable());
     scene.viewScaleChanged(1.0);
-    QVERIFY(!scene.actionByText(QStringLiteral("画布 1:1"))->isEnabled());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::RestoreView)->isEnabled());
     scene.viewScaleChanged(1.2);
-    QVERIFY(scene.actionByText(QStringLiteral("画布 1:1"))->isEnabled());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::RestoreView)->isEnabled());
 }
 
 void TstScreenScene::settingsReachCabinetsAndRectangle()
@@ -438,15 +438,15 @@ void TstScreenScene::canvasMenuStates()
 {
     ScreenScene scene(1, QString());
     scene.formartMenuItem(nullptr);
-    QVERIFY(!scene.actionByText(QStringLiteral("粘贴"))->isEnabled());
-    QVERIFY(!scene.actionByText(QStringLiteral("禁止编辑"))->isChecked());
-    QVERIFY(scene.actionByText(QStringLiteral("显示连线"))->isChecked());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::Paste)->isEnabled());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::Lock)->isChecked());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::ShowLines)->isChecked());
     scene.changeSceneMode(true);
     scene.formartMenuItem(nullptr);
-    QVERIFY(scene.actionByText(QStringLiteral("禁止编辑"))->isChecked());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::Lock)->isChecked());
     QCOMPARE(scene.sceneMenu()->actions().size(), 12);
     scene.updateLanguage();
-    QCOMPARE(scene.actionByText(QStringLiteral("属性"))->text(), QStringLiteral("属性"));
+    QCOMPARE(scene.sceneAction(ScreenScene::SceneAction::Property)->text(), QStringLiteral("属性"));
 }
 
 void TstScreenScene::cabinetMenuStates()
@@ -456,18 +456,18 @@ void TstScreenScene::cabinetMenuStates()
     CabinetControl *b = placeWiredCabinet(&scene, QPointF(128, 0), 2, 1);
     a->setSelected(true);
     scene.formartMenuItem(a);
-    QVERIFY(!scene.actionByText(QStringLiteral("更新参数"))->isEnabled());
-    QVERIFY(!scene.actionByText(QStringLiteral("回读参数"))->isEnabled());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::UpdateParams)->isEnabled());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::ReadParams)->isEnabled());
     QVERIFY(!scene.addToGroupMenu()->isEnabled());
 
     ScreenScene::setPortCardsQuery([](const DeviceBaseInfo *, qint8 port) { return port == 2; });
     scene.formartMenuItem(a);
-    QVERIFY(scene.actionByText(QStringLiteral("更新参数"))->isEnabled());
-    QVERIFY(scene.actionByText(QStringLiteral("回读参数"))->isEnabled());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::UpdateParams)->isEnabled());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::ReadParams)->isEnabled());
     b->setSelected(true);
     scene.formartMenuItem(a);
-    QVERIFY(scene.actionByText(QStringLiteral("更新参数"))->isEnabled());
-    QVERIFY(!scene.actionByText(QStringLiteral("回读参数"))->isEnabled());
+    QVERIFY(scene.sceneAction(ScreenScene::SceneAction::UpdateParams)->isEnabled());
+    QVERIFY(!scene.sceneAction(ScreenScene::SceneAction::ReadParams)->isEnabled());
     ScreenScene::setPortCardsQuery({});
 
     // Groups listed for ungrouped cabinets, each with a dot of its colour.
