@@ -1,8 +1,10 @@
 #pragma once
 
 #include "mainwindow/mainwindowareas.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -85,7 +87,8 @@ private:
     void applyPaletteTexts();
 
     ProjectToolWidget *m_project = nullptr;
-    DeviceToolWidget *m_device = nullptr;
+    // The page goes with the window's tab widget, which may be torn down first.
+    QPointer<DeviceToolWidget> m_device;
     EditToolWidget *m_edit = nullptr;
     MonitorWidget *m_monitor = nullptr;
     HelpToolWidget *m_help = nullptr;
