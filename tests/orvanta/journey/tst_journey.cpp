@@ -658,8 +658,6 @@ void tst_Journey::step4_hotBackupPairInTheCascade()
     QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
     QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
-    SimEngine *cascade = m_cascade->engine();
-
     // Read back from the cascade's software space: port by port, the first
     // card's outputs backed by the second card's.
     DeviceBaseInfo first(Model, cascadePort, 0, false, 2, 1, 1);
