@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace {
 
 void freeMap(HotBackupRelationMap &map)
@@ -384,7 +386,20 @@ void HotBackupSendWorkflow::writeForScreenSend(std::function<void(bool)> done)
             done(m_backInfoMap.isEmpty());
         return;
     }
-    auto *writer = new HWDeviceBkDataAccessor(m_proxy, copiesOf(getComDevMap()), &m_backInfoMap);
+    // Only the communication ports that hold relations are written. A port
+    // without any has no backup area to store and no redundancy to set, as
+    // in a project without relations; the accessor would count it a failed
+    // backup-area write and so fail every send beside a pair.
+    QMap<QString, DeviceBaseInfo *> links = getComDevMap();
+    for (auto it = links.begin(); it != links.end();)
+        it = m_backInfoMap.contains(it.key()) ? std::next(it) : links.erase(it);
+    if (links.isEmpty()) {
+        // The relations name ports without an online card: nothing to reach.
+        if (done)
+            done(true);
+        return;
+    }
+    auto *writer = new HWDeviceBkDataAccessor(m_proxy, copiesOf(links), &m_backInfoMap);
     m_screenSendWriter = writer;
     connect(writer, &HWAccessorResData::notifySendBkResult, this, [this, writer, done](QList<DataSendRes *>, bool ok) {
         writer->deleteLater();

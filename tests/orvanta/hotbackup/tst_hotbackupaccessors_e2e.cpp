@@ -32,10 +32,21 @@ private slots:
         qRegisterMetaType<Results>();
         // The port states travel by reference; the spy copies them.
         qRegisterMetaType<PortLinkStateMap>("PortLinkStateMap&");
+        // A second controller of one card, found by the same connect pass.
+        m_single.reset(new SimController);
+        SimOptions options;
+        options.address = QHostAddress(QStringLiteral("127.0.0.15"));
+        options.udp = true;
+        QVERIFY(m_single->start(options));
+        m_single->engine()->setCascade(1, 0x6101, 1024);
         m_rig.reset(new LinkRig(QStringLiteral("127.0.0.14")));
         QVERIFY(m_rig->start(2, 0x6101, 1024));
     }
-    void cleanupTestCase() { m_rig.reset(); }
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_single.reset();
+    }
 
     void statesWrittenAreReadBackAndCleared()
     {
@@ -151,6 +162,74 @@ private slots:
         HotBackup::setMessageHooks({}, {});
     }
 
+    // The hot-backup step of a screen send with a pair on one controller and
+    // a second controller without relations: the pair reaches its cards and
+    // the step succeeds; the other controller is not written.
+    void screenSendStepBesideAPortWithoutRelations()
+    {
+        const QString single = m_single->networkPortName();
+        bool found = m_rig->proxy()->equipmentTable().contains(single);
+        for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+            QVERIFY(m_rig->proxy()->ConnectController());
+            found = QTest::qWaitFor([&] { return m_rig->proxy()->equipmentTable().contains(single); }, 8000);
+        }
+        QVERIFY2(found, "the second controller was not found");
+        const QByteArray untouched = m_single->engine()->memory(Sender, 0, 0, 0, 0x05065000, 16);
+        m_rig->engine()->setMemory(Sender, 0, 0, 0, 0x05065000, QByteArray(16, '\0'));
+
+        DeviceBaseInfo card0(0x6101, m_rig->port(), 0, false, 2, 1, 1);
+        DeviceBaseInfo card1(0x6101, m_rig->port(), 1, false, 2, 1, 1);
+        DeviceBaseInfo alone(0x6101, single, 0, false, 2, 1, 1);
+        // Card 0's outputs backed by card 1's, as the graphical editor pairs them.
+        QList<BackInfo> pair;
+        for (int p = 0; p < 2; ++p) {
+            BackInfo r;
+            r.mstComName = r.slvComName = m_rig->port();
+            r.mstDevice = 0;
+            r.mstPort = qint8(p);
+            r.slvDevice = 1;
+            r.slvPort = qint8(p);
+            pair << r;
+        }
+        auto *list = new QList<BackInfo *>;
+        for (const BackInfo &r : pair)
+            list->append(new BackInfo(r));
+        HotBackupSendWorkflow flow(m_rig->proxy());
+        QStringList montage;
+        HotBackupSendWorkflow::Hooks hooks;
+        hooks.montageControl = [&montage](const QList<DeviceBaseInfo *> &backups) {
+            for (const DeviceBaseInfo *d : backups)
+                montage << d->getCommPortName() + QLatin1Char('/') + QString::number(d->getDeviceID());
+        };
+        flow.setHooks(hooks);
+        flow.setDevices({&card0, &card1, &alone}, {&card0, &card1, &alone});
+        flow.setOnline(true);
+        flow.setBackInfoMap({{m_rig->port(), list}});
+        m_single->engine()->clearLog();
+        QList<bool> answers;
+        flow.writeForScreenSend([&answers](bool ok) { answers << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QVERIFY2(answers.first(), "the hot-backup step of the send failed");
+        QCOMPARE(montage, QStringList{m_rig->port() + QStringLiteral("/1")});
+        QCOMPARE(memory(0, 0x05065000, 4), QByteArray("REDU"));
+        for (const SimFrame &frame : m_single->engine()->frames())
+            QVERIFY2(frame.op != 1, "the controller without relations was written");
+        QCOMPARE(m_single->engine()->memory(Sender, 0, 0, 0, 0x05065000, 16), untouched);
+
+        // A fresh reader finds the pair on its port.
+        DeviceBaseInfo card0Again(0x6101, m_rig->port(), 0, false, 2, 1, 1);
+        DeviceBaseInfo card1Again(0x6101, m_rig->port(), 1, false, 2, 1, 1);
+        HotBackupSendWorkflow reader(m_rig->proxy());
+        reader.setDevices({&card0Again, &card1Again}, {&card0Again, &card1Again});
+        QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
+        reader.loadSoftSpaceBkInfo();
+        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 30000);
+        QList<BackInfo> read;
+        for (const BackInfo *r : *reader.getBackInfoMap().value(m_rig->port()))
+            read << *r;
+        QCOMPARE(read, pair);
+    }
+
 private:
     bool writeRelations(const QList<DeviceBaseInfo *> &devices, const QList<BackInfo> &relations,
                         const DeviceRoleMap &roles)
@@ -203,6 +282,7 @@ private:
         return done.at(0).at(0).value<States>();
     }
 
+    std::unique_ptr<SimController> m_single;
     std::unique_ptr<LinkRig> m_rig;
     QStringList m_messages;
 };

@@ -307,17 +307,21 @@ private slots:
             QVERIFY(r.destination != 2);
     }
 
-    // The hot-backup step of a screen send answers once, with the result.
+    // The hot-backup step of a screen send answers once, with the result. A
+    // port without relations beside a pair is left alone and fails nothing.
     void screenSendStep_data()
     {
         QTest::addColumn<bool>("failing");
-        QTest::newRow("written") << false;
-        QTest::newRow("second port fails") << true;
+        QTest::addColumn<bool>("secondHasRelations");
+        QTest::newRow("written") << false << true;
+        QTest::newRow("second port fails") << true << true;
+        QTest::newRow("second port without relations") << false << false;
     }
 
     void screenSendStep()
     {
         QFETCH(bool, failing);
+        QFETCH(bool, secondHasRelations);
         HotBackupFixture f;
         card(f, kCom1, 0);
         card(f, kCom2, 0);
@@ -327,17 +331,25 @@ private slots:
         HotBackupSendWorkflow flow(m_proxy);
         flow.setHooks(hooks());
         flow.setDevices(f.all(), f.all());
-        flow.setBackInfoMap({{kCom1, handed({HotBackupFixture::relation(kCom1, 0, 0, 0, 2)})},
-                             {kCom2, handed({HotBackupFixture::relation(kCom2, 0, 1, 0, 3)})}});
+        HotBackupRelationMap relations{{kCom1, handed({HotBackupFixture::relation(kCom1, 0, 0, 0, 2)})}};
+        if (secondHasRelations)
+            relations.insert(kCom2, handed({HotBackupFixture::relation(kCom2, 0, 1, 0, 3)}));
+        flow.setBackInfoMap(relations);
         m_calls.clear();
+        const int before = m_proxy->requests().size();
         QList<bool> answers;
         flow.writeForScreenSend([&answers](bool ok) { answers << ok; });
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
         QCOMPARE(answers.first(), !failing);
-        QCOMPARE(m_calls, failing ? QStringList() : QStringList{QStringLiteral("montage 2")});
+        QCOMPARE(m_calls, failing ? QStringList() : QStringList{QStringLiteral("montage %1").arg(relations.size())});
         // The backup areas follow only when every port's redundancy is set.
         QCOMPARE(m_proxy->memory().bytes(SimulatedCardMemory::sender(kCom1, 0), AreaAddress, 4),
                  failing ? QByteArray(4, '\0') : QByteArray("REDU"));
+        if (!secondHasRelations) {
+            const QList<FakeRequest> requests = m_proxy->requests();
+            for (int i = before; i < requests.size(); ++i)
+                QVERIFY2(requests.at(i).comName != kCom2, "a port without relations was written");
+        }
         QTest::qWait(10);
         QCOMPARE(answers.size(), 1);
         QVERIFY(f.informations.isEmpty());
