@@ -84,6 +84,7 @@ constexpr quint8 Receiver = 1;
 constexpr quint8 Sender = 0;
 constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receiving card
 constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
+constexpr quint32 BackupArea = 0x05065000; // the hot-backup relations in the software space
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 // A 128 x 128 cabinet behind every receiving card.
@@ -160,6 +161,7 @@ private:
     QStringList send(bool *ok);
     // The screens read back from a controller's software space.
     QMap<QUuid, int> storedScreens(SimControllerThread *sim, int cards);
+    QStringList cascadeRelations();
     static QMap<QUuid, QStringList> screens(ScreenEditorArea *editor);
 
     QTemporaryDir m_tmp;
@@ -658,36 +660,41 @@ void tst_Journey::step4_hotBackupPairInTheCascade()
     QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "step 4: the hot-backup write reported nothing", 30000);
     QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+    // A pair lives in the relations; neither card takes a role of its own,
+    // so both backup-flag bytes say "none".
+    for (quint8 card = 0; card < 2; ++card)
+        QVERIFY2(m_cascade->engine()->memory(Sender, card, 0, 0, RoleFlag, 1) == QByteArray::fromHex("FF"),
+                 qPrintable(QStringLiteral("step 4: card %1 of the pair took a role of its own").arg(card)));
     // Read back from the cascade's software space: port by port, the first
-    // card's outputs backed by the second card's.
+    // card's outputs backed by the second card's. The pair stays for the
+    // steps after, whose sends write it again.
+    QCOMPARE(cascadeRelations(), (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}));
+}
+
+// The hot-backup relations stored in the cascade's software space, read
+// through the real link.
+QStringList tst_Journey::cascadeRelations()
+{
+    const QString cascadePort = m_cascade->controller()->networkPortName();
     DeviceBaseInfo first(Model, cascadePort, 0, false, 2, 1, 1);
     DeviceBaseInfo second(Model, cascadePort, 1, false, 2, 1, 1);
     HotBackupSendWorkflow reader(DeviceDataAdapter::getInstance()->linkProxy());
     reader.setDevices({&first, &second}, {&first, &second});
     QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
     reader.loadSoftSpaceBkInfo();
-    QTRY_VERIFY_WITH_TIMEOUT(stored.count() >= 1 && reader.getBackInfoMap().contains(cascadePort), 30000);
+    // Relations, then both state reads.
+    if (!QTest::qWaitFor([&] { return stored.count() >= 3; }, 30000))
+        return {QStringLiteral("no read-back")};
     QStringList relations;
-    for (const BackInfo *relation : *reader.getBackInfoMap().value(cascadePort))
-        relations << QStringLiteral("%1:%2 by %3:%4")
-                         .arg(relation->mstDevice)
-                         .arg(relation->mstPort)
-                         .arg(relation->slvDevice)
-                         .arg(relation->slvPort);
-    QCOMPARE(relations, (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}));
-
-    // The pair is parted again through the editor, for the steps after.
-    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
-    editor = editors->graphicalEditor();
-    MessageBoxAnswer clear;
-    clear.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->clearDataButton(), Qt::LeftButton);
-    QCOMPARE(clear.texts, QStringList{QStringLiteral("是否清除所有备份数据？")});
-    MessageBoxAnswer parted;
-    parted.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(parted.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")}, 30000);
+    if (const QList<BackInfo *> *list = reader.getBackInfoMap().value(cascadePort, nullptr)) {
+        for (const BackInfo *relation : *list)
+            relations << QStringLiteral("%1:%2 by %3:%4")
+                             .arg(relation->mstDevice)
+                             .arg(relation->mstPort)
+                             .arg(relation->slvDevice)
+                             .arg(relation->slvPort);
+    }
+    return relations;
 }
 
 void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
@@ -854,11 +861,22 @@ void tst_Journey::step6_deviceServerRestarted()
     QTest::mouseClick(recent, Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
+    m_cascade->engine()->clearLog();
     bool ok = false;
     const QStringList texts = send(&ok);
     QVERIFY2(ok, qPrintable(QStringLiteral("step 6: the second send failed: ") + texts.join(QLatin1Char('|'))));
     QCOMPARE(texts, QStringList{QStringLiteral("屏体信息发送成功!")});
     QCOMPARE(storedScreens(m_single.get(), 1).size(), 1);
+    // The send wrote the pair of step 4 again; it is still on the cards.
+    bool written = false;
+    for (const SimFrame &frame : m_cascade->engine()->frames())
+        written = written || (frame.op == 1 && frame.deviceType == Sender && frame.address >= BackupArea
+                              && frame.address < BackupArea + 0x1000);
+    QVERIFY2(written, "step 6: the send did not write the hot-backup pair");
+    const QStringList pair = cascadeRelations();
+    QVERIFY2(pair == (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}),
+             qPrintable(QStringLiteral("step 6: the hot-backup pair is not on the cards after the send: ")
+                        + pair.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_Journey)
