@@ -1,4 +1,5 @@
 #include "serverlaunch.h"
+#include "send/hwaccessorsender.h"
 #include "send/screensendarea.h"
 
 #include "adapter/devicedataadapter.h"
@@ -246,65 +247,122 @@ void BenchSendE2E::fullAndDeltaSend()
         delete data;
     }
 
-    // Full send.
+    // Full sends. The first packs every card afresh; the repeats send the
+    // same screen again, as a user who presses send twice.
     auto writeTimes = std::make_shared<WriteTimes>();
     engine->addWriteObserver([writeTimes](const SimFrame &) { writeTimes->add(); });
-    engine->clearLog();
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    QElapsedTimer timer;
-    timer.start();
-    writeTimes->start();
-    const double cpuBefore = threadCpuMs();
-    area->sendToHardware();
-    const double cpuToFirstRequests = threadCpuMs() - cpuBefore;
-    QVERIFY(finished.size() == 1 || finished.wait(600000));
-    const qint64 fullMs = timer.elapsed();
-    // CPU time of this (the GUI) thread: less troubled by the machine's load.
-    qInfo("full send: GUI thread CPU %.1f ms until the send call returns, %.1f ms in all", cpuToFirstRequests,
-          threadCpuMs() - cpuBefore);
-    QVERIFY(finished.first().first().toBool());
-    const Traffic full = trafficOf(engine);
-    const double fullRate = full.bytes * 1000.0 / qMax<qint64>(1, fullMs);
-    qInfo("full send: %lld ms, %d frames, %lld bytes written, %.0f bytes/s", fullMs, full.frames, full.bytes,
-          fullRate);
-    const QVector<qint64> written = writeTimes->times();
-    if (!written.isEmpty())
-        qInfo("full send: first write after %.1f ms, last write after %.1f ms", written.first() / 1e6,
-              written.last() / 1e6);
+    IOrvServerBaseProxy *proxy = adapter->linkProxy();
+    HWAccessorSender *montage = HWAccessorSender::getInstance(proxy);
+    struct FullSend
+    {
+        qint64 doneNs = 0;     // press → completion signal (before any box)
+        qint64 firstNs = -1;   // press → first write the simulator sees
+        qint64 lastAckNs = -1; // press → last write of the send acknowledged
+        qint64 withBoxMs = 0;  // press → the spy's wait returns (box included)
+        Traffic traffic;
+    };
+    auto fullSend = [&](FullSend *out) {
+        engine->clearLog();
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QElapsedTimer timer;
+        bool ok = false;
+        // The montage reset is the send's last acknowledged write; the
+        // completion signal comes right after it, before the message box.
+        const auto acked = connect(montage, &HWAccessorSender::signal_completedScreenMontageCtrl, area,
+                                   [&] { out->lastAckNs = timer.nsecsElapsed(); });
+        const auto finishedAt = connect(area, &ScreenSendArea::signal_sendFinished, area, [&](bool success) {
+            out->doneNs = timer.nsecsElapsed();
+            ok = success;
+        });
+        QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+        const double cpuBefore = threadCpuMs();
+        timer.start();
+        writeTimes->start();
+        area->sendToHardware();
+        const double cpuToFirstRequests = threadCpuMs() - cpuBefore;
+        const bool reported = finished.size() == 1 || finished.wait(600000);
+        out->withBoxMs = timer.elapsed();
+        disconnect(acked);
+        disconnect(finishedAt);
+        qInfo("  GUI thread CPU %.1f ms until the send call returns, %.1f ms in all", cpuToFirstRequests,
+              threadCpuMs() - cpuBefore);
+        const QVector<qint64> written = writeTimes->times();
+        if (!written.isEmpty())
+            out->firstNs = written.first();
+        if (out->lastAckNs < 0) // no card takes the montage reset
+            out->lastAckNs = out->doneNs;
+        out->traffic = trafficOf(engine);
+        return reported && ok;
+    };
 
     // The same number of bytes as plain software-space writes of the part size.
-    engine->clearLog();
     Receiver receiver;
-    IOrvServerBaseProxy *proxy = adapter->linkProxy();
     const QString port = devices->currentDevices().first()->getCommPortName();
     const int chunk = 1024;
-    timer.restart();
-    for (qint64 sent = 0; sent < full.bytes; sent += chunk) {
-        const int length = int(qMin<qint64>(chunk, full.bytes - sent));
-        PackageRequestWriteData *request = TGProtocolParser::writeSoftwareSpace(
-            port, 0, 3000, QStringLiteral("bare"), false, int(sent % 0x60000), length, QByteArray(length, 'x'));
-        QObject::connect(request, &PackageBase::CompleteRequestEvent, &receiver, &Receiver::done);
-        ++receiver.pending;
-        if (!proxy->SendRequestWriteData(request)) {
-            PackageBase::clear(request);
-            --receiver.pending;
-            receiver.ok = false;
+    auto bareWrites = [&](qint64 bytes, Traffic *traffic) -> qint64 {
+        engine->clearLog();
+        QElapsedTimer timer;
+        timer.start();
+        for (qint64 sent = 0; sent < bytes; sent += chunk) {
+            const int length = int(qMin<qint64>(chunk, bytes - sent));
+            PackageRequestWriteData *request = TGProtocolParser::writeSoftwareSpace(
+                port, 0, 3000, QStringLiteral("bare"), false, int(sent % 0x60000), length, QByteArray(length, 'x'));
+            QObject::connect(request, &PackageBase::CompleteRequestEvent, &receiver, &Receiver::done);
+            ++receiver.pending;
+            if (!proxy->SendRequestWriteData(request)) {
+                PackageBase::clear(request);
+                --receiver.pending;
+                receiver.ok = false;
+            }
         }
+        if (!QTest::qWaitFor([&] { return receiver.pending == 0; }, 600000))
+            return -1;
+        const qint64 ms = timer.elapsed();
+        *traffic = trafficOf(engine);
+        return ms;
+    };
+
+    const int repeats = qMax(1, qEnvironmentVariableIntValue("BENCH_REPEATS") > 0
+                                    ? qEnvironmentVariableIntValue("BENCH_REPEATS")
+                                    : 3);
+    QVector<FullSend> sends;
+    QVector<qint64> bares;
+    Traffic bare;
+    for (int run = 0; run < repeats; ++run) {
+        FullSend send;
+        qInfo("full send %d (%s):", run + 1, run == 0 ? "first" : "same screen again");
+        QVERIFY(fullSend(&send));
+        sends.append(send);
+        const double doneMs = send.doneNs / 1e6;
+        const double firstMs = send.firstNs / 1e6;
+        const double ackMs = send.lastAckNs / 1e6;
+        qInfo("  %d frames, %lld bytes written; first write %.1f ms, last write acknowledged %.1f ms, "
+              "completion signal %.1f ms, with the success box %lld ms",
+              send.traffic.frames, send.traffic.bytes, firstMs, ackMs, doneMs, send.withBoxMs);
+        const qint64 bareMs = bareWrites(send.traffic.bytes, &bare);
+        QVERIFY(bareMs >= 0 && receiver.ok);
+        bares.append(bareMs);
+        const double bareRate = bare.bytes * 1000.0 / qMax<qint64>(1, bareMs);
+        const double transferRate = send.traffic.bytes * 1e9 / qMax(1.0, double(send.lastAckNs - send.firstNs));
+        const double endToEndRate = send.traffic.bytes * 1e9 / qMax<qint64>(1, send.doneNs);
+        qInfo("  bare part writes %lld ms, %d frames, %.0f bytes/s", bareMs, bare.frames, bareRate);
+        qInfo("  (a) transfer %.1f ms, %.0f bytes/s = %.0f%% of bare; (b) end to end %.1f ms, %.0f bytes/s = "
+              "%.0f%% of bare",
+              ackMs - firstMs, transferRate, 100.0 * transferRate / qMax(1.0, bareRate), doneMs, endToEndRate,
+              100.0 * endToEndRate / qMax(1.0, bareRate));
+        // One line per run for collecting.
+        qInfo("RESULT run=%d first=%.1f ack=%.1f done=%.1f box=%lld bare=%lld frames=%d bytes=%lld a=%.0f b=%.0f",
+              run + 1, firstMs, ackMs, doneMs, send.withBoxMs, bareMs, send.traffic.frames, send.traffic.bytes,
+              100.0 * transferRate / qMax(1.0, bareRate), 100.0 * endToEndRate / qMax(1.0, bareRate));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(receiver.pending == 0, 600000);
-    const qint64 bareMs = timer.elapsed();
-    QVERIFY(receiver.ok);
-    const Traffic bare = trafficOf(engine);
-    const double bareRate = bare.bytes * 1000.0 / qMax<qint64>(1, bareMs);
-    qInfo("bare part writes: %lld ms, %d frames, %lld bytes, %.0f bytes/s", bareMs, bare.frames, bare.bytes, bareRate);
-    qInfo("full send data rate / bare part-write rate: %.0f%%", 100.0 * fullRate / qMax(1.0, bareRate));
+    const Traffic full = sends.first().traffic;
 
     // The same writes one at a time, each awaited: the rate of a chain that
     // waits for every reply.
     engine->clearLog();
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     for (qint64 sent = 0; sent < full.bytes && receiver.ok; sent += chunk) {
         const int length = int(qMin<qint64>(chunk, full.bytes - sent));
         PackageRequestWriteData *request = TGProtocolParser::writeSoftwareSpace(
@@ -327,9 +385,7 @@ void BenchSendE2E::fullAndDeltaSend()
     }
     const qint64 serialMs = timer.elapsed();
     QVERIFY(receiver.ok);
-    const double serialRate = full.bytes * 1000.0 / qMax<qint64>(1, serialMs);
-    qInfo("awaited part writes: %lld ms, %.0f bytes/s; full send / awaited: %.0f%%", serialMs, serialRate,
-          100.0 * fullRate / qMax(1.0, serialRate));
+    qInfo("awaited part writes: %lld ms, %.0f bytes/s", serialMs, full.bytes * 1000.0 / qMax<qint64>(1, serialMs));
 
     // Delta after moving one cabinet.
     ScreenScene *scene = editor->views().first()->scene();
@@ -346,6 +402,7 @@ void BenchSendE2E::fullAndDeltaSend()
     const Traffic delta = trafficOf(engine);
     qInfo("delta send: %lld ms, %d frames, %lld bytes written; frames %.2f%% of the full send", deltaMs,
           delta.frames, delta.bytes, 100.0 * delta.frames / qMax(1, full.frames));
+    qInfo("RESULT delta ms=%lld frames=%d bytes=%lld", deltaMs, delta.frames, delta.bytes);
 
     window->setDeviceArea(nullptr);
     window->setEditorArea(nullptr);
