@@ -85,6 +85,8 @@ private slots:
     void fileTableTooLargeRefused();
     void decompressionFailureIsFailure();
     void repeatedCompressionSameBytes();
+    void repeatedPackingReusesOnlySameText_data();
+    void repeatedPackingReusesOnlySameText();
 
     void writeAndReadTwoScreens();
     void droppedZeroWidthCabinet();
@@ -300,14 +302,67 @@ void tst_NewSoftSpace::repeatedCompressionSameBytes()
         // The set-up the program makes at start changes nothing either.
         if (other.isEmpty())
             LzmaCodec::warmUp();
+        // Without kept results, so that the reused encoder does the work.
+        LzmaCodec::clearCache();
         QByteArray packed;
         QVERIFY(oper.CompressData(known, &packed));
         QCOMPARE(packed.toHex(), expected.toHex());
+        LzmaCodec::clearCache();
         QByteArray otherPacked, back;
         QVERIFY(oper.CompressData(other, &otherPacked));
         QVERIFY(NewSoftSpaceBasicOper::DecompressData(&otherPacked, &back, quint64(other.size()), props, 5));
         QCOMPARE(back, other);
     }
+}
+
+void tst_NewSoftSpace::repeatedPackingReusesOnlySameText_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("same screens") << 0 << true;
+    QTest::newRow("one cabinet moved by a pixel") << 1 << false;
+    QTest::newRow("one cabinet renamed, same length") << 2 << false;
+}
+
+// A screen sent again may take the kept packed bytes, a changed one never;
+// either way the card gets what a fresh packing gives.
+void tst_NewSoftSpace::repeatedPackingReusesOnlySameText()
+{
+    QFETCH(int, change);
+    QFETCH(bool, reused);
+    const auto card = SimulatedCardMemory::sender(QStringLiteral("COM7"), 1);
+    const int spaceLength = 0x66000;
+    auto written = [&](QList<ScreenDataInSoftSpace *> &screens, QByteArray *bytes) {
+        m_proxy->memory().setBytes(card, SoftSpace, QByteArray(spaceLength, '\0'));
+        NewSoftSpaceOper store(m_proxy);
+        if (!writeScreens(store, screens))
+            return false;
+        *bytes = m_proxy->memory().bytes(card, SoftSpace, spaceLength);
+        return true;
+    };
+    QList<ScreenDataInSoftSpace *> screens{makeScreen(200, 0), makeScreen(50, 256)};
+    LzmaCodec::clearCache();
+    QByteArray first;
+    QVERIFY(written(screens, &first));
+    if (change == 1)
+        screens.last()->m_cabinetList.at(7)->m_xPos += 1;
+    else if (change == 2)
+        screens.first()->m_cabinetList.at(3)->m_cabinetName = QStringLiteral("机柜 9");
+
+    const quint64 hitsBefore = LzmaCodec::cacheHits();
+    QByteArray again;
+    QVERIFY(written(screens, &again));
+    // The file and the file table.
+    QCOMPARE(LzmaCodec::cacheHits() - hitsBefore, reused ? quint64(2) : quint64(0));
+    QCOMPARE(again == first, reused);
+
+    LzmaCodec::clearCache();
+    const quint64 hitsAfter = LzmaCodec::cacheHits();
+    QByteArray fresh;
+    QVERIFY(written(screens, &fresh));
+    QCOMPARE(LzmaCodec::cacheHits(), hitsAfter);
+    QVERIFY(fresh == again);
+    qDeleteAll(screens);
 }
 
 bool tst_NewSoftSpace::writeScreens(NewSoftSpaceOper &store, QList<ScreenDataInSoftSpace *> &screens)

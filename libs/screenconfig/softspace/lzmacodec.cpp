@@ -2,10 +2,15 @@
 
 #include "screenconfiglog.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <lzma.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -76,6 +81,96 @@ struct ReusedEncoder
     ~ReusedEncoder() { lzma_end(&stream); }
 };
 
+// The last results, by exact source. A screen sent again brings the same
+// texts, and the parameters never change: the encoder would give the same
+// bytes again, at the cost of a full pass and a reset of its 32 MiB table.
+// A hit needs the whole source equal, not just its hash.
+class PackedCache
+{
+public:
+    bool find(const QByteArray &source, uint hash, QByteArray *packed, QByteArray *props)
+    {
+        std::vector<Entry> candidates;
+        {
+            QMutexLocker locker(&m_lock);
+            for (const Entry &e : m_entries)
+                if (e.hash == hash && e.source.size() == source.size())
+                    candidates.push_back(e);
+        }
+        // Compared outside the lock: the arrays are shared, not copied.
+        for (const Entry &e : candidates) {
+            if (e.source == source) {
+                QMutexLocker locker(&m_lock);
+                for (Entry &held : m_entries)
+                    if (held.source.constData() == e.source.constData())
+                        held.used = ++m_tick;
+                m_hits.fetch_add(1);
+                *packed = e.packed;
+                *props = e.props;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void insert(const QByteArray &source, uint hash, const QByteArray &packed, const QByteArray &props)
+    {
+        if (source.size() > MaxSourceBytes)
+            return;
+        QMutexLocker locker(&m_lock);
+        for (const Entry &e : m_entries)
+            if (e.hash == hash && e.source == source)
+                return;
+        m_entries.push_back({source, packed, props, hash, ++m_tick});
+        m_held += source.size();
+        while (m_entries.size() > MaxEntries || m_held > MaxSourceBytes) {
+            auto oldest = m_entries.begin();
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+                if (it->used < oldest->used)
+                    oldest = it;
+            m_held -= oldest->source.size();
+            m_entries.erase(oldest);
+        }
+    }
+
+    void clear()
+    {
+        QMutexLocker locker(&m_lock);
+        m_entries.clear();
+        m_held = 0;
+    }
+
+    quint64 hits() const { return m_hits.load(); }
+
+private:
+    // Two texts per sending card (its file and its file table) for a few
+    // dozen cards; a card's text of 1,250 cabinets is some 0.7 MB.
+    static constexpr size_t MaxEntries = 64;
+    static constexpr qint64 MaxSourceBytes = qint64(64) << 20;
+
+    struct Entry
+    {
+        QByteArray source;
+        QByteArray packed;
+        QByteArray props;
+        uint hash;
+        quint64 used;
+    };
+    QMutex m_lock;
+    std::vector<Entry> m_entries;
+    qint64 m_held = 0;
+    quint64 m_tick = 0;
+    std::atomic<quint64> m_hits{0};
+};
+
+PackedCache &packedCache()
+{
+    static PackedCache cache;
+    return cache;
+}
+
+bool compressFresh(const QByteArray &source, QByteArray *target, QByteArray *props);
+
 } // namespace
 
 namespace LzmaCodec {
@@ -84,6 +179,34 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
 {
     if (!target || !props)
         return false;
+    const uint hash = qHash(source);
+    QByteArray packed, packedProps;
+    if (!packedCache().find(source, hash, &packed, &packedProps)) {
+        if (!compressFresh(source, &packed, &packedProps))
+            return false;
+        packedCache().insert(source, hash, packed, packedProps);
+    }
+    *target = packed;
+    *props = packedProps;
+    return true;
+}
+
+void clearCache()
+{
+    packedCache().clear();
+}
+
+quint64 cacheHits()
+{
+    return packedCache().hits();
+}
+
+} // namespace LzmaCodec
+
+namespace {
+
+bool compressFresh(const QByteArray &source, QByteArray *target, QByteArray *props)
+{
     lzma_options_lzma options;
     if (lzma_lzma_preset(&options, 5))
         return false;
@@ -145,6 +268,10 @@ bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
     return true;
 }
 
+} // namespace
+
+namespace LzmaCodec {
+
 void warmUp()
 {
     // The first run maps the tables; the second clears the hash table in
@@ -156,8 +283,8 @@ void warmUp()
         text += "{\"ConnectID\":" + QByteArray::number(i % 250) + ",\"XPos\":" + QByteArray::number(i % 25 * 32)
             + ",\"YPos\":" + QByteArray::number(i / 25 % 10 * 32) + ",\"Width\":32},";
     QByteArray target, props;
-    compress(QByteArray(1, 'x'), &target, &props);
-    compress(text, &target, &props);
+    compressFresh(QByteArray(1, 'x'), &target, &props);
+    compressFresh(text, &target, &props);
 }
 
 bool decompress(const QByteArray &source, QByteArray *target, qint64 targetLength, const QByteArray &props)
