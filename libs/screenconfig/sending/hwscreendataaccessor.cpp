@@ -80,11 +80,13 @@ void reportDeviceResult(Oper *oper, const HardwareOperResultEventArgs &result, H
 
 // The threads that pack software spaces. They stay, and with them the LZMA
 // encoder each keeps, whose first set-up costs far more than a compression.
+// Up to eight, as the cores allow: a send of eight cards then packs in one
+// round. Each encoder holds some 40 MiB.
 QThreadPool *packingPool()
 {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
-        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
+        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
         p->setExpiryTimeout(-1);
         return p;
     }();
@@ -212,15 +214,30 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
                       })});
     }
     // The screen parameters do not depend on the software space, so their
-    // senders are built meanwhile; they send in the next phase as before.
-    prepareScreenParamSenders();
-    for (Card &card : cards) {
+    // senders are built meanwhile; each card's writes start, in map order,
+    // as soon as it is packed. The senders not built by the time the last
+    // card is packed are built one per event-loop turn while the cards
+    // answer; the next phase builds any that are still missing.
+    releasePreparedSenders();
+    for (auto it = screenParamMap.cbegin(); it != screenParamMap.cend(); ++it)
+        if (it.key())
+            m_sendersToPrepare.append(it.key());
+    int next = 0;
+    while (next < cards.size()) {
+        Card &card = cards[next];
+        if (!card.packed.isFinished() && !m_sendersToPrepare.isEmpty()) {
+            prepareNextSender();
+            continue;
+        }
         if (!card.packed.result() || !card.oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
             delete card.oper;
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, card.device->getCommPortName()),
                                     SendTypeScreenParam);
         }
+        ++next;
     }
+    if (!m_sendersToPrepare.isEmpty())
+        QMetaObject::invokeMethod(this, &HWScreenDataAccessor::prepareSendersInTurns, Qt::QueuedConnection);
 }
 
 void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
@@ -253,20 +270,26 @@ ScreenDataSender *HWScreenDataAccessor::buildScreenParamSender(DeviceBaseInfo *d
     return sender;
 }
 
-void HWScreenDataAccessor::prepareScreenParamSenders()
+void HWScreenDataAccessor::prepareNextSender()
 {
-    releasePreparedSenders();
-    for (auto it = screenParamMap.cbegin(); it != screenParamMap.cend(); ++it) {
-        if (!it.key())
-            continue;
-        bool ready = false;
-        ScreenDataSender *sender = buildScreenParamSender(it.key(), it.value(), &ready);
-        m_preparedSenders.insert(it.key(), qMakePair(sender, ready));
-    }
+    DeviceBaseInfo *device = m_sendersToPrepare.takeFirst();
+    bool ready = false;
+    ScreenDataSender *sender = buildScreenParamSender(device, screenParamMap.value(device, nullptr), &ready);
+    m_preparedSenders.insert(device, qMakePair(sender, ready));
+}
+
+void HWScreenDataAccessor::prepareSendersInTurns()
+{
+    if (m_sendersToPrepare.isEmpty())
+        return;
+    prepareNextSender();
+    if (!m_sendersToPrepare.isEmpty())
+        QMetaObject::invokeMethod(this, &HWScreenDataAccessor::prepareSendersInTurns, Qt::QueuedConnection);
 }
 
 void HWScreenDataAccessor::releasePreparedSenders()
 {
+    m_sendersToPrepare.clear();
     for (const auto &prepared : qAsConst(m_preparedSenders))
         delete prepared.first;
     m_preparedSenders.clear();
@@ -279,6 +302,8 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
         resetCounts(screenParamMap.size());
         return false;
     }
+    // What was not built in advance is built below.
+    m_sendersToPrepare.clear();
     if (screenParamMap.isEmpty())
         return false;
     resetCounts(screenParamMap.size());

@@ -123,7 +123,8 @@ private:
     // A device's screen-parameter sender with its packages built; `ready`
     // is false when the sender refused the device's data.
     ScreenDataSender *buildScreenParamSender(DeviceBaseInfo *device, ScreenData *data, bool *ready);
-    void prepareScreenParamSenders();
+    void prepareNextSender();
+    void prepareSendersInTurns();
     void releasePreparedSenders();
 
     QMutex m_mutex;
@@ -148,6 +149,7 @@ private:
     // Senders built while the software spaces pack, taken by the
     // screen-parameter phase.
     QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
+    QList<DeviceBaseInfo *> m_sendersToPrepare;
 };
 
 SCREENCONFIG_EXPORT void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
