@@ -38,6 +38,7 @@
 
 #include <memory>
 
+#include <sys/resource.h>
 #include <time.h>
 
 // Run by hand in a private network namespace:
@@ -46,6 +47,14 @@
 // DeviceServer to the simulated controller, a bare software-space write of
 // the same size, and a delta send after moving one cabinet.
 namespace {
+
+// Minor page faults of the calling thread: fresh memory, first touched.
+long threadFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
 
 double threadCpuMs()
 {
@@ -277,6 +286,7 @@ void BenchSendE2E::fullAndDeltaSend()
         });
         QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
         const double cpuBefore = threadCpuMs();
+        const long faultsBefore = threadFaults();
         timer.start();
         writeTimes->start();
         area->sendToHardware();
@@ -285,8 +295,8 @@ void BenchSendE2E::fullAndDeltaSend()
         out->withBoxMs = timer.elapsed();
         disconnect(acked);
         disconnect(finishedAt);
-        qInfo("  GUI thread CPU %.1f ms until the send call returns, %.1f ms in all", cpuToFirstRequests,
-              threadCpuMs() - cpuBefore);
+        qInfo("  GUI thread CPU %.1f ms until the send call returns, %.1f ms in all; %ld page faults",
+              cpuToFirstRequests, threadCpuMs() - cpuBefore, threadFaults() - faultsBefore);
         const QVector<qint64> written = writeTimes->times();
         if (!written.isEmpty())
             out->firstNs = written.first();
