@@ -81,7 +81,7 @@ void reportDeviceResult(Oper *oper, const HardwareOperResultEventArgs &result, H
 // The threads that pack software spaces. They stay, and with them the LZMA
 // encoder each keeps, whose first set-up costs far more than a compression.
 // Up to eight, as the cores allow: a send of eight cards then packs in one
-// round. Each encoder holds some 40 MiB.
+// round. Each warmed encoder keeps some 45 MiB resident.
 QThreadPool *packingPool()
 {
     static QThreadPool *pool = [] {
