@@ -117,11 +117,13 @@ public:
     {
         if (source.size() > MaxSourceBytes)
             return;
+        Entry entry{tight(source), tight(packed), props, hash, 0};
         QMutexLocker locker(&m_lock);
         for (const Entry &e : m_entries)
             if (e.hash == hash && e.source == source)
                 return;
-        m_entries.push_back({source, packed, props, hash, ++m_tick});
+        entry.used = ++m_tick;
+        m_entries.push_back(entry);
         m_held += source.size();
         while (m_entries.size() > MaxEntries || m_held > MaxSourceBytes) {
             auto oldest = m_entries.begin();
@@ -143,6 +145,14 @@ public:
     quint64 hits() const { return m_hits.load(); }
 
 private:
+    // A grown or shrunk array may hold far more than its size.
+    static QByteArray tight(const QByteArray &bytes)
+    {
+        if (bytes.capacity() <= bytes.size() + bytes.size() / 8)
+            return bytes;
+        return QByteArray(bytes.constData(), bytes.size());
+    }
+
     // Two texts per sending card (its file and its file table) for a few
     // dozen cards; a card's text of 1,250 cabinets is some 0.7 MB.
     static constexpr size_t MaxEntries = 64;
