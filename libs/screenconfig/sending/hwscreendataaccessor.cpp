@@ -80,13 +80,13 @@ void reportDeviceResult(Oper *oper, const HardwareOperResultEventArgs &result, H
 
 // The threads that pack software spaces. They stay, and with them the LZMA
 // encoder each keeps, whose first set-up costs far more than a compression.
-// Up to eight, as the cores allow: a send of eight cards then packs in one
-// round. Each warmed encoder keeps some 45 MiB resident.
+// Up to four, as the cores allow: each warmed encoder keeps some 45 MiB
+// resident, and eight threads saved only a few milliseconds on eight cards.
 QThreadPool *packingPool()
 {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
-        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
+        p->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
         p->setExpiryTimeout(-1);
         return p;
     }();
