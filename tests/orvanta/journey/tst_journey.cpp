@@ -36,10 +36,12 @@
 #include "send/screensendarea.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
+#include "startup/devicesmacthing.h"
 #include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "drawer.h"
 #include "devicecapabilitycollection.h"
@@ -53,6 +55,7 @@
 #include "orvservermessageproxy.h"
 #include "projectrecords.h"
 #include "propertyset.h"
+#include "scannercardfilemanager.h"
 #include "simcontroller.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
@@ -76,6 +79,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,33 @@ constexpr quint32 CardBlock = 0x02000000; // gamma, brightness, ... of a receivi
 constexpr quint32 RoleFlag = 0x0200009D;  // a sending card's master / backup state
 constexpr quint32 BackupArea = 0x05065000; // the hot-backup relations in the software space
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
+// The receiving-card configuration block the cabinet package carries, at a
+// register the screen data does not use.
+constexpr quint32 ConfigBlock = 0x0E000000;
+
+QByteArray configData()
+{
+    QByteArray data(160, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char('J' + i);
+    return data;
+}
+
+// A cabinet package as a maker ships it: the receiving-card configuration
+// ("<base>.bin", one block) and the size ("<base>.xml").
+bool writeMakerPackage(const QString &path, const QString &work, int width, int height)
+{
+    const QString base = QFileInfo(path).completeBaseName();
+    const QString bin = work + QLatin1Char('/') + base + QStringLiteral(".bin");
+    const QByteArray data = configData();
+    HWBinDataBlockInfo block(HWBinDataBlockInfo::HeadSize + data.size(), HWBinDataBlockInfo::RegisterDataType,
+                             int(ConfigBlock), data.size(), 1000, data);
+    ScannerCardFileManager manager;
+    if (!QDir().mkpath(work) || !manager.creatScannerCardFile(bin, {&block}))
+        return false;
+    return CabinetTest::writeZip(path, {{base + QStringLiteral(".bin"), CabinetTest::readFile(bin)},
+                                        {base + QStringLiteral(".xml"), CabinetTest::pellXml(width, height)}});
+}
 
 // A 128 x 128 cabinet behind every receiving card.
 QByteArray cardBlock()
@@ -132,6 +163,46 @@ void moveHeld(QWidget *viewport, const QPoint &pos)
                       Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
 }
+
+// Answers the styled boxes that follow one another, in this order, each
+// once the one before was answered.
+class BoxesInTurn
+{
+public:
+    explicit BoxesInTurn(QList<MessageBoxAnswer::Action> actions) : m_actions(std::move(actions))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { step(); });
+        step();
+        m_timer.start();
+    }
+
+    bool finished() const { return int(m_answers.size()) == m_actions.size() && !m_answers.back()->texts.isEmpty(); }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const auto &answer : m_answers)
+            all << answer->texts;
+        return all;
+    }
+
+private:
+    void step()
+    {
+        if (!m_answers.empty() && m_answers.back()->texts.isEmpty())
+            return;
+        if (int(m_answers.size()) == m_actions.size()) {
+            m_timer.stop();
+            return;
+        }
+        m_answers.emplace_back(new MessageBoxAnswer);
+        m_answers.back()->answerNext(m_actions.at(int(m_answers.size()) - 1));
+    }
+
+    QList<MessageBoxAnswer::Action> m_actions;
+    std::vector<std::unique_ptr<MessageBoxAnswer>> m_answers;
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -334,7 +405,7 @@ void tst_Journey::step2_screenFromAnImportedPackageThroughTheWizard()
 
     // A cabinet package as a maker ships it, 128 x 128 pixels.
     const QString package = m_tmp.filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx"));
-    QVERIFY(CabinetTest::writePackage(package, 128, 128));
+    QVERIFY(writeMakerPackage(package, m_tmp.filePath(QStringLiteral("making")), 128, 128));
 
     // The wizard runs modally: fill it in as a user would once it shows.
     const QString folder = m_tmp.filePath(QStringLiteral("projects"));
@@ -846,27 +917,96 @@ void tst_Journey::step6_deviceServerRestarted()
     QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 6: the start page did not come back", 20000);
     QCOMPARE(save.texts, QStringList{QStringLiteral("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？")});
 
+    // Meanwhile the single controller is moved to another address; the
+    // project still names the old one.
+    const QString cascadePort = m_cascade->controller()->networkPortName();
+    const QString oldPort = m_single->controller()->networkPortName();
+    m_single.reset();
+    startController(&m_single, "127.0.0.4", 1);
+    const QString newPort = m_single->controller()->networkPortName();
+
     // The start page's refresh starts the server again.
     QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(m_window->getServerState(), "step 6: the window did not come online again", 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
 
-    // The project again, and a second send that succeeds.
+    // The project again: only the cascade's cards are where it says, so it
+    // is opened offline.
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
         if (QFileInfo(item->getProjectPath()) == QFileInfo(m_projectFile))
             recent = item;
     }
     QVERIFY2(recent, "step 6: the project is not in the recent list");
+    MessageBoxAnswer how;
+    how.answerNext(MessageBoxAnswer::Action::Cancel);
     QTest::mouseClick(recent, Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 6: the project did not open", 20000);
+    QCOMPARE(how.texts, QStringList{QStringLiteral("选择打开方式")});
+    QVERIFY2(!m_window->getBOnlineModel(), "step 6: the project did not open offline");
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<MainWindowDevices *>()->onlinePublishedDevices().size() == 3, 30000);
+
+    // The second send matches the project's devices to the controllers
+    // found, then asks whether the receiving-card packages go too: "是" to
+    // the matching, each device group to its controller, "是" to the packages.
+    bool matched = false;
+    QTimer matching;
+    matching.setInterval(5);
+    connect(&matching, &QTimer::timeout, this, [&] {
+        DevicesMacthing *dialog = m_window->findChild<DevicesMacthing *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        matching.stop();
+        // Each row's list opened and the controller's group clicked.
+        matched = !dialog->comboBoxes().isEmpty();
+        for (int row = 0; row < dialog->comboBoxes().size(); ++row) {
+            const QString wanted = dialog->lineEdits().at(row)->text().startsWith(oldPort) ? newPort : cascadePort;
+            ComboBoxEx *box = dialog->comboBoxes().at(row);
+            const int index = box->findText(wanted, Qt::MatchStartsWith);
+            box->showPopup();
+            QAbstractItemView *list = box->view();
+            const QRect item = list->visualRect(list->model()->index(index, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+            matched = matched && index > 0 && box->currentIndex() == index;
+        }
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    matching.start();
+    auto *area = m_window->findChild<ScreenSendArea *>();
+    QVERIFY(area);
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     m_cascade->engine()->clearLog();
-    bool ok = false;
-    const QStringList texts = send(&ok);
-    QVERIFY2(ok, qPrintable(QStringLiteral("step 6: the second send failed: ") + texts.join(QLatin1Char('|'))));
-    QCOMPARE(texts, QStringList{QStringLiteral("屏体信息发送成功!")});
+    BoxesInTurn boxes({MessageBoxAnswer::Action::Apply, MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
+    m_window->slot_toolSendClicked();
+    QTRY_VERIFY2_WITH_TIMEOUT(!finished.isEmpty() || boxes.finished(),
+                              qPrintable(QStringLiteral("step 6: the second send did not end: ")
+                                         + boxes.texts().join(QLatin1Char('|'))),
+                              60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(boxes.finished(), "step 6: the second send reported no result", 10000);
+    QVERIFY2(matched, "step 6: the device matching did not take the controllers found");
+    QVERIFY2(!finished.isEmpty() && finished.first().first().toBool(),
+             qPrintable(QStringLiteral("step 6: the second send failed: ") + boxes.texts().join(QLatin1Char('|'))));
+    QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("是否进行设备匹配?"), QStringLiteral("是否发送接收卡配置文件？"),
+                                         QStringLiteral("屏体信息发送成功!")}));
+    QVERIFY2(m_window->getBOnlineModel(), "step 6: the window is not online after the matching");
     QCOMPARE(storedScreens(m_single.get(), 1).size(), 1);
+
+    // The package's configuration block reached the receiving cards of the
+    // screens' ports: the moved controller's one port and the cascade's
+    // first card's two ports.
+    const QByteArray data = configData();
+    const struct
+    {
+        SimControllerThread *sim;
+        quint8 card, port;
+    } ports[] = {{m_single.get(), 0, 0}, {m_cascade.get(), 0, 0}, {m_cascade.get(), 0, 1}};
+    for (const auto &port : ports)
+        QVERIFY2(port.sim->engine()->memory(Receiver, port.card, port.port, 0, ConfigBlock, data.size()) == data,
+                 qPrintable(QStringLiteral("step 6: no receiving-card package on %1 card %2 port %3")
+                                .arg(port.sim->controller()->networkPortName())
+                                .arg(port.card)
+                                .arg(port.port)));
+
     // The send wrote the pair of step 4 again; it is still on the cards.
     bool written = false;
     for (const SimFrame &frame : m_cascade->engine()->frames())
