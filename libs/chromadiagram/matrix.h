@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <new>
 
 // A dense rows x cols matrix in row-major order, zero-filled on creation.

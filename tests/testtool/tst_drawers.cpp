@@ -8,6 +8,8 @@
 #include "orvgrid.h"
 #include "orvpurity.h"
 
+#include <QPainter>
+
 class TestDrawers : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "readfiletostring.h"
 
 #include <QFontMetrics>
+#include <QVariant>
 
 namespace {
 const char *const kNormal = "nomalContentBtn";

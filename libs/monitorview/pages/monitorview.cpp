@@ -9,6 +9,7 @@
 #include "versioninfo.h"
 
 #include <QHBoxLayout>
+#include <QVariant>
 
 MonitorView::MonitorView(MonitorStoreController *controller, QWidget *parent) : QFrame(parent), m_controller(controller)
 {

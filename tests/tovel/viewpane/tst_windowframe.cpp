@@ -3,6 +3,7 @@
 
 #include "windowframe.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 

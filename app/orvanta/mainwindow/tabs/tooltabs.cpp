@@ -8,6 +8,8 @@
 #include "projecttoolwidget.h"
 #include "widgetcontrollboard.h"
 
+#include <QVariant>
+
 namespace {
 constexpr int kPageHeight = 90;
 }

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QUndoStack>
+#include <QWidget>
 
 #include <cmath>
 

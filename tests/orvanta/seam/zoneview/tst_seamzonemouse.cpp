@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
+#include <cmath>
+
 // Clicks and rubber-band drags on the zone editor's viewport, and the wheel.
 class TestSeamZoneMouse : public QObject
 {
