@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -264,8 +266,19 @@ void DeviceDataAdapter::unRegisterServer()
         if (m_linkThread && m_linkThread->isRunning() && m_proxy->thread() == m_linkThread) {
             QObject *proxy = m_proxy;
             QThread *home = thread();
+            auto moved = std::make_shared<QSemaphore>();
             QMetaObject::invokeMethod(
-                proxy, [proxy, home] { proxy->moveToThread(home); }, Qt::BlockingQueuedConnection);
+                proxy,
+                [proxy, home, moved] {
+                    proxy->moveToThread(home);
+                    moved->release();
+                },
+                Qt::QueuedConnection);
+            // The link thread may be handing a completion to this thread,
+            // blocking, at this very moment: deliver such calls while waiting,
+            // or the two threads wait for each other forever.
+            while (!moved->tryAcquire(1, 5))
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
     }
     if (m_proxy && m_linkGiven)

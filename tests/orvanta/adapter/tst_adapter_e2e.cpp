@@ -6,6 +6,7 @@
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
 #include "gaincaculatoraccessor.h"
+#include "iorvserverbaseproxy.h"
 #include "linkcodec.h"
 #include "resultdata.h"
 #include "simcontroller.h"
@@ -440,12 +441,29 @@ void TestAdapterE2E::serverGoingAwayEndsPendingWorkOnce()
 
 void TestAdapterE2E::shutdownLeavesNoThreadWarning()
 {
+    // A completion handed over blocking from the link thread at the moment
+    // the adapter goes: the link thread waits for this thread, which must not
+    // wait for it in turn.
+    QObject *proxy = m_adapter->linkProxy();
+    QVERIFY(proxy);
+    QVERIFY(proxy->thread() != QThread::currentThread());
+    QObject receiver;
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        proxy,
+        [&receiver, &delivered] {
+            QMetaObject::invokeMethod(
+                &receiver, [&delivered] { delivered = true; }, Qt::BlockingQueuedConnection);
+        },
+        Qt::QueuedConnection);
+
     threadWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(catchThreadWarnings);
     DeviceDataAdapter::deleteInstance();
     m_adapter = nullptr;
     qInstallMessageHandler(previous);
     QVERIFY2(threadWarnings.isEmpty(), qPrintable(threadWarnings.join(QLatin1Char('\n'))));
+    QVERIFY(delivered);
     // The server outlives the program; it is stopped through its own channel.
     QVERIFY(SingleInstance::isHeld(ServerKey));
 }
