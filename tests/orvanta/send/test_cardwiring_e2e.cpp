@@ -379,13 +379,19 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
 
     QSignalSpy finished(m_send, &ScreenSendArea::signal_sendFinished);
     QSignalSpy read(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    // Taken when the send ends: the read that follows may complete before
+    // the wait below looks again.
+    int readsAtFinish = -1;
+    QMetaObject::Connection atFinish = connect(m_send, &ScreenSendArea::signal_sendFinished, this,
+                                               [&read, &readsAtFinish] { readsAtFinish = read.count(); });
     m_send->sendToHardware();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    disconnect(atFinish);
     QVERIFY(finished.first().first().toBool());
     QCOMPARE(m_boxes, (QStringList{FilesQuestion, SendOk}));
     // After a matching the devices are read again, once the send has ended.
-    QVERIFY(read.isEmpty());
-    QVERIFY(read.wait(30000));
+    QCOMPARE(readsAtFinish, 0);
+    QVERIFY(!read.isEmpty() || read.wait(30000));
     QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
     QCOMPARE(m_monitorTexts,
              (QStringList{QString::fromLatin1(MonitorPause::StopText), QString::fromLatin1(MonitorPause::ResumeText)}));
