@@ -136,14 +136,8 @@ private slots:
         DeviceBaseInfo card1Again(0x6101, m_rig->port(), 1, false, 4, 1, 1);
         {
             HotBackupSendWorkflow reader(m_rig->proxy());
-            reader.setDevices({&card0Again, &card1Again}, {&card0Again, &card1Again});
-            QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
-            reader.loadSoftSpaceBkInfo();
-            QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 30000);
-            QList<BackInfo> read;
-            for (const BackInfo *r : *reader.getBackInfoMap().value(m_rig->port()))
-                read << *r;
-            QCOMPARE(read, relations);
+            QVERIFY(readStored(&reader, {&card0Again, &card1Again}));
+            QCOMPARE(storedOnRigPort(reader), relations);
             QCOMPARE(reader.devMStypeMap(),
                      (DeviceRoleMap{{&card0Again, DevMSTypeNone}, {&card1Again, DevMSTypeMaster}}));
             reader.removeDataAfterReset(&card0Again);
@@ -152,10 +146,7 @@ private slots:
 
         QVERIFY(writeRelations({&card0, &card1}, {}, {{&card0, DevMSTypeNone}, {&card1, DevMSTypeNone}}));
         HotBackupSendWorkflow reader(m_rig->proxy());
-        reader.setDevices({&card0Again, &card1Again}, {&card0Again, &card1Again});
-        QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
-        reader.loadSoftSpaceBkInfo();
-        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 30000);
+        QVERIFY(readStored(&reader, {&card0Again, &card1Again}));
         const QList<BackInfo *> *left = reader.getBackInfoMap().value(m_rig->port(), nullptr);
         QVERIFY(!left || left->isEmpty());
         QCOMPARE(reader.devMStypeMap().value(&card1Again), DevMSTypeNone);
@@ -220,17 +211,29 @@ private slots:
         DeviceBaseInfo card0Again(0x6101, m_rig->port(), 0, false, 2, 1, 1);
         DeviceBaseInfo card1Again(0x6101, m_rig->port(), 1, false, 2, 1, 1);
         HotBackupSendWorkflow reader(m_rig->proxy());
-        reader.setDevices({&card0Again, &card1Again}, {&card0Again, &card1Again});
-        QSignalSpy stored(&reader, &HotBackupSendWorkflow::readBackStored);
-        reader.loadSoftSpaceBkInfo();
-        QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 3, 30000);
-        QList<BackInfo> read;
-        for (const BackInfo *r : *reader.getBackInfoMap().value(m_rig->port()))
-            read << *r;
-        QCOMPARE(read, pair);
+        QVERIFY(readStored(&reader, {&card0Again, &card1Again}));
+        QCOMPARE(storedOnRigPort(reader), pair);
     }
 
 private:
+    // Reads the relations stored in the cards, as a freshly started program does.
+    static bool readStored(HotBackupSendWorkflow *reader, const QList<DeviceBaseInfo *> &cards)
+    {
+        reader->setDevices(cards, cards);
+        QSignalSpy stored(reader, &HotBackupSendWorkflow::readBackStored);
+        reader->loadSoftSpaceBkInfo();
+        return QTest::qWaitFor([&stored] { return stored.count() >= 3; }, 30000) && stored.count() == 3;
+    }
+
+    QList<BackInfo> storedOnRigPort(const HotBackupSendWorkflow &reader) const
+    {
+        QList<BackInfo> read;
+        if (const QList<BackInfo *> *list = reader.getBackInfoMap().value(m_rig->port(), nullptr))
+            for (const BackInfo *r : *list)
+                read << *r;
+        return read;
+    }
+
     bool writeRelations(const QList<DeviceBaseInfo *> &devices, const QList<BackInfo> &relations,
                         const DeviceRoleMap &roles)
     {
