@@ -394,6 +394,10 @@
 <context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Close</translation>
     </message>

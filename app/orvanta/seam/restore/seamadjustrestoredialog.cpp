@@ -487,7 +487,7 @@ bool SeamAdjustRestoreDialog::updateDevMatchUI(const QList<DeviceBaseInfo *> &fi
                                      QStringLiteral(":/Resource/Image/combBox/combBox_disabled.png"));
         combo->setFixedSize(254, 40);
         combo->setItemHeight(40);
-        combo->addItem(QStringLiteral("未知"));
+        combo->addItem(tr("未知"));
         for (const DeviceBaseInfo *screenDevice : screenDevices)
             combo->addItem(getOneItemFromDevInfo(screenDevice));
         combo->setCurrentIndex(0);
