@@ -179,42 +179,6 @@ PackedCache &packedCache()
     return cache;
 }
 
-bool compressFresh(const QByteArray &source, QByteArray *target, QByteArray *props);
-
-} // namespace
-
-namespace LzmaCodec {
-
-bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
-{
-    if (!target || !props)
-        return false;
-    const uint hash = qHash(source);
-    QByteArray packed, packedProps;
-    if (!packedCache().find(source, hash, &packed, &packedProps)) {
-        if (!compressFresh(source, &packed, &packedProps))
-            return false;
-        packedCache().insert(source, hash, packed, packedProps);
-    }
-    *target = packed;
-    *props = packedProps;
-    return true;
-}
-
-void clearCache()
-{
-    packedCache().clear();
-}
-
-quint64 cacheHits()
-{
-    return packedCache().hits();
-}
-
-} // namespace LzmaCodec
-
-namespace {
-
 bool compressFresh(const QByteArray &source, QByteArray *target, QByteArray *props)
 {
     lzma_options_lzma options;
@@ -281,6 +245,32 @@ bool compressFresh(const QByteArray &source, QByteArray *target, QByteArray *pro
 } // namespace
 
 namespace LzmaCodec {
+
+bool compress(const QByteArray &source, QByteArray *target, QByteArray *props)
+{
+    if (!target || !props)
+        return false;
+    const uint hash = qHash(source);
+    QByteArray packed, packedProps;
+    if (!packedCache().find(source, hash, &packed, &packedProps)) {
+        if (!compressFresh(source, &packed, &packedProps))
+            return false;
+        packedCache().insert(source, hash, packed, packedProps);
+    }
+    *target = packed;
+    *props = packedProps;
+    return true;
+}
+
+void clearCache()
+{
+    packedCache().clear();
+}
+
+quint64 cacheHits()
+{
+    return packedCache().hits();
+}
 
 void warmUp()
 {
