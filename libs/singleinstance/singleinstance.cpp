@@ -7,8 +7,11 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "orvanta.singleinstance", QtWarningMsg)
@@ -110,13 +113,18 @@ bool SingleInstance::sendMessage(const QString &key, const QString &message, int
 
 bool SingleInstance::isHeld(const QString &key)
 {
-    QLockFile probe(lockFilePath(key));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
-        probe.unlock();
+    // Only read: a probe that took the lock, even for a moment, made a
+    // program starting at that moment believe another copy was running.
+    const QLockFile lock(lockFilePath(key));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application))
         return false;
-    }
-    return true;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    // A lock left by a process that has ended is stale.
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 bool SingleInstance::requestQuit(const QString &key, int waitMs)

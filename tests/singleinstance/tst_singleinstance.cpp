@@ -11,6 +11,7 @@ private slots:
     void secondInstanceRaisesFirst();
     void quitRequestReleasesLock();
     void staleChannelIsReplaced();
+    void lockOfAnEndedProcessIsNotHeld();
 
 private:
     QTemporaryDir m_dir;
@@ -75,6 +76,24 @@ void TestSingleInstance::staleChannelIsReplaced()
     QTRY_COMPARE(messages.size(), 1);
     QVERIFY(thread->wait(5000));
     delete thread;
+}
+
+void TestSingleInstance::lockOfAnEndedProcessIsNotHeld()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted(10000));
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished(10000));
+    QFile lock(SingleInstance::lockFilePath(QStringLiteral("KEY_ENDED")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    // The lock file's own form: process id, application name, host name.
+    lock.write(QByteArray::number(pid) + "\nOrvanta\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+    QVERIFY(!SingleInstance::isHeld(QStringLiteral("KEY_ENDED")));
+    SingleInstance instance(QStringLiteral("KEY_ENDED"));
+    QVERIFY(instance.tryRun());
+    QVERIFY(SingleInstance::isHeld(QStringLiteral("KEY_ENDED")));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
