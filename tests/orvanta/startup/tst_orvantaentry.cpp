@@ -99,9 +99,15 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(m_program, QStringList());
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::isHeld(QStringLiteral("THISISORVANTA")), 60000);
-    // The first start shows its page once the server start is over.
     QByteArray log;
+    const bool held = QTest::qWaitFor(
+        [&] {
+            log += first.readAll();
+            return SingleInstance::isHeld(QStringLiteral("THISISORVANTA"));
+        },
+        60000);
+    QVERIFY2(held, log.constData());
+    // The first start shows its page once the server start is over.
     const bool shown = QTest::qWaitFor([&] { return (log += first.readAll()).contains("path="); }, 60000);
     QVERIFY2(shown, log.constData());
 
