@@ -232,9 +232,12 @@ void TestColourE2E::initTestCase()
 
 void TestColourE2E::cleanupTestCase()
 {
+    // As in the program: the window (and the colour page with it) goes
+    // before the editor. Closing it takes the focus off the typed boxes, whose
+    // write still reads the chosen cabinets of the editor's screen.
     m_tab = nullptr;
-    m_editor.reset();
     m_window.reset();
+    m_editor.reset();
     DeviceDataAdapter::deleteInstance();
     m_adapter = nullptr;
     SingleInstance::requestQuit(ServerLaunch::ServerKey, 10000);
