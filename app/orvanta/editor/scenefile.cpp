@@ -13,21 +13,6 @@
 #include <cmath>
 #include <memory>
 
-SceneInfo *createSceneInfo()
-{
-    return new SceneInfo;
-}
-
-CabinetInfo *createCabinetInfo()
-{
-    return new CabinetInfo;
-}
-
-DeviceBaseInfo *createDeviceInfo()
-{
-    return new DeviceBaseInfo;
-}
-
 SceneDeviceRecord *SceneDeviceRecord::fromDevice(const DeviceBaseInfo &device, QObject *parent)
 {
     auto *r = new SceneDeviceRecord(parent);
@@ -257,7 +242,7 @@ bool SceneFile::load(const QString &path, Content &content, QString *error)
         return false;
     }
     const Serializer::ObjectFactory factory{
-        {QStringLiteral("SceneInfo"), [] { return static_cast<QObject *>(createSceneInfo()); }},
+        {QStringLiteral("SceneInfo"), &createSceneInfo},
         {QStringLiteral("CabinetInfo"), [] { return static_cast<QObject *>(new SceneCabinetRecord); }},
         {QStringLiteral("DeviceBaseInfo"), [] { return static_cast<QObject *>(new SceneDeviceRecord); }},
     };

@@ -5,29 +5,11 @@
 #include <QString>
 #include <QUuid>
 
+#include "projectrecords.h"
+
 class CabinetInfo;
 class DeviceBaseInfo;
 class QIODevice;
-
-// The record of one screen in its scene file.
-class SceneInfo : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int ScnenIndex MEMBER ScnenIndex)
-    Q_PROPERTY(QString ScreenName MEMBER ScreenName)
-    Q_PROPERTY(QString Uuid MEMBER Uuid)
-public:
-    explicit SceneInfo(QObject *parent = nullptr) : QObject(parent) {}
-    int ScnenIndex = -1;
-    QString ScreenName;
-    // The screen's identity, kept across saves: devices and colour entries
-    // name the screen by it. Empty in files written before it was kept.
-    QString Uuid;
-};
-
-SceneInfo *createSceneInfo();
-CabinetInfo *createCabinetInfo();
-DeviceBaseInfo *createDeviceInfo();
 
 // Reads and writes scene files without a canvas: the screen record followed by
 // one cabinet record (with its device record) per cabinet.

@@ -82,7 +82,7 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
 
 void ScreenScene::initialScene(const QString &path)
 {
-    m_sceneInfo = createSceneInfo();
+    m_sceneInfo = new SceneInfo;
     m_sceneInfo->setParent(this);
     m_sceneInfo->ScnenIndex = m_sceneIndex;
     m_cabinets.clear();
