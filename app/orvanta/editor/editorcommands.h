@@ -313,6 +313,8 @@ private:
 
     ScreenScene *m_scene;
     CabinetControl *m_cabinet;
+    // A copy: the scene's current device changes with the next pick, and
+    // a redo must wire to the device of the drop.
     DeviceBaseInfo *m_newDevice;
     DeviceBaseInfo *m_oldDevice;
     DeviceControl *m_frame;

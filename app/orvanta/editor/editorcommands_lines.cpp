@@ -315,7 +315,7 @@ void GroupRotateCommand::undo()
 
 ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenScene *scene, CabinetControl *cabinet, DeviceBaseInfo *newDevice,
                                        DeviceControl *frame, const StructCabinet &port, QUndoCommand *parent)
-    : QUndoCommand(parent), m_scene(scene), m_cabinet(cabinet), m_newDevice(newDevice),
+    : QUndoCommand(parent), m_scene(scene), m_cabinet(cabinet), m_newDevice(new DeviceBaseInfo(*newDevice)),
       m_oldDevice(new DeviceBaseInfo(*cabinet->cabinetInfo()->getDeviceInfo())), m_frame(frame), m_port(port),
       m_oldPort(cabinet->cabinetInfo()->getUnPortID())
 {
@@ -323,6 +323,7 @@ ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenScene *scene, CabinetControl *cabin
 
 ReplaceCabinetInfo::~ReplaceCabinetInfo()
 {
+    delete m_newDevice;
     delete m_oldDevice;
 }
 

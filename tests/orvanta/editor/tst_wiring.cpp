@@ -634,6 +634,15 @@ void TstWiring::droppedPortContinuesItsChain()
     QCOMPARE(m_scene->getDeviceList().size(), 1);
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), before);
+
+    // Another device picked before the redo: the redo still wires to the
+    // device of the drop.
+    StructCabinet elsewhere = port(1);
+    elsewhere.commPortName = QStringLiteral("B2");
+    m_scene->setCurrDeviceInfo(elsewhere, true);
+    m_scene->undoStack()->redo();
+    for (CabinetControl *cabinet : first)
+        QCOMPARE(cabinet->cabinetInfo()->getDeviceInfo()->getCommPortName(), QStringLiteral("A1"));
 }
 
 void TstWiring::groupingOffered()
