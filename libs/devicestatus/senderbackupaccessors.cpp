@@ -5,6 +5,8 @@
 #include "sendcardmodel.h"
 #include "tgprotocolparser.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr unsigned char MasterByte = 0x5A;
@@ -432,8 +434,10 @@ void SenderPortStateAccessor::slot_CompletedReadNetworkReadRedundance()
     add(0, m_redundant1_4, m_linked1_4);
     add(4, m_redundant5_8, m_linked5_8);
     add(8, m_redundant9_16, m_linked9_16);
+    // Erase by position: removing by lastKey() would compare against the key
+    // of the node being freed.
     while (ports.size() > qMax(0, m_netPortCount))
-        ports.remove(ports.lastKey());
+        ports.erase(std::prev(ports.end()));
     m_states.insert(m_current, ports);
     m_redundant1_4.clear();
     m_redundant5_8.clear();
