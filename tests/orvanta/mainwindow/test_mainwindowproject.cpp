@@ -127,8 +127,12 @@ private slots:
             {false, 0, QStringLiteral("请配置显示屏")},
             {false, 2, QString()},
         };
+        // The counters outlive the loop: the last source and runner stay set
+        // for the export after it.
+        int made = 0;
+        int runs = 0;
         for (const Case &c : cases) {
-            int made = 0;
+            made = 0;
             host.setScreenDataSource([&](const QList<DeviceBaseInfo *> &, bool &conflict) {
                 conflict = c.conflict;
                 QList<ScreenDataInEditZone *> list;
@@ -137,7 +141,7 @@ private slots:
                 made = list.size();
                 return list;
             });
-            int runs = 0;
+            runs = 0;
             host.setExportRunner([&](ExportImage *dialog) {
                 ++runs;
                 QVERIFY(!dialog->colorTable() || dialog->colorTable()->rowCount() == 0);
