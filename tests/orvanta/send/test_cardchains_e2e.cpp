@@ -191,8 +191,10 @@ void TestCardChainsE2E::init()
 QList<SimFrame> TestCardChainsE2E::writes() const
 {
     QList<SimFrame> found;
+    // The server's cascade arrangement is not a card write: it goes out
+    // again whenever the server reconnects, which a slow run can make it do.
     for (const SimFrame &f : m_sim->engine()->frames())
-        if (f.op == 1)
+        if (f.op == 1 && f.address != SimEngine::ArrangeAddress)
             found << f;
     return found;
 }
