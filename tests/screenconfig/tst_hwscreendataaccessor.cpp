@@ -125,6 +125,8 @@ private slots:
     void checkValueFollowsNames();
     void deleteSoftSpaceMapEmpties();
     void flatListsGroupByDevice();
+    void answersAfterTheAccessorIsGone_data();
+    void answersAfterTheAccessorIsGone();
 
 private:
     // Waits for the one report of a run; false on none or a second one.
@@ -703,6 +705,51 @@ void tst_HWScreenDataAccessor::flatListsGroupByDevice()
     QCOMPARE(devices, (QSet<int>{0, 1}));
     freeScreens(screens);
     qDeleteAll(out.cabinets);
+}
+
+void tst_HWScreenDataAccessor::answersAfterTheAccessorIsGone_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("read run") << "read";
+    QTest::newRow("software space") << "A";
+    QTest::newRow("screen steps") << "B";
+}
+
+// The cards answer after the accessor was deleted (a window closed during
+// a run): the answers free the operations and reach nothing else.
+void tst_HWScreenDataAccessor::answersAfterTheAccessorIsGone()
+{
+    QFETCH(QString, phase);
+    if (phase != QLatin1String("read"))
+        fillWriteRun(false, false);
+    auto *accessor = new HWScreenDataAccessor(m_proxy, &m_softSpace, m_params);
+    QSignalSpy spy(accessor, &HWAccessorResData::notifySendBkResult);
+    if (phase == QLatin1String("read")) {
+        m_proxy->holdWhen(FakeLinkProxy::any());
+        accessor->setReadSoftSpaceInfo(NewLayoutModel, ComA, 3);
+        accessor->beginReadScreenDataFromSoftSpace();
+    } else {
+        if (phase == QLatin1String("A"))
+            m_proxy->holdWhen([](const FakeRequest &r) { return isSoftSpaceWrite(r); });
+        else
+            m_proxy->holdWhen([](const FakeRequest &r) { return isScreenStep(r); });
+        accessor->writeScreenDataToSoftwareSpace();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_proxy->heldCount() > 0, 10000);
+    delete accessor;
+    m_proxy->clearRules();
+    m_proxy->releaseHeld();
+
+    // The link answers in order: a later run's report comes after the
+    // answers to the gone accessor's requests were handed over.
+    SoftSpaceScreenMap read;
+    HWScreenDataAccessor next(m_proxy, &read);
+    next.setReadSoftSpaceInfo(NewLayoutModel, ComA, 1);
+    QSignalSpy nextSpy(&next, &HWAccessorResData::notifySendBkResult);
+    next.beginReadScreenDataFromSoftSpace();
+    QVERIFY(waitOnce(nextSpy));
+    QCOMPARE(spy.size(), 0);
+    ScreenDataConvertor::deleteObject(&read);
 }
 
 QTEST_GUILESS_MAIN(tst_HWScreenDataAccessor)

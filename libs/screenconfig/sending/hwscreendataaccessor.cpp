@@ -156,9 +156,27 @@ HWScreenDataAccessor::HWScreenDataAccessor(IOrvServerBaseProxy *proxy, QList<Scr
 
 HWScreenDataAccessor::~HWScreenDataAccessor()
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const auto &forget : qAsConst(m_running))
+            forget();
+        m_running.clear();
+    }
     releasePreparedSenders();
     releaseOwnedMaps();
     deleteSendFailureList();
+}
+
+void HWScreenDataAccessor::track(const void *oper, std::function<void()> forget)
+{
+    QMutexLocker lock(&m_mutex);
+    m_running.insert(oper, std::move(forget));
+}
+
+void HWScreenDataAccessor::untrack(const void *oper)
+{
+    QMutexLocker lock(&m_mutex);
+    m_running.remove(oper);
 }
 
 void HWScreenDataAccessor::releaseOwnedMaps()
@@ -229,8 +247,11 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
             prepareNextSender();
             continue;
         }
-        if (!card.packed.result() || !card.oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
-            delete card.oper;
+        SoftSpaceOper *oper = card.oper;
+        track(oper, [oper] { oper->forgetUser(); });
+        if (!card.packed.result() || !oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
+            untrack(oper);
+            delete oper;
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceWriteFailed, card.device->getCommPortName()),
                                     SendTypeScreenParam);
         }
@@ -242,6 +263,8 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
 
 void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
+    if (user)
+        static_cast<HWScreenDataAccessor *>(user)->untrack(sender);
     reportDeviceResult(static_cast<SoftSpaceOper *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
                        DataSendRes::SoftSpaceWriteFailed, SendTypeScreenParam);
 }
@@ -323,8 +346,10 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
         } else {
             sender = buildScreenParamSender(it.key(), it.value(), &ready);
         }
+        track(sender, [sender] { sender->forgetUser(); });
         const bool started = ready && sender->beginSend(&writeScreenDataCallback, this);
         if (!started) {
+            untrack(sender);
             delete sender;
             sendResultManagerSignal(new DataSendRes(DataSendRes::ScreenParamFailed, it.key()->getCommPortName()),
                                     SendTypeNone);
@@ -335,6 +360,8 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
 
 void writeScreenDataCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
+    if (user)
+        static_cast<HWScreenDataAccessor *>(user)->untrack(sender);
     reportDeviceResult(static_cast<ScreenDataSender *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
                        DataSendRes::ScreenParamFailed, SendTypeSaveToFlash);
 }
@@ -507,7 +534,9 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo 
     for (DeviceBaseInfo *device : qAsConst(devices)) {
         auto *oper = new SoftSpaceOper(m_proxy);
         oper->setDevice(device);
+        track(oper, [oper] { oper->forgetUser(); });
         if (!oper->beginReadSoftSpaceData(&readSoftSpaceCallback, this)) {
+            untrack(oper);
             delete oper;
             sendResultManagerSignal(new DataSendRes(DataSendRes::SoftSpaceReadFailed, device->getCommPortName()),
                                     SendTypeNone);
@@ -524,6 +553,7 @@ void readSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, voi
         delete oper;
         return;
     }
+    self->untrack(oper);
     DataSendRes *record = nullptr;
     {
         QMutexLocker lock(&self->m_mutex);

@@ -5,11 +5,14 @@
 #include "screendataconvertor.h"
 #include "screenconfig_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPoint>
 #include <QString>
+
+#include <functional>
 
 class CabinetInDevice;
 class CabinetInfo;
@@ -126,6 +129,9 @@ private:
     void prepareNextSender();
     void prepareSendersInTurns();
     void releasePreparedSenders();
+    // Under m_mutex.
+    void track(const void *oper, std::function<void()> forget);
+    void untrack(const void *oper);
 
     QMutex m_mutex;
     QList<ST_deviceBascInfo> readRequests;
@@ -150,6 +156,10 @@ private:
     // screen-parameter phase.
     QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
     QList<DeviceBaseInfo *> m_sendersToPrepare;
+    // The operations still waiting for their cards, each with how to make it
+    // forget this accessor: one that answers after the accessor is gone
+    // only frees itself.
+    QHash<const void *, std::function<void()>> m_running;
 };
 
 SCREENCONFIG_EXPORT void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);

@@ -67,6 +67,9 @@ public:
                    bool onlyChanged);
     bool beginSend(HardwareOperCallback callback, void *user);
     bool beginSendChangeData(HardwareOperCallback callback, void *user);
+    // The caller goes away: the completion then reaches the callback with
+    // a null user.
+    void forgetUser() { m_userData = nullptr; }
     DeviceBaseInfo *getCurrentDevice() const { return m_device; }
     // The main program's placement: with rotation support the port zones
     // stay where they are in the device area, rotation centres are only

@@ -26,6 +26,13 @@ public:
     void setDevice(DeviceBaseInfo *device) override;
     bool beginReadSoftSpaceData(HardwareOperCallback callback, void *user) override;
     bool beginWriteSoftSpaceData(HardwareOperCallback callback, void *user) override;
+    // The caller goes away: the completion then reaches the callback with
+    // a null user.
+    void forgetUser()
+    {
+        m_readUser = nullptr;
+        m_writeUser = nullptr;
+    }
     bool setScreenData(QList<ScreenDataInSoftSpace *> *screens) override;
     bool getScreenData(QList<ScreenDataInSoftSpace *> *screens) override;
 
