@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -33,8 +34,12 @@ public:
             Qt::DirectConnection);
     }
 
-    bool acquireContext() override { return true; }
-    void releaseContext() override {}
+    bool acquireContext() override
+    {
+        ++m_inUse;
+        return true;
+    }
+    void releaseContext() override { --m_inUse; }
     bool getDeviceList(QVector<Device> *list) override
     {
         Device d;
@@ -50,6 +55,7 @@ public:
     int open(const Device &, Handle *handle) override
     {
         *handle = reinterpret_cast<Handle>(quintptr(0x1000));
+        ++m_inUse;
         return 0;
     }
     bool configDescriptor(const Device &, int *count, int *value) override
@@ -62,7 +68,7 @@ public:
     void setAutoDetachKernelDriver(Handle, bool) override {}
     int claimInterface(Handle, int) override { return 0; }
     void releaseInterface(Handle, int) override {}
-    void close(Handle) override {}
+    void close(Handle) override { --m_inUse; }
     int bulkTransfer(Handle, unsigned char endpoint, unsigned char *data, int length, int *transferred,
                      unsigned int) override
     {
@@ -81,8 +87,12 @@ public:
         return 0;
     }
     int clearHalt(Handle, unsigned char) override { return 0; }
+    // The port thread closes the device after the processor is gone; the
+    // stand-in must outlive that.
+    bool released() const { return m_inUse.load() == 0; }
 
 private:
+    std::atomic<int> m_inUse{0};
     SimEngine *m_engine;
     int m_stream = 0;
     QMutex m_lock;
@@ -235,6 +245,8 @@ void TestControllerProbe::arrangeWriteLeadsEveryProbe()
         QVERIFY(indexOf(frames, isModelRead) > arrange);
         processor.Dispose();
     }
+    if (usb)
+        QTRY_VERIFY_WITH_TIMEOUT(usb->released(), 10000);
 }
 
 void TestControllerProbe::knownControllerProbe_data()

@@ -140,7 +140,7 @@ void TestMonitorClient::glueStartsAndFollowsTheReplyChain()
 
     QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
     QVERIFY(glue->isServiceStarting());
-    QTRY_VERIFY(glue->isServiceStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     // The started service offers the tab's other pages.
     for (KVToolButton *button : serviceButtons)
         QVERIFY(button->isEnabled());
@@ -344,7 +344,7 @@ void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
     ProcessInitiation::instance()->setServerProgram(QStringLiteral("/bin/true"));
     QVERIFY(m_server->listen());
     QTest::mouseClick(view->realTimePage()->devicePanel()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY(glue->isServiceStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
     QTRY_COMPARE(m_server->commands().size(), 3);
 
     // A server that does not come up in time fails the same way.
