@@ -253,8 +253,10 @@ QList<SimFrame> TestCardWiringE2E::writes() const
 QList<SimFrame> TestCardWiringE2E::allWrites() const
 {
     QList<SimFrame> found;
+    // The server's cascade arrangement is not a card write: it goes out
+    // again whenever the server reconnects, which a slow run can make it do.
     for (const SimFrame &f : m_sim->engine()->frames())
-        if (f.op == 1)
+        if (f.op == 1 && f.address != SimEngine::ArrangeAddress)
             found << f;
     return found;
 }
@@ -427,7 +429,9 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     QCOMPARE(colours, (QList<QPair<quint32, int>>{{Global, 40}, {Red, 41}, {Green, 42}, {Blue, 43}}));
     QVERIFY(lastScreenData >= 0);
     QVERIFY(!infoAt.isEmpty() && !packageAt.isEmpty());
-    QVERIFY(lastScreenData < colourAt.first());
+    QVERIFY2(lastScreenData < colourAt.first(),
+             qPrintable(QStringLiteral("sending-card write to 0x%1 after the colours")
+                            .arg(all.at(lastScreenData).address, 8, 16, QLatin1Char('0'))));
     QVERIFY(colourAt.last() < infoAt.first());
     QVERIFY(infoAt.last() < packageAt.first());
     QCOMPARE(int(all.at(packageAt.first()).port), 1);
