@@ -89,11 +89,13 @@ void ProcessInitiation::launch()
 {
     const QString program = serverProgram();
     m_stage = WaitingForSocket;
-    m_deadline = now() + scaled(StartWaitMs);
     if (!QFileInfo(program).isExecutable())
         m_failure = QStringLiteral("the monitoring server %1 is missing").arg(program);
     else if (!QProcess::startDetached(program, m_arguments, QFileInfo(program).absolutePath()))
         m_failure = QStringLiteral("the monitoring server %1 could not be started").arg(program);
+    // The wait for the socket counts from the start: starting a process can
+    // itself take long on a loaded machine.
+    m_deadline = now() + scaled(StartWaitMs);
     // The outcome always comes from the event loop, never inside the request.
     m_timer->start(m_failure.isEmpty() ? scaled(PollMs) : 0);
 }

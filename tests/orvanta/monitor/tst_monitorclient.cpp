@@ -95,8 +95,9 @@ void TestMonitorClient::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
-    // Ten seconds of waiting become a fifth of a second.
-    DeviceDataAdapter::setTimeScale(0.02);
+    // Ten seconds of waiting become one: shorter, and a loaded machine does
+    // not start the stand-in server and answer its probe in time.
+    DeviceDataAdapter::setTimeScale(0.1);
     ProcessInitiation *starter = ProcessInitiation::instance();
     starter->setServerKey(QStringLiteral("THISISMONITORSERVER-test"));
     starter->setServerProgram(QStringLiteral("/bin/true"));
