@@ -158,25 +158,40 @@ HWScreenDataAccessor::~HWScreenDataAccessor()
 {
     {
         QMutexLocker lock(&m_mutex);
-        for (const auto &forget : qAsConst(m_running))
-            forget();
-        m_running.clear();
+        for (SoftSpaceOper *oper : qAsConst(m_runningOpers))
+            oper->forgetUser();
+        for (ScreenDataSender *sender : qAsConst(m_runningSenders))
+            sender->forgetUser();
+        m_runningOpers.clear();
+        m_runningSenders.clear();
     }
     releasePreparedSenders();
     releaseOwnedMaps();
     deleteSendFailureList();
 }
 
-void HWScreenDataAccessor::track(const void *oper, std::function<void()> forget)
+void HWScreenDataAccessor::track(SoftSpaceOper *oper)
 {
     QMutexLocker lock(&m_mutex);
-    m_running.insert(oper, std::move(forget));
+    m_runningOpers.insert(oper);
 }
 
-void HWScreenDataAccessor::untrack(const void *oper)
+void HWScreenDataAccessor::track(ScreenDataSender *sender)
 {
     QMutexLocker lock(&m_mutex);
-    m_running.remove(oper);
+    m_runningSenders.insert(sender);
+}
+
+void HWScreenDataAccessor::untrack(SoftSpaceOper *oper)
+{
+    QMutexLocker lock(&m_mutex);
+    m_runningOpers.remove(oper);
+}
+
+void HWScreenDataAccessor::untrack(ScreenDataSender *sender)
+{
+    QMutexLocker lock(&m_mutex);
+    m_runningSenders.remove(sender);
 }
 
 void HWScreenDataAccessor::releaseOwnedMaps()
@@ -248,7 +263,7 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
             continue;
         }
         SoftSpaceOper *oper = card.oper;
-        track(oper, [oper] { oper->forgetUser(); });
+        track(oper);
         if (!card.packed.result() || !oper->beginWriteSoftSpaceData(&writeSoftSpaceCallback, this)) {
             untrack(oper);
             delete oper;
@@ -264,7 +279,7 @@ void HWScreenDataAccessor::writeScreenDataToSoftwareSpace()
 void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
     if (user)
-        static_cast<HWScreenDataAccessor *>(user)->untrack(sender);
+        static_cast<HWScreenDataAccessor *>(user)->untrack(static_cast<SoftSpaceOper *>(sender));
     reportDeviceResult(static_cast<SoftSpaceOper *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
                        DataSendRes::SoftSpaceWriteFailed, SendTypeScreenParam);
 }
@@ -346,7 +361,7 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
         } else {
             sender = buildScreenParamSender(it.key(), it.value(), &ready);
         }
-        track(sender, [sender] { sender->forgetUser(); });
+        track(sender);
         const bool started = ready && sender->beginSend(&writeScreenDataCallback, this);
         if (!started) {
             untrack(sender);
@@ -361,7 +376,7 @@ bool HWScreenDataAccessor::sendDeviceScreenParam(bool resetOnly)
 void writeScreenDataCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
     if (user)
-        static_cast<HWScreenDataAccessor *>(user)->untrack(sender);
+        static_cast<HWScreenDataAccessor *>(user)->untrack(static_cast<ScreenDataSender *>(sender));
     reportDeviceResult(static_cast<ScreenDataSender *>(sender), result, static_cast<HWScreenDataAccessor *>(user),
                        DataSendRes::ScreenParamFailed, SendTypeSaveToFlash);
 }
@@ -534,7 +549,7 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo 
     for (DeviceBaseInfo *device : qAsConst(devices)) {
         auto *oper = new SoftSpaceOper(m_proxy);
         oper->setDevice(device);
-        track(oper, [oper] { oper->forgetUser(); });
+        track(oper);
         if (!oper->beginReadSoftSpaceData(&readSoftSpaceCallback, this)) {
             untrack(oper);
             delete oper;

@@ -5,14 +5,12 @@
 #include "screendataconvertor.h"
 #include "screenconfig_export.h"
 
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPoint>
+#include <QSet>
 #include <QString>
-
-#include <functional>
 
 class CabinetInDevice;
 class CabinetInfo;
@@ -21,6 +19,7 @@ class IOrvServerBaseProxy;
 class PackageBase;
 class PackageRequestWriteData;
 class ScreenDataSender;
+class SoftSpaceOper;
 
 // One queued read request: the sending cards of one link.
 struct SCREENCONFIG_EXPORT ST_deviceBascInfo
@@ -129,9 +128,11 @@ private:
     void prepareNextSender();
     void prepareSendersInTurns();
     void releasePreparedSenders();
-    // Under m_mutex.
-    void track(const void *oper, std::function<void()> forget);
-    void untrack(const void *oper);
+    // Each takes m_mutex.
+    void track(SoftSpaceOper *oper);
+    void track(ScreenDataSender *sender);
+    void untrack(SoftSpaceOper *oper);
+    void untrack(ScreenDataSender *sender);
 
     QMutex m_mutex;
     QList<ST_deviceBascInfo> readRequests;
@@ -156,10 +157,11 @@ private:
     // screen-parameter phase.
     QMap<DeviceBaseInfo *, QPair<ScreenDataSender *, bool>> m_preparedSenders;
     QList<DeviceBaseInfo *> m_sendersToPrepare;
-    // The operations still waiting for their cards, each with how to make it
-    // forget this accessor: one that answers after the accessor is gone
+    // The operations still waiting for their cards. The accessor's
+    // destructor makes them forget it: one that answers after it is gone
     // only frees itself.
-    QHash<const void *, std::function<void()>> m_running;
+    QSet<SoftSpaceOper *> m_runningOpers;
+    QSet<ScreenDataSender *> m_runningSenders;
 };
 
 SCREENCONFIG_EXPORT void writeSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user);
