@@ -35,10 +35,40 @@ add_compile_options(-Wall -Wextra)
 find_program(ORVANTA_CCACHE ccache)
 if(ORVANTA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Precompiled headers are cacheable only with these sloppiness settings.
+    # Paths relative to the source tree and no build folder in the hash let a
+    # second clone of the tree (CI's) reuse what an earlier build compiled.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1
         ${ORVANTA_CCACHE})
+endif()
+
+# Line tables and function names are what back traces, sanitizers and
+# profilers need; full variable information makes every object six times
+# larger and costs a third of the compile time. ORVANTA_FULL_DEBUG_INFO
+# brings it back for a debugging session.
+option(ORVANTA_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo builds" OFF)
+if(NOT ORVANTA_FULL_DEBUG_INFO)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2"
+           CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+
+# mold, else lld, links the test programs against the large static
+# libraries several times faster than the default linker.
+option(ORVANTA_FAST_LINKER "Link with mold or lld when one is installed" ON)
+if(ORVANTA_FAST_LINKER AND NOT ORVANTA_BUILD_FUZZERS)
+    include(CheckLinkerFlag)
+    foreach(linker mold lld)
+        string(TOUPPER ${linker} upper)
+        check_linker_flag(CXX "-fuse-ld=${linker}" ORVANTA_LINKER_${upper})
+        if(ORVANTA_LINKER_${upper})
+            add_link_options("-fuse-ld=${linker}")
+            message(STATUS "Linking with ${linker}")
+            break()
+        endif()
+    endforeach()
 endif()
 
 option(ORVANTA_USE_PCH "Precompile the Qt headers" ON)

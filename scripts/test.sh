@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
+# Ends with how long the build and the tests took, also when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+started=$SECONDS
+build_seconds=""
+test_seconds=""
+report() {
+  local status=$?
+  echo
+  echo "Durations: build ${build_seconds:-not finished} s, tests ${test_seconds:-not finished} s, whole run $((SECONDS - started)) s on $(nproc) cores"
+  return $status
+}
+trap report EXIT
+
 bash scripts/install-deps.sh
+step=$SECONDS
 bash scripts/build.sh
+build_seconds=$((SECONDS - step))
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
+step=$SECONDS
+rc=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@" || rc=$?
+test_seconds=$((SECONDS - step))
+exit $rc
