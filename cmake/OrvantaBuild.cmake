@@ -73,6 +73,23 @@ endif()
 
 option(ORVANTA_USE_PCH "Precompile the Qt headers" ON)
 
+# A precompiled header costs as much as compiling a few sources: a target
+# with fewer sources than this builds faster without one.
+set(ORVANTA_PCH_MIN_SOURCES 3)
+function(orvanta_pch_pays out)
+    set(count 0)
+    foreach(src IN LISTS ARGN)
+        if(src MATCHES "\\.cpp$")
+            math(EXPR count "${count} + 1")
+        endif()
+    endforeach()
+    if(count LESS ORVANTA_PCH_MIN_SOURCES)
+        set(${out} FALSE PARENT_SCOPE)
+    else()
+        set(${out} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
 # orvanta_pch(<target> [WIDGETS] [TEST])
 function(orvanta_pch target)
     if(NOT ORVANTA_USE_PCH)
@@ -119,7 +136,8 @@ function(orvanta_add_library name)
         "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>"
         "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>")
     target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
-    if(NOT L_NO_PCH)
+    orvanta_pch_pays(pays ${L_SOURCES})
+    if(NOT L_NO_PCH AND pays)
         if(L_WIDGETS)
             orvanta_pch(${name} WIDGETS)
         else()
@@ -136,13 +154,22 @@ function(orvanta_add_program name)
     cmake_parse_arguments(P "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${P_SOURCES})
     target_link_libraries(${name} PRIVATE ${P_LIBS})
-    if(P_WIDGETS)
+    orvanta_pch_pays(pays ${P_SOURCES})
+    if(NOT pays)
+    elseif(P_WIDGETS)
         orvanta_pch(${name} WIDGETS)
     else()
         orvanta_pch(${name})
     endif()
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
+
+# The test programs' own code is compiled with light optimisation: a third
+# less compile time, while the libraries they test keep the build's level.
+# The precompiled header of the tests takes the same level, or it would not
+# fit them.
+set(ORVANTA_TEST_COMPILE_OPTIONS
+    $<$<OR:$<CONFIG:RelWithDebInfo>,$<CONFIG:Release>>:-O1>)
 
 # The precompiled header that every test reuses; the tests link the same Qt
 # modules so that the header stays valid for all of them.
@@ -153,6 +180,7 @@ function(orvanta_add_test_pch)
     file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "// Holds the tests' precompiled header.\n")
     add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
     target_link_libraries(orvanta_test_pch PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
+    target_compile_options(orvanta_test_pch PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
 endfunction()
 
@@ -167,6 +195,7 @@ function(orvanta_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network ${T_LIBS})
+    target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     target_compile_definitions(${name} PRIVATE
         ORVANTA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         ORVANTA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
