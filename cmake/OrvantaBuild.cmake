@@ -184,6 +184,56 @@ function(orvanta_add_test_pch)
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
 endfunction()
 
+# Runs moc straight on the sources of a test whose only moc output is the
+# "<source>.moc" each source includes, instead of the automatic moc step: that
+# step costs every test program seconds of its own (a CMake run, the
+# compiler's predefined macros, an extra source to compile). A test with a
+# header of its own that needs moc keeps the automatic step.
+function(orvanta_test_moc name)
+    set(mocs)
+    foreach(src IN LISTS ARGN)
+        get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        get_filename_component(ext "${path}" LAST_EXT)
+        get_filename_component(base "${path}" NAME_WLE)
+        get_filename_component(dir "${path}" DIRECTORY)
+        if(NOT EXISTS "${path}")
+            return()
+        elseif(ext MATCHES "^\\.(h|hpp)$")
+            file(STRINGS "${path}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+            if(hits)
+                return()
+            endif()
+        elseif(ext STREQUAL ".cpp")
+            if(EXISTS "${dir}/${base}.h")
+                file(STRINGS "${dir}/${base}.h" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+                if(hits)
+                    return()
+                endif()
+            endif()
+            file(STRINGS "${path}" mocincludes REGEX "^#include [\"<](moc_[^\">]*|${base}\\.moc)[\">]")
+            file(STRINGS "${path}" objects REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+            if(mocincludes MATCHES "moc_")
+                return()
+            elseif(mocincludes)
+                list(APPEND mocs "${path}")
+            elseif(objects)
+                return()
+            endif()
+        elseif(ext STREQUAL ".qrc" OR ext STREQUAL ".ui")
+            return()
+        endif()
+    endforeach()
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    set(outdir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
+    foreach(path IN LISTS mocs)
+        get_filename_component(base "${path}" NAME_WLE)
+        qt5_generate_moc("${path}" "${outdir}/${base}.moc" TARGET ${name})
+        target_sources(${name} PRIVATE "${outdir}/${base}.moc")
+        set_source_files_properties("${outdir}/${base}.moc" PROPERTIES HEADER_FILE_ONLY ON)
+    endforeach()
+    target_include_directories(${name} PRIVATE "${outdir}")
+endfunction()
+
 # orvanta_add_test(<name> LABEL <label> SOURCES ... [LIBS ...] [TIMEOUT s]
 #                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...])
 # One QtTest executable, registered with CTest and run offscreen.
@@ -200,8 +250,13 @@ function(orvanta_add_test name)
         ORVANTA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         ORVANTA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    orvanta_test_moc(${name} ${T_SOURCES})
     if(ORVANTA_USE_PCH)
         target_precompile_headers(${name} REUSE_FROM orvanta_test_pch)
+        # Most tests include their own moc output, which leaves the generated
+        # moc file empty: loading the header for it would cost seconds.
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES

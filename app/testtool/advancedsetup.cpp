@@ -15,19 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const Keys[AdvancedSetup::FieldCount] = {"/setting/advanceFontSize", "/setting/advanceBeginRow",
-                                                      "/setting/advanceBeginColumn",
-                                                      "/setting/advanceModeWidth",
-                                                      "/setting/advanceScanWidth"};
+const char *const FieldKeys[AdvancedSetup::FieldCount] = {"/setting/advanceFontSize", "/setting/advanceBeginRow",
+                                                           "/setting/advanceBeginColumn",
+                                                           "/setting/advanceModeWidth",
+                                                           "/setting/advanceScanWidth"};
 const QString ShapeKey = QStringLiteral("/setting/advanceFontShape");
-
-QLabel *splitLine(QWidget *parent)
-{
-    auto *line = new QLabel(parent);
-    line->setFixedHeight(2);
-    line->setProperty("class", QStringLiteral("SplitLine"));
-    return line;
-}
 
 QLabel *fieldLabel(QWidget *parent, int maxWidth, const QString &text)
 {
@@ -134,7 +126,7 @@ void AdvancedSetup::initLayout()
     auto *box = new QVBoxLayout;
     box->setSpacing(10);
     box->setContentsMargins(20, 0, 20, 0);
-    box->addWidget(splitLine(this));
+    box->addWidget(CommonHelper::splitLine(this));
     box->addSpacing(10);
     box->addWidget(fieldLabel(this, 75, tr("字体")));
     box->addLayout(fontBlock);
@@ -142,7 +134,7 @@ void AdvancedSetup::initLayout()
     box->addSpacing(10);
     box->addLayout(numbers);
     box->addSpacing(20);
-    box->addWidget(splitLine(this));
+    box->addWidget(CommonHelper::splitLine(this));
     setLayout(box);
     setFixedSize(360, 340);
 }
@@ -158,7 +150,7 @@ void AdvancedSetup::dataInit()
     if (!m_settings)
         return;
     for (int f = 0; f < FieldCount; ++f) {
-        const QString text = m_settings->value(QString::fromLatin1(Keys[f])).toString();
+        const QString text = m_settings->value(QString::fromLatin1(FieldKeys[f])).toString();
         // A stored value out of range is taken within it, so that a broken
         // settings file cannot ask for a huge font or line width.
         if (!text.isEmpty())
@@ -194,7 +186,7 @@ void AdvancedSetup::apply(Field field, int value)
     if (!m_drawer)
         return;
     if (m_settings)
-        m_settings->setValue(QString::fromLatin1(Keys[field]), value);
+        m_settings->setValue(QString::fromLatin1(FieldKeys[field]), value);
     switch (field) {
     case FontSize: m_drawer->m_fontSize = value; break;
     case BeginRow: m_drawer->m_beginRow = value; break;

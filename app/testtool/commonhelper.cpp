@@ -187,3 +187,11 @@ QColor scaled(const QColor &c, int grey)
 }
 
 } // namespace BaseColors
+
+QLabel *CommonHelper::splitLine(QWidget *parent)
+{
+    auto *line = new QLabel(parent);
+    line->setFixedHeight(2);
+    line->setProperty("class", QStringLiteral("SplitLine"));
+    return line;
+}

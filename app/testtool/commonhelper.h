@@ -51,6 +51,9 @@ public:
     static void setQCheckBoxText(QCheckBox *box, const QString &text);
     static void setQRadioButtonText(QRadioButton *button, const QString &text);
 
+    // The thin rule between the rows of the setting dialogs.
+    static QLabel *splitLine(QWidget *parent);
+
 signals:
     void signal_keyHomePressed();
     void signal_keyEndPressed();

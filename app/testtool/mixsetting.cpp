@@ -18,18 +18,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const Keys[11] = {"/setting/checkBoxRed",    "/setting/checkBoxGreen", "/setting/checkBoxBlue",
-                              "/setting/checkBoxWhite",  "/setting/checkBoxYellow",
-                              "/setting/checkBoxCyan",   "/setting/checkBoxPurple", "/setting/checkBoxH",
-                              "/setting/checkBoxV",      "/setting/checkBoxSL",     "/setting/checkBoxSR"};
-
-QLabel *splitLine(QWidget *parent)
-{
-    auto *line = new QLabel(parent);
-    line->setFixedHeight(2);
-    line->setProperty("class", QStringLiteral("SplitLine"));
-    return line;
-}
+const char *const CheckBoxKeys[11] = {"/setting/checkBoxRed",    "/setting/checkBoxGreen", "/setting/checkBoxBlue",
+                                      "/setting/checkBoxWhite",  "/setting/checkBoxYellow",
+                                      "/setting/checkBoxCyan",   "/setting/checkBoxPurple", "/setting/checkBoxH",
+                                      "/setting/checkBoxV",      "/setting/checkBoxSL",     "/setting/checkBoxSR"};
 } // namespace
 
 void Ui_MixSetting::setupUi(QDialog *dialog)
@@ -177,14 +169,14 @@ void MixSetting::initLayout()
     separator->setObjectName(QStringLiteral("ContentSplitLabel"));
     separator->setFixedHeight(2);
 
-    box->addWidget(splitLine(this));
+    box->addWidget(CommonHelper::splitLine(this));
     box->addWidget(m_labelGrid);
     box->addLayout(gridBlock);
     box->addWidget(separator);
     box->addWidget(m_labelMix);
     box->addLayout(mixBlock);
     box->addLayout(buttonRow);
-    box->addWidget(splitLine(this));
+    box->addWidget(CommonHelper::splitLine(this));
     setLayout(box);
     setFixedSize(360, 424);
 }
@@ -204,7 +196,7 @@ void MixSetting::initSelected()
         return;
     }
     for (int i = 0; i < 11; ++i)
-        checkBox(i)->setChecked(!m_settings->value(QString::fromLatin1(Keys[i])).toBool());
+        checkBox(i)->setChecked(!m_settings->value(QString::fromLatin1(CheckBoxKeys[i])).toBool());
 }
 
 void MixSetting::saveMixStatus()
@@ -212,7 +204,7 @@ void MixSetting::saveMixStatus()
     if (!m_settings)
         return;
     for (int i = 0; i < 11; ++i)
-        m_settings->setValue(QString::fromLatin1(Keys[i]), !checkBox(i)->isChecked());
+        m_settings->setValue(QString::fromLatin1(CheckBoxKeys[i]), !checkBox(i)->isChecked());
 }
 
 void MixSetting::updateLanguage()

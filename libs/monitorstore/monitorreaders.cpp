@@ -77,17 +77,7 @@ void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
 
 namespace MonitorReaders {
 
-namespace {
-
-template <class T>
-T *freshCopy(const T *record)
-{
-    auto *copy = new T;
-    *copy = *record;
-    return copy;
-}
-
-} // namespace
+using MonitorRecords::freshCopy;
 
 bool readSendCardModel(const QByteArray &json, SendCardModelData *target)
 {

@@ -30,6 +30,15 @@ QList<T *> deepCopies(const QList<T *> &source)
     return copies;
 }
 
+// A new record by default construction, assigned from `record`.
+template <class T>
+T *freshCopy(const T *record)
+{
+    auto *copy = new T;
+    *copy = *record;
+    return copy;
+}
+
 template <class T>
 void replaceWithCopies(QList<T *> &own, const QList<T *> &source)
 {

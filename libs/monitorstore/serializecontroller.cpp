@@ -18,6 +18,7 @@
 
 using namespace MonitorReaders;
 using MonitorRecords::deepCopies;
+using MonitorRecords::freshCopy;
 
 namespace {
 
@@ -32,14 +33,6 @@ QByteArray writeCopy(const Record *live)
     QByteArray json;
     SerializeToJson().saveJson(&root, json, QJsonDocument::Compact);
     return json;
-}
-
-template <class T>
-T *freshCopy(const T *record)
-{
-    auto *copy = new T;
-    *copy = *record;
-    return copy;
 }
 
 } // namespace

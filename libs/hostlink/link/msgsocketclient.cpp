@@ -10,7 +10,6 @@ namespace {
 constexpr int kReceiveInterval = 500; // microseconds
 constexpr int kConnectWaitMs = 500;
 constexpr int kDisconnectWaitMs = 30000;
-constexpr int kTickerStopWaitMs = 1000;
 
 // Ticks when a whole frame is buffered.
 MsgThread::Options onDemand()
@@ -34,7 +33,7 @@ MsgSocketClient::MsgSocketClient()
 
 MsgSocketClient::~MsgSocketClient()
 {
-    m_receiveTicker->stopAndWait(kTickerStopWaitMs);
+    m_receiveTicker->stopAndWait(MsgThread::DefaultStopWaitMs);
     m_receiveTicker->quit();
     delete m_receiveTicker;
     m_receiveTicker = nullptr;

@@ -62,6 +62,8 @@ public:
     // Sets the stop flag, wakes the loop and waits up to `msecs` for the
     // thread to end. True when it ended.
     bool stopAndWait(int msecs);
+    // How long the link's owners wait for a ticker to end.
+    static constexpr int DefaultStopWaitMs = 1000;
 
 signals:
     void doInfo(bool isLast);

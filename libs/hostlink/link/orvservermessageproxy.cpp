@@ -19,7 +19,6 @@
 namespace {
 constexpr int kNotifyInterval = 1000; // microseconds
 constexpr int kSendInterval = 1500;   // microseconds
-constexpr int kTickerStopWaitMs = 1000;
 constexpr int kRegisterWaitMs = 5000;
 } // namespace
 
@@ -252,12 +251,12 @@ void OrvServerMessageProxy::Terminate()
         std::swap(sendTicker, m_sendTicker);
     }
     if (notifyTicker) {
-        notifyTicker->stopAndWait(kTickerStopWaitMs);
+        notifyTicker->stopAndWait(MsgThread::DefaultStopWaitMs);
         notifyTicker->quit();
         notifyTicker->deleteLater();
     }
     if (sendTicker) {
-        sendTicker->stopAndWait(kTickerStopWaitMs);
+        sendTicker->stopAndWait(MsgThread::DefaultStopWaitMs);
         sendTicker->quit();
         delete sendTicker;
     }
