@@ -194,7 +194,7 @@ private slots:
             QStringLiteral("screen port 65536"), QStringLiteral("device index 65536"),
             QStringLiteral("backup device 65536"), QStringLiteral("backup port 256"),
             QStringLiteral("cabinet type width -1"), QStringLiteral("cabinet type height 0"),
-            QStringLiteral("zip bomb")};
+            QStringLiteral("zip bomb"), QStringLiteral("entry leaving the folder")};
         for (bool startPage : {false, true}) {
             const QString way = startPage ? QStringLiteral("start page: ") : QStringLiteral("project page: ");
             for (const QString &change : changes)
@@ -277,6 +277,8 @@ private slots:
             cabinetType("-1", "64");
         } else if (change == QLatin1String("cabinet type height 0")) {
             cabinetType("64", "0");
+        } else if (change == QLatin1String("entry leaving the folder")) {
+            members.insert(QStringLiteral("../escaped.xml"), "<x/>");
         } else {
             bomb = true;
         }
