@@ -68,8 +68,9 @@ bool EditorProjectScreens::canReadSceneFile(const QString &path) const
 bool EditorProjectScreens::createScreenFromFile(const QString &path)
 {
     const int number = lowestFreeNumber();
-    // A file the scene cannot read would give an empty screen.
-    if (number == 0 || !canReadSceneFile(path))
+    // A file the scene cannot read would give an empty screen; no file at
+    // all is a new empty one.
+    if (number == 0 || (!path.isEmpty() && !canReadSceneFile(path)))
         return false;
     SceneView *view = m_area->addScreen(quint8(number), path, QString());
     if (!view)
