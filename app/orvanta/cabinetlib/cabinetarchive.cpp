@@ -17,6 +17,9 @@ namespace CabinetArchive {
 
 namespace {
 
+// Deflate reaches about 1030:1 at best; more is a crafted entry.
+constexpr quint64 kMaxRatio = 1000;
+
 bool fail(QString *error, const QString &text)
 {
     qCWarning(lcCabinetArchive) << text;
@@ -75,10 +78,13 @@ bool extract(const QString &zipPath, const QString &targetDir, QStringList *file
     {
         QString name;
         bool dir;
+        quint64 size;
     };
     QList<Entry> entries;
     QSet<QString> seen;
     int count = 0;
+    // The declared sizes refuse a bomb before anything is inflated.
+    quint64 declared = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (++count > limits.maxEntries)
             return fail(error, QStringLiteral("too many entries in %1").arg(zipPath));
@@ -94,7 +100,12 @@ bool extract(const QString &zipPath, const QString &targetDir, QStringList *file
         if (seen.contains(name))
             return fail(error, QStringLiteral("duplicate entry: %1").arg(info.name));
         seen.insert(name);
-        entries.append({name, dir});
+        declared += info.uncompressedSize;
+        if (info.uncompressedSize > quint64(limits.maxEntryBytes) || declared > quint64(limits.maxTotalBytes))
+            return fail(error, QStringLiteral("archive too large: %1").arg(zipPath));
+        if (info.uncompressedSize > info.compressedSize * kMaxRatio)
+            return fail(error, QStringLiteral("entry inflates beyond %1:1: %2").arg(kMaxRatio).arg(info.name));
+        entries.append({name, dir, info.uncompressedSize});
     }
     if (zip.getZipError() != UNZ_OK)
         return fail(error, QStringLiteral("broken ZIP: %1").arg(zipPath));
@@ -150,7 +161,7 @@ bool extract(const QString &zipPath, const QString &targetDir, QStringList *file
                 break;
             entryBytes += got;
             total += got;
-            if (entryBytes > limits.maxEntryBytes || total > limits.maxTotalBytes)
+            if (quint64(entryBytes) > entry.size || entryBytes > limits.maxEntryBytes || total > limits.maxTotalBytes)
                 return abort(QStringLiteral("archive too large: %1").arg(zipPath));
             if (out.write(buffer, got) != got)
                 return abort(QStringLiteral("cannot write %1").arg(outPath));

@@ -7,8 +7,10 @@
 // before anything is written: an absolute or escaping name, a backslash or
 // drive letter, a symbolic link, two entries with the same cleaned name, more
 // than maxEntries entries, an entry above maxEntryBytes or more than
-// maxTotalBytes in all (counted while inflating) refuse the whole archive,
-// and whatever was already written is removed again.
+// maxTotalBytes in all (declared, and counted while inflating), an entry
+// that declares more than 1000 times its compressed size or inflates beyond
+// what it declares refuse the whole archive, and whatever was already
+// written is removed again.
 namespace CabinetArchive {
 
 struct Limits

@@ -118,8 +118,8 @@ bool ManageCabinets::parseCabinetsFile(const QString &path)
     const QList<CabinetData *> loaded = m_root->findChildren<CabinetData *>(QStringLiteral("CabinetData"));
     for (CabinetData *record : loaded) {
         record->setParent(nullptr);
-        if ((!m_qem && record->getFactory() == QLatin1String("Quenvar")) || record->getWidth() == -1
-            || record->getHeight() == -1) {
+        if ((!m_qem && record->getFactory() == QLatin1String("Quenvar")) || record->getWidth() <= 0
+            || record->getHeight() <= 0) {
             delete record;
             continue;
         }
@@ -309,13 +309,22 @@ void ManageCabinets::removeTempDir(const QString &workingFolder)
 {
     if (workingFolder.isEmpty())
         return;
-    const QFileInfo info(workingFolder);
-    const QString parent = info.absolutePath();
-    // Only folders this class made are removed.
-    if (!QFileInfo(parent).fileName().startsWith(kWorkPrefix)
-        || QFileInfo(parent).absolutePath() != QFileInfo(QDir::tempPath()).absoluteFilePath())
+    // The folder may be any folder of an extraction (the one of its first
+    // file can be a sub-folder): up to the folder directly in the temporary
+    // folder, and only one this class made is removed.
+    const QString temp = QFileInfo(QDir::tempPath()).absoluteFilePath();
+    QString ours = QDir::cleanPath(QFileInfo(workingFolder).absoluteFilePath());
+    for (;;) {
+        const QString parent = QFileInfo(ours).absolutePath();
+        if (parent == temp)
+            break;
+        if (parent == ours || parent.isEmpty())
+            return;
+        ours = parent;
+    }
+    if (!QFileInfo(ours).fileName().startsWith(kWorkPrefix))
         return;
-    deleteDir(parent);
+    deleteDir(ours);
 }
 
 bool ManageCabinets::compressDir(const QString &zipPath, const QString &folder)

@@ -19,7 +19,8 @@ class ParsePell : public QObject
 
 public:
     explicit ParsePell(QObject *parent = nullptr) : QObject(parent) {}
-    bool isValid() const { return Width != -1 && Height != -1; }
+    // A cabinet has at least one pixel each way.
+    bool isValid() const { return Width > 0 && Height > 0; }
 
     int Width = -1;
     int Height = -1;
@@ -73,6 +74,8 @@ public:
     // Packages. Working folders are private temporary folders; each holds
     // one folder named after the base name of the package or target.
     QString createTempDir(const QString &path);
+    // Removes the working folder made by createTempDir that the given folder
+    // (the working folder or any folder below it) lies in.
     void removeTempDir(const QString &workingFolder);
     bool compressDir(const QString &zipPath, const QString &folder);
     // The extracted files, empty for a refused or unreadable package; the

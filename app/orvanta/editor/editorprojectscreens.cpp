@@ -1,5 +1,6 @@
 #include "editorprojectscreens.h"
 
+#include "scenefile.h"
 #include "sceneview.h"
 #include "screeneditorarea.h"
 #include "screenscene.h"
@@ -56,10 +57,20 @@ int EditorProjectScreens::lowestFreeNumber() const
     return 0;
 }
 
+bool EditorProjectScreens::canReadSceneFile(const QString &path) const
+{
+    SceneFile::Content content;
+    const bool ok = SceneFile::load(path, content);
+    content.clear();
+    return ok;
+}
+
 bool EditorProjectScreens::createScreenFromFile(const QString &path)
 {
     const int number = lowestFreeNumber();
-    if (number == 0)
+    // A file the scene cannot read would give an empty screen; no file at
+    // all is a new empty one.
+    if (number == 0 || (!path.isEmpty() && !canReadSceneFile(path)))
         return false;
     SceneView *view = m_area->addScreen(quint8(number), path, QString());
     if (!view)

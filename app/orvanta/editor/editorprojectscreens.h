@@ -20,6 +20,7 @@ public:
     bool saveSceneFile(int tab, const QString &path) override;
     void removeAllScreens() override;
     bool createScreenFromFile(const QString &path) override;
+    bool canReadSceneFile(const QString &path) const override;
     QString tabText(int tab) const override;
     void setTabText(int tab, const QString &text) override;
     void setScreenName(int tab, const QString &name) override;

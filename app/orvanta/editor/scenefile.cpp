@@ -175,6 +175,29 @@ bool plausible(const CabinetInfo *record)
            && std::abs(record->getGroupWidth()) <= limit && std::abs(record->getGroupHeight()) <= limit;
 }
 
+// The stored values fit the fields they are narrowed into: an index never
+// wraps onto another device or port, and no measure is lost to nan or inf.
+bool fitsFields(const SceneCabinetRecord *record)
+{
+    // Ports and device indexes are kept in 8 signed bits.
+    auto index = [](int v) { return v >= -128 && v <= 127; };
+    if (!index(record->Port) || record->Connect > 65535 || record->Catalog > 65535)
+        return false;
+    const float measures[] = {record->PixelPitch, record->cabinetsize, record->cabinetHsize, record->cabinetweight,
+                              record->cabinetPointspace};
+    for (float v : measures) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    const auto devices = record->findChildren<SceneDeviceRecord *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const SceneDeviceRecord *device : devices) {
+        if (!index(device->DeviceID) || device->PortCount > 255 || device->ConnectCount > 255
+            || !index(device->OnlineState))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenName, const QUuid &uuid,
@@ -270,6 +293,11 @@ bool SceneFile::load(const QString &path, Content &content, QString *error)
         if (record->parent() != &screen) {
             qDeleteAll(cabinets);
             setError(error, QStringLiteral("a cabinet record is out of place"));
+            return false;
+        }
+        if (!fitsFields(record)) {
+            qDeleteAll(cabinets);
+            setError(error, QStringLiteral("a cabinet record does not fit its fields"));
             return false;
         }
         CabinetInfo *cabinet = record->toCabinet();

@@ -844,9 +844,12 @@ bool MainWindow::openShow(const QString &path)
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("打开项目失败!"), tr("确定"));
         return false;
     }
-    clearUi();
-    emit signal_projectCleared();
-    if (!m_project->openProject(path))
+    // The window is cleared only once the archive has been read and checked:
+    // a refused one leaves the open project as it was.
+    if (!m_project->openProjectReplacing(path, [this] {
+            clearUi();
+            emit signal_projectCleared();
+        }))
         return false;
     m_loadedProjectMark = true;
     m_closedMark = false;

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class DeviceBaseInfo;
 class DeviceCapability;
 class QWidget;
@@ -129,6 +131,10 @@ public:
     // False when the project could not be saved.
     virtual bool saveProject() = 0;
     virtual bool openProject(const QString &path) = 0;
+    // As openProject; replacing runs once the archive is read and checked,
+    // right before the open project gives way, so that a refused archive
+    // leaves the window as it was.
+    virtual bool openProjectReplacing(const QString &path, const std::function<void()> &replacing) = 0;
     virtual QString projectName() const = 0;
     virtual QString projectPath() const = 0;
     virtual void setProjectOnline(bool online) = 0;

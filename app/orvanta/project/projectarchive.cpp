@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -271,6 +273,78 @@ bool deviceFileLess(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
+// Device and port indexes are kept in 8 signed bits: a value beyond them
+// would wrap onto another device or port.
+bool fitsInt8(int value)
+{
+    return value >= -128 && value <= 127;
+}
+
+bool fitsUInt8(uint value)
+{
+    return value <= 255;
+}
+
+// The stored values of a device file before they are narrowed into a
+// DeviceBaseInfo, so that a value that does not fit is seen.
+class StoredDeviceValues : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("SerializerKey", "DeviceBaseInfo")
+    Q_PROPERTY(QString PortName MEMBER PortName)
+    Q_PROPERTY(int DeviceID MEMBER DeviceID)
+    Q_PROPERTY(bool HasChildPort MEMBER HasChildPort)
+    Q_PROPERTY(uint PortCount MEMBER PortCount)
+    Q_PROPERTY(QString DeviceName MEMBER DeviceName)
+    Q_PROPERTY(int DeviceType MEMBER DeviceType)
+    Q_PROPERTY(uint ConnectCount MEMBER ConnectCount)
+    Q_PROPERTY(int OnlineState MEMBER OnlineState)
+    Q_PROPERTY(bool Enabled8BitLoad MEMBER Enabled8BitLoad)
+public:
+    QString PortName;
+    int DeviceID = -1;
+    bool HasChildPort = true;
+    uint PortCount = 0;
+    QString DeviceName;
+    int DeviceType = -1;
+    uint ConnectCount = 0;
+    int OnlineState = 0;
+    bool Enabled8BitLoad = true;
+
+    bool fits() const
+    {
+        return fitsInt8(DeviceID) && fitsUInt8(PortCount) && fitsUInt8(ConnectCount) && fitsInt8(OnlineState);
+    }
+};
+
+bool deviceFileFits(const QString &path)
+{
+    QObject root;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("DeviceBaseInfo"), [] { return static_cast<QObject *>(new StoredDeviceValues); });
+    factory.insert(QStringLiteral("DeviceCabinetConfig"), createDeviceCabinetConfig);
+    SerializeToXML reader;
+    if (!reader.loadXml(&root, path, factory))
+        return false;
+    const QList<StoredDeviceValues *> stored = root.findChildren<StoredDeviceValues *>();
+    return std::all_of(stored.cbegin(), stored.cend(), [](const StoredDeviceValues *v) { return v->fits(); });
+}
+
+// A cabinet type the palette and the canvas can use.
+bool cabinetTypeFits(const CabinetData *type)
+{
+    const float measures[] = {type->getCabinetsize(), type->getCabinetHsize(), type->getCabinetweight(),
+                              type->getCabinetPointspace()};
+    return type->getWidth() > 0 && type->getHeight() > 0
+           && std::all_of(std::begin(measures), std::end(measures), [](float v) { return std::isfinite(v); });
+}
+
+bool relationFits(const BackInfoConfig *entry)
+{
+    return fitsInt8(entry->getMSTDevice()) && fitsInt8(entry->getMSTPort()) && fitsInt8(entry->getSLVDevice())
+           && fitsInt8(entry->getSLVPort());
+}
+
 QString firstEndingWith(const QStringList &files, const QString &suffix)
 {
     for (const QString &file : files) {
@@ -459,7 +533,9 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         factory.insert(QStringLiteral("CabinetData"), createCabinetData);
         factory.insert(QStringLiteral("SceneConfig"), createSceneConfig);
         SerializeToXML reader;
-        reader.loadXml(record, description, factory);
+        // Half a description would save as a project without its screens.
+        if (!reader.loadXml(record, description, factory))
+            return refuse(OpenError::Refused, QStringLiteral("description: %1").arg(reader.errorString()));
     }
     if (!isValidProjectName(record->getProject()))
         return refuse(OpenError::BadName, QStringLiteral("invalid stored project name \"%1\"").arg(record->getProject()));
@@ -479,6 +555,8 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
             if (QFileInfo(candidate).isFile() && isInside(candidate, work))
                 package = candidate;
         }
+        if (!cabinetTypeFits(type))
+            return refuse(OpenError::Refused, QStringLiteral("cabinet type \"%1\" has no usable size").arg(type->getCabinet()));
         opened->packageFiles.append(package);
     }
 
@@ -507,9 +585,13 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         factory.insert(QStringLiteral("DeviceCabinetConfig"), createDeviceCabinetConfig);
         SerializeToXML reader;
         for (const QString &name : qAsConst(names)) {
+            const QString path = deviceDir.filePath(name);
+            if (!deviceFileFits(path))
+                return refuse(OpenError::Refused, QStringLiteral("device file %1").arg(name));
             auto *entry = new DeviceConfig;
-            reader.loadXml(entry, deviceDir.filePath(name), factory);
             opened->devices.append(entry);
+            if (!reader.loadXml(entry, path, factory))
+                return refuse(OpenError::Refused, QStringLiteral("device file %1: %2").arg(name, reader.errorString()));
         }
     }
 
@@ -520,9 +602,12 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         Serializer::ObjectFactory factory;
         factory.insert(QStringLiteral("BackInfoConfig"), createBackInfoConfig);
         SerializeToXML reader;
-        reader.loadXml(&root, backInfo, factory);
+        if (!reader.loadXml(&root, backInfo, factory))
+            return refuse(OpenError::Refused, QStringLiteral("backup relations: %1").arg(reader.errorString()));
         const QList<BackInfoConfig *> entries = descendantsNamed<BackInfoConfig>(&root, QStringLiteral("BackInfoConfig"));
         for (const BackInfoConfig *entry : entries) {
+            if (!relationFits(entry))
+                return refuse(OpenError::Refused, QStringLiteral("backup relation %1 out of range").arg(entry->getGUID()));
             BackInfo relation;
             relation.guid = entry->getGUID();
             relation.mstComName = entry->getMSTComName();
@@ -543,7 +628,8 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         factory.insert(QStringLiteral("ScreenColorParamConfig"), createScreenColorParamConfig);
         factory.insert(QStringLiteral("ColorParamConfig"), createColorParamConfig);
         SerializeToXML reader;
-        reader.loadXml(opened->colours.get(), colours, factory);
+        if (!reader.loadXml(opened->colours.get(), colours, factory))
+            return refuse(OpenError::Refused, QStringLiteral("colour values: %1").arg(reader.errorString()));
         const QList<ColorParamConfig *> entries =
             descendantsNamed<ColorParamConfig>(opened->colours.get(), QStringLiteral("ColorParamConfig"));
         for (ColorParamConfig *entry : entries)
@@ -555,3 +641,5 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
 }
 
 } // namespace ProjectArchive
+
+#include "projectarchive.moc"

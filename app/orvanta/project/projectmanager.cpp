@@ -251,11 +251,21 @@ bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &proje
     return m_host->askQuestion(tr("提示"), tr("选择打开方式"), tr("在线打开"), tr("离线打开")) == 1;
 }
 
-bool ProjectManager::loadLocalProject(const QString &path)
+bool ProjectManager::loadLocalProject(const QString &path, const std::function<void()> &replacing)
 {
     ProjectArchive::OpenError code = ProjectArchive::OpenError::None;
     QString reason;
     std::unique_ptr<OpenedProject> opened = ProjectArchive::open(path, &code, &reason);
+    if (opened && m_screens) {
+        for (const QString &scene : qAsConst(opened->scenePaths)) {
+            if (!m_screens->canReadSceneFile(scene)) {
+                code = ProjectArchive::OpenError::Refused;
+                reason = QStringLiteral("screen file %1 cannot be read").arg(QFileInfo(scene).fileName());
+                opened.reset();
+                break;
+            }
+        }
+    }
     if (!opened) {
         qWarning("Project %s not opened: %s", qPrintable(path), qPrintable(reason));
         if (m_host) {
@@ -277,6 +287,8 @@ bool ProjectManager::loadLocalProject(const QString &path)
     }
 
     // The archive is read and checked: from here on the open project goes.
+    if (replacing)
+        replacing();
     installTovelConfig(opened->tovelConfigFile);
     if (m_host)
         m_host->clearProjectState();

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CabinetData;
@@ -64,6 +65,10 @@ public:
     bool hasUnsavedEdits() const override;
     bool saveProject() override;
     bool openProject(const QString &path) override { return loadLocalProject(path); }
+    bool openProjectReplacing(const QString &path, const std::function<void()> &replacing) override
+    {
+        return loadLocalProject(path, replacing);
+    }
     QString projectName() const override;
     QString projectPath() const override;
     void setProjectOnline(bool online) override;
@@ -75,7 +80,9 @@ public:
     bool fileSaveAs() override { slot_fileSaveasAction(); return true; }
     bool fileExport() override { slot_fileExportAction(); return true; }
 
-    bool loadLocalProject(const QString &path);
+    // Reads and checks the archive first; only then does the open project,
+    // after replacing has run, give way.
+    bool loadLocalProject(const QString &path, const std::function<void()> &replacing = {});
     void cleanUndoGroup();
     void updateHistoryList(const QString &archivePath);
     // The palette's cabinet types (MainWindow::on_notifyAddCabinet).

@@ -24,6 +24,9 @@ public:
     // A new screen tab from a scene file, numbered with the lowest free
     // number; false when no tab could be made (MainWindow::createSceneView).
     virtual bool createScreenFromFile(const QString &path) = 0;
+    // Whether a scene file would make a screen; asked for every screen file
+    // of an archive before the open project is replaced.
+    virtual bool canReadSceneFile(const QString & /*path*/) const { return true; }
     virtual QString tabText(int tab) const = 0;
     virtual void setTabText(int tab, const QString &text) = 0;
     // Sets the name and stores it in every cabinet of the screen.

@@ -21,6 +21,8 @@ namespace ZipFolder {
 namespace {
 
 constexpr qint64 ChunkSize = 64 * 1024;
+// Deflate reaches about 1030:1 at best; more is a crafted entry.
+constexpr quint64 MaxRatio = 1000;
 
 Result fail(Result result, QString *error, const QString &text)
 {
@@ -178,6 +180,26 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
         return fail(Result::TooLarge, error, QStringLiteral("%1 entries").arg(zip.getEntriesCount()));
     }
 
+    // What the entries declare is checked before anything is written, so
+    // that a bomb is refused at once instead of after a gigabyte.
+    {
+        quint64 declared = 0;
+        QuaZipFileInfo64 entry;
+        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+            if (!zip.getCurrentFileInfo(&entry))
+                return fail(Result::Damaged, error, QStringLiteral("unreadable entry"));
+            declared += entry.uncompressedSize;
+            if (entry.uncompressedSize > quint64(limits.maxEntryBytes) || declared > quint64(limits.maxTotalBytes))
+                return fail(Result::TooLarge, error, QStringLiteral("entry \"%1\" too large").arg(entry.name));
+            if (entry.uncompressedSize > 0
+                && entry.uncompressedSize > entry.compressedSize * MaxRatio)
+                return fail(Result::TooLarge, error,
+                            QStringLiteral("entry \"%1\" inflates beyond %2:1").arg(entry.name).arg(MaxRatio));
+        }
+        if (zip.getZipError() != UNZ_OK)
+            return fail(Result::Damaged, error, QStringLiteral("damaged entry list"));
+    }
+
     QStringList written;
     QSet<QString> seen;
     qint64 total = 0;
@@ -247,7 +269,8 @@ Result unpack(const QString &archivePath, const QString &folder, QStringList *fi
                 break;
             entryBytes += chunk.size();
             total += chunk.size();
-            if (entryBytes > limits.maxEntryBytes || total > limits.maxTotalBytes) {
+            if (quint64(entryBytes) > info.uncompressedSize || entryBytes > limits.maxEntryBytes
+                || total > limits.maxTotalBytes) {
                 result = Result::TooLarge;
                 text = QStringLiteral("entry \"%1\" too large").arg(info.name);
             } else if (out.write(chunk) != chunk.size()) {

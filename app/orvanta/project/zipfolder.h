@@ -31,8 +31,10 @@ enum class Result {
 Result pack(const QString &folder, const QString &archivePath, QString *error = nullptr);
 
 // Unpacks archivePath into folder, which must exist. Entries are refused
-// before anything of them is written; a refused or damaged archive leaves the
-// folder empty. files receives the unpacked files' absolute paths in entry
+// before anything of them is written: the declared sizes against the limits
+// and each entry's ratio against 1000:1 before the first entry, and while
+// inflating, an entry that gives more than it declares. A refused or damaged
+// archive leaves the folder empty. files receives the unpacked files' absolute paths in entry
 // order.
 Result unpack(const QString &archivePath, const QString &folder, QStringList *files,
               const Limits &limits = Limits(), QString *error = nullptr);

@@ -1,6 +1,7 @@
 #include "cabinettestsupport.h"
 
 #include "../mainwindow/messageboxanswer.h"
+#include "../project/archivebuilder.h"
 
 #include "cabinetlib/addcabinetform.h"
 #include "cabinetlib/addcabinetsdialog.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +103,8 @@ private slots:
     void editorMakerAndNameRules();
     void editorPitchAndNumbers();
     void editorPackage();
+    void editorRefusesUnusablePackages_data();
+    void editorRefusesUnusablePackages();
     void managerTree();
     void managerDeleteAndExport();
     void managerAddAndDuplicate();
@@ -336,6 +340,58 @@ void tst_CabinetDialogs::editorPackage()
     QCOMPARE(answer.texts.last(), QStringLiteral("箱体规格与当前箱体不符"));
     QCOMPARE(edit.widthBox()->value(), 64);
     QCOMPARE(edit.pathEdit()->text(), stored);
+}
+
+// A package the cabinet manager cannot use is refused with the package's
+// message, quickly, and leaves nothing behind: no size, or a bomb.
+void tst_CabinetDialogs::editorRefusesUnusablePackages_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bomb");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("width 0") << 0 << 64 << false << true;
+    QTest::newRow("width -1") << -1 << 64 << false << true;
+    QTest::newRow("height 0") << 64 << 0 << false << true;
+    QTest::newRow("height -5") << 64 << -5 << false << true;
+    QTest::newRow("a size") << 16 << 8 << false << false;
+    QTest::newRow("bomb") << 64 << 64 << true << true;
+}
+
+void tst_CabinetDialogs::editorRefusesUnusablePackages()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, bomb);
+    QFETCH(bool, refused);
+    Environment env;
+    const QString package = env.path(QStringLiteral("in/P.rcfgx"));
+    QVERIFY(QDir().mkpath(env.path(QStringLiteral("in"))));
+    {
+        ArchiveBuilder builder(package);
+        builder.add(QStringLiteral("P.xml"), pellXml(width, height));
+        builder.add(QStringLiteral("P.bin"), QByteArray("RCCB\0\0\0\0", 8));
+        // Five entries of 250 MiB each: above the limit in all.
+        for (int i = 0; bomb && i < 5; ++i)
+            builder.addZeros(QStringLiteral("fill%1.bin").arg(i), 250u << 20);
+        QVERIFY(builder.close());
+    }
+    const QStringList work{QStringLiteral("orvanta-cabinet-*")};
+    const QStringList workBefore = QDir::temp().entryList(work, QDir::AllEntries);
+    CabinetEditFrame editor;
+    editor.setFileChooser([&package](QWidget *) { return package; });
+    MessageBoxAnswer answer;
+    if (refused)
+        answer.answerNext(Action::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    editor.browseButton()->click();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(answer.texts, refused ? QStringList{QStringLiteral("文件错误!")} : QStringList());
+    QCOMPARE(editor.pathEdit()->text(), refused ? QString() : package);
+    if (!refused)
+        QCOMPARE(editor.widthBox()->value(), width);
+    QCOMPARE(QDir::temp().entryList(work, QDir::AllEntries), workBefore);
 }
 
 void tst_CabinetDialogs::managerTree()

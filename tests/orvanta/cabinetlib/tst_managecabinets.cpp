@@ -91,7 +91,11 @@ void tst_ManageCabinets::entriesWithoutSizeGiveTheDefault()
     writeFile(env.libraryFile(), libraryWith({{QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("x"),
                                                QStringLiteral("-1"), QStringLiteral("64")},
                                               {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("y"),
-                                               QStringLiteral("64"), QStringLiteral("-1")}}));
+                                               QStringLiteral("64"), QStringLiteral("-1")},
+                                              {QStringLiteral("3"), QStringLiteral("C"), QStringLiteral("z"),
+                                               QStringLiteral("0"), QStringLiteral("64")},
+                                              {QStringLiteral("4"), QStringLiteral("D"), QStringLiteral("w"),
+                                               QStringLiteral("64"), QStringLiteral("-3")}}));
     ManageCabinets *library = ManageCabinets::getInstance();
     QCOMPARE(names(library->getCabinets()), QStringList{QStringLiteral("Default/Default")});
     // Broken text: the default entry, and the unreadable file kept aside.
@@ -292,6 +296,8 @@ void tst_ManageCabinets::refusedPackagesLeaveTheLibraryUnchanged_data()
     QTest::newRow("capital suffix only") << Entries{{QStringLiteral("p.XML"), xml}};
     QTest::newRow("broken description") << Entries{{QStringLiteral("p.xml"), "<ParsePell><Width>6"}};
     QTest::newRow("no size") << Entries{{QStringLiteral("p.xml"), "<ParsePell/>"}};
+    QTest::newRow("width 0") << Entries{{QStringLiteral("p.xml"), pellXml(0, 64)}};
+    QTest::newRow("height -5") << Entries{{QStringLiteral("p.xml"), pellXml(64, -5)}};
 }
 
 void tst_ManageCabinets::refusedPackagesLeaveTheLibraryUnchanged()
@@ -327,6 +333,8 @@ void tst_ManageCabinets::packageFolderImport()
     // Same description name again: not added twice.
     QVERIFY(writeZip(folder + QStringLiteral("/Maker/Q.rcfgx"), {{QStringLiteral("P10.xml"), pellXml(1, 1)}}));
     QVERIFY(writeFile(folder + QStringLiteral("/Maker/readme.txt"), "stray"));
+    // No pixels one way: not a cabinet.
+    QVERIFY(writePackage(folder + QStringLiteral("/Maker/Flat.rcfgx"), 64, 0));
     QVERIFY(writePackage(folder + QStringLiteral("/Quenvar/Q1.rcfgx"), 32, 32));
     QVERIFY(writeFile(folder + QStringLiteral("/loose.rcfgx"), "not a maker folder"));
 

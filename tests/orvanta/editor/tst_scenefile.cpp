@@ -200,6 +200,19 @@ void TstSceneFile::badFilesGiveEmptyScreen_data()
     QTest::newRow("endless angle") << QByteArray("<SceneInfo><ScnenIndex>1</ScnenIndex>") + cabinet
                                           + "<CabinetInfo><Angle>inf</Angle></CabinetInfo></SceneInfo>";
     QTest::newRow("empty") << QByteArray();
+    // Values that the fields they are read into would wrap.
+    auto wired = [](const char *values, const char *device) -> QByteArray {
+        return QByteArray("<SceneInfo><ScnenIndex>1</ScnenIndex><CabinetInfo><Width>128</Width><Height>128</Height>")
+               + values + "<DeviceBaseInfo><PortName>COM1</PortName>" + device + "</DeviceBaseInfo></CabinetInfo></SceneInfo>";
+    };
+    QTest::newRow("port 65536") << wired("<Port>65536</Port><Connect>0</Connect>", "<DeviceID>0</DeviceID>");
+    QTest::newRow("port 128") << wired("<Port>128</Port><Connect>0</Connect>", "<DeviceID>0</DeviceID>");
+    QTest::newRow("port -129") << wired("<Port>-129</Port><Connect>0</Connect>", "<DeviceID>0</DeviceID>");
+    QTest::newRow("connect 65536") << wired("<Port>0</Port><Connect>65536</Connect>", "<DeviceID>0</DeviceID>");
+    QTest::newRow("catalog 65536") << wired("<Port>0</Port><Catalog>65536</Catalog>", "<DeviceID>0</DeviceID>");
+    QTest::newRow("device 65536") << wired("<Port>0</Port><Connect>0</Connect>", "<DeviceID>65536</DeviceID>");
+    QTest::newRow("port count 256") << wired("<Port>0</Port>", "<DeviceID>0</DeviceID><PortCount>256</PortCount>");
+    QTest::newRow("pitch nan") << wired("<PixelPitch>nan</PixelPitch>", "<DeviceID>0</DeviceID>");
 }
 
 void TstSceneFile::badFilesGiveEmptyScreen()

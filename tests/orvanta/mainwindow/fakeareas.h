@@ -21,6 +21,13 @@ public:
         opened << path;
         return openWorks;
     }
+    // A refused archive leaves the window alone; an accepted one clears it first.
+    bool openProjectReplacing(const QString &path, const std::function<void()> &replacing) override
+    {
+        if (openWorks)
+            replacing();
+        return openProject(path);
+    }
     QString projectName() const override { return QStringLiteral("KivoOrvanta"); }
     QString projectPath() const override { return QStringLiteral("/home/user/Documents"); }
     void setProjectOnline(bool value) override { online = value; }

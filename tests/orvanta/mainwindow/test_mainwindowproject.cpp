@@ -12,6 +12,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "project/projectmanager.h"
 
+#include "archivebuilder.h"
 #include "messageboxanswer.h"
 #include "nowarnings.h"
 #include "projecttestenv.h"
@@ -24,6 +25,7 @@
 #include "tablewidgetex.h"
 #include "toolbuttons.h"
 
+#include <QElapsedTimer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -33,6 +35,79 @@ static void initStartupResources()
 {
     Q_INIT_RESOURCE(startup);
 }
+
+namespace {
+
+// The main window with the real editor and project commands, as the
+// program puts them together, answering its file dialogs from chosen.
+struct ProjectWindow
+{
+    ProjectWindow()
+        : window(std::make_unique<MainWindow>(nullptr))
+        , editor(window->screenTabWidget())
+        , host(window.get(), nullptr)
+        , screens(&editor)
+    {
+        window->setEditorArea(&editor);
+        manager = new ProjectManager(&host, &screens, window.get());
+        manager->setCommandHost(&host);
+        manager->setRecentProjectStore(&recent);
+        window->setProjectArea(manager);
+        host.setAsker([](const QString &, const QString &, const QStringList &) { return 1; });
+        host.setFileChooser([this](bool, const QString &, const QString &, const QString &) { return chosen; });
+        window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    }
+    ~ProjectWindow() { window.reset(); }
+
+    ProjectToolWidget *page() const { return window->toolTabs()->projectPage(); }
+    // A new screen with the given number of cabinets, saved as file.
+    void saveScreenAs(const QString &file, int cabinets)
+    {
+        editor.clearScreens();
+        SceneView *view = editor.addScreen(1, QString(), QStringLiteral("屏幕 1"));
+        for (int i = 0; i < cabinets; ++i)
+            placeCabinet(view->scene(), QPointF(128 * i, 0));
+        chosen = file;
+        QTest::mouseClick(page()->saveAsButton(), Qt::LeftButton);
+    }
+    int cabinetsOnScreens() const
+    {
+        int count = 0;
+        for (SceneView *view : editor.views())
+            count += view->scene()->cabinets().size();
+        return count;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    ScreenEditorArea editor;
+    MainWindowProject host;
+    EditorProjectScreens screens;
+    SystemConfig recent;
+    ProjectManager *manager = nullptr;
+    QString chosen;
+};
+
+QMap<QString, QByteArray> archiveMembers(const QString &archive)
+{
+    QMap<QString, QByteArray> members;
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return members;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            members.insert(zip.getCurrentFileName(), file.readAll());
+    }
+    return members;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestMainWindowProject : public QObject
 {
@@ -101,6 +176,165 @@ private slots:
         QCOMPARE(editor.screenCount(), 1);
         window.reset();
         QCOMPARE(WarningCollector::warnings(), QStringList());
+    }
+
+
+    // An archive that must not be used is refused before anything of the
+    // open project goes, from the project page and from the start page
+    // alike: the screens, the name and the next save stay the open
+    // project's, and nothing of the archive stays in the temporary folder.
+    void refusedArchiveKeepsTheOpenProject_data()
+    {
+        QTest::addColumn<bool>("fromStartPage");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refused");
+        const QStringList changes{
+            QStringLiteral("description not well-formed"), QStringLiteral("description with an entity"),
+            QStringLiteral("device file with a document type"), QStringLiteral("screen file refused"),
+            QStringLiteral("screen port 65536"), QStringLiteral("device index 65536"),
+            QStringLiteral("backup device 65536"), QStringLiteral("backup port 256"),
+            QStringLiteral("cabinet type width -1"), QStringLiteral("cabinet type height 0"),
+            QStringLiteral("zip bomb"), QStringLiteral("entry leaving the folder")};
+        for (bool startPage : {false, true}) {
+            const QString way = startPage ? QStringLiteral("start page: ") : QStringLiteral("project page: ");
+            for (const QString &change : changes)
+                QTest::newRow(qPrintable(way + change)) << startPage << change << true;
+            // The same members with values that fit open.
+            QTest::newRow(qPrintable(way + QStringLiteral("device index 127"))) << startPage
+                                                                                 << QStringLiteral("device index 127") << false;
+            QTest::newRow(qPrintable(way + QStringLiteral("backup port 127"))) << startPage
+                                                                                << QStringLiteral("backup port 127") << false;
+        }
+    }
+
+    void refusedArchiveKeepsTheOpenProject()
+    {
+        QFETCH(bool, fromStartPage);
+        QFETCH(QString, change);
+        QFETCH(bool, refused);
+        WarningCollector::warnings().clear();
+        ProjectWindow w;
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const QString folder = m_env->folder(QStringLiteral("refused/%1").arg(QTest::currentDataTag()));
+        const QString good = folder + QStringLiteral("/good.srcx");
+        w.saveScreenAs(good, 1);
+        QVERIFY2(QFileInfo::exists(good), qPrintable(w.manager->lastError()));
+        const QString plant = folder + QStringLiteral("/plant.srcx");
+        w.saveScreenAs(plant, 2);
+        QVERIFY2(QFileInfo::exists(plant), qPrintable(w.manager->lastError()));
+
+        // The other project, with one member changed.
+        QMap<QString, QByteArray> members = archiveMembers(good);
+        QVERIFY(members.contains(QStringLiteral("good.qxcfg")));
+        QString scene;
+        for (auto it = members.cbegin(); it != members.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("SceneInfo_")))
+                scene = it.key();
+        }
+        QVERIFY(!scene.isEmpty());
+        const QString description = QStringLiteral("good.qxcfg");
+        auto device = [](const char *index) -> QByteArray {
+            return QByteArray("<DeviceConfig><DeviceBaseInfo><PortName>COM7</PortName><DeviceID>")
+                   + index + "</DeviceID><PortCount>4</PortCount><DeviceType>24833</DeviceType>"
+                             "</DeviceBaseInfo></DeviceConfig>\n";
+        };
+        auto backup = [](const char *device, const char *port) -> QByteArray {
+            return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BackConfig><BackInfoConfig>"
+                              "<GUID>g</GUID><MSTComName>COM7</MSTComName><SLVComName>COM7</SLVComName>"
+                              "<MapKey>COM7</MapKey><MSTDevice>")
+                   + device + "</MSTDevice><MSTPort>" + port + "</MSTPort><SLVDevice>0</SLVDevice>"
+                   + "<SLVPort>1</SLVPort></BackInfoConfig></BackConfig>\n";
+        };
+        auto cabinetType = [&members, &description](const char *width, const char *height) {
+            const int end = members[description].lastIndexOf("</ProjectConfig>");
+            QVERIFY(end > 0);
+            members[description].insert(end, QByteArray("<CabinetData><Factory>M</Factory><Cabinet>C</Cabinet><Width>") + width
+                                        + "</Width><height>" + height + "</height></CabinetData>");
+        };
+        bool bomb = false;
+        if (change == QLatin1String("description not well-formed")) {
+            members[description].chop(members[description].size() / 2);
+        } else if (change == QLatin1String("description with an entity")) {
+            members[description] = "<?xml version=\"1.0\"?>\n<!DOCTYPE ProjectConfig [<!ENTITY n \"good\">]>\n"
+                          "<ProjectConfig><Project>&n;</Project></ProjectConfig>\n";
+        } else if (change == QLatin1String("device file with a document type")) {
+            members.insert(QStringLiteral("Device/Device_0.xml"),
+                           "<!DOCTYPE DeviceConfig SYSTEM \"/etc/hosts\">\n" + device("0"));
+        } else if (change == QLatin1String("screen file refused")) {
+            members[scene] = "<?xml version=\"1.0\"?>\n<SceneInfo><ScnenIndex>300</ScnenIndex></SceneInfo>\n";
+        } else if (change == QLatin1String("screen port 65536")) {
+            QByteArray &content = members[scene];
+            QVERIFY(content.contains("<Port>-1</Port>"));
+            content.replace("<Port>-1</Port>", "<Port>65536</Port>");
+        } else if (change.startsWith(QLatin1String("device index "))) {
+            members.insert(QStringLiteral("Device/Device_0.xml"), device(change.section(QLatin1Char(' '), 2).toLatin1()));
+        } else if (change == QLatin1String("backup device 65536")) {
+            members[QStringLiteral("BackInfo.xml")] = backup("65536", "0");
+        } else if (change.startsWith(QLatin1String("backup port "))) {
+            members[QStringLiteral("BackInfo.xml")] = backup("0", change.section(QLatin1Char(' '), 2).toLatin1());
+        } else if (change == QLatin1String("cabinet type width -1")) {
+            cabinetType("-1", "64");
+        } else if (change == QLatin1String("cabinet type height 0")) {
+            cabinetType("64", "0");
+        } else if (change == QLatin1String("entry leaving the folder")) {
+            members.insert(QStringLiteral("../escaped.xml"), "<x/>");
+        } else {
+            bomb = true;
+        }
+        const QString other = folder + QStringLiteral("/other.srcx");
+        {
+            ArchiveBuilder builder(other);
+            for (auto it = members.cbegin(); it != members.cend(); ++it)
+                builder.add(it.key(), it.value());
+            // Five entries of 250 MiB each: over the limit in all, though
+            // each entry is below the limit of one.
+            for (int i = 0; bomb && i < 5; ++i)
+                builder.addZeros(QStringLiteral("fill%1.bin").arg(i), 250u << 20);
+            QVERIFY(builder.close());
+        }
+        const QByteArray otherBytes = readAll(other);
+        const QStringList tempBefore = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        MessageBoxAnswer box;
+        if (refused)
+            box.answerNext(MessageBoxAnswer::Action::Ok);
+        QElapsedTimer clock;
+        clock.start();
+        bool opened = false;
+        if (fromStartPage) {
+            opened = w.window->openShow(other);
+        } else {
+            w.chosen = other;
+            QTest::mouseClick(w.page()->openButton(), Qt::LeftButton);
+            opened = w.manager->projectName() == QLatin1String("other");
+        }
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(opened, !refused);
+        if (!refused) {
+            QCOMPARE(w.cabinetsOnScreens(), 1);
+            return;
+        }
+        QCOMPARE(box.texts, QStringList{QStringLiteral("工程文件已损坏或含有不安全的内容，无法打开!")});
+        if (bomb)
+            QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("refused after %1 ms").arg(elapsed)));
+        QCOMPARE(w.manager->projectName(), QStringLiteral("plant"));
+        QCOMPARE(w.editor.screenCount(), 1);
+        QCOMPARE(w.cabinetsOnScreens(), 2);
+        QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+
+        // The next save writes the open project, whole, and leaves the
+        // refused archive as it was.
+        QTest::mouseClick(w.page()->saveButton(), Qt::LeftButton);
+        QVERIFY(w.manager->lastError().isEmpty());
+        QCOMPARE(readAll(other), otherBytes);
+        const QMap<QString, QByteArray> saved = archiveMembers(plant);
+        QVERIFY(saved.contains(QStringLiteral("plant.qxcfg")));
+        QVERIFY(saved.contains(QStringLiteral("BackInfo.xml")));
+        int savedScenes = 0;
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            savedScenes += it.key().startsWith(QLatin1String("SceneInfo_")) ? 1 : 0;
+        QCOMPARE(savedScenes, 1);
     }
 
     // The export command: refused with its message for port conflicts and

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 class ArchiveBuilder
 {
@@ -25,6 +26,21 @@ public:
         QuaZipFile file(&m_zip);
         m_ok = m_ok && file.open(QIODevice::WriteOnly, info);
         m_ok = m_ok && file.write(data) == data.size();
+        file.close();
+        return *this;
+    }
+
+    // An entry of size zero bytes, deflated once and kept, so that an
+    // archive inflating to gigabytes is made in a moment.
+    ArchiveBuilder &addZeros(const QString &name, quint32 size)
+    {
+        const Deflated &zeros = deflatedZeros(size);
+        QuaZipNewInfo info(name);
+        info.externalAttr = 0100644u << 16;
+        info.uncompressedSize = size;
+        QuaZipFile file(&m_zip);
+        m_ok = m_ok && file.open(QIODevice::WriteOnly, info, nullptr, zeros.crc, Z_DEFLATED, Z_BEST_COMPRESSION, true);
+        m_ok = m_ok && file.write(zeros.bytes) == zeros.bytes.size();
         file.close();
         return *this;
     }
@@ -59,6 +75,47 @@ public:
     }
 
 private:
+    struct Deflated
+    {
+        quint32 size = 0;
+        quint32 crc = 0;
+        QByteArray bytes;
+    };
+
+    static const Deflated &deflatedZeros(quint32 size)
+    {
+        static Deflated cached;
+        if (cached.size == size && !cached.bytes.isEmpty())
+            return cached;
+        cached = Deflated();
+        cached.size = size;
+        z_stream stream{};
+        if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            return cached;
+        const QByteArray chunk(1 << 20, '\0');
+        QByteArray out(1 << 16, '\0');
+        uLong crc = crc32(0L, Z_NULL, 0);
+        quint32 left = size;
+        int flush = Z_NO_FLUSH;
+        do {
+            const uInt in = uInt(qMin<quint32>(left, quint32(chunk.size())));
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk.constData()), in);
+            left -= in;
+            flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+            stream.avail_in = in;
+            do {
+                stream.next_out = reinterpret_cast<Bytef *>(out.data());
+                stream.avail_out = uInt(out.size());
+                deflate(&stream, flush);
+                cached.bytes.append(out.constData(), out.size() - int(stream.avail_out));
+            } while (stream.avail_out == 0);
+        } while (flush != Z_FINISH);
+        deflateEnd(&stream);
+        cached.crc = quint32(crc);
+        return cached;
+    }
+
     QuaZip m_zip;
     bool m_ok = false;
 };

@@ -7,6 +7,7 @@
 #include "cabinetlib/managecabinets.h"
 #include "systemconfig.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TestProjectArchive : public QObject
@@ -337,6 +338,8 @@ private slots:
             type->setCabinet(name);
             type->setFactory(factory);
             type->setFilePath(path);
+            type->setWidth(64);
+            type->setHeight(64);
             return type;
         };
         QList<CabinetData *> types = {
@@ -401,6 +404,8 @@ private slots:
         type->setUUIDText(QStringLiteral("{b}"));
         type->setCabinet(QStringLiteral("B"));
         type->setFactory(QStringLiteral("M"));
+        type->setWidth(64);
+        type->setHeight(64);
         type->setFilePath(library.cabinetDir() + QStringLiteral("q.rcfgx"));
         manager.setCabinetLibrary(&library);
         manager.setProjectCabinets({type});
@@ -467,6 +472,60 @@ private slots:
         QTest::newRow("huge declared entry") << QStringLiteral("p.srcx") << QStringLiteral("huge") << QByteArray()
                                              << refused;
         QTest::newRow("not there") << QStringLiteral("p.srcx") << QString() << QByteArray() << missing;
+        // Members that cannot be read whole, or hold values that do not fit.
+        QTest::newRow("description not well-formed")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg") << QByteArray("<ProjectConfig><Project>p</Proj")
+            << refused;
+        QTest::newRow("description with an entity")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<!DOCTYPE ProjectConfig [<!ENTITY e \"p\">]><ProjectConfig><Project>&e;</Project></ProjectConfig>")
+            << refused;
+        QTest::newRow("colour values with a document type")
+            << QStringLiteral("p.srcx") << QStringLiteral("colorcfg.xml")
+            << QByteArray("<!DOCTYPE x SYSTEM \"/etc/hosts\"><ScreenColorParamConfig/>") << refused;
+        QTest::newRow("backup relations not well-formed")
+            << QStringLiteral("p.srcx") << QStringLiteral("BackInfo.xml") << QByteArray("<BackConfig><BackInfoConfig>")
+            << refused;
+        QTest::newRow("backup device 65536")
+            << QStringLiteral("p.srcx") << QStringLiteral("BackInfo.xml")
+            << QByteArray("<BackConfig><BackInfoConfig><MSTDevice>65536</MSTDevice></BackInfoConfig></BackConfig>")
+            << refused;
+        QTest::newRow("backup port 128")
+            << QStringLiteral("p.srcx") << QStringLiteral("BackInfo.xml")
+            << QByteArray("<BackConfig><BackInfoConfig><SLVPort>128</SLVPort></BackInfoConfig></BackConfig>") << refused;
+        QTest::newRow("backup device -129")
+            << QStringLiteral("p.srcx") << QStringLiteral("BackInfo.xml")
+            << QByteArray("<BackConfig><BackInfoConfig><SLVDevice>-129</SLVDevice></BackInfoConfig></BackConfig>")
+            << refused;
+        QTest::newRow("device index 65536")
+            << QStringLiteral("p.srcx") << QStringLiteral("Device/Device_0.xml")
+            << QByteArray("<DeviceConfig><DeviceBaseInfo><DeviceID>65536</DeviceID></DeviceBaseInfo></DeviceConfig>")
+            << refused;
+        QTest::newRow("device index 128")
+            << QStringLiteral("p.srcx") << QStringLiteral("Device/Device_0.xml")
+            << QByteArray("<DeviceConfig><DeviceBaseInfo><DeviceID>128</DeviceID></DeviceBaseInfo></DeviceConfig>")
+            << refused;
+        QTest::newRow("device port count 256")
+            << QStringLiteral("p.srcx") << QStringLiteral("Device/Device_0.xml")
+            << QByteArray("<DeviceConfig><DeviceBaseInfo><PortCount>256</PortCount></DeviceBaseInfo></DeviceConfig>")
+            << refused;
+        QTest::newRow("device file not well-formed")
+            << QStringLiteral("p.srcx") << QStringLiteral("Device/Device_0.xml") << QByteArray("<DeviceConfig>")
+            << refused;
+        QTest::newRow("cabinet type width 0")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><CabinetData><Width>0</Width><height>64</height></CabinetData></ProjectConfig>")
+            << refused;
+        QTest::newRow("cabinet type height -1")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><CabinetData><Width>64</Width><height>-1</height></CabinetData></ProjectConfig>")
+            << refused;
+        QTest::newRow("cabinet type size nan")
+            << QStringLiteral("p.srcx") << QStringLiteral("p.qxcfg")
+            << QByteArray("<ProjectConfig><CabinetData><Width>64</Width><height>64</height>"
+                          "<cabinetsize>nan</cabinetsize></CabinetData></ProjectConfig>")
+            << refused;
+        QTest::newRow("zip bomb") << QStringLiteral("p.srcx") << QStringLiteral("bomb") << QByteArray() << refused;
     }
 
     void hostileArchivesAreRefused()
@@ -479,7 +538,11 @@ private slots:
         const QString archive = folder + QLatin1Char('/') + fileName;
         if (!member.isEmpty()) {
             ArchiveBuilder builder(archive);
-            if (member == QLatin1String("truncate") || member == QLatin1String("huge")) {
+            if (member == QLatin1String("bomb")) {
+                builder.add(QStringLiteral("p.qxcfg"), QByteArray("<ProjectConfig/>"));
+                for (int i = 0; i < 5; ++i)
+                    builder.addZeros(QStringLiteral("fill%1.bin").arg(i), 250u << 20);
+            } else if (member == QLatin1String("truncate") || member == QLatin1String("huge")) {
                 builder.add(QStringLiteral("p.qxcfg"), QByteArray(4000, ' '));
                 builder.add(QStringLiteral("SceneInfo_1.xml"), QByteArray(4000, ' '));
             } else if (member == QLatin1String("ABSOLUTE")) {
@@ -506,7 +569,11 @@ private slots:
         SystemConfig recent;
         ProjectManager manager(&host, &screens);
         manager.setRecentProjectStore(&recent);
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(!manager.openProject(archive));
+        // Refused from what the entries declare, not after inflating them.
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(host.messages, QStringList{message});
         // The open project is untouched.
         QCOMPARE(screens.tabTexts(), QStringList{QStringLiteral("current")});

@@ -2,6 +2,7 @@
 #include "project/zipfolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -156,6 +157,38 @@ private slots:
         const ZipFolder::Result result = ZipFolder::unpack(archive, target, &files, limits);
         QCOMPARE(result == ZipFolder::Result::Ok, accepted);
         QCOMPARE(allEntries(target).size(), accepted ? entries : 0);
+    }
+
+    // Bombs are refused from what their entries declare, before anything
+    // is inflated.
+    void refusesBombsBeforeInflating_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("mebibytes");
+        QTest::newRow("one entry above 1000:1") << 1 << 8;
+        QTest::newRow("above the limit in all") << 5 << 250;
+    }
+
+    void refusesBombsBeforeInflating()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, mebibytes);
+        const QString archive = m_dir.filePath(QStringLiteral("bomb%1.zip").arg(++m_n));
+        {
+            ArchiveBuilder builder(archive);
+            builder.add(QStringLiteral("first.txt"), QByteArray("plain"));
+            for (int i = 0; i < entries; ++i)
+                builder.addZeros(QStringLiteral("zeros%1").arg(i), quint32(mebibytes) << 20);
+            QVERIFY(builder.close());
+        }
+        const QString target = fresh(QStringLiteral("out"));
+        QStringList files;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(ZipFolder::unpack(archive, target, &files), ZipFolder::Result::TooLarge);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(files.isEmpty());
+        QVERIFY(allEntries(target).isEmpty());
     }
 
     void refusesDamagedArchives_data()

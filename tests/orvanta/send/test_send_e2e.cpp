@@ -122,6 +122,7 @@ public:
         return true;
     }
     bool openProject(const QString &) override { return false; }
+    bool openProjectReplacing(const QString &, const std::function<void()> &) override { return false; }
     QString projectName() const override { return QString(); }
     QString projectPath() const override { return QString(); }
     void setProjectOnline(bool) override {}

@@ -1,3 +1,4 @@
+#include "../project/archivebuilder.h"
 #include "fakelinkproxy.h"
 #include "send/cabinetparamupdate.h"
 #include "send/colourcabinetchain.h"
@@ -25,7 +26,7 @@ namespace {
 const QString Port = QStringLiteral("COM3");
 constexpr quint32 ConfigBlock = 0x03000000;
 
-enum class Kind { Garbage, NoBin, BadBin };
+enum class Kind { Garbage, NoBin, BadBin, NestedBadBin };
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -226,6 +227,8 @@ void TestCardFiles::unusablePackages_data()
     QTest::newRow("not an archive") << Kind::Garbage << "文件不合法，请选择rcfgx文件！" << "";
     QTest::newRow("no data file") << Kind::NoBin << "" << "更新参数失败！";
     QTest::newRow("corrupt data file") << Kind::BadBin << "" << "更新参数失败！";
+    // The first entry lies in a folder of the package.
+    QTest::newRow("corrupt data file in a folder") << Kind::NestedBadBin << "" << "更新参数失败！";
 }
 
 void TestCardFiles::unusablePackages()
@@ -248,7 +251,16 @@ void TestCardFiles::unusablePackages()
     case Kind::BadBin:
         path = writePackage(QStringLiteral("badbin"), {{QStringLiteral("badbin.bin"), QByteArray(70, '\x7f')}});
         break;
+    case Kind::NestedBadBin: {
+        path = QStringLiteral("/Cabinets/nested.rcfgx");
+        ArchiveBuilder builder(m_appData.path() + path);
+        builder.add(QStringLiteral("nested/nested.bin"), QByteArray(70, '\x7f'));
+        builder.add(QStringLiteral("nested.xml"), QByteArray("<x/>"));
+        QVERIFY(builder.close());
+        break;
     }
+    }
+    const QStringList workBefore = QDir(QDir::tempPath()).entryList({QStringLiteral("orvanta-cabinet-*")}, QDir::Dirs);
     QVERIFY(!path.isEmpty());
 
     ReceivingCardFiles files(m_accessor.get());
@@ -275,6 +287,8 @@ void TestCardFiles::unusablePackages()
     QCOMPARE(statuses, warning.isEmpty() ? QStringList() : QStringList{QStringLiteral("更新参数失败")});
     QCOMPARE(m_proxy->requestCount(), 0);
     QVERIFY(!files.isWriting());
+    // Nothing of the package stays in the temporary folder.
+    QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("orvanta-cabinet-*")}, QDir::Dirs), workBefore);
 }
 
 void TestCardFiles::parameterUpdate_data()
