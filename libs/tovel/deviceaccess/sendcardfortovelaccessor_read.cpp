@@ -286,7 +286,8 @@ QString SendCardforTovelAccessor::noDescriptionText(const QString &shortText)
         m_pDeviceParas->m_bVersionMatched = false;
         m_pDeviceParas->m_strUndescribedVersion = m_strProtocolVersion;
     }
-    return shortText + QLatin1Char('\n') + DescriptionHint::text(model, m_strProtocolVersion);
+    // One line: the status bar shows one.
+    return shortText + QLatin1Char(' ') + DescriptionHint::text(model, m_strProtocolVersion);
 }
 
 // ---------------------------------------------------------------------------

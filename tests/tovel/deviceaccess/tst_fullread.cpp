@@ -190,7 +190,7 @@ void TestFullRead::capabilityByVersion()
     QCOMPARE(m_set->m_bVersionMatched, matched);
     if (!matched) {
         QCOMPARE(m_failures.size(), 1);
-        QVERIFY(m_failures.first().m_strMessage.startsWith(QStringLiteral("程序版本不匹配\n")));
+        QVERIFY(m_failures.first().m_strMessage.startsWith(QStringLiteral("程序版本不匹配 ")));
         QCOMPARE(tags(), QStringList{"CommunicationProtocol"});
     }
 }
@@ -221,13 +221,13 @@ void TestFullRead::noFittingDescriptionSaysWhatToAdd()
     QCOMPARE(m_ends.size(), 1);
     QVERIFY(!m_ends.first().ok);
     QCOMPARE(m_failures.size(), 1);
-    const QStringList lines = m_failures.first().m_strMessage.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0), shortText);
-    QVERIFY2(lines.at(1).contains(QStringLiteral("4359")), qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(1).contains(QStringLiteral("0x1107")), qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(1).contains(QStringLiteral("4.1")), qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(1).contains(QStringLiteral("/home/u/descriptions")), qPrintable(lines.at(1)));
+    const QString message = m_failures.first().m_strMessage;
+    QVERIFY2(message.startsWith(shortText + QLatin1Char(' ')), qPrintable(message));
+    const QString details = message.mid(shortText.size() + 1);
+    QVERIFY2(details.contains(QStringLiteral("4359")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("0x1107")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("4.1")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("/home/u/descriptions")), qPrintable(details));
     // The window shows the notice with what to add, not the panes.
     QVERIFY(!m_set->m_bVersionMatched);
     QCOMPARE(m_set->m_strUndescribedVersion, QStringLiteral("4.1"));
