@@ -4,9 +4,46 @@
 #include "devicecapslog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+QString &testUserFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString userCapabilityFolder()
+{
+    if (!testUserFolder().isEmpty())
+        return testUserFolder();
+    // Beside the signalling folder, so the main program, the plug-in and the
+    // monitoring server read the same descriptions.
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFileInfo(appData).absolutePath() + QStringLiteral("/KivoOrv 2012/Devices");
+}
+
+void setUserCapabilityFolderForTesting(const QString &folder)
+{
+    testUserFolder() = folder;
+}
+
+void readCapabilityFolders(const QString &programFolder, const Serializer::ObjectFactory &factory,
+                           const std::function<void(DeviceCapability *)> &store, Qt::CaseSensitivity order)
+{
+    readCapabilityFolder(programFolder, factory, store, order);
+    const QString user = userCapabilityFolder();
+    // Most installations have no folder of their own: no warning then.
+    if (QFileInfo(user).isDir())
+        readCapabilityFolder(user, factory, store, order);
+}
 
 void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                           const std::function<void(DeviceCapability *)> &store)

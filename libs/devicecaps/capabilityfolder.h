@@ -3,6 +3,8 @@
 #include "devicecaps_export.h"
 #include "serializer.h"
 
+#include <QString>
+
 #include <functional>
 
 class DeviceCapability;
@@ -21,3 +23,15 @@ DEVICECAPS_EXPORT void readCapabilityFolder(const QString &folder, const Seriali
 DEVICECAPS_EXPORT void readCapabilityFolder(const QString &folder, const Serializer::ObjectFactory &factory,
                                             const std::function<void(DeviceCapability *)> &store,
                                             Qt::CaseSensitivity order);
+
+// The user's own descriptions, beside the other per-user data of the
+// programs: "<organisation data folder>/KivoOrv 2012/Devices". An installer
+// puts the maker's files there without touching the program folder.
+DEVICECAPS_EXPORT QString userCapabilityFolder();
+// Tests point the folder elsewhere; an empty path returns to the default.
+DEVICECAPS_EXPORT void setUserCapabilityFolderForTesting(const QString &folder);
+// Reads the program's folder, then the user's folder: a user's file for the
+// same model (and version) replaces the program's through store.
+DEVICECAPS_EXPORT void readCapabilityFolders(const QString &programFolder, const Serializer::ObjectFactory &factory,
+                                             const std::function<void(DeviceCapability *)> &store,
+                                             Qt::CaseSensitivity order = Qt::CaseSensitive);

@@ -101,7 +101,7 @@ DevXmlserialize::~DevXmlserialize()
 
 void DevXmlserialize::loadDevicesFromXML(const QString &folder)
 {
-    readCapabilityFolder(folder, capabilityFactory(), [this](DeviceCapability *record) {
+    readCapabilityFolders(folder, capabilityFactory(), [this](DeviceCapability *record) {
         // The version as six significant digits, so that 4.4000001 and 4.4 are one key.
         ST_DeviceTypeKey key;
         key.version = QString::number(record->Version, 'g', 6).toDouble();

@@ -31,7 +31,8 @@ public:
     static DevXmlserialize *getInstance();
     static void deleteInstance();
 
-    // Adds or replaces the records of every capability file of the folder.
+    // Adds or replaces the records of every capability file of the folder,
+    // then of the user's own folder (userCapabilityFolder), which wins.
     void loadDevicesFromXML(const QString &folder);
     // The records stay the loader's.
     QMap<ST_DeviceTypeKey, DeviceCapability *> getDeviceCapMap() const;

@@ -1,6 +1,8 @@
 #include "serializecontroller.h"
 
 #include "cabinetidentity.h"
+#include "devicecapability.h"
+#include "devxmlserialize.h"
 #include "monitorcreators.h"
 #include "monitordatamodelnames.h"
 #include "monitorreaders.h"
@@ -370,6 +372,15 @@ void SerializeController::deserializeDeviceScanCard()
 {
     if (m_modelController)
         m_modelController->getLoadDeviceScanCard()->loadDevicesFromXML(programFolder() + QStringLiteral("/receivingCard"));
+}
+
+void SerializeController::deserializeDeviceCapabilities()
+{
+    DevXmlserialize *loader = DevXmlserialize::getInstance();
+    loader->loadDevicesFromXML(programFolder() + QStringLiteral("/Devices/"));
+    const auto capabilities = loader->getDeviceCapMap();
+    for (DeviceCapability *capability : capabilities)
+        capability->initDataForVideoSourceInput();
 }
 
 void SerializeController::getInfoVaild(FirmwareVersionInfo *record)

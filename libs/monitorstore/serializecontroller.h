@@ -61,11 +61,15 @@ public:
     void deserializeUserConfigureInfo();
     // The descriptions in "<program folder>/receivingCard".
     void deserializeDeviceScanCard();
+    // The device descriptions in "<program folder>/Devices/" and the user's
+    // own folder into the process-wide loader, each with its input list
+    // prepared: the monitoring views name models and inputs from them.
+    void deserializeDeviceCapabilities();
     // Updates the held version record of the same device or receiving card
     // from record, or appends a copy of it; the caller keeps record.
     void getInfoVaild(FirmwareVersionInfo *record);
 
-    // The program folder the two read-only files above are found in; the
+    // The program folder the read-only files above are found in; the
     // application's folder unless set.
     QString programFolder() const;
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }

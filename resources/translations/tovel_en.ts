@@ -1566,6 +1566,13 @@
     </message>
 </context>
 <context>
+    <name>Tovel::DescriptionHint</name>
+    <message>
+        <source>没有适合型号 %1（0x%2）程序版本 %3 的设备描述文件。请把该型号的设备描述文件（.xml）放入文件夹 %4 后重新刷新设备。</source>
+        <translation>No device description fits model %1 (0x%2) with program version %3. Put the description file (.xml) of this model into the folder %4 and refresh the devices.</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::DrawerItemTovel</name>
     <message>
         <source>数量</source>

@@ -1,3 +1,4 @@
+#include "capabilityfolder.h"
 #include "devicecapability.h"
 #include "devxmlserialize.h"
 
@@ -35,6 +36,8 @@ private slots:
     void loadingTwiceKeepsOneEntryPerKey();
     void currentDirectoryUntouched();
     void shippedDescriptions();
+    void userFolderWins_data();
+    void userFolderWins();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -50,11 +53,13 @@ void tst_DevXmlserialize::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    setUserCapabilityFolderForTesting(m_dir->filePath(QStringLiteral("user-absent")));
 }
 
 void tst_DevXmlserialize::cleanup()
 {
     DevXmlserialize::deleteInstance();
+    setUserCapabilityFolderForTesting(QString());
 }
 
 void tst_DevXmlserialize::emptyOrMissingFolder()
@@ -167,10 +172,43 @@ void tst_DevXmlserialize::shippedDescriptions()
     QSet<int> models;
     for (DeviceCapability *cap : map) {
         QVERIFY(!cap->Name.isEmpty());
+        // Offered with the Chinese and with every other interface language.
+        QCOMPARE(cap->Country, 2);
         QVERIFY(cap->m_sendProperty->EnableNet || cap->m_sendProperty->EnableCoaxial);
         models.insert(cap->ModelID);
     }
     QCOMPARE(models.size(), 36);
+}
+
+void tst_DevXmlserialize::userFolderWins_data()
+{
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no user folder") << QByteArray() << QStringList{"Other", "Shipped"};
+    QTest::newRow("same model and version")
+        << capability("4.4", 4359, "Maker") << QStringList{"Other", "Maker"};
+    QTest::newRow("same model, newer version")
+        << capability("5.0", 4359, "Maker") << QStringList{"Other", "Shipped", "Maker"};
+    QTest::newRow("another model") << capability("4.4", 4357, "Maker") << QStringList{"Other", "Maker", "Shipped"};
+}
+
+// An installer's description in the user's folder is read after the
+// program's own and replaces it for the same model and version.
+void tst_DevXmlserialize::userFolderWins()
+{
+    QFETCH(QByteArray, userFile);
+    QFETCH(QStringList, names);
+    writeFile(path("z.xml"), capability("4.4", 4359, "Shipped"));
+    writeFile(path("a.xml"), capability("4.4", 4355, "Other"));
+    if (!userFile.isNull()) {
+        QVERIFY(QDir().mkpath(path("user")));
+        setUserCapabilityFolderForTesting(path("user"));
+        writeFile(path("user/a.xml"), userFile);
+    }
+    QStringList read;
+    for (DeviceCapability *cap : load())
+        read << cap->Name;
+    QCOMPARE(read, names);
 }
 
 QTEST_GUILESS_MAIN(tst_DevXmlserialize)

@@ -117,6 +117,7 @@ void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
     m_serializer = std::make_unique<SerializeController>();
     m_serializer->setModelController(m_store);
     m_serializer->deserializeDeviceScanCard();
+    m_serializer->deserializeDeviceCapabilities();
     loadMonitorConfigXML();
     initData();
     monitorBtnEnabled();

@@ -96,7 +96,7 @@ DeviceCapabilityCollection::~DeviceCapabilityCollection()
 
 void DeviceCapabilityCollection::loadDevicesFromXML(const QString &folder)
 {
-    readCapabilityFolder(folder, collectionFactory(), [this](DeviceCapability *record) {
+    readCapabilityFolders(folder, collectionFactory(), [this](DeviceCapability *record) {
         const int modelId = record->ModelID;
         const auto existing = m_deviceCapMap.constFind(modelId);
         if (existing != m_deviceCapMap.constEnd())

@@ -9,7 +9,8 @@
 class DeviceCapability;
 
 // The process-wide capability records keyed by model identifier alone,
-// loaded once from a folder of capability files. Output, preset, window,
+// loaded once from a folder of capability files and then from the user's own
+// folder, whose files win for the same model. Output, preset, window,
 // on-screen display, effect and HDBaseT descriptions are not taken from the
 // files: those sub-records keep their defaults.
 class SCREENCONFIG_EXPORT DeviceCapabilityCollection

@@ -41,6 +41,9 @@ public:
     QString Version;
     bool m_bSelected = false;
     bool m_bVersionMatched = false;
+    // The program version read from a controller that no description fits;
+    // empty when one fits.
+    QString m_strUndescribedVersion;
     bool m_bOffline = false;
     DeviceBaseInfo m_deviceInfo;
     DeviceCapability *m_pCapability = nullptr;

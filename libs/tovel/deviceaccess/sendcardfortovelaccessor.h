@@ -381,6 +381,10 @@ private:
     void finishOperation(bool ok);
     void finishRollback(bool ok);
     void fail(const QString &message);
+    // The short text, then what is missing and where its file goes: the
+    // model read from the controller, its program version and the folder.
+    // Marks the parameter set as lacking a description.
+    QString noDescriptionText(const QString &shortText);
     void failReply(PackageBase *reply, const QString &message);
     void failUnsupportedOr(bool unsupported, const QString &message);
     bool accept(PackageBase *reply);

@@ -1,5 +1,6 @@
 #include "sendcardfortovelaccessor_p.h"
 
+#include "descriptionhint.h"
 #include "devicesendcardparas.h"
 #include "gsourceutils.h"
 #include "sendcardaccessoredid.h"
@@ -81,6 +82,7 @@ void SendCardforTovelAccessor::updateDeviceParas(DeviceSendCardParas *paras)
     if (paras) {
         takeDeviceParas(paras);
         paras->m_bVersionMatched = true;
+        paras->m_strUndescribedVersion.clear();
         m_deviceBase.comName = paras->m_deviceInfo.getCommPortName();
         m_deviceBase.senderIndex = quint8(paras->m_deviceInfo.getDeviceID());
         m_deviceBase.portIndex = 255;
@@ -214,7 +216,7 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtol(void *, Package
         m_pCapability = findLowestAbove(m_mapDeviceCapability, model, version);
         m_pDeviceParas->m_pCapability = m_pCapability;
         m_pDeviceParas->m_bVersionMatched = false;
-        fail(tr("程序版本不匹配"));
+        fail(noDescriptionText(tr("程序版本不匹配")));
         return;
     }
     m_pCapability = capability;
@@ -276,6 +278,18 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtolOthers(void *, P
         ReadCommunincationProtolOthers(m_listOtherDeviceID.at(m_iOtherDeviceIndex));
 }
 
+QString SendCardforTovelAccessor::noDescriptionText(const QString &shortText)
+{
+    const int model = m_pDeviceParas ? m_pDeviceParas->m_deviceInfo.getDevModelID() : 0;
+    if (m_pDeviceParas) {
+        // The window shows what to add instead of the controller's panes.
+        m_pDeviceParas->m_bVersionMatched = false;
+        m_pDeviceParas->m_strUndescribedVersion = m_strProtocolVersion;
+    }
+    // One line: the status bar shows one.
+    return shortText + QLatin1Char(' ') + DescriptionHint::text(model, m_strProtocolVersion);
+}
+
 // ---------------------------------------------------------------------------
 // Programs and colour
 
@@ -287,7 +301,7 @@ void SendCardforTovelAccessor::ReadProgramAndMarkParas()
             m_listProgramUnit.append(ST_ProgramUnit{unit.name, unit.address});
     }
     if (m_listProgramUnit.isEmpty()) {
-        fail(tr("程序列表为空"));
+        fail(noDescriptionText(tr("程序列表为空")));
         return;
     }
     connect(this, &SendCardforTovelAccessor::sigCompletedReadProgramAll, this,

@@ -1,5 +1,6 @@
 #include "mainbrowsewidget.h"
 
+#include "descriptionhint.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 #include "placeholderpanes.h"
@@ -135,14 +136,28 @@ void MainBrowseWidget::build()
     m_pLinkLabel->setAlignment(Qt::AlignTop);
     m_pLinkLabel->setTextFormat(Qt::RichText);
     connect(m_pLinkLabel, &QLabel::linkActivated, this, &MainBrowseWidget::slot_updateVerSion);
-    auto *tipLayout = new QHBoxLayout(m_pTipFrame);
-    tipLayout->setSpacing(0);
-    tipLayout->setContentsMargins(0, 0, 0, 0);
+    // Below the notice, when no description fits: what to add and where.
+    m_pDescriptionLabel = new QLabel(m_pTipFrame);
+    m_pDescriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+    m_pDescriptionLabel->setWordWrap(true);
+    m_pDescriptionLabel->setAlignment(Qt::AlignCenter);
+    m_pDescriptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pDescriptionLabel->hide();
+    auto *tipRow = new QHBoxLayout;
+    tipRow->setSpacing(0);
+    tipRow->setContentsMargins(0, 0, 0, 0);
+    tipRow->addStretch();
+    tipRow->addWidget(m_pNoticeLabel);
+    tipRow->addWidget(m_pVersionLabel);
+    tipRow->addSpacing(24);
+    tipRow->addWidget(m_pLinkLabel);
+    tipRow->addStretch();
+    auto *tipLayout = new QVBoxLayout(m_pTipFrame);
+    tipLayout->setSpacing(12);
+    tipLayout->setContentsMargins(24, 0, 24, 0);
     tipLayout->addStretch();
-    tipLayout->addWidget(m_pNoticeLabel);
-    tipLayout->addWidget(m_pVersionLabel);
-    tipLayout->addSpacing(24);
-    tipLayout->addWidget(m_pLinkLabel);
+    tipLayout->addLayout(tipRow);
+    tipLayout->addWidget(m_pDescriptionLabel);
     tipLayout->addStretch();
 
     auto *layout = new QHBoxLayout(this);
@@ -279,6 +294,16 @@ void MainBrowseWidget::slot_versionError(const QList<qreal> &lsVersion, bool bDe
     for (qreal version : lsVersion)
         text += QStringLiteral("V") + QString::number(version, 'g', 6) + tr("或以上版本。");
     m_pVersionLabel->setText(text);
+    const bool missing = !bDeviceOK && m_iUndescribedModel >= 0;
+    m_pDescriptionLabel->setText(missing ? DescriptionHint::text(m_iUndescribedModel, m_strUndescribedVersion)
+                                         : QString());
+    m_pDescriptionLabel->setVisible(missing);
+}
+
+void MainBrowseWidget::setMissingDescription(int model, const QString &version)
+{
+    m_iUndescribedModel = model;
+    m_strUndescribedVersion = version;
 }
 
 void MainBrowseWidget::slot_updateVerSion(const QString &)

@@ -42,6 +42,9 @@ public:
     void updateLanuage(const QString &language);
     void setHide(enum_Widget widget, bool hide);
     void rebuildUISelf();
+    // The controller the notice is about has no fitting description: its
+    // model and the program version read. A negative model: none missing.
+    void setMissingDescription(int model, const QString &version);
 
     BrowseDeviceWidget *devicePane() const { return m_pDeviceWidget; }
     BrowseViewWidget *viewPane() const { return m_pViewWidget; }
@@ -57,6 +60,7 @@ public:
     QLabel *versionLabel() const { return m_pVersionLabel; }
     QLabel *noticeLabel() const { return m_pNoticeLabel; }
     QLabel *upgradeLink() const { return m_pLinkLabel; }
+    QLabel *descriptionLabel() const { return m_pDescriptionLabel; }
 
 signals:
     void sigCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
@@ -101,7 +105,10 @@ private:
     QLabel *m_pNoticeLabel = nullptr;
     QLabel *m_pVersionLabel = nullptr;
     QLabel *m_pLinkLabel = nullptr;
+    QLabel *m_pDescriptionLabel = nullptr;
     QList<qreal> m_listVersion;
+    int m_iUndescribedModel = -1;
+    QString m_strUndescribedVersion;
     bool m_bDeviceOK = true;
     bool m_bLeftHidden = false;
     bool m_bInfoHidden = false;

@@ -263,7 +263,7 @@ void MainWindow::loadDevicesCapabilityFromXML()
 {
     // Paths are resolved against the folder; the process's current folder stays.
     const QString folder = resourceFolder() + QStringLiteral("/Devices");
-    readCapabilityFolder(
+    readCapabilityFolders(
         folder, capabilityFactory(),
         [this](DeviceCapability *record) {
             record->initDataForVideoSourceInput();
@@ -508,6 +508,8 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase *selection
     // The Fn key dialog follows the current device itself.
     if (m_pFnKeysDialog)
         m_pFnKeysDialog->slotCurrentDeviceChange(selection);
+    if (m_pMainBrowseWidget)
+        m_pMainBrowseWidget->setMissingDescription(-1, QString());
     if (m_pTopWindow) {
         m_pTopWindow->initData(m_pCurCapability);
         m_bVersionOk = true;
@@ -533,6 +535,9 @@ void MainWindow::slotCurrentDeviceChangeFailed(DeviceSendCardAssociateBase *sele
             versions.append(m_mapMinVersion.value(modelId, 0.0));
     }
     m_bVersionOk = m_pCurDeviceParas->m_bVersionMatched;
+    if (m_pMainBrowseWidget)
+        m_pMainBrowseWidget->setMissingDescription(
+            m_pCurDeviceParas->m_strUndescribedVersion.isEmpty() ? -1 : modelId, m_pCurDeviceParas->m_strUndescribedVersion);
     emit signal_versionError(versions, m_bVersionOk);
     m_pLastDeviceParas = m_pCurDeviceParas;
 }

@@ -18,6 +18,7 @@
 #include "screencanvasscene.h"
 #include "screencanvasview.h"
 #include "screenmonitorwidget.h"
+#include "serializecontroller.h"
 #include "specialisedcabinetitems.h"
 #include "versioninfo.h"
 
@@ -129,6 +130,7 @@ private slots:
     void errorRateCheckCountOutOfRange_data();
     void errorRateCheckCountOutOfRange();
     void versionRows();
+    void versionNamesFromShippedDescriptions();
     void versionMarkerRules();
     void frameRefreshesStalePagesOnce();
     void teardownKeepsModelRecords();
@@ -525,6 +527,30 @@ void TestMonitorPages::versionRows()
         VersionInfo::senderRows({version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {})}, 0);
     QCOMPARE(blank.first().cells.at(3).lines.first().text, QStringLiteral("---"));
     QCOMPARE(blank.first().cells.at(2).lines.first().toolTip, QStringLiteral("---"));
+}
+
+// The receiving-card descriptions the build puts beside the program name
+// the cards they know; other models show their number.
+void TestMonitorPages::versionNamesFromShippedDescriptions()
+{
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    SerializeController files;
+    files.setModelController(&controller);
+    files.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+    files.deserializeDeviceScanCard();
+    QList<FirmwareVersionInfo *> records;
+    for (int model : {0x4101, 0x4186}) {
+        records << version(1, QString(), QStringLiteral("COM3"), 0, 0, records.size(),
+                           {{QStringLiteral("MCU"), QStringLiteral("V9"), QString()}});
+        records.last()->setModeID(model);
+    }
+    controller.setListFirmwareVersionInfo(records);
+    VersionInfo page(&controller);
+    page.initData();
+    QCOMPARE(page.receiverTable()->rowCount(), 2);
+    QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("Scanner")});
+    QCOMPARE(cellLines(page.receiverTable(), 1, 0), QStringList{QStringLiteral("16774")});
 }
 
 void TestMonitorPages::versionMarkerRules()

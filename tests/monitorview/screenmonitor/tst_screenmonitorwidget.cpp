@@ -10,6 +10,7 @@
 #include "screenmonitorwidget.h"
 #include "powermonitorwidgets.h"
 #include "scrollwidgetcontent.h"
+#include "serializecontroller.h"
 #include "windingmonitorwidget.h"
 
 #include <QGraphicsView>
@@ -421,6 +422,7 @@ private slots:
         QTest::addColumn<int>("shownGroups");
         QTest::addColumn<QString>("change");
         QTest::newRow("every group but humidity") << 8 << "";
+        QTest::newRow("the feature list shipped beside the program") << 8 << "shipped-features";
         QTest::newRow("temperature not collected") << 7 << "temperature-off";
         QTest::newRow("door feature off") << 7 << "door-feature-off";
         QTest::newRow("smoke switch off") << 7 << "smoke-off";
@@ -438,6 +440,12 @@ private slots:
             setFeatures(&screen.controller, {{FeatureTemperature, true}, {FeatureSmoke, true}, {FeatureHumidity, true},
                                              {FeatureFan, true}, {FeatureVoltage, true}, {FeaturePowerSupply, true},
                                              {FeatureDoor, false}, {FeatureCable, true}});
+        if (change == "shipped-features") {
+            SerializeController files;
+            files.setModelController(&screen.controller);
+            files.setProgramFolder(QStringLiteral(ORVANTA_BIN_DIR));
+            files.deserializeUserConfigureInfo();
+        }
         if (change == "smoke-off")
             screen.config->setIsCollectFogStatus(false);
         if (change == "all-offline") {

@@ -3,6 +3,7 @@
 // ("tcp <address>:<port>", "udp <port>", "pty <path>") and then "ready"; runs
 // until stdin closes or it is terminated.
 #include "simcontroller.h"
+#include "simtovelprofile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,8 +43,11 @@ int main(int argc, char **argv)
                                    QStringLiteral("n"), QStringLiteral("2"));
     const QCommandLineOption reportFrame(QStringLiteral("report-first-frame"),
                                          QStringLiteral("Print \"frame\" when the first request arrives."));
+    const QCommandLineOption tovel(QStringLiteral("tovel"),
+                                   QStringLiteral("Answer the controller plug-in's full read on every device of the "
+                                                  "cascade: protocol 4.0, programs FPGA#100|MCU#200, DVI selected."));
     parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, ports,
-                       reportFrame});
+                       reportFrame, tovel});
     parser.process(app);
 
     SimOptions options;
@@ -57,6 +61,10 @@ int main(int argc, char **argv)
     SimController sim;
     sim.engine()->setCascade(parser.value(cascade).toInt(), quint16(parser.value(model).toUInt(nullptr, 16)),
                              parser.value(partSize).toInt());
+    if (parser.isSet(tovel)) {
+        for (int dest = 0; dest < parser.value(cascade).toInt(); ++dest)
+            SimTovelProfile::load(sim.engine(), quint8(dest), SimTovelProfile::Model::Tr249);
+    }
     if (parser.isSet(silent))
         sim.engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
     const int cardsPerPort = parser.value(receivers).toInt();

@@ -1,6 +1,7 @@
 #include "sendcardaccessoredid.h"
 #include "tovelrig.h"
 
+#include "capabilityfolder.h"
 #include "hardwareinteractbase.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@ private slots:
     void protocolVersion();
     void capabilityByVersion_data();
     void capabilityByVersion();
+    void noFittingDescriptionSaysWhatToAdd_data();
+    void noFittingDescriptionSaysWhatToAdd();
     void protocolWordEndsTheReadOfDeviceTypeOne();
     void associatedDevicesVersions();
     void hardwareVersionFlag_data();
@@ -187,9 +190,47 @@ void TestFullRead::capabilityByVersion()
     QCOMPARE(m_set->m_bVersionMatched, matched);
     if (!matched) {
         QCOMPARE(m_failures.size(), 1);
-        QCOMPARE(m_failures.first().m_strMessage, QStringLiteral("程序版本不匹配"));
+        QVERIFY(m_failures.first().m_strMessage.startsWith(QStringLiteral("程序版本不匹配 ")));
         QCOMPARE(tags(), QStringList{"CommunicationProtocol"});
     }
+}
+
+void TestFullRead::noFittingDescriptionSaysWhatToAdd_data()
+{
+    QTest::addColumn<double>("described");
+    QTest::addColumn<QString>("programs");
+    QTest::addColumn<QString>("shortText");
+    QTest::newRow("only newer descriptions") << 4.5 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配");
+    QTest::newRow("no program list") << 4.0 << QString() << QStringLiteral("程序列表为空");
+}
+
+// The user learns the model, the program version read and where a
+// description goes, beside the short text.
+void TestFullRead::noFittingDescriptionSaysWhatToAdd()
+{
+    QFETCH(double, described);
+    QFETCH(QString, programs);
+    QFETCH(QString, shortText);
+    setUserCapabilityFolderForTesting(QStringLiteral("/home/u/descriptions"));
+    DeviceCapability *c = makeCapability(nullptr, 4359, described, 4, false, programs);
+    m_map.insert(ST_DeviceCabiltyKey::of(c), c);
+    m_driver->initDeviceCapability(m_map);
+    m_proxy->memory().setBytes(SimulatedCardMemory::sender(kPort, 0), 0x00000004, le16(0x0401));
+    QVERIFY(runRead());
+    setUserCapabilityFolderForTesting(QString());
+    QCOMPARE(m_ends.size(), 1);
+    QVERIFY(!m_ends.first().ok);
+    QCOMPARE(m_failures.size(), 1);
+    const QString message = m_failures.first().m_strMessage;
+    QVERIFY2(message.startsWith(shortText + QLatin1Char(' ')), qPrintable(message));
+    const QString details = message.mid(shortText.size() + 1);
+    QVERIFY2(details.contains(QStringLiteral("4359")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("0x1107")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("4.1")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("/home/u/descriptions")), qPrintable(details));
+    // The window shows the notice with what to add, not the panes.
+    QVERIFY(!m_set->m_bVersionMatched);
+    QCOMPARE(m_set->m_strUndescribedVersion, QStringLiteral("4.1"));
 }
 
 void TestFullRead::protocolWordEndsTheReadOfDeviceTypeOne()

@@ -1,0 +1,257 @@
+#include "adaptersettingthread.h"
+#include "adddevicedialog.h"
+#include "browsedevicetreewidget.h"
+#include "browsedevicewidget.h"
+#include "browseinfowidget.h"
+#include "browsepropertywidget.h"
+#include "devicedataadapterfortovel.h"
+#include "devicesendcardparas.h"
+#include "draweritemtovel.h"
+#include "mainbrowsewidget.h"
+#include "shellrig.h"
+#include "simcontroller.h"
+#include "simtovelprofile.h"
+#include "singleinstance.h"
+#include "toveldefs.h"
+#include "tovelmainwindow.h"
+
+#include "capabilityfolder.h"
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+#include "hovertables.h"
+#include "toolbuttons.h"
+
+#include <QtTest>
+
+using namespace Tovel;
+
+namespace {
+const QString Chinese = QStringLiteral("中文(zh-cn)");
+const QString English = QStringLiteral("English(en)");
+} // namespace
+
+// The plug-in window stand-alone with the descriptions the build ships in
+// bin/TovelRC/Devices and one file an installer put into the user's
+// descriptions folder, against the real device server and two simulated
+// controllers: a QS13 X, described by the installer's file, and a QS15, of
+// which only the shipped description (no program list) is known.
+class TestDescriptionsEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    SimController *m_qs13x = nullptr;
+    SimController *m_qs15 = nullptr;
+    TovelMainWindow *m_window = nullptr;
+    QList<DeviceBaseInfo> m_devices;
+    QStringList m_boxes;
+
+    MainWindow *main() const { return m_window->centralMainWindow(); }
+    BrowseDeviceTreeWidget *tree() const { return main()->getMainBrowseWidget()->devicePane()->tree(); }
+
+    QString portOf(int model) const
+    {
+        for (const DeviceBaseInfo &device : m_devices) {
+            if (device.getDevModelID() == model)
+                return device.getCommPortName();
+        }
+        return QString();
+    }
+
+    QStringList treePorts() const
+    {
+        QStringList ports;
+        for (DrawerItemTovel *item : tree()->items())
+            ports << item->portName();
+        return ports;
+    }
+
+    bool startSim(SimController *&sim, const QString &address, SimTovelProfile::Model model)
+    {
+        sim = new SimController(this);
+        SimOptions options;
+        options.udp = true;
+        options.address = QHostAddress(address);
+        if (!sim->start(options))
+            return false;
+        sim->engine()->setCascade(1, SimTovelProfile::modelId(model), 1024);
+        SimTovelProfile::load(sim->engine(), 0, model);
+        return true;
+    }
+
+    // Ticks the controller of the model in the device tree as a user does,
+    // which makes the window read it.
+    bool tick(int model)
+    {
+        const QString port = portOf(model);
+        for (DrawerItemTovel *item : tree()->items()) {
+            if (item->portName() != port)
+                continue;
+            auto *content = qobject_cast<DrawItemContentTovel *>(item->widgetContent());
+            if (!content || content->lsCheckbox().isEmpty())
+                return false;
+            CheckBoxEx *box = content->lsCheckbox().first();
+            if (box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            return box->isChecked();
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qgetenv("KIVO_NETNS") != "private")
+            QSKIP("needs a private network namespace");
+        ShellRig::useFolders(m_dir.path());
+        // The descriptions and translations the build ships, nothing else.
+        MainWindow::setResourceFolderForTesting(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/"));
+        MainWindow::setServerStarterForTesting(nullptr);
+        const QString user = userCapabilityFolder();
+        QVERIFY(user.startsWith(QDir::homePath()));
+        QVERIFY(QDir().mkpath(user));
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR "/QS13X.xml"), user + QStringLiteral("/QS13X.xml")));
+        CustomMegBox::setAnswerHook([this](const QString &, const QString &text) {
+            m_boxes << text;
+            return 1;
+        });
+
+        QVERIFY(startSim(m_qs13x, QStringLiteral("127.0.0.2"), SimTovelProfile::Model::Tr249));
+        QVERIFY(startSim(m_qs15, QStringLiteral("127.0.0.3"), SimTovelProfile::Model::Model4355));
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
+                [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
+        m_window = new TovelMainWindow({}, true, nullptr);
+        QVERIFY(QTest::qWaitFor([this] { return !portOf(4359).isEmpty() && !portOf(4355).isEmpty(); }, 30000));
+    }
+
+    void cleanupTestCase()
+    {
+        CustomMegBox::setAnswerHook(nullptr);
+        delete m_window;
+        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    }
+
+    void shippedModelsAreListed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << Chinese;
+        QTest::newRow("English") << English;
+    }
+
+    // The device tree and the add-device dialog list both controllers under
+    // the names of the shipped descriptions.
+    void shippedModelsAreListed()
+    {
+        QFETCH(QString, language);
+        m_window->slot_languageChanged(language);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355)}), 10000);
+
+        QStringList rows;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&rows] {
+            auto *dialog = qobject_cast<addDeviceDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (int row = 0; row < dialog->table()->rowCount(); ++row)
+                rows << dialog->table()->item(row, 0)->text() + QLatin1Char(' ') + dialog->table()->item(row, 1)->text();
+            dialog->reject();
+        });
+        poll.start(10);
+        QTest::mouseClick(main()->getMainBrowseWidget()->devicePane()->addButton(), Qt::LeftButton);
+        poll.stop();
+        QCOMPARE(rows, (QStringList{portOf(4359) + QStringLiteral(" QS13 X"), portOf(4355) + QStringLiteral(" QS15")}));
+    }
+
+    void userDescriptionReadsTheController_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << Chinese;
+        QTest::newRow("English") << English;
+    }
+
+    // The installer's description fits the controller: the read goes to its
+    // end and the panes show the controller.
+    void userDescriptionReadsTheController()
+    {
+        QFETCH(QString, language);
+        m_window->slot_languageChanged(language);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        m_boxes.clear();
+        QVERIFY(tick(4359));
+        DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
+        // Read, or told why not.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.isEmpty()
+                                     || (main()->deviceReady() && main()->currentParas()
+                                         && main()->currentParas()->m_deviceInfo.getDevModelID() == 4359
+                                         && !adapter->settingThread()->isBusy()),
+                                 60000);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
+        DeviceSendCardParas *read = main()->currentParas();
+        QVERIFY(read->m_bVersionMatched);
+        QVERIFY(read->m_pCapability);
+        QCOMPARE(read->m_pCapability->Version, 4.0);
+        QCOMPARE(read->m_pCapability->m_programProperty->m_programUnits.size(), 2);
+        QCOMPARE(read->m_pPropertyParas->m_listProgramInfo.size(), 2);
+        QVERIFY(main()->getMainBrowseWidget()->propertyPane()->isEnabled());
+        QVERIFY(main()->getMainBrowseWidget()->infoPane()->isEnabled());
+        QCOMPARE(main()->currentLanguage(), language);
+    }
+
+    void missingDescriptionSaysWhatToAdd_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("Chinese") << Chinese << QStringLiteral("当前程序版本不匹配，请升级至")
+                                 << QStringLiteral("没有适合型号 4355（0x1103）程序版本 4 的设备描述文件");
+        QTest::newRow("English") << English << QStringLiteral("The program version does not match, please upgrade to ")
+                                 << QStringLiteral("No device description fits model 4355 (0x1103) with program version 4.");
+    }
+
+    // The QS15's shipped description carries no program list: instead of
+    // the controller's panes the window tells the model, the version read
+    // and where a description goes.
+    void missingDescriptionSaysWhatToAdd()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, notice);
+        QFETCH(QString, details);
+        m_window->slot_languageChanged(language);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QVERIFY(tick(4355));
+        MainBrowseWidget *browse = main()->getMainBrowseWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), 60000);
+        QVERIFY(!browse->propertyFrame()->isVisible());
+        QCOMPARE(browse->noticeLabel()->text(), notice);
+        QVERIFY(browse->descriptionLabel()->isVisible());
+        const QString shown = browse->descriptionLabel()->text();
+        QVERIFY2(shown.contains(details), qPrintable(shown));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(shown));
+
+        // The language changes with the notice shown: the text follows.
+        const QString other = language == Chinese ? English : Chinese;
+        m_window->slot_languageChanged(other);
+        QVERIFY(browse->descriptionLabel()->isVisible());
+        QVERIFY(browse->descriptionLabel()->text() != shown);
+        QVERIFY(browse->descriptionLabel()->text().contains(QStringLiteral("4355")));
+
+        // A controller that is described brings its panes back.
+        QVERIFY(tick(4359));
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), 60000);
+        QVERIFY(!browse->descriptionLabel()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), 60000);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    ShellRig::isolateHome();
+    QApplication app(argc, argv);
+    TestDescriptionsEndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_descriptionsendtoend.moc"
