@@ -34,6 +34,14 @@
         <source>更新参数成功。</source>
         <translation>Parameters updated.</translation>
     </message>
+    <message>
+        <source>更新参数失败！</source>
+        <translation>Updating the parameters failed!</translation>
+    </message>
+    <message>
+        <source>以下通信口的接收卡未能保存参数：%1</source>
+        <translation>The receiving cards on these communication ports did not save their parameters: %1</translation>
+    </message>
 </context>
 <context>
     <name>CardChainWiring</name>

@@ -333,14 +333,22 @@ void DeviceDataAdapter::InitScannerAccessor()
             &DeviceDataAdapter::CompleteOneDeviceScannerEventHandler);
     connect(m_scannerAccessor, &HardwareInteractBase::OnNotifyCompletedEvent, this,
             &DeviceDataAdapter::NotifyCompletedEvent);
-    // One report per save series: the accessor may report a series twice
-    // when an earlier save of it completes after the last one was sent.
-    connect(m_scannerAccessor, &ScannerAccessor::signal_scannerSaveParamCompleted, this, [this](void *sender) {
-        if (!m_scannerSaveRunning)
-            return;
-        m_scannerSaveRunning = false;
-        emit signal_scannerSaveParamCompleted(sender);
-    });
+    // One report per save series, once every port of it has answered,
+    // naming the ports whose cards did not save.
+    connect(m_scannerAccessor, &ScannerAccessor::signal_scannerSaveFinished, this,
+            [this](const QString &portName, bool saved) {
+                if (!m_scannerSaveRunning || !m_scannerSavePending.removeOne(portName))
+                    return;
+                if (!saved)
+                    m_scannerSaveFailed.append(portName);
+                if (!m_scannerSavePending.isEmpty())
+                    return;
+                m_scannerSaveRunning = false;
+                const QStringList failed = m_scannerSaveFailed;
+                m_scannerSaveFailed.clear();
+                emit signal_scannerSaveParamResult(failed);
+                emit signal_scannerSaveParamCompleted(m_scannerAccessor);
+            });
 }
 
 void DeviceDataAdapter::InitControlEDIDAccessor()

@@ -15,6 +15,7 @@
 #include "senderdatainfo.h"
 
 #include <QList>
+#include <QStringList>
 #include <QMap>
 #include <QObject>
 #include <QRect>
@@ -263,6 +264,9 @@ signals:
     void signals_NotifyCompletedEvent(void *sender, ResultDataOfDevice *result);
     void signal_coaxialportModel(DeviceBaseInfo *device);
     void signal_scannerSaveParamCompleted(void *sender);
+    // Just before signal_scannerSaveParamCompleted: the communication ports
+    // whose save failed, empty when every port saved.
+    void signal_scannerSaveParamResult(const QStringList &failedPorts);
     // Devices whose mirror read failed are missing from the map.
     void signal_allMirrorData(MirrorBytesMap results);
     // False when a write failed or the plan was empty.
@@ -342,6 +346,9 @@ private:
     bool m_mirrorReading = false;
     bool m_mirrorWriting = false;
     bool m_scannerSaveRunning = false;
+    // The ports of the running save series still to answer, and those that failed.
+    QStringList m_scannerSavePending;
+    QStringList m_scannerSaveFailed;
     SendCardStep m_sendCardStep = SendCardStep::None;
     QList<QueuedOperation> m_sendCardQueue;
     // Token of the read-back's coaxial-state request in flight (0: none).

@@ -456,6 +456,8 @@ void DeviceDataAdapter::scannerSaveParameterCmd(const QList<CabinetInfo *> &cabi
             ports.append(device->getCommPortName());
     }
     m_scannerSaveRunning = !ports.isEmpty();
+    m_scannerSavePending = ports;
+    m_scannerSaveFailed.clear();
     for (int i = 0; i < ports.size(); ++i) {
         DeviceBase address = wholeDevice(ports.at(i), 0xFF);
         m_scannerAccessor->sendScannerSaveCmd(address, i == ports.size() - 1);

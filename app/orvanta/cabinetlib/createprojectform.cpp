@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -665,7 +666,14 @@ void CreateProjectForm::accept()
     m_preselected.clear();
     const QString name = m_nameEdit->text().trimmed();
     const QString folder = m_pathEdit->text();
-    if (!fileNameIslegal(name) || !filePathIslegal(folder))
+    if (!fileNameIslegal(name))
+        return;
+    // A new account may not have its documents folder yet; the folder the
+    // wizard proposes is made rather than refused.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(documents) && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    if (!filePathIslegal(folder))
         return;
     const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
     if (QFileInfo::exists(file)) {

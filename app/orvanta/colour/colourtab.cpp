@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -309,13 +310,25 @@ void ColourTab::currentScreenChanged()
 ScreenColorParamConfig *ColourTab::createScreenColorCofg()
 {
     if (!m_screenConfig) {
-        m_screenConfig = std::make_unique<ScreenColorParamConfig>();
-        m_colour->setCurrentScreenColorConfig(m_screenConfig.get());
-        m_brightness->setCurrentScreenColorConfig(m_screenConfig.get());
-        if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
-            tool->setCurrentScreenColorConfig(m_screenConfig.get());
+        m_ownConfig = std::make_unique<ScreenColorParamConfig>();
+        useScreenColorConfig(m_ownConfig.get());
     }
-    return m_screenConfig.get();
+    return m_screenConfig;
+}
+
+void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
+{
+    if (!record || record == m_screenConfig)
+        return;
+    m_screenConfig = record;
+    m_colour->setCurrentScreenColorConfig(record);
+    m_brightness->setCurrentScreenColorConfig(record);
+    if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
+        tool->setCurrentScreenColorConfig(record);
+    if (record != m_ownConfig.get()) {
+        m_ownConfig.reset();
+        addScreenConfig();
+    }
 }
 
 void ColourTab::setScreenColorConfig(const ScreenColorParamConfig &config)
@@ -332,6 +345,29 @@ void ColourTab::addScreenConfig()
     if (!scene)
         return;
     const QString uuid = scene->getSceneUuid().toString();
+    // Entries of screens that are gone (the last project's) would be saved
+    // with this project and given to a screen of the same name when it is
+    // opened again.
+    if (m_editor) {
+        QSet<QString> live;
+        for (ScreenScene *each : m_editor->scenes())
+            live.insert(each->getSceneUuid().toString());
+        QList<ColorParamConfig *> kept;
+        bool gone = false;
+        for (ColorParamConfig *entry : config->getColorParams()) {
+            if (entry && live.contains(entry->getUuidText()))
+                kept << copyEntry(*entry);
+            else
+                gone = true;
+        }
+        if (gone) {
+            config->deleteAllColorParams();
+            for (ColorParamConfig *entry : qAsConst(kept))
+                config->appendColorParam(entry);
+        } else {
+            qDeleteAll(kept);
+        }
+    }
     for (ColorParamConfig *entry : config->getColorParams()) {
         if (entry && entry->getUuidText() == uuid)
             return; // kept as it is, also after a new name

@@ -93,7 +93,10 @@ public:
 
     // One colour entry per screen, matched by the scene's uuid text.
     ScreenColorParamConfig *createScreenColorCofg();
-    ScreenColorParamConfig *screenColorConfig() const { return m_screenConfig.get(); }
+    ScreenColorParamConfig *screenColorConfig() const { return m_screenConfig; }
+    // The project's record, which its save writes and its send reads: the
+    // page's adjustments go there instead of into a record of the page's own.
+    void useScreenColorConfig(ScreenColorParamConfig *record);
     // An opened project's entries replace the present ones.
     void setScreenColorConfig(const ScreenColorParamConfig &config);
     void addScreenConfig();
@@ -179,7 +182,9 @@ private:
     DeviceDataAdapter *m_adapter;
     ColorTempData m_model;
     ColorTempRGBConfig m_table;
-    std::unique_ptr<ScreenColorParamConfig> m_screenConfig;
+    // The record in use: the project's, or the page's own without a project.
+    ScreenColorParamConfig *m_screenConfig = nullptr;
+    std::unique_ptr<ScreenColorParamConfig> m_ownConfig;
     std::unique_ptr<ScannerCardFileAccessor> m_fileAccessor;
 
     ColorAdjustFrame *m_colour = nullptr;

@@ -58,6 +58,15 @@ void ScreenEditorArea::wireView(SceneView *view)
 {
     ScreenScene *scene = view->scene();
     scene->setMaxCabinetsCountPerScreen(m_maxCabinets);
+    scene->setDeviceRecordLookup([this](const QString &portName, int deviceId) -> const DeviceBaseInfo * {
+        if (!m_devices)
+            return nullptr;
+        for (const DeviceBaseInfo *device : m_devices()) {
+            if (device && device->getCommPortName() == portName && device->getDeviceID() == deviceId)
+                return device;
+        }
+        return nullptr;
+    });
     LoadSysParamToSceneView(view);
     // A copy made before this screen existed pastes here too.
     const QList<SceneView *> existing = views();
@@ -315,18 +324,25 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
         m_palette->createCabinetToolBar(param.cabinets);
         m_palette->setCreateParam(param);
     }
+    // The previous project's screens go whatever the build gives: the
+    // project has already taken its new name.
+    clearScreens();
     QList<CabinetInfo *> cabinets;
     QList<DeviceBaseInfo *> devices;
-    const QList<DeviceBaseInfo *> online =
-        param.useOnlineDevices && m_devices ? m_devices() : QList<DeviceBaseInfo *>();
-    if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices)) {
-        qDeleteAll(cabinets);
-        qDeleteAll(devices);
-        return;
+    // Only the quick mode builds a block; the library mode starts empty.
+    if (!param.cabinetFromLibrary) {
+        const QList<DeviceBaseInfo *> online =
+            param.useOnlineDevices && m_devices ? m_devices() : QList<DeviceBaseInfo *>();
+        if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices)) {
+            qDeleteAll(cabinets);
+            qDeleteAll(devices);
+            cabinets.clear();
+            devices.clear();
+        }
     }
-    clearScreens();
     SceneView *view = addScreen(1, QString(), defaultScreenName(1));
-    view->scene()->setCabinetDatas(cabinets, true);
+    if (!cabinets.isEmpty())
+        view->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
     qDeleteAll(m_createdDevices);
     m_createdDevices.clear();

@@ -351,6 +351,11 @@ public:
     void resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, const QString &portName);
     void stopBeaconTimer();
 
+    // The program's own record of a device (the one its load panel reads),
+    // by communication port and device index; null when it has none.
+    using DeviceRecordLookup = std::function<const DeviceBaseInfo *(const QString &portName, int deviceId)>;
+    void setDeviceRecordLookup(DeviceRecordLookup lookup) { m_deviceRecord = std::move(lookup); }
+
     // Whether receiving cards were found on a port of a device; installed by
     // the main program over its device adapter. Without it none are known.
     using PortCardsQuery = std::function<bool(const DeviceBaseInfo *device, qint8 port)>;
@@ -498,6 +503,8 @@ protected:
 
 private:
     void createActions();
+    // Clears the undo steps and leaves the screen marked as not saved.
+    void dropUndoHistory();
     int askQuestion(const QString &text);
     void showInformation(const QString &text);
     void createMenus();
@@ -511,6 +518,7 @@ private:
     SceneInfo *m_sceneInfo = nullptr;
     QUndoStack *m_undoStack = nullptr;
     DeviceBaseInfo *m_currDeviceInfo = nullptr;
+    DeviceRecordLookup m_deviceRecord;
     QUuid m_sceneUuid;
     short m_currDeviceId = -1;
     short m_currPortId = -1;

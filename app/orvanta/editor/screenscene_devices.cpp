@@ -190,7 +190,7 @@ void ScreenScene::resetCabinetsWhenDeviceRemoved(unsigned char deviceIndex, cons
     }
     // Earlier steps refer to the lines and records just changed; undoing
     // them now would rebuild chains of a device that is gone.
-    m_undoStack->clear();
+    dropUndoHistory();
     emit sceneHasChangedSignal(this);
     update();
 }
@@ -224,6 +224,18 @@ void ScreenScene::setCabinetsValueWhenMatched(DeviceBaseInfo *offline, DeviceBas
         cabinet->setDeviceItem(nullptr);
         addCabinetToDevice(cabinet);
     }
+    // Earlier steps hold the planned card; undone or redone they would put
+    // the cabinets back on a card that no longer exists.
+    if (!matched.isEmpty())
+        dropUndoHistory();
+}
+
+void ScreenScene::dropUndoHistory()
+{
+    m_undoStack->clear();
+    // The change itself is not saved: without steps the stack would read
+    // as saved and a close would lose it without asking.
+    m_undoStack->resetClean();
 }
 
 void ScreenScene::deleteCabinetInDevice(DeviceBaseInfo *device)

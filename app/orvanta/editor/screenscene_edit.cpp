@@ -94,8 +94,20 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (m_sceneMode == SceneModeLocked)
         return;
     m_selectedItems.clear();
-    QGraphicsItem *hit = nullptr;
     const auto under = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    // A click on a placed cabinet while adding by hand picks that cabinet:
+    // a new one centred on the pointer would lie half a cabinet off the
+    // others and cover them.
+    if (m_sceneMode == SceneModeAddCabinets && event->button() == Qt::LeftButton && m_opacityControl
+        && !m_opacityControl->getNonManualFlag()) {
+        for (QGraphicsItem *item : under) {
+            if (item->isVisible() && (item->type() == EditorItem::Cabinet || item->type() == EditorItem::CabinetCenter)) {
+                emit changSceneMode(SceneModeNormal);
+                break;
+            }
+        }
+    }
+    QGraphicsItem *hit = nullptr;
     for (QGraphicsItem *item : under) {
         if (item->type() != EditorItem::Device && item->isVisible()) {
             hit = item;

@@ -370,7 +370,11 @@ QList<QGraphicsItem *> ScreenScene::getCabinetsToAddLineInCurrPort(const StructC
     QList<QGraphicsItem *> admitted;
     if (ordered.isEmpty())
         return admitted;
-    const double capacity = portCapacity(port.modelId, m_currDeviceInfo->getIsEnabled8BitLoad());
+    // The same record and rule as the port load panel, so that wiring never
+    // admits what the panel then marks as overloaded.
+    const DeviceBaseInfo *record = m_deviceRecord ? m_deviceRecord(port.commPortName, port.deviceId) : nullptr;
+    const double capacity = record ? portCapacity(record->getDevModelID(), record->getIsEnabled8BitLoad())
+                                   : portCapacity(port.modelId, m_currDeviceInfo->getIsEnabled8BitLoad());
     const int corner = startCorner(pattern);
     const bool right = corner >= 0 && (corner & 1);
     const bool bottom = corner >= 0 && (corner & 2);

@@ -50,9 +50,15 @@ int MainWindowProject::askQuestion(const QString &title, const QString &text, co
 
 void MainWindowProject::setScreenColorConfig(const ScreenColorParamConfig &config)
 {
+    // Assigned in place: the colour page holds this record.
+    *colourRecord() = config;
+}
+
+ScreenColorParamConfig *MainWindowProject::colourRecord()
+{
     if (!m_colours)
         m_colours = std::make_unique<ScreenColorParamConfig>();
-    *m_colours = config;
+    return m_colours.get();
 }
 
 QList<DeviceBaseInfo *> MainWindowProject::deviceList() const
@@ -71,6 +77,9 @@ void MainWindowProject::clearProjectState()
 {
     m_backups.clear();
     m_palette.clear();
+    // The next project's screens start without colour values.
+    if (m_colours)
+        m_colours->deleteAllColorParams();
     if (m_backupsChanged)
         m_backupsChanged(m_backups);
 }

@@ -58,6 +58,9 @@ public:
     // From the project: an opened project's relations, or none.
     void setBackupMap(const BackupMap &map) override;
     const ScreenColorParamConfig *screenColorConfig() const override { return m_colours.get(); }
+    // The one colour record of the project's screens, made when missing; the
+    // colour page adjusts it, the save writes it and the send reads it.
+    ScreenColorParamConfig *colourRecord();
     void setScreenColorConfig(const ScreenColorParamConfig &config) override;
     QList<DeviceBaseInfo *> deviceList() const override;
     void clearProjectState() override;

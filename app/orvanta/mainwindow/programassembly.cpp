@@ -199,11 +199,14 @@ MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devi
 // follow the editor's selection through the editing binding, and the test
 // pattern of the cabinet panel goes to the colour page's targets.
 void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
-                   MainWindowEditing *editing)
+                   MainWindowEditing *editing, MainWindowProject *project)
 {
     auto *panels = new PropertyPanelsArea(window->propertyContent(), window);
     auto *colour = new ColourTab(window, editor, [devices] { return devices->currentDevices(); },
                                  DeviceDataAdapter::getInstance());
+    // One colour record per screen, the project's: what the page adjusts is
+    // what the project saves and what the next send writes.
+    colour->useScreenColorConfig(project->colourRecord());
     panels->setNext(colour);
     QPointer<CabinetPropertyFrame> cabinet = panels->cabinetPanel();
     colour->setTestDisplayReceiver([cabinet](const QList<DeviceBaseInfo *> &devs, const QList<PortInfo *> &ports,
@@ -257,7 +260,7 @@ StartPageHooks programHooks()
             if (CabinetPalette *palette = editor->palette())
                 palette->on_notifyAddCabinet(types);
         });
-        installPanels(window, devices, editor, editing);
+        installPanels(window, devices, editor, editing, project);
         // The receiving cards' steps of a send, the parameter update, the
         // card rotation and the plug-in's report.
         CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,

@@ -55,6 +55,9 @@ void ProjectManager::setProjectOnline(bool online)
 
 void ProjectManager::newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets)
 {
+    // Nothing of the last project's state (relations, colour values) is kept.
+    if (m_host)
+        m_host->clearProjectState();
     const QFileInfo file(projectFile);
     m_record->setProject(file.completeBaseName());
     m_record->setPath(file.absolutePath());

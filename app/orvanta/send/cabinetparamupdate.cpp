@@ -57,8 +57,8 @@ void CabinetParamUpdate::useAdapter(Hooks &hooks, DeviceDataAdapter *adapter, Ca
             guard->UpdateDeviceInfo();
     };
     if (adapter && owner)
-        connect(adapter, &DeviceDataAdapter::signal_scannerSaveParamCompleted, owner,
-                &CabinetParamUpdate::slot_refreshDeviceInfo);
+        connect(adapter, &DeviceDataAdapter::signal_scannerSaveParamResult, owner,
+                &CabinetParamUpdate::slot_saveFinished);
 }
 
 bool CabinetParamUpdate::checkCabinetsUuidSame(const QList<CabinetInfo *> &cabinets)
@@ -138,17 +138,25 @@ void CabinetParamUpdate::sendScannerSaveCmd()
     m_hooks.saveReceivers(m_updatePorts);
 }
 
-void CabinetParamUpdate::slot_refreshDeviceInfo(void *)
+void CabinetParamUpdate::slot_saveFinished(const QStringList &failedPorts)
 {
     // The adapter reports every receiving-card save; only ours count here.
     if (!m_saving)
         return;
     m_saving = false;
     if (!(m_hooks.sendingFiles && m_hooks.sendingFiles())) {
-        if (m_hooks.status)
-            m_hooks.status(tr("更新参数成功"), false);
-        if (m_hooks.information)
-            m_hooks.information(tr("提示"), tr("更新参数成功。"));
+        if (failedPorts.isEmpty()) {
+            if (m_hooks.status)
+                m_hooks.status(tr("更新参数成功"), false);
+            if (m_hooks.information)
+                m_hooks.information(tr("提示"), tr("更新参数成功。"));
+        } else {
+            // The package is written but not kept by the cards of these ports.
+            if (m_hooks.status)
+                m_hooks.status(tr("更新参数失败！"), true);
+            if (m_hooks.information)
+                m_hooks.information(tr("提示"), tr("以下通信口的接收卡未能保存参数：%1").arg(failedPorts.join(QStringLiteral(", "))));
+        }
         if (m_hooks.hideProgress)
             m_hooks.hideProgress();
     }

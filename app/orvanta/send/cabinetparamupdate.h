@@ -29,7 +29,7 @@ public:
         std::function<bool()> sendingFiles;
         std::function<void()> hideProgress;
         // Every receiving card on these communication ports saves its
-        // parameters; the adapter answers with signal_scannerSaveParamCompleted.
+        // parameters; the adapter answers with signal_scannerSaveParamResult.
         std::function<void(const QStringList &portNames)> saveReceivers;
         // Empties the window's device property list and reads it again.
         std::function<void()> refreshDevices;
@@ -53,8 +53,8 @@ public:
     void on_sendUpdateParam(const QList<CabinetInfo *> &cabinets, const QString &packageFile);
     // After each package written: the cards on the ports of the last update save.
     void sendScannerSaveCmd();
-    // The adapter reported the save.
-    void slot_refreshDeviceInfo(void *sender);
+    // The adapter reported the save of every port; the failed ones named.
+    void slot_saveFinished(const QStringList &failedPorts);
 
     QStringList updatePorts() const { return m_updatePorts; }
     ParametricUpdate *dialog() const;

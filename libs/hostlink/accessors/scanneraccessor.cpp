@@ -752,8 +752,13 @@ void ScannerAccessor::sendScannerSaveCmd(DeviceBase d, bool notifySeries)
     notifySaveSeries = notifySeries;
     PackageRequestWriteData *request = TGProtocolParser::writeSaveScanBoardParameters(
         d.comName, d.senderIndex, d.portIndex, d.scannerIndex, RequestTimeout, tagSave, false);
-    if (!submitWrite(request, &ScannerAccessor::slot_completedSaveScannerParameter, Qt::BlockingQueuedConnection)) {
+    const quint64 token = nextToken();
+    m_saveTokens.insert(token, d.comName);
+    if (!submitWrite(request, &ScannerAccessor::slot_completedSaveScannerParameter, Qt::BlockingQueuedConnection,
+                     token)) {
+        m_saveTokens.remove(token);
         reportRefused(true, &ResultDataOfDevice::scannerParametersSaved);
+        emit signal_scannerSaveFinished(d.comName, false);
         if (notifySaveSeries)
             emit signal_scannerSaveParamCompleted(this);
     }
@@ -883,14 +888,19 @@ void ScannerAccessor::slot_completedSaveScannerParameter(void *, PackageBase *e)
 {
     if (!e)
         return;
-    if (!e->isPackageSuccess()) {
+    const QString portName = m_saveTokens.take(tokenOf(e));
+    const bool saved = e->isPackageSuccess();
+    if (!saved) {
         // Reported, so that a failed save does not pass for a saved card.
         reportResult(EResultType::failed, e, true, &ResultDataOfDevice::scannerParametersSaved);
     }
     e->deleteLater();
-    if (notifySaveSeries) {
-        // A pause of about one second before the series counts as finished,
-        // without blocking this thread.
-        QTimer::singleShot(scaledMs(1000), this, [this] { emit signal_scannerSaveParamCompleted(this); });
-    }
+    // A pause of about one second before the save counts as finished,
+    // without blocking this thread.
+    const bool series = notifySaveSeries;
+    QTimer::singleShot(scaledMs(1000), this, [this, portName, saved, series] {
+        emit signal_scannerSaveFinished(portName, saved);
+        if (series)
+            emit signal_scannerSaveParamCompleted(this);
+    });
 }

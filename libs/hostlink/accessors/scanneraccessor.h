@@ -94,6 +94,9 @@ signals:
     void CompleteReadScannerEventHandler(void *sender, ScanBoardMsg *msg);
     void CompleteAllScannerEventHandler(void *sender);
     void signal_scannerSaveParamCompleted(void *sender);
+    // One per save command, with its own outcome: a refused request or a
+    // failed answer is not saved.
+    void signal_scannerSaveFinished(const QString &portName, bool saved);
 
 public slots:
     void CompletedReadScannerInfos(void *sender, PackageBase *e);
@@ -172,6 +175,8 @@ private:
     int colorTempGreen = 0;
     int colorTempBlue = 0;
     bool notifySaveSeries = false;
+    // The communication port of every save command still outstanding.
+    QMap<quint64, QString> m_saveTokens;
 
     // The read chain's step in flight: its token and its deadline.
     quint64 m_readToken = 0;

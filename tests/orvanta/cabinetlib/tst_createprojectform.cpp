@@ -14,6 +14,8 @@
 #include "projectrecords.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -61,6 +63,8 @@ private slots:
     void namesAndFolders_data();
     void namesAndFolders();
     void existingProjectFile();
+    void missingDocumentsFolderIsMade_data();
+    void missingDocumentsFolderIsMade();
     void wiringAndRecord();
     void normalModeCabinets();
 
@@ -201,6 +205,44 @@ void tst_CreateProjectForm::existingProjectFile()
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(form.getcreateParam().projectFile, existing);
     QCOMPARE(readFile(existing), QByteArray("keep"));
+}
+
+// The proposed documents folder of a new account does not exist yet: it is
+// made; any other missing folder is still refused.
+void tst_CreateProjectForm::missingDocumentsFolderIsMade_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("the documents folder") << true;
+    QTest::newRow("another folder") << false;
+}
+
+void tst_CreateProjectForm::missingDocumentsFolderIsMade()
+{
+    QFETCH(bool, documents);
+    Environment env;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(env.path(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.path(QStringLiteral("config"))));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(proposed, env.path(QStringLiteral("home/Documents")));
+    const QString folder = documents ? proposed : env.path(QStringLiteral("home/Other"));
+    CreateProjectForm form;
+    form.setOnLineEnable(true);
+    form.setProjectPath(folder);
+    MessageBoxAnswer answer;
+    if (!documents)
+        answer.answerNext(Action::Ok);
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    QCOMPARE(answer.texts, documents ? QStringList() : QStringList{QStringLiteral("路径不存在!")});
+    QCOMPARE(form.result() == QDialog::Accepted, documents);
+    QCOMPARE(QFileInfo(folder).isDir(), documents);
+    if (documents)
+        QCOMPARE(form.getcreateParam().projectFile, folder + QStringLiteral("/Project.srcx"));
 }
 
 void tst_CreateProjectForm::wiringAndRecord()

@@ -25,6 +25,7 @@ private slots:
     void screensAndOptions();
     void devicesOnTheCanvas();
     void portLoadPanelFollows();
+    void newProjectFromParameters_data();
     void newProjectFromParameters();
     void wiringButtons();
     void projectScreens();
@@ -153,30 +154,44 @@ void TstEditorArea::portLoadPanelFollows()
     QCOMPARE(entries.at(0)->percentText(), QStringLiteral(">1000%"));
 }
 
+void TstEditorArea::newProjectFromParameters_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("cabinets");
+    QTest::newRow("quick mode builds the block") << true << true << 6;
+    QTest::newRow("library mode starts empty") << false << true << 0;
+    QTest::newRow("refused build starts empty") << true << false << 0;
+}
+
 void TstEditorArea::newProjectFromParameters()
 {
+    QFETCH(bool, quick);
+    QFETCH(bool, typed);
+    QFETCH(int, cabinets);
     QTabWidget tabs;
     ScreenEditorArea area(&tabs);
-    area.addScreen(4, QString(), QStringLiteral("old"));
+    placeCabinet(area.addScreen(4, QString(), QStringLiteral("old"))->scene(), QPointF(0, 0));
+    area.addScreen(5, QString(), QStringLiteral("older"));
     CabinetData type;
     type.setFactory(QStringLiteral("Mk"));
     type.setCabinet(QStringLiteral("T1"));
     type.setWidth(64);
     type.setHeight(32);
     ScreenCreateParam param;
-    param.cabinets = {&type};
+    param.cabinetFromLibrary = !quick;
+    if (typed)
+        param.cabinets = {&type};
     param.columns = 3;
     param.rows = 2;
     param.lineConnectType = -1;
     area.createScreens(param);
+    // The previous project's screens are gone in every case.
     QCOMPARE(area.screenCount(), 1);
     QCOMPARE(tabs.count(), 1);
-    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), 6);
+    QCOMPARE(tabs.tabText(0), QStringLiteral("屏幕 1"));
+    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
     QVERIFY(area.takeCreatedDevices().isEmpty());
-    // Refused parameters change nothing.
-    param.cabinets.clear();
-    area.createScreens(param);
-    QCOMPARE(area.views().first()->scene()->getAllCabinetsInCurrScreen().size(), 6);
 }
 
 void TstEditorArea::wiringButtons()

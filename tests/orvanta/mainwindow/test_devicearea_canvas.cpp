@@ -10,6 +10,7 @@
 #include "adapter/monitorpause.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/devicecontrol.h"
+#include "editor/editorprojectscreens.h"
 #include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -30,6 +31,7 @@
 #include "tablewidgetex.h"
 
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +98,8 @@ private slots:
 
     void removingACardUnwiresItEverywhere();
     void drawerChoiceShowsTheFrameAndPressesThePort();
+    void wiringAdmitsWhatTheCardCarries_data();
+    void wiringAdmitsWhatTheCardCarries();
     void matchedCardsTakeCabinetsAndOffsets();
     void readBackEndAsksAboutTheSeamWindow_data();
     void readBackEndAsksAboutTheSeamWindow();
@@ -189,6 +193,10 @@ void TestDeviceAreaCanvas::removingACardUnwiresItEverywhere()
 {
     QCOMPARE(wiring(m_one.at(0)), QStringLiteral("A1/0"));
     QCOMPARE(offsets(card(QStringLiteral("A1"), 0)).size(), 2);
+    // Saved just before: the removal is an edit the project must not lose.
+    EditorProjectScreens screens(m_editor.get());
+    screens.markAllSaved();
+    QVERIFY(!screens.hasUnsavedEdits());
 
     // The delete button of A1/0's drawer entry, "是" to the question.
     MessageBoxAnswer answer;
@@ -213,6 +221,7 @@ void TestDeviceAreaCanvas::removingACardUnwiresItEverywhere()
     // Its offsets left the screen offset list.
     QVERIFY(offsets(card(QStringLiteral("A1"), 0)).isEmpty());
     QCOMPARE(offsets(card(QStringLiteral("A1"), 1)).size(), 1);
+    QVERIFY(screens.hasUnsavedEdits());
 }
 
 void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
@@ -251,6 +260,61 @@ void TestDeviceAreaCanvas::drawerChoiceShowsTheFrameAndPressesThePort()
     QCOMPARE(m_devices->lastPortIndex(), 2);
 }
 
+// The card's 8-bit load setting halves what one output carries; wiring by
+// pattern admits by the same record and rule as the port load panel, so it
+// never wires what the panel then marks as overloaded.
+void TestDeviceAreaCanvas::wiringAdmitsWhatTheCardCarries_data()
+{
+    QTest::addColumn<bool>("eightBit");
+    QTest::addColumn<int>("wired");
+    QTest::newRow("8-bit load on") << true << 2;
+    QTest::newRow("8-bit load off") << false << 1;
+}
+
+void TestDeviceAreaCanvas::wiringAdmitsWhatTheCardCarries()
+{
+    QFETCH(bool, eightBit);
+    QFETCH(int, wired);
+    // A2/0 as read from the card.
+    DeviceBaseInfo *a20 = m_devices->currentDevices().at(2);
+    QCOMPARE(a20->getCommPortName(), QStringLiteral("A2"));
+    a20->setIsEnabled8BitLoad(eightBit);
+    // Two unwired 512 x 512 cabinets below A2/0's cabinet on the second
+    // screen: together more than half an output, less than a whole one.
+    m_window->screenTabWidget()->setCurrentIndex(1);
+    QList<CabinetControl *> big;
+    for (int i = 0; i < 2; ++i) {
+        CabinetInfo record;
+        record.setPositionX(512 * i);
+        record.setPositionY(128);
+        record.setWidth(512);
+        record.setHeight(512);
+        auto *item = new CabinetControl(CabinetRect, &record);
+        item->setCabinetWidth(512);
+        item->setCabinetHeight(512);
+        item->m_centerControl->setParentSize(QSizeF(512, 512));
+        scene(1)->addCabinet(item, QPoint(512 * i, 128), true, true);
+        big << item;
+    }
+    QCOMPARE(wiring(big.at(0)), QStringLiteral("-"));
+    // Port 0 of A2/0 from the drawer, both cabinets selected, the first pattern.
+    item(2)->expandButton()->click();
+    auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item(2)->getItem());
+    QVERIFY(grid);
+    QTest::mouseClick(grid->lsOfflinePortItems().at(0)->portButton(), Qt::LeftButton);
+    QCOMPARE(scene(1)->getCurrStructCabinetData().commPortName, QStringLiteral("A2"));
+    scene(1)->clearSelection();
+    for (CabinetControl *c : big)
+        c->setSelected(true);
+    m_editor->setConnectLineType(LeftTopToRightBottom);
+    int onA2 = 0;
+    for (CabinetControl *c : big)
+        onA2 += wiring(c) == QStringLiteral("A2/0");
+    QCOMPARE(onA2, wired);
+    m_editor->updatePortLoad(true);
+    QCOMPARE(m_editor->overloadedPorts(), 0);
+}
+
 void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
 {
     // Online on "P1": a cascade of two; A1 (two planned cards) matched to it.
@@ -258,6 +322,29 @@ void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
     const DeviceBaseInfo p1 = card(QStringLiteral("P1"), 1, 1, 2);
     DeviceBaseInfo published0(p0), published1(p1);
     m_devices->setPublishedDevices({&published0, &published1});
+    // A last step before the match: one more cabinet wired by pattern to
+    // port 0 of the planned card A1/0.
+    EditorProjectScreens screens(m_editor.get());
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    CabinetInfo record;
+    record.setPositionX(256);
+    record.setWidth(128);
+    record.setHeight(128);
+    auto *extra = new CabinetControl(CabinetRect, &record);
+    extra->setCabinetWidth(128);
+    extra->setCabinetHeight(128);
+    extra->m_centerControl->setParentSize(QSizeF(128, 128));
+    scene(0)->addCabinet(extra, QPoint(256, 0), true, true);
+    item(0)->expandButton()->click();
+    auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item(0)->getItem());
+    QVERIFY(grid);
+    QTest::mouseClick(grid->lsOfflinePortItems().at(0)->portButton(), Qt::LeftButton);
+    scene(0)->clearSelection();
+    extra->setSelected(true);
+    m_editor->setConnectLineType(LeftTopToRightBottom);
+    QCOMPARE(wiring(extra), QStringLiteral("A1/0"));
+    QVERIFY(scene(0)->undoStack()->canUndo());
+    screens.markAllSaved();
     m_devices->macthingDevices({{QStringLiteral("A1"), QStringLiteral("K4355"), Model, 2}},
                                {{QStringLiteral("P1"), QStringLiteral("K4355"), Model, 2}});
     QVERIFY(m_window->getBOnlineModel());
@@ -269,7 +356,7 @@ void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
     QCOMPARE(int(m_one.at(0)->cabinetInfo()->getDeviceInfo()->getDevOnlineState()), 1);
     QCOMPARE(wiring(m_two.at(1)), QStringLiteral("A2/0"));
     QVERIFY(!frameOf(scene(0), card(QStringLiteral("A1"), 0)));
-    QCOMPARE(frameOf(scene(0), p0)->cabinetControlsInDevice().size(), 2);
+    QCOMPARE(frameOf(scene(0), p0)->cabinetControlsInDevice().size(), 3); // with the one wired last
 
     // The frames' offsets moved with them, screen by screen.
     QVERIFY(offsets(card(QStringLiteral("A1"), 0)).isEmpty());
@@ -281,6 +368,18 @@ void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
     QCOMPARE(moved.at(1).offset, QPoint(20, 8));
     QCOMPARE(DeviceFrameEditing::dviOffsetOf(moved), QPoint(10, 5));
     QCOMPARE(offsets(p1).size(), 1);
+
+    // Undo and redo after the match leave the cabinets on the online cards,
+    // and the match is an unsaved edit.
+    QCOMPARE(wiring(extra), QStringLiteral("P1/0"));
+    QVERIFY(screens.hasUnsavedEdits());
+    for (int tab = 0; tab < 2; ++tab) {
+        scene(tab)->undoStack()->undo();
+        scene(tab)->undoStack()->redo();
+    }
+    QCOMPARE(wiring(extra), QStringLiteral("P1/0"));
+    QCOMPARE(wiring(m_one.at(0)), QStringLiteral("P1/0"));
+    QVERIFY(screens.hasUnsavedEdits());
 }
 
 void TestDeviceAreaCanvas::readBackEndAsksAboutTheSeamWindow_data()

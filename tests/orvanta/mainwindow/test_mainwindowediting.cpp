@@ -10,6 +10,8 @@
 #include "scenesnapshot.h"
 
 #include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/screencreateparam.h"
 #include "colour/coloradjustframe.h"
@@ -36,6 +38,7 @@
 #include "cabinetbutton.h"
 #include "changecabinetmanager.h"
 #include "elidingcontrols.h"
+#include "inputcontrols.h"
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
@@ -54,6 +57,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -139,6 +144,9 @@ private slots:
     void colourPageFollowsSelectionAndTabs();
     void frameHiddenWhileAPackageIsChosen();
     void newProjectWithoutConnectedCards();
+    void newProjectFromTheWizard_data();
+    void newProjectFromTheWizard();
+    void clickOnADrawnBlockKeepsItInPlace();
     void screensReadFromTheCardsAreTheLastSent();
 
 private:
@@ -525,6 +533,7 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         type.setWidth(128);
         type.setHeight(128);
         ScreenCreateParam param;
+        param.cabinetFromLibrary = false;
         param.cabinets = {&type};
         param.columns = 4;
         param.rows = 3;
@@ -564,6 +573,147 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         QCOMPARE(wired, 12);
     }
     DeviceCapabilityCollection::deleteInstance();
+}
+
+// The wizard as the start page prepares it, offline, over a window that still
+// shows the last project: whatever the wizard hands over, the last project's
+// screens and cards are gone, the first tab is "屏幕 1" and one card of the
+// chosen model is planned; only the quick mode builds a block.
+void TestMainWindowEditing::newProjectFromTheWizard_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("cabinets");
+    QTest::newRow("library mode") << false << true << 0;
+    QTest::newRow("quick mode") << true << true << 6;
+    QTest::newRow("quick mode without a type") << true << false << 0;
+}
+
+void TestMainWindowEditing::newProjectFromTheWizard()
+{
+    QFETCH(bool, quick);
+    QFETCH(bool, typed);
+    QFETCH(int, cabinets);
+    QTemporaryDir caps;
+    QFile cap(caps.filePath(QStringLiteral("m4355.xml")));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
+    const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
+    {
+        EditingWindow w(&offlineDevices);
+        // The last project: a wired block on its first screen, a second
+        // screen and its planned cards.
+        CabinetData old;
+        old.setWidth(128);
+        old.setHeight(128);
+        ScreenCreateParam last;
+        last.cabinetFromLibrary = false;
+        last.cabinets = {&old};
+        last.columns = 5;
+        last.rows = 5;
+        last.lineConnectType = 0;
+        last.deviceModelId = 4355;
+        w.window->createShow(last);
+        w.editor->addScreen(2, QString(), QStringLiteral("屏幕 2"));
+        QCOMPARE(w.editor->screenCount(), 2);
+        QCOMPARE(cabinetsOn(w.editor->viewAt(0)->scene()), 25);
+
+        // The start page's preparation, with the documents folder it proposes.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        CreateProjectForm form;
+        form.setProjectName(QString());
+        form.setProjectPath(documents);
+        form.setAutoLine(false);
+        form.setOnLineEnable(false);
+        form.updateCoopComboxData();
+        QCOMPARE(form.isSmartMode(), true);
+        if (!quick)
+            QTest::mouseClick(form.modeButton(), Qt::LeftButton);
+        QCOMPARE(form.isSmartMode(), quick);
+        form.modelBox()->setCurrentText(QStringLiteral("M4355"));
+        form.sizeFrame()->columnBox()->setValue(3);
+        form.sizeFrame()->rowBox()->setValue(2);
+        if (!typed)
+            form.selectionFrame()->typeBox()->setCurrentIndex(-1);
+        QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.getcreateParam().projectFile, documents + QStringLiteral("/Project.srcx"));
+
+        w.window->createShow(form.getcreateParam());
+        QCOMPARE(w.editor->screenCount(), 1);
+        QCOMPARE(w.window->screenTabWidget()->count(), 1);
+        QCOMPARE(w.window->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
+        QCOMPARE(cabinetsOn(w.editor->currentView()->scene()), cabinets);
+        QCOMPARE(w.devices->currentDevices().size(), 1);
+        QCOMPARE(w.devices->currentDevices().first()->getDevModelID(), 4355);
+        QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
+    }
+}
+
+// A 3 x 3 block drawn from the palette with the pointer, then a click on one
+// of its cabinets without moving: the block stays where it was drawn, on the
+// grid, and no placing preview stays on the canvas.
+void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    w.editor->createSceneView(0, QString(), true);
+    SceneView *view = w.editor->currentView();
+    ScreenScene *scene = view->scene();
+    scene->setMaxCabinetsCountPerScreen(2500);
+    CabinetData type;
+    type.setWidth(100);
+    type.setHeight(100);
+    type.setFactory(QStringLiteral("Maker"));
+    type.setCabinet(QStringLiteral("P1"));
+    w.editing->palette()->createCabinetToolBar({&type});
+    QCOMPARE(w.editing->palette()->buttons().size(), 1);
+    QTest::mouseClick(w.editing->palette()->buttons().first(), Qt::LeftButton);
+    QCOMPARE(scene->sceneMode(), SceneModeAddCabinets);
+
+    QWidget *viewport = view->view()->viewport();
+    const QPoint from = w.at(view, QPointF(350, 250));
+    const QPoint to = w.at(view, QPointF(560, 460));
+    // The pointer comes over the canvas, then drags the block open.
+    auto move = [viewport](const QPoint &pos, Qt::MouseButtons held) {
+        QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    move(from - QPoint(30, 30), Qt::NoButton);
+    move(from, Qt::NoButton);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i)
+        move(from + (to - from) * i / 4, Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(cabinetsOn(scene), 9);
+    auto places = [scene] {
+        QStringList list;
+        for (CabinetControl *c : scene->cabinets()) {
+            if (c->scene() == scene)
+                list << QStringLiteral("%1,%2").arg(c->scenePos().x()).arg(c->scenePos().y());
+        }
+        list.sort();
+        return list;
+    };
+    const QStringList drawn = places();
+
+    // The click on a cabinet of the block, without a move between press and
+    // release.
+    const QPoint middle = w.at(view, QPointF(415, 380));
+    move(middle, Qt::NoButton);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(cabinetsOn(scene), 9);
+    QCOMPARE(places(), drawn);
+    QVERIFY(!scene->opacityControl()->isVisible());
+    // The click picked the cabinet under the pointer.
+    QCOMPARE(scene->sceneMode(), SceneModeNormal);
+    const QList<QGraphicsItem *> picked = scene->selectedItems();
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.first()->type(), int(EditorItem::Cabinet));
+    QVERIFY(picked.first()->sceneBoundingRect().contains(QPointF(415, 380)));
 }
 
 void TestMainWindowEditing::screensReadFromTheCardsAreTheLastSent()

@@ -41,6 +41,8 @@ namespace {
 
 using ServerLaunch::ServerKey;
 
+// The receiving cards' "save parameters" register.
+constexpr quint32 SaveAddress = 0x01000011;
 constexpr quint8 Receiver = 1;
 constexpr int Model = 0x6101;
 constexpr quint32 SoftSpace = 0x05000000;
@@ -87,6 +89,7 @@ private slots:
 
     void packagesGoOutInPathOrderAndReadBackEqual();
     void refusedPackageEndsTheSendOnce();
+    void parameterUpdateWritesAndSavesThePort_data();
     void parameterUpdateWritesAndSavesThePort();
     void colourValuesThenCabinetInformation();
     void rotationWritesAngleAndRecalculation_data();
@@ -350,8 +353,16 @@ void TestCardChainsE2E::refusedPackageEndsTheSendOnce()
     QCOMPARE(blockWrites, 1);
 }
 
+void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the cards save") << false;
+    QTest::newRow("the cards refuse the save") << true;
+}
+
 void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
 {
+    QFETCH(bool, refused);
     const QByteArray data = pattern('u', 160);
     const QString path = makePackage(QStringLiteral("update_panel"), data);
     ReceivingCardFiles files(m_accessor);
@@ -360,11 +371,17 @@ void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
     CabinetParamUpdate update(&files, nullptr);
     CabinetParamUpdate::Hooks hooks;
     QStringList informations;
+    QStringList statuses;
     int refreshes = 0;
     hooks.information = [&informations](const QString &, const QString &text) { informations << text; };
+    hooks.status = [&statuses](const QString &text, bool failed) {
+        statuses << (failed ? QStringLiteral("failed: ") : QString()) + text;
+    };
     CabinetParamUpdate::useAdapter(hooks, m_adapter, &update);
     hooks.refreshDevices = [&refreshes] { ++refreshes; };
     update.setHooks(hooks);
+    if (refused)
+        m_sim->engine()->injectFaultAt(SaveAddress, 1, {SimFault::Refuse, 5});
 
     CabinetInfo *first = cabinet(0, 0, path);
     CabinetInfo *second = cabinet(1, 0, path);
@@ -372,13 +389,20 @@ void TestCardChainsE2E::parameterUpdateWritesAndSavesThePort()
     second->setStrUuid(QStringLiteral("type"));
     update.on_setCabinetsPara({first, second});
     QTRY_COMPARE_WITH_TIMEOUT(informations.size(), 1, 30000);
-    QCOMPARE(informations.first(), QStringLiteral("更新参数成功。"));
+    if (refused) {
+        QCOMPARE(informations.first(), QStringLiteral("以下通信口的接收卡未能保存参数：") + m_port);
+        QCOMPARE(statuses, QStringList{QStringLiteral("failed: 更新参数失败！")});
+    } else {
+        QCOMPARE(informations.first(), QStringLiteral("更新参数成功。"));
+        QCOMPARE(statuses, QStringList{QStringLiteral("更新参数成功")});
+    }
     QCOMPARE(refreshes, 1);
     QCOMPARE(m_sim->engine()->memory(Receiver, 0, 0, 0, ConfigBlock, 160), data);
     QCOMPARE(m_sim->engine()->memory(Receiver, 0, 1, 0, ConfigBlock, 160), data);
     // After the package, one save command to every card of the port.
     const QList<SimFrame> all = writes();
     QVERIFY(!all.isEmpty());
+    QCOMPARE(all.last().address, SaveAddress);
     QCOMPARE(all.last().dest, quint8(0xFF));
     QCOMPARE(all.last().card, quint16(0xFFFF));
     int saves = 0;

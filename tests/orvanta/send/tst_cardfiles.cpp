@@ -328,7 +328,7 @@ void TestCardFiles::parameterUpdate()
     hooks.saveReceivers = [&saves](const QStringList &ports) { saves << ports; };
     update.setHooks(hooks);
     // A save of some other command does not count as the update's.
-    update.slot_refreshDeviceInfo(nullptr);
+    update.slot_saveFinished(QStringList());
     QVERIFY(informations.isEmpty());
 
     const QList<CabinetInfo *> selected{
@@ -342,7 +342,7 @@ void TestCardFiles::parameterUpdate()
         QVERIFY(packages.first().first().toBool());
         // The save goes to the whole communication port, once.
         QCOMPARE(saves, QList<QStringList>{{Port}});
-        update.slot_refreshDeviceInfo(nullptr);
+        update.slot_saveFinished(QStringList());
     } else {
         QCOMPARE(m_proxy->requestCount(), 0);
         QVERIFY(saves.isEmpty());

@@ -1,0 +1,319 @@
+// A new offline project as a user makes one, through the real start page and
+// the program's assembled window over a fake device link: the wizard, the
+// colour page, the project page's save and the window's open.
+#include "mainwindow/programassembly.h"
+
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "startup/appguider.h"
+
+#include "startuptestsupport.h"
+
+#include "devicecapabilitycollection.h"
+#include "drawer.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "orvantadefines.h"
+#include "programfolder.h"
+#include "projectrecords.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "tablewidgetex.h"
+#include "toolbuttons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Runs `act` on the dialog of type T once it runs modally.
+template<typename T>
+void whenModal(QObject *context, const std::function<void(T *)> &act)
+{
+    QTimer::singleShot(0, context, [act] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
+        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    });
+}
+
+// A number typed into a spin box and confirmed with Enter.
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+// What the wizard is given, as a user fills it in.
+struct WizardInput
+{
+    bool quick = true;
+    bool typed = true;
+    int columns = 1;
+    int rows = 1;
+};
+
+} // namespace
+
+class TestOfflineProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void firstProjectInTheProposedDocumentsFolder();
+    void nextProject_data();
+    void nextProject();
+    void colourValuesGoWithTheProject();
+
+private:
+    // The offline wizard from the start page's button (or the window's new
+    // command), filled in and accepted; false when it did not show.
+    bool newProject(const QString &name, const WizardInput &input);
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    int cabinetsOnScreen(int tab) const;
+
+    QTemporaryDir m_home;
+    QString m_documents;
+    FakeLinkProxy *m_proxy = nullptr;
+    FakeDeviceLink *m_link = nullptr;
+    AppGuider *m_page = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestOfflineProject::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // Nothing of the run reaches the user's own folders; the new account has
+    // no documents folder yet.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+    QDir().mkpath(m_home.filePath(QStringLiteral("tmp")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(m_documents, m_home.filePath(QStringLiteral("Documents")));
+    QVERIFY(!QFileInfo::exists(m_documents));
+    {
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+        SystemConfigLoader::deleteInstance();
+    }
+    // The program folder with one sending-card model.
+    const QString program = m_home.filePath(QStringLiteral("program"));
+    Startup::setProgramFolder(program);
+    QFile cap(program + SYS_CONFIG_DEVICES_PATH + QStringLiteral("/m4355.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(cap).absolutePath()));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(QFileInfo(cap).absolutePath()));
+
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    m_link = new FakeDeviceLink;
+    m_link->proxy = m_proxy;
+    DeviceLink::setInstance(m_link);
+    StartPageHooks hooks = programHooks();
+    const MainWindowFactory make = hooks.mainWindow;
+    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
+        MainWindowInterface *window = make(publisher, page);
+        m_window = static_cast<MainWindow *>(window->widget());
+        return window;
+    };
+    AppGuider::setHooks(hooks);
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    m_page->show();
+    QVERIFY(m_window);
+}
+
+void TestOfflineProject::cleanupTestCase()
+{
+    delete m_page;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    delete m_link;
+    if (m_proxy)
+        m_proxy->stop();
+    delete m_proxy;
+}
+
+int TestOfflineProject::cabinetsOnScreen(int tab) const
+{
+    ScreenScene *scene = editor()->viewAt(tab)->scene();
+    int n = 0;
+    for (CabinetControl *cabinet : scene->cabinets())
+        n += cabinet->scene() == scene;
+    return n;
+}
+
+bool TestOfflineProject::newProject(const QString &name, const WizardInput &input)
+{
+    bool shown = false;
+    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
+        shown = true;
+        QVERIFY(form->isSmartMode());
+        if (!input.quick)
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->modelBox()->setCurrentText(QStringLiteral("M4355"));
+        form->autoLineBox()->setChecked(false);
+        form->sizeFrame()->columnBox()->setValue(input.columns);
+        form->sizeFrame()->rowBox()->setValue(input.rows);
+        if (!input.typed)
+            form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    if (m_page->isVisible()) {
+        ToolButtonCombine *offline = buttonWithText(m_page, QStringLiteral("新建离线设计"));
+        if (!offline)
+            return false;
+        QTest::mouseClick(offline, Qt::LeftButton);
+    } else {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+    }
+    return shown;
+}
+
+// The start page proposes the documents folder, which a new account does not
+// have yet: the wizard makes it and the project starts there.
+void TestOfflineProject::firstProjectInTheProposedDocumentsFolder()
+{
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("First"), input));
+    QTRY_VERIFY(m_window->isVisible());
+    QVERIFY(QFileInfo(m_documents).isDir());
+    QCOMPARE(m_window->getProjectPath(), m_documents);
+    QCOMPARE(m_window->getProjectName(), QStringLiteral("First"));
+    QCOMPARE(editor()->screenCount(), 1);
+    QCOMPARE(cabinetsOnScreen(0), 2);
+}
+
+// A next project from the window's new command: the last project's screens
+// and cards are gone whatever the wizard hands over; the first tab is
+// "屏幕 1" and one card of the chosen model is planned; only the quick mode
+// builds a block.
+void TestOfflineProject::nextProject_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("cabinets");
+    QTest::newRow("library mode") << false << true << 0;
+    QTest::newRow("quick mode") << true << true << 6;
+    QTest::newRow("quick mode without a type") << true << false << 0;
+}
+
+void TestOfflineProject::nextProject()
+{
+    QFETCH(bool, quick);
+    QFETCH(bool, typed);
+    QFETCH(int, cabinets);
+    QVERIFY(m_window->isVisible());
+    // The last project: two screens, the first with a 5 x 5 block.
+    WizardInput last;
+    last.columns = 5;
+    last.rows = 5;
+    QVERIFY(newProject(QStringLiteral("Last"), last));
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(editor()->screenCount(), 2);
+    QCOMPARE(cabinetsOnScreen(0), 25);
+
+    WizardInput next;
+    next.quick = quick;
+    next.typed = typed;
+    next.columns = 3;
+    next.rows = 2;
+    QVERIFY(newProject(QStringLiteral("Next"), next));
+    QCOMPARE(m_window->getProjectName(), QStringLiteral("Next"));
+    QCOMPARE(editor()->screenCount(), 1);
+    QCOMPARE(m_window->screenTabWidget()->count(), 1);
+    QCOMPARE(m_window->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
+    QCOMPARE(cabinetsOnScreen(0), cabinets);
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(devices);
+    QCOMPARE(devices->currentDevices().size(), 1);
+    QCOMPARE(devices->currentDevices().first()->getDevModelID(), 4355);
+    QCOMPARE(m_window->deviceDrawer()->drawerItemList().size(), 1);
+}
+
+// The colour page's values are the project's: saved with it and back after
+// an open, also over values changed since; a new project starts without them.
+void TestOfflineProject::colourValuesGoWithTheProject()
+{
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 2;
+    QVERIFY(newProject(QStringLiteral("Colours"), input));
+    auto *colour = m_window->findChild<ColourTab *>();
+    QVERIFY(colour);
+    const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
+    auto brightness = [colour, &uuid] {
+        const ScreenColorParamConfig *record = colour->screenColorConfig();
+        for (const ColorParamConfig *entry : record ? record->getColorParams() : QList<ColorParamConfig *>()) {
+            if (entry && entry->getUuidText() == uuid)
+                return entry->getGlobalBrightness();
+        }
+        return -1;
+    };
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("123"));
+    QCOMPARE(brightness(), 123);
+
+    // Saved from the project page; changed afterwards and opened again.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    const QString file = m_documents + QStringLiteral("/Colours.srcx");
+    QVERIFY(QFileInfo::exists(file));
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("200"));
+    QCOMPARE(brightness(), 200);
+    QVERIFY(m_window->openShow(file));
+    QCOMPARE(editor()->currentView()->scene()->getSceneUuid().toString(), uuid);
+    QCOMPARE(brightness(), 123);
+
+    // A new project's screens start without the last project's values.
+    WizardInput other;
+    QVERIFY(newProject(QStringLiteral("Other"), other));
+    QCOMPARE(brightness(), -1);
+}
+
+QTEST_MAIN(TestOfflineProject)
+#include "test_offlineproject.moc"
