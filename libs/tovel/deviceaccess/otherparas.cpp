@@ -34,14 +34,21 @@ DeviceBaseInfo ownerIdentity(const DeviceSendCardParas *owner)
         member = v;                                                                                                  \
     }
 
-// Stores, then hands the value to the adapter under the same write lock.
+// Stores, then hands the value to the adapter under the same write lock; a
+// refused setting leaves the device's value in place.
 #define QUEUE_SET(Class, name, type, member, call)                                                                    \
     void Class::name(type v)                                                                                         \
     {                                                                                                                \
         WriteGuard guard(m_pLock);                                                                                   \
+        const auto kept = member;                                                                                    \
         member = v;                                                                                                  \
-        if (m_pOwner)                                                                                                \
-            deviceAdapter()->call(ownerIdentity(m_pOwner), v);                                                       \
+        if (!m_pOwner)                                                                                               \
+            return;                                                                                                  \
+        IDeviceDataAdapter *adapter = deviceAdapter();                                                               \
+        const quint64 refusals = adapter->refusalCount();                                                            \
+        adapter->call(ownerIdentity(m_pOwner), v);                                                                   \
+        if (adapter->refusalCount() != refusals)                                                                     \
+            member = kept;                                                                                           \
     }
 
 // ---------------------------------------------------------------------------

@@ -26,6 +26,8 @@ private slots:
     void clearingTheModel();
     void selectionByPortAndIndex();
     void refusedSettings();
+    void refusedSettingKeepsTheDeviceValue_data();
+    void refusedSettingKeepsTheDeviceValue();
     void edidWriteReadBackKind_data();
     void edidWriteReadBackKind();
     void failedFullReadSignals_data();
@@ -239,6 +241,49 @@ void TestDeviceAdapter::refusedSettings()
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
     m_adapter->setCommunication(set->m_deviceInfo, set->m_pCommuParas);
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+}
+
+void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::newRow("no current device") << int(IDeviceDataAdapter::Refusal::NoCurrentDevice);
+    QTest::newRow("no controller") << int(IDeviceDataAdapter::Refusal::NoController);
+    QTest::newRow("current not ticked") << int(IDeviceDataAdapter::Refusal::CurrentNotTicked);
+}
+
+// A page's change that cannot be sent is told with its reason, the group
+// keeps the device's value and the current device is shown again.
+void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
+{
+    QFETCH(int, why);
+    const auto reason = IDeviceDataAdapter::Refusal(why);
+    connectAll();
+    DeviceSendCardParas *set = nullptr;
+    if (reason == IDeviceDataAdapter::Refusal::NoCurrentDevice) {
+        m_adapter->initAdapterModel(m_model);
+        set = m_model.value(kPort).value(0);
+    } else {
+        set = selectDevice(0);
+        QTRY_COMPARE(m_ended.size(), 1);
+    }
+    if (reason == IDeviceDataAdapter::Refusal::CurrentNotTicked)
+        set->m_bSelected = false;
+    if (reason == IDeviceDataAdapter::Refusal::NoController)
+        m_proxy->setEquipmentTable({});
+    m_results.clear();
+    m_announced.clear();
+    const bool before = set->m_pAudioParas->getAudioOpen();
+    set->m_pAudioParas->setAudioOpen(!before);
+    QCOMPARE(set->m_pAudioParas->getAudioOpen(), before);
+    QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+    QTRY_COMPARE(m_results.size(), 1);
+    QCOMPARE(m_results.first().m_eTag, TagApply_AudioOpen);
+    QVERIFY(!m_results.first().m_bSuccess);
+    QVERIFY(!m_results.first().m_bRunning);
+    QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
+    const QList<DeviceSendCardParas *> shown =
+        reason == IDeviceDataAdapter::Refusal::NoCurrentDevice ? QList<DeviceSendCardParas *>() : QList<DeviceSendCardParas *>{set};
+    QCOMPARE(m_announced, shown);
 }
 
 void TestDeviceAdapter::edidWriteReadBackKind_data()
