@@ -130,4 +130,18 @@ private:
 IDeviceDataAdapter *deviceAdapter();
 void setDeviceAdapter(IDeviceDataAdapter *adapter);
 
+// Stores a group's new value and hands it to the adapter with send; a setting
+// the adapter refuses leaves the value the group had (the device's value).
+template <typename Member, typename Value, typename Send>
+void storeUnlessRefused(Member &member, const Value &value, Send send)
+{
+    const Member kept = member;
+    member = value;
+    IDeviceDataAdapter *adapter = deviceAdapter();
+    const quint64 refusals = adapter->refusalCount();
+    send(adapter);
+    if (adapter->refusalCount() != refusals)
+        member = kept;
+}
+
 } // namespace Tovel

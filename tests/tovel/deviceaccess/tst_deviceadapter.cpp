@@ -246,9 +246,13 @@ void TestDeviceAdapter::refusedSettings()
 void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue_data()
 {
     QTest::addColumn<int>("why");
-    QTest::newRow("no current device") << int(IDeviceDataAdapter::Refusal::NoCurrentDevice);
-    QTest::newRow("no controller") << int(IDeviceDataAdapter::Refusal::NoController);
-    QTest::newRow("current not ticked") << int(IDeviceDataAdapter::Refusal::CurrentNotTicked);
+    QTest::addColumn<bool>("volume");
+    for (bool volume : {false, true}) {
+        const char *what = volume ? "volume, " : "audio switch, ";
+        QTest::addRow("%sno current device", what) << int(IDeviceDataAdapter::Refusal::NoCurrentDevice) << volume;
+        QTest::addRow("%sno controller", what) << int(IDeviceDataAdapter::Refusal::NoController) << volume;
+        QTest::addRow("%scurrent not ticked", what) << int(IDeviceDataAdapter::Refusal::CurrentNotTicked) << volume;
+    }
 }
 
 // A page's change that cannot be sent is told with its reason, the group
@@ -256,6 +260,7 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue_data()
 void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
 {
     QFETCH(int, why);
+    QFETCH(bool, volume);
     const auto reason = IDeviceDataAdapter::Refusal(why);
     connectAll();
     DeviceSendCardParas *set = nullptr;
@@ -273,11 +278,16 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
     m_results.clear();
     m_announced.clear();
     const bool before = set->m_pAudioParas->getAudioOpen();
-    set->m_pAudioParas->setAudioOpen(!before);
+    const int volumeBefore = set->m_pAudioParas->getVolume();
+    if (volume)
+        set->m_pAudioParas->setVolume(volumeBefore + 5);
+    else
+        set->m_pAudioParas->setAudioOpen(!before);
     QCOMPARE(set->m_pAudioParas->getAudioOpen(), before);
+    QCOMPARE(set->m_pAudioParas->getVolume(), volumeBefore);
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
     QTRY_COMPARE(m_results.size(), 1);
-    QCOMPARE(m_results.first().m_eTag, TagApply_AudioOpen);
+    QCOMPARE(m_results.first().m_eTag, volume ? TagApply_Volume : TagApply_AudioOpen);
     QVERIFY(!m_results.first().m_bSuccess);
     QVERIFY(!m_results.first().m_bRunning);
     QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
