@@ -431,7 +431,7 @@ void MonitorDaraAccessor::startTimedRefresh()
 {
     const MonitorConfigData *config = m_model->getMonitorConfigData();
     if (config->getIsAutoRefresh()) {
-        m_refreshTimer->setInterval(config->getRefreshCycle());
+        m_refreshTimer->setInterval(MonitorConfigData::boundedRefreshCycle(config->getRefreshCycle()));
         m_refreshTimer->start();
     } else {
         m_refreshTimer->stop();

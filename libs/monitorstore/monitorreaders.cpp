@@ -75,9 +75,36 @@ void fillSensorSet(MonitorDataModel *set, bool takeErrorRate)
 #include "screenmodel.h"
 #include "sendcardmodel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
 namespace MonitorReaders {
 
 using MonitorRecords::freshCopy;
+
+namespace {
+
+// Whether a configuration record of the text names a refresh period that is
+// not a number; the loader keeps the default for such a value.
+bool hasUnreadablePeriod(const QJsonValue &node)
+{
+    const QJsonObject object = node.toObject();
+    if (object.value(QStringLiteral("key")).toString() == QLatin1String(MONITOR_CONFIG_DATA_NAME)) {
+        const QJsonValue period = object.value(QStringLiteral("properties")).toObject().value(QStringLiteral("RefreshCycle"));
+        bool number = period.isUndefined() || period.isDouble();
+        if (!number)
+            period.toVariant().toString().toInt(&number);
+        if (!number)
+            return true;
+    }
+    const QJsonArray children = object.value(QStringLiteral("children")).toArray();
+    return std::any_of(children.begin(), children.end(), [](const QJsonValue &child) { return hasUnreadablePeriod(child); });
+}
+
+} // namespace
 
 bool readSendCardModel(const QByteArray &json, SendCardModelData *target)
 {
@@ -121,6 +148,7 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
     if (!loadTree(&root, json, MonitorCreators::configFactory()))
         return false;
     bool found = false;
+    const bool unreadablePeriod = hasUnreadablePeriod(QJsonDocument::fromJson(json).object());
     for (MonitorConfigData *config : findRecords<MonitorConfigData>(&root, MONITOR_CONFIG_DATA_NAME)) {
         for (SignalSourceConfig *signal : findRecords<SignalSourceConfig>(config, SIGNALSOURCE_CONFIG_NAME)) {
             QList<SignalSourceTypeConfig *> inputs
@@ -151,6 +179,8 @@ bool readMonitorConfig(const QByteArray &json, MonitorConfigData *target)
         }
         config->setLsScreenConfigData(screens, false);
         *target = *config;
+        target->setRefreshCycle(MonitorConfigData::boundedRefreshCycle(
+            unreadablePeriod ? MonitorConfigData::MinRefreshCycleMs : target->getRefreshCycle()));
         found = true;
     }
     return found;

@@ -40,6 +40,12 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
     }
     logStartArguments(argv);
 
+    if (g_pWindow) {
+        // A second call of one load: the earlier window goes first, and with
+        // it the device adapter, before the new device list is handed over.
+        delete g_pWindow;
+    }
+
     TovelCmdParser parser;
     QList<DeviceBaseInfo> devices;
     const bool standAlone = parser.findCmdLineSwitchArgs(QStringLiteral("-sender"), devices, argv);
@@ -47,10 +53,6 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
     if (standAlone)
         TOVEL_LOG(LOG_LEVEL_0, "获取设备信息失败!");
 
-    if (g_pWindow) {
-        // A second call of one load: the earlier window goes first.
-        delete g_pWindow;
-    }
     g_pWindow = new TovelMainWindow(devices, standAlone, parent);
     g_pWindow->updateWidgetUI();
     Qt::WindowFlags flags = g_pWindow->windowFlags();

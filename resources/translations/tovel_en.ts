@@ -1692,6 +1692,21 @@
     </message>
 </context>
 <context>
+    <name>Tovel::IDeviceDataAdapter</name>
+    <message>
+        <source>没有连接控制器</source>
+        <translation>No controller is connected</translation>
+    </message>
+    <message>
+        <source>没有当前设备</source>
+        <translation>No device is selected</translation>
+    </message>
+    <message>
+        <source>当前设备未勾选</source>
+        <translation>The current device is not ticked</translation>
+    </message>
+</context>
+<context>
     <name>Tovel::MainWindow</name>
     <message>
         <source>tovel</source>

@@ -92,6 +92,8 @@ private slots:
     void featureList();
     void descriptionFolder();
     void configurationFile();
+    void configuredPeriodHasAFloor_data();
+    void configuredPeriodHasAFloor();
     void versionRecordUpdate();
     void hostilePayloads_data();
     void hostilePayloads();
@@ -562,6 +564,47 @@ void TestMonitorPayloads::configurationFile()
     QVERIFY(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     QVERIFY(path.endsWith("/config.cfg"));
     QVERIFY(!path.contains("/Datas/"));
+}
+
+void TestMonitorPayloads::configuredPeriodHasAFloor_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("zero") << QByteArray("0") << 30000;
+    QTest::newRow("negative") << QByteArray("-5000") << 30000;
+    QTest::newRow("just below") << QByteArray("29999") << 30000;
+    QTest::newRow("not a number") << QByteArray("\"fast\"") << 30000;
+    QTest::newRow("minimum") << QByteArray("30000") << 30000;
+    QTest::newRow("above") << QByteArray("45000") << 45000;
+}
+
+// A hand-edited or damaged file cannot make the refresh spin: the file and the
+// payload both go through the settings page's minimum.
+void TestMonitorPayloads::configuredPeriodHasAFloor()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(int, taken);
+    QTemporaryDir home;
+    const QString monitoring = home.filePath("config.cfg");
+    End writer;
+    fillConfig(writer.model);
+    writer.model.getMonitorConfigData()->setRefreshCycle(12345);
+    QVERIFY(writer.serializer.writeMonitorConfigFile(monitoring));
+    QFile file(monitoring);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray json = file.readAll();
+    file.close();
+    QVERIFY(json.contains("12345"));
+    json.replace("12345", written);
+    writeFile(monitoring, json);
+
+    End reader;
+    QVERIFY(reader.serializer.readMonitorConfigFile(monitoring));
+    QCOMPARE(reader.model.getMonitorConfigData()->getRefreshCycle(), taken);
+
+    MonitorConfigDataSet received;
+    received.deserializeData(json);
+    QCOMPARE(received.configData()->getRefreshCycle(), taken);
 }
 
 void TestMonitorPayloads::versionRecordUpdate()

@@ -1,5 +1,6 @@
 #include "collectorfixtures.h"
 #include "devicecapabilitycollection.h"
+#include "monitorconfig.h"
 #include "monitordaraaccessor.h"
 #include "sensorrecords.h"
 #include "signalfiles.h"
@@ -33,6 +34,8 @@ private slots:
     void cleanup();
     void realTimeCommandsGoLast();
     void failingRefreshRepliesOnce();
+    void refreshPeriodHasAFloor_data();
+    void refreshPeriodHasAFloor();
     void refreshRetriesTheChain();
     void errorRatePasses_data();
     void errorRatePasses();
@@ -245,6 +248,35 @@ void TestMonitorAccessor::reconnectAnsweredBeforeRebuild()
     // Only once.
     m_accessor->slot_CompleteConnectAllController(nullptr, nullptr);
     QCOMPARE(commandsOf(*m_replies).count(CmdReconnectDevice), 1);
+}
+
+void TestMonitorAccessor::refreshPeriodHasAFloor_data()
+{
+    QTest::addColumn<int>("configured");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("zero") << 0 << 30000;
+    QTest::newRow("negative") << -1 << 30000;
+    QTest::newRow("below") << 1000 << 30000;
+    QTest::newRow("minimum") << 30000 << 30000;
+    QTest::newRow("above") << 90000 << 90000;
+}
+
+// A configuration with no pause would make the server refresh without end.
+void TestMonitorAccessor::refreshPeriodHasAFloor()
+{
+    QFETCH(int, configured);
+    QFETCH(int, interval);
+    MonitorConfigData *config = m_accessor->model()->getMonitorConfigData();
+    config->setIsAutoRefresh(true);
+    config->setRefreshCycle(configured);
+    m_accessor->appendCmd(CmdMonitorConfig);
+    QTRY_COMPARE(m_replies->count(), 1);
+    QList<int> running;
+    for (QTimer *timer : m_accessor->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot())
+            running.append(timer->interval());
+    }
+    QCOMPARE(running, QList<int>{interval});
 }
 
 void TestMonitorAccessor::configurationCommandEchoes()

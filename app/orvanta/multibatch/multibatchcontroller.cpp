@@ -264,13 +264,17 @@ void MultiBatchController::slot_completeReadResult(bool res)
     }
     QMap<int, Coefficient> result;
     const bool isMeasured = BatchModelManager::instance()->getOpreType() != OpreType_Manual;
-    if (computeBatchCoefficients(isMeasured, hasFixed, fixedIndex, measured, originals, result)) {
-        for (SingleBatchData *batch : batches) {
-            if (!batch || batch->getBatchSData().isEmpty())
-                continue;
-            convertToBatchCoefficient(result.value(batch->getBatchIndex(), Coefficient()),
-                                      *batch->getResultBatchSettingCoef());
-        }
+    // Without a computed set there is nothing to start from: writing the
+    // previous (for a new batch, all-zero) sets would blacken the areas.
+    if (!computeBatchCoefficients(isMeasured, hasFixed, fixedIndex, measured, originals, result)) {
+        reportStart(false);
+        return;
+    }
+    for (SingleBatchData *batch : batches) {
+        if (!batch || batch->getBatchSData().isEmpty())
+            continue;
+        convertToBatchCoefficient(result.value(batch->getBatchIndex(), Coefficient()),
+                                  *batch->getResultBatchSettingCoef());
     }
     updateCoefficientDataFromSetting();
 }

@@ -2,6 +2,7 @@
 
 #include "cabinetconfigdialogs.h"
 #include "devicecapability.h"
+#include "monitorconfig.h"
 #include "monitordevsourcecfg.h"
 #include "sourceconfigdialogs.h"
 #include "monitorenums.h"
@@ -231,7 +232,7 @@ private:
     QStringList m_selectedScreens;
     QStringList m_allScreens;
     int m_maxPeriod = 10000;
-    int m_minPeriod = 30;
+    int m_minPeriod = MonitorConfigData::MinRefreshCycleMs / 1000;
     int m_maxRetry = 3;
     int m_minRetry = 0;
 

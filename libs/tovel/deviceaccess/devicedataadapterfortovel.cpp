@@ -37,6 +37,35 @@ void setDeviceAdapter(IDeviceDataAdapter *adapter)
     g_adapter = adapter;
 }
 
+QString IDeviceDataAdapter::refusalText(Refusal reason)
+{
+    switch (reason) {
+    case Refusal::NoController: return tr("没有连接控制器");
+    case Refusal::NoCurrentDevice: return tr("没有当前设备");
+    case Refusal::CurrentNotTicked: return tr("当前设备未勾选");
+    }
+    return QString();
+}
+
+void IDeviceDataAdapter::reportRefused(enum_TagApply tag, Refusal reason, DeviceSendCardParas *current)
+{
+    ++m_refusals;
+    ST_OperationRes res;
+    res.m_eTag = tag;
+    res.m_bSuccess = false;
+    res.m_bRunning = false;
+    res.m_bQuiet = true;
+    res.m_bProgress = false;
+    res.m_strMessage = refusalText(reason);
+    // From the event loop: the group that asked still holds its write lock.
+    const QPointer<DeviceSendCardParas> shown(current);
+    QTimer::singleShot(0, this, [this, res, shown] {
+        emit signal_NotifyCompletedApply(res);
+        if (shown)
+            emit sigGetSendDeviceParasListAcheived(shown.data());
+    });
+}
+
 DeviceDataAdapterForTovel *DeviceDataAdapterForTovel::s_instance = nullptr;
 
 DeviceDataAdapterForTovel *DeviceDataAdapterForTovel::getInstance()
@@ -57,9 +86,23 @@ DeviceDataAdapterForTovel::DeviceDataAdapterForTovel() = default;
 DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
 {
     if (m_pServerThread) {
-        m_pServerThread->quit();
-        m_pServerThread->wait(5000);
-        delete m_pServerThread;
+        // The link proxy made by initServer ends in its own thread (its socket
+        // lives there), and only once the driver that calls it is gone.
+        QThread *serverThread = m_pServerThread;
+        QObject *proxy = qobject_cast<OrvServerMessageProxy *>(m_pServerProxy);
+        auto endLink = [serverThread, proxy] {
+            if (proxy && serverThread->isRunning())
+                QMetaObject::invokeMethod(proxy, [proxy] { delete proxy; }, Qt::BlockingQueuedConnection);
+            else
+                delete proxy;
+            serverThread->quit();
+            serverThread->wait(5000);
+            delete serverThread;
+        };
+        if (m_pDeviceOper)
+            connect(m_pDeviceOper, &QObject::destroyed, endLink);
+        else
+            endLink();
     }
     if (m_pAdapterSettingThread)
         m_pAdapterSettingThread->deleteLater();
@@ -70,7 +113,6 @@ DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
     if (m_pDeviceOper)
         m_pDeviceOper->setLoadedParasHost(nullptr);
     delete m_pOfflineDeviceParas;
-    // The proxy lives until the end of the process.
 }
 
 // ---------------------------------------------------------------------------
@@ -633,7 +675,7 @@ ADD_DATA_ADAPTER(MirrorFlipParas *, m_pMirrorFlipParas)
 #define SETTING_OP(name, argType, tag, rollBack)                                                                      \
     void DeviceDataAdapterForTovel::name(Device device, argType value)                                                \
     {                                                                                                                \
-        if (hasCurrent())                                                                                            \
+        if (!refuseSetting(tag))                                                                                     \
             addDataAdapter(device, tag, rollBack, value);                                                            \
     }
 SETTING_OP(setVideoSourceInputCHA, int, TagApply_VideoSourceCHA, RollBack_ReadAll)
@@ -711,33 +753,48 @@ QString DeviceDataAdapterForTovel::backupFilePath() const
     return m_pDeviceOper ? m_pDeviceOper->backupFilePath() : QString();
 }
 
+// Whether a setting must be refused, and then reported: it would not reach a
+// controller.
+bool DeviceDataAdapterForTovel::refuseSetting(enum_TagApply tag)
+{
+    if (!hasCurrent())
+        reportRefused(tag, Refusal::NoCurrentDevice, nullptr);
+    else if (!m_pDeviceOper || !m_pAdapterSettingThread || !m_pDeviceOper->IsConnectHW())
+        reportRefused(tag, Refusal::NoController, m_pCurrentDeviceParas);
+    else if (!m_pCurrentDeviceParas->m_bSelected)
+        reportRefused(tag, Refusal::CurrentNotTicked, m_pCurrentDeviceParas);
+    else
+        return false;
+    return true;
+}
+
 void DeviceDataAdapterForTovel::apply_DiskVolume(Device device, unsigned char volume)
 {
-    if (hasCurrent())
+    if (!refuseSetting(TagApply_DiskVolume))
         addDataAdapter(device, TagApply_DiskVolume, RollBack_ReadAll, int(volume));
 }
 
 void DeviceDataAdapterForTovel::setADCAdjust(Device device)
 {
-    if (hasCurrent())
+    if (!refuseSetting(TagApply_ADCAdjust))
         addDataAdapter(device, TagApply_ADCAdjust, RollBack_None, 0);
 }
 
 void DeviceDataAdapterForTovel::setVGAAdjust(Device device)
 {
-    if (hasCurrent())
+    if (!refuseSetting(TagApply_VGAAdjust))
         addDataAdapter(device, TagApply_VGAAdjust, RollBack_None, 0);
 }
 
 void DeviceDataAdapterForTovel::apply_update(Device device)
 {
-    if (hasCurrent())
+    if (!refuseSetting(TagApply_Update))
         addDataAdapter(device, TagApply_Update, RollBack_None, 0);
 }
 
 void DeviceDataAdapterForTovel::setInputParas(Device device, int source)
 {
-    if (!hasCurrent())
+    if (refuseSetting(TagApply_SetInputParas))
         return;
     // A spliced source (several ports) is read back whole.
     const DeviceCapability *capability = m_pCurrentDeviceParas->m_pCapability;

@@ -184,6 +184,7 @@ private:
     void reportNotQueued(enum_TagApply tag);
     // The setting operations act only while a device is current.
     bool hasCurrent() const { return m_pCurrentDeviceParas != nullptr; }
+    bool refuseSetting(enum_TagApply tag);
     void onRegisteredChanged(bool registered);
     void reconnectAttempt();
     void endReconnectWait();

@@ -99,6 +99,13 @@ public:
     // there is none.
     virtual QString backupFilePath() const { return QString(); }
 
+    // Why a setting could not be sent.
+    enum class Refusal { NoController, NoCurrentDevice, CurrentNotTicked };
+    static QString refusalText(Refusal reason);
+    // Settings refused so far: a group compares it around its call and keeps
+    // the device's value when its setting was refused.
+    quint64 refusalCount() const { return m_refusals; }
+
 signals:
     void sig_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
     void sig_completeConnectAllController(void *object, EventArgs *e);
@@ -107,11 +114,34 @@ signals:
     void sigGetSendDeviceParasListAcheivedFailed(Tovel::DeviceSendCardParas *deviceSendCard);
     void signal_NotifyCompletedApply(Tovel::ST_OperationRes operationRes);
     void sig_autoUpdateController();
+
+protected:
+    // A setting that cannot be sent ends at once as a failure that names the
+    // reason (the status bar shows it); the current device is then shown
+    // again, so that its pages drop the value that was not sent.
+    void reportRefused(enum_TagApply tag, Refusal reason, DeviceSendCardParas *current);
+
+private:
+    quint64 m_refusals = 0;
 };
 
 // The adapter the groups hand their changes to: the one set here, else the
 // product's singleton.
 IDeviceDataAdapter *deviceAdapter();
 void setDeviceAdapter(IDeviceDataAdapter *adapter);
+
+// Stores a group's new value and hands it to the adapter with send; a setting
+// the adapter refuses leaves the value the group had (the device's value).
+template <typename Member, typename Value, typename Send>
+void storeUnlessRefused(Member &member, const Value &value, Send send)
+{
+    const Member kept = member;
+    member = value;
+    IDeviceDataAdapter *adapter = deviceAdapter();
+    const quint64 refusals = adapter->refusalCount();
+    send(adapter);
+    if (adapter->refusalCount() != refusals)
+        member = kept;
+}
 
 } // namespace Tovel

@@ -439,9 +439,13 @@ void ScalingParas::applyScaling()
 
 void ScalingParas::applyScalingOther(bool on)
 {
-    IsApplyOtherOpen = on;
-    if (m_pOwner)
-        deviceAdapter()->applyScalingOther(ownerIdentity(m_pOwner), on);
+    if (!m_pOwner) {
+        IsApplyOtherOpen = on;
+        return;
+    }
+    storeUnlessRefused(IsApplyOtherOpen, on, [&](IDeviceDataAdapter *adapter) {
+        adapter->applyScalingOther(ownerIdentity(m_pOwner), on);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -588,9 +592,13 @@ void outputParas::setSync(bool on)
 
 void outputParas::setPIPLayout(PIPLayout layout)
 {
-    m_iPIPLayout = int(layout);
-    if (m_pOwner)
-        deviceAdapter()->setPIPLayout(ownerIdentity(m_pOwner), int(layout));
+    if (!m_pOwner) {
+        m_iPIPLayout = int(layout);
+        return;
+    }
+    storeUnlessRefused(m_iPIPLayout, int(layout), [&](IDeviceDataAdapter *adapter) {
+        adapter->setPIPLayout(ownerIdentity(m_pOwner), int(layout));
+    });
 }
 
 void outputParas::setDevOffset(int x, int y)

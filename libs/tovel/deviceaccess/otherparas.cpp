@@ -34,14 +34,18 @@ DeviceBaseInfo ownerIdentity(const DeviceSendCardParas *owner)
         member = v;                                                                                                  \
     }
 
-// Stores, then hands the value to the adapter under the same write lock.
+// Stores, then hands the value to the adapter under the same write lock; a
+// refused setting leaves the device's value in place.
 #define QUEUE_SET(Class, name, type, member, call)                                                                    \
     void Class::name(type v)                                                                                         \
     {                                                                                                                \
         WriteGuard guard(m_pLock);                                                                                   \
-        member = v;                                                                                                  \
-        if (m_pOwner)                                                                                                \
-            deviceAdapter()->call(ownerIdentity(m_pOwner), v);                                                       \
+        if (!m_pOwner) {                                                                                             \
+            member = v;                                                                                              \
+            return;                                                                                                  \
+        }                                                                                                            \
+        storeUnlessRefused(member, v,                                                                                \
+                           [&](IDeviceDataAdapter *adapter) { adapter->call(ownerIdentity(m_pOwner), v); });         \
     }
 
 // ---------------------------------------------------------------------------
@@ -210,9 +214,13 @@ void systemParas::setChannelEffect(enumChannelEffect v)
 {
     qCDebug(lcTovelDevice) << "systemParas::setChannelEffect begin.";
     WriteGuard guard(m_pLock);
-    ChannelEffect = v;
-    if (m_pOwner)
-        deviceAdapter()->setChannelEffect(ownerIdentity(m_pOwner), v);
+    if (!m_pOwner) {
+        ChannelEffect = v;
+        return;
+    }
+    storeUnlessRefused(ChannelEffect, v, [&](IDeviceDataAdapter *adapter) {
+        adapter->setChannelEffect(ownerIdentity(m_pOwner), v);
+    });
 }
 
 systemParas &systemParas::operator=(const systemParas &other)
@@ -284,9 +292,12 @@ void AudioParas::setVolume(int v)
     if (v == int(Volume))
         return;
     WriteGuard guard(m_pLock);
-    Volume = static_cast<unsigned char>(v);
-    if (m_pOwner)
-        deviceAdapter()->setVolume(ownerIdentity(m_pOwner), v);
+    if (!m_pOwner) {
+        Volume = static_cast<unsigned char>(v);
+        return;
+    }
+    storeUnlessRefused(Volume, static_cast<unsigned char>(v),
+                       [&](IDeviceDataAdapter *adapter) { adapter->setVolume(ownerIdentity(m_pOwner), v); });
 }
 
 // ---------------------------------------------------------------------------
@@ -477,9 +488,12 @@ void UDiskParas::setVolume(unsigned char v)
     if (v == m_ucVolume)
         return;
     WriteGuard guard(m_pLock);
-    m_ucVolume = v;
-    if (m_pOwner)
-        deviceAdapter()->apply_DiskVolume(ownerIdentity(m_pOwner), v);
+    if (!m_pOwner) {
+        m_ucVolume = v;
+        return;
+    }
+    storeUnlessRefused(m_ucVolume, v,
+                       [&](IDeviceDataAdapter *adapter) { adapter->apply_DiskVolume(ownerIdentity(m_pOwner), v); });
 }
 
 // ---------------------------------------------------------------------------

@@ -494,8 +494,15 @@ void MainWindow::slot_backup()
 
 void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase *selection)
 {
-    if (!selection)
+    if (!selection) {
+        // No current device: the tree frees the set it announced before, so
+        // none of the tools may reach it any more.
+        m_bDeviceReady = false;
+        m_pCurDeviceParas = nullptr;
+        m_pLastDeviceParas = nullptr;
+        m_pCurCapability = nullptr;
         return;
+    }
     if (!selection->m_pDeviceSendCardParas) {
         m_pCurDeviceParas = nullptr;
         m_pCurCapability = nullptr;

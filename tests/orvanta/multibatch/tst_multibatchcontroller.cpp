@@ -42,6 +42,7 @@ private slots:
     void twoFixedBatchesLastUuidIsReference();
     void failedReadStopsTheStart();
     void singularOriginalFailsTheStart();
+    void failedComputationWritesNothing();
     void wantedEqualToOriginalWritesIdentity();
     void applyAndUndoKinds();
     void applyRefusals();
@@ -309,6 +310,37 @@ void tst_MultibatchController::singularOriginalFailsTheStart()
     QVERIFY(started.wait(5000));
     QCOMPARE(started.first().first().toBool(), false);
     QCOMPARE(writes().size(), 0);
+}
+
+void tst_MultibatchController::failedComputationWritesNothing()
+{
+    // The second batch was measured without its blue entry: it passes the
+    // start checks, but no target can be computed from it.
+    BatchModelManager *model = BatchModelManager::instance();
+    model->setOpreType(OpreType_Colorimeter);
+    addBatch({area(Com, 0, 0, 1, corners(0, 0, 63, 31))});
+    const QUuid id = QUuid::createUuid();
+    model->addSingleBatchData(id);
+    SingleBatchData *noBlue = model->getSingleBatchData(id);
+    noBlue->getBatchSData().append(new BatchStateData);
+    setGun(noBlue, Gun_Red, 900, 0.69f, 0.30f);
+    setGun(noBlue, Gun_Green, 1800, 0.17f, 0.74f);
+    noBlue->getListAreaInfo().append(area(Com, 0, 0, 2, corners(0, 0, 63, 31)));
+    m_proxy->memory().setBytes(receiver(1), 0x02000110, block(identity()));
+    m_proxy->memory().setBytes(receiver(2), 0x02000110, block(identity()));
+    const QString before = coefText(*noBlue->getResultBatchSettingCoef());
+
+    QSignalSpy started(m_controller.get(), &MultiBatchController::signal_readOriginalCoefResult);
+    QSignalSpy updated(m_controller.get(), &MultiBatchController::signal_completeUpdateAdjust);
+    QVERIFY(m_controller->sendStartBatchInfo());
+    QVERIFY(started.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().toBool(), false);
+    QCOMPARE(updated.size(), 0);
+    QCOMPARE(writes().size(), 0);
+    QCOMPARE(coefText(*noBlue->getResultBatchSettingCoef()), before);
+    QVERIFY(!m_controller->isRunning());
 }
 
 void tst_MultibatchController::wantedEqualToOriginalWritesIdentity()

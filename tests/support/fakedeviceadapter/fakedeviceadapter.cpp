@@ -11,6 +11,11 @@ FakeDeviceAdapter::~FakeDeviceAdapter() = default;
 void FakeDeviceAdapter::record(const QString &operation, enum_TagApply tag, const Device &device,
                                const QVariant &value, QObject *group)
 {
+    if (m_currentRequired && (!m_current || !m_current->m_bSelected)) {
+        m_refused.append(tag);
+        reportRefused(tag, m_current ? Refusal::CurrentNotTicked : Refusal::NoCurrentDevice, m_current);
+        return;
+    }
     Call call{operation, tag, device, value, group};
     m_calls.append(call);
     ST_OperationRes start;

@@ -29,8 +29,14 @@ public:
     ~FakeDeviceAdapter() override;
 
     void setAnswer(Answer answer) { m_answer = answer; }
-    // The set announced when a refresh or read-back setting ends.
+    // The current device: the set announced when a refresh or read-back
+    // setting ends.
     void setCurrentSet(Tovel::DeviceSendCardParas *set) { m_current = set; }
+    Tovel::DeviceSendCardParas *currentSet() const { return m_current; }
+    // As the product's adapter: a setting made without a current device, or
+    // while it is not ticked, is refused and reported, not recorded.
+    void setCurrentRequired(bool required) { m_currentRequired = required; }
+    QList<Tovel::enum_TagApply> refused() const { return m_refused; }
     void setFailureMessage(const QString &message) { m_failure = message; }
 
     QList<Call> calls() const { return m_calls; }
@@ -112,6 +118,8 @@ private:
 
     Answer m_answer = Answer::AtOnce;
     Tovel::DeviceSendCardParas *m_current = nullptr;
+    bool m_currentRequired = false;
+    QList<Tovel::enum_TagApply> m_refused;
     QString m_failure;
     QList<Call> m_calls;
     QList<Call> m_pending;

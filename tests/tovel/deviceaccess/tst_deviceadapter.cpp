@@ -26,6 +26,8 @@ private slots:
     void clearingTheModel();
     void selectionByPortAndIndex();
     void refusedSettings();
+    void refusedSettingKeepsTheDeviceValue_data();
+    void refusedSettingKeepsTheDeviceValue();
     void edidWriteReadBackKind_data();
     void edidWriteReadBackKind();
     void failedFullReadSignals_data();
@@ -239,6 +241,59 @@ void TestDeviceAdapter::refusedSettings()
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
     m_adapter->setCommunication(set->m_deviceInfo, set->m_pCommuParas);
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+}
+
+void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::addColumn<bool>("volume");
+    for (bool volume : {false, true}) {
+        const char *what = volume ? "volume, " : "audio switch, ";
+        QTest::addRow("%sno current device", what) << int(IDeviceDataAdapter::Refusal::NoCurrentDevice) << volume;
+        QTest::addRow("%sno controller", what) << int(IDeviceDataAdapter::Refusal::NoController) << volume;
+        QTest::addRow("%scurrent not ticked", what) << int(IDeviceDataAdapter::Refusal::CurrentNotTicked) << volume;
+    }
+}
+
+// A page's change that cannot be sent is told with its reason, the group
+// keeps the device's value and the current device is shown again.
+void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
+{
+    QFETCH(int, why);
+    QFETCH(bool, volume);
+    const auto reason = IDeviceDataAdapter::Refusal(why);
+    connectAll();
+    DeviceSendCardParas *set = nullptr;
+    if (reason == IDeviceDataAdapter::Refusal::NoCurrentDevice) {
+        m_adapter->initAdapterModel(m_model);
+        set = m_model.value(kPort).value(0);
+    } else {
+        set = selectDevice(0);
+        QTRY_COMPARE(m_ended.size(), 1);
+    }
+    if (reason == IDeviceDataAdapter::Refusal::CurrentNotTicked)
+        set->m_bSelected = false;
+    if (reason == IDeviceDataAdapter::Refusal::NoController)
+        m_proxy->setEquipmentTable({});
+    m_results.clear();
+    m_announced.clear();
+    const bool before = set->m_pAudioParas->getAudioOpen();
+    const int volumeBefore = set->m_pAudioParas->getVolume();
+    if (volume)
+        set->m_pAudioParas->setVolume(volumeBefore + 5);
+    else
+        set->m_pAudioParas->setAudioOpen(!before);
+    QCOMPARE(set->m_pAudioParas->getAudioOpen(), before);
+    QCOMPARE(set->m_pAudioParas->getVolume(), volumeBefore);
+    QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
+    QTRY_COMPARE(m_results.size(), 1);
+    QCOMPARE(m_results.first().m_eTag, volume ? TagApply_Volume : TagApply_AudioOpen);
+    QVERIFY(!m_results.first().m_bSuccess);
+    QVERIFY(!m_results.first().m_bRunning);
+    QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
+    const QList<DeviceSendCardParas *> shown =
+        reason == IDeviceDataAdapter::Refusal::NoCurrentDevice ? QList<DeviceSendCardParas *>() : QList<DeviceSendCardParas *>{set};
+    QCOMPARE(m_announced, shown);
 }
 
 void TestDeviceAdapter::edidWriteReadBackKind_data()

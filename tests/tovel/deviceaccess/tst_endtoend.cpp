@@ -33,6 +33,7 @@ private slots:
     void backupFailures_data();
     void backupFailures();
     void serverGoingAwayReportsOnceAndALaterReadWorks();
+    void adapterTakesItsLinkWithIt();
 
 private:
     DeviceSendCardParas *read(const QString &port, int index);
@@ -494,6 +495,16 @@ void TestEndToEnd::serverGoingAwayReportsOnceAndALaterReadWorks()
     QVERIFY2(set, qPrintable(m_results.isEmpty() ? QString() : m_results.last().m_strMessage));
     QCOMPARE(int(set->m_deviceInfo.getDeviceID()), 1);
     QCOMPARE(set->m_pColorParas->getHue(), -10);
+}
+
+// Last: the adapter goes, and the link proxy it made goes with it.
+void TestEndToEnd::adapterTakesItsLinkWithIt()
+{
+    QPointer<QObject> proxy = qobject_cast<OrvServerMessageProxy *>(m_adapter->GetDeviceOper()->serverProxy());
+    QVERIFY(proxy);
+    DeviceDataAdapterForTovel::deleteInstance();
+    m_adapter = nullptr;
+    QTRY_VERIFY(proxy.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -36,6 +36,7 @@ public:
 
     FakeTreeAdapter()
     {
+        setCurrentRequired(true);
         Tovel::setDeviceAdapter(this);
         Tovel::setDeviceTreeAdapter(this);
     }
@@ -70,18 +71,34 @@ public:
         model = map;
     }
     DeviceModelMap adapterModel() override { return model; }
+    // As the product's adapter: the requested set is the current device from
+    // here on; a later answer is its parameter read (tag 38), whose end is
+    // told only while a device is current.
     void getSendDeviceParasList(QList<DeviceBaseInfo> &devices, Tovel::DeviceSendCardAssociateBase &selection) override
     {
         log << QStringLiteral("request");
         requests.append(devices);
         DeviceSendCardParas *set = selection.m_pDeviceSendCardParas;
         requestedSets.append(set);
-        if (reply == Reply::AtOnce)
+        setCurrentSet(set);
+        if (!set)
+            return;
+        if (reply == Reply::AtOnce) {
             emit sigGetSendDeviceParasListAcheived(set);
-        else
-            waiting.append(set);
+            return;
+        }
+        waiting.append(set);
+        Tovel::ST_OperationRes start;
+        start.m_eTag = Tovel::TagApply_Refresh;
+        start.m_bRunning = true;
+        emit signal_NotifyCompletedApply(start);
     }
-    void forgetCurrentDevice() override { log << QStringLiteral("forget"); }
+    void forgetCurrentDevice(DeviceSendCardParas *set) override
+    {
+        log << QStringLiteral("forget");
+        if (set && currentSet() == set)
+            setCurrentSet(nullptr);
+    }
 
     // Ends the oldest waiting request.
     void answer(bool ok)
@@ -90,6 +107,13 @@ public:
             return;
         DeviceSendCardParas *set = waiting.takeFirst();
         if (ok) {
+            if (currentSet()) {
+                Tovel::ST_OperationRes end;
+                end.m_eTag = Tovel::TagApply_Refresh;
+                end.m_bSuccess = true;
+                end.m_bRunning = false;
+                emit signal_NotifyCompletedApply(end);
+            }
             emit sigGetSendDeviceParasListAcheived(set);
         } else {
             emit sigGetSendDeviceParasListAcheivedFailed(set);

@@ -437,6 +437,100 @@ private slots:
             qDeleteAll(p);
     }
 
+    // The current controller vanishes while another stays: the one made
+    // current in its place stays the adapter's current device, so its read
+    // ends (the refresh dialog goes) and later settings are sent.
+    void vanishedCurrentKeepsTheNewOneCurrent()
+    {
+        FakeTreeAdapter adapter;
+        adapter.reply = FakeTreeAdapter::Reply::Later;
+        QObject owner;
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        adapter.online << device(QStringLiteral("COM1"), 0, 7) << device(QStringLiteral("COM2"), 0, 7);
+        DeviceModelMap model;
+        model[QStringLiteral("COM1")].insert(0, set(QStringLiteral("COM1"), 0, 7, cap, true));
+        model[QStringLiteral("COM2")].insert(0, set(QStringLiteral("COM2"), 0, 7, cap));
+        QPointer<DeviceSendCardParas> first = model[QStringLiteral("COM1")][0];
+        BrowseDeviceTreeWidget tree(QSize(307, 425), nullptr);
+        tree.updateModel(model);
+        tree.updateLanguage(Chinese);
+        adapter.answer(true);
+        QCOMPARE(adapter.currentSet(), first.data());
+
+        adapter.online = {device(QStringLiteral("COM2"), 0, 7)};
+        QList<ST_OperationRes> notices;
+        connect(&adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+                [&notices](const ST_OperationRes &res) { notices << res; });
+        QList<DeviceSendCardParas *> announced; // the record lives only during the call
+        connect(&tree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
+                [&announced](DeviceSendCardAssociateBase *s) { announced << (s ? s->m_pDeviceSendCardParas : nullptr); });
+        emit adapter.sig_completeConnectAllController(nullptr, nullptr);
+        QTRY_VERIFY(!tree.model().contains(QStringLiteral("COM1")) || !tree.model()[QStringLiteral("COM1")].value(0));
+        DeviceSendCardParas *second = tree.model()[QStringLiteral("COM2")][0];
+        QVERIFY(second);
+        QCOMPARE(adapter.currentSet(), second);
+        adapter.answer(true);
+        QCOMPARE(announced, (QList<DeviceSendCardParas *>{nullptr, second}));
+        QList<bool> ends;
+        for (const ST_OperationRes &res : qAsConst(notices)) {
+            if (res.m_eTag == TagApply_Refresh && !res.m_bRunning)
+                ends << res.m_bSuccess;
+        }
+        QCOMPARE(ends, QList<bool>{true});
+
+        adapter.clearCalls();
+        second->m_pAudioParas->setAudioOpen(true);
+        QCOMPARE(adapter.callCount(), 1);
+        QCOMPARE(adapter.calls().first().operation, QStringLiteral("setAudioOpen"));
+        QVERIFY(adapter.refused().isEmpty());
+        QTRY_VERIFY(!first);
+        for (auto &p : tree.model())
+            qDeleteAll(p);
+    }
+
+    // A setting the adapter cannot send keeps the device's value in the
+    // group, and the current device is shown again.
+    void refusedSettingKeepsTheDeviceValue_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("no current device") << false << false;
+        QTest::newRow("current not ticked") << true << false;
+        QTest::newRow("current ticked") << true << true;
+    }
+    void refusedSettingKeepsTheDeviceValue()
+    {
+        QFETCH(bool, current);
+        QFETCH(bool, ticked);
+        FakeTreeAdapter adapter;
+        QObject owner;
+        DeviceSendCardParas *paras = set(QStringLiteral("COM1"), 0, 7, capability(&owner, 7, 2), ticked);
+        paras->setParent(&owner);
+        paras->m_pAudioParas->IsAudioOpen = false;
+        if (current)
+            adapter.setCurrentSet(paras);
+        QList<ST_OperationRes> notices;
+        connect(&adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
+                [&notices](const ST_OperationRes &res) { notices << res; });
+        QSignalSpy shown(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived);
+        paras->m_pAudioParas->setAudioOpen(true);
+        const bool sent = current && ticked;
+        QCOMPARE(paras->m_pAudioParas->IsAudioOpen, sent);
+        if (sent) {
+            QCOMPARE(adapter.callCount(), 1);
+            return;
+        }
+        QCOMPARE(adapter.callCount(), 0);
+        QTRY_COMPARE(notices.count(), 1);
+        const ST_OperationRes res = notices.first();
+        QCOMPARE(res.m_eTag, TagApply_AudioOpen);
+        QVERIFY(!res.m_bSuccess);
+        QVERIFY(!res.m_bRunning);
+        QCOMPARE(res.m_strMessage, IDeviceDataAdapter::refusalText(current ? IDeviceDataAdapter::Refusal::CurrentNotTicked
+                                                                           : IDeviceDataAdapter::Refusal::NoCurrentDevice));
+        QCOMPARE(shown.count(), current ? 1 : 0);
+    }
+
     // The link raises its notifications on its own thread; the tree handles
     // them on the GUI thread.
     void notificationFromOtherThread()

@@ -2,6 +2,7 @@
 #include "devicecapability.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
+#include "otherparas.h"
 #include "dialogprocessing.h"
 #include "comboboxex.h"
 #include "custommessagebox.h"
@@ -167,6 +168,46 @@ private slots:
         QVERIFY(!m_main->currentParas());
         m_main->slotCurrentDeviceChangeFailed(nullptr);
         QVERIFY(!m_main->lastParas());
+    }
+
+    void noCurrentDeviceReleasesTheSet()
+    {
+        // The tree announces a device, then that there is none; the set
+        // it announced is freed afterwards.
+        auto *tree = m_main->findChild<BrowseDeviceTreeWidget *>();
+        QVERIFY(tree);
+        auto *paras = new DeviceSendCardParas(device(QStringLiteral("COM2"), 0, 4359), true);
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = paras;
+        tree->deviceCurRefresh(&selection);
+        QCOMPARE(m_main->currentParas(), paras);
+        QCOMPARE(m_main->lastParas(), paras);
+        tree->deviceCurRefresh(nullptr);
+        delete paras;
+        QVERIFY(!m_main->currentParas());
+        QVERIFY(!m_main->lastParas());
+        QVERIFY(!m_main->deviceReady());
+    }
+
+    // A page's change that the adapter cannot send: the status bar says why,
+    // without a box, and the group keeps the device's value.
+    void refusedSettingToldInTheStatusBar()
+    {
+        QStringList boxes;
+        CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
+            boxes.append(text);
+            return 1;
+        });
+        DeviceSendCardParas paras(device(QStringLiteral("COM1"), 0, 4355), false);
+        paras.m_pAudioParas->setAudioOpen(true);
+        QVERIFY(!paras.m_pAudioParas->getAudioOpen());
+        LabelEx *line = m_main->getMainStatusBar()->labelStatusBarMsg();
+        const QString why = IDeviceDataAdapter::refusalText(IDeviceDataAdapter::Refusal::NoCurrentDevice);
+        QTRY_VERIFY2(line->text().endsWith(QStringLiteral("-") + MainWindow::tr("失败") + QStringLiteral("-") + why),
+                     qPrintable(line->text()));
+        QVERIFY(line->styleSheet().contains(QStringLiteral("#f04646")));
+        QVERIFY(boxes.isEmpty());
+        CustomMegBox::setAnswerHook(nullptr);
     }
 
     void firstLanguageShowsRefreshUntilDeadline()

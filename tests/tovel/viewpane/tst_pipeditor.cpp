@@ -103,6 +103,9 @@ private slots:
         QFETCH(QString, refused);
         FakeTreeAdapter adapter;
         Device d(width, height);
+        // Current and ticked, as the tree leaves the device it announced.
+        d.paras->m_bSelected = true;
+        adapter.setCurrentSet(d.paras);
         BrowseViewPipWidget page(QSize(800, 600), nullptr);
         page.slotCurrentDeviceChange(&d.selection);
         const QList<void (BrowseViewPipWidget::*)()> slotsInOrder{

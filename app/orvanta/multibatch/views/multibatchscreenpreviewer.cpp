@@ -38,9 +38,10 @@ namespace MultiBatchUtils {
 MultiBatchScreenPreviewerBaseWidget::MultiBatchScreenPreviewerBaseWidget(
     const QList<CabinetInfo *> &cabinets, const QMap<DeviceBaseInfo *, QPoint> &devicePositions, bool extendScreen,
     QWidget *parent)
-    : QWidget(parent), m_listCabinetInfo(cabinets), m_devPosInEditZone(devicePositions),
-      m_isExtendScreen(extendScreen)
+    : QWidget(parent), m_isExtendScreen(extendScreen)
 {
+    takeCabinets(cabinets);
+    takeDevicePositions(devicePositions);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // A frameless tool window above everything else.
@@ -54,15 +55,43 @@ void MultiBatchScreenPreviewerBaseWidget::setExtendScreen(bool on)
     reAdjustWidgetPosAndSize();
 }
 
+MultiBatchScreenPreviewerBaseWidget::~MultiBatchScreenPreviewerBaseWidget()
+{
+    takeCabinets({});
+    takeDevicePositions({});
+}
+
+void MultiBatchScreenPreviewerBaseWidget::takeCabinets(const QList<CabinetInfo *> &cabinets)
+{
+    QList<CabinetInfo *> copies;
+    for (const CabinetInfo *cabinet : cabinets)
+        copies.append(cabinet ? new CabinetInfo(*cabinet) : nullptr);
+    const QList<CabinetInfo *> old = m_listCabinetInfo;
+    m_listCabinetInfo = copies;
+    qDeleteAll(old);
+}
+
+void MultiBatchScreenPreviewerBaseWidget::takeDevicePositions(const QMap<DeviceBaseInfo *, QPoint> &devicePositions)
+{
+    QMap<DeviceBaseInfo *, QPoint> copies;
+    for (auto it = devicePositions.cbegin(); it != devicePositions.cend(); ++it) {
+        if (it.key())
+            copies.insert(new DeviceBaseInfo(*it.key()), it.value());
+    }
+    const QList<DeviceBaseInfo *> old = m_devPosInEditZone.keys();
+    m_devPosInEditZone = copies;
+    qDeleteAll(old);
+}
+
 void MultiBatchScreenPreviewerBaseWidget::setListCabinetInfo(const QList<CabinetInfo *> &cabinets)
 {
-    m_listCabinetInfo = cabinets;
+    takeCabinets(cabinets);
     reAdjustWidgetPosAndSize();
 }
 
 void MultiBatchScreenPreviewerBaseWidget::setDevPosInEditZone(const QMap<DeviceBaseInfo *, QPoint> &devicePositions)
 {
-    m_devPosInEditZone = devicePositions;
+    takeDevicePositions(devicePositions);
     reAdjustWidgetPosAndSize();
 }
 

@@ -54,6 +54,7 @@ public:
     MultiBatchScreenPreviewerBaseWidget(const QList<CabinetInfo *> &cabinets,
                                         const QMap<DeviceBaseInfo *, QPoint> &devicePositions, bool extendScreen,
                                         QWidget *parent = nullptr);
+    ~MultiBatchScreenPreviewerBaseWidget() override;
 
     void setExtendScreen(bool on);
     void setListCabinetInfo(const QList<CabinetInfo *> &cabinets);
@@ -69,6 +70,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 
+    // Copies of their own: the screens handed over are freed when the
+    // device list changes while the window is open.
     QList<CabinetInfo *> m_listCabinetInfo;
     QMap<DeviceBaseInfo *, QPoint> m_devPosInEditZone;
     QRect m_rectAdjustWidget;
@@ -76,6 +79,10 @@ protected:
     int m_devOffsetY = 0;
     bool m_isExtendScreen = false;
     QColor m_bgColor{200, 200, 200, 255};
+
+private:
+    void takeCabinets(const QList<CabinetInfo *> &cabinets);
+    void takeDevicePositions(const QMap<DeviceBaseInfo *, QPoint> &devicePositions);
 };
 
 // The colour preview of rectangles, the marking of selected areas, the

@@ -191,8 +191,10 @@ SeamDataControl::~SeamDataControl()
     m_timer->stop();
     clearWrDataPackList();
     dropChain();
-    for (Chain &chain : m_waiting)
+    for (Chain &chain : m_waiting) {
         qDeleteAll(chain.requests);
+        qDeleteAll(chain.sent);
+    }
     m_waiting.clear();
     ClearSendHWInfo();
 }
@@ -324,6 +326,12 @@ void SeamDataControl::buildCommands(quint32 address, const QString &tag, const Q
 void SeamDataControl::buildAreaRequests(bool allLines, bool erase)
 {
     const QList<CabinetAdjustKeeper *> cur = convertDataModelToSentModel(allLines);
+    clearBuiltSent();
+    if (!erase) {
+        // Taken before the send marks the rectangles as used.
+        for (const CabinetAdjustKeeper *k : cur)
+            m_builtSent.append(new CabinetAdjustKeeper(*k));
+    }
     SeamKeeperMap map;
     if (m_saveModel) {
         map = m_saveModel->tempCombineCurAdjustDataForSend(cur);
@@ -611,6 +619,38 @@ void SeamDataControl::clearWrDataPackList()
     const QList<PackageBase *> built = m_wrDataPackList;
     m_wrDataPackList.clear();
     qDeleteAll(built);
+    clearBuiltSent();
+}
+
+void SeamDataControl::clearBuiltSent()
+{
+    const QList<CabinetAdjustKeeper *> built = m_builtSent;
+    m_builtSent.clear();
+    qDeleteAll(built);
+}
+
+// The cards took the data: the sent store and the store of what is not fixed
+// yet both get it, each with keepers of its own.
+void SeamDataControl::keepSent(const QList<CabinetAdjustKeeper *> &sent)
+{
+    for (CabinetAdjustKeeper *keeper : sent) {
+        if (m_sentModel) {
+            auto *copy = new CabinetAdjustKeeper(*keeper);
+            m_sentModel->addCabinetAdjustInfo(copy);
+            if (m_sentModel->getCabinetAdjustList().contains(copy))
+                copy->setParent(m_sentModel);
+            else
+                delete copy;
+        }
+        if (m_saveModel) {
+            m_saveModel->addCabinetAdjustInfo(keeper);
+            if (m_saveModel->getCabinetAdjustList().contains(keeper)) {
+                keeper->setParent(m_saveModel);
+                continue;
+            }
+        }
+        delete keeper;
+    }
 }
 
 void SeamDataControl::ClearSendHWInfo()
@@ -657,8 +697,15 @@ bool SeamDataControl::runChain(Kind kind, bool linearGamma)
     chain.linearGamma = linearGamma;
     chain.requests = m_wrDataPackList;
     m_wrDataPackList.clear();
-    if (chain.requests.isEmpty())
+    if (kind == Kind::Apply)
+        chain.sent = m_builtSent;
+    else
+        qDeleteAll(m_builtSent);
+    m_builtSent.clear();
+    if (chain.requests.isEmpty()) {
+        qDeleteAll(chain.sent);
         return false;
+    }
     if (m_active) {
         m_waiting.append(chain);
         return true;
@@ -710,6 +757,9 @@ void SeamDataControl::dropChain()
     const QList<PackageBase *> left = m_chain.requests;
     m_chain.requests.clear();
     qDeleteAll(left);
+    const QList<CabinetAdjustKeeper *> sent = m_chain.sent;
+    m_chain.sent.clear();
+    qDeleteAll(sent);
     m_active = false;
     m_settling = false;
     ++m_token;
@@ -752,7 +802,13 @@ void SeamDataControl::endChain(bool ok)
 {
     const Kind kind = m_chain.kind;
     const bool linear = m_chain.linearGamma;
+    const QList<CabinetAdjustKeeper *> sent = m_chain.sent;
+    m_chain.sent.clear();
     dropChain();
+    if (ok)
+        keepSent(sent);
+    else
+        qDeleteAll(sent);
     QPointer<SeamDataControl> self(this);
     emitResult(kind, linear, ok);
     if (self)

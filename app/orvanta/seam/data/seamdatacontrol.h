@@ -172,6 +172,9 @@ private:
         Kind kind = Kind::Apply;
         QList<PackageBase *> requests;
         bool linearGamma = false;
+        // What an area send puts into the cards; the stores take it once the
+        // cards have it.
+        QList<CabinetAdjustKeeper *> sent;
     };
 
     void init(SeamAdjustDataModel *dataModel, SeamAdjustDataSentModel *sentModel, SeamAdjustHWDataSaveModel *saveModel);
@@ -198,6 +201,8 @@ private:
     void dropChain();
     void emitResult(Kind kind, bool linearGamma, bool ok);
     void startWaiting();
+    void keepSent(const QList<CabinetAdjustKeeper *> &sent);
+    void clearBuiltSent();
     static bool isArea(Kind kind);
     static bool isSettled(Kind kind);
 
@@ -212,6 +217,7 @@ private:
     int m_timeout = 2000;
     int m_pause = 100;
     QList<PackageBase *> m_wrDataPackList;
+    QList<CabinetAdjustKeeper *> m_builtSent;
     QList<SendHWInfo *> m_devices;
     int m_sendIndex = 0;
     bool m_linearFlag = false;

@@ -894,6 +894,14 @@ bool SeamAdjustMainWidget::saveSendFile()
     for (const QString &name : names) {
         if (name.section(QLatin1Char('.'), 0, 0) != uid)
             continue;
+        // A fix without any seam sent leaves a file with nothing to save.
+        const QList<CabinetAdjustKeeper *> fixed = loadSendDataFromFile(dir.filePath(name));
+        const bool hasData = !fixed.isEmpty();
+        SeamDataSerializer::deleteCabinetAdjustKeeperList(fixed);
+        if (!hasData) {
+            information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
+            return false;
+        }
         QFile source(dir.filePath(name));
         if (!source.open(QIODevice::ReadOnly))
             return false;

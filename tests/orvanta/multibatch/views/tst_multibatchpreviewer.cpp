@@ -60,6 +60,30 @@ private slots:
         QCOMPARE(previewer.pos(), QPoint(200 + QGuiApplication::primaryScreen()->availableGeometry().width(), 50));
     }
 
+    // The window keeps its previewers while the screens it was opened with
+    // are changed or freed (a device list change at the main window).
+    void keepsItsOwnCabinets()
+    {
+        auto *screens = new EditedScreens;
+        DeviceBaseInfo *device = screens->addDevice(1, QStringLiteral("COM1"), 0, 4);
+        ScreenDataInEditZone *screen = screens->addScreen(QStringLiteral("A"));
+        CabinetInfo *a = screens->addCabinet(screen, device, 0, 0, 0, 0, 100, 80);
+        EditedScreens::setExactPosition(a, 300, 200);
+        MultiBatchScreenPreviewerWidget previewer(screen->cabinets, {{device, QPoint(100, 50)}}, false);
+        const QRect placed(200, 150, 100, 80);
+        QCOMPARE(previewer.adjustRect(), placed);
+
+        EditedScreens::setExactPosition(a, 900, 700);
+        device->setCommPortName(QStringLiteral("COM7"));
+        previewer.calcAdjustWidgetPositionAndSize();
+        QCOMPARE(previewer.adjustRect(), placed);
+        QCOMPARE(previewer.devOffset(), QPoint(100, 50));
+
+        delete screens;
+        previewer.reAdjustWidgetPosAndSize();
+        QCOMPARE(previewer.adjustRect(), placed);
+    }
+
     void hintLabel_data()
     {
         QTest::addColumn<int>("width");

@@ -67,6 +67,8 @@ private slots:
     void correctionTypeBytes();
     void fixSaveAndFiles();
     void saveRefusalsKeepTheFile();
+    void savedFileHoldsWhatWasSent_data();
+    void savedFileHoldsWhatWasSent();
     void loadsReportFromCompletions();
     void closePrompts_data();
     void closePrompts();
@@ -455,6 +457,55 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     QCOMPARE(m_hooks->boxes.size(), shown);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("user data"));
+}
+
+void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent_data()
+{
+    QTest::addColumn<bool>("send");
+    QTest::newRow("sent, fixed, saved") << true;
+    QTest::newRow("fixed without a send") << false;
+}
+
+void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent()
+{
+    QFETCH(bool, send);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    const QString target = m_hooks->home.path() + "/seams.saj";
+    writeFileBytes(target, "before");
+    m_hooks->nextFile = target;
+    if (send) {
+        targetSides(m_window->currentModel(), 2);
+        m_window->spinBox()->setValue(1.1);
+        QTRY_VERIFY(m_window->slider()->isEnabled());
+        QVERIFY(m_window->currentView()->bSendSuccess());
+    }
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+
+    QByteArray payload;
+    QString name;
+    QList<CabinetAdjustKeeper *> keepers;
+    const bool readable = SeamDataSerializer::loadFileToQByteArray(target, &payload, name)
+        && SeamDataSerializer::unSerializeSeamAdjustDataKeeper(&payload, keepers);
+    QList<double> factors;
+    for (CabinetAdjustKeeper *keeper : qAsConst(keepers))
+        for (AdjustRectInfo *rect : keeper->getAdjustRectInfoList())
+            factors << qRound(rect->getAdjustValue() * 1000) / 1000.0;
+    SeamDataSerializer::deleteCabinetAdjustKeeperList(keepers);
+    if (send) {
+        QCOMPARE(m_hooks->boxes.last(), QStringLiteral("亮暗线调节数据保存成功。"));
+        QVERIFY(readable);
+        QCOMPARE(factors, (QList<double>{1.1, 1.1}));
+        QVERIFY(m_window->currentView()->bSaveSuccess());
+    } else {
+        QCOMPARE(m_hooks->boxes.last(), QStringLiteral("无亮暗线调节参数，保存失败。"));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("before"));
+        QVERIFY(!m_window->currentView()->bSaveSuccess());
+    }
 }
 
 void tst_SeamAdjustWindow::loadsReportFromCompletions()

@@ -368,7 +368,7 @@ void BrowseDeviceTreeWidget::releaseDropped()
         return false;
     };
     QList<QPointer<DeviceSendCardParas>> keep;
-    bool announceNone = false;
+    DeviceSendCardParas *announcedDropped = nullptr;
     for (const QPointer<DeviceSendCardParas> &paras : qAsConst(m_dropped)) {
         if (!paras)
             continue;
@@ -377,10 +377,10 @@ void BrowseDeviceTreeWidget::releaseDropped()
             continue;
         }
         if (paras == m_announced)
-            announceNone = true;
+            announcedDropped = paras;
     }
-    if (announceNone) {
-        deviceTreeAdapter()->forgetCurrentDevice();
+    if (announcedDropped) {
+        deviceTreeAdapter()->forgetCurrentDevice(announcedDropped);
         announce(nullptr);
     }
     for (const QPointer<DeviceSendCardParas> &paras : qAsConst(m_dropped)) {

@@ -26,8 +26,10 @@ public:
     {
         a()->GetSendDeviceParasList(devices, selection);
     }
-    void forgetCurrentDevice() override
+    void forgetCurrentDevice(DeviceSendCardParas *set) override
     {
+        if (!set || a()->currentDeviceParas() != set)
+            return;
         // A request without a set clears the adapter's current device.
         QList<DeviceBaseInfo> none;
         DeviceSendCardAssociateBase empty;

@@ -30,8 +30,9 @@ public:
     virtual void clearAdapterModel(DeviceModelMap &model) = 0;
     virtual DeviceModelMap adapterModel() = 0;
     virtual void getSendDeviceParasList(QList<DeviceBaseInfo> &devices, DeviceSendCardAssociateBase &selection) = 0;
-    // The adapter stops treating any set as its current device.
-    virtual void forgetCurrentDevice() = 0;
+    // The adapter stops treating the given set as its current device; a
+    // device made current since then stays current.
+    virtual void forgetCurrentDevice(DeviceSendCardParas *set) = 0;
 };
 
 DeviceTreeAdapter *deviceTreeAdapter();
