@@ -323,6 +323,10 @@ void tst_Journey::initTestCase()
 
 void tst_Journey::cleanupTestCase()
 {
+    // The device match of the last step leaves the project with unsaved
+    // edits; a hidden window closes without asking about them.
+    if (m_page && m_page->mainWindow())
+        m_page->mainWindow()->widget()->hide();
     delete m_page;
     AppGuider::setHooks(StartPageHooks());
     DeviceLink::setInstance(nullptr);
