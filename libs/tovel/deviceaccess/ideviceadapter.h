@@ -2,9 +2,11 @@
 
 #include "applytypes.h"
 #include "devicebaseinfo.h"
+#include "toveldefs.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
@@ -142,6 +144,35 @@ void storeUnlessRefused(Member &member, const Value &value, Send send)
     send(adapter);
     if (adapter->refusalCount() != refusals)
         member = kept;
+}
+
+// For a page that changes a whole group, then hands the group to the adapter:
+// editAndSend does both. A setting the adapter refuses gives the group back
+// the values it had before the change (the device's), which the current
+// device's announcement then shows. The group's lock is not held around the
+// call: its setters and its send take it themselves.
+template <typename Group, typename EditAndSend>
+bool editUnlessRefused(Group *group, EditAndSend editAndSend)
+{
+    Group kept;
+    {
+        ReadGuard guard(group->m_pLock);
+        kept = *group;
+    }
+    IDeviceDataAdapter *adapter = deviceAdapter();
+    const quint64 refusals = adapter->refusalCount();
+    editAndSend();
+    if (adapter->refusalCount() == refusals)
+        return true;
+    WriteGuard guard(group->m_pLock);
+    *group = kept;
+    return false;
+}
+
+template <typename Group, typename EditAndSend>
+bool editUnlessRefused(const QPointer<Group> &group, EditAndSend editAndSend)
+{
+    return editUnlessRefused(group.data(), editAndSend);
 }
 
 } // namespace Tovel

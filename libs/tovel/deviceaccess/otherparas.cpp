@@ -148,6 +148,18 @@ signed char propertyParas::getID() const
     return static_cast<signed char>(id + 1);
 }
 
+propertyParas &propertyParas::operator=(const propertyParas &other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_strSN = other.m_strSN;
+    m_dProtolVersion = other.m_dProtolVersion;
+    m_listProgramInfo = other.m_listProgramInfo;
+    m_strNewDeviceName = other.m_strNewDeviceName;
+    return *this;
+}
+
 void propertyParas::changeDeviceName()
 {
     if (m_pOwner)
@@ -450,6 +462,18 @@ LOCKED_SET(selfTestParas, setSpeed, int, m_iSpeed)
 LOCKED_SET(selfTestParas, setExactPattern, enumExactPattern, m_iExactPattern)
 LOCKED_SET(selfTestParas, setPatternType, int, m_iPatternCode)
 
+selfTestParas &selfTestParas::operator=(const selfTestParas &other)
+{
+    if (this == &other)
+        return *this;
+    m_iBrightness = other.m_iBrightness;
+    m_iInterval = other.m_iInterval;
+    m_iSpeed = other.m_iSpeed;
+    m_iExactPattern = other.m_iExactPattern;
+    m_iPatternCode = other.m_iPatternCode;
+    return *this;
+}
+
 void selfTestParas::apply_selfTestParas()
 {
     WriteGuard guard(m_pLock);
@@ -460,6 +484,14 @@ void selfTestParas::apply_selfTestParas()
 GROUP_CTORS(selfTestParasTROther)
 LOCKED_GET(selfTestParasTROther, int, getExactPattern, m_iPattern)
 LOCKED_SET(selfTestParasTROther, setExactPattern, enumPatternType_ColorTROther, m_iPattern)
+
+selfTestParasTROther &selfTestParasTROther::operator=(const selfTestParasTROther &other)
+{
+    if (this == &other)
+        return *this;
+    m_iPattern = other.m_iPattern;
+    return *this;
+}
 
 void selfTestParasTROther::apply_selfTestParasOther()
 {

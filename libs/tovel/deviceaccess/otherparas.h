@@ -119,6 +119,7 @@ class propertyParas : public QObject
 public:
     propertyParas();
     explicit propertyParas(DeviceSendCardParas *owner);
+    propertyParas &operator=(const propertyParas &other);
     ~propertyParas() override;
 
     void setName(const QString &name);
@@ -477,6 +478,7 @@ class selfTestParas : public QObject
 public:
     selfTestParas();
     explicit selfTestParas(DeviceSendCardParas *owner);
+    selfTestParas &operator=(const selfTestParas &other);
     ~selfTestParas() override;
 
     int getBrightness() const;
@@ -510,6 +512,7 @@ class selfTestParasTROther : public QObject
 public:
     selfTestParasTROther();
     explicit selfTestParasTROther(DeviceSendCardParas *owner);
+    selfTestParasTROther &operator=(const selfTestParasTROther &other);
     ~selfTestParasTROther() override;
 
     int getExactPattern() const;

@@ -39,10 +39,12 @@ MirrorFlipParas *offlineMirror()
 bool writeBytes(MirrorFlipParas *online, unsigned char first, const unsigned char *second)
 {
     if (DEVICE_ISONLINE) {
-        online->setMirrorValue1_3(first);
-        if (second)
-            online->setMirrorValue4_6(*second);
-        online->applyMirrorFlipParas();
+        editUnlessRefused(online, [&] {
+            online->setMirrorValue1_3(first);
+            if (second)
+                online->setMirrorValue4_6(*second);
+            online->applyMirrorFlipParas();
+        });
         return true;
     }
     MirrorFlipParas *stored = offlineMirror();

@@ -1,6 +1,7 @@
 #include "browsetestwidget.h"
 
 #include "devicesendcardparas.h"
+#include "ideviceadapter.h"
 
 #include "comboboxex.h"
 #include "elidingcontrols.h"
@@ -371,18 +372,22 @@ void BrowseTestWidget::slot_confirmBtnClicked()
         return;
     const int picture = m_pPicture->currentIndex();
     if (trFamily()) {
-        m_pSelfTest->setExactPattern(enumExactPattern(m_pCategory->currentData().toInt()));
-        if (picture >= 0 && picture < m_pictures.size())
-            m_pSelfTest->setPatternType(m_pictures.at(picture).value);
-        m_pSelfTest->setBrightness(m_rows[0].slider->value());
-        m_pSelfTest->setInterval(m_rows[1].slider->value());
-        m_pSelfTest->setSpeed(m_rows[2].slider->value());
-        m_pSelfTest->apply_selfTestParas();
+        editUnlessRefused(m_pSelfTest, [&] {
+            m_pSelfTest->setExactPattern(enumExactPattern(m_pCategory->currentData().toInt()));
+            if (picture >= 0 && picture < m_pictures.size())
+                m_pSelfTest->setPatternType(m_pictures.at(picture).value);
+            m_pSelfTest->setBrightness(m_rows[0].slider->value());
+            m_pSelfTest->setInterval(m_rows[1].slider->value());
+            m_pSelfTest->setSpeed(m_rows[2].slider->value());
+            m_pSelfTest->apply_selfTestParas();
+        });
         return;
     }
     const int pattern = (picture >= 0 && picture < m_pictures.size()) ? m_pictures.at(picture).value : 255;
-    m_pOther->setExactPattern(enumPatternType_ColorTROther(pattern));
-    m_pOther->apply_selfTestParasOther();
+    editUnlessRefused(m_pOther, [&] {
+        m_pOther->setExactPattern(enumPatternType_ColorTROther(pattern));
+        m_pOther->apply_selfTestParasOther();
+    });
 }
 
 void BrowseTestWidget::updateLanguage()

@@ -202,17 +202,20 @@ void BrowseThresholdWidget::slot_confirmBtnClicked()
         accept();
         return;
     }
-    if (m->Temperature) {
-        m_pThreshold->setTemperatureLowerLimit(m_pMinTemp->value());
-        m_pThreshold->setTemperatureUpperLimit(m_pMaxTemp->value());
-    }
-    if (m->Voltage) {
-        m_pThreshold->setVoltageLowerLimit(m_pMinVoltage->value());
-        m_pThreshold->setVoltageUpperLimit(m_pMaxVoltage->value());
-    }
     // A model that monitors only its temperature still needs its limits sent.
-    if (m->Temperature || m->Voltage)
-        m_pThreshold->applyThresholdParas();
+    if (m->Temperature || m->Voltage) {
+        editUnlessRefused(m_pThreshold, [&] {
+            if (m->Temperature) {
+                m_pThreshold->setTemperatureLowerLimit(m_pMinTemp->value());
+                m_pThreshold->setTemperatureUpperLimit(m_pMaxTemp->value());
+            }
+            if (m->Voltage) {
+                m_pThreshold->setVoltageLowerLimit(m_pMinVoltage->value());
+                m_pThreshold->setVoltageUpperLimit(m_pMaxVoltage->value());
+            }
+            m_pThreshold->applyThresholdParas();
+        });
+    }
     accept();
 }
 

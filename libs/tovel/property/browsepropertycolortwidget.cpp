@@ -229,15 +229,17 @@ void BrowsePropertyColortWidget::slot_applayBtnClicked()
     if (!m_pColor || !m_pCapability)
         return;
     const Color *c = m_pCapability->m_color;
-    if (c->Hue)
-        m_pColor->setHue(m_hue.spin->value());
-    if (c->Contrast)
-        m_pColor->setContrast(m_contrast.spin->value());
-    if (c->Saturation)
-        m_pColor->setSaturation(m_saturation.spin->value());
-    if (c->Sharpness)
-        m_pColor->setAcutance(m_sharpness.spin->value());
-    m_pColor->setColor();
+    editUnlessRefused(m_pColor, [&] {
+        if (c->Hue)
+            m_pColor->setHue(m_hue.spin->value());
+        if (c->Contrast)
+            m_pColor->setContrast(m_contrast.spin->value());
+        if (c->Saturation)
+            m_pColor->setSaturation(m_saturation.spin->value());
+        if (c->Sharpness)
+            m_pColor->setAcutance(m_sharpness.spin->value());
+        m_pColor->setColor();
+    });
 }
 
 void BrowsePropertyColortWidget::slot_resetBtnClicked()

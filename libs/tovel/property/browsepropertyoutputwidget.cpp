@@ -311,8 +311,10 @@ void BrowsePropertyOutputWidget::slot_applyBtnClicked()
     if (!m_pOutput || !m_pOutput->getMosaicParas())
         return;
     MosaicParas *group = m_pOutput->getMosaicParas();
-    group->setMosaicMode(MosaicMode_Off);
-    group->applyMosaic();
+    editUnlessRefused(group, [group] {
+        group->setMosaicMode(MosaicMode_Off);
+        group->applyMosaic();
+    });
 }
 
 void BrowsePropertyOutputWidget::slot_radioBtnVisible()
@@ -348,11 +350,18 @@ void BrowsePropertyOutputWidget::slot_secondScreenCheckBoxClicked()
 
 void BrowsePropertyOutputWidget::slot_secondScreenApplyBtnClicked()
 {
-    getAllOutPutMianAndScreen();
-    if (!m_pOutput)
+    if (!m_pOutput) {
+        getAllOutPutMianAndScreen();
         return;
-    m_pOutput->setShowPipParas(m_pOutput, false);
-    m_pOutput->getPipParas()->applyPip();
+    }
+    PipParas *group = m_pOutput->getPipParas();
+    const bool shown = m_pOutput->getShowPipParas();
+    if (!editUnlessRefused(group, [&] {
+            getAllOutPutMianAndScreen();
+            m_pOutput->setShowPipParas(m_pOutput, false);
+            group->applyPip();
+        }))
+        m_pOutput->setShowPipParas(m_pOutput, shown);
 }
 
 void BrowsePropertyOutputWidget::slot_cutCheckedClicked()

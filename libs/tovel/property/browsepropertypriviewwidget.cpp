@@ -375,8 +375,10 @@ void BrowsePropertyPriviewWidget::slot_changeNameBtnClicked()
     if (!m_pProperty)
         return;
     const QString text = m_pNameEdit->text();
-    m_pProperty->setDeviceName(text.isEmpty() ? QString::fromLatin1(DefaultDeviceName) : text);
-    m_pProperty->changeDeviceName();
+    editUnlessRefused(m_pProperty, [&] {
+        m_pProperty->setDeviceName(text.isEmpty() ? QString::fromLatin1(DefaultDeviceName) : text);
+        m_pProperty->changeDeviceName();
+    });
 }
 
 void BrowsePropertyPriviewWidget::slot_updateBtnClicked()

@@ -5,6 +5,7 @@
 #include "propertyhelpers.h"
 
 #include "devicesendcardparas.h"
+#include "ideviceadapter.h"
 #include "toveldefs.h"
 
 #include "elidingcontrols.h"
@@ -619,9 +620,11 @@ void OutPutMainScreenWidget::slot_applyBtnClicked()
 {
     if (!m_pScaling)
         return;
-    if (m_pPage)
-        m_pPage->getAllOutPutMianAndScreen();
-    m_pScaling->applyScaling();
+    editUnlessRefused(m_pScaling, [this] {
+        if (m_pPage)
+            m_pPage->getAllOutPutMianAndScreen();
+        m_pScaling->applyScaling();
+    });
 }
 
 void OutPutMainScreenWidget::slot_applyOtherBtnClicked()

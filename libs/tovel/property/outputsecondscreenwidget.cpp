@@ -5,6 +5,7 @@
 #include "outputmainscreenwidget.h"
 #include "propertyhelpers.h"
 
+#include "ideviceadapter.h"
 #include "toveldefs.h"
 
 #include "elidingcontrols.h"
@@ -385,9 +386,11 @@ void OutPutSecondScreenWidget::slot_applyBtnClicked()
 {
     if (!m_pPip)
         return;
-    if (m_pPage)
-        m_pPage->getAllOutPutMianAndScreen();
-    m_pPip->applyPip();
+    editUnlessRefused(m_pPip, [this] {
+        if (m_pPage)
+            m_pPage->getAllOutPutMianAndScreen();
+        m_pPip->applyPip();
+    });
 }
 
 void OutPutSecondScreenWidget::setContentHeight()

@@ -2,6 +2,7 @@
 
 #include "propertyhelpers.h"
 
+#include "ideviceadapter.h"
 #include "toveldefs.h"
 
 #include "elidingcontrols.h"
@@ -346,23 +347,25 @@ void SpliceShowWidget::slot_applyBtnClicked()
     MosaicParas *g = m_pMosaic;
     if (!g)
         return;
-    if (m_pEqual->isChecked()) {
-        g->setMosaicTotalWidth(value(EqualW));
-        g->setMosaicTotalHeight(value(EqualH));
-        g->setMosaicMode(enumMosaicMode(2));
-        g->setMosaicAreaWidth(value(Rows));
-        g->setMosaicAreaHeight(value(Cols));
-        g->setMosaicAreaOffsetX(value(Position));
-    } else {
-        g->setMosaicTotalWidth(value(UnequalW));
-        g->setMosaicTotalHeight(value(UnequalH));
-        g->setMosaicMode(enumMosaicMode(1));
-        g->setMosaicAreaWidth(value(Width));
-        g->setMosaicAreaHeight(value(Height));
-        g->setMosaicAreaOffsetX(value(StartX));
-        g->setMosaicAreaOffsetY(value(StartY));
-    }
-    g->applyMosaic();
+    editUnlessRefused(g, [&] {
+        if (m_pEqual->isChecked()) {
+            g->setMosaicTotalWidth(value(EqualW));
+            g->setMosaicTotalHeight(value(EqualH));
+            g->setMosaicMode(enumMosaicMode(2));
+            g->setMosaicAreaWidth(value(Rows));
+            g->setMosaicAreaHeight(value(Cols));
+            g->setMosaicAreaOffsetX(value(Position));
+        } else {
+            g->setMosaicTotalWidth(value(UnequalW));
+            g->setMosaicTotalHeight(value(UnequalH));
+            g->setMosaicMode(enumMosaicMode(1));
+            g->setMosaicAreaWidth(value(Width));
+            g->setMosaicAreaHeight(value(Height));
+            g->setMosaicAreaOffsetX(value(StartX));
+            g->setMosaicAreaOffsetY(value(StartY));
+        }
+        g->applyMosaic();
+    });
 }
 
 void SpliceShowWidget::setContentHeight()

@@ -4,6 +4,11 @@
 
 #include "hardwareinteractbase.h"
 
+#include "property/propertypages.h"
+
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+
 #include <QtTest>
 
 using namespace Tovel;
@@ -246,21 +251,22 @@ void TestDeviceAdapter::refusedSettings()
 void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue_data()
 {
     QTest::addColumn<int>("why");
-    QTest::addColumn<bool>("volume");
-    for (bool volume : {false, true}) {
-        const char *what = volume ? "volume, " : "audio switch, ";
-        QTest::addRow("%sno current device", what) << int(IDeviceDataAdapter::Refusal::NoCurrentDevice) << volume;
-        QTest::addRow("%sno controller", what) << int(IDeviceDataAdapter::Refusal::NoController) << volume;
-        QTest::addRow("%scurrent not ticked", what) << int(IDeviceDataAdapter::Refusal::CurrentNotTicked) << volume;
+    QTest::addColumn<QString>("setting");
+    for (const char *setting : {"audio switch", "volume", "colour", "rename"}) {
+        const QString name = QString::fromLatin1(setting);
+        QTest::addRow("%s, no current device", setting) << int(IDeviceDataAdapter::Refusal::NoCurrentDevice) << name;
+        QTest::addRow("%s, no controller", setting) << int(IDeviceDataAdapter::Refusal::NoController) << name;
+        QTest::addRow("%s, current not ticked", setting) << int(IDeviceDataAdapter::Refusal::CurrentNotTicked) << name;
     }
 }
 
 // A page's change that cannot be sent is told with its reason, the group
-// keeps the device's value and the current device is shown again.
+// keeps the device's value (also a group the page changed whole before it
+// sent it) and the current device is shown again, the page with that value.
 void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
 {
     QFETCH(int, why);
-    QFETCH(bool, volume);
+    QFETCH(QString, setting);
     const auto reason = IDeviceDataAdapter::Refusal(why);
     connectAll();
     DeviceSendCardParas *set = nullptr;
@@ -271,29 +277,69 @@ void TestDeviceAdapter::refusedSettingKeepsTheDeviceValue()
         set = selectDevice(0);
         QTRY_COMPARE(m_ended.size(), 1);
     }
+    if (!set->m_pCapability)
+        set->m_pCapability = m_map.first();
+    set->m_pCapability->m_color->Contrast = true;
+    set->m_pCapability->IsSupportNameSetting = true;
+    set->m_pColorParas->Contrast = 50;
+    set->m_pPropertyParas->setDeviceName(QStringLiteral("Brellin"));
     if (reason == IDeviceDataAdapter::Refusal::CurrentNotTicked)
         set->m_bSelected = false;
     if (reason == IDeviceDataAdapter::Refusal::NoController)
         m_proxy->setEquipmentTable({});
     m_results.clear();
     m_announced.clear();
+    DeviceSendCardAssociateBase selection;
+    selection.m_pDeviceSendCardParas = set;
+    BrowsePropertyColortWidget colourPage;
+    BrowsePropertyPriviewWidget propertyPage;
+    colourPage.updateWidgetUI();
+    colourPage.slotCurrentDeviceChange(&selection);
+    propertyPage.updateWidgetUI();
+    propertyPage.slotCurrentDeviceChange(&selection);
+    // As the main window: the announced device is shown on the pages.
+    connect(m_adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &colourPage,
+            [&](DeviceSendCardParas *shown) {
+                DeviceSendCardAssociateBase again;
+                again.m_pDeviceSendCardParas = shown;
+                colourPage.slotCurrentDeviceChange(&again);
+                propertyPage.slotCurrentDeviceChange(&again);
+            });
     const bool before = set->m_pAudioParas->getAudioOpen();
     const int volumeBefore = set->m_pAudioParas->getVolume();
-    if (volume)
+    enum_TagApply tag = TagApply_AudioOpen;
+    if (setting == QLatin1String("volume")) {
         set->m_pAudioParas->setVolume(volumeBefore + 5);
-    else
+        tag = TagApply_Volume;
+    } else if (setting == QLatin1String("colour")) {
+        colourPage.contrastRow().spin->setValue(64);
+        colourPage.slot_applayBtnClicked();
+        tag = TagApply_Color;
+    } else if (setting == QLatin1String("rename")) {
+        propertyPage.nameEdit()->setText(QStringLiteral("Nova"));
+        propertyPage.show();
+        QTest::mouseClick(propertyPage.changeButton(), Qt::LeftButton);
+        tag = TagApply_Rename;
+    } else {
         set->m_pAudioParas->setAudioOpen(!before);
+    }
     QCOMPARE(set->m_pAudioParas->getAudioOpen(), before);
     QCOMPARE(set->m_pAudioParas->getVolume(), volumeBefore);
+    QCOMPARE(set->m_pColorParas->getContrast(), 50);
+    QCOMPARE(set->m_pPropertyParas->getDeviceName(), QStringLiteral("Brellin"));
     QCOMPARE(m_adapter->settingThread()->queuedCount(), 0);
     QTRY_COMPARE(m_results.size(), 1);
-    QCOMPARE(m_results.first().m_eTag, volume ? TagApply_Volume : TagApply_AudioOpen);
+    QCOMPARE(m_results.first().m_eTag, tag);
     QVERIFY(!m_results.first().m_bSuccess);
     QVERIFY(!m_results.first().m_bRunning);
     QCOMPARE(m_results.first().m_strMessage, IDeviceDataAdapter::refusalText(reason));
     const QList<DeviceSendCardParas *> shown =
         reason == IDeviceDataAdapter::Refusal::NoCurrentDevice ? QList<DeviceSendCardParas *>() : QList<DeviceSendCardParas *>{set};
     QCOMPARE(m_announced, shown);
+    if (!shown.isEmpty()) {
+        QCOMPARE(colourPage.contrastRow().spin->value(), 50);
+        QCOMPARE(propertyPage.nameEdit()->text(), QStringLiteral("Brellin"));
+    }
 }
 
 void TestDeviceAdapter::edidWriteReadBackKind_data()
@@ -407,5 +453,5 @@ void TestDeviceAdapter::droppedRegistrationReportsOnThisThread()
     QCOMPARE(exits, 1);
 }
 
-QTEST_GUILESS_MAIN(TestDeviceAdapter)
+QTEST_MAIN(TestDeviceAdapter)
 #include "tst_deviceadapter.moc"

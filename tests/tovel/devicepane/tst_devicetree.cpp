@@ -6,14 +6,22 @@
 
 #include "browsedevicetreewidget.h"
 #include "draweritemtovel.h"
+#include "dialogs/browsemirrorflipwidget.h"
+#include "dialogs/browsethresholdwidget.h"
+#include "property/propertypages.h"
+#include "property/spliceshowwidget.h"
 
+#include "comboboxex.h"
 #include "drawer.h"
 #include "elidingcontrols.h"
+#include "inputcontrols.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Tovel;
 using namespace PaneRig;
@@ -489,46 +497,139 @@ private slots:
     }
 
     // A setting the adapter cannot send keeps the device's value in the
-    // group, and the current device is shown again.
+    // group, also when the page changed the whole group before it sent it,
+    // and the current device is shown again with that value.
     void refusedSettingKeepsTheDeviceValue_data()
     {
+        QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("current");
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("no current device") << false << false;
-        QTest::newRow("current not ticked") << true << false;
-        QTest::newRow("current ticked") << true << true;
+        for (const char *setting : {"audio switch", "colour", "mirror", "rename", "threshold", "splicing"}) {
+            const QString name = QString::fromLatin1(setting);
+            QTest::addRow("%s, no current device", setting) << name << false << false;
+            QTest::addRow("%s, current not ticked", setting) << name << true << false;
+            QTest::addRow("%s, current ticked", setting) << name << true << true;
+        }
     }
     void refusedSettingKeepsTheDeviceValue()
     {
+        QFETCH(QString, setting);
         QFETCH(bool, current);
         QFETCH(bool, ticked);
         FakeTreeAdapter adapter;
         QObject owner;
-        DeviceSendCardParas *paras = set(QStringLiteral("COM1"), 0, 7, capability(&owner, 7, 2), ticked);
+        DeviceCapability *cap = capability(&owner, 7, 2);
+        cap->m_color->Contrast = true;
+        cap->m_systemProperty->MirrorMode = true;
+        cap->m_sendProperty->setNetCount(6);
+        cap->IsSupportNameSetting = true;
+        cap->m_monitorProperty->Temperature = true;
+        cap->m_videoProcessProperty->Mosaic = true;
+        cap->m_videoProcessProperty->AverageMosaic = true;
+        DeviceSendCardParas *paras = set(QStringLiteral("COM1"), 0, 7, cap, ticked);
         paras->setParent(&owner);
         paras->m_pAudioParas->IsAudioOpen = false;
+        paras->m_pPropertyParas->setDeviceName(QStringLiteral("Brellin"));
+        paras->m_pOutputParas->getMosaicParas()->MosaicMode = 2;
+        DeviceSendCardAssociateBase selection;
+        selection.m_pDeviceSendCardParas = paras;
         if (current)
             adapter.setCurrentSet(paras);
         QList<ST_OperationRes> notices;
         connect(&adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this,
                 [&notices](const ST_OperationRes &res) { notices << res; });
         QSignalSpy shown(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived);
-        paras->m_pAudioParas->setAudioOpen(true);
+
+        // The page's change, what the group holds and, for a page that stays
+        // open, what it shows once the device is shown again.
+        BrowsePropertyColortWidget colourPage;
+        BrowsePropertyPriviewWidget propertyPage;
+        BrowseMirrorFlipWidget mirrorDialog;
+        BrowseThresholdWidget thresholdDialog;
+        SpliceShowWidget splicePage;
+        std::function<QVariant()> held;
+        std::function<QVariant()> onPage;
+        QVariant before;
+        QVariant changed;
+        enum_TagApply tag = TagApply_None;
+        if (setting == QLatin1String("audio switch")) {
+            held = [paras] { return QVariant(paras->m_pAudioParas->getAudioOpen()); };
+            before = false;
+            changed = true;
+            tag = TagApply_AudioOpen;
+            paras->m_pAudioParas->setAudioOpen(true);
+        } else if (setting == QLatin1String("colour")) {
+            colourPage.updateWidgetUI();
+            colourPage.slotCurrentDeviceChange(&selection);
+            held = [paras] { return QVariant(paras->m_pColorParas->getContrast()); };
+            onPage = [&colourPage] { return QVariant(colourPage.contrastRow().spin->value()); };
+            before = 50;
+            changed = 64;
+            tag = TagApply_Color;
+            connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &colourPage,
+                    [&colourPage, &selection] { colourPage.slotCurrentDeviceChange(&selection); });
+            colourPage.contrastRow().spin->setValue(64);
+            colourPage.slot_applayBtnClicked();
+        } else if (setting == QLatin1String("mirror")) {
+            mirrorDialog.initData(cap, paras);
+            held = [paras] { return QVariant(int(paras->m_pMirrorFlipParas->getMirrorValue1_3())); };
+            before = 0xC0;
+            changed = 0xC3; // port 1 turned left-right
+            mirrorDialog.customPage()->portBox(1)->setCurrentIndex(1);
+            QTest::mouseClick(mirrorDialog.confirmButton(), Qt::LeftButton);
+            tag = TagApply_MirrorFlip;
+        } else if (setting == QLatin1String("rename")) {
+            propertyPage.updateWidgetUI();
+            propertyPage.slotCurrentDeviceChange(&selection);
+            held = [paras] { return QVariant(paras->m_pPropertyParas->getDeviceName()); };
+            onPage = [&propertyPage] { return QVariant(propertyPage.nameEdit()->text()); };
+            before = QStringLiteral("Brellin");
+            changed = QStringLiteral("Nova");
+            tag = TagApply_Rename;
+            connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &propertyPage,
+                    [&propertyPage, &selection] { propertyPage.slotCurrentDeviceChange(&selection); });
+            propertyPage.nameEdit()->setText(QStringLiteral("Nova"));
+            propertyPage.show();
+            QTest::mouseClick(propertyPage.changeButton(), Qt::LeftButton);
+        } else if (setting == QLatin1String("splicing")) {
+            splicePage.setOutPutParas(paras->m_pOutputParas, cap);
+            held = [paras] { return QVariant(paras->m_pOutputParas->getMosaicParas()->getMosaicTotalWidth()); };
+            onPage = [&splicePage] { return QVariant(splicePage.box(SpliceShowWidget::EqualW)->value()); };
+            before = 128;
+            changed = 3840;
+            tag = TagApply_Mosaic;
+            connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &splicePage,
+                    [&splicePage, paras, cap] { splicePage.setOutPutParas(paras->m_pOutputParas, cap); });
+            splicePage.box(SpliceShowWidget::EqualW)->setValue(3840);
+            splicePage.applyButton()->click();
+        } else {
+            thresholdDialog.initData(cap, paras);
+            held = [paras] { return QVariant(paras->m_pThresholdParas->getTemperatureLowerLimit()); };
+            before = -20.0;
+            changed = 10.0;
+            tag = TagApply_Threshold;
+            thresholdDialog.minTemperature()->setValue(10);
+            thresholdDialog.slot_confirmBtnClicked();
+        }
         const bool sent = current && ticked;
-        QCOMPARE(paras->m_pAudioParas->IsAudioOpen, sent);
+        QCOMPARE(held(), sent ? changed : before);
         if (sent) {
             QCOMPARE(adapter.callCount(), 1);
+            QCOMPARE(adapter.calls().first().tag, tag);
             return;
         }
         QCOMPARE(adapter.callCount(), 0);
         QTRY_COMPARE(notices.count(), 1);
         const ST_OperationRes res = notices.first();
-        QCOMPARE(res.m_eTag, TagApply_AudioOpen);
+        QCOMPARE(res.m_eTag, tag);
         QVERIFY(!res.m_bSuccess);
         QVERIFY(!res.m_bRunning);
         QCOMPARE(res.m_strMessage, IDeviceDataAdapter::refusalText(current ? IDeviceDataAdapter::Refusal::CurrentNotTicked
                                                                            : IDeviceDataAdapter::Refusal::NoCurrentDevice));
         QCOMPARE(shown.count(), current ? 1 : 0);
+        QCOMPARE(held(), before);
+        if (onPage && current)
+            QCOMPARE(onPage(), before);
     }
 
     // The link raises its notifications on its own thread; the tree handles
