@@ -94,15 +94,17 @@ ScreenColorParamConfig &ScreenColorParamConfig::operator=(const ScreenColorParam
         copy->setBBrightness(entry->getBBrightness());
         copy->setScreenName(entry->getScreenName());
         copy->setUuidText(entry->getUuidText());
-        m_colorParams.append(copy);
+        appendColorParam(copy);
     }
     return *this;
 }
 
 void ScreenColorParamConfig::appendColorParam(ColorParamConfig *entry)
 {
-    if (entry)
-        m_colorParams.append(entry);
+    if (!entry)
+        return;
+    m_colorParams.append(entry);
+    connect(entry, &ColorParamConfig::valueChanged, this, &ScreenColorParamConfig::colourValuesChanged);
 }
 
 void ScreenColorParamConfig::deleteAllColorParams()

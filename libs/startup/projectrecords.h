@@ -236,15 +236,15 @@ public:
     explicit ColorParamConfig(QObject *parent = nullptr);
 
     int getGlobalBrightness() const { return m_GlobalBrightness; }
-    void setGlobalBrightness(int v) { m_GlobalBrightness = v; }
+    void setGlobalBrightness(int v) { setValue(m_GlobalBrightness, v); }
     int getGamma() const { return m_Gamma; }
-    void setGamma(int v) { m_Gamma = v; }
+    void setGamma(int v) { setValue(m_Gamma, v); }
     int getRBrightness() const { return m_RBrightness; }
-    void setRBrightness(int v) { m_RBrightness = v; }
+    void setRBrightness(int v) { setValue(m_RBrightness, v); }
     int getGBrightness() const { return m_GBrightness; }
-    void setGBrightness(int v) { m_GBrightness = v; }
+    void setGBrightness(int v) { setValue(m_GBrightness, v); }
     int getBBrightness() const { return m_BBrightness; }
-    void setBBrightness(int v) { m_BBrightness = v; }
+    void setBBrightness(int v) { setValue(m_BBrightness, v); }
     QString getScreenName() const { return m_ScreenName; }
     void setScreenName(const QString &v) { m_ScreenName = v; }
     // Not stored: matched from the screen names after reading.
@@ -260,7 +260,19 @@ public:
             m_workAfterB[index] = v;
     }
 
+signals:
+    // A stored value took a different value.
+    void valueChanged();
+
 private:
+    void setValue(int &field, int v)
+    {
+        if (field == v)
+            return;
+        field = v;
+        emit valueChanged();
+    }
+
     int m_GlobalBrightness = 0;
     int m_Gamma = 0;
     int m_workBeforeR = 0;
@@ -286,6 +298,10 @@ public:
     // Takes ownership.
     void appendColorParam(ColorParamConfig *entry);
     void deleteAllColorParams();
+
+signals:
+    // A value of one of the entries changed (not the list itself).
+    void colourValuesChanged();
 
 private:
     QList<ColorParamConfig *> m_colorParams;

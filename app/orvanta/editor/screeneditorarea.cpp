@@ -75,6 +75,9 @@ void ScreenEditorArea::wireView(SceneView *view)
     m_views.append(view);
     if (m_undoGroup)
         m_undoGroup->addStack(scene->undoStack());
+    // Every step done, undone or redone, and every emptied history, changes
+    // the project, also when it lands on the saved step.
+    QObject::connect(scene->undoStack(), &QUndoStack::indexChanged, scene, [this] { screensEdited(); });
     // One clipboard for all screens: a copy or cut in one tab pastes in any.
     QObject::connect(scene, &ScreenScene::signal_itemCopied, scene,
                      [this](QList<QGraphicsItem *> items) { slot_notifyCopiedItemsToAllScreen(items); });
@@ -653,6 +656,7 @@ void ScreenEditorArea::on_notifyAddTable()
     const QString name = defaultScreenName(k + 1);
     view->scene()->setScreenName(name);
     setTabText(m_tabs->indexOf(view), name);
+    screensEdited();
 }
 
 void ScreenEditorArea::on_removeTable(int tab)
@@ -665,6 +669,7 @@ void ScreenEditorArea::on_removeTable(int tab)
     if (askQuestion(QCoreApplication::translate("ScreenEditorArea", "提示"), text) != 1)
         return;
     removeScreen(tab);
+    screensEdited();
     bool anyEditing = false;
     for (ScreenScene *scene : scenes())
         anyEditing = anyEditing || scene->isInEditMode();
@@ -707,6 +712,13 @@ void ScreenEditorArea::slot_changeScreenName(const QString &name)
     if (view)
         view->scene()->setScreenName(name);
     m_tabs->setTabText(current, name);
+    screensEdited();
+}
+
+void ScreenEditorArea::screensEdited()
+{
+    if (m_screensEdited)
+        m_screensEdited();
 }
 
 QString ScreenEditorArea::currentScreenName() const

@@ -181,10 +181,15 @@ public:
     void viewBackModelAction();
     // Called after a command changed what the window's actions offer.
     void setActionsChangedHook(std::function<void()> hook) { m_actionsChanged = std::move(hook); }
+    // Called for every change of a screen: an undo step done, undone or
+    // redone (also an emptied history), a screen added, removed or renamed
+    // by the user.
+    void setScreensEditedHook(std::function<void()> hook) { m_screensEdited = std::move(hook); }
 
 private:
     void wireView(SceneView *view);
     void refreshActions();
+    void screensEdited();
     int askQuestion(const QString &title, const QString &text) const;
 
     QPointer<QTabWidget> m_tabs;
@@ -204,6 +209,7 @@ private:
     ViewHook m_viewCreated;
     ScreensSource m_hardwareScreens;
     std::function<void()> m_actionsChanged;
+    std::function<void()> m_screensEdited;
     OfflineProjectHook m_offlineProject;
     std::function<void()> m_hardwareScreensBuilt;
     QList<QGraphicsItem *> m_clipboard;

@@ -186,6 +186,9 @@ signals:
     // The current or the published device list, or the mode, changed: the
     // users of the records take the lists again.
     void devicesChanged();
+    // The project's devices were edited: offline cards added or removed, or
+    // offline cards matched to online ones.
+    void devicesEdited();
     // A read-back gave the relations of one port (empty: the port has none
     // now), as a coaxial card with its own backup port reports them.
     void portRelationsRead(const QString &port, const QList<BackInfo> &relations);

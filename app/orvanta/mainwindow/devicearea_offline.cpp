@@ -93,8 +93,10 @@ void MainWindowDevices::addOfflineDevice(const QList<QStringList> &rows)
             addDrawItem(drawer(), device, false, false);
         }
     }
-    if (!rows.isEmpty())
+    if (!rows.isEmpty()) {
         emit devicesChanged();
+        emit devicesEdited();
+    }
     if (!rows.isEmpty()) {
         setDrawerItemSelectStatus(drawer()->drawerItemList().size() - 1);
         if (EditorArea *area = editor())
@@ -123,6 +125,7 @@ void MainWindowDevices::deleteDeviceInfoFromCurDevList(DeviceBaseInfo *device)
     m_devices.removeAll(device);
     device->deleteLater();
     emit devicesChanged();
+    emit devicesEdited();
 }
 
 void MainWindowDevices::removeOneDevice(DrawerItem *item)
@@ -295,6 +298,7 @@ void MainWindowDevices::macthingDevices(const QList<StructMacthingDeviceInfo> &o
             area->showSelectedCabinetProperties();
     }
     emit devicesMatched();
+    emit devicesEdited();
     m_refreshAfterSend = true;
 }
 

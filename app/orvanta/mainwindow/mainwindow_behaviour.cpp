@@ -812,6 +812,8 @@ bool MainWindow::createScreenShow()
         emit signal_cardRelationsWanted();
         m_devices->refresh();
     }
+    if (m_project)
+        m_project->newProjectBuilt();
     showMaximized();
     return true;
 }
@@ -835,6 +837,8 @@ void MainWindow::createShow(const ScreenCreateParam &param)
         emit signal_cardRelationsWanted();
         m_devices->refresh();
     }
+    if (m_project)
+        m_project->newProjectBuilt();
     showMaximized();
 }
 

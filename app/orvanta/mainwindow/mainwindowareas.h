@@ -143,6 +143,9 @@ public:
     // until the first save.
     virtual void newProject(const QString & /*projectFile*/, bool /*online*/,
                             const QList<CabinetData *> & /*cabinets*/) {}
+    // The new project's first screens are built: it starts without unsaved
+    // edits.
+    virtual void newProjectBuilt() {}
     // Deletes the plug-in's configuration file of the closed project.
     virtual void cleanTovelConfig() = 0;
 

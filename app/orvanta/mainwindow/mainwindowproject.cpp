@@ -73,6 +73,15 @@ void MainWindowProject::setBackupMap(const BackupMap &map)
         m_backupsChanged(m_backups);
 }
 
+void MainWindowProject::keepBackupMap(const BackupMap &map)
+{
+    if (map == m_backups)
+        return;
+    m_backups = map;
+    if (m_relationsEdited)
+        m_relationsEdited();
+}
+
 void MainWindowProject::clearProjectState()
 {
     m_backups.clear();

@@ -46,8 +46,11 @@ public:
     {
         m_paletteChanged = std::move(listener);
     }
-    // The relations in force, kept for the next save; tells no one.
-    void keepBackupMap(const BackupMap &map) { m_backups = map; }
+    // The relations in force, kept for the next save; other relations than
+    // the kept ones are an edit of the project.
+    void keepBackupMap(const BackupMap &map);
+    // Told when the project's relations change.
+    void setRelationsEditedListener(std::function<void()> listener) { m_relationsEdited = std::move(listener); }
     // The export dialog, made on the first export and kept (null before).
     ExportImage *exportDialog() const;
 
@@ -98,6 +101,7 @@ private:
     ExportRunner m_runExport;
     BackupMapListener m_backupsChanged;
     std::function<void()> m_opened;
+    std::function<void()> m_relationsEdited;
     std::function<void(const QList<CabinetData *> &)> m_paletteChanged;
     QPointer<ExportImage> m_export;
 };

@@ -39,6 +39,7 @@
 #include "cabinetbutton.h"
 #include "iorvserverbaseproxy.h"
 #include "orvservermessageproxy.h"
+#include "projectrecords.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
@@ -114,6 +115,21 @@ MainWindowProject *installProject(MainWindow *window, MainWindowDevices *devices
     manager->setCabinetLibrary(library);
     manager->setCommandHost(host);
     window->setProjectArea(manager);
+    // The project's own unsaved mark follows every change of its screens,
+    // devices, relations and colour values.
+    QPointer<ProjectManager> edited(manager);
+    editor->setScreensEditedHook([edited] {
+        if (edited)
+            edited->markEdited();
+    });
+    if (devices)
+        QObject::connect(devices, &MainWindowDevices::devicesEdited, manager, &ProjectManager::markEdited);
+    host->setRelationsEditedListener([edited] {
+        if (edited)
+            edited->markEdited();
+    });
+    QObject::connect(host->colourRecord(), &ScreenColorParamConfig::colourValuesChanged, manager,
+                     &ProjectManager::markEdited);
     // The manager is a child of the window and goes first.
     QObject::connect(window, &QObject::destroyed, [host, screens, library] {
         delete library;

@@ -27,11 +27,6 @@ ProjectManager::ProjectManager(ProjectHost *host, ProjectScreens *screens, QObje
 
 ProjectManager::~ProjectManager() = default;
 
-bool ProjectManager::hasUnsavedEdits() const
-{
-    return m_screens && m_screens->hasUnsavedEdits();
-}
-
 void ProjectManager::cleanUndoGroup()
 {
     if (m_screens)
@@ -63,6 +58,7 @@ void ProjectManager::newProject(const QString &projectFile, bool online, const Q
     m_record->setPath(file.absolutePath());
     m_record->setIsOnline(online);
     setProjectCabinets(cabinets);
+    m_unsaved = false;
 }
 
 void ProjectManager::setProjectCabinets(const QList<CabinetData *> &types)
@@ -118,6 +114,7 @@ bool ProjectManager::saveProject()
     }
     updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));
     cleanUndoGroup();
+    m_unsaved = false;
     return true;
 }
 
@@ -329,6 +326,8 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     m_record->setIsOnline(online);
     if (m_host)
         m_host->projectOpened(online, devices);
+    // What was built while opening is the archive's, not an edit.
+    m_unsaved = false;
     return true;
 }
 

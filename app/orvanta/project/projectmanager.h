@@ -61,8 +61,10 @@ public:
 
     ProjectConfig *projectConfig() const { return m_record.get(); }
 
-    // ProjectArea
-    bool hasUnsavedEdits() const override;
+    // ProjectArea. Unsaved edits are the project's own mark, not the undo
+    // stacks' clean state: a removal or match empties the stacks, and a
+    // step undone back to the saved one is still a change.
+    bool hasUnsavedEdits() const override { return m_unsaved; }
     bool saveProject() override;
     bool openProject(const QString &path) override { return loadLocalProject(path); }
     bool openProjectReplacing(const QString &path, const std::function<void()> &replacing) override
@@ -74,6 +76,7 @@ public:
     void setProjectOnline(bool online) override;
     void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) override;
     void cleanTovelConfig() override;
+    void newProjectBuilt() override { m_unsaved = false; }
     bool fileNew() override { slot_fileNewAction(); return true; }
     bool fileOpen() override { slot_fileOpenAction(); return true; }
     bool fileSave() override { slot_fileSaveAction(); return true; }
@@ -98,6 +101,8 @@ public:
     QString lastError() const { return m_lastError; }
 
 public slots:
+    // Any change to the screens, devices, relations or colour values.
+    void markEdited() { m_unsaved = true; }
     void slot_fileNewAction();
     void slot_fileOpenAction();
     void slot_fileSaveAction();
@@ -126,5 +131,6 @@ private:
     std::unique_ptr<ProjectConfig> m_record;
     bool m_hardwareFlag = false;
     bool m_askFlag = true;
+    bool m_unsaved = false;
     QString m_lastError;
 };

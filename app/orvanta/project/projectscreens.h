@@ -39,7 +39,8 @@ public:
     // After opening: the current screen's name into the property panels.
     virtual void screensOpened() = 0;
 
-    // True when an undo stack is not clean.
+    // True when an undo stack is not clean. The project's unsaved mark is its
+    // own (ProjectManager); this is only the stacks' state.
     virtual bool hasUnsavedEdits() const = 0;
     // Marks every undo stack clean.
     virtual void markAllSaved() = 0;

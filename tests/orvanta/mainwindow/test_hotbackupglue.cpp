@@ -68,6 +68,35 @@ private slots:
         QVERIFY(project.backupMap().isEmpty());
     }
 
+    // Other relations than the project's are an edit of the project; the
+    // relations an opened project brings are not.
+    void changedRelationsAreAnEdit()
+    {
+        MainWindow window(nullptr);
+        MainWindowProject project(&window, nullptr);
+        auto *glue = new MainWindowHotBackup(&window, nullptr, nullptr, &project, nullptr, nullptr, nullptr);
+        project.setBackupMapListener([glue](const BackupMap &map) { glue->takeProjectRelations(map); });
+        int edits = 0;
+        project.setRelationsEditedListener([&edits] { ++edits; });
+        auto relation = [](qint8 backup) {
+            BackInfo r;
+            r.mstComName = r.slvComName = QStringLiteral("COM3");
+            r.slvDevice = backup;
+            return r;
+        };
+        BackupMap relations;
+        relations.insert(QStringLiteral("COM3"), {relation(1)});
+        project.setBackupMap(relations);
+        QCOMPARE(edits, 0);
+
+        // One relation more, as the editors leave the workflow.
+        HotBackupRelationMap map;
+        map.insert(QStringLiteral("COM3"), new QList<BackInfo *>{new BackInfo(relation(1)), new BackInfo(relation(2))});
+        glue->workflow()->setBackInfoMap(map);
+        QCOMPARE(edits, 1);
+        QCOMPARE(project.backupMap().value(QStringLiteral("COM3")).size(), 2);
+    }
+
     // The device panel tells the workflow when a card leaves the list and
     // when an offline port was matched to an online one.
     void deviceChangesReachTheRelations()

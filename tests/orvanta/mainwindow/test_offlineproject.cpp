@@ -20,6 +20,7 @@
 #include "startuptestsupport.h"
 
 #include "devicecapabilitycollection.h"
+#include "custommessagebox.h"
 #include "drawer.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -51,15 +52,47 @@ ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
+// Runs `act` on the dialog of type T once it runs modally. It polls without
+// waiting, so that a question box shown first can be answered meanwhile.
 template<typename T>
 void whenModal(QObject *context, const std::function<void(T *)> &act)
 {
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    auto *timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
     });
+    timer->start();
 }
+
+// Answers every styled message box shown while it lives with its first
+// button and keeps the texts.
+class AnswerEveryBox
+{
+public:
+    AnswerEveryBox()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->form()->labelTips->text();
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 // A number typed into a spin box and confirmed with Enter.
 void typeInto(QAbstractSpinBox *box, const QString &text)
@@ -94,6 +127,8 @@ private slots:
     void nextProject_data();
     void nextProject();
     void colourValuesGoWithTheProject();
+    void closeAfterSave_data();
+    void closeAfterSave();
 
 private:
     // The offline wizard from the start page's button (or the window's new
@@ -262,7 +297,12 @@ void TestOfflineProject::nextProject()
     next.typed = typed;
     next.columns = 3;
     next.rows = 2;
-    QVERIFY(newProject(QStringLiteral("Next"), next));
+    {
+        // The added screen is an edit: the new command asks about it first.
+        AnswerEveryBox answers;
+        QVERIFY(newProject(QStringLiteral("Next"), next));
+        QCOMPARE(answers.texts, QStringList{QStringLiteral("是否保存当前项目?")});
+    }
     QCOMPARE(m_window->getProjectName(), QStringLiteral("Next"));
     QCOMPARE(editor()->screenCount(), 1);
     QCOMPARE(m_window->screenTabWidget()->count(), 1);
@@ -313,6 +353,62 @@ void TestOfflineProject::colourValuesGoWithTheProject()
     WizardInput other;
     QVERIFY(newProject(QStringLiteral("Other"), other));
     QCOMPARE(brightness(), -1);
+}
+
+// Whatever changed since the last save, the window asks before it closes;
+// the undo stacks' clean state does not count.
+void TestOfflineProject::closeAfterSave_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("questions");
+    const QString save = QStringLiteral("是否保存当前项目？");
+    QTest::newRow("nothing") << QString() << QStringList();
+    QTest::newRow("colour value") << QStringLiteral("colour") << QStringList{save};
+    QTest::newRow("step undone back to the saved one") << QStringLiteral("undo") << QStringList{save};
+    QTest::newRow("card removed") << QStringLiteral("card")
+                                  << QStringList{QStringLiteral("是否要删除离线设备？"), save};
+    QTest::newRow("screen added") << QStringLiteral("screen") << QStringList{save};
+}
+
+void TestOfflineProject::closeAfterSave()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, questions);
+    // Each row's project is new, without the last row's archive.
+    const QString file = m_documents + QStringLiteral("/Closing.srcx");
+    QFile::remove(file);
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("Closing"), input));
+    QTRY_VERIFY(m_window->isVisible());
+    QCOMPARE(cabinetsOnScreen(0), 2);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(file));
+
+    AnswerEveryBox answers;
+    if (change == QLatin1String("colour")) {
+        m_window->rightTabWidget()->setCurrentIndex(1);
+        typeInto(m_window->findChild<ColourTab *>()->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
+    } else if (change == QLatin1String("undo")) {
+        editor()->selectAll();
+        editor()->deleteSelection();
+        QCOMPARE(cabinetsOnScreen(0), 0);
+        editor()->undo();
+        QCOMPARE(cabinetsOnScreen(0), 2);
+    } else if (change == QLatin1String("card")) {
+        QCOMPARE(m_window->deviceDrawer()->drawerItemList().size(), 1);
+        m_window->deviceDrawer()->drawerItemList().at(0)->deleteButton()->click();
+        QTRY_VERIFY(m_window->deviceDrawer()->drawerItemList().isEmpty());
+    } else if (change == QLatin1String("screen")) {
+        QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+        QCOMPARE(editor()->screenCount(), 2);
+    }
+    // The question is answered "不保存" (and a removal "是").
+    QVERIFY(m_window->close());
+    QCOMPARE(answers.texts, questions);
+    QTRY_VERIFY(m_page->isVisible());
 }
 
 QTEST_MAIN(TestOfflineProject)

@@ -207,7 +207,7 @@ private slots:
         manager.setRecentProjectStore(&recent);
         manager.projectConfig()->setProject(QStringLiteral("plant"));
         manager.projectConfig()->setPath(m_env->folder(QStringLiteral("projects")));
-        screens.edited = true;
+        manager.markEdited();
         QVERIFY(manager.saveProject());
         QVERIFY(!manager.hasUnsavedEdits());
         const QString archive = m_env->path(QStringLiteral("projects/plant.srcx"));
@@ -614,7 +614,7 @@ private slots:
         file.close();
         recent.setProjectMap({});
 
-        screens.edited = true;
+        manager.markEdited();
         screens.addScreen(QStringLiteral("new"));
         if (failure == QLatin1String("writer"))
             screens.failWrites = true;

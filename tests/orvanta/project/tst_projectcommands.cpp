@@ -63,7 +63,8 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, goesOn);
         QFETCH(bool, saved);
-        m_screens->edited = edited;
+        if (edited)
+            m_manager->markEdited();
         m_host->saveAnswer = answer;
         m_manager->slot_fileNewAction();
         QCOMPARE(m_host->questions, asked ? QStringList{QStringLiteral("是否保存当前项目?")} : QStringList());
@@ -72,14 +73,15 @@ private slots:
 
         // Open: the same question, then the file dialog only when going on.
         m_host->questions.clear();
-        m_screens->edited = edited;
+        if (edited)
+            m_manager->markEdited();
         m_manager->slot_fileOpenAction();
         QCOMPARE(m_host->dialogs, goesOn ? QStringList{QStringLiteral("打开文件|工程文件 (*.srcx)")} : QStringList());
     }
 
     void failedSaveStopsTheCommand()
     {
-        m_screens->edited = true;
+        m_manager->markEdited();
         m_screens->failWrites = true;
         m_host->saveAnswer = 2;
         m_manager->slot_fileNewAction();
