@@ -174,10 +174,20 @@ void tst_DevXmlserialize::shippedDescriptions()
         QVERIFY(!cap->Name.isEmpty());
         // Offered with the Chinese and with every other interface language.
         QCOMPARE(cap->Country, 2);
-        QVERIFY(cap->m_sendProperty->EnableNet || cap->m_sendProperty->EnableCoaxial);
+        // Outputs only where the model's count is known: the WU9's two
+        // coaxial ports; no other model has a stated output.
+        const sendProperty *send = cap->m_sendProperty;
+        const bool wu9 = cap->ModelID == 29442;
+        QCOMPARE(send->getCoaxialCount(), wu9 ? 2 : -1);
+        QCOMPARE(send->EnableCoaxial, wu9);
+        QCOMPARE(send->getNetCount(), -1);
+        QVERIFY(!send->EnableNet);
+        QCOMPARE(send->getFibreCount(), -1);
+        QVERIFY(!send->EnableFibre);
         models.insert(cap->ModelID);
     }
     QCOMPARE(models.size(), 36);
+    QVERIFY(models.contains(29442));
 }
 
 void tst_DevXmlserialize::userFolderWins_data()

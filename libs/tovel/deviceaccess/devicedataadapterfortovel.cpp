@@ -160,6 +160,8 @@ void DeviceDataAdapterForTovel::setUp(IOrvServerBaseProxy *proxy)
             &IDeviceDataAdapter::sig_notifyRegisterErrEvent, Qt::DirectConnection);
     connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_completeConnectAllController, this,
             &DeviceDataAdapterForTovel::slot_completeConnectAllController, Qt::DirectConnection);
+    connect(m_pDeviceOper, &SendCardforTovelAccessor::sig_undescribedController, this,
+            &IDeviceDataAdapter::sig_undescribedController, Qt::DirectConnection);
     if (auto *real = qobject_cast<OrvServerMessageProxy *>(proxy)) {
         connect(real, &OrvServerMessageProxy::registeredChanged, this,
                 &DeviceDataAdapterForTovel::onRegisteredChanged, Qt::QueuedConnection);

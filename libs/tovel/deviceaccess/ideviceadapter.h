@@ -116,6 +116,9 @@ signals:
     void sigGetSendDeviceParasListAcheivedFailed(Tovel::DeviceSendCardParas *deviceSendCard);
     void signal_NotifyCompletedApply(Tovel::ST_OperationRes operationRes);
     void sig_autoUpdateController();
+    // A connected controller left out of the device list: no description
+    // fits its model (the program version it reports is given).
+    void sig_undescribedController(int model, const QString &version);
 
 protected:
     // A setting that cannot be sent ends at once as a failure that names the

@@ -93,6 +93,7 @@ void SendCardforTovelAccessor::GetSendDeviceList(QList<DeviceBaseInfo> &list)
             models.insert(it.key().m_iModelID, it.value());
     }
     list.clear();
+    QMap<QString, int> undescribed;
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         const EquipmentInfo *row = it.value();
         if (!row)
@@ -105,8 +106,10 @@ void SendCardforTovelAccessor::GetSendDeviceList(QList<DeviceBaseInfo> &list)
                 break;
             }
         }
-        if (!capability)
+        if (!capability) {
+            undescribed.insert(it.key(), model);
             continue;
+        }
         DeviceBaseInfo device;
         device.setDevModelID(model);
         if (capability->m_sendProperty->getNetCount() != -1)
@@ -121,6 +124,34 @@ void SendCardforTovelAccessor::GetSendDeviceList(QList<DeviceBaseInfo> &list)
             m_listDevice.append(copy);
         }
     }
+    askUndescribedVersions(undescribed);
+}
+
+// The user is told what to add for a controller the list leaves out; the
+// text names its program version, so the first device of the port is asked.
+void SendCardforTovelAccessor::askUndescribedVersions(const QMap<QString, int> &undescribed)
+{
+    for (auto it = undescribed.cbegin(); it != undescribed.cend(); ++it) {
+        if (m_undescribedPorts.value(it.key(), -1) == it.value())
+            continue;
+        submitRead(TGProtocolParser::readsenderCommunicationProtocol(it.key(), 0, 3000, QStringLiteral("UndescribedVersion")),
+                   &SendCardforTovelAccessor::CompletedReadUndescribedVersion, Qt::AutoConnection);
+    }
+    m_undescribedPorts = undescribed;
+}
+
+void SendCardforTovelAccessor::CompletedReadUndescribedVersion(void *, PackageBase *package)
+{
+    if (!package)
+        return;
+    const ReplyGuard guard(package);
+    const auto model = m_undescribedPorts.constFind(package->getPortName());
+    unsigned short word = 0;
+    if (model == m_undescribedPorts.cend() || !good(package)
+        || !TGProtocolParser::parsereadsenderCommunicationProtocol(qobject_cast<PackageRequestReadData *>(package),
+                                                                   word))
+        return;
+    emit sig_undescribedController(model.value(), QString::number(protocolVersion(word), 'g', 6));
 }
 
 void SendCardforTovelAccessor::ReconnectDevice()

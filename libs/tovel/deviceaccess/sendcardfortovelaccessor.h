@@ -249,6 +249,9 @@ signals:
     void sig_compltedExcuteAdapterRollback(Tovel::enum_TagApply tag, bool ok);
     void sig_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
     void sig_completeConnectAllController(void *object, EventArgs *e);
+    // A connected controller that no description fits, so it is not listed:
+    // its model and the program version it reports.
+    void sig_undescribedController(int model, const QString &version);
 
 public slots:
     void slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e);
@@ -257,6 +260,7 @@ public slots:
 private slots:
     void CompletedResetDevice(void *sender, PackageBase *package);
     void CompletedSaveAllParas(void *sender, PackageBase *package);
+    void CompletedReadUndescribedVersion(void *sender, PackageBase *package);
 
     void CompletedReadNetworkMasterAndSlaveTROther(void *sender, PackageBase *package);
     void CompletedReadNetworkLinkTROther(void *sender, PackageBase *package);
@@ -385,6 +389,7 @@ private:
     // model read from the controller, its program version and the folder.
     // Marks the parameter set as lacking a description.
     QString noDescriptionText(const QString &shortText);
+    void askUndescribedVersions(const QMap<QString, int> &undescribed);
     void failReply(PackageBase *reply, const QString &message);
     void failUnsupportedOr(bool unsupported, const QString &message);
     bool accept(PackageBase *reply);
@@ -549,6 +554,9 @@ private:
     SendCardAccessorEDID *m_pEDIDAccessor = nullptr;
     CapabilityMap m_mapDeviceCapability;
     QList<DeviceBaseInfo> m_listDevice;
+    // Port -> model of the controllers left out of the list for want of a
+    // description; each is asked for its version once while it stays so.
+    QMap<QString, int> m_undescribedPorts;
     DeviceBase m_deviceBase;
     enum_TagApply m_eTagApply = TagApply_None;
     enum_RollBack m_eRollBack = RollBack_None;

@@ -255,6 +255,7 @@ void MainWindow::loadDevicesDatasFromHardware()
     DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
     connect(adapter, &IDeviceDataAdapter::signal_NotifyCompletedApply, this, &MainWindow::slot_NotifyCompletedApply,
             Qt::DirectConnection);
+    connect(adapter, &IDeviceDataAdapter::sig_undescribedController, this, &MainWindow::slot_undescribedController);
     adapter->initAdapterCapability(m_deviceCapabilityMap);
     m_pMainBrowseWidget->loadDevicesDatasFromHardware(m_deviceParasModel, m_bStandAlone);
 }

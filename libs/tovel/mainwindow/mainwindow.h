@@ -123,6 +123,7 @@ public slots:
     void slot_languageChanged(const QString &language);
     void slot_NotifyDeviceAdd(const QString &devices);
     void slot_NotifyCompletedApply(Tovel::ST_OperationRes operationRes);
+    void slot_undescribedController(int model, const QString &version);
     void slot_saveMainForm();
     void slot_sendResults(bool res);
     void slot_dataChanged(const QString &data);

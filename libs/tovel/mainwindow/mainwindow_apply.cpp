@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "custommessagebox.h"
+#include "descriptionhint.h"
 #include "dialogprocessing.h"
 #include "tovelmainwindow.h"
 #include "usertrace.h"
@@ -154,6 +155,15 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
     }
     GUserDataLogUtils::uploadUserTraceInfo(trace, QString(), QString());
     GUserDataLogUtils::uploadUserResultTraceInfo(trace, !res.m_bSuccess);
+}
+
+// The device tree lists only described controllers: the status bar says
+// what to add for one it leaves out.
+void MainWindow::slot_undescribedController(int model, const QString &version)
+{
+    const QString text = DescriptionHint::text(model, version);
+    GUserDataLogUtils::uploadUserTraceInfo(text, QString(), QString());
+    GUserDataLogUtils::uploadUserResultTraceInfo(text, true);
 }
 
 } // namespace Tovel

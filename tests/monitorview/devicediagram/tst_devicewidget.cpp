@@ -310,6 +310,8 @@ void TestDeviceWidget::innerPairs_data()
     QTest::newRow("7 ports") << 7 << QList<int>() << "1-4 2-5 3-6";
     QTest::newRow("1 port") << 1 << QList<int>() << "";
     QTest::newRow("relation outside the ports") << 8 << QList<int>{0, 9} << "1-5 2-6 3-7 4-8";
+    // A model whose description gives no output count reports -1 ports.
+    QTest::newRow("no output described") << -1 << QList<int>{0, 1} << "";
 }
 
 void TestDeviceWidget::innerPairs()

@@ -26,6 +26,7 @@ private slots:
     void cleanup();
 
     void deviceListFromTheControllerTable();
+    void undescribedControllerIsToldOnce();
     void modelMapIsBuiltOnce();
     void capabilitiesByPolicy();
     void clearingTheModel();
@@ -145,6 +146,52 @@ void TestDeviceAdapter::deviceListFromTheControllerTable()
         QCOMPARE(d.getDevModelID(), 4359);
         QCOMPARE(int(d.getPortCount()), 4);
     }
+}
+
+// A controller left out of the list for want of a description is asked for
+// its program version once, and the adapter names model and version.
+void TestDeviceAdapter::undescribedControllerIsToldOnce()
+{
+    QList<QPair<int, QString>> told;
+    connect(m_adapter, &IDeviceDataAdapter::sig_undescribedController, this,
+            [&told](int model, const QString &version) { told.append({model, version}); });
+    const auto versionReads = [this](const QString &port) {
+        int n = 0;
+        for (const FakeRequest &r : m_proxy->requests())
+            n += (!r.write && r.address == 0x00000004 && r.comName == port) ? 1 : 0;
+        return n;
+    };
+    for (const QString &port : {QStringLiteral("C"), QStringLiteral("D")}) {
+        m_proxy->memory().addCard(SimulatedCardMemory::sender(port, 0));
+        m_proxy->memory().setBytes(SimulatedCardMemory::sender(port, 0), 0x00000004, le16(0x0512));
+    }
+    auto *described = new EquipmentInfo;
+    described->setModuleID(4359);
+    described->setEquipTypeCount(1);
+    auto *unknown = new EquipmentInfo;
+    unknown->setModuleID(0x1234);
+    unknown->setEquipTypeCount(2);
+    m_proxy->setEquipmentTable({{"A", described}, {"C", unknown}});
+    QList<DeviceBaseInfo> list;
+    m_adapter->GetSendDeviceList(list);
+    QCOMPARE(list.size(), 1);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.first(), qMakePair(0x1234, QStringLiteral("5.18")));
+
+    // Reading the list again while the controller stays asks it nothing
+    // more; a newly connected one is asked (and answered after it).
+    auto *another = new EquipmentInfo;
+    another->setModuleID(0x1235);
+    another->setEquipTypeCount(1);
+    auto *same = new EquipmentInfo(*unknown);
+    auto *first = new EquipmentInfo(*described);
+    m_proxy->setEquipmentTable({{"A", first}, {"C", same}, {"D", another}});
+    m_adapter->GetSendDeviceList(list);
+    QCOMPARE(list.size(), 1);
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.last(), qMakePair(0x1235, QStringLiteral("5.18")));
+    QCOMPARE(versionReads(QStringLiteral("C")), 1);
+    QCOMPARE(versionReads(QStringLiteral("D")), 1);
 }
 
 void TestDeviceAdapter::modelMapIsBuiltOnce()

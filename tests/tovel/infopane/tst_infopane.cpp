@@ -242,6 +242,8 @@ void TestInfoPane::portFrameSizes_data()
     QTest::newRow("4 ports") << 4 << 0 << QSize(520, 30) << QSize(0, 30);
     QTest::newRow("no port") << 0 << 0 << QSize(0, 0) << QSize(0, 30);
     QTest::newRow("too many") << 20 << 11 << QSize(1080, 80) << QSize(1080, 30);
+    // The description gives no output count: -1 for every medium.
+    QTest::newRow("no output described") << -1 << -1 << QSize(0, 0) << QSize(0, 30);
 }
 
 void TestInfoPane::portFrameSizes()
@@ -265,7 +267,7 @@ void TestInfoPane::portFrameSizes()
     int shown = 0;
     for (PortTypeListDispLay *port : tab.ports())
         shown += port->isHidden() ? 0 : 1;
-    QCOMPARE(shown, qMin(ports, 16));
+    QCOMPARE(shown, qBound(0, ports, 16));
     QCOMPARE(tab.size(), QSize(qMax(portFrame.width(), optFrame.width()) + 50,
                                portFrame.height() + 30 + optFrame.height() + 110));
 }

@@ -14,6 +14,8 @@
 #include "singleinstance.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
+#include "mainstatusbar.h"
+#include "usertrace.h"
 
 #include "capabilityfolder.h"
 #include "custommessagebox.h"
@@ -28,13 +30,15 @@ using namespace Tovel;
 namespace {
 const QString Chinese = QStringLiteral("中文(zh-cn)");
 const QString English = QStringLiteral("English(en)");
+const quint16 UnknownModel = 0x7ffe;
 } // namespace
 
 // The plug-in window stand-alone with the descriptions the build ships in
 // bin/TovelRC/Devices and one file an installer put into the user's
-// descriptions folder, against the real device server and two simulated
-// controllers: a QS13 X, described by the installer's file, and a QS15, of
-// which only the shipped description (no program list) is known.
+// descriptions folder, against the real device server and three simulated
+// controllers: a QS13 X, described by the installer's file, a QS15, of
+// which only the shipped description (no program list) is known, and one of
+// a model no description names.
 class TestDescriptionsEndToEnd : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,8 @@ private:
     QTemporaryDir m_dir;
     SimController *m_qs13x = nullptr;
     SimController *m_qs15 = nullptr;
+    SimController *m_unknown = nullptr;
+    QStringList m_statusShown;
     TovelMainWindow *m_window = nullptr;
     QList<DeviceBaseInfo> m_devices;
     QStringList m_boxes;
@@ -67,7 +73,8 @@ private:
         return ports;
     }
 
-    bool startSim(SimController *&sim, const QString &address, SimTovelProfile::Model model)
+    bool startSim(SimController *&sim, const QString &address, SimTovelProfile::Model model,
+                  quint16 modelId = 0)
     {
         sim = new SimController(this);
         SimOptions options;
@@ -75,7 +82,7 @@ private:
         options.address = QHostAddress(address);
         if (!sim->start(options))
             return false;
-        sim->engine()->setCascade(1, SimTovelProfile::modelId(model), 1024);
+        sim->engine()->setCascade(1, modelId ? modelId : SimTovelProfile::modelId(model), 1024);
         SimTovelProfile::load(sim->engine(), 0, model);
         return true;
     }
@@ -120,11 +127,40 @@ private slots:
 
         QVERIFY(startSim(m_qs13x, QStringLiteral("127.0.0.2"), SimTovelProfile::Model::Tr249));
         QVERIFY(startSim(m_qs15, QStringLiteral("127.0.0.3"), SimTovelProfile::Model::Model4355));
+        // Program version 5.18 (0x0512) of a model no description names.
+        QVERIFY(startSim(m_unknown, QStringLiteral("127.0.0.4"), SimTovelProfile::Model::Model4355, UnknownModel));
+        m_unknown->engine()->setMemory(0, 0, 0, 0, 0x00000004, QByteArray::fromHex("1205"));
+        // What the status bar shows once a result has reached it.
+        connect(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut, this,
+                [this](const QString &, bool) {
+                    QTimer::singleShot(0, this, [this] {
+                        if (m_window)
+                            m_statusShown << main()->getMainStatusBar()->labelStatusBarMsg()->text();
+                    });
+                });
         DeviceDataAdapterForTovel *adapter = DeviceDataAdapterForTovel::getInstance();
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
                 [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
         m_window = new TovelMainWindow({}, true, nullptr);
         QVERIFY(QTest::qWaitFor([this] { return !portOf(4359).isEmpty() && !portOf(4355).isEmpty(); }, 30000));
+    }
+
+    // The undescribed controller is not listed; the status bar names its
+    // model, the version it reports and the folder a description goes into.
+    void undescribedModelSaysWhatToAdd()
+    {
+        // In the language the window had when the answer came.
+        const QStringList details{QStringLiteral("没有适合型号 32766（0x7ffe）程序版本 5.18 的设备描述文件"),
+                                  QStringLiteral("No device description fits model 32766 (0x7ffe) with program version 5.18.")};
+        const auto told = [this, &details] {
+            return std::find_if(m_statusShown.cbegin(), m_statusShown.cend(), [&details](const QString &l) {
+                return l.contains(details.first()) || l.contains(details.last());
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told() != m_statusShown.cend(), 30000);
+        QVERIFY2(told()->contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(*told()));
+        m_window->slot_languageChanged(English);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355)}), 10000);
     }
 
     void cleanupTestCase()
