@@ -565,6 +565,7 @@ int main(int argc, char **argv)
         bool ok = true;
         WriteStages bareStages;
         WriteStages serverStages;
+        QMap<QString, QVector<qint64>> threads; // only with BENCH_THREADS
     };
     QList<WriteResult> writes;
     const auto addStages = [](WriteStages *sum, const WriteStages &one) {
@@ -588,6 +589,9 @@ int main(int argc, char **argv)
             bareSeconds += qMax(0.0, bareTime);
             engine->clearLog();
             engine->setMemory(0, 0, 0, 0, 0x100000, QByteArray(big.size(), '\0'));
+            const QList<qint64> sampled =
+                perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
+            const auto threadsBefore = threadSched(sampled);
             clock.restart();
             submitted = steadyNs();
             result.ok = runRequest(proxy, new PackageRequestWriteData(writePort, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0,
@@ -596,6 +600,14 @@ int main(int argc, char **argv)
                 && result.ok;
             serverSeconds += clock.nsecsElapsed() / 1e9;
             addStages(&result.serverStages, writeStages(engine->frames(), submitted, steadyNs()));
+            const auto threadsAfter = threadSched(sampled);
+            for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+                const QVector<qint64> b = threadsBefore.value(it.key(), {0, 0, 0});
+                QVector<qint64> &sum = result.threads[it.key()];
+                sum.resize(3);
+                for (int t = 0; t < 3; ++t)
+                    sum[t] += it.value()[t] - b[t];
+            }
             result.ok = result.ok && engine->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
         }
         result.bareMBs = WriteRounds * big.size() / bareSeconds / 1e6;
@@ -629,6 +641,11 @@ int main(int argc, char **argv)
             << (w.ok ? "" : "; FAILED") << "; target >= 60 %)\n";
         printStages("  stages, bare:   ", w.bareStages);
         printStages("  stages, server: ", w.serverStages);
+        const int parts = WriteRounds * qMax(1, w.serverStages.parts);
+        for (auto it = w.threads.cbegin(); it != w.threads.cend(); ++it)
+            if (it.value()[2] > 0)
+                out << "    thread " << it.key() << ": cpu " << it.value()[0] / parts << " ns/part, runq "
+                    << it.value()[1] / parts << " ns/part, slices " << double(it.value()[2]) / parts << "/part\n";
     }
     out.flush();
 
