@@ -31,6 +31,8 @@
 
 #include <cerrno>
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,7 +41,8 @@ namespace {
 
 QTextStream out(stdout);
 constexpr int Ports = 4;
-constexpr int PartSize = 1024;
+// The write runs at each of these part sizes, one simulator for each.
+constexpr int PartSizes[] = {1024, 256};
 
 QByteArray readFrame(int serial)
 {
@@ -316,6 +319,40 @@ QString percent(double part, double whole)
     return QString::number(whole > 0 ? 100.0 * part / whole : 0, 'f', 1) + QStringLiteral(" %");
 }
 
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Where a write's time goes, from the simulator's arrival times of its
+// parts: from the submit to the first part, between parts, and from the
+// last part to the completion in the caller.
+struct WriteStages
+{
+    double firstUs = 0;
+    double perPartUs = 0;
+    double lastUs = 0;
+    int parts = 0;
+};
+
+WriteStages writeStages(const QList<SimFrame> &frames, qint64 submittedNs, qint64 completedNs)
+{
+    WriteStages stages;
+    QList<qint64> at;
+    for (const SimFrame &frame : frames) {
+        if (frame.op == 1 && frame.address >= 0x100000)
+            at.append(frame.receivedNs);
+    }
+    stages.parts = at.size();
+    if (at.isEmpty())
+        return stages;
+    stages.firstUs = (at.first() - submittedNs) / 1e3;
+    stages.perPartUs = at.size() > 1 ? (at.last() - at.first()) / 1e3 / (at.size() - 1) : 0;
+    stages.lastUs = (completedNs - at.last()) / 1e3;
+    return stages;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -343,7 +380,7 @@ int main(int argc, char **argv)
             out << "simulated controller " << i << " did not start: " << sim->controller()->errorString() << '\n';
             return 1;
         }
-        sim->engine()->setCascade(1, 0x6101, PartSize);
+        sim->engine()->setCascade(1, 0x6101, i < 2 ? PartSizes[i] : PartSizes[0]);
         sims.push_back(std::move(sim));
     }
     const QHostAddress first(QStringLiteral("127.0.0.2"));
@@ -360,19 +397,33 @@ int main(int argc, char **argv)
     bare.run(readFrames.mid(0, 100), 21); // warm up
 
     const QByteArray big(256 * 1024, '\x3C');
-    QList<QByteArray> writeFrames;
-    for (int offset = 0, serial = 0; offset < big.size(); offset += PartSize, ++serial) {
-        QByteArray frame;
-        int length = 0;
-        const quint32 address = 0x100000 + quint32(offset);
-        CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes::write, 0, 0, quint8(serial), 0xFE, 0, 0, 0,
-                                                       quint16(address >> 16), quint16(address & 0xFFFF), 0, 0,
-                                                       big.mid(offset, PartSize), PartSize, &frame, &length);
-        writeFrames.append(frame);
+    const auto partFrames = [&big](int partSize) {
+        QList<QByteArray> frames;
+        for (int offset = 0, serial = 0; offset < big.size(); offset += partSize, ++serial) {
+            QByteArray frame;
+            int length = 0;
+            const quint32 address = 0x100000 + quint32(offset);
+            CommPackageRequestThirdGeneration::MakePackage(OpCodeTypes::write, 0, 0, quint8(serial), 0xFE, 0, 0, 0,
+                                                           quint16(address >> 16), quint16(address & 0xFFFF), 0, 0,
+                                                           big.mid(offset, partSize), partSize, &frame, &length);
+            frames.append(frame);
+        }
+        return frames;
+    };
+    const int writeKinds = int(sizeof PartSizes / sizeof PartSizes[0]);
+    std::vector<std::unique_ptr<BareClient>> writers;
+    QList<QList<QByteArray>> writeFrames;
+    for (int k = 0; k < writeKinds; ++k) {
+        writers.push_back(std::make_unique<BareClient>());
+        if (!writers.back()->connectTo(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + k)))) {
+            out << "the bare client could not connect to simulator " << k << '\n';
+            return 1;
+        }
+        writeFrames.append(partFrames(PartSizes[k]));
+        // Once unmeasured: the simulator's memory at the target exists before
+        // either path writes there, so neither pays for making it.
+        writers.back()->run(writeFrames.back(), 20);
     }
-    // Once unmeasured: the simulator's memory at the target exists before
-    // either path writes there, so neither pays for making it.
-    bare.run(writeFrames, 20);
 
     QProcess server;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -506,42 +557,96 @@ int main(int argc, char **argv)
     // The write, the two paths taking turns as the reads do; the simulator's
     // frame log is emptied first, so that it does not grow into the figures.
     constexpr int WriteRounds = 3;
-    double bareWriteSeconds = 0;
-    double writeSeconds = 0;
-    bool written = true;
-    for (int round = 0; round < WriteRounds; ++round) {
-        sims.front()->engine()->clearLog();
-        const double bareTime = bare.run(writeFrames, 20);
-        written = written && bareTime >= 0;
-        bareWriteSeconds += qMax(0.0, bareTime);
-        sims.front()->engine()->clearLog();
-        clock.restart();
-        written = runRequest(proxy, new PackageRequestWriteData(port, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
-                                                                QStringLiteral("w"), false, big, big.size()))
-            && written;
-        writeSeconds += clock.nsecsElapsed() / 1e9;
+    struct WriteResult
+    {
+        double bareMBs = 0;
+        double serverMBs = 0;
+        double serverMs = 0;
+        bool ok = true;
+        WriteStages bareStages;
+        WriteStages serverStages;
+        QMap<QString, QVector<qint64>> threads; // only with BENCH_THREADS
+    };
+    QList<WriteResult> writes;
+    const auto addStages = [](WriteStages *sum, const WriteStages &one) {
+        sum->firstUs += one.firstUs / WriteRounds;
+        sum->perPartUs += one.perPartUs / WriteRounds;
+        sum->lastUs += one.lastUs / WriteRounds;
+        sum->parts = one.parts;
+    };
+    for (int k = 0; k < writeKinds; ++k) {
+        SimEngine *engine = sims.at(size_t(k))->engine();
+        const QString writePort = QStringLiteral("127.0.0.%1:5200").arg(2 + k);
+        WriteResult result;
+        double bareSeconds = 0;
+        double serverSeconds = 0;
+        for (int round = 0; round < WriteRounds; ++round) {
+            engine->clearLog();
+            qint64 submitted = steadyNs();
+            const double bareTime = writers.at(size_t(k))->run(writeFrames.at(k), 20);
+            addStages(&result.bareStages, writeStages(engine->frames(), submitted, steadyNs()));
+            result.ok = result.ok && bareTime >= 0;
+            bareSeconds += qMax(0.0, bareTime);
+            engine->clearLog();
+            engine->setMemory(0, 0, 0, 0, 0x100000, QByteArray(big.size(), '\0'));
+            const QList<qint64> sampled =
+                perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
+            const auto threadsBefore = threadSched(sampled);
+            clock.restart();
+            submitted = steadyNs();
+            result.ok = runRequest(proxy, new PackageRequestWriteData(writePort, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0,
+                                                                      30000, QStringLiteral("w"), false, big,
+                                                                      big.size()))
+                && result.ok;
+            serverSeconds += clock.nsecsElapsed() / 1e9;
+            addStages(&result.serverStages, writeStages(engine->frames(), submitted, steadyNs()));
+            const auto threadsAfter = threadSched(sampled);
+            for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+                const QVector<qint64> b = threadsBefore.value(it.key(), {0, 0, 0});
+                QVector<qint64> &sum = result.threads[it.key()];
+                sum.resize(3);
+                for (int t = 0; t < 3; ++t)
+                    sum[t] += it.value()[t] - b[t];
+            }
+            result.ok = result.ok && engine->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
+        }
+        result.bareMBs = WriteRounds * big.size() / bareSeconds / 1e6;
+        result.serverMBs = WriteRounds * big.size() / serverSeconds / 1e6;
+        result.serverMs = serverSeconds / WriteRounds * 1000;
+        writes.append(result);
     }
-    const double bareWriteMBs = WriteRounds * big.size() / bareWriteSeconds / 1e6;
-    const double proxyWriteMBs = WriteRounds * big.size() / writeSeconds / 1e6;
-    writeSeconds /= WriteRounds;
-    const bool arrived = sims.front()->engine()->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
 
     out << "1-byte register reads, one after another (" << reads << ", the paths taking turns in " << Rounds << " rounds)\n";
     out << "  bare TCP client to the simulator:        " << QString::number(bareReads, 'f', 0) << " /s\n";
     out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyReads, 'f', 0) << " /s  ("
-        << percent(proxyReads, bareReads) << " of bare; target >= 30 %)";
+        << percent(proxyReads, bareReads) << " of bare; target >= 40 %)";
     if (failures)
         out << "  [" << failures << " failed]";
     out << '\n';
     out << "  the same, the caller waiting for each:   " << QString::number(waitingReads, 'f', 0) << " /s  ("
-        << percent(waitingReads, bareReads) << " of bare; an event loop per read)\n";
+        << percent(waitingReads, bareReads) << " of bare; an event loop per read; target >= 30 %)\n";
     out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
         << percent(rawReads, bareReads) << " of bare)\n";
-    out << "256 KiB write at part size " << PartSize << " (" << WriteRounds << " rounds, taking turns)\n";
-    out << "  bare TCP client, part after part:        " << QString::number(bareWriteMBs, 'f', 2) << " MB/s\n";
-    out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyWriteMBs, 'f', 2) << " MB/s  ("
-        << percent(proxyWriteMBs, bareWriteMBs) << " of bare; " << QString::number(writeSeconds * 1000, 'f', 1)
-        << " ms" << (written && arrived ? "" : "; FAILED") << ")\n";
+    const auto printStages = [](const char *title, const WriteStages &stages) {
+        out << title << QString::number(stages.firstUs, 'f', 0) << " us to the first part, "
+            << QString::number(stages.perPartUs, 'f', 1) << " us per part (" << stages.parts << "), "
+            << QString::number(stages.lastUs, 'f', 0) << " us from the last part to the completion\n";
+    };
+    for (int k = 0; k < writeKinds; ++k) {
+        const WriteResult &w = writes.at(k);
+        out << "256 KiB write at part size " << PartSizes[k] << " (" << WriteRounds << " rounds, taking turns)\n";
+        out << "  bare TCP client, part after part:        " << QString::number(w.bareMBs, 'f', 2) << " MB/s\n";
+        out << "  proxy -> DeviceServer -> simulator:      " << QString::number(w.serverMBs, 'f', 2) << " MB/s  ("
+            << percent(w.serverMBs, w.bareMBs) << " of bare; " << QString::number(w.serverMs, 'f', 1) << " ms"
+            << (w.ok ? "" : "; FAILED") << "; target >= 60 %)\n";
+        printStages("  stages, bare:   ", w.bareStages);
+        printStages("  stages, server: ", w.serverStages);
+        const int parts = WriteRounds * qMax(1, w.serverStages.parts);
+        for (auto it = w.threads.cbegin(); it != w.threads.cend(); ++it)
+            if (it.value()[2] > 0)
+                out << "    thread " << it.key() << ": cpu " << it.value()[0] / parts << " ns/part, runq "
+                    << it.value()[1] / parts << " ns/part, slices " << double(it.value()[2]) / parts << "/part\n";
+    }
     out.flush();
 
     // Idle: the client stays registered, nothing is asked.

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QThread>
 
+#include <cstring>
+
 namespace {
 
 QAtomicInteger<quint32> g_requestSerial(0);
@@ -44,9 +46,18 @@ void layoutFrame(quint8 head0, quint8 head1, quint8 ackCode, quint8 serialNum, q
     putWord(&out, 12, lowAddr);
     putWord(&out, 14, highAddr);
     putWord(&out, 16, lengthField);
-    for (int i = 0; i < n; ++i)
-        out[CommPackageBase::HeaderLength + i] = i < data.size() ? data.at(i) : '\0';
-    putWord(&out, CommPackageBase::HeaderLength + n, CommPackageBase::checksum(out, 2, CommPackageBase::HeaderLength - 2 + n));
+    // One copy of the data (the rest stays 0) and one pass for the sum: a
+    // byte-wise loop through the array's checked accessors was most of a
+    // part's cost on the main thread.
+    char *bytes = out.data();
+    const int copied = qMin(n, data.size());
+    if (copied > 0)
+        std::memcpy(bytes + CommPackageBase::HeaderLength, data.constData(), size_t(copied));
+    quint32 sum = 0x5555;
+    const auto *p = reinterpret_cast<const quint8 *>(bytes) + 2;
+    for (const quint8 *end = p + CommPackageBase::HeaderLength - 2 + n; p != end; ++p)
+        sum += *p;
+    putWord(&out, CommPackageBase::HeaderLength + n, quint16(sum & 0xFFFF));
     if (frame)
         *frame = out;
     if (frameLength)

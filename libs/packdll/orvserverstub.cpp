@@ -41,8 +41,16 @@ QString replyTextOf(PackageBase *request)
         return r->makePackageReply();
     if (auto *r = qobject_cast<PackageRequestReadMemData *>(request))
         return r->makePackageReply();
-    if (auto *r = qobject_cast<PackageRequestWriteData *>(request))
-        return r->makePackageReply();
+    if (auto *r = qobject_cast<PackageRequestWriteData *>(request)) {
+        // The completion of a data write goes only to its own client, which
+        // still holds the data: it goes without it (count 0), instead of
+        // four characters per byte to build here and to parse there.
+        const int length = r->dataLength();
+        r->setDataLength(0);
+        const QString text = r->makePackageReply();
+        r->setDataLength(length);
+        return text;
+    }
     if (auto *r = qobject_cast<PackageRequestWriteFile *>(request))
         return r->makePackageReply();
     if (auto *r = qobject_cast<PackageRequestWriteMemData *>(request))

@@ -35,6 +35,8 @@ private slots:
     void connectPassListsSimulatedController();
     void secondStartExits();
     void writeSplitsIntoPartsAndReadsBack();
+    void writePartsInOrderAndOneCompletion_data();
+    void writePartsInOrderAndOneCompletion();
     void unknownPortCompletesInvalid();
     void cancelAnswersQueuedRequests();
     void silentControllerTimesOut();
@@ -130,6 +132,8 @@ PackageBase *TestDeviceServer::submit(PackageBase *request)
         Outcome o;
         if (auto *read = qobject_cast<PackageRequestReadData *>(reply))
             o.data = read->data().left(int(read->dataLength()));
+        else if (auto *write = qobject_cast<PackageRequestWriteData *>(reply))
+            o.data = write->data().left(write->dataLength());
         o.comm = reply->getCommResult();
         o.result = reply->getPackResult();
         o.ack = reply->getAckCode();
@@ -231,6 +235,63 @@ void TestDeviceServer::writeSplitsIntoPartsAndReadsBack()
     QTRY_COMPARE(m_outcomes.size(), 2);
     QCOMPARE(m_outcomes.at(1).result, PackageResults::ok);
     QCOMPARE(m_outcomes.at(1).data, data);
+}
+
+// Each part reaches the controller once, in order; a part that fails ends
+// the write there with one completion, and no later part goes out. The
+// completion carries the written data, which the client supplies itself.
+void TestDeviceServer::writePartsInOrderAndOneCompletion_data()
+{
+    QTest::addColumn<int>("faultKind");
+    QTest::addColumn<int>("faultPart");
+    QTest::addColumn<int>("comm");
+    QTest::addColumn<unsigned>("ack");
+    QTest::newRow("all parts") << int(SimFault::None) << -1 << int(CommResults::ok) << 0u;
+    QTest::newRow("second part refused") << int(SimFault::Refuse) << 1 << int(CommResults::ok) << 1u;
+    QTest::newRow("third part unanswered") << int(SimFault::Silent) << 2 << int(CommResults::timeout) << 0u;
+}
+
+void TestDeviceServer::writePartsInOrderAndOneCompletion()
+{
+    QFETCH(int, faultKind);
+    QFETCH(int, faultPart);
+    QFETCH(int, comm);
+    QFETCH(unsigned, ack);
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+    m_sim->engine()->clearLog();
+    constexpr quint32 Base = 0x4000;
+    constexpr int Parts = 5;
+    if (faultPart >= 0)
+        m_sim->engine()->injectFaultAt(Base + quint32(faultPart) * 0x100, 1,
+                                       SimFault{SimFault::Kind(faultKind), faultKind == SimFault::Refuse ? 1 : 0});
+    QByteArray data(Parts * 256 - 40, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 13 + 5);
+    QVERIFY(submit(makeWrite(SimPort, Base, data, 500)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 1, 5000);
+    QCOMPARE(int(m_outcomes.at(0).comm), comm);
+    QCOMPARE(m_outcomes.at(0).ack, ack);
+    QCOMPARE(m_outcomes.at(0).data, data);
+
+    // A read queued behind it completes after anything the write still had
+    // to say: a second completion of the write would come first.
+    QVERIFY(submit(makeRead(SimPort, 0x10, 1)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 2, 5000);
+    QCOMPARE(m_outcomes.at(1).result, PackageResults::ok);
+    QCOMPARE(m_outcomes.size(), 2);
+
+    QList<quint32> written;
+    for (const SimFrame &frame : m_sim->engine()->frames()) {
+        if (frame.op == 1)
+            written.append(frame.address);
+    }
+    const int sent = faultPart >= 0 ? faultPart + 1 : Parts;
+    QList<quint32> expected;
+    for (int i = 0; i < sent; ++i)
+        expected.append(Base + quint32(i) * 0x100);
+    QCOMPARE(written, expected);
 }
 
 void TestDeviceServer::unknownPortCompletesInvalid()

@@ -664,6 +664,16 @@ void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
         delete reply;
         return;
     }
+    // The server leaves a data write's data out of its completion: the reply
+    // carries the request's own.
+    if (type == int(NotifyTypes::completeRequestWriteData)) {
+        auto *written = static_cast<PackageRequestWriteData *>(reply);
+        auto *request = qobject_cast<PackageRequestWriteData *>(record->package());
+        if (request && written->dataLength() == 0) {
+            written->setData(request->data());
+            written->setDataLength(request->dataLength());
+        }
+    }
     completeRequest(record, reply);
 }
 

@@ -5,6 +5,8 @@
 #include <QAtomicInteger>
 #include <QStringList>
 
+#include <array>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -269,11 +271,9 @@ PackageFields::PackageFields(const QString &text) : m_text(text)
 PackageFields PackageBase::splitFields(const QString &text)
 {
     // Every level of a package's parse chain asks again for the same text's
-    // fields: a short text's are kept on this thread. They hold the text, so
-    // the same data means the same, unchanged text.
-    constexpr int MemoLimit = 4096;
-    if (text.size() > MemoLimit)
-        return PackageFields(text);
+    // fields: the last text's are kept on this thread, long ones too (a
+    // write's text is a megabyte, scanned once per level otherwise). They
+    // hold the text, so the same data means the same, unchanged text.
     thread_local PackageFields last{QString()};
     if (!last.holds(text))
         last = PackageFields(text);
@@ -326,21 +326,40 @@ void PackageBase::appendDataField(QString *text, const QByteArray &data, int len
     const int count = qMin(length, data.size());
     if (count <= 0)
         return;
-    // At most "255/" per byte, written straight into the text: linear in the length.
+    // At most "255/" per byte, written straight into the text: each byte's
+    // piece with its '/' is one 8-byte store from a table, of which only the
+    // piece's own characters are kept.
+    struct Piece
+    {
+        quint64 chars; // up to four UTF-16 units, the piece then '/'
+        int length;    // with the '/'
+    };
+    static const auto pieces = [] {
+        std::array<Piece, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            ushort units[4] = {0, 0, 0, 0};
+            int n = 0;
+            if (b >= 100)
+                units[n++] = ushort('0' + b / 100);
+            if (b >= 10)
+                units[n++] = ushort('0' + (b / 10) % 10);
+            units[n++] = ushort('0' + b % 10);
+            units[n++] = ushort('/');
+            std::memcpy(&table[size_t(b)].chars, units, sizeof units);
+            table[size_t(b)].length = n;
+        }
+        return table;
+    }();
     const int start = text->size();
     text->resize(start + count * 4);
     QChar *out = text->data() + start;
     const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
     for (int i = 0; i < count; ++i) {
-        if (i)
-            *out++ = QLatin1Char('/');
-        const quint8 b = bytes[i];
-        if (b >= 100)
-            *out++ = QLatin1Char(char('0' + b / 100));
-        if (b >= 10)
-            *out++ = QLatin1Char(char('0' + (b / 10) % 10));
-        *out++ = QLatin1Char(char('0' + b % 10));
+        const Piece &piece = pieces[bytes[i]];
+        std::memcpy(static_cast<void *>(out), &piece.chars, sizeof piece.chars);
+        out += piece.length;
     }
+    --out; // no '/' after the last piece
     text->truncate(int(out - text->constData()));
 }
 
@@ -367,6 +386,25 @@ bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data
     const ushort *const end = p + field.size();
     for (;;) {
         const ushort *const start = p;
+        // The link's own form first: one to three digits, then '/' or the end.
+        if (p != end && unsigned(*p) - '0' <= 9) {
+            unsigned small = unsigned(*p++) - '0';
+            if (p != end && unsigned(*p) - '0' <= 9) {
+                small = small * 10 + (unsigned(*p++) - '0');
+                if (p != end && unsigned(*p) - '0' <= 9)
+                    small = small * 10 + (unsigned(*p++) - '0');
+            }
+            if (p == end || *p == '/') {
+                if (dest == destEnd)
+                    return false; // more pieces than bytes
+                *dest++ = char(small & 0xFF);
+                if (p == end)
+                    break;
+                ++p;
+                continue;
+            }
+            p = start;
+        }
         quint64 value = 0;
         bool valid = true;
         for (; p != end && *p != '/'; ++p) {

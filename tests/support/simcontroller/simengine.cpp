@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 constexpr int Overhead = 20;
 quint16 word(const QByteArray &b, int i)
@@ -281,6 +283,9 @@ QByteArray SimEngine::buildReply(const SimFrame &request, quint8 ack, const QByt
 void SimEngine::handleFrame(int stream, const QByteArray &bytes)
 {
     SimFrame f;
+    f.receivedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
     f.stream = stream;
     f.ack = quint8(bytes.at(2));
     f.serial = quint8(bytes.at(3));

@@ -30,6 +30,7 @@ struct SimFrame
     int length = 0;       // the length field: wanted bytes of a read, data bytes of a write
     QByteArray data;      // data of a write
     bool answered = false;
+    qint64 receivedNs = 0; // steady clock when the frame was complete, for timing
 };
 
 // A misbehaviour for the next frame(s) or for every frame.
