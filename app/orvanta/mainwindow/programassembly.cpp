@@ -236,6 +236,19 @@ void installMonitoring(MainWindow *window)
     QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }
 
+// The port load's results in the window: the overloaded count in the status
+// area, and the panel as wide as the work space at the time of a rebuild
+// (the width given at creation is the one before the window was shown).
+void connectPortLoad(MainWindow *window, ScreenEditorArea *editor)
+{
+    QPointer<MainWindow> guard(window);
+    editor->setOverloadListener([guard](int count) {
+        if (guard)
+            guard->setOverloadedPortCount(count);
+    });
+    editor->setPortLoadWidthSource([guard] { return guard ? guard->form()->frame_workspace->width() - 20 : 0; });
+}
+
 } // namespace
 
 StartPageHooks programHooks()
@@ -251,6 +264,7 @@ StartPageHooks programHooks()
         connectStartPage(window, page);
         installColourGamut(window, devices);
         ScreenEditorArea *editor = installEditor(window, devices);
+        connectPortLoad(window, editor);
         MainWindowProject *project = installProject(window, devices, editor);
         MainWindowHotBackup *hotBackup = installHardware(window, devices, editor, publisher, project);
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
