@@ -285,6 +285,7 @@ StartPageHooks programHooks()
             window, editor, [devices] { return devices->currentDevices(); },
             [publisher] { return publisher->getScreenData(); });
         window->setColourToolsArea(colourTools);
+        colourTools->setColourPage(window->findChild<ColourTab *>());
         devices->watchSeamWindow(colourTools);
         QObject::connect(window, &QObject::destroyed, [devices = QPointer<MainWindowDevices>(devices), colourTools] {
             if (devices)

@@ -32,6 +32,7 @@
 #include "hotbackup/hotbackupview.h"
 #include "mainwindow/mainwindowhotbackup.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "send/screensendarea.h"
 #include "startup/adapterdevicelink.h"
@@ -219,6 +220,7 @@ private slots:
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
     void step4_brightnessAndGammaOfTheFirstScreen();
+    void step4_testPatternAndBrightnessFromTheDevicePage();
     void step4_hotBackupPairInTheCascade();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
     void step6_controllerStoppedMidSend();
@@ -679,6 +681,56 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     for (ColorParamConfig *entry : colour->screenColorConfig()->getColorParams())
         kept = kept || (entry->getUuidText() == uuid && entry->getGlobalBrightness() == 200 && entry->getGamma() == 26);
     QVERIFY2(kept, "step 4: the screen's colour entry does not hold the values written");
+}
+
+// The device page's test pattern list and screen brightness dialog reach the
+// cards of the screens through the server.
+void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
+{
+    QVERIFY2(m_created, "step 4: no sent project");
+    constexpr quint32 SelfTestRegister = 0x02000101;
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    SimEngine *cascade = m_cascade->engine();
+    SimEngine *single = m_single->engine();
+    // Every card of every device, as a user picks the row of the list.
+    auto pickPattern = [page](int index) {
+        ComboBoxEx *box = page->getTestDisplayComboBox();
+        auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton);
+    };
+    auto selfTest = [](SimEngine *engine, int device) {
+        return int(quint8(engine->memory(Receiver, quint8(device), 0, 0, SelfTestRegister, 1).at(0)));
+    };
+    pickPattern(1); // red
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 1), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 2, 20000);
+    pickPattern(0); // normal display again
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 0, 20000);
+
+    // The dialog gets the cards of both screens and the current screen.
+    QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY2(!dialog->colorAdjustDevList().isEmpty(), "step 4: the brightness dialog has no cards");
+    ScreenScene *scene = currentScene();
+    QVERIFY(scene);
+    QCOMPARE(dialog->screenuuid(), scene->getSceneUuid().toString());
+    typeInto(dialog->spinBox(), QStringLiteral("150"));
+    auto brightness = [](SimEngine *engine, int port) {
+        return int(quint8(engine->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0)));
+    };
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(brightness(cascade, port), 150, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(brightness(single, 0), 150, 20000);
+    bool kept = false;
+    for (ColorParamConfig *entry : m_window->findChild<ColourTab *>()->screenColorConfig()->getColorParams())
+        kept = kept || (entry->getUuidText() == scene->getSceneUuid().toString() && entry->getGlobalBrightness() == 150);
+    QVERIFY2(kept, "step 4: the screen's colour entry does not hold the dialog's brightness");
+    dialog->hide();
 }
 
 void tst_Journey::step4_hotBackupPairInTheCascade()
