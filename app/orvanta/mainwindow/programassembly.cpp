@@ -1,6 +1,7 @@
 #include "mainwindow/programassembly.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 #include "cabinetlib/createprojectform.h"
 #include "colour/colourtab.h"
 #include "colourgamut/colourgamutwidget.h"
@@ -249,6 +250,22 @@ void connectPortLoad(MainWindow *window, ScreenEditorArea *editor)
     editor->setPortLoadWidthSource([guard] { return guard ? guard->form()->frame_workspace->width() - 20 : 0; });
 }
 
+// What the canvas asks of the hardware: whether the device's last read found
+// receiving cards on a port (the cabinet menu's parameter commands).
+void connectHardwareQueries(ScreenEditorArea *editor, ScreenInfPublisher *publisher)
+{
+    ScreenScene::setPortCardsQuery([](const DeviceBaseInfo *device, qint8 port) {
+        if (!device)
+            return false;
+        DeviceBaseInfo copy(*device);
+        DevicePropertyData *data = nullptr;
+        DeviceDataAdapter::getInstance()->GetSendDeviceData(&copy, data);
+        return data && !data->m_cabinetParams.value(port).isEmpty();
+    });
+    Q_UNUSED(editor)
+    Q_UNUSED(publisher)
+}
+
 } // namespace
 
 StartPageHooks programHooks()
@@ -265,6 +282,7 @@ StartPageHooks programHooks()
         installColourGamut(window, devices);
         ScreenEditorArea *editor = installEditor(window, devices);
         connectPortLoad(window, editor);
+        connectHardwareQueries(editor, publisher);
         MainWindowProject *project = installProject(window, devices, editor);
         MainWindowHotBackup *hotBackup = installHardware(window, devices, editor, publisher, project);
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);

@@ -68,6 +68,8 @@
 #include "messageboxanswer.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScopeGuard>
@@ -221,6 +223,7 @@ private slots:
     void step3_sendReachesTheCards();
     void step4_brightnessAndGammaOfTheFirstScreen();
     void step4_testPatternAndBrightnessFromTheDevicePage();
+    void step4_cabinetMenuOffersTheParameterCommands();
     void step4_hotBackupPairInTheCascade();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
     void step6_controllerStoppedMidSend();
@@ -731,6 +734,44 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
         kept = kept || (entry->getUuidText() == scene->getSceneUuid().toString() && entry->getGlobalBrightness() == 150);
     QVERIFY2(kept, "step 4: the screen's colour entry does not hold the dialog's brightness");
     dialog->hide();
+}
+
+// A cabinet whose port has receiving cards offers the parameter update and
+// read-back in its menu.
+void tst_Journey::step4_cabinetMenuOffersTheParameterCommands()
+{
+    QVERIFY2(m_created, "step 4: no sent project");
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(editor);
+    SceneView *view = editor->currentView();
+    QVERIFY(view);
+    ScreenScene *scene = view->scene();
+    CabinetControl *cabinet = nullptr;
+    for (CabinetControl *candidate : scene->cabinets()) {
+        if (candidate->scene() == scene) {
+            cabinet = candidate;
+            break;
+        }
+    }
+    QVERIFY(cabinet);
+    scene->clearSelection();
+    cabinet->setSelected(true);
+    view->view()->centerOn(cabinet);
+    // Off the centre, where the wiring line runs.
+    const QPoint at = view->view()->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8));
+    QMap<QString, bool> enabled;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu->actions())
+            enabled.insert(action->text(), action->isEnabled());
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->view()->viewport(), &event);
+    QVERIFY2(enabled.contains(QStringLiteral("更新参数")), "step 4: no cabinet menu");
+    QVERIFY2(enabled.value(QStringLiteral("更新参数")), "step 4: the parameter update is disabled");
+    QVERIFY2(enabled.value(QStringLiteral("回读参数")), "step 4: the parameter read-back is disabled");
 }
 
 void tst_Journey::step4_hotBackupPairInTheCascade()
