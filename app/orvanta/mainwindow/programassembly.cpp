@@ -251,7 +251,8 @@ void connectPortLoad(MainWindow *window, ScreenEditorArea *editor)
 }
 
 // What the canvas asks of the hardware: whether the device's last read found
-// receiving cards on a port (the cabinet menu's parameter commands).
+// receiving cards on a port (the cabinet menu's parameter commands), and the
+// screens the connected cards hold (the start page's screen list).
 void connectHardwareQueries(ScreenEditorArea *editor, ScreenInfPublisher *publisher)
 {
     ScreenScene::setPortCardsQuery([](const DeviceBaseInfo *device, qint8 port) {
@@ -262,8 +263,11 @@ void connectHardwareQueries(ScreenEditorArea *editor, ScreenInfPublisher *publis
         DeviceDataAdapter::getInstance()->GetSendDeviceData(&copy, data);
         return data && !data->m_cabinetParams.value(port).isEmpty();
     });
-    Q_UNUSED(editor)
-    Q_UNUSED(publisher)
+    QPointer<ScreenInfPublisher> source(publisher);
+    editor->setHardwareScreensSource([source] {
+        QList<ScreenDataInEditZone *> *screens = source ? source->getScreenData() : nullptr;
+        return screens ? *screens : QList<ScreenDataInEditZone *>();
+    });
 }
 
 } // namespace

@@ -890,6 +890,20 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     QVERIFY2(m_page->serverConnected(), "step 5: the fresh start page did not reach the DeviceServer");
     QVERIFY2(m_window, "step 5: no fresh main window");
     QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    // The screens stored in the cards, from the start page's screen list.
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->screenListWidget()->getItems().size(), 2, 30000);
+    QTest::mouseDClick(m_page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the cards' screens did not open", 20000);
+    editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
+    // Back to the start page, without saving them.
+    std::unique_ptr<MessageBoxAnswer> dontSave;
+    if (m_window->projectArea() && m_window->projectArea()->hasUnsavedEdits()) {
+        dontSave = std::make_unique<MessageBoxAnswer>();
+        dontSave->answerNext(MessageBoxAnswer::Action::Ok);
+    }
+    QVERIFY(m_window->close());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back", 20000);
     // The project from the recent list.
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
