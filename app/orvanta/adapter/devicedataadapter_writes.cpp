@@ -47,6 +47,9 @@ bool DeviceDataAdapter::sendScannerWrite(const ScanBoardMsg &message, void (Scan
         return false;
     }
     const QList<DeviceBase> targets = GetSendDevice();
+    // Nothing to write to is no write: the caller must not report success.
+    if (targets.isEmpty())
+        return false;
     if (remember)
         m_lastScanBoardMsg = message;
     m_scannerAccessor->setSysBackupInfoList(withBackup ? getDeviceBackupInfo() : QList<BackInfo>());

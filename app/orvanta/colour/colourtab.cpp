@@ -299,6 +299,9 @@ void ColourTab::currentScreenChanged()
     const QString uuid = scene ? scene->getSceneUuid().toString() : QString();
     m_colour->setScreenuuid(uuid);
     m_brightness->setScreenuuid(uuid);
+    // The device page's brightness dialog stores into the same screen's record.
+    if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
+        tool->setScreenuuid(uuid);
     if (scene) {
         setColorAdjustMode(scene);
         sceneSelectedChanged(scene);

@@ -373,21 +373,25 @@ void ScreenEditorArea::setDeviceSourceSize(const DeviceBaseInfo &device, const Q
     EditorDeviceChanges::setDeviceSourceSize(scenes(), device, size);
 }
 
-void ScreenEditorArea::updatePortLoad(bool full)
+void ScreenEditorArea::updatePortLoad(bool update)
 {
     const QList<DeviceBaseInfo *> devices = m_devices ? m_devices() : QList<DeviceBaseInfo *>();
     const PortLoadSummary summary = PortLoad::compute(devices, scenes());
     m_overloaded = summary.overloaded;
+    if (m_overloadListener)
+        m_overloadListener(m_overloaded);
     if (!m_portLoadPanel)
         return;
-    // full: the devices or their ports changed, so the items are made anew.
-    if (full) {
-        m_portLoadPanel->clearPortLoadItems();
-        m_portLoadPanel->addKeys(summary.keys);
-        m_portLoadPanel->addPortLoadItem(summary.loads);
-    } else {
+    if (update) {
         m_portLoadPanel->updatePortLoadItems(summary.loads);
+        return;
     }
+    // The devices or their ports changed, so the items are made anew.
+    m_portLoadPanel->clearPortLoadItems();
+    m_portLoadPanel->addKeys(summary.keys);
+    m_portLoadPanel->addPortLoadItem(summary.loads);
+    if (m_portLoadWidth)
+        m_portLoadPanel->setControlWidth(m_portLoadWidth());
 }
 
 void ScreenEditorArea::setAllCabinetsOffline()

@@ -53,6 +53,10 @@ public:
     void setPortLoadPanel(PortLoadControls *panel) { m_portLoadPanel = panel; }
     // The loads of the last updatePortLoad (overloaded count for the status).
     int overloadedPorts() const { return m_overloaded; }
+    // The window's side of the port load: the panel's width on a rebuild and
+    // the overloaded count after every computation.
+    void setPortLoadWidthSource(std::function<int()> width) { m_portLoadWidth = std::move(width); }
+    void setOverloadListener(std::function<void(int)> listener) { m_overloadListener = std::move(listener); }
     // Cards the last createScreens made for a project without connected
     // ones; the window takes them into its device list (ownership passes).
     QList<DeviceBaseInfo *> takeCreatedDevices();
@@ -88,7 +92,7 @@ public:
     bool hasSceneItems() const override;
     void setCurrentPort(const StructCabinet &port) override;
     void setPortOnEveryScreen(const StructCabinet &port) override;
-    void updatePortLoad(bool full) override;
+    void updatePortLoad(bool update) override;
     void unwireDevice(const QString &port, int deviceId) override;
     void replaceDevice(const DeviceBaseInfo &from, const DeviceBaseInfo &to) override;
     void setDeviceSourceSize(const DeviceBaseInfo &device, const QSize &size) override;
@@ -198,6 +202,8 @@ private:
     DeviceListProvider m_devices;
     QPointer<PortLoadControls> m_portLoadPanel;
     int m_overloaded = 0;
+    std::function<int()> m_portLoadWidth;
+    std::function<void(int)> m_overloadListener;
     QList<DeviceBaseInfo *> m_createdDevices;
     QList<QPointer<CabinetButton>> m_wiringButtons;
     QPointer<QUndoGroup> m_undoGroup;

@@ -105,7 +105,8 @@ public:
     bool isRightLocked() const { return m_rightLocked; }
     bool isDownLocked() const { return m_downLocked; }
     void setHoverBarVisible(bool visible);
-    void setOverloadedPortCount(int count) { m_overloadedPortCount = count; }
+    // Keeps the count and shows it in the status area.
+    void setOverloadedPortCount(int count);
     int overloadedPortCount() const { return m_overloadedPortCount; }
     QWidget *createLeftDeviceWidget();
     void initScrollBarStyle(QScrollArea *area);

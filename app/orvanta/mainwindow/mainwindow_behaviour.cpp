@@ -500,6 +500,17 @@ void MainWindow::on_exitApplication(const QString &lang)
     SystemConfigLoader::getInstance()->saveToFile();
 }
 
+void MainWindow::setOverloadedPortCount(int count)
+{
+    m_overloadedPortCount = count;
+    updatePortLoadStatusText();
+    const QString url = QStringLiteral("border-image: url(:/Resource/Image/portLoad/")
+                        + (count < 1 ? QStringLiteral("icon_right_normal.png") : QStringLiteral("icon_Warning_normal.png"))
+                        + QStringLiteral(");}");
+    ui->label_waining->setStyleSheet(QStringLiteral("QLabel{") + url + QStringLiteral("QLabel:hover{background:rgb(80,80,80);")
+                                     + url + QStringLiteral("QLabel:pressed{background:rgb(38,38,38);") + url);
+}
+
 void MainWindow::updatePortLoadStatusText()
 {
     if (m_overloadedPortCount < 1)

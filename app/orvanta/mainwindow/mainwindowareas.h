@@ -88,8 +88,9 @@ public:
     virtual void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) {}
     // Rebuilds the device frames of every view after a read-back.
     virtual void updateCabinetInfo() {}
-    // Recomputes the port load (full: every port again).
-    virtual void updatePortLoad(bool /*full*/) {}
+    // Recomputes the port load. update: the panel's items are refreshed in
+    // place; otherwise the devices changed and they are made anew.
+    virtual void updatePortLoad(bool /*update*/) {}
     // Cabinet online marks: all offline, the cabinets in the frames of one
     // device on every screen, and marking some of them online.
     virtual void setAllCabinetsOffline() {}

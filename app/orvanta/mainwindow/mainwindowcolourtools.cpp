@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindowcolourtools.h"
 
+#include "colour/colourtab.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
@@ -34,6 +35,16 @@ MainWindowColourTools::~MainWindowColourTools()
 {
     // The adjustment window has no parent.
     delete m_multiBatchWindow;
+}
+
+bool MainWindowColourTools::testPattern(int index)
+{
+    return m_colourPage && m_colourPage->testPattern(index);
+}
+
+bool MainWindowColourTools::brightnessSenders()
+{
+    return m_colourPage && m_colourPage->brightnessSenders();
 }
 
 MultiBatchAdjustDialog *MainWindowColourTools::multiBatchDialog() const

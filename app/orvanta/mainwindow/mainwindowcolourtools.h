@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ColourTab;
 class DeviceBaseInfo;
 class MainWindow;
 class ScreenDataInEditZone;
@@ -31,6 +32,11 @@ public:
                           ScreensProvider screens);
     ~MainWindowColourTools() override;
 
+    // The test pattern and the screen brightness dialog's targets are the
+    // colour page's.
+    void setColourPage(ColourTab *page) { m_colourPage = page; }
+    bool testPattern(int index) override;
+    bool brightnessSenders() override;
     bool seamAdjust() override;
     bool seamRestore() override;
     bool multiBatchAdjust() override;
@@ -62,6 +68,7 @@ private:
     ScreensProvider m_screens;
     Informer m_inform;
     QPointer<SeamAdjustMainWidget> m_seamWindow;
+    ColourTab *m_colourPage = nullptr; // a child of the window, which outlives this
     DialogRunner m_runDialog;
     QPointer<MultiBatchAdjustDialog> m_multiBatchDialog;
     QPointer<MultiBatchAdjustMainWidget> m_multiBatchWindow;

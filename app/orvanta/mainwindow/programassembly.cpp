@@ -1,6 +1,7 @@
 #include "mainwindow/programassembly.h"
 
 #include "adapter/devicedataadapter.h"
+#include "adapter/devicepropertydata.h"
 #include "cabinetlib/createprojectform.h"
 #include "colour/colourtab.h"
 #include "colourgamut/colourgamutwidget.h"
@@ -252,6 +253,39 @@ void installMonitoring(MainWindow *window)
     QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }
 
+// The port load's results in the window: the overloaded count in the status
+// area, and the panel as wide as the work space at the time of a rebuild
+// (the width given at creation is the one before the window was shown).
+void connectPortLoad(MainWindow *window, ScreenEditorArea *editor)
+{
+    QPointer<MainWindow> guard(window);
+    editor->setOverloadListener([guard](int count) {
+        if (guard)
+            guard->setOverloadedPortCount(count);
+    });
+    editor->setPortLoadWidthSource([guard] { return guard ? guard->form()->frame_workspace->width() - 20 : 0; });
+}
+
+// What the canvas asks of the hardware: whether the device's last read found
+// receiving cards on a port (the cabinet menu's parameter commands), and the
+// screens the connected cards hold (the start page's screen list).
+void connectHardwareQueries(ScreenEditorArea *editor, ScreenInfPublisher *publisher)
+{
+    ScreenScene::setPortCardsQuery([](const DeviceBaseInfo *device, qint8 port) {
+        if (!device)
+            return false;
+        DeviceBaseInfo copy(*device);
+        DevicePropertyData *data = nullptr;
+        DeviceDataAdapter::getInstance()->GetSendDeviceData(&copy, data);
+        return data && !data->m_cabinetParams.value(port).isEmpty();
+    });
+    QPointer<ScreenInfPublisher> source(publisher);
+    editor->setHardwareScreensSource([source] {
+        QList<ScreenDataInEditZone *> *screens = source ? source->getScreenData() : nullptr;
+        return screens ? *screens : QList<ScreenDataInEditZone *>();
+    });
+}
+
 } // namespace
 
 StartPageHooks programHooks()
@@ -267,6 +301,8 @@ StartPageHooks programHooks()
         connectStartPage(window, page);
         installColourGamut(window, devices);
         ScreenEditorArea *editor = installEditor(window, devices);
+        connectPortLoad(window, editor);
+        connectHardwareQueries(editor, publisher);
         MainWindowProject *project = installProject(window, devices, editor);
         MainWindowHotBackup *hotBackup = installHardware(window, devices, editor, publisher, project);
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
@@ -287,6 +323,7 @@ StartPageHooks programHooks()
             window, editor, [devices] { return devices->currentDevices(); },
             [publisher] { return publisher->getScreenData(); });
         window->setColourToolsArea(colourTools);
+        colourTools->setColourPage(window->findChild<ColourTab *>());
         devices->watchSeamWindow(colourTools);
         QObject::connect(window, &QObject::destroyed, [devices = QPointer<MainWindowDevices>(devices), colourTools] {
             if (devices)

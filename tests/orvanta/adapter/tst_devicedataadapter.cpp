@@ -670,6 +670,10 @@ void TestDeviceDataAdapter::writesNeedingTemplateOrLink()
     table.insert(QStringLiteral("A"), row(Model, 1));
     table.insert(QStringLiteral("N"), row(0x5555, 1));
     setTable(table);
+    // Linked, but no card to write to: a receiving-card write is no success.
+    m_adapter->setCurrentDevice({}, {}, {});
+    QVERIFY(!m_adapter->sendGlobalBrightness(5));
+    QVERIFY(!m_adapter->setScreenSelfTest(enumTestMode(1), enumKillMode(0), enumLockMode(0)));
     // Before any card was read there is no template for gamma and gain.
     QVERIFY(!m_adapter->sendGammaData(28));
     QVERIFY(!m_adapter->sendRGBGain(1, 2, 3));

@@ -139,7 +139,7 @@ void TstEditorArea::portLoadPanelFollows()
     PortLoadControls panel;
     area.setPortLoadPanel(&panel);
     area.setDeviceListProvider([&device] { return QList<DeviceBaseInfo *>{&device}; });
-    area.updatePortLoad(true);
+    area.updatePortLoad(false);
     QCOMPARE(panel.items().size(), 1);
     const auto entries = panel.items().first()->content()->lines().first()->infos();
     QCOMPARE(entries.size(), 2);
@@ -148,7 +148,7 @@ void TstEditorArea::portLoadPanelFollows()
     QCOMPARE(area.overloadedPorts(), 0);
     cabinets.at(0)->setCabinetWidth(6000);
     cabinets.at(0)->setCabinetHeight(6000);
-    area.updatePortLoad(false);
+    area.updatePortLoad(true);
     QCOMPARE(panel.items().size(), 1);
     QCOMPARE(area.overloadedPorts(), 1);
     QCOMPARE(entries.at(0)->percentText(), QStringLiteral(">1000%"));

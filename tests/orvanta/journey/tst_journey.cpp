@@ -32,6 +32,7 @@
 #include "hotbackup/hotbackupview.h"
 #include "mainwindow/mainwindowhotbackup.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "send/screensendarea.h"
 #include "startup/adapterdevicelink.h"
@@ -67,6 +68,8 @@
 #include "messageboxanswer.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScopeGuard>
@@ -219,6 +222,8 @@ private slots:
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
     void step4_brightnessAndGammaOfTheFirstScreen();
+    void step4_testPatternAndBrightnessFromTheDevicePage();
+    void step4_cabinetMenuOffersTheParameterCommands();
     void step4_hotBackupPairInTheCascade();
     void step5_freshWindowReloadsTheScreensFromTheHardware();
     void step6_controllerStoppedMidSend();
@@ -681,6 +686,94 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     QVERIFY2(kept, "step 4: the screen's colour entry does not hold the values written");
 }
 
+// The device page's test pattern list and screen brightness dialog reach the
+// cards of the screens through the server.
+void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
+{
+    QVERIFY2(m_created, "step 4: no sent project");
+    constexpr quint32 SelfTestRegister = 0x02000101;
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    SimEngine *cascade = m_cascade->engine();
+    SimEngine *single = m_single->engine();
+    // Every card of every device, as a user picks the row of the list.
+    auto pickPattern = [page](int index) {
+        ComboBoxEx *box = page->getTestDisplayComboBox();
+        auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton);
+    };
+    auto selfTest = [](SimEngine *engine, int device) {
+        return int(quint8(engine->memory(Receiver, quint8(device), 0, 0, SelfTestRegister, 1).at(0)));
+    };
+    pickPattern(1); // red
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 1), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 2, 20000);
+    pickPattern(0); // normal display again
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(cascade, 0), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(selfTest(single, 0), 0, 20000);
+
+    // The dialog gets the cards of both screens and the current screen.
+    QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY2(!dialog->colorAdjustDevList().isEmpty(), "step 4: the brightness dialog has no cards");
+    ScreenScene *scene = currentScene();
+    QVERIFY(scene);
+    QCOMPARE(dialog->screenuuid(), scene->getSceneUuid().toString());
+    typeInto(dialog->spinBox(), QStringLiteral("150"));
+    auto brightness = [](SimEngine *engine, int port) {
+        return int(quint8(engine->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0)));
+    };
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(brightness(cascade, port), 150, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(brightness(single, 0), 150, 20000);
+    bool kept = false;
+    for (ColorParamConfig *entry : m_window->findChild<ColourTab *>()->screenColorConfig()->getColorParams())
+        kept = kept || (entry->getUuidText() == scene->getSceneUuid().toString() && entry->getGlobalBrightness() == 150);
+    QVERIFY2(kept, "step 4: the screen's colour entry does not hold the dialog's brightness");
+    dialog->hide();
+}
+
+// A cabinet whose port has receiving cards offers the parameter update and
+// read-back in its menu.
+void tst_Journey::step4_cabinetMenuOffersTheParameterCommands()
+{
+    QVERIFY2(m_created, "step 4: no sent project");
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(editor);
+    SceneView *view = editor->currentView();
+    QVERIFY(view);
+    ScreenScene *scene = view->scene();
+    CabinetControl *cabinet = nullptr;
+    for (CabinetControl *candidate : scene->cabinets()) {
+        if (candidate->scene() == scene) {
+            cabinet = candidate;
+            break;
+        }
+    }
+    QVERIFY(cabinet);
+    scene->clearSelection();
+    cabinet->setSelected(true);
+    view->view()->centerOn(cabinet);
+    // Off the centre, where the wiring line runs.
+    const QPoint at = view->view()->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8));
+    QMap<QString, bool> enabled;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu->actions())
+            enabled.insert(action->text(), action->isEnabled());
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->view()->viewport(), &event);
+    QVERIFY2(enabled.contains(QStringLiteral("更新参数")), "step 4: no cabinet menu");
+    QVERIFY2(enabled.value(QStringLiteral("更新参数")), "step 4: the parameter update is disabled");
+    QVERIFY2(enabled.value(QStringLiteral("回读参数")), "step 4: the parameter read-back is disabled");
+}
+
 void tst_Journey::step4_hotBackupPairInTheCascade()
 {
     QVERIFY2(m_created, "step 4: no project for a hot-backup pair");
@@ -797,6 +890,20 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
     QVERIFY2(m_page->serverConnected(), "step 5: the fresh start page did not reach the DeviceServer");
     QVERIFY2(m_window, "step 5: no fresh main window");
     QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);
+    // The screens stored in the cards, from the start page's screen list.
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->screenListWidget()->getItems().size(), 2, 30000);
+    QTest::mouseDClick(m_page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible(), "step 5: the cards' screens did not open", 20000);
+    editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QTRY_COMPARE_WITH_TIMEOUT(screens(editor), sent, 20000);
+    // Back to the start page, without saving them.
+    std::unique_ptr<MessageBoxAnswer> dontSave;
+    if (m_window->projectArea() && m_window->projectArea()->hasUnsavedEdits()) {
+        dontSave = std::make_unique<MessageBoxAnswer>();
+        dontSave->answerNext(MessageBoxAnswer::Action::Ok);
+    }
+    QVERIFY(m_window->close());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_page->isVisible(), "step 5: the start page did not come back", 20000);
     // The project from the recent list.
     CustomListWidgetItem *recent = nullptr;
     for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {

@@ -1,0 +1,227 @@
+// The program's assembled window over a fake device link, driven from its
+// controls: what each control shows and does once the areas are put together.
+#include "mainwindow/programassembly.h"
+
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "editor/portload.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/monitorwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/ui_mainwindow.h"
+#include "startup/appguider.h"
+
+#include "startuptestsupport.h"
+
+#include "devicecapabilitycollection.h"
+#include "drawer.h"
+#include "elidingcontrols.h"
+#include "offlineportitem.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "orvantadefines.h"
+#include "programfolder.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "cabinetbutton.h"
+#include "toolbuttons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Runs `act` on the dialog of type T once it runs modally.
+template<typename T>
+void whenModal(QObject *context, const std::function<void(T *)> &act)
+{
+    QTimer::singleShot(0, context, [act] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
+        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    });
+}
+
+} // namespace
+
+class TestAssembledControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void monitoringTabHidesControlsWithoutAction();
+    void portLoadFollowsTheNewProject_data();
+    void portLoadFollowsTheNewProject();
+
+private:
+    // The offline wizard from the start page's button (or the window's new
+    // command), filled in and accepted; false when it did not show.
+    // A valid load wires the block automatically with that load per port.
+    bool newProject(int columns, int rows, const QSize &load);
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+
+    QTemporaryDir m_home;
+    FakeLinkProxy *m_proxy = nullptr;
+    FakeDeviceLink *m_link = nullptr;
+    AppGuider *m_page = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestAssembledControls::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+    QDir().mkpath(m_home.filePath(QStringLiteral("tmp")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    {
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+        SystemConfigLoader::deleteInstance();
+    }
+    // The program folder with one sending-card model of four ports.
+    const QString program = m_home.filePath(QStringLiteral("program"));
+    Startup::setProgramFolder(program);
+    QFile cap(program + SYS_CONFIG_DEVICES_PATH + QStringLiteral("/m4355.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(cap).absolutePath()));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(QFileInfo(cap).absolutePath()));
+
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    m_link = new FakeDeviceLink;
+    m_link->proxy = m_proxy;
+    DeviceLink::setInstance(m_link);
+    StartPageHooks hooks = programHooks();
+    const MainWindowFactory make = hooks.mainWindow;
+    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
+        MainWindowInterface *window = make(publisher, page);
+        m_window = static_cast<MainWindow *>(window->widget());
+        return window;
+    };
+    AppGuider::setHooks(hooks);
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    m_page->show();
+    QVERIFY(m_window);
+}
+
+void TestAssembledControls::cleanupTestCase()
+{
+    delete m_page;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    delete m_link;
+    if (m_proxy)
+        m_proxy->stop();
+    delete m_proxy;
+}
+
+bool TestAssembledControls::newProject(int columns, int rows, const QSize &load)
+{
+    bool shown = false;
+    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
+        shown = true;
+        form->nameEdit()->setText(QStringLiteral("Load"));
+        form->modelBox()->setCurrentText(QStringLiteral("M4355"));
+        form->autoLineBox()->setChecked(load.isValid());
+        if (load.isValid()) {
+            form->loadWidthBox()->setValue(load.width());
+            form->loadHeightBox()->setValue(load.height());
+        }
+        form->sizeFrame()->columnBox()->setValue(columns);
+        form->sizeFrame()->rowBox()->setValue(rows);
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    if (m_page->isVisible()) {
+        ToolButtonCombine *offline = buttonWithText(m_page, QStringLiteral("新建离线设计"));
+        if (!offline)
+            return false;
+        QTest::mouseClick(offline, Qt::LeftButton);
+    } else {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+    }
+    return shown;
+}
+
+// The monitoring tab shows only the commands that do something.
+void TestAssembledControls::monitoringTabHidesControlsWithoutAction()
+{
+    QVERIFY(newProject(1, 1, QSize()));
+    QTRY_VERIFY(m_window->isVisible());
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    MonitorWidget *monitor = m_window->toolTabs()->monitorPage();
+    QVERIFY(monitor->getRealTimeMonitorToolBtn()->isVisibleTo(monitor));
+    QVERIFY(!monitor->getIntelligentControlToolBtn()->isVisibleTo(monitor));
+    QVERIFY(!monitor->getEmailWarningToolBtn()->isVisibleTo(monitor));
+}
+
+// The new project's card is in the port load panel at once, as wide as the
+// shown work space.
+void TestAssembledControls::portLoadFollowsTheNewProject_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("load");
+    QTest::addColumn<QStringList>("loads");
+    QTest::newRow("unwired") << 3 << 2 << QSize() << (QStringList{"0.00%", "0.00%", "0.00%", "0.00%"});
+    QTest::newRow("wired") << 12 << 12 << QSize(7680, 7680) << (QStringList{"89.40%", "89.40%", "89.40%", "89.40%"});
+}
+
+void TestAssembledControls::portLoadFollowsTheNewProject()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSize, load);
+    QFETCH(QStringList, loads);
+    QVERIFY(newProject(columns, rows, load));
+    QTRY_VERIFY(m_window->isVisible());
+    auto *panel = m_window->findChild<PortLoadControls *>();
+    QVERIFY(panel);
+    QCOMPARE(panel->items().size(), 1);
+    QCOMPARE(panel->items().first()->getTitleText(), QStringLiteral("A1-M4355-1"));
+    QStringList shown;
+    for (PortRowLineItemInfos *line : panel->items().first()->content()->lines()) {
+        for (PortLoadInfo *info : line->infos())
+            shown << info->percentText();
+    }
+    QCOMPARE(shown, loads);
+    QCOMPARE(panel->width(), m_window->form()->frame_workspace->width() - 20);
+    QVERIFY(panel->width() > 80);
+    QCOMPARE(m_window->form()->label_beyondCount->text(), QStringLiteral("带载正常"));
+}
+
+QTEST_MAIN(TestAssembledControls)
+#include "test_assembledcontrols.moc"
