@@ -10,6 +10,8 @@
 #include "dialogs/browsethresholdwidget.h"
 #include "property/propertypages.h"
 #include "property/spliceshowwidget.h"
+#include "browseviewpipwidget.h"
+#include "sourcescene.h"
 
 #include "comboboxex.h"
 #include "drawer.h"
@@ -504,7 +506,8 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("current");
         QTest::addColumn<bool>("ticked");
-        for (const char *setting : {"audio switch", "colour", "mirror", "rename", "threshold", "splicing"}) {
+        for (const char *setting : {"audio switch", "colour", "mirror", "rename", "threshold", "splicing",
+                                    "main picture drag"}) {
             const QString name = QString::fromLatin1(setting);
             QTest::addRow("%s, no current device", setting) << name << false << false;
             QTest::addRow("%s, current not ticked", setting) << name << true << false;
@@ -547,6 +550,7 @@ private slots:
         BrowseMirrorFlipWidget mirrorDialog;
         BrowseThresholdWidget thresholdDialog;
         SpliceShowWidget splicePage;
+        BrowseViewPipWidget pipPage(QSize(800, 600), nullptr);
         std::function<QVariant()> held;
         std::function<QVariant()> onPage;
         QVariant before;
@@ -602,6 +606,36 @@ private slots:
                     [&splicePage, paras, cap] { splicePage.setOutPutParas(paras->m_pOutputParas, cap); });
             splicePage.box(SpliceShowWidget::EqualW)->setValue(3840);
             splicePage.applyButton()->click();
+        } else if (setting == QLatin1String("main picture drag")) {
+            // The drag changes the group before the send.
+            ScalingParas *scaling = paras->m_pOutputParas->getScalingParas();
+            paras->m_pInfoParas->m_uXResolution = 400;
+            paras->m_pInfoParas->m_uYResolution = 300;
+            scaling->ScalingMode = 1;
+            scaling->setWindowOffset(nullptr, QRectF(0, 0, 200, 150));
+            pipPage.resize(800, 600);
+            pipPage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pipPage));
+            pipPage.slotCurrentDeviceChange(&selection);
+            held = [scaling] { return QVariant(scaling->getWindowOffset().x()); };
+            onPage = [&pipPage] { return QVariant(pipPage.mainRect()->pos().x()); };
+            before = 0.0;
+            changed = 100.0;
+            tag = TagApply_Scaling;
+            connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &pipPage,
+                    [&pipPage, &selection] { pipPage.slotCurrentDeviceChange(&selection); });
+            QWidget *vp = pipPage.view()->viewport();
+            auto at = [&pipPage](double x, double y) { return pipPage.view()->mapFromScene(QPointF(x, y)); };
+            QTest::mouseMove(vp, at(100, 75));
+            QTest::mousePress(vp, Qt::LeftButton, {}, at(100, 75));
+            for (int x = 130; x <= 200; x += 35) {
+                QMouseEvent move(QEvent::MouseMove, at(x, 75), vp->mapToGlobal(at(x, 75)), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(vp, &move);
+            }
+            QTest::mouseRelease(vp, Qt::LeftButton, {}, at(200, 75));
+            QCOMPARE(held(), changed); // stored by the drag
+            pipPage.slotSendHardWare();
         } else {
             thresholdDialog.initData(cap, paras);
             held = [paras] { return QVariant(paras->m_pThresholdParas->getTemperatureLowerLimit()); };

@@ -196,6 +196,7 @@ void BrowseViewPipWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase *s
         connectGroups(edited ? edited->getScalingParas() : nullptr, edited ? edited->getPipParas() : nullptr);
         // No step may write one device's windows into another's.
         m_pScene->undoStack()->clear();
+        m_pKeptFor = nullptr;
     }
     m_pPrevOutput = m_pOutput;
     if (DEVICE_ISONLINE)
@@ -286,6 +287,7 @@ void BrowseViewPipWidget::slotFirstItemChange()
     ScalingParas *scaling = edited ? edited->getScalingParas() : nullptr;
     if (!scaling)
         return;
+    keepScaling(scaling);
     scaling->setWindowOffset(this, QRectF(m_pMainRect->pos().x(), m_pMainRect->pos().y(),
                                           m_pMainRect->GetRectWidth(), m_pMainRect->GetRectHeight()));
     emit signalUpdateToolBtnsStatus(this);
@@ -444,10 +446,33 @@ void BrowseViewPipWidget::slotExChangeViewData()
         m_pOutput->getPipParas()->apply_WindowSwap();
 }
 
+void BrowseViewPipWidget::keepScaling(ScalingParas *scaling)
+{
+    if (m_pKeptFor == scaling)
+        return;
+    if (!m_pKeptScaling)
+        m_pKeptScaling = std::make_unique<ScalingParas>();
+    ReadGuard guard(scaling->m_pLock);
+    *m_pKeptScaling = *scaling;
+    m_pKeptFor = scaling;
+}
+
 void BrowseViewPipWidget::slotSendHardWare()
 {
-    if (m_pOutput && m_pOutput->getScalingParas())
-        m_pOutput->getScalingParas()->applyScaling();
+    if (!m_pOutput || !m_pOutput->getScalingParas())
+        return;
+    ScalingParas *scaling = m_pOutput->getScalingParas();
+    // The drags changed the group before this send: a refused send gives it
+    // back the values from before the first of them.
+    keepScaling(scaling);
+    IDeviceDataAdapter *adapter = deviceAdapter();
+    const quint64 refusals = adapter->refusalCount();
+    scaling->applyScaling();
+    if (adapter->refusalCount() != refusals && m_pKeptFor == scaling) {
+        WriteGuard guard(scaling->m_pLock);
+        *scaling = *m_pKeptScaling;
+    }
+    m_pKeptFor = nullptr;
 }
 
 void BrowseViewPipWidget::updateLanguage()

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QVBoxLayout;
 
 namespace Tovel {
@@ -85,6 +87,7 @@ private:
     void connectGroups(ScalingParas *scaling, PipParas *pip);
     outputParas *editedOutput() const;
     void refresh(outputParas *output, int width, int height);
+    void keepScaling(ScalingParas *scaling);
 
     QSize m_size;
     QSize m_sceneSize{-1, -1};
@@ -101,6 +104,10 @@ private:
     QPointer<infoParas> m_pInfo;
     QPointer<ScalingParas> m_pConnectedScaling;
     QPointer<PipParas> m_pConnectedPip;
+    // The main picture's values before the first drag since the last send:
+    // what a refused send gives back.
+    std::unique_ptr<ScalingParas> m_pKeptScaling;
+    QPointer<ScalingParas> m_pKeptFor;
     bool m_bLayoutAllowed = true;
     bool m_bSwapAllowed = true;
     bool m_bPipShown = false;
