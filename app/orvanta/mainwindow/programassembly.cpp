@@ -46,6 +46,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -238,6 +239,41 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     window->setPanelsArea(panels);
 }
 
+// The canvas panel edits the current screen, and shows the values of the
+// screen that becomes current.
+void connectCanvasPanel(MainWindow *window, ScreenEditorArea *editor)
+{
+    CanvasPropertyFrame *canvas = window->findChild<CanvasPropertyFrame *>();
+    if (!canvas)
+        return;
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, canvas,
+                     [editor](const QColor &color) { editor->on_updateGridColor(color); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, canvas,
+                     [editor](int step) { editor->on_notifyStepValue(step); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, canvas,
+                     [editor](bool disabled) { editor->on_notifyDisabledCanvas(disabled); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, canvas, [canvas, editor](const QString &name) {
+        canvas->clearScreenNameFucos();
+        editor->slot_changeScreenName(name);
+    });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, canvas,
+                     [editor](int width) { editor->slot_notifyWidthValue(width); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, canvas,
+                     [editor](int height) { editor->slot_notifyHeightValue(height); });
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, canvas, [canvas, editor] {
+        SceneView *view = editor->currentView();
+        if (!view || !view->scene())
+            return;
+        const ScreenScene *scene = view->scene();
+        // Showing the screen's values is no edit of them.
+        const QSignalBlocker quiet(canvas);
+        canvas->setGridColor(scene->gridColor());
+        canvas->setGridWidthValue(scene->moveWidthValue());
+        canvas->setGridHeightValue(scene->moveHeightValue());
+        canvas->setDisabledCanvas(scene->isLockedMode());
+    });
+}
+
 // The monitoring view on the monitoring tab and the monitoring server behind it.
 void installMonitoring(MainWindow *window)
 {
@@ -282,6 +318,7 @@ StartPageHooks programHooks()
         CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,
                                   DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
                                   editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
+        connectCanvasPanel(window, editor);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },
