@@ -212,9 +212,9 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
             guard->requestCabinetStateUpdate();
     };
 
-    // A newly current screen passes its name to the canvas panel.
+    // A newly current screen passes its name to the canvas and gamut panels.
     connect(window->screenTabWidget(), &QTabWidget::currentChanged, glue,
-            [glue] { glue->m_binding->setScreenNameInCanvasProperty(); });
+            [glue] { glue->m_binding->setScreenNameInCanvasProperty(true); });
     glue->createActions();
     return glue;
 }

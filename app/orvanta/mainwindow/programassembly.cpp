@@ -7,6 +7,7 @@
 #include "editor/cabinetpalette.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/portload.h"
+#include "editor/propertybinding.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
@@ -274,6 +275,27 @@ void connectCanvasPanel(MainWindow *window, ScreenEditorArea *editor)
     });
 }
 
+// The gamut panel keeps the current screen's name: its presets and the
+// custom gamuts it stores belong to that screen.
+void connectGamutScreen(MainWindow *window, ScreenEditorArea *editor, MainWindowEditing *editing)
+{
+    QPointer<ColourGamutWidget> gamut = window->findChild<ColourGamutWidget *>();
+    if (!gamut || !editing || !editing->binding())
+        return;
+    editing->binding()->gamutScreenChanged = [gamut](const QString &name) {
+        if (!gamut)
+            return;
+        gamut->setCurrScreenName(name);
+        gamut->initAddColorRestorInfo();
+    };
+    // A renamed screen keeps its gamuts under its new name.
+    if (CanvasPropertyFrame *canvas = window->findChild<CanvasPropertyFrame *>())
+        QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, gamut, [gamut, editor] {
+            gamut->setCurrScreenName(editor->currentScreenName());
+        });
+    editing->binding()->setScreenNameInCanvasProperty(true);
+}
+
 // The monitoring view on the monitoring tab and the monitoring server behind it.
 void installMonitoring(MainWindow *window)
 {
@@ -319,6 +341,7 @@ StartPageHooks programHooks()
                                   DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
                                   editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
         connectCanvasPanel(window, editor);
+        connectGamutScreen(window, editor, editing);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },

@@ -2,6 +2,7 @@
 // program's assembled window, driven through their own controls.
 #include "mainwindow/programassembly.h"
 
+#include "colourgamut/colourgamutdialog.h"
 #include "colourgamut/colourgamutwidget.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -39,6 +40,7 @@ private slots:
     void canvasEditsReachTheCurrentScreen();
     void canvasShowsTheScreenThatBecomesCurrent();
     void renameFromTheCanvasPanel();
+    void gamutPresetsOfTheCurrentScreen();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -191,6 +193,24 @@ void TestAssemblyPanels::renameFromTheCanvasPanel()
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(m_window->screenTabWidget()->tabText(0), QStringLiteral("Hall"));
     QCOMPARE(editor()->viewAt(0)->scene()->getScreenName(), QStringLiteral("Hall"));
+    // Custom gamuts made from now on are stored under the new name.
+    QCOMPARE(m_window->findChild<ColourGamutWidget *>()->colourGamutDialog()->currScreenName(), QStringLiteral("Hall"));
+}
+
+// Without "自定义" ever opened, the gamut panel holds the current screen's
+// presets and knows the screen its custom gamuts are stored under.
+void TestAssemblyPanels::gamutPresetsOfTheCurrentScreen()
+{
+    twoScreens();
+    auto *gamut = m_window->findChild<ColourGamutWidget *>();
+    QVERIFY(gamut);
+    m_window->screenTabWidget()->setCurrentIndex(1);
+    QStringList names;
+    for (const AddColorRestoreInfo *record : gamut->records())
+        names << record->getColorRestoreName();
+    QCOMPARE(names, QStringList({QStringLiteral("PAL"), QStringLiteral("NTSC")}));
+    QCOMPARE(gamut->colourGamutDialog()->currScreenName(), editor()->currentScreenName());
+    QVERIFY(!editor()->currentScreenName().isEmpty());
 }
 
 QTEST_MAIN(TestAssemblyPanels)
