@@ -76,8 +76,8 @@ void installColourGamut(MainWindow *window, MainWindowDevices *devices)
         }
         gamut->setDeviceList(online);
     });
-    // After the start page has loaded the new translator.
-    QObject::connect(window, &MainWindow::signal_languageChanged, gamut, [gamut] { gamut->updateLanguage(); });
+    // After the start page has loaded the translator, at start-up too.
+    QObject::connect(window, &MainWindow::signal_languageApplied, gamut, [gamut] { gamut->updateLanguage(); });
 }
 
 // The screen editor in the window's screen tabs, its wiring buttons on the
