@@ -253,10 +253,11 @@ void connectCanvasPanel(MainWindow *window, ScreenEditorArea *editor)
                      [editor](int step) { editor->on_notifyStepValue(step); });
     QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, canvas,
                      [editor](bool disabled) { editor->on_notifyDisabledCanvas(disabled); });
-    QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, canvas, [canvas, editor](const QString &name) {
-        canvas->clearScreenNameFucos();
-        editor->slot_changeScreenName(name);
-    });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, canvas,
+                     [canvas, editor](const QString &name) {
+                         canvas->clearScreenNameFucos();
+                         editor->slot_changeScreenName(name);
+                     });
     QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, canvas,
                      [editor](int width) { editor->slot_notifyWidthValue(width); });
     QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, canvas,
