@@ -31,6 +31,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
@@ -845,5 +846,10 @@ void ColourTab::updateLanguage()
     m_receiving->updateLanguage();
     if (auto *label = m_correctionFrame->findChild<QLabel *>(QStringLiteral("CorrectionTypeLabel")))
         label->setText(tr("校正类型"));
-    // The combo box keeps its item texts; rebuilding it would report a click.
+    // The rows are renamed in place; rebuilding the box would report a click.
+    const QList<QListWidgetItem *> rows = m_correctionCombo->getWidgetItemList();
+    for (int i = 0; i < rows.size() && i < 3; ++i) {
+        if (auto *row = qobject_cast<ComboboxItem *>(m_correctionCombo->getPListWidget()->itemWidget(rows.at(i))))
+            row->setText(tr(CorrectionItems[i].text));
+    }
 }

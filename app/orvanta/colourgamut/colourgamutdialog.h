@@ -67,6 +67,7 @@ public:
     QList<CabinetInfo *> getColorAdjustCabList() const { return m_colorAdjustCabList; }
     QList<CabinetInfo *> getColorSelectCabList() const { return m_colorSelectCabList; }
     void setCurrScreenName(const QString &name) { m_currScreenName = name; }
+    QString currScreenName() const { return m_currScreenName; }
     void setDeviceList(const QList<DeviceBaseInfo *> &devices) { m_deviceList = devices; }
 
     void setLsAddColorRestoreInfo(const QList<AddColorRestoreInfo *> &list) { m_lsAddColorRestoreInfo = list; }

@@ -301,10 +301,15 @@ void PropertyBinding::setCanvasPropertyVisible(bool visible)
         setFirstPageName(visible ? tr("画布") : tr("属性"));
 }
 
-void PropertyBinding::setScreenNameInCanvasProperty()
+void PropertyBinding::setScreenNameInCanvasProperty(bool withGamut)
 {
-    if (m_canvas && m_editor && m_editor->currentView())
-        m_canvas->setCurrScreenName(m_editor->currentScreenName());
+    if (!m_editor || !m_editor->currentView())
+        return;
+    const QString name = m_editor->currentScreenName();
+    if (m_canvas)
+        m_canvas->setCurrScreenName(name);
+    if (withGamut && gamutScreenChanged)
+        gamutScreenChanged(name);
 }
 
 void PropertyBinding::setCabinetTestDisplayVisible(bool visible)

@@ -48,6 +48,9 @@ public:
     std::function<void()> screenDataChanged;
     // Whether a screen is in device edit mode (the scene's own flag when unset).
     std::function<bool(ScreenScene *)> isInEditMode;
+    // The colour gamut panel: takes the current screen's name and reloads
+    // that screen's gamuts.
+    std::function<void(const QString &)> gamutScreenChanged;
 
     // Wires one screen's selection, data, rotation and group signals.
     void connectScene(ScreenScene *scene);
@@ -76,8 +79,9 @@ public slots:
     void setCabinetPropertyVisible(bool visible);
     void setGroupPropertyVisible(bool visible);
     void setCanvasPropertyVisible(bool visible);
-    // The current screen's name (its tab text when unnamed) to the canvas panel.
-    void setScreenNameInCanvasProperty();
+    // The current screen's name (its tab text when unnamed) to the canvas
+    // panel and, withGamut, to the colour gamut panel.
+    void setScreenNameInCanvasProperty(bool withGamut = false);
     void setCabinetTestDisplayVisible(bool visible);
     void setAdvancePropertyVisible(bool visible);
     void allPropertyHide();

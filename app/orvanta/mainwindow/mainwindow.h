@@ -206,6 +206,9 @@ public:
 signals:
     void signal_shrinkChecked(bool isChecked);
     void signal_languageChanged(void *sender, const QString &langType);
+    // The window's texts are in the loaded language: at start-up and after
+    // every change. Areas outside the window retranslate on it.
+    void signal_languageApplied();
     void signal_close(bool bexit);
     void signal_createProject();
     // A new, opened or read-back project starts without the last one's

@@ -579,6 +579,7 @@ void MainWindow::updateLanguage()
         m_monitorProcessDialog->updateLanguage();
         m_monitorProcessDialog->setTextLabelValue(tr("正在刷新实时监控..."), false);
     }
+    emit signal_languageApplied();
 }
 
 // ------------------------------------------------------------- status line

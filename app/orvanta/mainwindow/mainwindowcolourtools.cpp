@@ -25,7 +25,7 @@ MainWindowColourTools::MainWindowColourTools(MainWindow *window, ScreenEditorAre
         CustomMegBox::informationMessageBox(m_window, title, body, button);
     };
     if (m_window)
-        QObject::connect(m_window, &MainWindow::signal_languageChanged, m_window, [this] {
+        QObject::connect(m_window, &MainWindow::signal_languageApplied, m_window, [this] {
             if (m_seamWindow)
                 m_seamWindow->updateLanguage();
         });
@@ -75,7 +75,7 @@ bool MainWindowColourTools::multiBatchAdjust()
                              if (m_window)
                                  m_window->show();
                          });
-        QObject::connect(m_window, &MainWindow::signal_languageChanged, m_multiBatchDialog, [this] {
+        QObject::connect(m_window, &MainWindow::signal_languageApplied, m_multiBatchDialog, [this] {
             if (m_multiBatchDialog)
                 m_multiBatchDialog->updateLanuage();
         });

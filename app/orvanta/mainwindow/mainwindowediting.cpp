@@ -34,6 +34,9 @@
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
 #include <QAction>
 #include <QUuid>
 #include <QUndoGroup>
@@ -212,9 +215,9 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
             guard->requestCabinetStateUpdate();
     };
 
-    // A newly current screen passes its name to the canvas panel.
+    // A newly current screen passes its name to the canvas and gamut panels.
     connect(window->screenTabWidget(), &QTabWidget::currentChanged, glue,
-            [glue] { glue->m_binding->setScreenNameInCanvasProperty(); });
+            [glue] { glue->m_binding->setScreenNameInCanvasProperty(true); });
     glue->createActions();
     return glue;
 }
@@ -237,7 +240,10 @@ void MainWindowEditing::wireView(SceneView *view)
     connect(scene, &ScreenScene::signal_clickedInScene, window, &MainWindow::slot_clickedInScene);
     connect(view, &SceneView::signal_alignmentToolButtonClicked, this,
             &MainWindowEditing::slot_alignmentToolButtonClicked);
-    connect(window, &MainWindow::signal_languageChanged, scene, &ScreenScene::signal_sysLanguageChanged);
+    connect(window, &MainWindow::signal_languageApplied, scene, [window, scene] {
+        const SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+        emit scene->signal_sysLanguageChanged(window, config ? config->getLangType() : QString());
+    });
     m_frames->connectScene(scene);
     m_binding->connectScene(scene);
     // The window's actions take these keys; the view keeps its own for its

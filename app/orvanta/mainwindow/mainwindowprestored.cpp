@@ -53,7 +53,7 @@ MainWindowPrestored::MainWindowPrestored(MainWindow *window, ScreenDataSource sc
     connect(m_frame, &PrestorePictureSettingFrame::signal_getScreenDataModel, this,
             &MainWindowPrestored::slot_getScreenDataModel, Qt::DirectConnection);
     if (window)
-        connect(window, &MainWindow::signal_languageChanged, m_frame.data(),
+        connect(window, &MainWindow::signal_languageApplied, m_frame.data(),
                 [frame = m_frame] {
                     if (frame)
                         frame->updateLanguage();

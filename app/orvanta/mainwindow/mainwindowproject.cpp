@@ -208,7 +208,7 @@ void MainWindowProject::exportImages()
                              if (window)
                                  window->setStatusBarMsg(msg, failed);
                          });
-        QObject::connect(m_window.data(), &MainWindow::signal_languageChanged, m_export.data(),
+        QObject::connect(m_window.data(), &MainWindow::signal_languageApplied, m_export.data(),
                          [dialog = m_export] {
                              if (dialog)
                                  dialog->updateLanguage();

@@ -8,6 +8,7 @@
 #include "editor/cabinetpalette.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/portload.h"
+#include "editor/propertybinding.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
@@ -47,6 +48,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -75,8 +77,8 @@ void installColourGamut(MainWindow *window, MainWindowDevices *devices)
         }
         gamut->setDeviceList(online);
     });
-    // After the start page has loaded the new translator.
-    QObject::connect(window, &MainWindow::signal_languageChanged, gamut, [gamut] { gamut->updateLanguage(); });
+    // After the start page has loaded the translator, at start-up too.
+    QObject::connect(window, &MainWindow::signal_languageApplied, gamut, [gamut] { gamut->updateLanguage(); });
 }
 
 // The screen editor in the window's screen tabs, its wiring buttons on the
@@ -239,6 +241,63 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     window->setPanelsArea(panels);
 }
 
+// The canvas panel edits the current screen, and shows the values of the
+// screen that becomes current.
+void connectCanvasPanel(MainWindow *window, ScreenEditorArea *editor)
+{
+    CanvasPropertyFrame *canvas = window->findChild<CanvasPropertyFrame *>();
+    if (!canvas)
+        return;
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyGridColor, canvas,
+                     [editor](const QColor &color) { editor->on_updateGridColor(color); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyStepValue, canvas,
+                     [editor](int step) { editor->on_notifyStepValue(step); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyDisabledCanvas, canvas,
+                     [editor](bool disabled) { editor->on_notifyDisabledCanvas(disabled); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, canvas,
+                     [canvas, editor](const QString &name) {
+                         canvas->clearScreenNameFucos();
+                         editor->slot_changeScreenName(name);
+                     });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyWidthValue, canvas,
+                     [editor](int width) { editor->slot_notifyWidthValue(width); });
+    QObject::connect(canvas, &CanvasPropertyFrame::signals_notifyHeightValue, canvas,
+                     [editor](int height) { editor->slot_notifyHeightValue(height); });
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, canvas, [canvas, editor] {
+        SceneView *view = editor->currentView();
+        if (!view || !view->scene())
+            return;
+        const ScreenScene *scene = view->scene();
+        // Showing the screen's values is no edit of them.
+        const QSignalBlocker quiet(canvas);
+        canvas->setGridColor(scene->gridColor());
+        canvas->setGridWidthValue(scene->moveWidthValue());
+        canvas->setGridHeightValue(scene->moveHeightValue());
+        canvas->setDisabledCanvas(scene->isLockedMode());
+    });
+}
+
+// The gamut panel keeps the current screen's name: its presets and the
+// custom gamuts it stores belong to that screen.
+void connectGamutScreen(MainWindow *window, ScreenEditorArea *editor, MainWindowEditing *editing)
+{
+    QPointer<ColourGamutWidget> gamut = window->findChild<ColourGamutWidget *>();
+    if (!gamut || !editing || !editing->binding())
+        return;
+    editing->binding()->gamutScreenChanged = [gamut](const QString &name) {
+        if (!gamut)
+            return;
+        gamut->setCurrScreenName(name);
+        gamut->initAddColorRestorInfo();
+    };
+    // A renamed screen keeps its gamuts under its new name.
+    if (CanvasPropertyFrame *canvas = window->findChild<CanvasPropertyFrame *>())
+        QObject::connect(canvas, &CanvasPropertyFrame::signals_changeScreenName, gamut, [gamut, editor] {
+            gamut->setCurrScreenName(editor->currentScreenName());
+        });
+    editing->binding()->setScreenNameInCanvasProperty(true);
+}
+
 // The monitoring view on the monitoring tab and the monitoring server behind it.
 void installMonitoring(MainWindow *window)
 {
@@ -318,6 +377,8 @@ StartPageHooks programHooks()
         CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,
                                   DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
                                   editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
+        connectCanvasPanel(window, editor);
+        connectGamutScreen(window, editor, editing);
         installMonitoring(window);
         auto *colourTools = new MainWindowColourTools(
             window, editor, [devices] { return devices->currentDevices(); },

@@ -1,0 +1,217 @@
+// The property page's canvas panel and the colour page's gamut panel in the
+// program's assembled window, driven through their own controls.
+#include "mainwindow/programassembly.h"
+
+#include "colourgamut/colourgamutdialog.h"
+#include "colourgamut/colourgamutwidget.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/mainwindow.h"
+#include "panels/canvaspropertyframe.h"
+#include "startup/appguider.h"
+
+#include "startuptestsupport.h"
+
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "tablewidgetex.h"
+#include "programfolder.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestAssemblyPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void canvasEditsReachTheCurrentScreen_data();
+    void canvasEditsReachTheCurrentScreen();
+    void canvasShowsTheScreenThatBecomesCurrent();
+    void renameFromTheCanvasPanel();
+    void gamutPresetsOfTheCurrentScreen();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    CanvasPropertyFrame *canvas() const { return m_window->findChild<CanvasPropertyFrame *>(); }
+    // Two screens, the first one current.
+    void twoScreens();
+
+    QTemporaryDir m_home;
+    FakeLinkProxy *m_proxy = nullptr;
+    FakeDeviceLink *m_link = nullptr;
+    AppGuider *m_page = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestAssemblyPanels::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    {
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+        SystemConfigLoader::deleteInstance();
+    }
+    Startup::setProgramFolder(m_home.filePath(QStringLiteral("program")));
+    m_proxy = new FakeLinkProxy;
+    m_proxy->start();
+    m_link = new FakeDeviceLink;
+    m_link->proxy = m_proxy;
+    DeviceLink::setInstance(m_link);
+    StartPageHooks hooks = programHooks();
+    const MainWindowFactory make = hooks.mainWindow;
+    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
+        MainWindowInterface *window = make(publisher, page);
+        m_window = static_cast<MainWindow *>(window->widget());
+        return window;
+    };
+    AppGuider::setHooks(hooks);
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    QVERIFY(m_window);
+    m_window->show();
+    QVERIFY(canvas());
+}
+
+void TestAssemblyPanels::cleanupTestCase()
+{
+    // The edited screens are not kept: any question on the way out is turned down.
+    QTimer refuse;
+    refuse.setInterval(5);
+    connect(&refuse, &QTimer::timeout, &refuse, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    refuse.start();
+    delete m_page;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    delete m_link;
+    if (m_proxy)
+        m_proxy->stop();
+    delete m_proxy;
+}
+
+void TestAssemblyPanels::twoScreens()
+{
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    while (tabs->count() < 2)
+        editor()->on_notifyAddTable();
+    tabs->setCurrentIndex(0);
+    QCOMPARE(editor()->currentView(), editor()->viewAt(0));
+}
+
+void TestAssemblyPanels::canvasEditsReachTheCurrentScreen_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("grid width") << QStringLiteral("width");
+    QTest::newRow("grid height") << QStringLiteral("height");
+    QTest::newRow("grid colour") << QStringLiteral("colour");
+    QTest::newRow("lock") << QStringLiteral("lock");
+}
+
+void TestAssemblyPanels::canvasEditsReachTheCurrentScreen()
+{
+    QFETCH(QString, control);
+    twoScreens();
+    CanvasPropertyFrame *panel = canvas();
+    ScreenScene *scene = editor()->currentView()->scene();
+    if (control == QLatin1String("width") || control == QLatin1String("height")) {
+        SpinBoxEx *box = control == QLatin1String("width") ? panel->gridWidthBox() : panel->gridHeightBox();
+        const int value = box->value() == 37 ? 38 : 37;
+        box->setFocus();
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(control == QLatin1String("width") ? scene->moveWidthValue() : scene->moveHeightValue(), value);
+    } else if (control == QLatin1String("colour")) {
+        const QColor chosen = scene->gridColor() == QColor(Qt::red) ? QColor(Qt::green) : QColor(Qt::red);
+        panel->setColourChooser([chosen](const QColor &, QWidget *) { return chosen; });
+        QTest::mouseClick(panel->gridColorButton(), Qt::LeftButton);
+        QCOMPARE(scene->gridColor(), chosen);
+        QCOMPARE(editor()->viewAt(1)->scene()->gridColor(), chosen);
+    } else {
+        QCOMPARE(scene->isLockedMode(), false);
+        CheckBoxEx *lock = panel->lockBox();
+        QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
+        QVERIFY(lock->isChecked());
+        QVERIFY(scene->isLockedMode());
+        QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
+        QVERIFY(!scene->isLockedMode());
+    }
+}
+
+// The second screen keeps its own grid cell; making it current shows it,
+// without writing it to the first screen.
+void TestAssemblyPanels::canvasShowsTheScreenThatBecomesCurrent()
+{
+    twoScreens();
+    ScreenScene *first = editor()->viewAt(0)->scene();
+    ScreenScene *second = editor()->viewAt(1)->scene();
+    first->moveWidth(20);
+    first->moveHeight(30);
+    second->moveWidth(44);
+    second->moveHeight(55);
+    second->setGridColor(QColor(1, 2, 3));
+    m_window->screenTabWidget()->setCurrentIndex(1);
+    CanvasPropertyFrame *panel = canvas();
+    QCOMPARE(panel->gridWidthBox()->value(), 44);
+    QCOMPARE(panel->gridHeightBox()->value(), 55);
+    QCOMPARE(panel->getGridColor(), QColor(1, 2, 3));
+    QCOMPARE(first->moveWidthValue(), 20);
+    m_window->screenTabWidget()->setCurrentIndex(0);
+    QCOMPARE(panel->gridWidthBox()->value(), 20);
+    QCOMPARE(panel->gridHeightBox()->value(), 30);
+    QCOMPARE(second->moveWidthValue(), 44);
+}
+
+void TestAssemblyPanels::renameFromTheCanvasPanel()
+{
+    twoScreens();
+    LineEditEx *field = canvas()->screenNameField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Hall"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_window->screenTabWidget()->tabText(0), QStringLiteral("Hall"));
+    QCOMPARE(editor()->viewAt(0)->scene()->getScreenName(), QStringLiteral("Hall"));
+    // Custom gamuts made from now on are stored under the new name.
+    QCOMPARE(m_window->findChild<ColourGamutWidget *>()->colourGamutDialog()->currScreenName(), QStringLiteral("Hall"));
+}
+
+// Without "自定义" ever opened, the gamut panel holds the current screen's
+// presets and knows the screen its custom gamuts are stored under.
+void TestAssemblyPanels::gamutPresetsOfTheCurrentScreen()
+{
+    twoScreens();
+    auto *gamut = m_window->findChild<ColourGamutWidget *>();
+    QVERIFY(gamut);
+    m_window->screenTabWidget()->setCurrentIndex(1);
+    QStringList names;
+    for (const AddColorRestoreInfo *record : gamut->records())
+        names << record->getColorRestoreName();
+    QCOMPARE(names, QStringList({QStringLiteral("PAL"), QStringLiteral("NTSC")}));
+    QCOMPARE(gamut->colourGamutDialog()->currScreenName(), editor()->currentScreenName());
+    QVERIFY(!editor()->currentScreenName().isEmpty());
+}
+
+QTEST_MAIN(TestAssemblyPanels)
+#include "test_assemblypanels.moc"
