@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "uifont.h"
 
 #include "commonhelper.h"
 #include "drawctrlform.h"
@@ -326,7 +327,7 @@ void MainWindow::updateLanguage()
     m_aboutWidget->updateLanguage();
     for (int i = 0; i < 7; ++i)
         m_ui->tabWidget->setTabText(i, tr(TabTexts[i]));
-    m_ui->tabWidget->setFont(QFont(QStringLiteral("Arial")));
+    m_ui->tabWidget->setFont(UiFont::font());
 }
 
 void MainWindow::slot_keyPressed(QKeyEvent *keyEvent)

@@ -1,4 +1,5 @@
 #include "drawceipicture.h"
+#include "uifont.h"
 
 #include "chromanumeric.h"
 
@@ -21,7 +22,7 @@ double det3(double a, double b, double c, double d, double e, double f, double g
 
 QFont labelFont(int imageHeight)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = UiFont::font();
     // Qt ignores a size of 0 anyway; skipping it spares the warning.
     const int pointSize = imageHeight / 50;
     if (pointSize > 0)

@@ -1,4 +1,5 @@
 #include "selectrectcontrol.h"
+#include "uifont.h"
 
 #include "cabinetcontrol.h"
 
@@ -64,7 +65,7 @@ void CabinetsSelectRectControl::paint(QPainter *painter, const QStyleOptionGraph
     painter->drawRect(QRectF(0, 0, m_width, m_height));
     drawCabinetsEdge(painter);
     if (m_width >= 64) {
-        QFont font(QStringLiteral("Arial"), 12);
+        QFont font = UiFont::font(12);
         font.setStyleStrategy(QFont::ForceOutline);
         painter->setFont(font);
         pen.setColor(Qt::white);

@@ -1,5 +1,6 @@
 // The device connection and redundancy tables picture of the image export.
 #include "exportimage.h"
+#include "uifont.h"
 
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
@@ -36,7 +37,7 @@ bool ExportImage::paintDeviceTable(const QString &folder)
     QPen pen = painter.pen();
     pen.setColor(Qt::black);
     painter.setPen(pen);
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(20);
     painter.setFont(font);
 

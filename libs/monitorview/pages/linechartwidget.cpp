@@ -1,4 +1,5 @@
 #include "linechartwidget.h"
+#include "uifont.h"
 
 #include "readfiletostring.h"
 
@@ -19,7 +20,7 @@ int truncated(double value)
 
 QFont chartFont()
 {
-    return QFont(QStringLiteral("Arial"));
+    return UiFont::font();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cabinetsitemtooltipwidget.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ CabinetsItemToolTipWidget::~CabinetsItemToolTipWidget() = default;
 
 int CabinetsItemToolTipWidget::textWidth(const QString &text)
 {
-    const QFontMetrics metrics(QFont(QStringLiteral("SimSun Arial")));
+    const QFontMetrics metrics(UiFont::font());
     return metrics.horizontalAdvance(text);
 }
 

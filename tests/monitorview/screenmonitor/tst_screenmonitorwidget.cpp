@@ -1,4 +1,5 @@
 #include "cabinetbaseitem.h"
+#include "uifont.h"
 #include "cabinetmonitorwidget.h"
 #include "cabinetsitemtooltipwidget.h"
 #include "monitormodelbuilder.h"
@@ -12,6 +13,7 @@
 #include "scrollwidgetcontent.h"
 #include "serializecontroller.h"
 #include "windingmonitorwidget.h"
+#include "testfont.h"
 
 #include <QGraphicsView>
 #include <QLabel>
@@ -150,7 +152,7 @@ class TestScreenMonitorWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { MonitorViewResources::init(); }
+    void initTestCase() { TESTFONT_INSTALL(); MonitorViewResources::init(); }
 
     void colorsAndToolTips()
     {
@@ -577,7 +579,7 @@ private slots:
     void toolTipWidthGrowsOnlyThroughConnection()
     {
         CabinetsItemToolTipWidget tip;
-        const QFontMetrics metrics{QFont(QStringLiteral("SimSun Arial"))};
+        const QFontMetrics metrics{UiFont::font()};
         const QString wide = QStringLiteral("a rather long connection text of the cabinet");
         tip.setConnectValueText(wide);
         const int grown = metrics.horizontalAdvance(wide) + metrics.horizontalAdvance(QStringLiteral("连接：")) + 8;

@@ -1,4 +1,5 @@
 #include "multibatchscreenpreviewer.h"
+#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
@@ -182,7 +183,7 @@ MultiBatchScreenPreviewerWidget::MultiBatchScreenPreviewerWidget(const QList<Cab
                         + QStringLiteral("\n[SHIFT+H]:") + tr("显示") + QStringLiteral("/") + tr("隐藏打屏窗口"));
     m_tipLabel->setAttribute(Qt::WA_TranslucentBackground);
     QFont font = m_tipLabel->font();
-    font.setFamily(QStringLiteral("SimSun Arial"));
+    UiFont::apply(font);
     m_tipLabel->setFont(font);
     QPalette palette = m_tipLabel->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
