@@ -1,4 +1,5 @@
 #include "colorbuttons.h"
+
 #include "uifont.h"
 
 #include <QFont>

@@ -1,5 +1,4 @@
 #include "mainwindow.h"
-#include "uifont.h"
 
 #include "commonhelper.h"
 #include "drawctrlform.h"
@@ -9,6 +8,7 @@
 #include "orvgridctrldialog.h"
 #include "orvpurity.h"
 #include "toolenv.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QIcon>

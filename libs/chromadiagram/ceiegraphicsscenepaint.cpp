@@ -1,12 +1,12 @@
 // Painting of the chromaticity scene and the check of its triangles at
 // construction.
 #include "ceiegraphicsscene.h"
-#include "uifont.h"
 
 #include "chromadiagramlog.h"
+#include "chromanumeric.h"
 #include "chromapointlocator.h"
 #include "chromasets.h"
-#include "chromanumeric.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "drawceipicture.h"
-#include "uifont.h"
 
 #include "chromanumeric.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "cabinetbutton.h"
-#include "uifont.h"
 #include "controlsutil.h"
+#include "uifont.h"
 
 #include <QDrag>
 #include <QMimeData>

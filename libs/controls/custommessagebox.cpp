@@ -1,6 +1,6 @@
 #include "custommessagebox.h"
-#include "uifont.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QFile>

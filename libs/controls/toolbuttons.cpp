@@ -1,6 +1,6 @@
 #include "toolbuttons.h"
-#include "uifont.h"
 #include "controlsutil.h"
+#include "uifont.h"
 
 #include <QEvent>
 #include <QFontMetrics>

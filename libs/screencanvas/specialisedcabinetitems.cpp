@@ -1,7 +1,7 @@
 #include "specialisedcabinetitems.h"
-#include "uifont.h"
 
 #include "screenmodel.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "cabinetcontrol.h"
-#include "uifont.h"
 #include "orvantadefines.h"
 
 #include "linecontrol.h"
 #include "rotationcontrols.h"
+#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"

@@ -1,7 +1,7 @@
 #include "devicecontrol.h"
-#include "uifont.h"
 
 #include "cabinetcontrol.h"
+#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"

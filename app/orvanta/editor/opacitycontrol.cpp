@@ -1,6 +1,6 @@
 #include "opacitycontrol.h"
-#include "uifont.h"
 #include "orvantadefines.h"
+#include "uifont.h"
 
 #include <QGraphicsTextItem>
 #include <QPainter>

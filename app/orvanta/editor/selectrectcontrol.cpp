@@ -1,7 +1,7 @@
 #include "selectrectcontrol.h"
-#include "uifont.h"
 
 #include "cabinetcontrol.h"
+#include "uifont.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

@@ -1,8 +1,8 @@
 #include "drawscreeninfo.h"
-#include "uifont.h"
 
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
+#include "uifont.h"
 
 #include "exportlog.h"
 

@@ -1,5 +1,4 @@
 #include "exportimage.h"
-#include "uifont.h"
 
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
@@ -11,6 +10,7 @@
 #include "inputcontrols.h"
 #include "readfiletostring.h"
 #include "screendataconvertor.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QDir>

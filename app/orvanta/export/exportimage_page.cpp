@@ -1,12 +1,12 @@
 // The page furniture of every exported picture: frame, information block,
 // notes and watermark, and the totals the notes show.
 #include "exportimage.h"
-#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "screendataconvertor.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QDate>

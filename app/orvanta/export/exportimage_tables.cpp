@@ -1,11 +1,11 @@
 // The device connection and redundancy tables picture of the image export.
 #include "exportimage.h"
-#include "uifont.h"
 
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
 #include "devicerecords.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QPainter>
 

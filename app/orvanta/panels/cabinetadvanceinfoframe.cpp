@@ -1,10 +1,10 @@
 #include "panels/cabinetadvanceinfoframe.h"
-#include "uifont.h"
 
 #include "elidingcontrols.h"
 #include "hovertables.h"
 #include "readfiletostring.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

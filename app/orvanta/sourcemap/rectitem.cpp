@@ -1,4 +1,5 @@
 #include "rectitem.h"
+
 #include "uifont.h"
 
 #include <QFont>

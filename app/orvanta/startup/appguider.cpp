@@ -1,5 +1,4 @@
 #include "appguider.h"
-#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
@@ -20,6 +19,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "linechartwidget.h"
-#include "uifont.h"
 
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

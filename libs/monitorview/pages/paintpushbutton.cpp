@@ -1,4 +1,5 @@
 #include "paintpushbutton.h"
+
 #include "uifont.h"
 
 #include <QFontMetrics>

@@ -1,5 +1,4 @@
 #include "realtimemonitor.h"
-#include "uifont.h"
 
 #include "cabinetchange.h"
 #include "devicemonitorwidget.h"
@@ -10,6 +9,7 @@
 #include "screenmodel.h"
 #include "screenmonitorwidget.h"
 #include "sendcardmodel.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

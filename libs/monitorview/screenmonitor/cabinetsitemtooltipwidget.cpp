@@ -1,4 +1,5 @@
 #include "cabinetsitemtooltipwidget.h"
+
 #include "uifont.h"
 
 #include <QFontMetrics>

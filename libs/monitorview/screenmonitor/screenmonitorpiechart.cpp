@@ -1,4 +1,5 @@
 #include "screenmonitorpiechart.h"
+
 #include "uifont.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "characterfontencoding.h"
-#include "uifont.h"
 
 #include "capabilityproperty.h"
+#include "uifont.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "helpabout.h"
+
 #include "uifont.h"
 
 #include <QFontMetrics>

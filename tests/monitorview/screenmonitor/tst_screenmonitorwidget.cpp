@@ -1,19 +1,19 @@
 #include "cabinetbaseitem.h"
-#include "uifont.h"
 #include "cabinetmonitorwidget.h"
 #include "cabinetsitemtooltipwidget.h"
 #include "monitormodelbuilder.h"
 #include "monitorsensorbuilder.h"
 #include "monitorviewresources.h"
+#include "powermonitorwidgets.h"
 #include "screencanvasscene.h"
 #include "screencanvasview.h"
 #include "screenmonitorpiechart.h"
 #include "screenmonitorwidget.h"
-#include "powermonitorwidgets.h"
 #include "scrollwidgetcontent.h"
 #include "serializecontroller.h"
-#include "windingmonitorwidget.h"
 #include "testfont.h"
+#include "uifont.h"
+#include "windingmonitorwidget.h"
 
 #include <QGraphicsView>
 #include <QLabel>

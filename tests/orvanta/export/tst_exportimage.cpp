@@ -1,13 +1,13 @@
 // The export dialog and its run: refusals, questions, folders, the colour
 // table and the choices, with pictures written into a temporary folder.
 #include "boxscript.h"
-#include "uifont.h"
 #include "exportfixture.h"
 
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
-#include "dialogprocessing.h"
 #include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QFrame>

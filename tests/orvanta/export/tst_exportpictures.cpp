@@ -2,7 +2,6 @@
 // read back: page frame and information block, screen picture sizes and
 // divisors, the back view, file names, and the device tables.
 #include "boxscript.h"
-#include "uifont.h"
 #include "exportfixture.h"
 
 #include "cabinetinfo.h"
@@ -11,6 +10,7 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "multibatchscreenpreviewer.h"
-#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "multibatchviewsupport.h"
+#include "uifont.h"
 
 #include <QGuiApplication>
 #include <QLabel>

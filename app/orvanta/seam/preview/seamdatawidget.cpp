@@ -1,7 +1,7 @@
 #include "seamdatawidget.h"
-#include "uifont.h"
 
 #include "seamdatapreviewer.h"
+#include "uifont.h"
 
 #include "seam/data/seamadjustdatamodel.h"
 #include "seam/data/seamlog.h"

@@ -1,8 +1,8 @@
 #include "previewfixture.h"
-#include "uifont.h"
 
 #include "hardwareinteractbase.h"
 #include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QImage>

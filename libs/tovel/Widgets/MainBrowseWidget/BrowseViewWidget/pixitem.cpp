@@ -1,7 +1,7 @@
 #include "pixitem.h"
-#include "uifont.h"
 
 #include "Loger/loger.h"
+#include "uifont.h"
 
 #include <QFile>
 #include <QFontMetrics>
