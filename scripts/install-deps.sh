@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need. Safe to run again.
+# Installs the Debian 12 packages the build, the tests and the programs need
+# (fonts-noto-cjk: the face every text names; the tests measure in it too).
+# Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libqt5svg5-dev libqt5serialport5-dev libqt5opengl5-dev
   libquazip1-qt5-dev libusb-1.0-0-dev libftdi1-dev liblzma-dev libssl-dev
   libbenchmark-dev util-linux iproute2 xauth
+  fonts-noto-cjk
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "colorbuttons.h"
 
+#include "uifont.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,7 +18,7 @@ void makeColorButtonRow(QWidget *form, QWidget **layoutWidget, QHBoxLayout **lay
     widget->setObjectName(QStringLiteral("layoutWidget_2"));
     widget->setGeometry(20, 10, 551, 51);
     QFont font;
-    font.setFamily(QStringLiteral("宋体"));
+    UiFont::apply(font);
     font.setPointSize(17);
     font.setWeight(75);
     widget->setFont(font);

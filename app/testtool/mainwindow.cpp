@@ -8,6 +8,7 @@
 #include "orvgridctrldialog.h"
 #include "orvpurity.h"
 #include "toolenv.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -326,7 +327,7 @@ void MainWindow::updateLanguage()
     m_aboutWidget->updateLanguage();
     for (int i = 0; i < 7; ++i)
         m_ui->tabWidget->setTabText(i, tr(TabTexts[i]));
-    m_ui->tabWidget->setFont(QFont(QStringLiteral("Arial")));
+    m_ui->tabWidget->setFont(UiFont::font());
 }
 
 void MainWindow::slot_keyPressed(QKeyEvent *keyEvent)

@@ -3,9 +3,10 @@
 #include "ceiegraphicsscene.h"
 
 #include "chromadiagramlog.h"
+#include "chromanumeric.h"
 #include "chromapointlocator.h"
 #include "chromasets.h"
-#include "chromanumeric.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QImage>
@@ -154,7 +155,7 @@ void CEIEGraphicsScene::DrawCenterEllipse(QPainter *painter, double &whiteLum, d
     painter->setPen(pen);
     target.setWhitePos(CurCoordinateToChroma(centre));
     painter->drawEllipse(QRect(truncToInt(centre.x() - w / 2), truncToInt(centre.y() - h / 2), w, h));
-    painter->setFont(QFont(QStringLiteral("Arial"), 10));
+    painter->setFont(UiFont::font(10));
     painter->drawText(QPointF(centre.x() - 12, centre.y() + 12), tr("W%1K").arg(truncToInt(m_colourTemperature)));
     painter->restore();
 }
@@ -168,7 +169,7 @@ void CEIEGraphicsScene::DrawEllipseSignPosition(QPainter *painter, QPointF scene
 {
     painter->save();
     painter->setPen(Qt::white);
-    painter->setFont(QFont(QStringLiteral("Arial"), 10));
+    painter->setFont(UiFont::font(10));
     painter->drawLine(QPoint(0, int(scenePos.y())), QPoint(m_imageWidth, int(scenePos.y())));
     painter->drawLine(QPoint(int(scenePos.x()), 0), QPoint(int(scenePos.x()), m_imageHeight));
     x = round((scenePos.x() - m_originX) / m_unitLength);

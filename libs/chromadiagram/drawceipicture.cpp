@@ -1,6 +1,7 @@
 #include "drawceipicture.h"
 
 #include "chromanumeric.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ double det3(double a, double b, double c, double d, double e, double f, double g
 
 QFont labelFont(int imageHeight)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = UiFont::font();
     // Qt ignores a size of 0 anyway; skipping it spares the warning.
     const int pointSize = imageHeight / 50;
     if (pointSize > 0)

@@ -1,5 +1,6 @@
 #include "cabinetbutton.h"
 #include "controlsutil.h"
+#include "uifont.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -41,16 +42,16 @@ void CabinetButton::setText(const QString &text)
 
 QString CabinetButton::cabinetNormalStyleSheet() const
 {
-    return QStringLiteral("QToolButton{background:%1;color:%2;font:%3;border:%4px;}")
-        .arg(col(m_normalBg), col(m_normalFont), QLatin1String(Controls::kNormalFontText))
+    return QStringLiteral("QToolButton{background:%1;color:%2;font-family:%3;border:%4px;}")
+        .arg(col(m_normalBg), col(m_normalFont), UiFont::cssFamilies())
         .arg(m_normalBorderWidth);
 }
 
 QString CabinetButton::cabinetStyleSheet() const
 {
-    const QString font = QLatin1String(Controls::kNormalFontText);
+    const QString font = UiFont::cssFamilies();
     return QStringLiteral("QToolButton{background:") + col(m_normalBg) + QStringLiteral(";color:") + col(m_normalFont)
-           + QStringLiteral(";font:") + font + QStringLiteral(";border:") + QString::number(m_normalBorderWidth)
+           + QStringLiteral(";font-family:") + font + QStringLiteral(";border:") + QString::number(m_normalBorderWidth)
            + QStringLiteral("px;}QToolButton:Hover{background:") + col(m_hoverBg) + QStringLiteral(";color:")
            + col(m_hoverFont) + QStringLiteral("; border:") + QString::number(m_hoverBorderWidth)
            + QStringLiteral("px solid ") + col(m_hoverBorder)
@@ -58,9 +59,9 @@ QString CabinetButton::cabinetStyleSheet() const
            + col(m_pressedFont) + QStringLiteral("; border:") + QString::number(m_pressedBorderWidth)
            + QStringLiteral("px solid ") + col(m_pressedBorder)
            + QStringLiteral(";}QToolButton:disabled{background:") + col(m_disabledBg) + QStringLiteral(";color:")
-           + col(m_normalFont) + QStringLiteral(";font:") + font + QStringLiteral(";border:")
+           + col(m_normalFont) + QStringLiteral(";font-family:") + font + QStringLiteral(";border:")
            + QString::number(m_normalBorderWidth)
-           + QStringLiteral("px;}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
+           + QStringLiteral("px;}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
                             "border:1px solid rgb(30,30,34);}");
 }
 
@@ -68,7 +69,7 @@ QString CabinetButton::addStyleSheet() const
 {
     const QString normal = image("addBtn/box-add_normalDouble.png");
     return QStringLiteral("QToolButton{background:") + col(m_addNormal) + QStringLiteral(";border-image: url(") + normal
-           + QStringLiteral(");font:SimSun Arial;}QToolButton:hover{background:") + col(m_addHover)
+           + QStringLiteral(");font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QToolButton:hover{background:") + col(m_addHover)
            + QStringLiteral(";border-image: url(") + normal + QStringLiteral(");}QToolButton:pressed{background:")
            + col(m_addPressed) + QStringLiteral(";border-image: url(") + normal
            + QStringLiteral(");}QToolButton:disabled{background:") + col(m_addDisabled)

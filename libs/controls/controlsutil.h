@@ -19,8 +19,6 @@ enum ItemType {
 
 namespace Controls {
 
-// The font text the styled widgets append after "font:" in their sheets.
-inline constexpr char kNormalFontText[] = "SimSun Arial";
 
 // A colour as style sheets take it: "#rrggbb", or "#aarrggbb" when the colour
 // is not fully opaque (the text a colour gives through QVariant).

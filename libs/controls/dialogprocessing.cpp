@@ -35,7 +35,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent)
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(
-        "background-color: rgb(56,58,63);font: SimSun Arial;color:rgb(230,230,230);font: SimSun Arial;"));
+        "background-color: rgb(56,58,63);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     // The animation's frames are 60 x 60; the label keeps that size so that
     // the width rule of setTextLabelValue gives the same width for a text
@@ -50,7 +50,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent)
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignCenter);
-    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);

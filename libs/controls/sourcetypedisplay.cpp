@@ -70,8 +70,8 @@ void SourceTypeDisplay::slot_textBtnClicked()
 
 void SourceTypeDisplay::applyImageStyle()
 {
-    m_imageButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font:SimSun "
-                                                "Arial;color:rgb(210,210,210);border-image:url(")
+    m_imageButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
+                                                "sans-serif;color:rgb(210,210,210);border-image:url(")
                                  + m_imagePath + QStringLiteral(");}QToolButton:hover{border-image:url(")
                                  + m_hoverPath + QStringLiteral(");}"));
     m_imageButton->setIconSize(QSize(m_size.width(), m_size.height() / 2));
@@ -80,8 +80,8 @@ void SourceTypeDisplay::applyImageStyle()
 void SourceTypeDisplay::applyTextStyle()
 {
     // Display only, the name keeps its colour although it takes no clicks.
-    QString sheet = QStringLiteral("QToolButton{background:transparent;font:SimSun Arial;color:rgb(210,210,210);}");
+    QString sheet = QStringLiteral("QToolButton{background:transparent;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);}");
     if (m_clickable)
-        sheet += QStringLiteral("QToolButton:disabled{font:SimSun Arial;color:rgb(112,112,112);}");
+        sheet += QStringLiteral("QToolButton:disabled{font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(112,112,112);}");
     m_textButton->setStyleSheet(sheet);
 }

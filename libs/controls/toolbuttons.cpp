@@ -1,5 +1,6 @@
 #include "toolbuttons.h"
 #include "controlsutil.h"
+#include "uifont.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,7 +13,7 @@ namespace {
 
 QString textSheet(const QColor &colour)
 {
-    return QStringLiteral("color:") + Controls::fromColorToStr(colour) + QStringLiteral(";font:SimSun Arial;");
+    return QStringLiteral("color:") + Controls::fromColorToStr(colour) + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 }
 
 } // namespace
@@ -157,7 +158,6 @@ QString KVToolButton::fromColorToStr(const QColor &colour)
 ToolButtonCombine::ToolButtonCombine(QWidget *parent, int type)
     : QToolButton(parent)
     , m_type(type)
-    , m_labelTextFont(QStringLiteral("SimSun Arial"))
 {
     buildUI();
 }
@@ -283,8 +283,12 @@ void ToolButtonCombine::applyLook(Look look)
     const QString &path = look == Look::Hover ? m_hoverImage : look == Look::Pressed ? m_pressedImage : m_normalImage;
     const QColor &colour = look == Look::Hover ? m_hoverColor : look == Look::Pressed ? m_pressedColor : m_normalColor;
     image->setStyleSheet(QStringLiteral("QLabel{border-image:url(%1);}").arg(path));
-    label->setStyleSheet(QStringLiteral("QLabel{color:") + Controls::fromColorToStr(colour) + QStringLiteral(";font:")
-                         + m_labelTextFont + QStringLiteral(";}"));
+    // The family always comes from the shared list; a set label font (a
+    // size such as "14pt") is added as the shorthand after it.
+    const QString size = m_labelTextFont.isEmpty() ? QString() : QStringLiteral("font:") + m_labelTextFont + QLatin1Char(';');
+    label->setStyleSheet(QStringLiteral("QLabel{color:") + Controls::fromColorToStr(colour)
+                         + QStringLiteral(";font-family:") + UiFont::cssFamilies() + QLatin1Char(';') + size
+                         + QLatin1Char('}'));
 }
 
 void ToolButtonCombine::setIsPressed(bool pressed)

@@ -72,7 +72,7 @@ ScreenCanvasView::ScreenCanvasView(QWidget *parent)
     m_scaleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scaleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scaleLabel->setContentsMargins(16, 16, 0, 0);
-    m_scaleLabel->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); font: 12pt \"Arial\";"));
+    m_scaleLabel->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255); font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_scaleLabel->setText(QStringLiteral("100%"));
 
     m_contentFrame = new QFrame;

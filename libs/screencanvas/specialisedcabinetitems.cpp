@@ -1,6 +1,7 @@
 #include "specialisedcabinetitems.h"
 
 #include "screenmodel.h"
+#include "uifont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -136,7 +137,7 @@ void ImageBadgeCabinetItem::judgetImgSize()
     const int h = m_layout->getHeight();
     const int m = qMin(w, h);
 
-    QFont font(QStringLiteral("SimSun Arial"));
+    QFont font = UiFont::font();
     font.setPointSize(m_fontSize);
     font.setWeight(QFont::Normal);
     font.setItalic(false);

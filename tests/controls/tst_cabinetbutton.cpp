@@ -183,11 +183,11 @@ private slots:
     {
         CabinetButton b(nullptr, CabinetButton::RowCabinet);
         QCOMPARE(b.styleSheet(),
-                 QStringLiteral("QToolButton{background:#2c2e34;color:#000000;font:SimSun Arial;border:0px;}"
+                 QStringLiteral("QToolButton{background:#2c2e34;color:#000000;font-family:\"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:0px;}"
                                 "QToolButton:Hover{background:#657c98;color:#dadada; border:1px solid #4382ce;}"
                                 "QToolButton:Pressed{background:#4291f0;color:#dadada; border:1px solid #0767aa;}"
-                                "QToolButton:disabled{background:#2c2e34;color:#000000;font:SimSun Arial;border:0px;}"
-                                "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
+                                "QToolButton:disabled{background:#2c2e34;color:#000000;font-family:\"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:0px;}"
+                                "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
                                 "border:1px solid rgb(30,30,34);}"));
         b.setCanbinetHoverBorder(3);
         QVERIFY(b.styleSheet().contains(QLatin1String("; border:3px solid #4382ce;")));

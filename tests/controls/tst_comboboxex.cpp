@@ -1,5 +1,6 @@
 #include "comboboxex.h"
 #include "elidingcontrols.h"
+#include "testfont.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@ private:
 private slots:
     void initTestCase()
     {
+        TESTFONT_INSTALL();
         QVERIFY(m_dir.isValid());
         m_image = m_dir.filePath(QStringLiteral("pic.png"));
         QImage img(40, 30, QImage::Format_ARGB32);
@@ -29,10 +31,10 @@ private slots:
         ComboBoxEx box(nullptr, QString(), QString(), QString());
         const QString expected = QStringLiteral(
             "QComboBox{border:1px solid #0b0b0b;border-radius:2px;background:#1f1f1f;padding-left: 8px;color:#e6e6e6"
-            ";font: SimSun Arial;}QComboBox:hover{border:1px solid #999999;background:#1f1f1f;padding-left: 8px;color:#ffffff"
-            ";font: SimSun Arial;}QComboBox:checked:pressed{border:1px solid #e67007;background:#1f1f1f;padding-left: 8px;color:#ffffff"
-            ";font: SimSun Arial;}QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#4c4c4c"
-            ";font: SimSun Arial;}QComboBox QAbstractItemView{background:#1f1f1f;outline:none;}QComboBox QAbstractItemView::item{height:24px;color:#e6e6e6;font: SimSun Arial;selection-background-color:#e67007"
+            ";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:hover{border:1px solid #999999;background:#1f1f1f;padding-left: 8px;color:#ffffff"
+            ";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:checked:pressed{border:1px solid #e67007;background:#1f1f1f;padding-left: 8px;color:#ffffff"
+            ";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox:disabled{border:1px solid #1d1d20;background:#2b2b2b;color:#4c4c4c"
+            ";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}QComboBox QAbstractItemView{background:#1f1f1f;outline:none;}QComboBox QAbstractItemView::item{height:24px;color:#e6e6e6;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;selection-background-color:#e67007"
             ";}QComboBox::down-arrow{image:url(:/Resource/Images/globalResource/combBox/combBox_normal.png);subcontrol-position:right;subcontrol-origin: padding;}QComboBox::down-arrow:disabled{image:url(:/Resource/Images/globalResource/combBox/combBox_disabled.png);}QComboBox::down-arrow:on{image:url(:/Resource/Images/globalResource/combBox/combBox_down.png"
             ");}QComboBox::drop-down{border:0px;min-width: 0px;}QListView{min-width:0px;border:none;}QListView::item{background:#1f1f1f;}QListView::item:hover{background:#e67007;}");
         QCOMPARE(box.styleSheet(), expected);
@@ -123,7 +125,7 @@ private slots:
         ComboboxItem row(nullptr, pix, QStringLiteral("Blue"), 4);
         QCOMPARE(row.fontColor(), QColor(230, 230, 230));
         QCOMPARE(row.imageLabel()->size(), QSize(40, 30));
-        QCOMPARE(row.textLabel()->styleSheet(), QStringLiteral("color:#e6e6e6;font: SimSun Arial;"));
+        QCOMPARE(row.textLabel()->styleSheet(), QStringLiteral("color:#e6e6e6;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         QSignalSpy spy(&row, &ComboboxItem::showContent);
         QTest::mouseRelease(&row, Qt::LeftButton);  // no press before it
         QCOMPARE(spy.count(), 0);

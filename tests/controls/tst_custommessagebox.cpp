@@ -1,5 +1,6 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "testfont.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -37,9 +38,10 @@ class tst_CustomMessageBox : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void commonFonts()
     {
-        QCOMPARE(DefineCommonData::getNormalFont(), QStringLiteral("SimSun Arial"));
+        QCOMPARE(DefineCommonData::getNormalFont(), QStringLiteral("\"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif"));
         QCOMPARE(DefineCommonData::getBigFont(), QStringLiteral("14pt"));
         QCOMPARE(DefineCommonData::getBiggerFont(), QStringLiteral("14pt"));
     }

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(item.portNameLabel()->text(), QStringLiteral("shown only"));
 
         item.setBOnline(true);
-        QCOMPARE(item.deviceNameLabel()->styleSheet(), QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
+        QCOMPARE(item.deviceNameLabel()->styleSheet(), QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         QCOMPARE(item.statusDot()->styleSheet(), QStringLiteral("background:rgb(47,195,123);border-radius:2px;"));
         QVERIFY(!item.settingsButton()->isHidden());
         QVERIFY(item.deleteButton()->isHidden());
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(item.deleteButton()->isHidden());
 
         item.setBOnline(false);
-        QCOMPARE(item.deviceNameLabel()->styleSheet(), QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+        QCOMPARE(item.deviceNameLabel()->styleSheet(), QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         QVERIFY(item.settingsButton()->isHidden());
         sendEvent(item.headerFrame(), QEvent::Leave);
         QVERIFY(item.deleteButton()->isHidden());

@@ -1,4 +1,5 @@
 #include "elidingcontrols.h"
+#include "testfont.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -20,6 +21,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void label_data()
     {
         QTest::addColumn<int>("extra");  // text width minus label width

@@ -1,6 +1,7 @@
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 #include "widgetwithscrollex.h"
+#include "testfont.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -32,6 +33,7 @@ class tst_TabWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void numberedTabs()
     {
         TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("屏幕"));

@@ -1,4 +1,5 @@
 #include "toolbuttons.h"
+#include "testfont.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -17,6 +18,7 @@ class tst_ToolButtons : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void colourText_data()
     {
         QTest::addColumn<QColor>("colour");
@@ -84,10 +86,10 @@ private slots:
         KVToolButton button(nullptr, KVToolButton::TopImageBottomText);
         button.setUpLabelImg(QStringLiteral(":/a.png"), QStringLiteral(":/b.png"));
         QCOMPARE(button.upLabel()->styleSheet(), QStringLiteral("border-image: url(:/a.png);"));
-        QCOMPARE(button.downLabel()->styleSheet(), QStringLiteral("color:#e6e6e6;font:SimSun Arial;"));
+        QCOMPARE(button.downLabel()->styleSheet(), QStringLiteral("color:#e6e6e6;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         button.setBtnEnabled(false);
         QCOMPARE(button.upLabel()->styleSheet(), QStringLiteral("border-image: url(:/b.png);"));
-        QCOMPARE(button.downLabel()->styleSheet(), QStringLiteral("color:#4c5055;font:SimSun Arial;"));
+        QCOMPARE(button.downLabel()->styleSheet(), QStringLiteral("color:#4c5055;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         button.setBtnEnabled(true);
         QCOMPARE(button.upLabel()->styleSheet(), QStringLiteral("border-image: url(:/a.png);"));
         QCOMPARE(button.objectName(), QStringLiteral("UpDownCombineKVToolBtn"));
@@ -162,7 +164,7 @@ private slots:
         button.setIsEnableEvent(true);
         QCoreApplication::sendEvent(&button, &enter);
         QCOMPARE(image->styleSheet(), QStringLiteral("QLabel{border-image:url(:/h.png);}"));
-        QCOMPARE(text->styleSheet(), QStringLiteral("QLabel{color:#040506;font:SimSun Arial;}"));
+        QCOMPARE(text->styleSheet(), QStringLiteral("QLabel{color:#040506;font-family:\"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
         QCoreApplication::sendEvent(&button, &leave);
         QCOMPARE(image->styleSheet(), QStringLiteral("QLabel{border-image:url(:/n.png);}"));
 
@@ -170,7 +172,7 @@ private slots:
         QCoreApplication::sendEvent(&button, &enter);
         QCOMPARE(image->styleSheet(), QStringLiteral("QLabel{border-image:url(:/p.png);}"));
         QCoreApplication::sendEvent(&button, &leave);
-        QCOMPARE(text->styleSheet(), QStringLiteral("QLabel{color:#070809;font:SimSun Arial;}"));
+        QCOMPARE(text->styleSheet(), QStringLiteral("QLabel{color:#070809;font-family:\"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 
         // Release-to-pressed only through a filter the caller installs.
         button.setIsPressed(false);

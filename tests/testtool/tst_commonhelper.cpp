@@ -3,6 +3,7 @@
 #include "toolfixture.h"
 
 #include "commonhelper.h"
+#include "testfont.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@ class TestCommonHelper : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void keyTable_data();
     void keyTable();
     void colorIndexAndName_data();

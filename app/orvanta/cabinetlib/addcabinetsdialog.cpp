@@ -75,7 +75,7 @@ void AddCabinetsDialog::createCoopFrameUI()
     m_selectionContainer = new QFrame(this);
     m_selectionContainer->setFixedHeight(115);
     m_selectionContainer->setStyleSheet(
-        QStringLiteral("background:rgb(33,33,37);color:rgb(230,230,230);font:SimSun Arial;"));
+        QStringLiteral("background:rgb(33,33,37);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(m_selectionContainer);
     m_selection = new CabinetSelectionFrame(m_selectionContainer);
     column->addStretch();

@@ -52,7 +52,7 @@ void ParametricUpdate::initDialog()
     setFixedSize(450, 300);
     setObjectName(QStringLiteral("ParametricUpdate"));
     setStyleSheet(QStringLiteral(
-        "#ParametricUpdate{background-color:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#ParametricUpdate{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void ParametricUpdate::createTopWidgets()
@@ -62,7 +62,7 @@ void ParametricUpdate::createTopWidgets()
     m_topLine->setStyleSheet(QStringLiteral("background-color:rgb(8,7,12);"));
     m_paramFrame = new QFrame(this);
     m_paramFrame->setStyleSheet(QStringLiteral(
-        "background-color:rgb(56,58,63);color:rgb(230,230,230);border:none;font:SimSun Arial;"));
+        "background-color:rgb(56,58,63);color:rgb(230,230,230);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(m_paramFrame);
     column->setSpacing(25);
     column->setContentsMargins(70, 20, 70, 20);

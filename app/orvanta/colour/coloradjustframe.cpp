@@ -77,7 +77,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
 
 void ColorAdjustFrame::buildUI()
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(16);
     column->setContentsMargins(0, 24, 0, 0);

@@ -197,7 +197,7 @@ void ColourTab::creatCorrectionTypeFrame(QFrame *slot)
 {
     m_correctionFrame = new QFrame;
     m_correctionFrame->setFrameShape(QFrame::NoFrame);
-    m_correctionFrame->setStyleSheet(QStringLiteral("font:SimSun Arial; color:rgb(230,230,230);"));
+    m_correctionFrame->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif; color:rgb(230,230,230);"));
     fillSlot(slot, m_correctionFrame);
 
     auto *label = new QLabel(m_correctionFrame);

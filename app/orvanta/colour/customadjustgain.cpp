@@ -12,7 +12,7 @@
 CustomAdjustGain::CustomAdjustGain(QWidget *parent) : ColourPanelBase(parent)
 {
     m_style = readFileToString(QStringLiteral(":/qss/global_style.css"));
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(16);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "linecontrol.h"
 #include "rotationcontrols.h"
+#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
@@ -267,7 +268,7 @@ void CabinetControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     painter->setPen(border);
     painter->drawLines(edges, 4);
 
-    QFont font(m_language == SYS_LANG_ZH_CN ? QStringLiteral("宋体") : QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(labelPointSize());
     painter->setOpacity(1);
     if (w > 64 && h > 64 && m_scale >= 0.4) {

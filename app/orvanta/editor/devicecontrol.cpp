@@ -1,6 +1,7 @@
 #include "devicecontrol.h"
 
 #include "cabinetcontrol.h"
+#include "uifont.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
@@ -73,7 +74,7 @@ DeviceControl::DeviceControl(unsigned short index, DeviceBaseInfo *device, const
     setFlag(ItemIsSelectable, false);
     setAcceptHoverEvents(true);
 
-    m_font = QFont(QStringLiteral("Calibri"));
+    m_font = UiFont::font();
     m_font.setPointSize(12);
     m_textHeight = QFontMetrics(m_font).height();
     m_title = new QGraphicsTextItem(this);
@@ -415,7 +416,7 @@ void DeviceControl::updateInfoPos()
     m_button->resetTransform();
     const double label = s >= 1 ? (2 + m_textHeight) * s : (2 + m_textHeight) / s;
     m_edgeWidth = label;
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(qMax(1, int(std::floor((s >= 1 ? 12 * s : 12 / s) + 0.5))));
     m_title->setFont(font);
     const double x = m_area.x(), y = m_area.y(), h = m_area.height();

@@ -1,5 +1,6 @@
 #include "opacitycontrol.h"
 #include "orvantadefines.h"
+#include "uifont.h"
 
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -23,7 +24,7 @@ OpacityControl::OpacityControl(const QPointF &position, int columns, int rows, c
 
 void OpacityControl::initialInfo()
 {
-    const QFont font(QStringLiteral("Arial"), 16);
+    const QFont font = UiFont::font(16);
     m_posText = new QGraphicsTextItem(this);
     m_sizeText = new QGraphicsTextItem(this);
     for (QGraphicsTextItem *text : {m_posText, m_sizeText}) {
@@ -125,7 +126,7 @@ void OpacityControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setBrush(QBrush(QColor(255, 255, 255, 255)));
     painter->fillRect(m_rect, QColor(255, 255, 255, 255));
     if (m_nonManual) {
-        QFont font(m_language == SYS_LANG_ZH_CN ? QStringLiteral("宋体") : QStringLiteral("Arial"));
+        QFont font = UiFont::font();
         font.setPointSize(16);
         painter->save();
         painter->setPen(Qt::white);

@@ -160,7 +160,7 @@ PortLoadInfo::PortLoadInfo(QWidget *parent) : QFrame(parent)
     m_layout->addWidget(m_label, 0, 1);
     setFixedSize(195, 12);
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfo{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,"
-                                 "50,56);color:rgb(230,230,230);font: SimSun Arial;}"));
+                                 "50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void PortLoadInfo::updatePortLoadingInfoData(int load, int capacity)
@@ -206,7 +206,7 @@ PortRowLineItemInfos::PortRowLineItemInfos(QWidget *parent) : QFrame(parent)
     m_layout->addStretch();
     setFixedHeight(12);
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfos{background:rgb(255,69,69);}QLabel{background:rgb(48,50,56); "
-                                 "color:rgb(230,230,230);font: SimSun Arial;}"));
+                                 "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void PortRowLineItemInfos::setPortTipText(const QString &text)
@@ -369,7 +369,7 @@ PortLoadItem::PortLoadItem(QWidget *parent) : QFrame(parent)
     grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
     setFixedWidth(row->spacing() + 16 + 300 + 712);
     setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,50,56); "
-                                 "color:rgb(230,230,230);font: SimSun Arial;}"));
+                                 "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_shrink->installEventFilter(this);
     m_title->installEventFilter(this);
     m_expanded = false;

@@ -350,7 +350,7 @@ void SceneView::setLabelStyle()
     m_scaleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_scaleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scaleLabel->setContentsMargins(16, 16, 0, 0);
-    m_scaleLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255); font: 12pt \"Arial\";}"));
+    m_scaleLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255); font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void SceneView::setLabeltext()

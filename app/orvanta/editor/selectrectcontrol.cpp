@@ -1,6 +1,7 @@
 #include "selectrectcontrol.h"
 
 #include "cabinetcontrol.h"
+#include "uifont.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -64,7 +65,7 @@ void CabinetsSelectRectControl::paint(QPainter *painter, const QStyleOptionGraph
     painter->drawRect(QRectF(0, 0, m_width, m_height));
     drawCabinetsEdge(painter);
     if (m_width >= 64) {
-        QFont font(QStringLiteral("Arial"), 12);
+        QFont font = UiFont::font(12);
         font.setStyleStrategy(QFont::ForceOutline);
         painter->setFont(font);
         pen.setColor(Qt::white);

@@ -2,6 +2,7 @@
 
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
+#include "uifont.h"
 
 #include "exportlog.h"
 
@@ -85,7 +86,7 @@ void DrawScreenInfo::paintOneCabinet(QPainter *painter, const QPen &basePen, con
 
     const quint32 threshold = quint32(104 / m_nScale);
     if (record->height >= threshold && record->width >= threshold) {
-        QFont font(QStringLiteral("Calibri"));
+        QFont font = UiFont::font();
         font.setPixelSize(labelPixelSize(m_nScale));
         painter->setFont(font);
         painter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -353,7 +354,7 @@ void DrawScreenInfo::paintPixelPoint(QPainter *painter)
             painter->drawRect(QRect(x, y, 1, 1));
     }
     painter->setPen(QPen(Qt::black, 0));
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPixelSize(10);
     painter->setFont(font);
     int tick = 0;

@@ -10,6 +10,7 @@
 #include "inputcontrols.h"
 #include "readfiletostring.h"
 #include "screendataconvertor.h"
+#include "uifont.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -26,9 +27,9 @@
 
 namespace {
 const char *const ExportFolderName = "ScreenExport";
-const char *const FrameStyle = "background:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;";
+const char *const FrameStyle = "background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 const char *const LogoHintStyle =
-    "#logoShowLabel{color:rgb(99,99,99);font: SimSun Arial;border:1px dashed rgb(128,128,128);}";
+    "#logoShowLabel{color:rgb(99,99,99);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px dashed rgb(128,128,128);}";
 
 QString swatchStyle(const QColor &color)
 {
@@ -60,7 +61,7 @@ void ExportImage::initDiaog()
     setFixedSize(480, 237);
     setObjectName(QStringLiteral("ExportImage"));
     setStyleSheet(QStringLiteral(
-        "#ExportImage{background-color:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#ExportImage{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void ExportImage::createWidgets()
@@ -174,8 +175,8 @@ void ExportImage::buildCustomUI()
     m_pCustomFrame = new QFrame(this);
     m_pCustomFrame->setFrameShape(QFrame::NoFrame);
     m_pCustomFrame->setStyleSheet(QStringLiteral(
-        "QFrame{background:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;}"
-        "QColorDialog{background:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "QFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QColorDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 
     auto *companyRow = new QHBoxLayout;
     companyRow->setSpacing(15);
@@ -485,7 +486,7 @@ void ExportImage::accept()
     if (isCustom()) {
         const QString name = m_pCompanyNameEdit->text();
         if (!name.isEmpty()) {
-            QFont font(QStringLiteral("Calibri"));
+            QFont font = UiFont::font();
             font.setPointSize(20);
             if (QFontMetrics(font).horizontalAdvance(name) > 2 * m_nInfoWidth - 10) {
                 CustomMegBox::informationMessageBox(this, tr("提示"), tr("公司名字输入过长，请重新输入！"), tr("确定"));

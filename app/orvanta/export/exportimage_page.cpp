@@ -6,6 +6,7 @@
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "screendataconvertor.h"
+#include "uifont.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,7 +30,7 @@ bool ExportImage::DrawInfoCurrTable(QPainter &painter, QImage image, QString nam
     QPen pen = painter.pen();
     pen.setColor(Qt::gray);
     painter.setPen(pen);
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(18);
     painter.setFont(font);
 
@@ -151,7 +152,7 @@ double ExportImage::watermarkAngle(const QRectF &rect)
 void ExportImage::drawWatermark(QPainter &painter, QRectF rect, QString name)
 {
     painter.save();
-    QFont f1(QStringLiteral("Calibri"));
+    QFont f1 = UiFont::font();
     f1.setPointSize(20);
     f1.setWeight(75);
     painter.setFont(f1);
@@ -168,7 +169,7 @@ void ExportImage::drawWatermark(QPainter &painter, QRectF rect, QString name)
     if (QFontMetricsF(f1, painter.device()).horizontalAdvance(text) >= d / 2) {
         // The first point size whose width reaches the whole diagonal.
         for (int k = 1; k < 2000; ++k) {
-            QFont probe(QStringLiteral("Calibri"));
+            QFont probe = UiFont::font();
             probe.setPointSize(k);
             probe.setWeight(75);
             size = k;

@@ -5,6 +5,7 @@
 #include "devicelabels.h"
 #include "devicerecords.h"
 #include "elidingcontrols.h"
+#include "uifont.h"
 
 #include <QPainter>
 
@@ -36,7 +37,7 @@ bool ExportImage::paintDeviceTable(const QString &folder)
     QPen pen = painter.pen();
     pen.setColor(Qt::black);
     painter.setPen(pen);
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(20);
     painter.setFont(font);
 

@@ -37,9 +37,9 @@ DeviceItemWidget::DeviceItemWidget(DeviceBaseInfo *device, QWidget *parent) : QW
     textFrame->setFrameShape(QFrame::NoFrame);
     textFrame->setStyleSheet(QStringLiteral("border-top-right-radius:5px;border-bottom-right-radius:5px;"));
     m_nameLabel = new QLabel(textFrame);
-    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_comLabel = new QLabel(textFrame);
-    m_comLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font:SimSun Arial;"));
+    m_comLabel->setStyleSheet(QStringLiteral("color:rgb(180,180,180);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(textFrame);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);

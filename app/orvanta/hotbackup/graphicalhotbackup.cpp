@@ -141,10 +141,10 @@ QFrame *GraphicalHotBackup::buildLeftDeviceFrame()
 {
     auto *pane = new QFrame(this);
     pane->setFixedWidth(250);
-    pane->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    pane->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_deviceTitle = new QLabel(pane);
     m_deviceTitle->setFixedHeight(35);
-    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
+    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *titleRow = new QHBoxLayout;
     titleRow->addStretch();
     titleRow->addWidget(m_deviceTitle);
@@ -181,7 +181,7 @@ QFrame *GraphicalHotBackup::buildNoteFrame()
 {
     auto *frame = new QFrame(this);
     frame->setFixedHeight(50);
-    frame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    frame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *row = new QHBoxLayout(frame);
     row->setSpacing(20);
     row->setContentsMargins(25, 0, 0, 0);

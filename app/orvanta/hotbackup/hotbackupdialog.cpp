@@ -106,7 +106,7 @@ void HotBackUpDialog::createCommunicationPortWidget()
 {
     m_portLabel = new LabelEx(this);
     m_portLabel->setFixedWidth(60);
-    m_portLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font: SimSun Arial;}"));
+    m_portLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_portBox = new ComboBoxEx(this, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_down.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_disabled.png"));

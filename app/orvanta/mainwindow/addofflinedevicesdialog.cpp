@@ -59,8 +59,8 @@ void AddOffLineDevicesDialog::init()
     setFixedSize(720, 430);
     setModal(true);
     setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/Orvanta.ico")));
-    setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font: SimSun "
-                                 "Arial;}QLabel{color:rgb(230,230,230);font: SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
+                                 "sans-serif;}QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
     titleBar()->setTitleButtonIcon(OrvantaSpace::TitleBar::CloseButton,
                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));

@@ -29,7 +29,7 @@ void Ui_helpAboutDialog::setupUi(QDialog *dialog)
     top->addWidget(closeBtn);
     verticalLayout->addLayout(top);
 
-    const QString grey = QStringLiteral("font: \"微软雅黑\";color: rgb(146, 146, 146);");
+    const QString grey = QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(146, 146, 146);");
     auto *logoRow = new QHBoxLayout;
     logoLabel = new QLabel(dialog);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
@@ -86,7 +86,7 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setFixedWidth(360);
     m_contentLabel->setContentsMargins(0, 20, 0, 0);
-    m_contentLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(230,230,230);font: SimSun Arial;line-height:200px;}"));
+    m_contentLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;line-height:200px;}"));
     m_contentLabel->setAlignment(Qt::AlignVCenter);
     auto *topLine = new QLabel(this);
     auto *bottomLine = new QLabel(this);
@@ -142,7 +142,7 @@ void helpAbout::updateFolderParts()
                          + (m_language == SYS_LANG_ZH_CN ? QStringLiteral("/Agreement/LicenseAgreement-cn.html")
                                                          : QStringLiteral("/Agreement/LicenseAgreement.html"));
     // The whole path is encoded, not only its blanks.
-    m_licenceLabel->setText(QStringLiteral("<a style='color:rgb(230,112,7);font:SimSun Arial;font-size:14px;"
+    m_licenceLabel->setText(QStringLiteral("<a style='color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:14px;"
                                            "margin:0px 50px 0px 0px;' href=\"")
                             + QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded) + QStringLiteral("\">")
                             + tr("查看许可协议") + QStringLiteral("</a>"));

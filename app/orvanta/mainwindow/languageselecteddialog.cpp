@@ -20,7 +20,7 @@ void Ui_LanguageSelectedDialog::setupUi(QDialog *dialog)
     label_language = new QLabel(dialog);
     label_language->setObjectName(QStringLiteral("label_language"));
     label_language->setGeometry(QRect(44, 58, 61, 16));
-    label_language->setStyleSheet(QStringLiteral("font: SimSun Arial;"));
+    label_language->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     frame_languageselected = new QFrame(dialog);
     frame_languageselected->setObjectName(QStringLiteral("frame_languageselected"));

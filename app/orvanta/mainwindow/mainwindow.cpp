@@ -80,7 +80,7 @@ const TestPatternEntry kTestPatterns[] = {
 QString leftTableButtonStyle(const QString &stem)
 {
     const QString base = QStringLiteral(":/Resource/Image/leftTable/") + stem;
-    return QStringLiteral("QToolButton{color: rgb(230,230,230);font:SimSun Arial;background:rgb(48,50,56);"
+    return QStringLiteral("QToolButton{color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background:rgb(48,50,56);"
                           "border-image: url(")
            + base + QStringLiteral("_normal.png);}QToolButton:hover{background:rgb(48,50,56);border-image: url(")
            + base + QStringLiteral("_hover.png);}QToolButton:pressed{background:rgb(48,50,56);border-image: url(")
@@ -138,7 +138,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     m_mainFrame->setObjectName(QStringLiteral("mainFrame"));
     m_mainFrame->setStyleSheet(QStringLiteral(
         "#mainFrame{background:rgb(8,7,12);}QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);"
-        "font:SimSun Arial;border:1px solid rgb(30,30,34);}"));
+        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
 
     init();
 
@@ -552,13 +552,13 @@ void MainWindow::createRightTable()
 
     const int width = ui->frame_rightTable->width();
     m_propertyScrollArea = makeRightScrollArea(
-        "PropertyTabWidgetScrollArea", "#PropertyTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font:SimSun Arial;}");
+        "PropertyTabWidgetScrollArea", "#PropertyTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
     m_propertyContent = new QWidget;
     m_propertyContent->setFixedSize(width, 900);
     m_propertyScrollArea->setWidget(m_propertyContent);
 
     m_colourScrollArea = makeRightScrollArea(
-        "ColorTabWidgetScrollArea", "#ColorTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font:SimSun Arial;}");
+        "ColorTabWidgetScrollArea", "#ColorTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
     m_colourContent = new QWidget;
     m_colourScrollArea->setWidget(m_colourContent);
 
@@ -672,7 +672,7 @@ void MainWindow::setUiStyle()
     ui->frame_upbutton->setStyleSheet(QStringLiteral("QFrame#frame_upbutton{background-color: rgb(48,50,56);}"));
     ui->frame_workspace->setStyleSheet(QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
     ui->scrollArea_loadPortInfo->setStyleSheet(QStringLiteral("background:rgb(48,50,56);border:0;"));
-    ui->label_beyondCount->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    ui->label_beyondCount->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     ui->toolButton_close->setStyleSheet(
         QStringLiteral("QToolButton{border-image: url(:/Resource/Image/hoverBar/closed_normal.png);}"
                        "QToolButton:pressed{border-image: url(:/Resource/Image/hoverBar/closed_pressed.png);}"));
@@ -702,14 +702,14 @@ void MainWindow::createStatusBar()
 
     m_portCaptionLabel = new QLabel(m_loadContainer);
     m_portCaptionLabel->setFixedSize(20, 20);
-    m_portCaptionLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_portCaptionLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     // The load bar proper comes with the editor area's port load display.
     m_loadBar = new QWidget(m_loadContainer);
     m_loadBar->setFixedSize(156, 20);
     m_percentLabel = new QLabel(m_loadContainer);
     m_percentLabel->setFixedSize(100, 20);
     m_percentLabel->setText(QStringLiteral("0%"));
-    m_percentLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_percentLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *load = new QHBoxLayout(m_loadContainer);
     load->setSpacing(0);
     load->setContentsMargins(0, 0, 0, 0);

@@ -588,7 +588,7 @@ void MainWindow::setStatusBarMsg(const QString &msg, bool bIsFailed)
 {
     m_statusTimer->stop();
     const QColor colour = bIsFailed ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font: SimSun Arial;"));
+    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_statusLabel->setText(msg);
     m_statusTimer->start(m_statusTimeoutMs);
 }

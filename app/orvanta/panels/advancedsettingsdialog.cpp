@@ -129,7 +129,7 @@ public:
 
 namespace {
 
-const char CaptionStyle[] = "color:rgb(230,230,230);font: SimSun Arial;";
+const char CaptionStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 
 void fill(QWidget *host, QWidget *child)
 {
@@ -227,7 +227,7 @@ void AdvancedSettingsDialog::createUi()
     m_width->setRange(800, 3840);
     m_sizeSeparator = new QLabel(QStringLiteral("X"), ui->frame_resoution);
     m_sizeSeparator->setGeometry(200, 10, 40, 20);
-    m_sizeSeparator->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;"));
+    m_sizeSeparator->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_height = new SpinBoxEx(ui->frame_resoution);
     m_height->setGeometry(226, 10, 60, 20);
     m_height->setRange(600, 3840);
@@ -330,11 +330,11 @@ void AdvancedSettingsDialog::updateUiVisible()
     if (input->ManualSwitchInput) {
         m_sourceType->show();
         m_readOnlySource->hide();
-        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;"));
+        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     } else {
         m_sourceType->hide();
         m_readOnlySource->show();
-        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(112,112,112);font: SimSun Arial;"));
+        m_sourceTypeCaption->setStyleSheet(QStringLiteral("color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     }
     m_sourceType->setEnabled(input->SetInput);
 }

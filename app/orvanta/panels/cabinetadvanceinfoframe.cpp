@@ -4,6 +4,7 @@
 #include "hovertables.h"
 #include "readfiletostring.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -147,7 +148,7 @@ CabinetAdvanceInfoFrame::CabinetAdvanceInfoFrame(QWidget *parent)
 {
     m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
     setStyleSheet(QStringLiteral(
-        ".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        ".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
 }
 
@@ -309,7 +310,7 @@ void CabinetAdvanceInfoFrame::initProtocolContentFrame(QList<ScannerBoardFirmwar
     if (m_rowCount >= 1)
         m_moreToggle->show();
     m_rowsHeight = 0;
-    QFont font(QStringLiteral("SimSun Arial"));
+    QFont font = UiFont::font();
     font.setPointSize(NoteFontSize);
     const QFontMetrics metrics(font);
     for (const ScannerBoardFirmwareInfo &entry : info) {

@@ -109,9 +109,9 @@ CabinetPropertyFrame::CabinetPropertyFrame(QWidget *parent)
     createGroupFrame();
     createTestDisplayFrame();
     createAdvanceFrame();
-    setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"
-                                 "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun "
-                                 "Arial;}"));
+    setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+                                 "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
+                                 "sans-serif;}"));
     updateLanguage();
 }
 
@@ -158,7 +158,7 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     m_cabinetFrame = new QFrame(this);
     QFrame *f = m_cabinetFrame;
     f->setFixedHeight(330);
-    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     const QString info = QStringLiteral("QLabel{border-image: url(:/Resource/Image/righttable/info.png);}");
 
     m_makerCaption = rowLabel(f, 100);

@@ -66,7 +66,7 @@ void CabinetPropertyFrame::createGroupFrame()
     m_groupFrame = new QFrame(this);
     QFrame *f = m_groupFrame;
     f->setFixedHeight(280);
-    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    f->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     m_groupNameCaption = rowLabel(f, 90);
     m_groupName = new LineEditEx(f);

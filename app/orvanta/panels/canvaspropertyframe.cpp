@@ -18,8 +18,8 @@
 
 namespace {
 
-const char PanelStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"
-                          "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}";
+const char PanelStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+                          "QColorDialog{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 
 LabelEx *caption(QWidget *parent)
 {

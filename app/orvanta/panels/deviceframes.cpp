@@ -15,8 +15,8 @@
 
 namespace {
 
-const char RowLabelStyle[] = "color:rgb(210,210,210);font: SimSun Arial;";
-const char TitleStyle[] = "color:rgb(230,230,230);font: SimSun Arial;";
+const char RowLabelStyle[] = "color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char TitleStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 const QColor LoadColour(66, 145, 240);
 const QColor OverloadColour(240, 70, 70);
 
@@ -167,7 +167,7 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     : QFrame(parent)
 {
     setStyleSheet(QString::fromLatin1(RowLabelStyle));
-    const QString blockStyle = QStringLiteral("QLabel{color:rgb(210,210,210);font: SimSun Arial;}");
+    const QString blockStyle = QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
     m_infoBlock = new QFrame(this);
     m_infoBlock->setFixedHeight(180);
     m_infoBlock->setStyleSheet(blockStyle);
@@ -181,7 +181,7 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     m_firmwareCaption = placed(m_infoBlock, QString(), 16, 126, 100, 20);
     m_firmwareValue = placed(m_infoBlock, none, 116, 126, 200, 20);
     m_separator = placed(m_infoBlock, QString(), 16, 179, 302, 1);
-    m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);font: SimSun Arial;"));
+    m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     m_mappingBlock = new QFrame(this);
     m_mappingBlock->setFixedHeight(120);
@@ -202,7 +202,7 @@ EquipmentProperty::EquipmentProperty(QWidget *parent)
     m_link = placed(m_mappingBlock, QString(), 180, 76, 80, 20);
     m_link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_link->setTextFormat(Qt::RichText);
-    m_link->setText(tr("<a style='color: rgb(210,210,210);font: SimSun Arial;' href=\"高级/\">高级"));
+    m_link->setText(tr("<a style='color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;' href=\"高级/\">高级"));
     m_link->installEventFilter(this);
     m_xValue = placed(m_mappingBlock, QStringLiteral("0"), 100, 24, 60, 20);
     m_yValue = placed(m_mappingBlock, QStringLiteral("0"), 180, 24, 60, 20);

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char LightLabel[] = "QLabel{color:rgb(210,210,210);font: SimSun Arial;}";
-const char GreyLabel[] = "QLabel{color:rgb(112,112,112);font: SimSun Arial;}";
+const char LightLabel[] = "QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char GreyLabel[] = "QLabel{color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 enum Box { InX, InY, InW, InH, OutX, OutY, OutW, OutH };
 
 // The stored record of the current source, or the default one.
@@ -267,7 +267,7 @@ void ScreenScaleFrame::updateLanguage()
 InputParamAdjustFrame::InputParamAdjustFrame(QWidget *parent)
     : QFrame(parent)
 {
-    const QString captionStyle = QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;");
+    const QString captionStyle = QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
     struct Row
     {
         QLabel **caption;
@@ -394,7 +394,7 @@ ControllorProtocolFrame::ControllorProtocolFrame(QWidget *parent)
     m_enable->setStyleSheet(m_globalStyle);
     m_enable->setGeometry(0, 16, 150, 21);
     m_protocolCaption = new QLabel(this);
-    m_protocolCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_protocolCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_protocolCaption->setGeometry(0, 54, 70, 20);
     m_protocols = new QComboBox(this);
     setOwnedStyle(m_protocols, QStringLiteral("windows"));
@@ -403,7 +403,7 @@ ControllorProtocolFrame::ControllorProtocolFrame(QWidget *parent)
     m_protocols->setStyleSheet(m_globalStyle);
     m_protocols->setGeometry(76, 48, 136, 30);
     m_addressCaption = new QLabel(this);
-    m_addressCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;"));
+    m_addressCaption->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_addressCaption->setGeometry(0, 94, 70, 20);
     m_address = new SpinBoxEx(this);
     m_address->setGeometry(76, 94, 70, 20);

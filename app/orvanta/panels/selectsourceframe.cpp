@@ -13,8 +13,8 @@
 
 namespace {
 
-const char LightCaption[] = "color:rgb(210,210,210);font: SimSun Arial;";
-const char GreyCaption[] = "color:rgb(112,112,112);font: SimSun Arial;";
+const char LightCaption[] = "color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char GreyCaption[] = "color:rgb(112,112,112);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 
 } // namespace
 
@@ -29,10 +29,10 @@ SelectSourceFrame::SelectSourceFrame(QWidget *parent)
     m_autoSwitch->setStyleSheet(m_globalStyle);
     m_videoCaption = new QLabel(this);
     m_videoCaption->setGeometry(0, 62, 90, 20);
-    m_videoCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_videoCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_audioCaption = new QLabel(this);
     m_audioCaption->setGeometry(0, 108, 90, 20);
-    m_audioCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_audioCaption->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_separator = new QLabel(this);
     m_separator->setGeometry(0, 159, 302, 1);
     m_separator->setStyleSheet(QStringLiteral("background-color:rgb(112,112,112);"));

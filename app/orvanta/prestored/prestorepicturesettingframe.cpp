@@ -109,7 +109,7 @@ PrestorePictureSettingFrame::~PrestorePictureSettingFrame()
 
 void PrestorePictureSettingFrame::buildUI()
 {
-    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +249,7 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
     connect(m_timeBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
     m_unitLabel = new QLabel(m_functionSection);
-    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font:SimSun Arial;}"));
+    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     auto *row = new QHBoxLayout;
     row->addWidget(m_startUp);
     row->addWidget(m_timeLabel);

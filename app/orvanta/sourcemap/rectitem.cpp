@@ -1,5 +1,7 @@
 #include "rectitem.h"
 
+#include "uifont.h"
+
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -55,7 +57,7 @@ void RectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     painter->drawPath(path);
     painter->fillPath(path, fill);
 
-    QFont font(QStringLiteral("SimSun Arial"));
+    QFont font = UiFont::font();
     font.setPixelSize(16);
     painter->setFont(font);
     painter->setPen(Qt::white);

@@ -28,7 +28,7 @@ static void initSourceMapResources()
 }
 
 namespace {
-const char *const LabelStyle = "QLabel{color:rgb(210,210,210);font: SimSun Arial;}";
+const char *const LabelStyle = "QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *const PanelStyle = "QFrame{background:rgb(69,69,69);}";
 } // namespace
 
@@ -42,8 +42,8 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     setMinimumSize(960, 700);
     resize(960, 700);
     setStyleSheet(QStringLiteral(
-        "sourceMapDialog{background:rgb(56,56,56);color:rgb(210,210,210);font:SimSun Arial;}"
-        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font:SimSun Arial;"
+        "sourceMapDialog{background:rgb(56,56,56);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QToolTip{background-color:rgb(54,56,63);color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
         "border:1px solid rgb(30,30,34);}"));
 
     // Tool bar.
@@ -318,8 +318,8 @@ void sourceMapDialog::showGreyLook()
 {
     m_selectButton->setIcon(QIcon());
     m_selectButton->setStyleSheet(
-        QStringLiteral("QToolButton{color:rgb(210,210,210);font: SimSun Arial;background-color:rgb(99,99,99);"
-                       "border:2px solid rgb(128,128,128);border-radius:5px; font:")
+        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background-color:rgb(99,99,99);"
+                       "border:2px solid rgb(128,128,128);border-radius:5px; font-family:")
         + DefineCommonData::getNormalFont() + QStringLiteral(";}"));
     m_selectButton->setText(tr("选择图片"));
 }
@@ -328,7 +328,7 @@ void sourceMapDialog::showPictureLook()
 {
     m_selectButton->setStyleSheet(QStringLiteral(
         "QToolButton{background:transparent;color:rgb(210,210,210);border:2px solid rgb(128,128,128);"
-        "font: SimSun Arial;}"));
+        "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_selectButton->setText(QString());
     const QPixmap picture(m_imagePath);
     m_selectButton->setIcon(QIcon(picture));
@@ -340,9 +340,9 @@ void sourceMapDialog::showGridLook()
     m_selectButton->setIcon(QIcon());
     m_selectButton->setText(QString());
     m_selectButton->setStyleSheet(
-        QStringLiteral("QToolButton{color:rgb(210,210,210);font: SimSun Arial;border:2px solid rgb(128,128,128);"
+        QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:2px solid rgb(128,128,128);"
                        "background-color:")
-        + m_gridColor.name() + QStringLiteral(";font:") + DefineCommonData::getNormalFont()
+        + m_gridColor.name() + QStringLiteral(";font-family:") + DefineCommonData::getNormalFont()
         + QStringLiteral(";}QToolButton:hover{background-color:rgba(%1,%2,%3,0.3);}")
               .arg(m_gridColor.red())
               .arg(m_gridColor.green())

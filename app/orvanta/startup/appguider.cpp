@@ -19,6 +19,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +81,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     frame_up->setFixedHeight(119);
     frame_up->setStyleSheet(QStringLiteral("background:rgb(27,25,44);"));
     QFont upFont = frame_up->font();
-    upFont.setFamily(QStringLiteral("Angsana New"));
+    UiFont::apply(upFont);
     frame_up->setFont(upFont);
     frame_up->setFrameShape(QFrame::NoFrame);
     grid->addWidget(frame_up, 0, 0);
@@ -91,7 +92,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     label_Orvanta = new QLabel(frame_up);
     label_Orvanta->setObjectName(QStringLiteral("label_Orvanta"));
     place(label_Orvanta, 30, 64, 415, 33);
-    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt \"Arial\";\ncolor:rgb(210,210,210);"));
+    label_Orvanta->setStyleSheet(QStringLiteral("font: 20pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);"));
     label_orv = new QLabel(frame_up);
     label_orv->setObjectName(QStringLiteral("label_orv"));
     place(label_orv, 740, 64, 30, 23);
@@ -113,7 +114,7 @@ void Ui_AppGuider::setupUi(QDialog *dialog)
     place(frame, 0, 0, 811, 40);
     frame->setFixedHeight(40);
     frame->setStyleSheet(QStringLiteral("background:rgb(30,28,49);"));
-    const QString headStyle = QStringLiteral("font: 13.5pt \"微软雅黑\";\ncolor:rgb(210,210,210);");
+    const QString headStyle = QStringLiteral("font: 13.5pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;\ncolor:rgb(210,210,210);");
     label_recent = new QLabel(frame);
     label_recent->setObjectName(QStringLiteral("label_recent"));
     place(label_recent, 360, 2, 323, 31);
@@ -292,13 +293,13 @@ void AppGuider::startAppGuider()
 
     // 16.
     setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);"
-                                 "font:SimSun Arial;border:1px solid rgb(176,176,176);}"));
+                                 "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(176,176,176);}"));
 }
 
 void AppGuider::setUiStyle()
 {
     ui->label_3->setStyleSheet(
-        QStringLiteral("background-color: rgb(30, 27, 50);font: \"微软雅黑\" Arial;color:rgb(210,210,210);"));
+        QStringLiteral("background-color: rgb(30, 27, 50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);"));
 }
 
 void AppGuider::createFunctionButton()

@@ -44,7 +44,7 @@ void Ui_DevicesMacthing::setupUi(QWidget *dialog)
     horizontalLayout_2->addLayout(verticalLayout);
     horizontalLayout = new QHBoxLayout;
     verticalLayout->addLayout(horizontalLayout);
-    const QString textStyle = QStringLiteral("color: rgb(230, 230, 230);font: SimSun Arial;");
+    const QString textStyle = QStringLiteral("color: rgb(230, 230, 230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
     label = new QLabel(frame_up);
     label->setObjectName(QStringLiteral("label"));
     label->setStyleSheet(textStyle);
@@ -105,7 +105,7 @@ DevicesMacthing::DevicesMacthing(QWidget *parent) : OrvantaSpace::BareDialog(par
     setWindowModality(Qt::ApplicationModal);
     setObjectName(QStringLiteral("DevicesMacthing"));
     setStyleSheet(QStringLiteral(
-        "#DevicesMacthing{background:rgb(56,58,63);color:rgb(230,230,230);font: SimSun Arial;}"));
+        "#DevicesMacthing{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     setWindowTitle(tr("匹配设备"));
     setFixedSize(719, 426);
     if (QAbstractButton *close = titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)) {
@@ -124,7 +124,7 @@ DevicesMacthing::DevicesMacthing(QWidget *parent) : OrvantaSpace::BareDialog(par
     disconnect(cancelButton(), nullptr, this, nullptr);
     connect(okButton(), &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton(), &QPushButton::clicked, this, &QDialog::reject);
-    m_pUi->frame_up->setStyleSheet(QStringLiteral("background:rgb(56,58,63);color:rgb(230,230,230);font: SimSun Arial;"));
+    m_pUi->frame_up->setStyleSheet(QStringLiteral("background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     content->setLayout(m_pUi->horizontalLayout_3);
     auto *box = new QHBoxLayout;
     box->setSpacing(0);

@@ -55,7 +55,7 @@ void CustomListWidgetMulItem::initLayout(const QStringList &texts)
         m_devPortName = texts.first();
     for (int i = 0; i < n; ++i) {
         auto *label = new LabelEx(this);
-        label->setStyleSheet(QStringLiteral("font: 12pt \"微软雅黑\";color:rgb(0, 0, 0);"));
+        label->setStyleSheet(QStringLiteral("font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(0, 0, 0);"));
         if (n < 3) {
             label->setContentsMargins(6, 0, 6, 0);
             if (i == 0) {
@@ -329,7 +329,7 @@ void ListWidgetEx::setBgPressedColor(const QColor &colour)
 void ListWidgetEx::setFontColor(const QColor &colour)
 {
     m_font = colour;
-    m_fontFragment = QStringLiteral("color:") + fromColorToStr(colour) + QStringLiteral(";font: SimSun Arial;");
+    m_fontFragment = QStringLiteral("color:") + fromColorToStr(colour) + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
     setStyle();
 }
 
@@ -342,7 +342,7 @@ CustomListWidgetItem *ListWidgetEx::addCustomItem(const QString &displayText, co
     connect(entry, &CustomListWidgetItem::signal_notifyDeleteItem, this, &ListWidgetEx::slot_notifyDeleteItem);
     entry->setDisplayInfo(displayText);
     entry->setValueInfo(value);
-    entry->setStyleSheet(QStringLiteral("font: SimSun Arial;"));
+    entry->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     setItemWidget(row, entry);
     return entry;
 }
@@ -400,7 +400,7 @@ EquipListWidget::EquipListWidget(const QString &title, QWidget *parent) : QWidge
     m_overlay->setWindowOpacity(0.9);
     m_overlayText = new QLabel(m_overlay);
     m_overlayText->setAlignment(Qt::Alignment(196));
-    m_overlayText->setStyleSheet(QStringLiteral("font:SimSun Arial;"));
+    m_overlayText->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *movieLabel = new QLabel(m_overlay);
     movieLabel->setAlignment(Qt::AlignCenter);
     m_movie = new QMovie(ListImages + QStringLiteral("Loading_2.gif"), QByteArray(), this);
@@ -444,7 +444,7 @@ void EquipListWidget::addCustomItem(const QStringList &texts, bool withEnterButt
     connect(entry, &CustomListWidgetMulItem::signal_enterButtonClick, this, &EquipListWidget::slot_emitSettingData);
     if (withEnterButton)
         entry->hideCheckBox();
-    entry->setStyleSheet(QStringLiteral("font: SimSun Arial;"));
+    entry->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_list->setItemWidget(row, entry);
     m_items.append(entry);
 }

@@ -1,6 +1,7 @@
 #include "linechartwidget.h"
 
 #include "readfiletostring.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,7 +20,7 @@ int truncated(double value)
 
 QFont chartFont()
 {
-    return QFont(QStringLiteral("Arial"));
+    return UiFont::font();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "paintpushbutton.h"
 
+#include "uifont.h"
+
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
@@ -76,7 +78,7 @@ void PaintPushButton::paintText()
             painter.setPen(m_textColour);
             painter.translate(0, h);
             painter.rotate(-90);
-            painter.setFont(QFont(QStringLiteral("Arial")));
+            painter.setFont(UiFont::font());
             painter.drawText(rect, Qt::AlignCenter, m_caption);
         }
     }

@@ -9,6 +9,7 @@
 #include "screenmodel.h"
 #include "screenmonitorwidget.h"
 #include "sendcardmodel.h"
+#include "uifont.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -60,12 +61,12 @@ void RealTimeMonitor::buildUI()
     m_devicePanel = new DeviceMonitorWidget(m_controller, this);
 
     m_hintLabel = new LabelEx;
-    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font: SimSun Arial;"));
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_hintLabel->setTextFormat(Qt::RichText);
     m_hintLabel->setText(hintText());
     m_hintLabel->setFixedWidth(1200);
     m_hintLabel->setCursor(Qt::PointingHandCursor);
-    m_hintLabel->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_hintLabel->setFont(UiFont::font(12));
     m_hintLabel->setAlignment(Qt::AlignCenter);
     m_hintPage = new QWidget;
     m_hintPage->setStyleSheet(QStringLiteral("background:rgb(48,50,56)"));

@@ -1,5 +1,7 @@
 #include "cabinetsitemtooltipwidget.h"
 
+#include "uifont.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +67,7 @@ CabinetsItemToolTipWidget::~CabinetsItemToolTipWidget() = default;
 
 int CabinetsItemToolTipWidget::textWidth(const QString &text)
 {
-    const QFontMetrics metrics(QFont(QStringLiteral("SimSun Arial")));
+    const QFontMetrics metrics(UiFont::font());
     return metrics.horizontalAdvance(text);
 }
 

@@ -1,5 +1,7 @@
 #include "screenmonitorpiechart.h"
 
+#include "uifont.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -50,7 +52,7 @@ void ScreenMonitorPieChart::paintEvent(QPaintEvent *event)
             painter.drawEllipse(pie);
             painter.save();
             painter.setPen(Qt::white);
-            painter.setFont(QFont(QStringLiteral("Arial")));
+            painter.setFont(UiFont::font());
             const QString text = QString::number(value);
             const int x = (m_diameter - painter.fontMetrics().horizontalAdvance(text)) / 2 + m_margin;
             painter.drawText(QPoint(x, 65), text);

@@ -1,6 +1,7 @@
 #include "characterfontencoding.h"
 
 #include "capabilityproperty.h"
+#include "uifont.h"
 
 #include <QImage>
 #include <QPainter>
@@ -33,7 +34,7 @@ QPair<QByteArray, QByteArray> CharacterFontEncoding::getLCDCoding(const QString 
             text.append(char(ch.unicode()));
             continue;
         }
-        QFont font(QStringLiteral("宋体"));
+        QFont font = UiFont::font();
         font.setPointSize(qMax(1, format.nameFontPointSize));
         const QBitmap glyph = GetOneCharBitmap(ch, format.charWidth, format.charHeight, font, Qt::white, Qt::black);
         QByteArray packed;

@@ -265,8 +265,8 @@ void MirrorCustomPort::updateLanuage()
 BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFrame(mirrorLook(), parent)
 {
     QFrame *band = contentBand();
-    band->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font: SimSun Arial;"));
-    titleBand()->setStyleSheet(QStringLiteral("color: rgb(210,210,210); font: SimSun Arial;"));
+    band->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    titleBand()->setStyleSheet(QStringLiteral("color: rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *modeFrame = new QFrame(band);
     modeFrame->setFixedHeight(20);
     m_pAllRadio = new RadioButtonEx(modeFrame);
@@ -284,7 +284,7 @@ BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFram
     m_pAllPage->hide();
     m_pCustomPage = new MirrorCustomPort;
     m_pScroll = new QScrollArea(band);
-    m_pScroll->setStyleSheet(QStringLiteral("background:rgb(56,58,63);border:0px;font:SimSun Arial;"));
+    m_pScroll->setStyleSheet(QStringLiteral("background:rgb(56,58,63);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pScroll->setFixedHeight(120);
     m_pScroll->setWidget(m_pCustomPage);
 

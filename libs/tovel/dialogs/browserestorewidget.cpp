@@ -20,8 +20,8 @@ namespace Tovel {
 
 namespace {
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                "border:1px solid rgb(8,7,12);font:SimSun Arial;}";
-const char *const TextStyle = "color:rgb(230,230,230);font:SimSun Arial;";
+                                "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
+const char *const TextStyle = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 const char *const FailedStyle = "color: rgb(240, 70, 70);";
 const char *const BrowseStyle =
     "QPushButton{background:rgb(56,58,63);border-image:url(:/resource/image/toolBtn/btn_view_normalDouble.png);}"

@@ -39,7 +39,7 @@ ToolDialogFrame::Look sourceLook()
 
 InputSourceOnceWidget::InputSourceOnceWidget(QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("font:SimSun Arial;"));
+    setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pSource = new LineEditEx(this);
     m_pSource->setFixedSize(245, RowHeight);
     m_pSource->setFocusPolicy(Qt::NoFocus);

@@ -14,10 +14,10 @@ namespace Tovel {
 
 namespace {
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                "border:1px solid rgb(8,7,12);font:SimSun Arial;}";
+                                "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *const ToolTipStyle = "QToolTip{background:rgb(54,56,63);color:rgb(226,226,226);"
                                  "border:1px solid rgb(30,30,34);}";
-const char *const BandStyle = "QFrame{color:rgb(230,230,230);font:SimSun Arial;}";
+const char *const BandStyle = "QFrame{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *const ThreeImageClose =
     "QToolButton{border-image:url(:/resource/image/menu/btn_close_normal.png);background:transparent;}"
     "QToolButton:hover{border-image:url(:/resource/image/menu/btn_close_hover.png);}"

@@ -16,12 +16,12 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
     setContentsMargins(0, 0, 0, 0);
     setStyleSheet(QStringLiteral(
-        "Tovel--Dialog_Processing{background-color:rgb(56,58,63);color:rgb(230,230,230);font:SimSun Arial;}"
+        "Tovel--Dialog_Processing{background-color:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
         "QDialog{background-color:rgb(56,58,63);}"));
 
     m_pWaitLabel = new QLabel(this);
     m_pTextLabel = new QLabel(this);
-    m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pMovie = new QMovie(QStringLiteral(":/resource/image/loading/wait.gif"), QByteArray(), this);
     m_pWaitLabel->setMovie(m_pMovie);
     m_pMovie->start();
@@ -40,7 +40,7 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
     m_pCloseBtn = new QToolButton(this);
     m_pCloseBtn->setFixedSize(14, 14);
     const QString image = QStringLiteral(":/resource/image/menu/Btn_main_closed.png");
-    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border-image:url(%1);font:SimSun Arial;}"
+    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border-image:url(%1);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
                                               "QToolButton:pressed{border-image:url(%2);}"
                                               "QToolButton:hover{border-image:url(%3);}")
                                    .arg(image, image, image));

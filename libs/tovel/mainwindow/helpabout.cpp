@@ -1,5 +1,7 @@
 #include "helpabout.h"
 
+#include "uifont.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -149,7 +151,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     name->setObjectName(QStringLiteral("nameLabel"));
     name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     name->setFixedHeight(30);
-    QFont nameFont(QStringLiteral("微软雅黑"), 20, 50);
+    QFont nameFont = UiFont::font(20, 50);
     nameFont.setKerning(false);
     name->setFont(nameFont);
     name->setStyleSheet(QStringLiteral("color:rgb(230,230,230);"));
@@ -157,7 +159,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     version->setFixedHeight(15);
-    version->setFont(QFont(QStringLiteral("微软雅黑"), 10, 50));
+    version->setFont(UiFont::font(10, 50));
     version->setStyleSheet(QStringLiteral("color:rgb(225,225,225);"));
     nameColumn->addWidget(name, 2);
     nameColumn->addWidget(version, 1);
@@ -174,7 +176,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     m_pContent = new vScrollLabel(layoutWidget);
     m_pContent->setFixedWidth(460);
     m_pContent->setStyleSheet(QStringLiteral(
-        "QLabel{color:rgb(230,230,230);font:SimSun Arial;font-family:Microsoft Yahei;font-size:13px;}"));
+        "QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;font-size:13px;}"));
     auto *separatorBottom = new QLabel(layoutWidget);
     separatorBottom->setFixedHeight(2);
     separatorBottom->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(8,7,12);}"));
@@ -188,7 +190,7 @@ helpAbout::helpAbout(QWidget *parent) : QDialog(parent)
     bottom->setContentsMargins(26, 10, 26, 26);
     auto *notice = new QLabel(tr("版权所有，保留一切权利。"), layoutWidget);
     notice->setFixedHeight(20);
-    notice->setFont(QFont(QStringLiteral("微软雅黑"), 10));
+    notice->setFont(UiFont::font(10));
     notice->setStyleSheet(QStringLiteral("color:rgb(230,230,230);"));
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bottom->addWidget(notice);

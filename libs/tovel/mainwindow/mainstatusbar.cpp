@@ -16,7 +16,7 @@ int s_stopIntervalMs = 20000;
 
 QString labelStyle(const QColor &colour)
 {
-    return QStringLiteral("color:%1;font:SimSun Arial;").arg(colour.name());
+    return QStringLiteral("color:%1;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;").arg(colour.name());
 }
 } // namespace
 
@@ -34,7 +34,7 @@ MainStatusBar::MainStatusBar(QSize size, QWidget *parent) : QFrame(parent), m_si
 {
     setFrameShape(QFrame::NoFrame);
     setObjectName(QStringLiteral("MainBrowseWidget"));
-    setStyleSheet(QStringLiteral("#MainBrowseWidget{background-color:rgb(48,50,56);border:none;font:SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("#MainBrowseWidget{background-color:rgb(48,50,56);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 
     m_pStopTimer = new QTimer;
     connect(m_pStopTimer, &QTimer::timeout, this, &MainStatusBar::slot_statusBarMsgStop);

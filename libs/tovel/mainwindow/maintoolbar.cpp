@@ -27,8 +27,8 @@ MainToolBar::MainToolBar(QSize size, QWidget *parent) : QFrame(parent), m_size(s
     setObjectName(QStringLiteral("MainToolBar"));
     setStyleSheet(QStringLiteral(
         "#MainToolBar{background-color:rgb(48,50,56);border-style:solid;border-color:rgb(8,7,12);"
-        "border-width:2px 0px 0px 0px;font:SimSun Arial;} QToolTip{background-color:rgb(54,56,63);"
-        "color:rgb(226,226,226);font:SimSun Arial;border:1px solid rgb(30,30,34);}"));
+        "border-width:2px 0px 0px 0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;} QToolTip{background-color:rgb(54,56,63);"
+        "color:rgb(226,226,226);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;border:1px solid rgb(30,30,34);}"));
 
     m_pReconnectBtn = buildButton(QStringLiteral("btn_Reconnect_normalDouble.png"), &MainToolBar::signal_reconnectMainForm);
     m_pSyncBtn = buildButton(QStringLiteral("btn_Refresh_normalDouble.png"), &MainToolBar::signal_refreshMainForm);
@@ -91,7 +91,7 @@ void MainToolBar::buildLanguageSelectCombox()
     m_pLanguageLabel->setFixedWidth(63);
     m_pLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_pLanguageLabel->setStyleSheet(
-        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font:SimSun Arial;}"));
+        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 
     auto *column = new QVBoxLayout(m_pLanguageBtn);
     column->setSpacing(4);

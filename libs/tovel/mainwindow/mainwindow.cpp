@@ -197,7 +197,7 @@ void MainWindow::buildUI()
 {
     init();
     setStyleSheet(QStringLiteral("#MainWindow{background-color:rgb(48,50,56);border-style:solid;"
-                                 "border-color:rgb(210,210,210); border-width:1px 1px 1px 1px;font:SimSun Arial;}"));
+                                 "border-color:rgb(210,210,210); border-width:1px 1px 1px 1px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_pMainToolBar = new MainToolBar(QSize(-1, -1), this);
     m_pMainBrowseWidget = new MainBrowseWidget(QSize(-1, -1), this);
     m_pMainStatusBar = new MainStatusBar(QSize(-1, -1), this);

@@ -39,7 +39,7 @@ TovelMainWindow::TovelMainWindow(const QList<DeviceBaseInfo> &devices, bool stan
     QStatusBar *bar = statusBar();
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(m_pMainWindow->statusWidget(), 0);
-    bar->setStyleSheet(QStringLiteral("QStatusBar{background:rgb(48,50,56);font:SimSun Arial;}"
+    bar->setStyleSheet(QStringLiteral("QStatusBar{background:rgb(48,50,56);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
                                       "QStatusBar::item{border: 0px;}"));
 
     buildLanguageMenu();
@@ -106,14 +106,14 @@ void TovelMainWindow::createLanguageMenus(const QStringList &names)
     const QString style =
         QStringLiteral(
             "QComboBox{border:0px solid rgb(69,69,69);border-top-left-radius:5px;border-top-right-radius:5px;"
-            "background:transparent;color:rgb(230,230,230);font: SimSun Arial;}"
+            "background:transparent;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
             "QComboBox:hover{border:0px solid rgb(86,86,86);border-top-left-radius:5px;border-top-right-radius:5px;"
-            "background:rgb(48,50,56);color:rgb(230,230,230);font: SimSun Arial;}"
+            "background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
             "QComboBox:checked:pressed{border:0px solid rgb(74,74,74);border-top-left-radius:5px;"
-            "border-top-right-radius:5px;background:rgb(26,26,26);color:rgb(230,230,230);font: SimSun Arial;}"
-            "QComboBox:disabled{color:rgb(76,76,76);font: SimSun Arial;}"
+            "border-top-right-radius:5px;background:rgb(26,26,26);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+            "QComboBox:disabled{color:rgb(76,76,76);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
             "QComboBox QAbstractItemView{background:rgb(69,69,69);outline:none;}"
-            "QComboBox QAbstractItemView::item{height:25px;color:rgb(230,230,230);font: SimSun Arial;"
+            "QComboBox QAbstractItemView::item{height:25px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"
             "selection-background-color:rgb(230,112,7);}"
             "QComboBox::down-arrow{border-image:url(%1);subcontrol-position:right;subcontrol-origin: margin;"
             "width:10px;height:10px;}"

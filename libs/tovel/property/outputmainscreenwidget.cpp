@@ -366,7 +366,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
     connect(m_pApplyAll, &CheckBoxEx::clicked, this, &OutPutMainScreenWidget::slot_applyOtherBtnClicked);
     updateLanguage();
     slot_zoomDisEnableRadioClicked();
-    setStyleSheet(QStringLiteral("OutPutMainScreenWidget{color:rgb(230,230,230);font:SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("OutPutMainScreenWidget{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void OutPutMainScreenWidget::updateLanguage()

@@ -124,7 +124,7 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget *parent) : QWidget(pa
     connect(m_pApply, &PushButtonEx::clicked, this, &OutPutSecondScreenWidget::slot_applyBtnClicked);
     updateLanguage();
     setContentHeight();
-    setStyleSheet(QStringLiteral("OutPutSecondScreenWidget{color:rgb(230,230,230);font:SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("OutPutSecondScreenWidget{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 }
 
 void OutPutSecondScreenWidget::updateLanguage()

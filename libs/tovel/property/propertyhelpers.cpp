@@ -18,7 +18,7 @@ namespace PropertyUi {
 
 QString pageStyle()
 {
-    return QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;");
+    return QStringLiteral("background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 }
 
 QString sharedStyle()

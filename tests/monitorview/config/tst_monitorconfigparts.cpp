@@ -3,6 +3,7 @@
 #include "monitortemperature.h"
 #include "multislider.h"
 #include "screenboxselecte.h"
+#include "testfont.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +17,7 @@ class TestMonitorConfigParts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void newRowShowsSingleSlider();
     void rowForms();
     void rowRelaysSliders();

@@ -4,13 +4,15 @@
 #include "monitormodelbuilder.h"
 #include "monitorsensorbuilder.h"
 #include "monitorviewresources.h"
+#include "powermonitorwidgets.h"
 #include "screencanvasscene.h"
 #include "screencanvasview.h"
 #include "screenmonitorpiechart.h"
 #include "screenmonitorwidget.h"
-#include "powermonitorwidgets.h"
 #include "scrollwidgetcontent.h"
 #include "serializecontroller.h"
+#include "testfont.h"
+#include "uifont.h"
 #include "windingmonitorwidget.h"
 
 #include <QGraphicsView>
@@ -150,7 +152,7 @@ class TestScreenMonitorWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { MonitorViewResources::init(); }
+    void initTestCase() { TESTFONT_INSTALL(); MonitorViewResources::init(); }
 
     void colorsAndToolTips()
     {
@@ -577,7 +579,7 @@ private slots:
     void toolTipWidthGrowsOnlyThroughConnection()
     {
         CabinetsItemToolTipWidget tip;
-        const QFontMetrics metrics{QFont(QStringLiteral("SimSun Arial"))};
+        const QFontMetrics metrics{UiFont::font()};
         const QString wide = QStringLiteral("a rather long connection text of the cabinet");
         tip.setConnectValueText(wide);
         const int grown = metrics.horizontalAdvance(wide) + metrics.horizontalAdvance(QStringLiteral("连接：")) + 8;

@@ -3,9 +3,11 @@
 #include "boxscript.h"
 #include "exportfixture.h"
 
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
-#include "dialogprocessing.h"
+#include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -41,6 +43,7 @@ private:
 
 void tst_ExportImage::initTestCase()
 {
+    TESTFONT_INSTALL();
     QVERIFY(loadExportCapabilities(m_caps.path()));
 }
 
@@ -81,7 +84,7 @@ void tst_ExportImage::customNameAndLogoChecks_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("exports");
 
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(20);
     QString longName;
     while (QFontMetrics(font).horizontalAdvance(longName) <= 790)

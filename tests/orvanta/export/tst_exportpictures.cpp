@@ -9,6 +9,8 @@
 #include "drawscreeninfo.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -50,6 +52,7 @@ private:
 
 void tst_ExportPictures::initTestCase()
 {
+    TESTFONT_INSTALL();
     QVERIFY(loadExportCapabilities(m_caps.path()));
 }
 
@@ -109,7 +112,7 @@ void tst_ExportPictures::informationBlockRows()
     ExportImage dialog;
     if (custom)
         dialog.customCheckBox()->click();
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(18);
     QString name;
     if (nameWidth == 1)
@@ -145,7 +148,7 @@ void tst_ExportPictures::tooWideNameDrawsNothing()
     dialog.customCheckBox()->click();
     QImage image(2000, 1000, QImage::Format_ARGB32);
     image.fill(Qt::white);
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(18);
     const QFontMetrics metrics(font, &image);
     QString name;
@@ -462,7 +465,7 @@ void tst_ExportPictures::wideHeaderWidensItsColumn()
     QImage image(2000, 1000, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font(QStringLiteral("Calibri"));
+    QFont font = UiFont::font();
     font.setPointSize(20);
     painter.setFont(font);
     QString wide;

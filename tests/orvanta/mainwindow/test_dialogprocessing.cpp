@@ -3,7 +3,9 @@
 #include "elidingcontrols.h"
 #include "messageboxanswer.h"
 #include "nowarnings.h"
+#include "testfont.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@ private:
     WarningCollector m_warnings;
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void init() { WarningCollector::warnings().clear(); }
     void cleanup() { QCOMPARE(WarningCollector::warnings(), QStringList()); }
 
@@ -31,6 +34,17 @@ private slots:
         QCOMPARE(dialog.cancelButton()->objectName(), QStringLiteral("ActivedPushButton"));
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("取消"));
         QCOMPARE(dialog.processValue(), 0.0);
+    }
+
+    // The sheets name a face that holds the Chinese texts, not one Debian lacks.
+    void textsUseTheSharedFace()
+    {
+        Dialog_Processing dialog;
+        dialog.setTextLabelValue(QStringLiteral("正在刷新，请稍候。"), false);
+        dialog.show();
+        QCOMPARE(QFontInfo(dialog.textLabel()->font()).family(), TestFont::family());
+        QCOMPARE(QFontInfo(dialog.animationLabel()->font()).family(), TestFont::family());
+        QVERIFY(QFontMetrics(dialog.textLabel()->font()).inFont(QChar(0x5237))); // 刷
     }
 
     void textWidensAndNarrows()

@@ -228,7 +228,7 @@ void tst_StartListWidgets::listStyleSheet()
     QVERIFY(list.styleSheet().startsWith(QStringLiteral("QListWidget{background:#ff0000; }")));
     list.setFontColor(QColor(1, 2, 3));
     QVERIFY(list.styleSheet().contains(
-        QStringLiteral("QListWidget::item:hover {background:#ebebeb;color:#010203;font: SimSun Arial;}")));
+        QStringLiteral("QListWidget::item:hover {background:#ebebeb;color:#010203;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}")));
     QCOMPARE(ListWidgetEx::fromColorToStr(QColor(16, 32, 48, 128)), QStringLiteral("#80102030"));
 }
 

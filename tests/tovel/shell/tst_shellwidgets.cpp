@@ -12,6 +12,7 @@
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"
 #include "shellrig.h"
+#include "testfont.h"
 #include "toolbuttons.h"
 #include "toveldefs.h"
 #include "usertrace.h"
@@ -31,6 +32,8 @@ class TestShellWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
+
     void init()
     {
         MainStatusBar::setStopIntervalMsForTesting(400);

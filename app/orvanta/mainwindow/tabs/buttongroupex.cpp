@@ -147,7 +147,7 @@ ButtonGroupEx::ButtonGroupEx(QWidget *parent) : QFrame(parent), ui(new Ui_Button
 
     m_scrollPos = ui->scrollArea->horizontalScrollBar()->sliderPosition();
     ui->labelTitle->setStyleSheet(
-        QStringLiteral("background:rgb(62,65,72);color:rgb(230,230,230);font:SimSun Arial;"));
+        QStringLiteral("background:rgb(62,65,72);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     connect(ui->scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             &ButtonGroupEx::on_getScrollerRange);
     setStyleSheet(QStringLiteral("#ButtonGroupEx{border-radius:5px;border:1px solid rgb(78,80,96);"
@@ -226,8 +226,8 @@ void ButtonGroupEx::setAddRowCabincateBtnToolTip(const QString &tip)
 void ButtonGroupEx::setLabelText(const QString &text)
 {
     ui->labelTitle->setStyleSheet(QStringLiteral(
-        "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
-        "QLabel:disabled{border:0px;color:rgb(76,80,85);font:SimSun Arial;}"));
+        "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     ui->labelTitle->setText(text);
 }
 

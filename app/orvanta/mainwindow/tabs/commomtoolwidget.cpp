@@ -121,7 +121,7 @@ ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString 
     tile.caption->setFixedWidth(64);
     tile.caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     tile.caption->setStyleSheet(
-        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font:SimSun Arial;}"));
+        QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     tile.caption->setText(caption);
 
     auto *layout = new QVBoxLayout(tile.button);

@@ -37,8 +37,8 @@ EditToolWidget::EditToolWidget(QWidget *parent) : QFrame(parent)
     m_linesTitle = new LabelEx(titleBar);
     m_linesTitle->setFixedSize(400, 14);
     m_linesTitle->setAlignment(Qt::AlignCenter);
-    m_linesTitle->setStyleSheet(QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
-                                               "QLabel:disabled{border:0px;color:rgb(76,80,85);font:SimSun Arial;}"));
+    m_linesTitle->setStyleSheet(QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+                                               "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_linesTitle->setText(tr("箱体走线"));
     auto *titleLayout = new QHBoxLayout(titleBar);
     titleLayout->setContentsMargins(0, 3, 0, 3);

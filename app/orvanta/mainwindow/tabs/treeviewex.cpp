@@ -13,10 +13,10 @@ TreeItem::TreeItem(const QString &name, const QSize &size, QWidget *parent) : QW
     setAutoFillBackground(false);
     m_nameLabel = new QLabel(name, this);
     m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_nameLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(230,230,230);"));
+    m_nameLabel->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(230,230,230);"));
     m_sizeLabel = new QLabel(QString::number(size.width()) + QStringLiteral("x") + QString::number(size.height()), this);
     m_sizeLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_sizeLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(153,153,153);"));
+    m_sizeLabel->setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(153,153,153);"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(5, 5, 5, 5);

@@ -363,7 +363,7 @@ void MultiBatchAdjustMainWidget::setStatusBarMsg(const QString &msg, bool bIsSuc
 {
     m_statusTimer->stop();
     const QColor colour = bIsSucceed ? QColor(230, 230, 230) : QColor(240, 70, 70);
-    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font: SimSun Arial;"));
+    m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_statusLabel->setText(msg);
     m_statusTimer->start(qMax(1, int(std::lround(StatusMessageMs * timeScaleRef()))));
 }

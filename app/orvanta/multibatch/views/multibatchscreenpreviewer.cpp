@@ -3,6 +3,7 @@
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "multibatchviewsupport.h"
+#include "uifont.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -182,7 +183,7 @@ MultiBatchScreenPreviewerWidget::MultiBatchScreenPreviewerWidget(const QList<Cab
                         + QStringLiteral("\n[SHIFT+H]:") + tr("显示") + QStringLiteral("/") + tr("隐藏打屏窗口"));
     m_tipLabel->setAttribute(Qt::WA_TranslucentBackground);
     QFont font = m_tipLabel->font();
-    font.setFamily(QStringLiteral("SimSun Arial"));
+    UiFont::apply(font);
     m_tipLabel->setFont(font);
     QPalette palette = m_tipLabel->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -95,7 +95,7 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
 
     m_movieLabel = new QLabel(this);
     m_textLabel = new QLabel(this);
-    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_textLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_movie = new QMovie(QStringLiteral(":/multibatchresource/image/multiBatchUtils/wait.gif"), QByteArray(), this);
     m_movieLabel->setMovie(m_movie);
     m_movie->start();
@@ -103,8 +103,8 @@ ProcessingWidget::ProcessingWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_movieLabel, 0, Qt::AlignCenter);
     layout->addWidget(m_textLabel, 0, Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);font: SimSun Arial;color:rgb(230,230,230);"
-                                 "font: SimSun Arial;"));
+    setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(230,230,230);"
+                                 "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 }
 
 ProcessingWidget::~ProcessingWidget() = default;

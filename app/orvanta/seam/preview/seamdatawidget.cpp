@@ -1,6 +1,7 @@
 #include "seamdatawidget.h"
 
 #include "seamdatapreviewer.h"
+#include "uifont.h"
 
 #include "seam/data/seamadjustdatamodel.h"
 #include "seam/data/seamlog.h"
@@ -96,13 +97,13 @@ SeamDataWidget::SeamDataWidget(SeamDataPreviewer *previewer, QWidget *parent)
     const int h = height();
     m_pKeyTipLabel = new QLabel(keyTipText(), this);
     m_pKeyTipLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font:SimSun Arial;"));
+    m_pKeyTipLabel->setStyleSheet(QStringLiteral("color:black;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pKeyTipLabel->move(5, 5);
     isMustVisibleLalel(w, h);
 
     m_pTipTextLabel = new QLabel(this);
     m_pTipTextLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font:SimSun Arial;"));
+    m_pTipTextLabel->setStyleSheet(QStringLiteral("color:rgb(0,127,255);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pTipTextLabel->move(w / 2, h / 2);
     m_pTipTextLabel->hide();
 
@@ -599,7 +600,7 @@ QString SeamDataWidget::fromColorToStr(const QColor &colour)
 void SeamDataWidget::setTipLabelFontColor(const QColor &colour)
 {
     m_pTipTextLabel->setStyleSheet(QStringLiteral("color:") + fromColorToStr(colour)
-                                   + QStringLiteral(";font: SimSun Arial;"));
+                                   + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 }
 
 int SeamDataWidget::tipLineCount(int textWidth, int avail)
@@ -615,7 +616,7 @@ void SeamDataWidget::setTipText(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    const QFont font(QStringLiteral("SimSun Arial"), 12);
+    const QFont font = UiFont::font(12);
     const QFontMetrics metrics(font);
     const int textWidth = metrics.horizontalAdvance(text);
     const int lineHeight = metrics.height();

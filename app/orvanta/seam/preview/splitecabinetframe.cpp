@@ -18,7 +18,7 @@ constexpr int SpinHeight = 22;
 constexpr int LabelHeight = 20;
 constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 30;
-const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;");
+const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 const QString PanelStyle = QStringLiteral("QWidget{background:rgb(56,58,63);}");
 
 QLabel *separatorLine(QWidget *parent)
@@ -45,7 +45,7 @@ SpliteCabinetFrame::SpliteCabinetFrame(QWidget *parent) : SeamDialogBase(parent)
     setObjectName(QStringLiteral("SpliteCabinetFrame"));
     setWindowTitle(tr("区域拆分"));
     setStyleSheet(QStringLiteral(
-        "#SpliteCabinetFrame{background:rgb(56,58,63);color:rgb(230,230,230);font: SimSun Arial;}"));
+        "#SpliteCabinetFrame{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     setFixedSize(400, 200);
 
     m_okBtn->setFocusPolicy(Qt::NoFocus);

@@ -43,7 +43,7 @@ SeamAdjustRestoreDialog::FileChooser g_fileChooser;
 
 const QSize SmallSize(545, 282);
 const QSize MatchingSize(585, 492);
-const char *LabelStyle = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font: SimSun Arial;}";
+const char *LabelStyle = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *SeparatorStyle = "background-color: rgb(8,7,12)";
 
 QList<CabinetAdjustKeeper *> deepCopies(const QList<CabinetAdjustKeeper *> &records)
@@ -219,9 +219,9 @@ void SeamAdjustRestoreDialog::creatDevMatchFrame()
     m_matchFrame->setContentsMargins(0, 0, 0, 0);
     m_matchFrame->setStyleSheet(QStringLiteral(
         "QFrame{background-color: rgb(33,33,37);border:0;}QWidget{background-color: rgb(33,33,37);border:0;}"
-        "QLineEdit{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font: SimSun Arial;}"
-        "QLabel{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font: SimSun Arial;}"
-        "QComboBox{background-color:rgb(61, 61, 61);color:rgb(210,210,210); font: SimSun Arial;}"));
+        "QLineEdit{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QLabel{background-color:rgb(56, 56, 56);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
+        "QComboBox{background-color:rgb(61, 61, 61);color:rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     auto *frameLayout = new QVBoxLayout(m_matchFrame);
     frameLayout->setContentsMargins(0, 10, 0, 0);
     frameLayout->setSpacing(5);

@@ -25,7 +25,7 @@ LineEdit::~LineEdit() = default;
 QString LineEdit::normalStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(230,230,230);"
-                          "font:SimSun Arial;");
+                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 }
 
 void LineEdit::keyPressEvent(QKeyEvent *event)

@@ -94,7 +94,7 @@ void SeamShortCutKeyDialog::initAllUsedKeysData()
 
 void SeamShortCutKeyDialog::buildUI()
 {
-    QLabel *topRule = ruleLabel(QStringLiteral("background:rgb(8,7,12);font:SimSun Arial;"), this);
+    QLabel *topRule = ruleLabel(QStringLiteral("background:rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"), this);
 
     m_table = new ShortcutKeysQTableWidget(this);
     m_table->setRowCount(RowCount);
@@ -109,7 +109,7 @@ void SeamShortCutKeyDialog::buildUI()
 
     m_tipLabel = new QLabel(this);
     m_tipLabel->setFixedWidth(340);
-    m_tipLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font:SimSun Arial;"));
+    m_tipLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *tipBox = new QVBoxLayout;
     tipBox->setContentsMargins(15, 15, 0, 0);
     tipBox->addWidget(m_tipLabel);
@@ -373,13 +373,13 @@ bool SeamShortCutKeyDialog::isKnownName(const QString &name) const
 QString SeamShortCutKeyDialog::editorNormalStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(210,210,210);"
-                          "font:SimSun Arial;");
+                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 }
 
 QString SeamShortCutKeyDialog::editorErrorStyle()
 {
     return QStringLiteral("background:transparent;border-width:0;border-style:outset;color:rgb(237,69,69);"
-                          "font:SimSun Arial;");
+                          "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 }
 
 // The predicates read the other editors' current texts; the "Repeat" ones

@@ -66,7 +66,7 @@ constexpr int BottomButtonWidth = 80;
 constexpr int BottomButtonHeight = 30;
 
 const QString SeamImages = QStringLiteral(":/Resource/Image/Seam/");
-const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;");
+const QString LabelStyle = QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
 
 // Quoted 2x pictures on the bar colour; the last state rule is "checked"
 // or "pressed", and the disabled rule is optional.
@@ -104,7 +104,7 @@ QString patternC(const QString &stem, bool hover)
 QString stepStyle(const QString &stem)
 {
     const QString rule = QStringLiteral("border-image: url('") + SeamImages + stem;
-    return QStringLiteral("QToolButton{color:rgb(210,210,210);font: SimSun Arial; ") + rule
+    return QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif; ") + rule
         + QStringLiteral("_normal@2x.png');}QToolButton:hover{") + rule
         + QStringLiteral("_hover@2x.png');}QToolButton:checked{") + rule + QStringLiteral("_pressed@2x.png');}");
 }
@@ -520,7 +520,7 @@ QFrame *SeamAdjustMainWidget::createColorTipWidget()
         swatch->setFixedWidth(20);
         swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(entries[i].swatch)));
         auto *text = new QLabel(tr(entries[i].text), frame);
-        text->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;"));
+        text->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
         m_legendLabels << text;
         row->addWidget(swatch);
         row->addWidget(text);

@@ -235,10 +235,10 @@ SeamDetailFrame::SeamDetailFrame(QWidget *parent) : QWidget(parent)
     m_headerFrame = new QFrame(m_rightWidget);
     m_headerFrame->setFixedHeight(35);
     m_titleLabel = new QLabel(tr("灯点详情"), m_headerFrame);
-    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font: SimSun Arial;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_cabinetLabel = new LabelEx(m_headerFrame);
     m_cabinetLabel->setFixedWidth(120);
-    m_cabinetLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
+    m_cabinetLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_selectAllBox = new CheckBoxEx(m_headerFrame);
     m_selectAllBox->setFixedWidth(80);
     m_selectAllBox->setText(tr("全选"));

@@ -80,7 +80,7 @@ SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString &uid, QWidget *pare
     // Hover bar.
     m_hoverBar = new QFrame(this);
     m_hoverBar->setFixedHeight(22);
-    m_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);font:SimuSun Arial;"));
+    m_hoverBar->setStyleSheet(QStringLiteral("background:rgb(227,227,188);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *hoverIcon = new QLabel(m_hoverBar);
     hoverIcon->setFixedSize(16, 16);
     hoverIcon->setStyleSheet(QStringLiteral("border-image:url(:/Resource/Image/hoverBar/question.png);"));
@@ -103,7 +103,7 @@ SeamRectZoneViewWidget::SeamRectZoneViewWidget(const QString &uid, QWidget *pare
     // View.
     m_view = new SeamGraphicsView(this);
     m_view->setScene(m_scene);
-    m_view->setStyleSheet(QStringLiteral("background-color:rgb(60,65,71);border:none;font:SimSun Arial;"));
+    m_view->setStyleSheet(QStringLiteral("background-color:rgb(60,65,71);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_view->setRenderHint(QPainter::Antialiasing, true);
     m_view->setCursor(Qt::ArrowCursor);
     m_view->setDragMode(QGraphicsView::RubberBandDrag);

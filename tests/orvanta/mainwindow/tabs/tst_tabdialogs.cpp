@@ -614,7 +614,7 @@ void TestTabDialogs::treeStyles()
     tree.addTreeItem(maker, QStringLiteral("B"), QSize(1, 2), nullptr, Qt::Unchecked);
     auto *entry = qobject_cast<TreeItem *>(tree.itemWidget(maker->child(0), 0));
     QCOMPARE(entry->nameLabel()->styleSheet(), QStringLiteral("color:blue;"));
-    QCOMPARE(entry->sizeLabel()->styleSheet(), QStringLiteral("font:SimSun Arial;color: rgb(153,153,153);"));
+    QCOMPARE(entry->sizeLabel()->styleSheet(), QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color: rgb(153,153,153);"));
 }
 
 void TestTabDialogs::treeScrollsRight()

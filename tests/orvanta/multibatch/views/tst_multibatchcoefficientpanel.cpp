@@ -9,6 +9,7 @@
 #include "rgbcoefficientadjustwidget.h"
 #include "toolbuttons.h"
 #include "viewfixture.h"
+#include "testfont.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ class TestMultiBatchCoefficientPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void init()
     {
         Batchscreenpreview::deleteScreenpreview();

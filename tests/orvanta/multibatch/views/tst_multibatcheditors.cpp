@@ -5,6 +5,7 @@
 #include "rgbcoefficientadjustwidget.h"
 #include "whitecoefficientadjustwidget.h"
 #include "elidingcontrols.h"
+#include "testfont.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ class TestMultiBatchEditors : public QObject
 private slots:
     void initTestCase()
     {
+        TESTFONT_INSTALL();
         qRegisterMetaType<adjust_Type>("adjust_Type");
         qRegisterMetaType<RodFlag>("RodFlag");
         qRegisterMetaType<Qt::GlobalColor>("Qt::GlobalColor");

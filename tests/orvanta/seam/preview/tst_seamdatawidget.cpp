@@ -1,6 +1,8 @@
 #include "previewfixture.h"
 
 #include "hardwareinteractbase.h"
+#include "testfont.h"
+#include "uifont.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -39,6 +41,7 @@ class TestSeamDataWidget : public QObject
     }
 
 private slots:
+    void initTestCase() { TESTFONT_INSTALL(); }
     void cleanup() { HardwareInteractBase::setTimeScale(1.0); }
 
     void topBorderMark()
@@ -199,7 +202,7 @@ private slots:
         PreviewScreen screen;
         screenOf(screen, 1000, 200);
         SeamDataWidget *w = screen.window();
-        const int lineHeight = QFontMetrics(QFont(QStringLiteral("SimSun Arial"), 12)).height();
+        const int lineHeight = QFontMetrics(UiFont::font(12)).height();
         w->setTipText(QStringLiteral("Sending, please wait."));
         QCOMPARE(w->tipTextLabel()->size(), QSize(940, lineHeight));
         QCOMPARE(w->tipTextLabel()->pos(), QPoint(30, (200 - lineHeight) / 2));
@@ -237,7 +240,7 @@ private slots:
 
         PreviewScreen screen;
         screenOf(screen, 1000, 400);
-        const QFontMetrics metrics(QFont(QStringLiteral("SimSun Arial"), 12));
+        const QFontMetrics metrics(UiFont::font(12));
         QString text;
         while (metrics.horizontalAdvance(text) <= 1880)
             text += QStringLiteral("seam ");

@@ -8,6 +8,7 @@
 #include "shortcutkeystablewidget.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "testfont.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@ class tst_SeamShortCutKeyDialog : public QObject
 private slots:
     void initTestCase()
     {
+        TESTFONT_INSTALL();
         QVERIFY(m_dir.isValid());
         // A loaded configuration, so that the dialog has one to write to.
         SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"), m_dir.path());

@@ -22,7 +22,7 @@ namespace Tovel {
 namespace {
 constexpr int W = 510;
 constexpr int H = 400;
-const char kBarStyle[] = "color:rgb(230,230,230);font:SimSun Arial;";
+const char kBarStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 } // namespace
 
 addDeviceDialog::addDeviceDialog(QWidget *parent) : QDialog(parent)
@@ -32,7 +32,7 @@ addDeviceDialog::addDeviceDialog(QWidget *parent) : QDialog(parent)
     setFixedSize(W, H);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("QDialog{background:rgb(56,58,63);color:rgb(230,230,230);border:1px solid "
-                                 "rgb(8,7,12);font:SimSun Arial;}"));
+                                 "rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
 }
 

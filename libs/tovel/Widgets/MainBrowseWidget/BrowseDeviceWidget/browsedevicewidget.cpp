@@ -30,7 +30,7 @@ BrowseDeviceWidget::BrowseDeviceWidget(const DeviceModelMap &model, QSize size, 
     setCursor(Qt::ArrowCursor);
     setObjectName(QStringLiteral("BrowseDeviceWidget"));
     setStyleSheet(QStringLiteral("#BrowseDeviceWidget{background-color:rgb(48,50,56);border-style: solid; "
-                                 "border-color:rgba(0,0,0,50);font:SimSun Arial;}"));
+                                 "border-color:rgba(0,0,0,50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
 }
 
@@ -57,7 +57,7 @@ void BrowseDeviceWidget::buildUI()
     m_pHint = new QLabel(this);
     m_pHint->hide();
     m_pHint->setText(tr("发现新设备"));
-    m_pHint->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
+    m_pHint->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +82,7 @@ void BrowseDeviceWidget::buildTitleLabel()
     m_pTitle->setText(tr("设备"));
     m_pTitle->setAttribute(Qt::WA_TranslucentBackground);
     m_pTitle->setAlignment(Qt::AlignCenter);
-    m_pTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
+    m_pTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 }
 
 void BrowseDeviceWidget::buildAddDeviceBtn()
@@ -122,7 +122,7 @@ void BrowseDeviceWidget::buildDeviceTree()
     initScrollBarStyle();
     m_pScrollArea->setObjectName(QStringLiteral("DeviceScrollArea"));
     m_pScrollArea->setStyleSheet(
-        QStringLiteral("#DeviceScrollArea{background:rgb(48,50,56);border:0px;font:SimSun Arial;}"));
+        QStringLiteral("#DeviceScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_pScrollArea->setContentsMargins(0, 0, 0, 0);
 
     const QSize treeSize(m_size.width() - m_pScrollArea->verticalScrollBar()->width() - 2,
@@ -130,7 +130,7 @@ void BrowseDeviceWidget::buildDeviceTree()
                              - m_pScrollArea->horizontalScrollBar()->height() - 100);
     m_pTree = new BrowseDeviceTreeWidget(treeSize, this);
     m_pTree->setObjectName(QStringLiteral("TreeDevicetree"));
-    m_pTree->setStyleSheet(QStringLiteral("#TreeDevicetree{background:rgb(48,50,56);font:SimSun Arial;}"));
+    m_pTree->setStyleSheet(QStringLiteral("#TreeDevicetree{background:rgb(48,50,56);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     connect(m_pTree, &BrowseDeviceTreeWidget::sigDeviceHaveAdded, this, &BrowseDeviceWidget::slotDeviceHaveAdded);
     connect(m_pTree, &BrowseDeviceTreeWidget::sigCurrentDeviceChange, this,
             &BrowseDeviceWidget::sigCurrentDeviceChange);

@@ -19,7 +19,7 @@ DrawerItemTovel::DrawerItemTovel(const QString &portName, const QMap<int, Device
         if (first && first->m_pCapability)
             m_strDeviceName = first->m_pCapability->Name;
     }
-    setStyleSheet(QStringLiteral("font:SimSun Arial;"));
+    setStyleSheet(QStringLiteral("font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 }
 
 int DrawerItemTovel::deviceNumber() const
@@ -49,7 +49,7 @@ void DrawerItemTovel::updateLanguage()
 
 namespace {
 const char kCheckStyle[] =
-    "QCheckBox{spacing:5px;color:rgb(230,230,230);font:SimSun Arial;outline:none;border:none;}"
+    "QCheckBox{spacing:5px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;outline:none;border:none;}"
     "QCheckBox:hover,QCheckBox:pressed,QCheckBox:focus{color:rgb(229,229,229);}"
     "QCheckBox:disabled{color:rgb(76,80,85);}"
     "QCheckBox::indicator{width:16px;height:16px;}"

@@ -55,7 +55,7 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget *parent) : QFrame(paren
     m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseInfoConrtolWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     createSourceMap();
     m_playIcon = QStringLiteral(":/resource/image/play/play.png");
     m_pauseIcon = QStringLiteral(":/resource/image/play/pause.png");
@@ -64,15 +64,15 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget *parent) : QFrame(paren
     m_playIconImage = QIcon(m_playIcon);
     m_pauseIconImage = QIcon(m_pauseIcon);
     m_usbNormalStyle = QStringLiteral(
-        "QToolButton{background:rgb(91,94,102);color:rgb(230,230,230);border-radius:6px;font:SimSun Arial;}"
+        "QToolButton{background:rgb(91,94,102);color:rgb(230,230,230);border-radius:6px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
         "QToolButton:hover{background:rgb(113,117,128);}QToolButton:pressed{background:rgb(34,32,38);}");
     m_usbSelectedStyle = QStringLiteral(
-        "QToolButton{background:rgb(34,32,38);color:rgb(230,230,230);border-radius:6px;font:SimSun Arial;}");
+        "QToolButton{background:rgb(34,32,38);color:rgb(230,230,230);border-radius:6px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
     buildUI();
     const QString font = DefineCommonData::getNormalFont();
-    m_enabledSourceStyle = QStringLiteral("color:rgb(230,230,230);font:%1;").arg(font);
+    m_enabledSourceStyle = QStringLiteral("color:rgb(230,230,230);font-family:%1;").arg(font);
     m_disabledSourceStyle =
-        QStringLiteral("background:rgb(79,79,79);border-radius:5px;color:rgb(112,112,112);font:%1;").arg(font);
+        QStringLiteral("background:rgb(79,79,79);border-radius:5px;color:rgb(112,112,112);font-family:%1;").arg(font);
 }
 
 BrowseInfoConrtolWidget::~BrowseInfoConrtolWidget()

@@ -17,8 +17,8 @@ namespace Tovel {
 
 namespace {
 
-const char ValueStyle[] = "color:rgb(230,230,230);font:SimSun Arial;";
-const char AlarmStyle[] = "color:red;font:SimSun Arial;";
+const char ValueStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
+const char AlarmStyle[] = "color:red;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 constexpr int PortCount = 16;
 constexpr int QS13X = 0x1107;
 
@@ -159,7 +159,7 @@ BrowseInfoPreviewWidget::BrowseInfoPreviewWidget(QWidget *parent) : QFrame(paren
     initInfoPaneResources();
     setObjectName(QStringLiteral("BrowseInfoPreviewWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoPreviewWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#BrowseInfoPreviewWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
 }
 
@@ -245,7 +245,7 @@ QFrame *BrowseInfoPreviewWidget::monitorFrame(QLabel **icon, QLabel **value, con
     *icon = new QLabel(frame);
     (*icon)->setFixedSize(iconSize, iconSize);
     (*icon)->setStyleSheet(
-        QStringLiteral("QLabel{border-image:url(%1);color:rgb(230,230,230);font:SimSun Arial;}").arg(image));
+        QStringLiteral("QLabel{border-image:url(%1);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}").arg(image));
     *value = new QLabel(frame);
     (*value)->setStyleSheet(QLatin1String(ValueStyle));
     auto *layout = new QHBoxLayout(frame);

@@ -35,7 +35,7 @@ QLabel *separator(QWidget *parent)
     return line;
 }
 
-const char FrameStyle[] = "color:rgb(230,230,230);font:SimSun Arial;";
+const char FrameStyle[] = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
 
 } // namespace
 
@@ -52,7 +52,7 @@ BrowseInfoTemplateSlotDialog::BrowseInfoTemplateSlotDialog(QWidget *parent, cons
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
     setObjectName(QStringLiteral("BrowseInfoTemplateSlotDialog"));
     setStyleSheet(QStringLiteral("#BrowseInfoTemplateSlotDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
-                                 "border:1px solid rgb(8,7,12);font:SimSun Arial;}"));
+                                 "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
     setComboBoxScroll();
     updateLanguage();

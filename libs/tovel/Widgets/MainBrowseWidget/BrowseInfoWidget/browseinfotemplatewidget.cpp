@@ -124,7 +124,7 @@ QLabel *line(QWidget *parent, bool vertical)
 
 QString slotStyle(const QString &background, const QString &hover, const QString &colour)
 {
-    const QString font = QStringLiteral("font-family:SimSun Arial;font-size:%1;").arg(DefineCommonData::getNormalFont());
+    const QString font = QStringLiteral("font-family:%1;").arg(DefineCommonData::getNormalFont());
     QString sheet = QStringLiteral("QToolButton{%1border-radius:3px;color:%2;%3padding-left:15px;padding-top:10px;}")
                         .arg(background, colour, font);
     if (!hover.isEmpty())
@@ -146,7 +146,7 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget *parent) : QFrame(par
     m_globalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseInfoTemplateWidget"));
     setStyleSheet(QStringLiteral(
-        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"));
+        "#BrowseInfoTemplateWidget{background:rgb(48,50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     buildUI();
     m_deleteDialog = new BrowseInfoTemplateDeleteDialog(this);
     m_saveDialog = new BrowseInfoTemplateSaveDialog(this);

@@ -46,7 +46,7 @@ BrowseViewPipWidget::BrowseViewPipWidget(QSize size, QWidget *parent) : QFrame(p
     m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
     m_dZoom = 1.0;
     setObjectName(QStringLiteral("BrowseViewPipWidget"));
-    setStyleSheet(QStringLiteral("#BrowseViewPipWidget{background:rgb(91,96,106);border:none;font:SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("#BrowseViewPipWidget{background:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
 
     m_pScene = new SourceScene(m_sceneSize.width(), m_sceneSize.height(), nullptr);
     const QPointF c = m_pScene->sceneRect().center();
@@ -79,7 +79,7 @@ BrowseViewPipWidget::BrowseViewPipWidget(QSize size, QWidget *parent) : QFrame(p
 
     m_pView = new BroseGraphicsView(this);
     m_pView->setScene(m_pScene);
-    m_pView->setStyleSheet(QStringLiteral("background:rgb(91,96,106);border:none;font:SimSun Arial;"));
+    m_pView->setStyleSheet(QStringLiteral("background:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
 
     m_pToolBar = new BrowseViewPipBtnWidget(m_barSize, this);
     m_pToolBar->setFixedHeight(30);

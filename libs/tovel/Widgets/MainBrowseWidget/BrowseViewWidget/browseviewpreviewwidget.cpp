@@ -20,7 +20,7 @@ BrowseViewPreviewWidget::BrowseViewPreviewWidget(QSize, QWidget *parent) : QFram
     initPaneResources();
     m_strGlobalStyle = readFileToString(QStringLiteral(":/resource/style/global_style.css"));
     setObjectName(QStringLiteral("BrowseViewPreviewWidget"));
-    setStyleSheet(QStringLiteral("#BrowseViewPreviewWidget{background-color:rgb(91,96,106);font:SimSun Arial;}"));
+    setStyleSheet(QStringLiteral("#BrowseViewPreviewWidget{background-color:rgb(91,96,106);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_pView = new QGraphicsView;
     m_pScene = new QGraphicsScene(0, 0, m_pView->width(), m_pView->height());
     m_iBaseWidth = m_pView->width();
@@ -28,7 +28,7 @@ BrowseViewPreviewWidget::BrowseViewPreviewWidget(QSize, QWidget *parent) : QFram
     m_pItem = new PixItem(m_pView->size());
     m_pScene->addItem(m_pItem);
     m_pView->setScene(m_pScene);
-    m_pView->setStyleSheet(QStringLiteral("background-color:rgb(91,96,106);border:none;font:SimSun Arial;"));
+    m_pView->setStyleSheet(QStringLiteral("background-color:rgb(91,96,106);border:none;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_pView->verticalScrollBar()->setStyleSheet(m_strGlobalStyle);
     m_pView->horizontalScrollBar()->setStyleSheet(m_strGlobalStyle);
     m_pLayout = new QHBoxLayout;

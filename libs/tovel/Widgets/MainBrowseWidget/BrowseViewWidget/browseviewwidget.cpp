@@ -19,7 +19,7 @@ BrowseViewWidget::BrowseViewWidget(QWidget *parent) : QFrame(parent)
     initPaneResources();
     setObjectName(QStringLiteral("BrowseDeviceWidget"));
     setStyleSheet(QStringLiteral("#BrowseDeviceWidget{background-color:rgb(36,36,43);border-style:solid;border-color:"
-                                 "rgb(0,0,0);font:SimSun Arial;}"));
+                                 "rgb(0,0,0);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_pBaseLayout = new QHBoxLayout(this);
     m_pBaseLayout->setSpacing(0);
     m_pBaseLayout->setContentsMargins(0, 2, 0, 0);

@@ -1,6 +1,7 @@
 #include "pixitem.h"
 
 #include "Loger/loger.h"
+#include "uifont.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -20,7 +21,7 @@ QRectF PixItem::boundingRect() const
 
 QFont PixItem::nameFont()
 {
-    QFont font(QStringLiteral("Arial"), 12, 57, false);
+    QFont font = UiFont::font(12, 57, false);
     return font;
 }
 
