@@ -16,7 +16,7 @@
 #include "mainwindow/ui_mainwindow.h"
 #include "startup/appguider.h"
 
-#include "startuptestsupport.h"
+#include "assembledprogram.h"
 
 #include "devicecapabilitycollection.h"
 #include "drawer.h"
@@ -80,70 +80,28 @@ private:
     // command), filled in and accepted; false when it did not show.
     // A valid load wires the block automatically with that load per port.
     bool newProject(int columns, int rows, const QSize &load);
-    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
 
     QTemporaryDir m_home;
-    FakeLinkProxy *m_proxy = nullptr;
-    FakeDeviceLink *m_link = nullptr;
-    AppGuider *m_page = nullptr;
-    MainWindow *m_window = nullptr;
+    AssembledProgram m_program;
 };
 
 void TestAssembledControls::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
-    QDir().mkpath(m_home.filePath(QStringLiteral("tmp")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    AssembledProgram::useHome(m_home);
+    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
     // The program folder with one sending-card model of four ports.
-    const QString program = m_home.filePath(QStringLiteral("program"));
-    Startup::setProgramFolder(program);
-    QFile cap(program + SYS_CONFIG_DEVICES_PATH + QStringLiteral("/m4355.xml"));
-    QVERIFY(QDir().mkpath(QFileInfo(cap).absolutePath()));
-    QVERIFY(cap.open(QIODevice::WriteOnly));
-    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
-              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
-    cap.close();
-    QVERIFY(DeviceCapabilityCollection::createInstance(QFileInfo(cap).absolutePath()));
+    QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
 
-    m_proxy = new FakeLinkProxy;
-    m_proxy->start();
-    m_link = new FakeDeviceLink;
-    m_link->proxy = m_proxy;
-    DeviceLink::setInstance(m_link);
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    m_page->show();
-    QVERIFY(m_window);
+    QVERIFY(m_program.start());
+    m_program.page()->show();
+    QVERIFY(m_program.window());
 }
 
 void TestAssembledControls::cleanupTestCase()
 {
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    delete m_link;
-    if (m_proxy)
-        m_proxy->stop();
-    delete m_proxy;
+    m_program.stop();
 }
 
 bool TestAssembledControls::newProject(int columns, int rows, const QSize &load)
@@ -164,14 +122,14 @@ bool TestAssembledControls::newProject(int columns, int rows, const QSize &load)
         if (form->isVisible())
             form->reject();
     });
-    if (m_page->isVisible()) {
-        ToolButtonCombine *offline = buttonWithText(m_page, QStringLiteral("新建离线设计"));
+    if (m_program.page()->isVisible()) {
+        ToolButtonCombine *offline = buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
         if (!offline)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
     } else {
-        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-        QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+        m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     }
     return shown;
 }
@@ -180,9 +138,9 @@ bool TestAssembledControls::newProject(int columns, int rows, const QSize &load)
 void TestAssembledControls::monitoringTabHidesControlsWithoutAction()
 {
     QVERIFY(newProject(1, 1, QSize()));
-    QTRY_VERIFY(m_window->isVisible());
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
-    MonitorWidget *monitor = m_window->toolTabs()->monitorPage();
+    QTRY_VERIFY(m_program.window()->isVisible());
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    MonitorWidget *monitor = m_program.window()->toolTabs()->monitorPage();
     QVERIFY(monitor->getRealTimeMonitorToolBtn()->isVisibleTo(monitor));
     QVERIFY(!monitor->getIntelligentControlToolBtn()->isVisibleTo(monitor));
     QVERIFY(!monitor->getEmailWarningToolBtn()->isVisibleTo(monitor));
@@ -207,8 +165,8 @@ void TestAssembledControls::portLoadFollowsTheNewProject()
     QFETCH(QSize, load);
     QFETCH(QStringList, loads);
     QVERIFY(newProject(columns, rows, load));
-    QTRY_VERIFY(m_window->isVisible());
-    auto *panel = m_window->findChild<PortLoadControls *>();
+    QTRY_VERIFY(m_program.window()->isVisible());
+    auto *panel = m_program.window()->findChild<PortLoadControls *>();
     QVERIFY(panel);
     QCOMPARE(panel->items().size(), 1);
     QCOMPARE(panel->items().first()->getTitleText(), QStringLiteral("A1-M4355-1"));
@@ -218,9 +176,9 @@ void TestAssembledControls::portLoadFollowsTheNewProject()
             shown << info->percentText();
     }
     QCOMPARE(shown, loads);
-    QCOMPARE(panel->width(), m_window->form()->frame_workspace->width() - 20);
+    QCOMPARE(panel->width(), m_program.window()->form()->frame_workspace->width() - 20);
     QVERIFY(panel->width() > 80);
-    QCOMPARE(m_window->form()->label_beyondCount->text(), QStringLiteral("带载正常"));
+    QCOMPARE(m_program.window()->form()->label_beyondCount->text(), QStringLiteral("带载正常"));
 }
 
 QTEST_MAIN(TestAssembledControls)

@@ -11,7 +11,7 @@
 #include "panels/canvaspropertyframe.h"
 #include "startup/appguider.h"
 
-#include "startuptestsupport.h"
+#include "assembledprogram.h"
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -43,50 +43,24 @@ private slots:
     void gamutPresetsOfTheCurrentScreen();
 
 private:
-    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
-    CanvasPropertyFrame *canvas() const { return m_window->findChild<CanvasPropertyFrame *>(); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
+    CanvasPropertyFrame *canvas() const { return m_program.window()->findChild<CanvasPropertyFrame *>(); }
     // Two screens, the first one current.
     void twoScreens();
 
     QTemporaryDir m_home;
-    FakeLinkProxy *m_proxy = nullptr;
-    FakeDeviceLink *m_link = nullptr;
-    AppGuider *m_page = nullptr;
-    MainWindow *m_window = nullptr;
+    AssembledProgram m_program;
 };
 
 void TestAssemblyPanels::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    AssembledProgram::useHome(m_home);
+    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
     Startup::setProgramFolder(m_home.filePath(QStringLiteral("program")));
-    m_proxy = new FakeLinkProxy;
-    m_proxy->start();
-    m_link = new FakeDeviceLink;
-    m_link->proxy = m_proxy;
-    DeviceLink::setInstance(m_link);
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    QVERIFY(m_window);
-    m_window->show();
+    QVERIFY(m_program.start());
+    QVERIFY(m_program.window());
+    m_program.window()->show();
     QVERIFY(canvas());
 }
 
@@ -100,18 +74,12 @@ void TestAssemblyPanels::cleanupTestCase()
             dialog->reject();
     });
     refuse.start();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    delete m_link;
-    if (m_proxy)
-        m_proxy->stop();
-    delete m_proxy;
+    m_program.stop();
 }
 
 void TestAssemblyPanels::twoScreens()
 {
-    TableWidgetEx *tabs = m_window->screenTabWidget();
+    TableWidgetEx *tabs = m_program.window()->screenTabWidget();
     while (tabs->count() < 2)
         editor()->on_notifyAddTable();
     tabs->setCurrentIndex(0);
@@ -171,13 +139,13 @@ void TestAssemblyPanels::canvasShowsTheScreenThatBecomesCurrent()
     second->moveWidth(44);
     second->moveHeight(55);
     second->setGridColor(QColor(1, 2, 3));
-    m_window->screenTabWidget()->setCurrentIndex(1);
+    m_program.window()->screenTabWidget()->setCurrentIndex(1);
     CanvasPropertyFrame *panel = canvas();
     QCOMPARE(panel->gridWidthBox()->value(), 44);
     QCOMPARE(panel->gridHeightBox()->value(), 55);
     QCOMPARE(panel->getGridColor(), QColor(1, 2, 3));
     QCOMPARE(first->moveWidthValue(), 20);
-    m_window->screenTabWidget()->setCurrentIndex(0);
+    m_program.window()->screenTabWidget()->setCurrentIndex(0);
     QCOMPARE(panel->gridWidthBox()->value(), 20);
     QCOMPARE(panel->gridHeightBox()->value(), 30);
     QCOMPARE(second->moveWidthValue(), 44);
@@ -191,10 +159,10 @@ void TestAssemblyPanels::renameFromTheCanvasPanel()
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("Hall"));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(m_window->screenTabWidget()->tabText(0), QStringLiteral("Hall"));
+    QCOMPARE(m_program.window()->screenTabWidget()->tabText(0), QStringLiteral("Hall"));
     QCOMPARE(editor()->viewAt(0)->scene()->getScreenName(), QStringLiteral("Hall"));
     // Custom gamuts made from now on are stored under the new name.
-    QCOMPARE(m_window->findChild<ColourGamutWidget *>()->colourGamutDialog()->currScreenName(), QStringLiteral("Hall"));
+    QCOMPARE(m_program.window()->findChild<ColourGamutWidget *>()->colourGamutDialog()->currScreenName(), QStringLiteral("Hall"));
 }
 
 // Without "自定义" ever opened, the gamut panel holds the current screen's
@@ -202,9 +170,9 @@ void TestAssemblyPanels::renameFromTheCanvasPanel()
 void TestAssemblyPanels::gamutPresetsOfTheCurrentScreen()
 {
     twoScreens();
-    auto *gamut = m_window->findChild<ColourGamutWidget *>();
+    auto *gamut = m_program.window()->findChild<ColourGamutWidget *>();
     QVERIFY(gamut);
-    m_window->screenTabWidget()->setCurrentIndex(1);
+    m_program.window()->screenTabWidget()->setCurrentIndex(1);
     QStringList names;
     for (const AddColorRestoreInfo *record : gamut->records())
         names << record->getColorRestoreName();

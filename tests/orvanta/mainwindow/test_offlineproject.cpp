@@ -17,7 +17,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "startup/appguider.h"
 
-#include "startuptestsupport.h"
+#include "assembledprogram.h"
 
 #include "devicecapabilitycollection.h"
 #include "custommessagebox.h"
@@ -134,15 +134,12 @@ private:
     // The offline wizard from the start page's button (or the window's new
     // command), filled in and accepted; false when it did not show.
     bool newProject(const QString &name, const WizardInput &input);
-    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
     int cabinetsOnScreen(int tab) const;
 
     QTemporaryDir m_home;
     QString m_documents;
-    FakeLinkProxy *m_proxy = nullptr;
-    FakeDeviceLink *m_link = nullptr;
-    AppGuider *m_page = nullptr;
-    MainWindow *m_window = nullptr;
+    AssembledProgram m_program;
 };
 
 void TestOfflineProject::initTestCase()
@@ -150,61 +147,22 @@ void TestOfflineProject::initTestCase()
     QVERIFY(m_home.isValid());
     // Nothing of the run reaches the user's own folders; the new account has
     // no documents folder yet.
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
-    QDir().mkpath(m_home.filePath(QStringLiteral("tmp")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
+    AssembledProgram::useHome(m_home);
     m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(m_documents, m_home.filePath(QStringLiteral("Documents")));
     QVERIFY(!QFileInfo::exists(m_documents));
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
     // The program folder with one sending-card model.
-    const QString program = m_home.filePath(QStringLiteral("program"));
-    Startup::setProgramFolder(program);
-    QFile cap(program + SYS_CONFIG_DEVICES_PATH + QStringLiteral("/m4355.xml"));
-    QVERIFY(QDir().mkpath(QFileInfo(cap).absolutePath()));
-    QVERIFY(cap.open(QIODevice::WriteOnly));
-    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
-              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
-    cap.close();
-    QVERIFY(DeviceCapabilityCollection::createInstance(QFileInfo(cap).absolutePath()));
+    QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
 
-    m_proxy = new FakeLinkProxy;
-    m_proxy->start();
-    m_link = new FakeDeviceLink;
-    m_link->proxy = m_proxy;
-    DeviceLink::setInstance(m_link);
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    m_page->show();
-    QVERIFY(m_window);
+    QVERIFY(m_program.start());
+    m_program.page()->show();
+    QVERIFY(m_program.window());
 }
 
 void TestOfflineProject::cleanupTestCase()
 {
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    delete m_link;
-    if (m_proxy)
-        m_proxy->stop();
-    delete m_proxy;
+    m_program.stop();
 }
 
 int TestOfflineProject::cabinetsOnScreen(int tab) const
@@ -235,14 +193,14 @@ bool TestOfflineProject::newProject(const QString &name, const WizardInput &inpu
         if (form->isVisible())
             form->reject();
     });
-    if (m_page->isVisible()) {
-        ToolButtonCombine *offline = buttonWithText(m_page, QStringLiteral("新建离线设计"));
+    if (m_program.page()->isVisible()) {
+        ToolButtonCombine *offline = buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
         if (!offline)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
     } else {
-        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-        QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+        m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     }
     return shown;
 }
@@ -255,10 +213,10 @@ void TestOfflineProject::firstProjectInTheProposedDocumentsFolder()
     input.columns = 2;
     input.rows = 1;
     QVERIFY(newProject(QStringLiteral("First"), input));
-    QTRY_VERIFY(m_window->isVisible());
+    QTRY_VERIFY(m_program.window()->isVisible());
     QVERIFY(QFileInfo(m_documents).isDir());
-    QCOMPARE(m_window->getProjectPath(), m_documents);
-    QCOMPARE(m_window->getProjectName(), QStringLiteral("First"));
+    QCOMPARE(m_program.window()->getProjectPath(), m_documents);
+    QCOMPARE(m_program.window()->getProjectName(), QStringLiteral("First"));
     QCOMPARE(editor()->screenCount(), 1);
     QCOMPARE(cabinetsOnScreen(0), 2);
 }
@@ -282,13 +240,13 @@ void TestOfflineProject::nextProject()
     QFETCH(bool, quick);
     QFETCH(bool, typed);
     QFETCH(int, cabinets);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_program.window()->isVisible());
     // The last project: two screens, the first with a 5 x 5 block.
     WizardInput last;
     last.columns = 5;
     last.rows = 5;
     QVERIFY(newProject(QStringLiteral("Last"), last));
-    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QTest::mouseClick(m_program.window()->screenTabWidget()->addButton(), Qt::LeftButton);
     QCOMPARE(editor()->screenCount(), 2);
     QCOMPARE(cabinetsOnScreen(0), 25);
 
@@ -303,16 +261,16 @@ void TestOfflineProject::nextProject()
         QVERIFY(newProject(QStringLiteral("Next"), next));
         QCOMPARE(answers.texts, QStringList{QStringLiteral("是否保存当前项目?")});
     }
-    QCOMPARE(m_window->getProjectName(), QStringLiteral("Next"));
+    QCOMPARE(m_program.window()->getProjectName(), QStringLiteral("Next"));
     QCOMPARE(editor()->screenCount(), 1);
-    QCOMPARE(m_window->screenTabWidget()->count(), 1);
-    QCOMPARE(m_window->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
+    QCOMPARE(m_program.window()->screenTabWidget()->count(), 1);
+    QCOMPARE(m_program.window()->screenTabWidget()->tabText(0), QStringLiteral("屏幕 1"));
     QCOMPARE(cabinetsOnScreen(0), cabinets);
-    auto *devices = m_window->findChild<MainWindowDevices *>();
+    auto *devices = m_program.window()->findChild<MainWindowDevices *>();
     QVERIFY(devices);
     QCOMPARE(devices->currentDevices().size(), 1);
     QCOMPARE(devices->currentDevices().first()->getDevModelID(), 4355);
-    QCOMPARE(m_window->deviceDrawer()->drawerItemList().size(), 1);
+    QCOMPARE(m_program.window()->deviceDrawer()->drawerItemList().size(), 1);
 }
 
 // The colour page's values are the project's: saved with it and back after
@@ -323,7 +281,7 @@ void TestOfflineProject::colourValuesGoWithTheProject()
     input.columns = 2;
     input.rows = 2;
     QVERIFY(newProject(QStringLiteral("Colours"), input));
-    auto *colour = m_window->findChild<ColourTab *>();
+    auto *colour = m_program.window()->findChild<ColourTab *>();
     QVERIFY(colour);
     const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
     auto brightness = [colour, &uuid] {
@@ -334,18 +292,18 @@ void TestOfflineProject::colourValuesGoWithTheProject()
         }
         return -1;
     };
-    m_window->rightTabWidget()->setCurrentIndex(1);
+    m_program.window()->rightTabWidget()->setCurrentIndex(1);
     typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("123"));
     QCOMPARE(brightness(), 123);
 
     // Saved from the project page; changed afterwards and opened again.
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = m_documents + QStringLiteral("/Colours.srcx");
     QVERIFY(QFileInfo::exists(file));
     typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("200"));
     QCOMPARE(brightness(), 200);
-    QVERIFY(m_window->openShow(file));
+    QVERIFY(m_program.window()->openShow(file));
     QCOMPARE(editor()->currentView()->scene()->getSceneUuid().toString(), uuid);
     QCOMPARE(brightness(), 123);
 
@@ -381,16 +339,16 @@ void TestOfflineProject::closeAfterSave()
     input.columns = 2;
     input.rows = 1;
     QVERIFY(newProject(QStringLiteral("Closing"), input));
-    QTRY_VERIFY(m_window->isVisible());
+    QTRY_VERIFY(m_program.window()->isVisible());
     QCOMPARE(cabinetsOnScreen(0), 2);
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(file));
 
     AnswerEveryBox answers;
     if (change == QLatin1String("colour")) {
-        m_window->rightTabWidget()->setCurrentIndex(1);
-        typeInto(m_window->findChild<ColourTab *>()->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
+        m_program.window()->rightTabWidget()->setCurrentIndex(1);
+        typeInto(m_program.window()->findChild<ColourTab *>()->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
     } else if (change == QLatin1String("undo")) {
         editor()->selectAll();
         editor()->deleteSelection();
@@ -398,17 +356,17 @@ void TestOfflineProject::closeAfterSave()
         editor()->undo();
         QCOMPARE(cabinetsOnScreen(0), 2);
     } else if (change == QLatin1String("card")) {
-        QCOMPARE(m_window->deviceDrawer()->drawerItemList().size(), 1);
-        m_window->deviceDrawer()->drawerItemList().at(0)->deleteButton()->click();
-        QTRY_VERIFY(m_window->deviceDrawer()->drawerItemList().isEmpty());
+        QCOMPARE(m_program.window()->deviceDrawer()->drawerItemList().size(), 1);
+        m_program.window()->deviceDrawer()->drawerItemList().at(0)->deleteButton()->click();
+        QTRY_VERIFY(m_program.window()->deviceDrawer()->drawerItemList().isEmpty());
     } else if (change == QLatin1String("screen")) {
-        QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+        QTest::mouseClick(m_program.window()->screenTabWidget()->addButton(), Qt::LeftButton);
         QCOMPARE(editor()->screenCount(), 2);
     }
     // The question is answered "不保存" (and a removal "是").
-    QVERIFY(m_window->close());
+    QVERIFY(m_program.window()->close());
     QCOMPARE(answers.texts, questions);
-    QTRY_VERIFY(m_page->isVisible());
+    QTRY_VERIFY(m_program.page()->isVisible());
 }
 
 QTEST_MAIN(TestOfflineProject)

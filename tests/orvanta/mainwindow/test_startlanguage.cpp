@@ -7,7 +7,7 @@
 #include "prestored/prestorepicturesettingframe.h"
 #include "startup/appguider.h"
 
-#include "startuptestsupport.h"
+#include "assembledprogram.h"
 
 #include "comboboxex.h"
 #include "orvantadefines.h"
@@ -39,48 +39,22 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    FakeLinkProxy *m_proxy = nullptr;
-    FakeDeviceLink *m_link = nullptr;
-    AppGuider *m_page = nullptr;
-    MainWindow *m_window = nullptr;
+    AssembledProgram m_program;
 };
 
 void TestStartLanguage::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_EN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    AssembledProgram::useHome(m_home);
+    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_EN));
     // The program folder with the program's own English translation.
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
                         program + QStringLiteral("/Lang/Orvanta_en.qm")));
     Startup::setProgramFolder(program);
-    m_proxy = new FakeLinkProxy;
-    m_proxy->start();
-    m_link = new FakeDeviceLink;
-    m_link->proxy = m_proxy;
-    DeviceLink::setInstance(m_link);
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    QVERIFY(m_window);
+    QVERIFY(m_program.start());
+    QVERIFY(m_program.window());
 }
 
 void TestStartLanguage::cleanupTestCase()
@@ -92,13 +66,7 @@ void TestStartLanguage::cleanupTestCase()
             dialog->reject();
     });
     refuse.start();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    delete m_link;
-    if (m_proxy)
-        m_proxy->stop();
-    delete m_proxy;
+    m_program.stop();
 }
 
 void TestStartLanguage::textsAreEnglish_data()
@@ -123,15 +91,15 @@ void TestStartLanguage::textsAreEnglish()
     QVERIFY2(english != source, qPrintable(source));
     QString shown;
     if (widget == QLatin1String("gamut")) {
-        auto *gamut = m_window->findChild<ColourGamutWidget *>();
+        auto *gamut = m_program.window()->findChild<ColourGamutWidget *>();
         QVERIFY(gamut);
         shown = gamut->customButton()->text();
     } else if (widget == QLatin1String("prestored")) {
-        auto *frame = m_window->findChild<PrestorePictureSettingFrame *>();
+        auto *frame = m_program.window()->findChild<PrestorePictureSettingFrame *>();
         QVERIFY(frame);
         shown = frame->browseButton()->text();
     } else {
-        auto *box = m_window->colourPanel(MainWindow::CorrectionType)->findChild<ComboBoxEx *>();
+        auto *box = m_program.window()->colourPanel(MainWindow::CorrectionType)->findChild<ComboBoxEx *>();
         QVERIFY(box);
         shown = box->getItemText(0);
     }
