@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 
@@ -177,5 +179,46 @@ bool editUnlessRefused(const QPointer<Group> &group, EditAndSend editAndSend)
 {
     return editUnlessRefused(group.data(), editAndSend);
 }
+
+// For a page whose tick box changes its group before the apply button sends
+// it: the values kept at the first such change are the device's, so a refused
+// apply restores those rather than the already changed group.
+template <typename Group>
+class PendingEdit
+{
+public:
+    void keep(Group *group)
+    {
+        if (!group || (m_kept && m_group == group))
+            return;
+        m_group = group;
+        m_kept.reset(new Group);
+        ReadGuard guard(group->m_pLock);
+        *m_kept = *group;
+    }
+    void drop() { m_kept.reset(); }
+
+    template <typename EditAndSend>
+    bool editUnlessRefused(Group *group, EditAndSend editAndSend)
+    {
+        if (!m_kept || m_group != group) {
+            drop();
+            return Tovel::editUnlessRefused(group, editAndSend);
+        }
+        const std::unique_ptr<Group> kept = std::move(m_kept);
+        IDeviceDataAdapter *adapter = deviceAdapter();
+        const quint64 refusals = adapter->refusalCount();
+        editAndSend();
+        if (adapter->refusalCount() == refusals)
+            return true;
+        WriteGuard guard(group->m_pLock);
+        *group = *kept;
+        return false;
+    }
+
+private:
+    Group *m_group = nullptr;
+    std::unique_ptr<Group> m_kept;
+};
 
 } // namespace Tovel

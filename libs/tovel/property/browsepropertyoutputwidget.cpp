@@ -202,6 +202,7 @@ void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociate
     DeviceSendCardParas *set = selection ? selection->m_pDeviceSendCardParas : nullptr;
     if (!set) {
         setEnabled(false);
+        m_spliceEdit.drop();
         m_pOutput = nullptr;
         m_pCapability = nullptr;
         m_pInfo = nullptr;
@@ -210,6 +211,7 @@ void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociate
         return;
     }
     setEnabled(true);
+    m_spliceEdit.drop();
     m_pOutput = set->m_pOutputParas;
     m_pCapability = set->m_pCapability;
     m_pInfo = set->m_pInfoParas;
@@ -298,8 +300,10 @@ void BrowsePropertyOutputWidget::slot_spliceShowCheckBoxClicked()
     // Unticked: splicing off is stored, and sent only with the apply button.
     if (DEVICE_ISONLINE) {
         MosaicParas *group = m_pOutput->getMosaicParas();
-        if (group->getMosaicMode() != 0)
+        if (group->getMosaicMode() != 0) {
+            m_spliceEdit.keep(group);
             group->setMosaicMode(MosaicMode_Off);
+        }
     } else if (outputParas *offline = offlineOutput()) {
         if (MosaicParas *group = offline->getMosaicParas())
             group->setMosaicMode(MosaicMode_Off);
@@ -311,7 +315,7 @@ void BrowsePropertyOutputWidget::slot_applyBtnClicked()
     if (!m_pOutput || !m_pOutput->getMosaicParas())
         return;
     MosaicParas *group = m_pOutput->getMosaicParas();
-    editUnlessRefused(group, [group] {
+    m_spliceEdit.editUnlessRefused(group, [group] {
         group->setMosaicMode(MosaicMode_Off);
         group->applyMosaic();
     });

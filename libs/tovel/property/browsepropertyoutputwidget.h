@@ -4,6 +4,7 @@
 #include "otherparas.h"
 
 #include "devicecapability.h"
+#include "ideviceadapter.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -79,6 +80,7 @@ private:
     QPointer<infoParas> m_pInfo;
     QPointer<controlParas> m_pControl;
     QPointer<inputParas> m_pInput;
+    PendingEdit<MosaicParas> m_spliceEdit;
     int m_iHorOffset = 0;
     int m_iVerOffset = 0;
 

@@ -155,6 +155,7 @@ void OutPutSecondScreenWidget::setOutPutParas(outputParas *output, DeviceCapabil
     m_pControl = control;
     m_pInput = input;
     m_pPip = output ? output->getPipParas() : nullptr;
+    m_cropEdit.drop();
     for (QMetaObject::Connection &link : m_links)
         disconnect(link);
     if (PipParas *watched = DEVICE_ISONLINE ? m_pPip.data() : offlinePip()) {
@@ -367,6 +368,7 @@ void OutPutSecondScreenWidget::slot_cutCheckBoxClicked()
     if (!m_pPip)
         return;
     if (DEVICE_ISONLINE) {
+        m_cropEdit.keep(m_pPip);
         m_pPip->setPIPCropDisabl(this, m_pCrop->isChecked());
         return;
     }
@@ -386,7 +388,7 @@ void OutPutSecondScreenWidget::slot_applyBtnClicked()
 {
     if (!m_pPip)
         return;
-    editUnlessRefused(m_pPip, [this] {
+    m_cropEdit.editUnlessRefused(m_pPip, [this] {
         if (m_pPage)
             m_pPage->getAllOutPutMianAndScreen();
         m_pPip->applyPip();

@@ -4,6 +4,7 @@
 #include "otherparas.h"
 
 #include "devicecapability.h"
+#include "ideviceadapter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,6 +77,7 @@ private:
     QPointer<controlParas> m_pControl;
     QPointer<inputParas> m_pInput;
     QPointer<PipParas> m_pPip;
+    PendingEdit<PipParas> m_cropEdit;
     BrowsePropertyOutputWidget *m_pPage = nullptr;
     QMetaObject::Connection m_links[2];
     int m_iScreenW = 0;

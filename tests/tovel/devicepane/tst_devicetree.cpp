@@ -9,6 +9,8 @@
 #include "dialogs/browsemirrorflipwidget.h"
 #include "dialogs/browsethresholdwidget.h"
 #include "property/propertypages.h"
+#include "property/browsepropertyoutputwidget.h"
+#include "property/outputsecondscreenwidget.h"
 #include "property/spliceshowwidget.h"
 #include "browseviewpipwidget.h"
 #include "sourcescene.h"
@@ -507,7 +509,7 @@ private slots:
         QTest::addColumn<bool>("current");
         QTest::addColumn<bool>("ticked");
         for (const char *setting : {"audio switch", "colour", "mirror", "rename", "threshold", "splicing",
-                                    "main picture drag"}) {
+                                    "main picture drag", "splicing unticked", "second picture crop"}) {
             const QString name = QString::fromLatin1(setting);
             QTest::addRow("%s, no current device", setting) << name << false << false;
             QTest::addRow("%s, current not ticked", setting) << name << true << false;
@@ -551,6 +553,7 @@ private slots:
         BrowseThresholdWidget thresholdDialog;
         SpliceShowWidget splicePage;
         BrowseViewPipWidget pipPage(QSize(800, 600), nullptr);
+        BrowsePropertyOutputWidget outputPage;
         std::function<QVariant()> held;
         std::function<QVariant()> onPage;
         QVariant before;
@@ -606,6 +609,45 @@ private slots:
                     [&splicePage, paras, cap] { splicePage.setOutPutParas(paras->m_pOutputParas, cap); });
             splicePage.box(SpliceShowWidget::EqualW)->setValue(3840);
             splicePage.applyButton()->click();
+        } else if (setting == QLatin1String("splicing unticked") || setting == QLatin1String("second picture crop")) {
+            // The tick box changes the group before the apply button sends it.
+            cap->DeviceType = 1;
+            outputPage.updateWidgetUI();
+            outputPage.slotCurrentDeviceChange(&selection);
+            outputPage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&outputPage));
+            connect(&adapter, &IDeviceDataAdapter::sigGetSendDeviceParasListAcheived, &outputPage,
+                    [&outputPage, &selection] { outputPage.slotCurrentDeviceChange(&selection); });
+            // On the box itself: the row is wider than box and label.
+            auto tick = [](QCheckBox *box) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            };
+            if (setting == QLatin1String("splicing unticked")) {
+                MosaicParas *mosaic = paras->m_pOutputParas->getMosaicParas();
+                held = [mosaic] { return QVariant(mosaic->getMosaicMode() != 0); };
+                onPage = [&outputPage] { return QVariant(outputPage.spliceBox()->isChecked()); };
+                before = true;
+                changed = false;
+                tag = TagApply_Mosaic;
+                QVERIFY(outputPage.spliceBox()->isChecked());
+                tick(outputPage.spliceBox());
+                QCOMPARE(held(), changed); // stored by the tick
+                QTest::mouseClick(outputPage.spliceApply(), Qt::LeftButton);
+            } else {
+                PipParas *pip = paras->m_pOutputParas->getPipParas();
+                OutPutSecondScreenWidget *second = outputPage.secondWidget();
+                held = [pip] { return QVariant(pip->getPIPCropDisabl()); };
+                onPage = [second] { return QVariant(second->cropSwitch()->isChecked()); };
+                before = false;
+                changed = true;
+                tag = TagApply_Pip;
+                if (!outputPage.secondBox()->isChecked())
+                    tick(outputPage.secondBox());
+                QVERIFY(second->isVisible());
+                tick(second->cropSwitch());
+                QCOMPARE(held(), changed); // stored by the tick
+                QTest::mouseClick(second->applyButton(), Qt::LeftButton);
+            }
         } else if (setting == QLatin1String("main picture drag")) {
             // The drag changes the group before the send.
             ScalingParas *scaling = paras->m_pOutputParas->getScalingParas();
