@@ -1,6 +1,9 @@
 #include "colorbuttons.h"
 
+#include "commonhelper.h"
 #include "uifont.h"
+
+#include <QCoreApplication>
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -13,7 +16,6 @@ void makeColorButtonRow(QWidget *form, QWidget **layoutWidget, QHBoxLayout **lay
     static const char *const names[7] = {"radioButtonRed",    "radioButtonGreen", "radioButtonBlue",
                                          "radioButtonWhite",  "radioButtonYellow",
                                          "radioButtonCyan",   "radioButtonPurple"};
-    static const char *const texts[7] = {"红", "绿", "蓝", "白", "黄", "青", "紫"};
     auto *widget = new QWidget(form);
     widget->setObjectName(QStringLiteral("layoutWidget_2"));
     widget->setGeometry(20, 10, 551, 51);
@@ -30,9 +32,20 @@ void makeColorButtonRow(QWidget *form, QWidget **layoutWidget, QHBoxLayout **lay
         buttons[i] = new QPushButton(widget);
         buttons[i]->setObjectName(QLatin1String(names[i]));
         buttons[i]->setCheckable(checkable);
-        buttons[i]->setText(QString::fromUtf8(texts[i]));
         box->addWidget(buttons[i]);
     }
+    setColorButtonTexts(buttons);
     *layoutWidget = widget;
     *layout = box;
+}
+
+void setColorButtonTexts(QPushButton *const buttons[7])
+{
+    static const char *const texts[7] = {
+        QT_TRANSLATE_NOOP("ColorButtons", "红"), QT_TRANSLATE_NOOP("ColorButtons", "绿"),
+        QT_TRANSLATE_NOOP("ColorButtons", "蓝"), QT_TRANSLATE_NOOP("ColorButtons", "白"),
+        QT_TRANSLATE_NOOP("ColorButtons", "黄"), QT_TRANSLATE_NOOP("ColorButtons", "青"),
+        QT_TRANSLATE_NOOP("ColorButtons", "紫")};
+    for (int i = 0; i < 7; ++i)
+        CommonHelper::setQPushButtonText(buttons[i], QCoreApplication::translate("ColorButtons", texts[i]));
 }

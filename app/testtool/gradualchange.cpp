@@ -153,9 +153,7 @@ void GradualChangeCtrlWidget::saveGradualChangeInfo()
 
 void GradualChangeCtrlWidget::updateLanguage()
 {
-    const QString texts[7] = {tr("红"), tr("绿"), tr("蓝"), tr("白"), tr("黄"), tr("青"), tr("紫")};
-    for (int i = 0; i < 7; ++i)
-        CommonHelper::setQPushButtonText(m_ui->colorButtons[i], texts[i]);
+    setColorButtonTexts(m_ui->colorButtons);
     const QString levels[4] = {tr("32级"), tr("64级"), tr("128级"), tr("256级")};
     for (int i = 0; i < 4; ++i)
         CommonHelper::setQPushButtonText(m_ui->levelButtons[i], levels[i]);

@@ -764,9 +764,7 @@ void OrvGridCtrlDialog::updateLanguage()
     ui->label_4->setMaximumWidth(60);
     CommonHelper::setQLabelText(ui->label_2, tr("灰度"));
     CommonHelper::setQLabelText(ui->label_4, tr("速度"));
-    const QString colors[7] = {tr("红"), tr("绿"), tr("蓝"), tr("白"), tr("黄"), tr("青"), tr("紫")};
-    for (int i = 0; i < 7; ++i)
-        CommonHelper::setQPushButtonText(ui->colorButtons[i], colors[i]);
+    setColorButtonTexts(ui->colorButtons);
     const QString lines[4] = {tr("横"), tr("竖"), tr("左斜"), tr("右斜")};
     for (int f = 0; f < 4; ++f)
         CommonHelper::setQPushButtonText(ui->lineButtons[f], lines[f]);

@@ -285,9 +285,7 @@ void OrvPurityCtrlDialog::saveOrvPurityInfo()
 
 void OrvPurityCtrlDialog::updateLanguage()
 {
-    const QString texts[7] = {tr("红"), tr("绿"), tr("蓝"), tr("白"), tr("黄"), tr("青"), tr("紫")};
-    for (int i = 0; i < 7; ++i)
-        CommonHelper::setQPushButtonText(m_ui->colorButtons[i], texts[i]);
+    setColorButtonTexts(m_ui->colorButtons);
     m_ui->radioButtonAuto->setMaximumWidth(60);
     m_ui->radioButtonMual->setMaximumWidth(60);
     m_ui->label->setMaximumWidth(60);

@@ -57,6 +57,37 @@
     </message>
 </context>
 <context>
+    <name>ColorButtons</name>
+    <message>
+        <source>红</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
     <name>CommonHelper</name>
     <message>
         <source>红</source>
@@ -182,34 +213,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>红</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>绿</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>蓝</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>白</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>黄</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>青</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>紫</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>32级</source>
@@ -467,34 +470,6 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <source>红</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>绿</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>蓝</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>白</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>黄</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>青</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>紫</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>横</source>
         <translation>Horiz.</translation>
     </message>
@@ -643,34 +618,6 @@
     <message>
         <source>开始</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>红</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>绿</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>蓝</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>白</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>黄</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>青</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>紫</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>暂停</source>
