@@ -157,13 +157,8 @@ void storeUnlessRefused(Member &member, const Value &value, Send send)
 // device's announcement then shows. The group's lock is not held around the
 // call: its setters and its send take it themselves.
 template <typename Group, typename EditAndSend>
-bool editUnlessRefused(Group *group, EditAndSend editAndSend)
+bool restoreIfRefused(Group *group, const Group &kept, EditAndSend editAndSend)
 {
-    Group kept;
-    {
-        ReadGuard guard(group->m_pLock);
-        kept = *group;
-    }
     IDeviceDataAdapter *adapter = deviceAdapter();
     const quint64 refusals = adapter->refusalCount();
     editAndSend();
@@ -172,6 +167,17 @@ bool editUnlessRefused(Group *group, EditAndSend editAndSend)
     WriteGuard guard(group->m_pLock);
     *group = kept;
     return false;
+}
+
+template <typename Group, typename EditAndSend>
+bool editUnlessRefused(Group *group, EditAndSend editAndSend)
+{
+    Group kept;
+    {
+        ReadGuard guard(group->m_pLock);
+        kept = *group;
+    }
+    return restoreIfRefused(group, kept, editAndSend);
 }
 
 template <typename Group, typename EditAndSend>
@@ -206,14 +212,7 @@ public:
             return Tovel::editUnlessRefused(group, editAndSend);
         }
         const std::unique_ptr<Group> kept = std::move(m_kept);
-        IDeviceDataAdapter *adapter = deviceAdapter();
-        const quint64 refusals = adapter->refusalCount();
-        editAndSend();
-        if (adapter->refusalCount() == refusals)
-            return true;
-        WriteGuard guard(group->m_pLock);
-        *group = *kept;
-        return false;
+        return restoreIfRefused(group, *kept, editAndSend);
     }
 
 private:
