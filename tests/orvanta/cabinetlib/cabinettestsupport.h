@@ -20,6 +20,17 @@
 // package files made on the spot.
 namespace CabinetTest {
 
+// The checks that no work folder is left behind count the temporary folder's
+// entries, so each test program takes one of its own: test programs running
+// side by side would otherwise see each other's work folders.
+inline void useOwnTemporaryFolder()
+{
+    static QTemporaryDir own(QDir::temp().filePath(QStringLiteral("cabinettest-XXXXXX")));
+    QVERIFY(own.isValid());
+    qputenv("TMPDIR", QFile::encodeName(own.path()));
+    QCOMPARE(QDir::tempPath(), own.path());
+}
+
 inline QByteArray pellXml(int width, int height)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParsePell>\n  <Width>%1</Width>\n"

@@ -118,6 +118,7 @@ void tst_CabinetDialogs::initTestCase()
 {
     qRegisterMetaType<QList<CabinetData *>>();
     qRegisterMetaType<QList<CabinetInfo *>>();
+    CabinetTest::useOwnTemporaryFolder();
 }
 
 void tst_CabinetDialogs::sizeFrameLimits()

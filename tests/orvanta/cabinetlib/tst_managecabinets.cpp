@@ -39,6 +39,7 @@ class tst_ManageCabinets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { CabinetTest::useOwnTemporaryFolder(); }
     void firstRunWritesTheDefaultEntry();
     void entriesWithoutSizeGiveTheDefault();
     void quenvarFollowsTheManufactureOption_data();
