@@ -53,7 +53,7 @@ public:
     explicit MainWindow(ScreenInfPublisher *publisher, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- the areas built elsewhere (see mainwindowareas.h); not owned ---
+    // --- the areas built elsewhere (see shell/areas.h); not owned ---
     void setEditorArea(EditorArea *area) { m_editor = area; }
     void setProjectArea(ProjectArea *area) { m_project = area; }
     void setDeviceArea(DeviceArea *area) { m_devices = area; }
