@@ -2,7 +2,7 @@
 
 #include "shell/areas.h"
 #include "shell/windowframe.h"
-#include "startup/mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 
 #include <QMainWindow>
 #include <QMutex>
