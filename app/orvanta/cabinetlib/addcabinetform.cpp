@@ -4,7 +4,7 @@
 #include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/managecabinets.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"

@@ -1,6 +1,6 @@
 #include "cabinetlib/cabinetdialogsupport.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "baredialog.h"
 #include "cabinetbutton.h"

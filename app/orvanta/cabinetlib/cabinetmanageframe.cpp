@@ -4,7 +4,7 @@
 #include "cabinetlib/cabineteditframe.h"
 #include "cabinetlib/managecabinets.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "projectrecords.h"
 

@@ -7,7 +7,7 @@
 #include "cabinetlib/managecabinets.h"
 #include "cabinetlib/screenstructor.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "custommessagebox.h"
 #include "devicecapability.h"

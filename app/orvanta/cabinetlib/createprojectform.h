@@ -2,7 +2,7 @@
 
 #include "cabinetlib/screencreateparam.h"
 
-#include "startup/mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 
 #include "baredialog.h"
 

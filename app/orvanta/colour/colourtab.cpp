@@ -13,9 +13,6 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/tabs/devicetoolwidget.h"
-#include "mainwindow/tabs/tooltabs.h"
 
 #include "cabinetinfo.h"
 #include "cabinetsreassemble.h"
@@ -130,9 +127,9 @@ QWidget *fillSlot(QFrame *slot, QWidget *panel)
 
 } // namespace
 
-ColourTab::ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvider devices, DeviceDataAdapter *adapter,
+ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvider devices, DeviceDataAdapter *adapter,
                      const QString &programFolder)
-    : QObject(window), m_window(window), m_editor(editor), m_deviceList(std::move(devices)),
+    : QObject(window ? window->widget() : nullptr), m_window(window), m_editor(editor), m_deviceList(std::move(devices)),
       m_adapter(adapter ? adapter : DeviceDataAdapter::getInstance())
 {
     ColorTempFiles::loadColorDataFromFile(
@@ -162,34 +159,34 @@ ColourTab::~ColourTab()
 void ColourTab::createPanels()
 {
     m_colour = new ColorAdjustFrame;
-    fillSlot(m_window->colourPanel(MainWindow::ColourAdjust), m_colour);
+    fillSlot(m_window->colourPanel(WindowFrame::ColourAdjust), m_colour);
     connect(m_colour, &ColorAdjustFrame::notify_isShowCustomColorTemp, this, &ColourTab::on_notifyIsShowCustomColorTemp);
     connect(m_colour, &ColorAdjustFrame::signal_screenAdjust, this, &ColourTab::on_isScreenAdjust);
     connect(m_colour, &ColorAdjustFrame::signal_rgbBrightnessValue, this, &ColourTab::slot_rgbBrightnessValue);
 
     m_brightness = new CustomAdjustBrightness;
-    fillSlot(m_window->colourPanel(MainWindow::BrightnessAdjust), m_brightness);
+    fillSlot(m_window->colourPanel(WindowFrame::BrightnessAdjust), m_brightness);
     connect(m_brightness, &CustomAdjustBrightness::signal_tempColorValue, this, &ColourTab::slot_tempColorValue);
 
     m_gain = new CustomAdjustGain;
-    fillSlot(m_window->colourPanel(MainWindow::GainAdjust), m_gain);
+    fillSlot(m_window->colourPanel(WindowFrame::GainAdjust), m_gain);
 
     m_receiving = new AdjustRecvingParam;
-    fillSlot(m_window->colourPanel(MainWindow::ReceivingParams), m_receiving);
+    fillSlot(m_window->colourPanel(WindowFrame::ReceivingParams), m_receiving);
     connect(m_receiving, &AdjustRecvingParam::signal_zedadUzarEnabled, this, &ColourTab::slot_zedadUzarEnabled);
 
-    creatCorrectionTypeFrame(m_window->colourPanel(MainWindow::CorrectionType));
+    creatCorrectionTypeFrame(m_window->colourPanel(WindowFrame::CorrectionType));
 
     // The gamut panel is installed on its own; it reports through the window.
-    m_gamut = m_window->colourPanel(MainWindow::ColourGamut)->findChild<ColourGamutWidget *>();
+    m_gamut = m_window->colourPanel(WindowFrame::ColourGamut)->findChild<ColourGamutWidget *>();
 
     m_colour->setColorTempConfigData(&m_model);
     m_colour->setColorTempRGBConfig(&m_table);
     m_brightness->setColorTempConfigData(&m_model);
     // The window's first look: only the colour panel until the custom colour
     // temperature is opened.
-    m_window->colourPanel(MainWindow::BrightnessAdjust)->hide();
-    m_window->colourPanel(MainWindow::GainAdjust)->hide();
+    m_window->colourPanel(WindowFrame::BrightnessAdjust)->hide();
+    m_window->colourPanel(WindowFrame::GainAdjust)->hide();
     refreshColourHeight();
 }
 
@@ -301,7 +298,7 @@ void ColourTab::currentScreenChanged()
     m_colour->setScreenuuid(uuid);
     m_brightness->setScreenuuid(uuid);
     // The device page's brightness dialog stores into the same screen's record.
-    if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
+    if (BrightnessPage *tool = m_window->brightnessPage())
         tool->setScreenuuid(uuid);
     if (scene) {
         setColorAdjustMode(scene);
@@ -327,7 +324,7 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
     m_screenConfig = record;
     m_colour->setCurrentScreenColorConfig(record);
     m_brightness->setCurrentScreenColorConfig(record);
-    if (DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr)
+    if (BrightnessPage *tool = m_window->brightnessPage())
         tool->setCurrentScreenColorConfig(record);
     if (record != m_ownConfig.get()) {
         m_ownConfig.reset();
@@ -636,12 +633,12 @@ void ColourTab::updateColorData(const DevicePropertyData &data, const QString &k
         m_gainSupported = true;
         m_gain->updateData(key, data);
         if (m_customShown) {
-            m_window->colourPanel(MainWindow::GainAdjust)->setVisible(m_online);
+            m_window->colourPanel(WindowFrame::GainAdjust)->setVisible(m_online);
             refreshColourHeight();
         }
     } else {
         m_gainSupported = false;
-        m_window->colourPanel(MainWindow::GainAdjust)->hide();
+        m_window->colourPanel(WindowFrame::GainAdjust)->hide();
         refreshColourHeight();
     }
     m_colour->updateCustomColorTempUI();
@@ -652,14 +649,14 @@ void ColourTab::updateColorData(const DevicePropertyData &data, const QString &k
 void ColourTab::refreshColourHeight()
 {
     // The window sums the heights of the slots shown.
-    m_window->setColourPanelHeight(MainWindow::ColourAdjust, m_window->colourPanelHeight(MainWindow::ColourAdjust));
+    m_window->setColourPanelHeight(WindowFrame::ColourAdjust, m_window->colourPanelHeight(WindowFrame::ColourAdjust));
 }
 
 void ColourTab::on_notifyIsShowCustomColorTemp(bool res)
 {
     m_customShown = res;
-    m_window->colourPanel(MainWindow::BrightnessAdjust)->setVisible(res);
-    m_window->colourPanel(MainWindow::GainAdjust)->setVisible(res && m_gainSupported && m_online);
+    m_window->colourPanel(WindowFrame::BrightnessAdjust)->setVisible(res);
+    m_window->colourPanel(WindowFrame::GainAdjust)->setVisible(res && m_gainSupported && m_online);
     refreshColourHeight();
 }
 
@@ -667,10 +664,10 @@ void ColourTab::slot_zedadUzarEnabled(bool enabled)
 {
     if (enabled) {
         if (m_receivingBase < 0)
-            m_receivingBase = m_window->colourPanelHeight(MainWindow::ReceivingParams);
-        m_window->setColourPanelHeight(MainWindow::ReceivingParams, m_receivingBase + ZedadUzarRowHeight);
+            m_receivingBase = m_window->colourPanelHeight(WindowFrame::ReceivingParams);
+        m_window->setColourPanelHeight(WindowFrame::ReceivingParams, m_receivingBase + ZedadUzarRowHeight);
     } else if (m_receivingBase >= 0) {
-        m_window->setColourPanelHeight(MainWindow::ReceivingParams, m_receivingBase);
+        m_window->setColourPanelHeight(WindowFrame::ReceivingParams, m_receivingBase);
         m_receivingBase = -1;
     }
 }
@@ -684,7 +681,7 @@ void ColourTab::setAllSenderIsOnline(bool online)
     m_gain->setIsOnline(online);
     m_receivingBase = -1;
     KVTabWidget *tabs = m_window->rightTabWidget();
-    auto *advanced = m_window->findChild<QScrollArea *>(QStringLiteral("AdvanceTabWidgetScrollArea"));
+    auto *advanced = m_window->widget()->findChild<QScrollArea *>(QStringLiteral("AdvanceTabWidgetScrollArea"));
     if (!online) {
         if (tabs && tabs->count() > 2)
             tabs->removeTab(2);
@@ -812,7 +809,7 @@ bool ColourTab::testPattern(int index)
 
 bool ColourTab::brightnessSenders()
 {
-    DeviceToolWidget *tool = m_window->toolTabs() ? m_window->toolTabs()->devicePage() : nullptr;
+    BrightnessPage *tool = m_window->brightnessPage();
     if (!tool || !m_online || !m_editor)
         return true;
     QList<CabinetInfo *> cabinets;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "colour/colortempdata.h"
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
+#include "shell/windowframe.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +25,6 @@ class DeviceBaseInfo;
 class DeviceCapability;
 class DeviceDataAdapter;
 class DevicePropertyData;
-class MainWindow;
 class PortInfo;
 class QFrame;
 class ResultDataOfDevice;
@@ -51,7 +51,7 @@ public:
     // editor's screen tabs and selections. The gamut panel already in its
     // slot, if any, gets the targets too. The colour temperature files are
     // read from programFolder (the program's folder when empty).
-    ColourTab(MainWindow *window, ScreenEditorArea *editor, DevicesProvider devices,
+    ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvider devices,
               DeviceDataAdapter *adapter = nullptr, const QString &programFolder = QString());
     ~ColourTab() override;
 
@@ -176,7 +176,7 @@ private:
     void refreshColourHeight();
     void completedCorrection(bool ok);
 
-    MainWindow *m_window;
+    WindowFrame *m_window;
     ScreenEditorArea *m_editor;
     DevicesProvider m_deviceList;
     DeviceDataAdapter *m_adapter;

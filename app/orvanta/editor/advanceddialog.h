@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/tabs/advanceddialoghook.h"
+#include "shell/advanceddialoghook.h"
 
 #include "baredialog.h"
 

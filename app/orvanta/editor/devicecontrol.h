@@ -2,7 +2,7 @@
 
 #include "editortypes.h"
 
-#include "mainwindow/tabs/devicebtnitem.h"
+#include "shell/devicebtnitem.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,7 +4,7 @@
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "elidingcontrols.h"
-#include "mainwindow/tabs/tablewidgetcustom.h"
+#include "shell/tablewidgetcustom.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 // The checks a changed cell of the hot-backup table must pass.
 #include "devicebaseinfo.h"
 #include "hotbackupdialog.h"
-#include "mainwindow/tabs/tablewidgetcustom.h"
+#include "shell/tablewidgetcustom.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/tabs/backupparam.h"
+#include "shell/backupparam.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
+#include "shell/windowframe.h"
 
 #include "adapter/devicepropertydata.h"
 #include "devicerecords.h"
@@ -34,7 +35,7 @@ struct StructMacthingDeviceInfo;
 // offline devices to online ones, the hand-over of a device to the
 // controller plug-in and the hot-backup ports. Everything runs on the main
 // thread.
-class MainWindowDevices : public QObject, public DeviceArea
+class MainWindowDevices : public QObject, public DeviceArea, public DeviceList
 {
     Q_OBJECT
 public:
@@ -58,16 +59,23 @@ public:
     void updateFromPublishedDevices() override;
     void serverLost() override;
 
+    // ---- DeviceList
+    QObject *listObject() override { return this; }
+    void onDevicesMatched(QObject *context, std::function<void()> done) override
+    {
+        connect(this, &MainWindowDevices::devicesMatched, context, std::move(done));
+    }
+
     // ---- lists
-    const QList<DeviceBaseInfo *> &currentDevices() const { return m_devices; }
-    const QList<DeviceBaseInfo *> &publishedDevices() const { return m_published; }
+    const QList<DeviceBaseInfo *> &currentDevices() const override { return m_devices; }
+    const QList<DeviceBaseInfo *> &publishedDevices() const override { return m_published; }
     // The published devices that are online, in published order.
-    QList<DeviceBaseInfo *> onlinePublishedDevices() const;
+    QList<DeviceBaseInfo *> onlinePublishedDevices() const override;
     const QList<DevicePropertyData *> &readBackList() const { return m_readBack; }
     QMap<QString, QList<BackInfo>> &hotBackupRelations() { return m_hotBackup; }
     const StructCabinet &currentPort() const { return m_currentPort; }
     int lastPortIndex() const { return m_lastPortIndex; }
-    DeviceBaseInfo *currentDevice() const { return m_currentDevice; }
+    DeviceBaseInfo *currentDevice() const override { return m_currentDevice; }
     DeviceCapability *currentCapability() const { return m_currentCapability; }
     DevicePropertyData *currentRecord() const { return m_currentRecord; }
     void setNewProjectFlag(bool set) { m_newProject = set; }
@@ -102,7 +110,7 @@ public:
     static DeviceCapability *capabilityOf(int model);
 
     // ---- refresh and online state
-    void startReadDeviceDataOfAllOnline();
+    void startReadDeviceDataOfAllOnline() override;
     void updateCurDeviceListByNewDevice(const QList<DeviceBaseInfo *> &devices);
     void updateDeviceInfoFromProject(bool online, const QList<DeviceBaseInfo *> &devices);
     void resetCurDeviceList(const QList<DeviceBaseInfo *> &devices);
@@ -136,7 +144,7 @@ public:
     AddOffLineDevicesDialog *lastOfflineDialog() const;
 
     // ---- matching (the send action's first step)
-    bool macthDevicesInfo();
+    bool macthDevicesInfo() override;
     int deviceMacthingPolicy();
     void initOffLineDeviceList();
     const QList<StructMacthingDeviceInfo> &offlineSummary() const { return m_offlineSummary; }
@@ -146,7 +154,7 @@ public:
     void updateDrawItemAfterMacthed(const QString &port, int index, bool online);
     QStringList matchedPortNames() const { return m_matchedPortNames; }
     void clearMatchedPortNames() { m_matchedPortNames.clear(); }
-    bool takeDevicesMatched();
+    bool takeDevicesMatched() override;
     bool refreshAfterSend() const { return m_refreshAfterSend; }
     // Test seam: runs the matching dialog instead of showing it.
     using MatchingRunner = std::function<int(QWidget *dialog)>;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/framelessdrag.h"
-#include "startup/mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/helptoolwidget.h"
-#include "mainwindow/tabs/monitorwidget.h"
+#include "shell/monitorwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/widgetcontrollboard.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
-#include "startup/mainwindowinterface.h"
+#include "shell/areas.h"
+#include "shell/windowframe.h"
+#include "shell/mainwindowinterface.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -42,7 +43,7 @@ class ToolTabs;
 class MonitorStoreController;
 class OrvantaWatcher;
 
-class MainWindow : public QMainWindow, public MainWindowInterface
+class MainWindow : public QMainWindow, public MainWindowInterface, public WindowFrame
 {
     Q_OBJECT
 public:
@@ -52,7 +53,7 @@ public:
     explicit MainWindow(ScreenInfPublisher *publisher, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- the areas built elsewhere (see mainwindowareas.h); not owned ---
+    // --- the areas built elsewhere (see shell/areas.h); not owned ---
     void setEditorArea(EditorArea *area) { m_editor = area; }
     void setProjectArea(ProjectArea *area) { m_project = area; }
     void setDeviceArea(DeviceArea *area) { m_devices = area; }
@@ -173,19 +174,19 @@ public:
     QVBoxLayout *deviceLayout() const { return m_deviceLayout; }
     CabinetButton *addDevicesButton() const { return m_addDevicesBtn; }
     CabinetButton *clearDevicesButton() const { return m_clearDevicesBtn; }
-    TableWidgetEx *screenTabWidget() const { return m_screenTabWidget; }
-    KVTabWidget *rightTabWidget() const { return m_rightTabWidget; }
+    TableWidgetEx *screenTabWidget() const override { return m_screenTabWidget; }
+    KVTabWidget *rightTabWidget() const override { return m_rightTabWidget; }
     QWidget *propertyContent() const { return m_propertyContent; }
     QWidget *colourContent() const { return m_colourContent; }
     QScrollArea *colourScrollArea() const { return m_colourScrollArea; }
     QWidget *advanceFrame() const { return m_advanceFrame; }
-    // The six colour panels' slots, top to bottom.
-    enum ColourPanel { ColourAdjust, BrightnessAdjust, GainAdjust, ReceivingParams, CorrectionType, ColourGamut };
-    QFrame *colourPanel(ColourPanel panel) const { return m_colourPanels[panel]; }
-    int colourPanelHeight(ColourPanel panel) const { return m_colourHeights[panel]; }
+    // The six colour panels' slots, top to bottom (WindowFrame::ColourPanel).
+    QFrame *colourPanel(ColourPanel panel) const override { return m_colourPanels[panel]; }
+    int colourPanelHeight(ColourPanel panel) const override { return m_colourHeights[panel]; }
     // A panel asks for another height (the gamut panel wraps its buttons);
     // the colour page follows while the panel is shown.
-    void setColourPanelHeight(ColourPanel panel, int height);
+    void setColourPanelHeight(ColourPanel panel, int height) override;
+    BrightnessPage *brightnessPage() const override;
     int colourContentHeight() const { return m_colourContentHeight; }
     QWidget *monitorView() const { return m_monitorView; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -193,7 +194,7 @@ public:
     StatusBarWidget *statusBarWidget() const { return m_statusBarWidget; }
     QTimer *statusTimer() const { return m_statusTimer; }
     QTimer *progressTimeoutTimer() const { return m_updateSettingTimer; }
-    Dialog_Processing *progressDialog() const { return m_processDialog; }
+    Dialog_Processing *progressDialog() const override { return m_processDialog; }
     Dialog_Processing *resetProgressDialog() const { return m_resetProcessDialog; }
     Dialog_Processing *monitorProgressDialog() const { return m_monitorProcessDialog; }
     QUndoGroup *undoGroup() const { return m_undoGroup; }
@@ -218,7 +219,7 @@ signals:
     void signal_cardRelationsWanted();
 
 public slots:
-    void setStatusBarMsg(const QString &msg, bool bIsFailed = false);
+    void setStatusBarMsg(const QString &msg, bool bIsFailed = false) override;
     void slot_notifyToStatusBar(const QString &msg, bool res);
     void slot_cancelStatusBar();
 

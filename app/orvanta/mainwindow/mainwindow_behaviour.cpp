@@ -5,6 +5,8 @@
 #include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
 #include "mainwindow/languagenames.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "startup/screeninfpublisher.h"
 
@@ -363,6 +365,11 @@ void MainWindow::setColorTableVisible(bool online)
     for (ColourPanel panel : {ReceivingParams, CorrectionType, ColourGamut})
         m_colourPanels[panel]->setFixedHeight(m_colourHeights[panel]);
     applyColourContentSize(online ? m_colourHeights[ColourAdjust] + 319 : m_colourHeights[ColourAdjust]);
+}
+
+BrightnessPage *MainWindow::brightnessPage() const
+{
+    return m_ownTabs ? m_ownTabs->devicePage() : nullptr;
 }
 
 void MainWindow::setColourPanelHeight(ColourPanel panel, int height)

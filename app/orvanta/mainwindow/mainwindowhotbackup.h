@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
 #include "project/projectconfig.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 
 // The program's areas put together behind the start page: the main window
 // with its device panel, editor, project commands, sending, hot backup,

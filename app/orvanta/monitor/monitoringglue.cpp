@@ -1,7 +1,7 @@
 #include "monitoringglue.h"
 
 #include "dialogprocessing.h"
-#include "mainwindow/tabs/monitorwidget.h"
+#include "shell/monitorwidget.h"
 #include "monitorclientproxy.h"
 #include "monitorstorecontroller.h"
 #include "monitorview.h"

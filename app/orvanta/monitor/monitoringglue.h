@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
-#include "mainwindow/tabs/monitorwidget.h"
+#include "shell/areas.h"
+#include "shell/monitorwidget.h"
 #include "monitorenums.h"
 #include "monitorview.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/propertypanels.h"
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
 #include "panels/datalistget.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 // The main window's project: its record, saving, opening, the project
 // commands of the project tab, the edited state and the recent projects.
 
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
 #include "project/projectarchive.h"
 #include "project/projectconfig.h"
 

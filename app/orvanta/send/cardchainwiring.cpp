@@ -13,8 +13,6 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
-#include "mainwindow/devicearea.h"
-#include "mainwindow/mainwindow.h"
 #include "panels/cabinetpropertyframe.h"
 #include "project/projecthost.h"
 
@@ -30,7 +28,7 @@
 
 CardChainWiring *CardChainWiring::install(const Objects &objects)
 {
-    return new CardChainWiring(objects, objects.window);
+    return new CardChainWiring(objects, objects.window ? objects.window->widget() : nullptr);
 }
 
 CardChainWiring::CardChainWiring(const Objects &objects, QObject *parent)
@@ -39,7 +37,7 @@ CardChainWiring::CardChainWiring(const Objects &objects, QObject *parent)
     m_accessor = std::make_unique<ScannerCardFileAccessor>(objects.adapter ? objects.adapter->linkProxy() : nullptr);
     m_files = std::make_unique<ReceivingCardFiles>(m_accessor.get());
     m_chain = std::make_unique<ColourCabinetChain>(m_accessor.get(), m_files.get());
-    m_update = std::make_unique<CabinetParamUpdate>(m_files.get(), objects.window);
+    m_update = std::make_unique<CabinetParamUpdate>(m_files.get(), objects.window ? objects.window->widget() : nullptr);
     m_rotation = std::make_unique<BeaconRotation>(m_accessor.get());
     wireSend();
     wireChain();
@@ -78,15 +76,15 @@ void CardChainWiring::wireSend()
 {
     ReceivingCardFiles::Hooks hooks;
     hooks.critical = [this](const QString &title, const QString &text) {
-        CustomMegBox::criticalMessageBox(m_window, title, text, tr("确定"));
+        CustomMegBox::criticalMessageBox(windowWidget(), title, text, tr("确定"));
     };
     hooks.warning = [this](const QString &title, const QString &text) {
-        CustomMegBox::waringMessageBox(m_window, title, text, tr("确定"));
+        CustomMegBox::waringMessageBox(windowWidget(), title, text, tr("确定"));
     };
     hooks.status = [this](const QString &text, bool failed) { status(text, failed); };
     hooks.showProgress = [this](const QString &text) { showProgress(text); };
     hooks.hideProgress = [this] { hideProgress(); };
-    QPointer<MainWindowDevices> devices(m_objects.devices);
+    HookPointer<DeviceList> devices(m_objects.devices);
     hooks.devices = [devices] { return devices ? devices->currentDevices() : QList<DeviceBaseInfo *>(); };
     hooks.portLoading = adapterPortLoading(m_objects.adapter);
     m_files->setHooks(hooks);
@@ -148,7 +146,7 @@ void CardChainWiring::wireChain()
                 cabinets = view->scene()->getAllCabinetsInCurrScreen();
         return cabinets;
     };
-    QPointer<MainWindowDevices> devices(m_objects.devices);
+    HookPointer<DeviceList> devices(m_objects.devices);
     hooks.devices = [devices] { return devices ? devices->currentDevices() : QList<DeviceBaseInfo *>(); };
     m_chain->setHooks(hooks);
 
@@ -156,13 +154,13 @@ void CardChainWiring::wireChain()
     ColourCabinetChain::TovelHooks tovel;
     tovel.hideProgress = [this] { hideProgress(); };
     tovel.critical = [this](const QString &title, const QString &text) {
-        CustomMegBox::criticalMessageBox(m_window, title, text, tr("确定"));
+        CustomMegBox::criticalMessageBox(windowWidget(), title, text, tr("确定"));
     };
     tovel.information = [this](const QString &title, const QString &text) {
-        CustomMegBox::informationMessageBox(m_window, title, text, tr("确定"));
+        CustomMegBox::informationMessageBox(windowWidget(), title, text, tr("确定"));
     };
     tovel.ask = [this](const QString &title, const QString &text) {
-        return CustomMegBox::questionMessageBox(m_window, title, text, tr("是"), tr("否")) == 1;
+        return CustomMegBox::questionMessageBox(windowWidget(), title, text, tr("是"), tr("否")) == 1;
     };
     tovel.writeTovelSignal = [](const QString &text) {
         TovelConfig::writeTovelConfig(TovelConfig::getTovelConfigFilePath(), text);
@@ -204,7 +202,7 @@ void CardChainWiring::wireChain()
     // After a device matching the next send and the next plug-in report ask
     // whether the receiving-card packages go out.
     if (m_objects.devices)
-        connect(m_objects.devices, &MainWindowDevices::devicesMatched, this, [self] {
+        m_objects.devices->onDevicesMatched(this, [self] {
             if (!self)
                 return;
             self->m_chain->setAskRcvFiles(true);
@@ -224,7 +222,7 @@ void CardChainWiring::refreshAfterSend()
         return;
     m_refreshAfterSend = false;
     // From the event loop, after the send's report.
-    QPointer<MainWindowDevices> devices(m_objects.devices);
+    HookPointer<DeviceList> devices(m_objects.devices);
     QMetaObject::invokeMethod(
         this,
         [devices] {
@@ -247,7 +245,7 @@ void CardChainWiring::wireUpdate()
 {
     CabinetParamUpdate::Hooks hooks;
     hooks.information = [this](const QString &title, const QString &text) {
-        CustomMegBox::informationMessageBox(m_window, title, text, tr("确定"));
+        CustomMegBox::informationMessageBox(windowWidget(), title, text, tr("确定"));
     };
     hooks.status = [this](const QString &text, bool failed) { status(text, failed); };
     QPointer<ScreenSendArea> send(m_send);
@@ -256,7 +254,7 @@ void CardChainWiring::wireUpdate()
     CabinetParamUpdate::useAdapter(hooks, m_objects.adapter, m_update.get());
     // The window's device list points into the adapter's records: it is
     // emptied before the adapter reads them again.
-    QPointer<MainWindowDevices> devices(m_objects.devices);
+    HookPointer<DeviceList> devices(m_objects.devices);
     hooks.refreshDevices = [devices] {
         if (devices)
             devices->startReadDeviceDataOfAllOnline();

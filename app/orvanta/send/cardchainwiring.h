@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/windowframe.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -11,8 +13,6 @@ class CabinetPropertyFrame;
 class ColourCabinetChain;
 class ColourTab;
 class DeviceDataAdapter;
-class MainWindow;
-class MainWindowDevices;
 class OrvantaWatcher;
 class ProjectHost;
 class PropertyBinding;
@@ -36,8 +36,8 @@ public:
     // part out.
     struct Objects
     {
-        MainWindow *window = nullptr;
-        MainWindowDevices *devices = nullptr;
+        WindowFrame *window = nullptr;
+        DeviceList *devices = nullptr;
         ScreenEditorArea *editor = nullptr;
         ScreenSendArea *send = nullptr;
         // The open project's colour values of each screen.
@@ -80,11 +80,13 @@ private:
     void showProgress(const QString &text);
     void hideProgress();
     void status(const QString &text, bool failed);
+    // Parent of the messages: the window while it lives.
+    QWidget *windowWidget() const { return m_window ? m_window->widget() : nullptr; }
     // After a send's file step: the devices are read again once after a matching.
     void refreshAfterSend();
 
     Objects m_objects;
-    QPointer<MainWindow> m_window;
+    HookPointer<WindowFrame> m_window;
     QPointer<ScreenSendArea> m_send;
     // Declared first: the parts below go before the accessor they use.
     std::unique_ptr<ScannerCardFileAccessor> m_accessor;

@@ -14,8 +14,6 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
-#include "mainwindow/devicearea.h"
-#include "mainwindow/mainwindow.h"
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetinfo.h"
@@ -62,9 +60,9 @@ void deleteZones(QList<ScreenDataInEditZone *> &zones)
 
 } // namespace
 
-ScreenSendArea::ScreenSendArea(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+ScreenSendArea::ScreenSendArea(WindowFrame *window, DeviceList *devices, ScreenEditorArea *editor,
                                DeviceDataAdapter *adapter, ScreenInfPublisher *publisher)
-    : QObject(window),
+    : QObject(window ? window->widget() : nullptr),
       m_window(window),
       m_devices(devices),
       m_editor(editor),
@@ -100,7 +98,7 @@ ScreenSendArea::~ScreenSendArea()
 
 QWidget *ScreenSendArea::parentWidget() const
 {
-    return m_window.data();
+    return m_window ? m_window->widget() : nullptr;
 }
 
 QList<SceneView *> ScreenSendArea::views() const

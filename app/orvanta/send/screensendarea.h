@@ -1,6 +1,7 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
+#include "shell/windowframe.h"
 
 #include "hwaccessorresdata.h"
 #include "hwscreendataaccessor.h"
@@ -21,8 +22,6 @@ class DeviceBaseInfo;
 class DeviceControl;
 class DeviceDataAdapter;
 class HWScreenTPDOAccessor;
-class MainWindow;
-class MainWindowDevices;
 class ResultDataOfDevice;
 class ScreenEditorArea;
 class ScreenInfPublisher;
@@ -39,7 +38,7 @@ class ScreenSendArea : public QObject, public HardwareArea
 {
     Q_OBJECT
 public:
-    ScreenSendArea(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+    ScreenSendArea(WindowFrame *window, DeviceList *devices, ScreenEditorArea *editor,
                    DeviceDataAdapter *adapter, ScreenInfPublisher *publisher);
     ~ScreenSendArea() override;
 
@@ -166,8 +165,8 @@ private:
     void endSave(bool ok);
     void setHighSpeed(bool on);
 
-    QPointer<MainWindow> m_window;
-    QPointer<MainWindowDevices> m_devices;
+    HookPointer<WindowFrame> m_window;
+    HookPointer<DeviceList> m_devices;
     ScreenEditorArea *m_editor = nullptr;
     QPointer<DeviceDataAdapter> m_adapter;
     QPointer<ScreenInfPublisher> m_publisher;

@@ -2,7 +2,7 @@
 
 #include "linkrecords.h"
 #include "loadingdialog.h"
-#include "mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 #include "screendataconvertor.h"
 
 #include <QDialog>

@@ -3,7 +3,6 @@
 #include "descriptionhint.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
-#include "placeholderpanes.h"
 #include "browsepropertywidget.h"
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"

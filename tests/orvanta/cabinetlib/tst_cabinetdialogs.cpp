@@ -11,7 +11,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/parametricupdate.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "cabinetbutton.h"
 #include "cabinetinfo.h"

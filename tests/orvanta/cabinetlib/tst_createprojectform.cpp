@@ -6,7 +6,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/treeviewex.h"
 
 #include "devicecapabilitycollection.h"
 #include "elidingcontrols.h"

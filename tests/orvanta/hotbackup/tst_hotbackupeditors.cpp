@@ -10,7 +10,7 @@
 #include "hotbackup/hotbackupscene.h"
 #include "hotbackup/hotbackupsendworkflow.h"
 #include "hotbackup/hotbackupview.h"
-#include "mainwindow/tabs/tablewidgetcustom.h"
+#include "shell/tablewidgetcustom.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "comboboxex.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
-#include "mainwindow/tabs/tablewidgetcustom.h"
+#include "shell/tablewidgetcustom.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "editor/screenscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tabs/edittoolwidget.h"
-#include "mainwindow/tabs/monitorwidget.h"
+#include "shell/monitorwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "startup/appguider.h"
-#include "startup/mainwindowinterface.h"
+#include "shell/mainwindowinterface.h"
 
 #include <QWidget>
 

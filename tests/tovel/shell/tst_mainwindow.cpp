@@ -10,7 +10,7 @@
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
-#include "placeholderpanes.h"
+#include "browsebackupwidget.h"
 #include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"

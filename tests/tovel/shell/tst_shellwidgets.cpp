@@ -6,7 +6,6 @@
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
-#include "placeholderpanes.h"
 #include "browsepropertywidget.h"
 #include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"

@@ -1,7 +1,7 @@
 #include "cabinetsalignmentdialog.h"
 
 #include "readfiletostring.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QFrame>
 #include <QGridLayout>

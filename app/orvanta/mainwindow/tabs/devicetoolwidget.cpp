@@ -4,7 +4,7 @@
 #include "elidingcontrols.h"
 #include "screenbrightnessadjustdialog.h"
 #include "toolbuttons.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "commomtoolwidget.h"
+#include "shell/commomtoolwidget.h"
+#include "shell/windowframe.h"
 
 #include <QFrame>
 #include <QList>
@@ -18,7 +19,7 @@ class ScreenColorParamConfig;
 // The device commands: reconnect, refresh, hot backup, seam correction,
 // mapping, test pictures, factory reset, brightness and multi-batch. It owns
 // the screen brightness dialog and passes the main window's data to it.
-class DeviceToolWidget : public QFrame
+class DeviceToolWidget : public QFrame, public BrightnessPage
 {
     Q_OBJECT
 public:
@@ -49,10 +50,10 @@ public:
     void setMultiBatchAdjustBtnEnable(bool enabled);
 
     void setColorSenderObject(const QList<DeviceBaseInfo *> &devices, const QList<PortInfo *> &ports,
-                              const QList<CabinetInfo *> &cabinets);
-    void updateBrightnessData(const QString &key, const DevicePropertyData &data);
-    void setCurrentScreenColorConfig(ScreenColorParamConfig *config);
-    void setScreenuuid(const QString &uuid);
+                              const QList<CabinetInfo *> &cabinets) override;
+    void updateBrightnessData(const QString &key, const DevicePropertyData &data) override;
+    void setCurrentScreenColorConfig(ScreenColorParamConfig *config) override;
+    void setScreenuuid(const QString &uuid) override;
 
     void updateLanguage();
 

@@ -1,10 +1,10 @@
 #include "edittoolwidget.h"
 
-#include "advanceddialoghook.h"
+#include "shell/advanceddialoghook.h"
 #include "comboboxex.h"
 #include "elidingcontrols.h"
 #include "toolbuttons.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 #include "widgetcontrollboard.h"
 
 #include <QHBoxLayout>

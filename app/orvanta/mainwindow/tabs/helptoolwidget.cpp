@@ -1,10 +1,10 @@
 #include "helptoolwidget.h"
 
-#include "commomtoolwidget.h"
+#include "shell/commomtoolwidget.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 #include "comboboxex.h"
 #include "elidingcontrols.h"
 #include "toolbuttons.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

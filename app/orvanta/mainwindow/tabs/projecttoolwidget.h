@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commomtoolwidget.h"
+#include "shell/commomtoolwidget.h"
 
 #include <QFrame>
 

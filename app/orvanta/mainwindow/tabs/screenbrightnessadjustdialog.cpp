@@ -6,7 +6,7 @@
 #include "inputcontrols.h"
 #include "projectrecords.h"
 #include "readfiletostring.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

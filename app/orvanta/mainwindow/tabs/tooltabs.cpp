@@ -4,7 +4,7 @@
 #include "devicetoolwidget.h"
 #include "edittoolwidget.h"
 #include "helptoolwidget.h"
-#include "monitorwidget.h"
+#include "shell/monitorwidget.h"
 #include "projecttoolwidget.h"
 #include "widgetcontrollboard.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/mainwindowareas.h"
+#include "shell/areas.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "widgetboard.h"
 
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

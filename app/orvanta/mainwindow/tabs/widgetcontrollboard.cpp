@@ -3,7 +3,7 @@
 #include "buttongroupex.h"
 #include "cabinetbutton.h"
 #include "pushbuttonwithimgex.h"
-#include "tooltabslog.h"
+#include "shell/tooltabslog.h"
 #include "widgetboard.h"
 
 #include <QEvent>

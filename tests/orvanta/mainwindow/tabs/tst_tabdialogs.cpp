@@ -1,9 +1,9 @@
 #include "mainwindow/tabs/brightnesswriter.h"
 #include "mainwindow/tabs/cabinetsalignmentdialog.h"
-#include "mainwindow/tabs/devicebtnitem.h"
+#include "shell/devicebtnitem.h"
 #include "mainwindow/tabs/screenbrightnessadjustdialog.h"
-#include "mainwindow/tabs/tablewidgetcustom.h"
-#include "mainwindow/tabs/treeviewex.h"
+#include "shell/tablewidgetcustom.h"
+#include "shell/treeviewex.h"
 
 #include "adapter/devicepropertydata.h"
 
