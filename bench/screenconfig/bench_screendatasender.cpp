@@ -175,7 +175,8 @@ void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseIn
     if (stages.sends > 0) {
         state.counters["build_ms"] = stages.buildNs / 1e6 / stages.sends;
         state.counters["rest_ms"] = stages.sendNs / 1e6 / stages.sends;
-        g_sendMs[QLatin1String(delta ? "delta/" : "full/") + QLatin1String(path)] = (stages.buildNs + stages.sendNs) / 1e6 / stages.sends;
+        const QString key = QLatin1String(delta ? "delta/" : "full/") + QLatin1String(path);
+        g_sendMs[key] = (stages.buildNs + stages.sendNs) / 1e6 / stages.sends;
     }
     ChangeCabinetManager::deleteInstace();
     qDeleteAll(screen);
@@ -244,7 +245,8 @@ int main(int argc, char **argv)
                                                    : "BM_FullSend/deviceServerCard1ms",
                                              [delta](benchmark::State &s) {
                                                  g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
-                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta, "deviceServerCard1ms");
+                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta,
+                                                           "deviceServerCard1ms");
                                                  g_rig->engine()->clearFaults();
                                              })
                     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
