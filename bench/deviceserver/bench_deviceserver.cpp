@@ -147,7 +147,10 @@ bool waitUntil(const std::function<bool()> &done, int ms)
 }
 
 // Submits the request and runs events until it completes; false on failure.
-bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *readBack = nullptr)
+// `submitNs` gets the time the submit call took (the request's text made and
+// handed to the local socket).
+bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *readBack = nullptr,
+                qint64 *submitNs = nullptr)
 {
     QEventLoop loop;
     bool ok = false;
@@ -161,10 +164,14 @@ bool runRequest(OrvServerMessageProxy *proxy, PackageBase *request, QByteArray *
         loop.quit();
     });
     bool sent = false;
+    QElapsedTimer submit;
+    submit.start();
     if (auto *read = qobject_cast<PackageRequestReadData *>(request))
         sent = proxy->SendRequestReadData(read);
     else if (auto *write = qobject_cast<PackageRequestWriteData *>(request))
         sent = proxy->SendRequestWriteData(write);
+    if (submitNs)
+        *submitNs = submit.nsecsElapsed();
     if (!sent) {
         delete request;
         return false;
@@ -330,6 +337,7 @@ qint64 steadyNs()
 // last part to the completion in the caller.
 struct WriteStages
 {
+    double submitUs = 0; // inside the submit call
     double firstUs = 0;
     double perPartUs = 0;
     double lastUs = 0;
@@ -569,6 +577,7 @@ int main(int argc, char **argv)
     };
     QList<WriteResult> writes;
     const auto addStages = [](WriteStages *sum, const WriteStages &one) {
+        sum->submitUs += one.submitUs / WriteRounds;
         sum->firstUs += one.firstUs / WriteRounds;
         sum->perPartUs += one.perPartUs / WriteRounds;
         sum->lastUs += one.lastUs / WriteRounds;
@@ -594,12 +603,16 @@ int main(int argc, char **argv)
             const auto threadsBefore = threadSched(sampled);
             clock.restart();
             submitted = steadyNs();
-            result.ok = runRequest(proxy, new PackageRequestWriteData(writePort, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0,
-                                                                      30000, QStringLiteral("w"), false, big,
-                                                                      big.size()))
+            qint64 submitNs = 0;
+            result.ok = runRequest(proxy,
+                                   new PackageRequestWriteData(writePort, 0xFE, 0, 0, 0, 0, 0x0010, 0x0000, 0, 30000,
+                                                               QStringLiteral("w"), false, big, big.size()),
+                                   nullptr, &submitNs)
                 && result.ok;
             serverSeconds += clock.nsecsElapsed() / 1e9;
-            addStages(&result.serverStages, writeStages(engine->frames(), submitted, steadyNs()));
+            WriteStages stages = writeStages(engine->frames(), submitted, steadyNs());
+            stages.submitUs = submitNs / 1e3;
+            addStages(&result.serverStages, stages);
             const auto threadsAfter = threadSched(sampled);
             for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
                 const QVector<qint64> b = threadsBefore.value(it.key(), {0, 0, 0});
@@ -628,7 +641,10 @@ int main(int argc, char **argv)
     out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
         << percent(rawReads, bareReads) << " of bare)\n";
     const auto printStages = [](const char *title, const WriteStages &stages) {
-        out << title << QString::number(stages.firstUs, 'f', 0) << " us to the first part, "
+        out << title;
+        if (stages.submitUs > 0)
+            out << QString::number(stages.submitUs, 'f', 0) << " us in the submit call, ";
+        out << QString::number(stages.firstUs, 'f', 0) << " us to the first part, "
             << QString::number(stages.perPartUs, 'f', 1) << " us per part (" << stages.parts << "), "
             << QString::number(stages.lastUs, 'f', 0) << " us from the last part to the completion\n";
     };

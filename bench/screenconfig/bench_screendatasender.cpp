@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMap>
 #include <QTimer>
 
 #include <memory>
@@ -65,11 +67,23 @@ void record(void *, HardwareOperResultEventArgs result, void *user)
         o->loop->quit();
 }
 
-bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetInfo *> &screen, bool delta,
-             int *requests)
+// Where a send's time goes: the build (copies, comparison, step tables) and
+// the rest (requests answered, the record kept), summed over iterations.
+struct SendStages
 {
+    qint64 buildNs = 0;
+    qint64 sendNs = 0;
+    int sends = 0;
+};
+
+bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetInfo *> &screen, bool delta,
+             int *requests, SendStages *stages = nullptr)
+{
+    QElapsedTimer clock;
+    clock.start();
     ScreenDataSender sender(proxy);
     sender.setDevice(device, QPoint(), &screen, false, delta);
+    const qint64 built = clock.nsecsElapsed();
     *requests = sender.requestCount();
     // An event loop, not QTest::qWaitFor: that sleeps 10 ms between its
     // checks, which would be counted once per step.
@@ -84,6 +98,11 @@ bool runSend(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, QList<CabinetIn
     if (o.calls == 0) {
         deadline.start(60000);
         loop.exec();
+    }
+    if (stages) {
+        stages->buildNs += built;
+        stages->sendNs += clock.nsecsElapsed() - built;
+        ++stages->sends;
     }
     return o.calls > 0 && o.success;
 }
@@ -124,9 +143,14 @@ void BM_BuildDeltaAfterMove(benchmark::State &state)
     qDeleteAll(screen);
 }
 
+// Mean wall time of the timed sends by benchmark name, for the ratio line.
+QMap<QString, double> g_sendMs;
+
 // Wall time of whole sends (build, every request answered, record).
-void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, bool delta)
+void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, bool delta,
+               const char *path)
 {
+    SendStages stages;
     QList<CabinetInfo *> screen = makeScreen();
     ChangeCabinetManager::deleteInstace();
     int requests = 0;
@@ -142,12 +166,18 @@ void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseIn
         } else {
             ChangeCabinetManager::deleteInstace();
         }
-        if (!runSend(proxy, device, screen, delta, &requests)) {
+        if (!runSend(proxy, device, screen, delta, &requests, &stages)) {
             state.SkipWithError("send failed");
             break;
         }
     }
     state.counters["requests"] = requests;
+    if (stages.sends > 0) {
+        state.counters["build_ms"] = stages.buildNs / 1e6 / stages.sends;
+        state.counters["rest_ms"] = stages.sendNs / 1e6 / stages.sends;
+        const QString key = QLatin1String(delta ? "delta/" : "full/") + QLatin1String(path);
+        g_sendMs[key] = (stages.buildNs + stages.sendNs) / 1e6 / stages.sends;
+    }
     ChangeCabinetManager::deleteInstace();
     qDeleteAll(screen);
 }
@@ -188,10 +218,10 @@ int main(int argc, char **argv)
         g_fake->memory().addCard(key);
     }
     benchmark::RegisterBenchmark("BM_FullSend/fakeProxy",
-                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false); })
+                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false, "fakeProxy"); })
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/fakeProxy",
-                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true); })
+                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true, "fakeProxy"); })
         ->Unit(benchmark::kMillisecond)->UseRealTime();
 
     if (qgetenv("KIVO_NETNS") == "private") {
@@ -200,12 +230,12 @@ int main(int argc, char **argv)
             g_rigDevice.reset(new DeviceBaseInfo(0, g_rig->port(), 0, false, 16));
             benchmark::RegisterBenchmark("BM_FullSend/deviceServer",
                                          [](benchmark::State &s) {
-                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), false);
+                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), false, "deviceServer");
                                          })
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
             benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/deviceServer",
                                          [](benchmark::State &s) {
-                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), true);
+                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), true, "deviceServer");
                                          })
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
             // A card answering each frame 1 ms late, nearer to hardware than
@@ -215,7 +245,8 @@ int main(int argc, char **argv)
                                                    : "BM_FullSend/deviceServerCard1ms",
                                              [delta](benchmark::State &s) {
                                                  g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
-                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta);
+                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta,
+                                                           "deviceServerCard1ms");
                                                  g_rig->engine()->clearFaults();
                                              })
                     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -229,6 +260,15 @@ int main(int argc, char **argv)
     }
 
     benchmark::RunSpecifiedBenchmarks();
+    // The delta's goal: at most a fifth of a full send, building included.
+    for (const char *path : {"fakeProxy", "deviceServer", "deviceServerCard1ms"}) {
+        const double full = g_sendMs.value(QLatin1String("full/") + QLatin1String(path));
+        const double delta = g_sendMs.value(QLatin1String("delta/") + QLatin1String(path));
+        if (full > 0 && delta > 0)
+            fprintf(stdout, "delta send after one moved cabinet, %s: %.1f ms of %.1f ms for a full send = %.1f %% "
+                            "(target <= 20 %%)\n",
+                    path, delta, full, 100.0 * delta / full);
+    }
     g_rig.reset();
     g_fake.reset();
     ChangeCabinetManager::deleteInstace();

@@ -17,51 +17,63 @@ constexpr quint8 RequestHead1 = 0xAA;
 constexpr quint8 ReplyHead0 = 0xAA;
 constexpr quint8 ReplyHead1 = 0x55;
 
-void putWord(QByteArray *frame, int index, quint16 value)
+// Lays out one frame of either direction into `out`; only the head differs.
+void layoutInto(quint8 head0, quint8 head1, quint8 ackCode, quint8 serialNum, quint8 scrAddr, quint8 desAddr,
+                quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr, quint8 opCode, quint8 reserved2,
+                quint16 lowAddr, quint16 highAddr, quint16 lengthField, const char *data, int available,
+                int dataLength, QByteArray *out)
 {
-    (*frame)[index] = char(value & 0xFF);
-    (*frame)[index + 1] = char(value >> 8);
+    const int n = qMax(0, dataLength);
+    const int total = n + CommPackageBase::FrameOverhead;
+    // Same size and held by nobody else: the buffer is written in place.
+    out->resize(total);
+    auto *bytes = reinterpret_cast<quint8 *>(out->data());
+    bytes[0] = head0;
+    bytes[1] = head1;
+    bytes[2] = ackCode;
+    bytes[3] = serialNum;
+    bytes[4] = scrAddr;
+    bytes[5] = desAddr;
+    bytes[6] = deviceType;
+    bytes[7] = portAddr;
+    bytes[8] = quint8(scanBoardAddr & 0xFF);
+    bytes[9] = quint8(scanBoardAddr >> 8);
+    bytes[10] = opCode;
+    bytes[11] = reserved2;
+    bytes[12] = quint8(lowAddr & 0xFF);
+    bytes[13] = quint8(lowAddr >> 8);
+    bytes[14] = quint8(highAddr & 0xFF);
+    bytes[15] = quint8(highAddr >> 8);
+    bytes[16] = quint8(lengthField & 0xFF);
+    bytes[17] = quint8(lengthField >> 8);
+    // One copy of the data (the rest is 0) and one pass for the sum: a
+    // byte-wise loop through the array's checked accessors was most of a
+    // part's cost on the main thread.
+    const int copied = data ? qBound(0, available, n) : 0;
+    if (copied > 0)
+        std::memcpy(bytes + CommPackageBase::HeaderLength, data, size_t(copied));
+    if (copied < n)
+        std::memset(bytes + CommPackageBase::HeaderLength + copied, 0, size_t(n - copied));
+    quint32 sum = 0x5555;
+    const quint8 *p = bytes + 2;
+    for (const quint8 *end = p + CommPackageBase::HeaderLength - 2 + n; p != end; ++p)
+        sum += *p;
+    bytes[CommPackageBase::HeaderLength + n] = quint8(sum & 0xFF);
+    bytes[CommPackageBase::HeaderLength + n + 1] = quint8((sum >> 8) & 0xFF);
 }
 
-// Lays out one frame of either direction; only the head differs.
 void layoutFrame(quint8 head0, quint8 head1, quint8 ackCode, quint8 serialNum, quint8 scrAddr, quint8 desAddr,
                  quint8 deviceType, quint8 portAddr, quint16 scanBoardAddr, quint8 opCode, quint8 reserved2,
                  quint16 lowAddr, quint16 highAddr, quint16 lengthField, const QByteArray &data, int dataLength,
                  QByteArray *frame, int *frameLength)
 {
-    const int n = qMax(0, dataLength);
-    const int total = n + CommPackageBase::FrameOverhead;
-    QByteArray out(total, '\0');
-    out[0] = char(head0);
-    out[1] = char(head1);
-    out[2] = char(ackCode);
-    out[3] = char(serialNum);
-    out[4] = char(scrAddr);
-    out[5] = char(desAddr);
-    out[6] = char(deviceType);
-    out[7] = char(portAddr);
-    putWord(&out, 8, scanBoardAddr);
-    out[10] = char(opCode);
-    out[11] = char(reserved2);
-    putWord(&out, 12, lowAddr);
-    putWord(&out, 14, highAddr);
-    putWord(&out, 16, lengthField);
-    // One copy of the data (the rest stays 0) and one pass for the sum: a
-    // byte-wise loop through the array's checked accessors was most of a
-    // part's cost on the main thread.
-    char *bytes = out.data();
-    const int copied = qMin(n, data.size());
-    if (copied > 0)
-        std::memcpy(bytes + CommPackageBase::HeaderLength, data.constData(), size_t(copied));
-    quint32 sum = 0x5555;
-    const auto *p = reinterpret_cast<const quint8 *>(bytes) + 2;
-    for (const quint8 *end = p + CommPackageBase::HeaderLength - 2 + n; p != end; ++p)
-        sum += *p;
-    putWord(&out, CommPackageBase::HeaderLength + n, quint16(sum & 0xFFFF));
+    QByteArray out;
+    layoutInto(head0, head1, ackCode, serialNum, scrAddr, desAddr, deviceType, portAddr, scanBoardAddr, opCode,
+               reserved2, lowAddr, highAddr, lengthField, data.constData(), data.size(), dataLength, &out);
+    if (frameLength)
+        *frameLength = out.size();
     if (frame)
         *frame = out;
-    if (frameLength)
-        *frameLength = total;
 }
 
 int findHead(const QByteArray &bytes, int position, int length, quint8 head0, quint8 head1)
@@ -435,6 +447,24 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
     m_begin = begin;
     // Last statement: the owner may release the request from inside the call.
     m_completeRequestEvent->CallBack(sender, args);
+}
+
+void CommPackageRequestThirdGeneration::rewriteWrite(quint8 serialNum, quint16 highAddr, quint16 lowAddr,
+                                                     const char *data, int available, int length)
+{
+    m_serialNum = serialNum;
+    m_highAddr = highAddr;
+    m_lowAddr = lowAddr;
+    // The part's bytes are only in the frame.
+    setData(QByteArray());
+    setDataLength(qMax(0, length));
+    QByteArray *frame = datagramBuffer();
+    layoutInto(RequestHead0, RequestHead1, m_ackCode, m_serialNum, m_scrAddr, m_desAddr, m_deviceType, m_portAddr,
+               m_scanBoardAddr, quint8(OpCodeTypes::write), m_reserved2, m_lowAddr, m_highAddr,
+               quint16(qMax(0, length)), data, available, length, frame);
+    setDatagramLength(frame->size());
+    setIsSended(false);
+    setIsReplyed(false);
 }
 
 CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()

@@ -145,6 +145,9 @@ public:
     // The 16-bit check sum of bytes [first, first + count).
     static quint16 checksum(const QByteArray &bytes, int first, int count);
 
+protected:
+    QByteArray *datagramBuffer() { return &m_datagram; }
+
 private:
     QByteArray m_data;
     int m_dataLength = 0;
@@ -279,6 +282,12 @@ public:
     BeginRequestEventArgs *begin() const { return m_begin; }
     // Hands the reply over to the caller: the request no longer releases it.
     CommPackageReplyBase *takeReply();
+    // Makes this write request the write of other bytes at another address,
+    // in the frame buffer it has (no allocation when nothing else holds
+    // it): `length` bytes, of which the first `available` come from `data`,
+    // the rest 0. Only while the request is queued nowhere.
+    void rewriteWrite(quint8 serialNum, quint16 highAddr, quint16 lowAddr, const char *data, int available,
+                      int length);
     // Deletes the reply, the records and the handlers now rather than
     // through the event loop (the destructor's way). Only on their thread,
     // and only when none of them is signalling or has a call still queued.

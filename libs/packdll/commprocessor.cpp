@@ -922,6 +922,21 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
     return m_processor->SendRequest(request);
 }
 
+PartWriteFrame *ThirdGenerationProcessor::BeginPartWrite(const PartWritePlan &plan, quint8 deviceType,
+                                                        quint8 scrAddr, quint8 desAddr, quint8 portAddr,
+                                                        quint16 scanBoardAddr, quint8 reserved2, int timeOut,
+                                                        void *token, BeginRequestEventHandler *begin,
+                                                        RecvedReplyEventHandler *complete)
+{
+    if (!m_processor || plan.partSize <= 0 || plan.firstPart < 0 || plan.firstPart >= plan.partCount)
+        return nullptr;
+    auto *frame = new PartWriteFrame(m_processor, plan, 0, deviceType, scrAddr, desAddr, portAddr, scanBoardAddr,
+                                     reserved2, timeOut, begin, complete);
+    frame->setObject(token);
+    m_processor->SendRequest(frame);
+    return frame;
+}
+
 bool ThirdGenerationProcessor::Request(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
                                        quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr,
                                        quint16 lowAddr, quint8 reserved2, int replyDataLength,
@@ -990,4 +1005,61 @@ void ThirdGenerationProcessor::CloseComm()
 void ThirdGenerationProcessor::OnRecvedRequests(void *, const RecvedRequestEventArgs &args)
 {
     emit OnRecvedRequest(this, RecvedRequestEventArgs(args));
+}
+
+// ---------------------------------------------------------------------------
+
+PartWriteFrame::PartWriteFrame(NotExclusiveCommProcessorBase *port, const PartWritePlan &plan, quint8 ackCode,
+                               quint8 deviceType, quint8 scrAddr, quint8 desAddr, quint8 portAddr,
+                               quint16 scanBoardAddr, quint8 reserved2, int timeOut,
+                               BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete)
+    : CommPackageRequestThirdGeneration(plan.firstSerial, OpCodeTypes::write, ackCode, deviceType, scrAddr, desAddr,
+                                        portAddr, scanBoardAddr, 0, 0, reserved2, plan.broadcast ? -1 : 0,
+                                        QByteArray(), 0, timeOut, begin, complete),
+      m_port(port),
+      m_plan(plan),
+      m_part(plan.firstPart)
+{
+    layoutPart();
+}
+
+PartWriteFrame::~PartWriteFrame() = default;
+
+void PartWriteFrame::layoutPart()
+{
+    const int part = m_part;
+    const qint64 offset = qint64(part) * m_plan.partSize;
+    const int length = part == m_plan.partCount - 1 ? int(qMax<qint64>(0, m_plan.total - offset)) : m_plan.partSize;
+    const quint32 address = m_plan.address + quint32(offset);
+    const int available = int(qBound<qint64>(0, m_plan.data.size() - offset, length));
+    rewriteWrite(quint8((m_plan.firstSerial + (part - m_plan.firstPart)) & 0xFF), quint16(address >> 16),
+                 quint16(address & 0xFFFF), m_plan.data.constData() + (available > 0 ? offset : 0), available,
+                 length);
+}
+
+bool PartWriteFrame::sendNext(CommPackageReplyBase *reply)
+{
+    if (m_stopped || !reply || reply->Resultm() != CommResults::ok || m_part + 1 >= m_plan.partCount)
+        return false;
+    if (!m_plan.broadcast) {
+        auto *answer = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
+        if (!answer || answer->ackCode() != m_plan.expectedAck)
+            return false;
+    }
+    ++m_part;
+    layoutPart();
+    // Queued from the completion on the port's thread, the part goes out as
+    // soon as this pass over the arrivals ends; a refusal completes this
+    // frame again, through here, as the end of the write.
+    m_port->SendRequest(this);
+    return true;
+}
+
+void PartWriteFrame::OnRecvedReply(void *sender, CommPackageRequestBase *request, CommPackageReplyBase *reply)
+{
+    if (sendNext(reply)) {
+        delete reply;
+        return;
+    }
+    CommPackageRequestThirdGeneration::OnRecvedReply(sender, request, reply);
 }

@@ -179,6 +179,53 @@ public:
     void CloseComm();
 };
 
+// What a data write of several parts needs to make each of its frames.
+struct PartWritePlan
+{
+    QByteArray data;
+    quint32 address = 0; // of part 0
+    int partSize = 0;
+    int partCount = 0;
+    qint64 total = 0; // bytes over all parts; the last part has the rest
+    int firstPart = 0;
+    quint8 firstSerial = 0; // of firstPart; one more for each part after it
+    quint8 expectedAck = 0;
+    bool broadcast = false; // no answer awaited: every part goes out
+};
+
+// The frame of a data write sent part after part: when part i is answered
+// well, part i+1 goes out from the thread that read that answer, in the
+// same frame buffer, so that one frame is in flight at the port and nobody
+// else is woken between parts. Its owner hears only the end: the last part's
+// completion, or that of the first part that failed, or of the part in
+// flight when the write was stopped.
+class PACKDLL_EXPORT PartWriteFrame : public CommPackageRequestThirdGeneration
+{
+    Q_OBJECT
+public:
+    PartWriteFrame(NotExclusiveCommProcessorBase *port, const PartWritePlan &plan, quint8 ackCode,
+                   quint8 deviceType, quint8 scrAddr, quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr,
+                   quint8 reserved2, int timeOut, BeginRequestEventHandler *begin,
+                   RecvedReplyEventHandler *complete);
+    ~PartWriteFrame() override;
+
+    // The part this frame carries now (the last one sent).
+    int partIndex() const { return m_part; }
+    // Any thread: no part after the one in flight goes out.
+    void stop() { m_stopped = true; }
+
+    void OnRecvedReply(void *sender, CommPackageRequestBase *request, CommPackageReplyBase *reply) override;
+
+private:
+    void layoutPart();
+    bool sendNext(CommPackageReplyBase *reply);
+
+    NotExclusiveCommProcessorBase *m_port;
+    PartWritePlan m_plan;
+    std::atomic<int> m_part{0};
+    std::atomic<bool> m_stopped{false};
+};
+
 // What the rest of the device server uses: one port's worker, its unpacker
 // and its thread.
 class PACKDLL_EXPORT ThirdGenerationProcessor : public QObject
@@ -205,6 +252,12 @@ public:
                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                       quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
                       void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete);
+    // Queues the write of parts plan.firstPart .. partCount - 1, part after
+    // part (PartWriteFrame); the frame, owned by the caller as with
+    // BeginRequest, or null when none could be made.
+    PartWriteFrame *BeginPartWrite(const PartWritePlan &plan, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
+                                   quint8 portAddr, quint16 scanBoardAddr, quint8 reserved2, int timeOut,
+                                   void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete);
     // Blocking: returns once the request is completed; never on the worker's
     // thread. On true the caller owns `args->getReply()`.
     bool Request(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,

@@ -1,5 +1,6 @@
 #include "orvserverstub.h"
 
+#include "commprocessor.h"
 #include "controllerprocessor.h"
 #include "msgthread.h"
 #include "packdll_log.h"
@@ -180,8 +181,10 @@ void OrvServerStub::Terminate()
     m_notices.clear();
     const QList<WndPackageBase *> queued = m_pendingPackages;
     m_pendingPackages.clear();
-    for (WndPackageBase *entry : queued)
+    for (WndPackageBase *entry : queued) {
+        stopPartWrite(entry);
         releaseEntry(entry);
+    }
     qDeleteAll(m_sessions);
     m_sessions.clear();
     m_sending = false;
@@ -557,6 +560,7 @@ void OrvServerStub::releaseEntry(WndPackageBase *entry)
 
 void OrvServerStub::RemoveCurrentPack(WndPackageBase *entry)
 {
+    stopPartWrite(entry);
     m_pendingPackages.removeOne(entry);
     releaseEntry(entry);
 }
@@ -616,7 +620,6 @@ bool OrvServerStub::preparePart(int partIndex, PackageBase *request, QPartInfo *
 
 PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
 {
-    qCDebug(lcPackDll) << "TIMAECCCCCCC  ReadPart:";
     PackageBase *request = entry->package();
     QPartInfo part;
     ThirdGenerationProcessor *processor = nullptr;
@@ -642,7 +645,6 @@ PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
 
 PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
 {
-    qCDebug(lcPackDll) << "TIMAECCCCCCC  WritePart:";
     PackageBase *request = entry->package();
     QPartInfo part;
     ThirdGenerationProcessor *processor = nullptr;
@@ -654,6 +656,8 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         if (!request->getPartInfo(&part))
             return PackageResults::parsePackAddrFailure;
+        if (processor && partIndex + 1 < request->getPartCount())
+            return WriteParts(partIndex, entry, processor);
         data = write->data().mid(partIndex * request->getMaxPartSize(), part.length);
         if (data.size() < part.length)
             data.append(QByteArray(part.length - data.size(), '\0'));
@@ -676,6 +680,45 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
                             quint8(request->getReserved2()), broadcast ? -1 : 0, data, data.size(),
                             request->getTimeout(), entry, begin, complete);
     return PackageResults::ok;
+}
+
+// The rest of a data write goes part after part from the port's worker,
+// which hands back only the write's end.
+PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor)
+{
+    auto *request = static_cast<PackageRequestWriteData *>(entry->package());
+    PartWritePlan plan;
+    plan.data = request->data();
+    plan.address = request->address();
+    plan.partSize = request->getMaxPartSize();
+    plan.partCount = request->getPartCount();
+    plan.total = request->getPackageDataLength();
+    plan.firstPart = partIndex;
+    plan.firstSerial = quint8(m_partSerial & 0xFF);
+    plan.expectedAck = m_expectedAck;
+    plan.broadcast = request->bBroadcast();
+    auto *complete = new RecvedReplyEventHandler;
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    m_inFlight = entry;
+    PartWriteFrame *frame = processor->BeginPartWrite(
+        plan, quint8(request->getDeviceType()), request->getScrAddr(), quint8(request->getDesAddr()),
+        request->getPortAddr(), quint16(request->getScanBoardAddr()), quint8(request->getReserved2()),
+        request->getTimeout(), entry, nullptr, complete);
+    if (!frame) {
+        m_inFlight = nullptr;
+        delete complete;
+        return PackageResults::invalidPort;
+    }
+    ++m_partSerial;
+    m_partWrite = frame;
+    return PackageResults::ok;
+}
+
+void OrvServerStub::stopPartWrite(WndPackageBase *entry)
+{
+    if (m_partWrite && entry == m_inFlight)
+        m_partWrite->stop();
 }
 
 void OrvServerStub::BeginRequestCallback(void *, BeginRequestEventArgs *args)
@@ -800,6 +843,8 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
 {
     if (!args || !args->Request())
         return;
+    if (args->Request() == m_partWrite)
+        m_partWrite = nullptr;
     auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
     CommPackageReplyBase *reply = args->getReply();
     if (!entry || entry != m_inFlight) {
@@ -813,8 +858,13 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
         return;
     }
     m_inReplyTurn = true;
-    qCDebug(lcPackDll) << "-------------------10------------------";
     PackageBase *request = entry->package();
+    if (auto *parts = qobject_cast<PartWriteFrame *>(args->Request())) {
+        // The parts the worker sent after the first took a serial each.
+        const int last = parts->partIndex();
+        m_partSerial += quint32(qMax(0, last - request->getCurPartIndex()));
+        request->setCurPartIndex(last);
+    }
     const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
     auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
     const quint8 ack = tgReply ? tgReply->ackCode() : 0;
@@ -827,7 +877,6 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
         request->setCommResult(result);
         completeEntry(entry);
     } else if (broadcast || ack == m_expectedAck) {
-        qCDebug(lcPackDll) << "-------------------10.1------------------";
         if (broadcast) {
             request->setPackResult(PackageResults::ok);
             request->setCommResult(CommResults::ok);
@@ -855,7 +904,6 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
             }
         }
     } else {
-        qCDebug(lcPackDll) << "-------------------10.2------------------";
         request->setPackResult(PackageResults::ok);
         request->setCommResult(result);
         request->setAckCode(ack);
@@ -874,8 +922,10 @@ void OrvServerStub::CancelServerAllPackageSend()
         SendCompleteRequest(entry->package(), type, entry->wndHandle());
     }
     m_pendingPackages.clear();
-    for (WndPackageBase *entry : queued)
+    for (WndPackageBase *entry : queued) {
+        stopPartWrite(entry);
         releaseEntry(entry);
+    }
     m_exclusive = false;
     if (m_exclusiveKind == 5)
         setAllowAutoConnect(true);

@@ -12,6 +12,7 @@
 
 class ControllerProcessor;
 class MsgThread;
+class PartWriteFrame;
 class QTimer;
 class SeverBase;
 class ThirdGenerationProcessor;
@@ -117,6 +118,9 @@ private:
     void SendNextPacke();
     PackageResults ReadPart(int partIndex, WndPackageBase *entry);
     PackageResults WritePart(int partIndex, WndPackageBase *entry);
+    PackageResults WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor);
+    // No part of the entry's write goes out after the one in flight.
+    void stopPartWrite(WndPackageBase *entry);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(WndPackageBase *entry);
     void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
@@ -155,6 +159,8 @@ private:
     // The last finished frame, deleted when the next one finishes.
     CommPackageRequestBase *m_retiredFrame = nullptr;
     quint32 m_partSerial = 0;
+    // The frame of the data write whose parts the port's worker is sending.
+    PartWriteFrame *m_partWrite = nullptr;
     quint8 m_expectedAck = 0;
     bool m_exclusive = false;
     int m_exclusiveKind = 0;

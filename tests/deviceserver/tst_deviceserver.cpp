@@ -249,6 +249,8 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion_data()
     QTest::newRow("all parts") << int(SimFault::None) << -1 << int(CommResults::ok) << 0u;
     QTest::newRow("second part refused") << int(SimFault::Refuse) << 1 << int(CommResults::ok) << 1u;
     QTest::newRow("third part unanswered") << int(SimFault::Silent) << 2 << int(CommResults::timeout) << 0u;
+    QTest::newRow("first part refused") << int(SimFault::Refuse) << 0 << int(CommResults::ok) << 1u;
+    QTest::newRow("last part unanswered") << int(SimFault::Silent) << 4 << int(CommResults::timeout) << 0u;
 }
 
 void TestDeviceServer::writePartsInOrderAndOneCompletion()

@@ -98,6 +98,8 @@ private slots:
     void broadcastWriteResults();
     void zeroLengthReadIsOneFullPart();
     void partSerialNumbersWrap();
+    void cancelMidWriteSendsNoLaterPart_data();
+    void cancelMidWriteSendsNoLaterPart();
     void failedSendsEndTheSession();
 
 private:
@@ -284,6 +286,35 @@ void TestServerQueue::partSerialNumbersWrap()
     QCOMPARE(m_stub->partCounter(), first + quint32(parts));
     // The 257th part takes the first one's serial number again.
     QCOMPARE(frames.at(256).serial, frames.at(0).serial);
+}
+
+void TestServerQueue::cancelMidWriteSendsNoLaterPart_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::newRow("this port") << int(MessageIDs::cancelPortSendRequest);
+    QTest::newRow("all ports") << int(MessageIDs::cancelAllSendRequest);
+}
+
+void TestServerQueue::cancelMidWriteSendsNoLaterPart()
+{
+    QFETCH(int, message);
+    constexpr quint32 Base = 0x20000;
+    // The third part is answered late: the cancel comes while it is in flight.
+    m_sim->engine()->injectFaultAt(Base + 2 * PartSize, 1, SimFault{SimFault::Delay, 300});
+    write(Base, QByteArray(6 * PartSize, 'c'));
+    QTRY_COMPARE(writeAddresses(m_sim->engine()->frames()).size(), 3);
+    m_client->send(message, message == int(MessageIDs::cancelPortSendRequest) ? m_port : QString());
+    QTRY_COMPARE(completions().size(), 1);
+    QCOMPARE(writeResults(completions().at(0).text).pack, int(PackageResults::forceCancel));
+
+    // A read queued behind goes out once the part in flight is answered;
+    // none of the write's later parts goes out, before it or after.
+    read(0x10, 1);
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+    QCOMPARE(readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(0).text).pack, 0);
+    QCOMPARE(writeAddresses(m_sim->engine()->frames()),
+             (QList<quint32>{Base, Base + PartSize, Base + 2 * PartSize}));
+    QCOMPARE(completions().size(), 1);
 }
 
 void TestServerQueue::failedSendsEndTheSession()

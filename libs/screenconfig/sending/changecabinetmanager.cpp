@@ -210,6 +210,23 @@ int ChangeCabinetManager::getChangeCabinetInfo(DeviceBaseInfo *device, QList<Cab
 QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets,
                                                       QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts)
 {
+    if (!getRealDeviceBaseInfo(device)) {
+        changed.append(cabinets);
+        return {CabinetsAdded};
+    }
+    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(lastCabinets(device));
+    const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
+    const QSet<int> kinds = getChangeCabinetKinds(device, old, cabinets, now, changed, vacatedPorts);
+    CommonFunction::deleteCabinetGroupByPort(old);
+    CommonFunction::deleteCabinetGroupByPort(now);
+    return kinds;
+}
+
+QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, const CabinetGroupByPort &recorded,
+                                                      const QList<CabinetInfo *> &cabinets,
+                                                      const CabinetGroupByPort &grouped,
+                                                      QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts)
+{
     QSet<int> kinds;
     DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
     if (!stored) {
@@ -217,22 +234,18 @@ QSet<int> ChangeCabinetManager::getChangeCabinetKinds(DeviceBaseInfo *device, co
         kinds.insert(CabinetsAdded);
         return kinds;
     }
-    const QList<CabinetInfo *> recorded = m_lastCabinets.value(stored);
-    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(recorded);
-    const CabinetGroupByPort now = CommonFunction::getCabinetGroupByPort(cabinets);
     if (vacatedPorts) {
-        for (auto it = old.cbegin(); it != old.cend(); ++it)
-            if (!now.contains(it.key()))
+        for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+            if (!grouped.contains(it.key()))
                 vacatedPorts->append(it.key());
     }
-    if (recorded.size() != cabinets.size()) {
-        changed.append(getAddOrDeleteCabientInf(recorded, cabinets));
-        kinds.insert(cabinets.size() < recorded.size() ? CabinetsRemoved : CabinetsAdded);
+    const int recordedCount = m_lastCabinets.value(stored).size();
+    if (recordedCount != cabinets.size()) {
+        changed.append(cabinets);
+        kinds.insert(cabinets.size() < recordedCount ? CabinetsRemoved : CabinetsAdded);
     } else {
-        diff(old, now, changed, &kinds);
+        diff(recorded, grouped, changed, &kinds);
     }
-    CommonFunction::deleteCabinetGroupByPort(old);
-    CommonFunction::deleteCabinetGroupByPort(now);
     return kinds;
 }
 
@@ -270,9 +283,17 @@ int ChangeCabinetManager::diff(const CabinetGroupByPort &recorded, const Cabinet
                     changed.append(c);
             continue;
         }
+        // Connection numbers 0 .. n - 1 on both sides, walked in step: a
+        // lookup of each in both maps was most of the comparison.
+        auto nextNow = now->cbegin();
+        auto nextOld = old->cbegin();
         for (int i = 0; i < n; ++i) {
-            CabinetInfo *c = now->value(quint16(i), nullptr);
-            CabinetInfo *r = old->value(quint16(i), nullptr);
+            while (nextNow != now->cend() && nextNow.key() < i)
+                ++nextNow;
+            while (nextOld != old->cend() && nextOld.key() < i)
+                ++nextOld;
+            CabinetInfo *c = nextNow != now->cend() && nextNow.key() == i ? nextNow.value() : nullptr;
+            CabinetInfo *r = nextOld != old->cend() && nextOld.key() == i ? nextOld.value() : nullptr;
             if (c && r && *c == *r)
                 continue;
             const int t = getSingleCabinetChangeType(c, r);

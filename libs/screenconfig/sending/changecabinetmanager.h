@@ -53,6 +53,11 @@ public:
     // receives the ports that held cabinets in the record and hold none now.
     QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets,
                                     QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
+    // The same, for a caller that has both sides grouped by port already:
+    // `recorded` groups lastCabinets(device), `grouped` groups `cabinets`.
+    QSet<int> getChangeCabinetKinds(DeviceBaseInfo *device, const CabinetGroupByPort &recorded,
+                                    const QList<CabinetInfo *> &cabinets, const CabinetGroupByPort &grouped,
+                                    QList<CabinetInfo *> &changed, QList<quint8> *vacatedPorts = nullptr);
     // As updateLastCabinetInfByDevice, but takes the cabinets themselves
     // (they must be the caller's own copies) instead of copying them.
     void adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets);

@@ -10,6 +10,7 @@
 #include <tgprotocolparser.h>
 
 #include <QRectF>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -153,12 +154,11 @@ void ScreenDataSender::combineSendDataPackage()
 
 // A port whose zone origin moved changes the zone-relative position of every
 // cabinet on it, so all of them go out, not only the one that moved.
-void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds)
+void ScreenDataSender::addRezonedPorts(const CabinetGroupByPort &old, QList<CabinetInfo *> &changed,
+                                       QSet<int> &kinds)
 {
-    const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(m_device);
-    if (recorded.isEmpty())
+    if (old.isEmpty())
         return;
-    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(recorded);
     QSet<CabinetInfo *> listed(changed.cbegin(), changed.cend());
     for (auto it = m_allCabinetsByPort.cbegin(); it != m_allCabinetsByPort.cend(); ++it) {
         const QMap<quint16, CabinetInfo *> *was = old.value(it.key(), nullptr);
@@ -174,7 +174,6 @@ void ScreenDataSender::addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> 
             }
         }
     }
-    CommonFunction::deleteCabinetGroupByPort(old);
 }
 
 void ScreenDataSender::combineSendDeltaeDataPackage()
@@ -185,7 +184,12 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
     QList<CabinetInfo *> changed;
     QList<quint8> vacated;
     const bool recorded = manager->hasRecord(m_device);
-    QSet<int> kinds = manager->getChangeCabinetKinds(m_device, m_cabinets, changed, &vacated);
+    // Both sides grouped once: the comparison, the zone check and the
+    // classification below share the groups.
+    const QList<CabinetInfo *> last = manager->lastCabinets(m_device);
+    const CabinetGroupByPort old = CommonFunction::getCabinetGroupByPort(last);
+    const auto dropOld = qScopeGuard([&old] { CommonFunction::deleteCabinetGroupByPort(old); });
+    QSet<int> kinds = manager->getChangeCabinetKinds(m_device, old, m_cabinets, m_allCabinetsByPort, changed, &vacated);
     kinds.remove(ChangeCabinetManager::NoChange);
     const bool rotate = !m_rotatePorts.isEmpty() && m_isSupportRotate;
     const bool hadRotation = manager->isSupportRotateByDevice(m_device);
@@ -194,8 +198,8 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
 
     m_allPortRecords = !recorded;
     if (recorded) {
-        addRezonedPorts(changed, kinds);
-        const QRectF before = zoneOf(manager->lastCabinets(m_device)), now = zoneOf(m_cabinets);
+        addRezonedPorts(old, changed, kinds);
+        const QRectF before = zoneOf(last), now = zoneOf(m_cabinets);
         m_allPortRecords = before.topLeft() != now.topLeft();
     }
     // The rotation centres on the card are relative to the DVI offset.

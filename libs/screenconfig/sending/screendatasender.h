@@ -141,7 +141,7 @@ private:
     void finish(bool success, CommResults comm, PackageResults package, unsigned ackCode);
     bool sendStep();
     void stepDone();
-    void addRezonedPorts(QList<CabinetInfo *> &changed, QSet<int> &kinds);
+    void addRezonedPorts(const CabinetGroupByPort &old, QList<CabinetInfo *> &changed, QSet<int> &kinds);
     void releaseTables();
     QList<CabinetInfo *> takeGivenCabinets();
     QString portName() const;
