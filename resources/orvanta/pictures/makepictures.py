@@ -260,6 +260,84 @@ add("logo_tovel.svg", 32, logo(["#4da3ff", "#4da3ff", "#4da3ff", "#30a46c", "#30
     "/tovel.ico")
 
 
+
+def trash(c):
+    return ('<path d="M7 8 H17 L16 19 H8 Z" fill="none" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>'
+            '<path d="M5.5 8 H18.5 M10 5.5 H14 M10.5 11 V16.5 M13.5 11 V16.5" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>'
+            % (c, c))
+
+
+def plus(c):
+    return '<path d="M12 6 V18 M6 12 H18" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % c
+
+
+def export(c, accent, stacked=False):
+    body = '<path d="M6 13 V18 H18 V13" fill="none" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % c
+    if stacked:
+        body += '<path d="M4 11 V20 H20 V11" fill="none" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % c
+    return body + '<path d="M12 14 V6" stroke="%s" stroke-width="1.8"/>' % accent + arrow_head(12, 4, -90, 5, accent)
+
+
+def pencil(c, accent):
+    return ('<path d="M6 18 L7 14 L15.5 5.5 L18.5 8.5 L10 17 Z" fill="none" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
+            '<path d="M13.5 7.5 L16.5 10.5" stroke="%s" stroke-width="1.5"/>' % (c, accent))
+
+
+def beacon(c, accent):
+    return ('<circle cx="12" cy="12" r="2.6" fill="%s"/>'
+            '<path d="M8 8 A5.5 5.5 0 0 0 8 16 M16 8 A5.5 5.5 0 0 1 16 16 M5.2 5.2 A9.5 9.5 0 0 0 5.2 18.8 '
+            'M18.8 5.2 A9.5 9.5 0 0 1 18.8 18.8" fill="none" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>'
+            % (accent, c))
+
+
+def padlock(c, closed):
+    shackle = "M8.5 11 V8 A3.5 3.5 0 0 1 15.5 8 V11" if closed else "M8.5 11 V8 A3.5 3.5 0 0 1 15.5 8 V8.5"
+    return ('<rect x="6.5" y="11" width="11" height="8" rx="1.5" fill="none" stroke="%s" stroke-width="1.6"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="1.6"/><circle cx="12" cy="15" r="1.2" fill="%s"/>'
+            % (c, shackle, c, c))
+
+
+def triangle(direction, c):
+    pts = "3,8 6,4 9,8" if direction == "up" else "3,4 6,8 9,4"
+    return '<polygon points="%s" fill="%s"/>' % (pts, c)
+
+
+STATES3 = ("normal", "hover", "pressed")
+
+# Beacon of the cabinet panel: makes the cabinet's lamp blink.
+for st in STATES3 + ("disable",):
+    c = STATE[st]
+    add("beacon_%s.svg" % st, 24, beacon(c["fg"], c["accent"]), "/Resource/Image/Becaon/btn_Becaon_%s@2x.png" % st)
+
+# Cabinet library tools.
+for st in STATES3:
+    c = STATE[st]
+    add("export_%s.svg" % st, 24, export(c["fg"], c["accent"]), "/Resource/Image/CabinetManage/btn_Export_%s.png" % st)
+    add("exportall_%s.svg" % st, 24, export(c["fg"], c["accent"], True), "/Resource/Image/CabinetManage/btn_ExportAll_%s.png" % st)
+    add("trash_%s.svg" % st, 24, trash(c["fg"]), "/Resource/Image/CabinetManage/btn_Delete_%s.png" % st,
+        "/Resource/Image/leftTable/btn_trash_%s.png" % st)
+    add("add_%s.svg" % st, 24, plus(c["accent"] if st != "normal" else c["fg"]), "/Resource/Image/CabinetManage/btn_Add_%s.png" % st,
+        "/Resource/Image/leftTable/btn_addDevices_%s.png" % st)
+    add("edit_%s.svg" % st, 24, pencil(c["fg"], c["accent"]), "/Resource/Image/CabinetManage/btn_Edit_%s.png" % st)
+    # Side panels: shrink and grow, and the lock of the lower panel.
+    for d in ("left", "right", "up", "down"):
+        add("shrink_%s_%s.svg" % (d, st), 16, chevron(d, c["fg"], 16), "/Resource/Image/shrink/arrow_%s_%s.png" % (d, st))
+    add("lock_%s.svg" % st, 24, padlock(c["fg"], True), "/Resource/Image/shrink/lock_%s.png" % st)
+    add("free_%s.svg" % st, 24, padlock(c["fg"], False), "/Resource/Image/shrink/free_%s.png" % st)
+
+# Spin box steps of the seam tools.
+for st, name in (("normal", "normal"), ("hover", "hover"), ("pressed", "pressed"), ("disable", "disabled")):
+    for d in ("up", "down"):
+        add("spin_%s_%s.svg" % (d, st), 12, triangle(d, STATE[st]["fg"]), "/Resource/Images/globalResource/spinbox/%s_%s.png" % (d, name))
+
+# The test patterns' pictures, shared with the device tab's test menu.
+TEST_IMAGES = "../../../app/orvanta/mainwindow/tabs/images/Resource/Image/deviceTab/testImage/"
+for name in ("normal", "red", "green", "blue", "white", "horizontal", "vertical", "obliqueline", "256gray", "aging"):
+    aliases.append(("/Resource/Image/toolbar/testdisplay/%s.png" % name, TEST_IMAGES + name + ".png"))
+for name in ("red", "green", "blue", "white", "horizontal", "vertical", "obliqueline", "256gray", "aging"):
+    aliases.append(("/resource/image/testScreen/%s.png" % name, TEST_IMAGES + name + ".png"))
+aliases.append(("/resource/image/testScreen/logo.png", "logo_tovel.svg"))
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, text in files.items():
@@ -267,7 +345,8 @@ def main():
             f.write(text)
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '    <qresource prefix="/">']
     for res, name in sorted(aliases):
-        lines.append('        <file alias="%s">svg/%s</file>' % (res.lstrip("/"), name))
+        target = name if name.startswith("../") else "svg/" + name
+        lines.append('        <file alias="%s">%s</file>' % (res.lstrip("/"), target))
     # The waiting animation is the one the plug-in already has.
     lines.append('        <file alias="Resource/Image/process/wait.gif">../../../libs/tovel/res/resource/image/loading/wait.gif</file>')
     lines += ['    </qresource>', '</RCC>', '']
