@@ -10,10 +10,10 @@ OUT = os.path.join(HERE, "svg")
 
 # One colour set per button state, for the dark tool panels.
 STATE = {
-    "normal": {"fg": "#d6d9de", "accent": "#4da3ff", "cell": "#3b3f47"},
+    "normal": {"fg": "#d6d9de", "accent": "#4da3ff", "cell": "#4a4f59"},
     "hover": {"fg": "#ffffff", "accent": "#7dbcff", "cell": "#474c56"},
     "pressed": {"fg": "#aeb4bd", "accent": "#2f7fd6", "cell": "#2c2f35"},
-    "disable": {"fg": "#676b72", "accent": "#676b72", "cell": "#34363b"},
+    "disable": {"fg": "#676b72", "accent": "#767a82", "cell": "#3a3c42"},
 }
 
 files = {}      # svg file name -> text
@@ -76,17 +76,18 @@ def wiring(r0, c0, rows_first, run, nxt, st):
     body = []
     for r in range(3):
         for col in range(3):
-            body.append('<rect x="%d" y="%d" width="%d" height="%d" rx="1.5" fill="%s" stroke="%s" stroke-width="0.8"/>'
-                        % (origin + col * (cell + gap), origin + r * (cell + gap), cell, cell, c["cell"], c["fg"]))
+            # Plain cabinets, so that the path stays the thing one reads.
+            body.append('<rect x="%d" y="%d" width="%d" height="%d" rx="1.5" fill="%s"/>'
+                        % (origin + col * (cell + gap), origin + r * (cell + gap), cell, cell, c["cell"]))
     pts = [centre(rc) for rc in serpentine(r0, c0, rows_first, run, nxt)]
     # Stop the line short of the last centre so the arrow head sits on it.
     (x1, y1), (x2, y2) = pts[-2], pts[-1]
     ang = math.degrees(math.atan2(y2 - y1, x2 - x1))
     line = pts[:-1] + [(x2 - 3 * math.cos(math.radians(ang)), y2 - 3 * math.sin(math.radians(ang)))]
-    body.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+    body.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="2.6" stroke-linejoin="round"/>'
                 % (" ".join("%.2f,%.2f" % p for p in line), c["accent"]))
-    body.append('<circle cx="%.2f" cy="%.2f" r="2.6" fill="%s"/>' % (pts[0][0], pts[0][1], c["accent"]))
-    body.append(arrow_head(x2 + 1.5 * math.cos(math.radians(ang)), y2 + 1.5 * math.sin(math.radians(ang)), ang, 6, c["accent"]))
+    body.append('<circle cx="%.2f" cy="%.2f" r="3.2" fill="%s"/>' % (pts[0][0], pts[0][1], c["accent"]))
+    body.append(arrow_head(x2 + 1.5 * math.cos(math.radians(ang)), y2 + 1.5 * math.sin(math.radians(ang)), ang, 7, c["accent"]))
     return "\n".join(body)
 
 
