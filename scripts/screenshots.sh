@@ -6,9 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
-cmake --build build --target orvanta_screenshots --parallel "${JOBS:-6}"
+cmake --build build --target orvanta_screenshots testtool_screenshots tovel_screenshots --parallel "${JOBS:-6}"
 for lang in en zh; do
   ORVANTA_SHOT_DIR="$out/$lang" ORVANTA_SHOT_LANG="$lang" QT_QPA_PLATFORM=offscreen \
     unshare -rn build/tests/orvanta_screenshots -silent
+  ORVANTA_SHOT_DIR="$out/$lang" ORVANTA_SHOT_LANG="$lang" QT_QPA_PLATFORM=offscreen \
+    unshare -rn build/tests/testtool_screenshots
+  ORVANTA_SHOT_DIR="$out/$lang" ORVANTA_SHOT_LANG="$lang" QT_QPA_PLATFORM=offscreen \
+    unshare -rn build/tests/tovel_screenshots
 done
 echo "Pictures in $out"

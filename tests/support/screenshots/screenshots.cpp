@@ -132,6 +132,11 @@ void Screenshots::windowPages()
         window->menuTabWidget()->setCurrentIndex(page.tab);
         save(window, QLatin1String(page.name));
     }
+    // The right-hand colour page, beside the wired screen.
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    window->rightTabWidget()->setCurrentIndex(1);
+    save(window, QStringLiteral("colour"));
+    window->rightTabWidget()->setCurrentIndex(0);
 }
 
 QTEST_MAIN(Screenshots)
