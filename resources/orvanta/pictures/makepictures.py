@@ -142,11 +142,14 @@ for i, p in enumerate(POINTS):
 
 
 def folder(st, size=30):
-    c = STATE[st]
+    # Filled, so that it reads on the light buttons of the dialogs and on the
+    # dark ones of the panels alike.
+    fill, line, dots = {"normal": ("#f0b848", "#9a6a14", "#5a3e0a"), "hover": ("#f6c865", "#9a6a14", "#5a3e0a"),
+                        "pressed": ("#d99e30", "#7d550e", "#4a3208"), "disable": ("#9a9da3", "#686b71", "#55585d")}[st]
     k = size / 30.0
-    return ('<g transform="scale(%.3f)"><path d="M6 9 H12 L14 11.5 H24 V22 H6 Z" fill="none" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>'
-            '<circle cx="11" cy="17" r="1.1" fill="%s"/><circle cx="15" cy="17" r="1.1" fill="%s"/><circle cx="19" cy="17" r="1.1" fill="%s"/></g>'
-            % (k, c["fg"], c["accent"], c["accent"], c["accent"]))
+    return ('<g transform="scale(%.3f)"><path d="M5.5 8.5 H12 L14 11 H24.5 V22.5 H5.5 Z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
+            '<circle cx="11" cy="17" r="1.2" fill="%s"/><circle cx="15" cy="17" r="1.2" fill="%s"/><circle cx="19" cy="17" r="1.2" fill="%s"/></g>'
+            % (k, fill, line, dots, dots, dots))
 
 
 # Browse button of the path fields: a folder with an ellipsis.

@@ -95,7 +95,7 @@ void Screenshots::windowPages()
 {
     // A new offline project of 6 x 4 cabinets, wired by the wizard.
     bool shown = false;
-    QTimer::singleShot(0, this, [&shown] {
+    QTimer::singleShot(0, this, [this, &shown] {
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget()), 10000);
         auto *form = qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget());
         shown = true;
@@ -106,6 +106,7 @@ void Screenshots::windowPages()
         form->loadHeightBox()->setValue(7680);
         form->sizeFrame()->columnBox()->setValue(6);
         form->sizeFrame()->rowBox()->setValue(4);
+        save(form, QStringLiteral("wizard"));
         QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
         if (form->isVisible())
             form->reject();
