@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
@@ -62,6 +63,15 @@ void applyPortButtonLook(QAbstractButton *button, ItemType kind, int portNumber,
         return;
     const PortLook look = button->isEnabled() ? requested : PortLook::Disabled;
     button->setStyleSheet(portButtonStyle(kind, portNumber, look));
+}
+
+void setBrowsePicture(QAbstractButton *button)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_normal.svg"), QSize(30, 30), QIcon::Normal);
+    icon.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_disable.svg"), QSize(30, 30), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
 }
 
 } // namespace Controls

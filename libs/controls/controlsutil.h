@@ -44,4 +44,7 @@ CONTROLS_EXPORT QString portButtonStyle(ItemType kind, int portNumber, PortLook 
 // look. Kinds without images leave the button's sheet untouched.
 CONTROLS_EXPORT void applyPortButtonLook(QAbstractButton *button, ItemType kind, int portNumber, PortLook requested);
 
+// Gives the browse button beside a path field its folder picture.
+CONTROLS_EXPORT void setBrowsePicture(QAbstractButton *button);
+
 } // namespace Controls

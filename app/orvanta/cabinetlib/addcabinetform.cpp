@@ -6,6 +6,7 @@
 
 #include "shell/treeviewex.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "programfolder.h"
@@ -95,6 +96,7 @@ void AddCabinetImportForm::createUi()
     m_fileEdit->setGeometry(104, 111, 172, 30);
     auto *browse = new QPushButton(body);
     browse->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(browse);
     browse->setGeometry(286, 111, 30, 30);
     connect(browse, &QPushButton::clicked, this, &AddCabinetImportForm::on_browsePath);
     auto *separatorLine = new LabelEx(body);

@@ -4,6 +4,7 @@
 #include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/managecabinets.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "projectrecords.h"
@@ -73,6 +74,7 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     m_pathEdit->setFocusPolicy(Qt::NoFocus);
     m_browseBtn = new QPushButton(this);
     m_browseBtn->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(m_browseBtn);
     m_browseBtn->setFixedSize(30, 30);
     m_widthLabel = fieldLabel();
     m_heightLabel = fieldLabel();

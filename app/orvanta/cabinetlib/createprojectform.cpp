@@ -9,6 +9,7 @@
 
 #include "shell/treeviewex.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
@@ -187,6 +188,7 @@ void CreateProjectForm::createProName()
     m_pathEdit->setText(QDir::currentPath());
     m_browseBtn = new QPushButton(this);
     m_browseBtn->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(m_browseBtn);
     m_browseBtn->setFixedSize(30, 30);
     connect(m_browseBtn, &QPushButton::clicked, this, &CreateProjectForm::slot_BrowseClicked);
 }

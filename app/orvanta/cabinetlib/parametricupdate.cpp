@@ -3,6 +3,7 @@
 #include "cabinetlib/cabinetdialogsupport.h"
 
 #include "cabinetinfo.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 
@@ -93,6 +94,7 @@ void ParametricUpdate::createTopWidgets()
     m_pathEdit->setStyleSheet(m_style);
     m_browseBtn = new QPushButton(m_paramFrame);
     m_browseBtn->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(m_browseBtn);
     m_browseBtn->setFixedSize(30, 30);
     // The frame's own style would otherwise hide the button's image.
     m_browseBtn->setStyleSheet(m_style);

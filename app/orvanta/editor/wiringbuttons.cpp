@@ -2,15 +2,28 @@
 
 #include "cabinetbutton.h"
 
-QString WiringButtons::styleFor(const QString &normalImage, const QString &disabledImage)
+#include <QIcon>
+
+namespace {
+
+const char kFolder[] = ":/Resource/Image/editTab/CanibetLines/";
+
+} // namespace
+
+void WiringButtons::setPictures(CabinetButton *button, const QString &normalImage, const QString &disabledImage)
 {
-    const QString folder = QStringLiteral(":/Resource/Image/editTab/CanibetLines/");
-    const QString normal = QStringLiteral("border-image: url(") + folder + normalImage + QStringLiteral(");}");
-    return QStringLiteral("QToolButton{background:rgb(44,46,52);") + normal
-           + QStringLiteral("QToolButton:hover{background:rgb(62,62,62);") + normal
-           + QStringLiteral("QToolButton:pressed{background:rgb(26,26,26);") + normal
-           + QStringLiteral("QToolButton:disabled{background:rgb(44,46,52);border-image: url(") + folder
-           + disabledImage + QStringLiteral(");}");
+    // The pattern is the button's icon, so it shows in every state and a
+    // button whose picture is missing is seen as empty.
+    const QString folder = QLatin1String(kFolder);
+    QIcon icon;
+    icon.addFile(folder + normalImage, QSize(40, 40), QIcon::Normal);
+    icon.addFile(folder + disabledImage, QSize(40, 40), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(36, 36));
+    button->setStyleSheet(QStringLiteral("QToolButton{background:rgb(44,46,52);border:none;}"
+                                         "QToolButton:hover{background:rgb(62,62,62);}"
+                                         "QToolButton:pressed{background:rgb(26,26,26);}"
+                                         "QToolButton:disabled{background:rgb(44,46,52);}"));
 }
 
 QList<CabinetButton *> WiringButtons::createConnectLineButtons(QWidget *parent,
@@ -26,8 +39,8 @@ QList<CabinetButton *> WiringButtons::createConnectLineButtons(QWidget *parent,
         const QString name = QString::fromLatin1(names[pattern]);
         button->setObjectName(QStringLiteral("toolButton_") + name);
         button->setFixedSize(40, 40);
-        button->setStyleSheet(styleFor(QStringLiteral("btn_") + name + QStringLiteral("_normalDouble.png"),
-                                       QStringLiteral("btn_") + name + QStringLiteral("_disableDouble.png")));
+        setPictures(button, QStringLiteral("btn_") + name + QStringLiteral("_normalDouble.png"),
+                    QStringLiteral("btn_") + name + QStringLiteral("_disableDouble.png"));
         QObject::connect(button, &CabinetButton::clicked, button, [onPattern, pattern] {
             if (onPattern)
                 onPattern(LineConnectType(pattern));
@@ -38,8 +51,7 @@ QList<CabinetButton *> WiringButtons::createConnectLineButtons(QWidget *parent,
     reverse->setObjectName(QStringLiteral("toolButton_ReversalLine"));
     reverse->setFixedSize(40, 40);
     // The reversal's disabled picture is spelled "disabled".
-    reverse->setStyleSheet(styleFor(QStringLiteral("connect_normalDouble.png"),
-                                    QStringLiteral("connect_disabledDouble.png")));
+    setPictures(reverse, QStringLiteral("connect_normalDouble.png"), QStringLiteral("connect_disabledDouble.png"));
     QObject::connect(reverse, &CabinetButton::clicked, reverse, [onReverse] {
         if (onReverse)
             onReverse();

@@ -16,6 +16,7 @@ class QWidget;
 namespace WiringButtons {
 QList<CabinetButton *> createConnectLineButtons(QWidget *parent, std::function<void(LineConnectType)> onPattern,
                                                 std::function<void()> onReverse);
-// The style sheet of one button from its image names.
-QString styleFor(const QString &normalImage, const QString &disabledImage);
+// Gives one button its pictures (names in the wiring picture folder) and
+// its backgrounds.
+void setPictures(CabinetButton *button, const QString &normalImage, const QString &disabledImage);
 } // namespace WiringButtons

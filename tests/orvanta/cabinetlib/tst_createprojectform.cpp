@@ -14,6 +14,8 @@
 #include "projectrecords.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -137,6 +139,11 @@ void tst_CreateProjectForm::modesAndCaptions()
     QVERIFY(form.isSmartMode());
     QVERIFY(form.deviceSection()->isHidden());
     QCOMPARE(form.captionTexts(), (QStringList{"1.项目名称", "2.箱体选择", "3.屏体大小", "4.设备最大带载", "5.连线方式"}));
+
+    // The folder button beside the path shows its picture.
+    auto *browse = form.findChild<QPushButton *>(QStringLiteral("ViewPushBtnInDialog"));
+    QVERIFY(browse);
+    QVERIFY(!browse->icon().pixmap(browse->iconSize()).isNull());
 
     // The name field takes 25 characters.
     form.nameEdit()->clear();

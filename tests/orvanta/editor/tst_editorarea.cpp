@@ -13,6 +13,8 @@
 #include "cabinetlib/screencreateparam.h"
 #include "projectrecords.h"
 
+#include <QIcon>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -208,8 +210,22 @@ void TstEditorArea::wiringButtons()
     }
     QCOMPARE(passed, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(reversals, 1);
-    QVERIFY(buttons.last()->styleSheet().contains(QStringLiteral("connect_disabledDouble.png")));
-    QVERIFY(buttons.first()->styleSheet().contains(QStringLiteral("btn_LeftTopToRightBottom_disableDouble.png")));
+    // Each button shows its own pattern, enabled and disabled; the reversal's
+    // disabled picture is spelled "disabled".
+    QSet<QByteArray> patterns;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QIcon icon = buttons.at(i)->icon();
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QPixmap picture = icon.pixmap(QSize(36, 36), mode);
+            QVERIFY2(!picture.isNull(), qPrintable(QString::number(i)));
+            QVERIFY2(!icon.availableSizes(mode).isEmpty(), qPrintable(QString::number(i)));
+            if (mode == QIcon::Normal) {
+                const QImage image = picture.toImage();
+                patterns.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())));
+            }
+        }
+    }
+    QCOMPARE(patterns.size(), 9);
 
     // Through the area, the current screen's selection is wired.
     QTabWidget tabs;

@@ -34,6 +34,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +76,7 @@ private slots:
     void monitoringTabHidesControlsWithoutAction();
     void portLoadFollowsTheNewProject_data();
     void portLoadFollowsTheNewProject();
+    void stylePicturesLoad();
 
 private:
     // The offline wizard from the start page's button (or the window's new
@@ -179,6 +182,31 @@ void TestAssembledControls::portLoadFollowsTheNewProject()
     QCOMPARE(panel->width(), m_program.window()->form()->frame_workspace->width() - 20);
     QVERIFY(panel->width() > 80);
     QCOMPARE(m_program.window()->form()->label_beyondCount->text(), QStringLiteral("带载正常"));
+}
+
+// Every picture a style sheet of the window or the start page names loads,
+// also those whose names the code puts together.
+void TestAssembledControls::stylePicturesLoad()
+{
+    QVERIFY(newProject(6, 4, QSize(7680, 7680)));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*\"?([^\")]+?)\"?\\s*\\)"));
+    QMap<QString, QString> pictures;
+    QList<QWidget *> widgets{m_program.window(), m_program.page()};
+    widgets += m_program.window()->findChildren<QWidget *>();
+    widgets += m_program.page()->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        auto matches = url.globalMatch(widget->styleSheet());
+        while (matches.hasNext())
+            pictures.insert(matches.next().captured(1), QString::fromLatin1(widget->metaObject()->className()));
+    }
+    QVERIFY(pictures.size() > 50);
+    QStringList missing;
+    for (auto i = pictures.cbegin(); i != pictures.cend(); ++i) {
+        if (QPixmap(i.key()).isNull())
+            missing << i.key() + QStringLiteral(" (") + i.value() + QLatin1Char(')');
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestAssembledControls)

@@ -1,0 +1,68 @@
+// Every picture the programs name in their code and style sheets must be in
+// their resources and load: a missing one leaves a button blank.
+#include <QDirIterator>
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QtTest>
+
+class TstPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void picturesLoad_data();
+    void picturesLoad();
+};
+
+void TstPictures::picturesLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("where");
+    // A whole resource path: no argument placeholders, ending in a picture.
+    static const QRegularExpression picture(
+        QStringLiteral(":/[^\"'()\\s%;,]+\\.(?:png|svg|gif|ico|jpg)"));
+    QMap<QString, QString> found;
+    for (const char *top : {"app", "libs", "resources"}) {
+        QDirIterator it(QStringLiteral(ORVANTA_SOURCE_DIR "/") + QLatin1String(top),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"),
+                         QStringLiteral("*.css"), QStringLiteral("*.qss")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            auto matches = picture.globalMatch(text);
+            while (matches.hasNext()) {
+                const auto m = matches.next();
+                const int line = text.leftRef(m.capturedStart()).count(QLatin1Char('\n')) + 1;
+                if (!found.contains(m.captured()))
+                    found.insert(m.captured(), file.fileName().mid(int(qstrlen(ORVANTA_SOURCE_DIR)) + 1)
+                                                   + QLatin1Char(':') + QString::number(line));
+            }
+        }
+    }
+    // Guards against a scan that silently finds nothing.
+    QVERIFY(found.size() > 100);
+    for (auto i = found.cbegin(); i != found.cend(); ++i)
+        QTest::newRow(qPrintable(i.key())) << i.key() << i.value();
+}
+
+void TstPictures::picturesLoad()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, where);
+    const QPixmap pixmap(path);
+    QVERIFY2(!pixmap.isNull(), qPrintable(where + QStringLiteral(" names a picture that does not load")));
+    QVERIFY2(pixmap.width() > 0 && pixmap.height() > 0, qPrintable(where));
+    // A fully transparent picture would still leave the control blank.
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) > 0;
+    QVERIFY2(drawn, qPrintable(where + QStringLiteral(" names a picture with nothing drawn")));
+}
+
+QTEST_MAIN(TstPictures)
+#include "tst_pictures.moc"

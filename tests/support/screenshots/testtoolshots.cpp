@@ -1,0 +1,42 @@
+// The test-pattern tool's window as PNG, for the documentation (see
+// screenshots.cpp for the variables).
+#include "application.h"
+#include "mainwindow.h"
+#include "toolfixture.h"
+
+#include "testfont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTranslator>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (!TestFont::install().isEmpty())
+        return 2;
+    const QString dir = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_DIR"));
+    const QString lang = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_LANG"));
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return 2;
+    // The tool's own translation, chosen as its command line would choose it.
+    QTranslator translator;
+    if (translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_")
+                        + Application::translationFileFor({QString(), lang})))
+        QApplication::installTranslator(&translator);
+    ToolFixture fixture;
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    auto *tabs = window.findChild<QTabWidget *>();
+    const int pages = tabs ? tabs->count() : 1;
+    for (int i = 0; i < pages; ++i) {
+        if (tabs)
+            tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        if (!window.grab().save(dir + QStringLiteral("/testtool-%1.png").arg(i + 1)))
+            return 1;
+    }
+    return 0;
+}
