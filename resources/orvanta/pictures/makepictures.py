@@ -335,7 +335,7 @@ for st, name in (("normal", "normal"), ("hover", "hover"), ("pressed", "pressed"
         add("spin_%s_%s.svg" % (d, st), 12, triangle(d, STATE[st]["fg"]), "/Resource/Images/globalResource/spinbox/%s_%s.png" % (d, name))
 
 # The test patterns' pictures, shared with the device tab's test menu.
-TEST_IMAGES = "../../../app/orvanta/mainwindow/tabs/images/Resource/Image/deviceTab/testImage/"
+TEST_IMAGES = "../../../app/orvanta/shell/images/Resource/Image/deviceTab/testImage/"
 for name in ("normal", "red", "green", "blue", "white", "horizontal", "vertical", "obliqueline", "256gray", "aging"):
     aliases.append(("/Resource/Image/toolbar/testdisplay/%s.png" % name, TEST_IMAGES + name + ".png"))
 for name in ("red", "green", "blue", "white", "horizontal", "vertical", "obliqueline", "256gray", "aging"):
