@@ -1,0 +1,148 @@
+// Every text of the main program fits its widget, in the language CTest
+// names, measured in the packaged test font.
+#include "mainwindow/mainwindow.h"
+#include "startup/appguider.h"
+#include "cabinetlib/createprojectform.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "custommessagebox.h"
+#include "elidingcontrols.h"
+#include "kvtabwidget.h"
+#include "toolbuttons.h"
+
+#include "assembledprogram.h"
+#include "lookrun.h"
+#include "testfont.h"
+
+#include "orvantadefines.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Texts a Part wants cut; each with why.
+const QList<LookCheck::Allowed> kAllowed = {};
+
+// PICTURES PENDING: buttons whose pictures are still being drawn. Delete
+// this list once the pictures are in resources/.
+const QList<LookCheck::Allowed> kPicturesPending = {
+    {QStringLiteral("addRowCabniateBtnFrame/CabinetButton"), QStringLiteral("add-row cabinet button")},
+    {QStringLiteral("TabWidgetWithCornerWidget/TabWidgetAddBtn"), QStringLiteral("new screen tab button")},
+    {QStringLiteral("CreateProjectForm/bareDialogContent/ViewPushBtnInDialog"), QStringLiteral("wizard's folder browse")},
+};
+
+} // namespace
+
+class TestLookOrvanta : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startPage();
+    void mainWindow();
+    void projectWizard();
+    void saveQuestion();
+
+private:
+    QTemporaryDir m_home;
+    AssembledProgram m_program;
+};
+
+void TestLookOrvanta::initTestCase()
+{
+    TESTFONT_INSTALL();
+    QVERIFY(m_home.isValid());
+    AssembledProgram::useHome(m_home);
+    const bool english = lookLanguage() == QLatin1String("en");
+    QVERIFY(AssembledProgram::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    const QString program = m_home.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
+                        program + QStringLiteral("/Lang/Orvanta_en.qm")));
+    Startup::setProgramFolder(program);
+    QVERIFY(m_program.start());
+    QVERIFY(m_program.window());
+}
+
+void TestLookOrvanta::cleanupTestCase()
+{
+    QTimer refuse;
+    refuse.setInterval(5);
+    connect(&refuse, &QTimer::timeout, &refuse, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    refuse.start();
+    m_program.stop();
+}
+
+void TestLookOrvanta::startPage()
+{
+    AppGuider *page = m_program.page();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+}
+
+void TestLookOrvanta::mainWindow()
+{
+    MainWindow *window = m_program.window();
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
+}
+
+// Both modes of the new-project wizard the project page opens.
+void TestLookOrvanta::projectWizard()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QStringList problems;
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *form = qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget());
+        if (!form || shown)
+            return;
+        shown = true;
+        poll.stop();
+        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        form->reject();
+    });
+    poll.start();
+    QTest::mouseClick(window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+    QVERIFY(shown);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The question before closing an edited project, as the window asks it.
+void TestLookOrvanta::saveQuestion()
+{
+    bool shown = false;
+    const QStringList problems = checkModal(
+        [this] {
+            auto *box = new CustomMessageBox(m_program.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+            box->setBoxInformation(tr("提示"), tr("是否保存当前项目？"), QPixmap(), true, false, false, false, tr("保存"),
+                                   tr("不保存"), tr("取消"));
+            box->exec();
+        },
+        kAllowed, kPicturesPending, &shown);
+    QVERIFY(shown);
+    LOOK_VERIFY(problems);
+}
+
+QTEST_MAIN(TestLookOrvanta)
+#include "tst_look_orvanta.moc"
