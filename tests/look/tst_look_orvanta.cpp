@@ -2,6 +2,7 @@
 // names, measured in the packaged test font.
 #include "mainwindow/mainwindow.h"
 #include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
 #include "cabinetlib/createprojectform.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
@@ -17,8 +18,12 @@
 
 #include "orvantadefines.h"
 #include "programfolder.h"
+#include "readfiletostring.h"
 
 #include <QDir>
+#include <QLabel>
+
+#include <cmath>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startPage();
+    void startPageHeadersReadable();
     void mainWindow();
     void projectWizard();
     void saveQuestion();
@@ -66,6 +72,8 @@ void TestLookOrvanta::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
                         program + QStringLiteral("/Lang/Orvanta_en.qm")));
     Startup::setProgramFolder(program);
+    // The program's own sheet, as main() sets it before the start page.
+    qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
     QVERIFY(m_program.start());
     QVERIFY(m_program.window());
 }
@@ -88,6 +96,47 @@ void TestLookOrvanta::startPage()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+}
+
+namespace {
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The list headers of the start page are dark text on their light band.
+void TestLookOrvanta::startPageHeadersReadable()
+{
+    AppGuider *page = m_program.page();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QList<ListWidgetTitle *> titles = page->findChildren<ListWidgetTitle *>();
+    QVERIFY(!titles.isEmpty());
+    for (ListWidgetTitle *title : titles) {
+        const QColor band = title->palette().color(QPalette::Window);
+        for (QLabel *label : title->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            label->ensurePolished();
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = contrast(text, band);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4")
+                                                  .arg(label->text(), text.name(), band.name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
+    }
 }
 
 void TestLookOrvanta::mainWindow()
