@@ -26,12 +26,20 @@ bool textExceeds(const QFont &font, const QString &text, int room)
 
 QString elideWithTip(QWidget *widget, const QString &text, int availWidth)
 {
+    // Measured in the font the style sheets give the widget.
+    widget->ensurePolished();
     const QFontMetrics fm(widget->font());
     const bool cut = availWidth < fm.horizontalAdvance(text);
     widget->setToolTip(cut ? text : QString());
     // A text that fits by its rounded advance is shown whole: eliding it
     // against its fractional width could still cut it by a pixel.
-    return cut ? fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth)) : text;
+    if (!cut)
+        return text;
+    // Eliding works in fractional widths; the cut text must also fit by its rounded advance.
+    QString elided = fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth));
+    for (int room = availWidth - 1; room > 0 && fm.horizontalAdvance(elided) > availWidth; --room)
+        elided = fm.elidedText(text, Qt::ElideRight, room);
+    return elided;
 }
 
 int buttonWidthFor(QPushButton *button, const QString &text, int minimum)
