@@ -79,7 +79,8 @@ bool hasSheetPicture(const QWidget *widget)
         for (int at = sheet.indexOf(selector); at >= 0; at = sheet.indexOf(selector, at + 1)) {
             const int open = sheet.indexOf(QLatin1Char('{'), at);
             const int close = sheet.indexOf(QLatin1Char('}'), open);
-            if (open >= 0 && close > open && sheet.mid(open, close - open).contains(QLatin1String("image")))
+            const QString rule = sheet.mid(open, close - open);
+            if (open >= 0 && close > open && (rule.contains(QLatin1String("image")) || rule.contains(QLatin1String("background"))))
                 return true;
         }
     }
