@@ -2,8 +2,10 @@
 // names, measured in the packaged test font.
 #include "mainwindow/mainwindow.h"
 #include "startup/appguider.h"
+#include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 #include "cabinetlib/createprojectform.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -51,8 +53,10 @@ private slots:
     void cleanupTestCase();
     void startPage();
     void startPageHeadersReadable();
+    void startPageWithDevices();
     void mainWindow();
     void projectWizard();
+    void advancedDialog();
     void saveQuestion();
 
 private:
@@ -71,7 +75,7 @@ void TestLookOrvanta::initTestCase()
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
                         program + QStringLiteral("/Lang/Orvanta_en.qm")));
-    Startup::setProgramFolder(program);
+    QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     // The program's own sheet, as main() sets it before the start page.
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
     QVERIFY(m_program.start());
@@ -139,6 +143,21 @@ void TestLookOrvanta::startPageHeadersReadable()
     }
 }
 
+// The device and screen rows of a cascade of three cards.
+void TestLookOrvanta::startPageWithDevices()
+{
+    AppGuider *page = m_program.page();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    m_program.link()->setCascade(QStringLiteral("COM3"), StartupTest::Model, 3);
+    StartupTest::addCards(m_program.proxy(), QStringLiteral("COM3"), 3);
+    QSignalSpy changed(page->screenInfPublisher(), &ScreenInfPublisher::signal_DataChanged);
+    m_program.link()->connectAll();
+    QVERIFY(changed.wait(5000));
+    QVERIFY(!page->equipListWidget()->getItems().isEmpty());
+    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+}
+
 void TestLookOrvanta::mainWindow()
 {
     MainWindow *window = m_program.window();
@@ -172,6 +191,19 @@ void TestLookOrvanta::projectWizard()
     QTest::mouseClick(window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     QVERIFY(shown);
     problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The edit page's advanced settings.
+void TestLookOrvanta::advancedDialog()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    bool shown = false;
+    const QStringList problems = checkModal(
+        [window] { QTest::mouseClick(window->toolTabs()->editPage()->getAdvancedComboBox(), Qt::LeftButton); },
+        kAllowed, kPicturesPending, &shown);
+    QVERIFY(shown);
     LOOK_VERIFY(problems);
 }
 
