@@ -56,7 +56,9 @@ bool elidedWithTip(const QString &shown, const QString &tip)
 bool listed(const QString &path, const QList<Allowed> &list)
 {
     for (const Allowed &entry : list) {
-        if (path.endsWith(entry.objectPath))
+        // "a/b/*" names every widget inside a/b.
+        if (entry.objectPath.endsWith(QLatin1Char('*')) ? path.contains(entry.objectPath.chopped(1))
+                                                         : path.endsWith(entry.objectPath))
             return true;
     }
     return false;
@@ -289,6 +291,10 @@ private:
             judge(button, text, button->toolTip(), needed, available);
             return;
         }
+        const bool styled = qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
+                            || qobject_cast<QRadioButton *>(button);
+        if (!styled)
+            return; // draws itself, as a tab's close button
         if (text.isEmpty()) {
             if (!icon)
                 noPicture(button);
@@ -304,8 +310,6 @@ private:
             contents = QStyle::SE_CheckBoxContents;
         else if (qobject_cast<QRadioButton *>(button))
             contents = QStyle::SE_RadioButtonContents;
-        else if (!qobject_cast<QPushButton *>(button))
-            return; // draws itself
         if (auto *push = qobject_cast<QPushButton *>(button)) {
             if (push->isFlat())
                 option.features |= QStyleOptionButton::Flat;

@@ -13,7 +13,9 @@ namespace LookCheck {
 
 struct Allowed
 {
-    QString objectPath; // ends of the widget's path, e.g. "AppGuider/stateLabel"
+    // The end of the widget's path, e.g. "AppGuider/stateLabel"; "a/b/*"
+    // names every widget inside a/b.
+    QString objectPath;
     QString reason;
 };
 

@@ -4,13 +4,19 @@
 #include "startup/appguider.h"
 #include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
+#include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
 #include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
+#include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
 
@@ -22,6 +28,7 @@
 #include "programfolder.h"
 #include "readfiletostring.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 
@@ -40,6 +47,7 @@ const QList<LookCheck::Allowed> kPicturesPending = {
     {QStringLiteral("addRowCabniateBtnFrame/CabinetButton"), QStringLiteral("add-row cabinet button")},
     {QStringLiteral("TabWidgetWithCornerWidget/TabWidgetAddBtn"), QStringLiteral("new screen tab button")},
     {QStringLiteral("CreateProjectForm/bareDialogContent/ViewPushBtnInDialog"), QStringLiteral("wizard's folder browse")},
+    {QStringLiteral("SceneView/ViewToolBarFrame/*"), QStringLiteral("the editor view's tool bar (undo, zoom, copy, group...)")},
 };
 
 } // namespace
@@ -58,6 +66,7 @@ private slots:
     void projectWizard();
     void advancedDialog();
     void saveQuestion();
+    void screenWithCabinets();
 
 private:
     QTemporaryDir m_home;
@@ -223,6 +232,45 @@ void TestLookOrvanta::saveQuestion()
         kAllowed, kPicturesPending, &shown);
     QVERIFY(shown);
     LOOK_VERIFY(problems);
+}
+
+// A new offline screen of two cabinets from the wizard, one cabinet selected:
+// the editor and the other pages with a screen to show.
+void TestLookOrvanta::screenWithCabinets()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *form = qobject_cast<CreateProjectForm *>(QApplication::activeModalWidget());
+        if (!form || shown)
+            return;
+        shown = true;
+        poll.stop();
+        if (!form->isSmartMode())
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(QStringLiteral("Look"));
+        form->modelBox()->setCurrentText(QStringLiteral("M4355"));
+        form->autoLineBox()->setChecked(false);
+        form->sizeFrame()->columnBox()->setValue(2);
+        form->sizeFrame()->rowBox()->setValue(1);
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    poll.start();
+    QTest::mouseClick(window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+    QVERIFY(shown);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->screenCount() == 1);
+    const QList<CabinetControl *> cabinets = editor->viewAt(0)->scene()->cabinets();
+    QVERIFY(!cabinets.isEmpty());
+    cabinets.first()->setSelected(true);
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
 }
 
 QTEST_MAIN(TestLookOrvanta)
