@@ -7,6 +7,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "editor/cabinetcontrol.h"
+#include "panels/cabinetpropertyframe.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -270,6 +271,10 @@ void TestLookOrvanta::screenWithCabinets()
     QVERIFY(!cabinets.isEmpty());
     cabinets.first()->setSelected(true);
     window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    // The cabinet panel as a selected cabinet shows it.
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    panel->show();
     LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
 }
 
