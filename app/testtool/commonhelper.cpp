@@ -22,12 +22,19 @@ bool hasCtrl(const QKeyEvent *e)
 // Width the text may take and the elided text for it.
 void fitText(QWidget *widget, int room, const QString &text, QString *shown)
 {
+    widget->ensurePolished();
     const QFontMetrics metrics(widget->font());
     const int width = metrics.horizontalAdvance(text);
     widget->setToolTip(width > room ? text : QString());
     // elidedText measures with fractional advances and may cut a text that
-    // fits exactly.
-    *shown = width > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
+    // fits exactly; the cut text must also fit by its rounded advance.
+    if (width <= room) {
+        *shown = text;
+        return;
+    }
+    *shown = metrics.elidedText(text, Qt::ElideRight, room);
+    for (int less = room - 1; less > 0 && metrics.horizontalAdvance(*shown) > room; --less)
+        *shown = metrics.elidedText(text, Qt::ElideRight, less);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 
 namespace {
 
@@ -37,7 +39,18 @@ CabinetButton::CabinetButton(QWidget *parent, ButtonType type)
 void CabinetButton::setText(const QString &text)
 {
     m_fullText = text;
-    QToolButton::setText(Controls::elideWithTip(this, text, width()));
+    QToolButton::setText(Controls::elideWithTip(this, text, textRoom()));
+}
+
+int CabinetButton::textRoom() const
+{
+    if (m_type != PlainButton)
+        return width();
+    // A plain button draws its text inside the style's margins.
+    ensurePolished();
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    return width() - style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), this).width();
 }
 
 QString CabinetButton::cabinetNormalStyleSheet() const
@@ -195,6 +208,27 @@ QRect CabinetButton::previewRect() const
     const int left = int((width() - pw) * 0.5);
     const int top = int((height() - band - ph) * 0.5);
     return QRect(left, top, int(pw), int(ph));
+}
+
+void CabinetButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        recut();
+}
+
+void CabinetButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    recut();
+}
+
+void CabinetButton::recut()
+{
+    // Only a text that is or was cut is touched; a tool tip set by others stays.
+    const int room = textRoom();
+    if (QToolButton::text() != m_fullText || Controls::textExceeds(font(), m_fullText, room))
+        QToolButton::setText(Controls::elideWithTip(this, m_fullText, room));
 }
 
 void CabinetButton::paintEvent(QPaintEvent *event)

@@ -118,6 +118,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A new font or size cuts the whole text again.
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void recut();
+    int textRoom() const;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -2,8 +2,13 @@
 #include "controlslog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(lcControls, "orvanta.controls", QtWarningMsg)
@@ -22,12 +27,63 @@ bool textExceeds(const QFont &font, const QString &text, int room)
 
 QString elideWithTip(QWidget *widget, const QString &text, int availWidth)
 {
+    // Measured in the font the style sheets give the widget.
+    widget->ensurePolished();
     const QFontMetrics fm(widget->font());
     const bool cut = availWidth < fm.horizontalAdvance(text);
     widget->setToolTip(cut ? text : QString());
     // A text that fits by its rounded advance is shown whole: eliding it
     // against its fractional width could still cut it by a pixel.
-    return cut ? fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth)) : text;
+    if (!cut)
+        return text;
+    // Eliding works in fractional widths; the cut text must also fit by its rounded advance.
+    QString elided = fm.elidedText(text, Qt::ElideRight, qMax(0, availWidth));
+    for (int room = availWidth - 1; room > 0 && fm.horizontalAdvance(elided) > availWidth; --room)
+        elided = fm.elidedText(text, Qt::ElideRight, room);
+    return elided;
+}
+
+int buttonWidthFor(QPushButton *button, const QString &text, int minimum)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    const QFontMetrics metrics(button->font());
+    QSize contents(metrics.horizontalAdvance(text), metrics.height());
+    if (!option.icon.isNull())
+        contents.rwidth() += option.iconSize.width() + 4;
+    if (button->menu())
+        contents.rwidth() += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    return qMax(minimum, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width());
+}
+
+int comboWidthFor(QComboBox *box, int minimum)
+{
+    box->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    option.rect.setWidth(qMax(minimum, 200));
+    // The arrow, frame and padding take the same room at any width.
+    const int overhead = option.rect.width()
+                         - box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        int width = metrics.horizontalAdvance(box->itemText(i));
+        if (!box->itemIcon(i).isNull())
+            width += box->iconSize().width() + 4;
+        widest = qMax(widest, width);
+    }
+    // The label is drawn a pixel inside the edit field on either side.
+    return qMax(minimum, widest + overhead + 2);
 }
 
 QString portButtonStyle(ItemType kind, int portNumber, PortLook look)

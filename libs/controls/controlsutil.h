@@ -7,6 +7,8 @@
 
 class QAbstractButton;
 class QFont;
+class QComboBox;
+class QPushButton;
 class QWidget;
 
 // Kind of a device output port in the drawer. Only the first two have images.
@@ -32,6 +34,15 @@ CONTROLS_EXPORT bool textExceeds(const QFont &font, const QString &text, int roo
 // (measured in the widget's font), clears it otherwise, and returns the text
 // elided at the right to that width (a negative width counts as zero).
 CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int availWidth);
+
+// The width `button` needs to show `text` whole beside its icon, in its
+// polished font and style (a style sheet's padding and borders included), and
+// at least `minimum`: fixed button widths grow with the language's text.
+CONTROLS_EXPORT int buttonWidthFor(QPushButton *button, const QString &text, int minimum = 0);
+
+// The width `box` needs to show each of its items whole in its edit field,
+// in its polished font and style, and at least `minimum`.
+CONTROLS_EXPORT int comboWidthFor(QComboBox *box, int minimum = 0);
 
 // The numbered port-button look of the port rows and the offline grid.
 enum class PortLook { Released, Pressed, Disabled };

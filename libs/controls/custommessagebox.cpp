@@ -1,4 +1,5 @@
 #include "custommessagebox.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "uifont.h"
 
@@ -289,11 +290,20 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
 
     ui->labelIcon->setPixmap(icon);
 
-    m_okBtn->setText(okText);
+    // A button, with its frame, grows to its text rather than cutting it.
+    const auto place = [this](QFrame *frame, PushButtonEx *button, const QString &label) {
+        const int width = Controls::buttonWidthFor(button, label, button->width());
+        if (width > button->width() && !m_sizedByCaller.contains(button)) {
+            fixSize(frame, width, frame->height());
+            button->setFixedSize(width, button->height());
+        }
+        button->setText(label);
+    };
+    place(ui->frame_ok, m_okBtn, okText);
     ui->frame_ok->setVisible(!hideOk);
-    m_cancelBtn->setText(cancelText);
+    place(ui->frame_cancel, m_cancelBtn, cancelText);
     ui->frame_cancel->setVisible(!hideCancel);
-    m_applyBtn->setText(applyText);
+    place(ui->frame_apply, m_applyBtn, applyText);
     ui->frame_apply->setVisible(!hideApply);
 
     m_applyFlag = applyFlag;
@@ -313,18 +323,21 @@ void CustomMessageBox::setAppltBtnSize(int width, int height)
 {
     fixSize(ui->frame_apply, width, height);
     m_applyBtn->setFixedSize(width, height);
+    m_sizedByCaller.insert(m_applyBtn);
 }
 
 void CustomMessageBox::setOkBtnSize(int width, int height)
 {
     fixSize(ui->frame_ok, width, height);
     m_okBtn->setFixedSize(width, height);
+    m_sizedByCaller.insert(m_okBtn);
 }
 
 void CustomMessageBox::setCancleBtnSize(int width, int height)
 {
     fixSize(ui->frame_cancel, width, height);
     m_cancelBtn->setFixedSize(width, height);
+    m_sizedByCaller.insert(m_cancelBtn);
 }
 
 void CustomMessageBox::moveWindow(QWidget *parent)

@@ -17,9 +17,9 @@ SourceTypeDisplay::SourceTypeDisplay(const QString &imagePath, const QString &ho
     m_imageButton = new QToolButton(this);
     applyImageStyle();
     m_textButton = new CabinetButton(this, CabinetButton::PlainButton);
-    // The name is measured against the new child's width before it is fixed.
-    m_textButton->setText(text);
+    // Sized first: a long name is cut to the button's own width, with the whole name as tool tip.
     m_textButton->setFixedSize(size.width(), size.height() / 2);
+    m_textButton->setText(text);
     applyTextStyle();
     m_textButton->setEnabled(false);
     connect(m_imageButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_imageBtnClicked);

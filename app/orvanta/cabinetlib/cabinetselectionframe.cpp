@@ -1,5 +1,7 @@
 #include "cabinetlib/cabinetselectionframe.h"
 
+#include "controlsutil.h"
+
 #include "cabinetlib/cabinetdialogsupport.h"
 #include "cabinetlib/managecabinets.h"
 
@@ -40,7 +42,9 @@ void CabinetSelectionFrame::createManufactureUI()
     m_makerBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_makerBox->setView(new QListView(m_makerBox));
     m_makerBox->setStyleSheet(m_style);
-    m_makerBox->setFixedSize(135, 28);
+    // Wide enough for the longest name in the list (set where it is filled).
+    m_makerBox->setMinimumWidth(135);
+    m_makerBox->setFixedHeight(28);
     row->addWidget(m_makerLabel);
     row->addWidget(m_makerBox);
     row->addStretch();
@@ -58,7 +62,9 @@ void CabinetSelectionFrame::createTypeUI()
     m_typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_typeBox = new ComboBoxEx(this, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                QStringLiteral(":/Resource/Image/combBox/combBox_down.png"), QString());
-    m_typeBox->setFixedSize(135, 28);
+    // Wide enough for the longest name in the list (set where it is filled).
+    m_typeBox->setMinimumWidth(135);
+    m_typeBox->setFixedHeight(28);
     m_typeBox->setListViewWidth(220);
     row->addWidget(m_typeLabel);
     row->addWidget(m_typeBox);
@@ -112,6 +118,7 @@ void CabinetSelectionFrame::updateComboxData()
     for (auto it = m_byMaker.cbegin(); it != m_byMaker.cend(); ++it)
         m_makerBox->addItem(it.key());
     m_makerBox->setCurrentIndex(0);
+    m_makerBox->setMinimumWidth(Controls::comboWidthFor(m_makerBox, 135));
     fillTypes(m_makerBox->currentText());
 }
 
@@ -121,6 +128,7 @@ void CabinetSelectionFrame::fillTypes(const QString &maker)
     for (const CabinetData *record : m_byMaker.value(maker))
         m_typeBox->addItem(typeText(record));
     m_typeBox->setCurrentIndex(0);
+    m_typeBox->setMinimumWidth(Controls::comboWidthFor(m_typeBox, 135));
 }
 
 void CabinetSelectionFrame::slot_manufacturerNameCurrentIndexChanged(const QString &maker)

@@ -1,5 +1,7 @@
 #include "cabinetlib/createprojectform.h"
 
+#include "controlsutil.h"
+
 #include "cabinetlib/cabinetdialogsupport.h"
 #include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/cabinetmanageframe.h"
@@ -578,12 +580,17 @@ void CreateProjectForm::applyMode()
 
 void CreateProjectForm::updateLanguageByMode()
 {
+    // One width for both texts, so that the button keeps its place when the mode changes.
+    const QString smart = tr("智能模式");
+    const QString normal = tr("普通模式");
+    m_modeBtn->setFixedWidth(
+        qMax(Controls::buttonWidthFor(m_modeBtn, smart, 80), Controls::buttonWidthFor(m_modeBtn, normal, 80)));
     if (!m_smart) {
-        m_modeBtn->setText(tr("智能模式"));
+        m_modeBtn->setText(smart);
         m_cabinetCaption->setText(tr("2.箱体选择"));
         return;
     }
-    m_modeBtn->setText(tr("普通模式"));
+    m_modeBtn->setText(normal);
     if (m_offline) {
         m_cabinetCaption->setText(tr("3.箱体选择"));
         m_sizeCaption->setText(tr("4.屏体大小"));
@@ -616,9 +623,12 @@ void CreateProjectForm::updateLanguage()
     m_nameCaption->setText(tr("1.项目名称"));
     m_nameLabel->setText(tr("名称"));
     m_pathLabel->setText(tr("路径"));
-    m_okBtn->setText(tr("确定"));
-    m_cancelBtn->setText(tr("取消"));
-    m_cabinetManageBtn->setText(tr("箱体管理"));
+    for (const std::pair<PushButtonEx *, QString> &button :
+         {std::make_pair(m_okBtn, tr("确定")), std::make_pair(m_cancelBtn, tr("取消")),
+          std::make_pair(m_cabinetManageBtn, tr("箱体管理"))}) {
+        button.first->setFixedWidth(Controls::buttonWidthFor(button.first, button.second, 80));
+        button.first->setText(button.second);
+    }
     m_equipLabel->setText(tr("2.设备选择"));
     if (m_selection)
         m_selection->updateLanguage();

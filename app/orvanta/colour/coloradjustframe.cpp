@@ -3,6 +3,7 @@
 #include "adapter/devicedataadapter.h"
 #include "colortempdata.h"
 #include "colortempmath.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "projectrecords.h"
@@ -443,6 +444,11 @@ void ColorAdjustFrame::updateLanguage()
     m_customButton->setText(tr("自定义色温"));
     m_tableButton->setText(tr("配置色温表"));
     m_screenCheck->setText(tr("全屏调节"));
-    m_setDefault->setText(tr("设置至默认值"));
-    m_restoreDefault->setText(tr("恢复至默认值"));
+    // The two buttons grow with the language's text instead of cutting it.
+    const QString setDefault = tr("设置至默认值");
+    const QString restoreDefault = tr("恢复至默认值");
+    m_setDefault->setFixedWidth(Controls::buttonWidthFor(m_setDefault, setDefault, 100));
+    m_restoreDefault->setFixedWidth(Controls::buttonWidthFor(m_restoreDefault, restoreDefault, 110));
+    m_setDefault->setText(setDefault);
+    m_restoreDefault->setText(restoreDefault);
 }

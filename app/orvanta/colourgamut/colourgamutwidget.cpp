@@ -121,7 +121,9 @@ void ColourGamutWidget::buildTopFrame()
     m_topFrame->setFrameShape(QFrame::NoFrame);
     m_titleLabel = new QLabel(tr("色域设置"), m_topFrame);
     m_customButton = new QPushButton(tr("自定义"), m_topFrame);
-    m_customButton->setFixedSize(60, 30);
+    // As wide as its text needs in the language shown, at least 60.
+    m_customButton->setMinimumWidth(60);
+    m_customButton->setFixedHeight(30);
     m_customButton->setProperty("class", QStringLiteral("NoActive"));
     connect(m_customButton, &QPushButton::clicked, this, &ColourGamutWidget::slot_customBtnClicked);
     auto *row = new QHBoxLayout(m_topFrame);

@@ -3,6 +3,8 @@
 #include "readfiletostring.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 
 namespace {
@@ -49,9 +51,17 @@ void MultiFunctionButton::setControlsPos()
 void MultiFunctionButton::setText(const QString &text)
 {
     m_strText = text;
+    // Cut to the face's room inside its border and padding, not its width.
+    m_contentButton->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(m_contentButton);
+    option.text = text;
+    const int room =
+        m_contentButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_contentButton).width();
     const QFontMetrics metrics(m_contentButton->font());
-    const int room = m_contentButton->width();
-    setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
+    const QString tip = metrics.horizontalAdvance(text) > room ? text : QString();
+    setToolTip(tip);
+    m_contentButton->setToolTip(tip);
     m_contentButton->setText(metrics.elidedText(text, Qt::ElideRight, room));
 }
 

@@ -32,9 +32,12 @@ AdvancedDialog::AdvancedDialog(QWidget *parent)
         m_buttonLayout->setSpacing(20);
         m_buttonLayout->setContentsMargins(20, 10, 20, 15);
     }
+    // At least 70 wide, wider when the language's text needs it.
     for (QPushButton *button : {okButton(), cancelButton()}) {
-        if (button)
-            button->setFixedSize(70, 30);
+        if (button) {
+            button->setMinimumWidth(70);
+            button->setFixedHeight(30);
+        }
     }
     if (okButton())
         okButton()->setProperty("class", QStringLiteral("Active"));

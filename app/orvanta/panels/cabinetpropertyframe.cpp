@@ -598,6 +598,25 @@ void CabinetPropertyFrame::updateLanguage()
     m_alignLabel->setText(tr("对齐"));
     m_groupNameCaption->setText(tr("组合名称"));
     m_groupColourCaption->setText(tr("组合颜色"));
+    fitCaptions();
     rebuildToolTips();
     m_advanceFrame->updateLanguage();
+}
+
+void CabinetPropertyFrame::fitCaptions()
+{
+    // The cabinet rows' captions share one column, as wide as the widest
+    // caption in the language shown (at least 100); the port's value gives
+    // back what the column takes, so the rows keep their width.
+    const QList<QLabel *> captions = {m_makerCaption, m_typeCaption, m_deviceCaption, m_portCaption, m_connectCaption,
+                                      m_mapCaption,   m_posCaption,  m_rotationLabel,  m_centerLabel,  m_alignLabel};
+    int widest = 100;
+    for (QLabel *caption : captions) {
+        caption->ensurePolished();
+        widest = qMax(widest, caption->fontMetrics().horizontalAdvance(caption->text()) + 2);
+    }
+    for (QLabel *caption : captions)
+        caption->setFixedWidth(widest);
+    m_portLabel->setFixedWidth(qMax(80, 200 - (widest - 100)));
+    m_portLabel->setText(m_portLabel->text());
 }

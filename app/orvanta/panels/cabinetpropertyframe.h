@@ -236,6 +236,7 @@ public slots:
     void on_testDisplayCurrentIndeClicked(int index);
 
 private:
+    void fitCaptions();
     void createCabinetInfoFrame();
     void createGroupFrame();
     void createTestDisplayFrame();

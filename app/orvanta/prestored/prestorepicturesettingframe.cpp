@@ -1,5 +1,7 @@
 #include "prestored/prestorepicturesettingframe.h"
 
+#include "controlsutil.h"
+
 #include "prestored/prestoredatacontrol.h"
 #include "prestored/prestoreimage.h"
 #include "prestored/prestorepicdatawidget.h"
@@ -152,7 +154,10 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_pictureLabel->setFixedSize(80, 20);
     m_pathEdit = new LineEditEx(m_pictureSection);
     m_pathEdit->setReadOnly(true);
-    m_pathEdit->setFixedSize(130, 30);
+    // The path gives way to the texts beside it.
+    m_pathEdit->setMinimumWidth(60);
+    m_pathEdit->setFixedHeight(30);
+    m_pathEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_browse = new PushButtonEx(m_pictureSection);
     m_browse->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_browse->setFixedSize(60, 30);
@@ -171,7 +176,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_effectBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_effectBox->setView(new QListView(m_effectBox));
     m_effectBox->setStyleSheet(m_styleSheet);
-    m_effectBox->setFixedSize(130, 30);
+    m_effectBox->setMinimumWidth(130);
+    m_effectBox->setFixedHeight(30);
     m_effectBox->addItem(QString());
     m_effectBox->addItem(QString());
     m_effectBox->setCurrentIndex(0);
@@ -292,7 +298,9 @@ void PrestorePictureSettingFrame::applyTexts()
 {
     m_header->setText(tr("预存画面设置"));
     m_pictureLabel->setText(tr("选择图片"));
-    m_browse->setText(tr("浏览"));
+    const QString browse = tr("浏览");
+    m_browse->setFixedWidth(Controls::buttonWidthFor(m_browse, browse, 60));
+    m_browse->setText(browse);
     m_effectLabel->setText(tr("效果设置"));
     refillEffectBox();
     m_previewBox->setText(tr("预览"));
@@ -333,6 +341,7 @@ void PrestorePictureSettingFrame::refillEffectBox()
     m_effectBox->addItem(tr("全屏效果"));
     m_effectBox->addItem(tr("单箱效果"));
     m_effectBox->setCurrentIndex(index < 0 ? 0 : index);
+    m_effectBox->setMinimumWidth(Controls::comboWidthFor(m_effectBox, 130));
     connectEffectBox(true);
 }
 

@@ -213,6 +213,8 @@ ListWidgetTitle::ListWidgetTitle(const QString &title, QWidget *parent) : QWidge
     m_titleLabel = new QLabel(title, this);
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_titleLabel->setContentsMargins(6, 6, 0, 6);
+    // Dark text on the light band: the program sheet's light text colour would vanish on it.
+    m_titleLabel->setStyleSheet(QStringLiteral("color: rgb(51,51,51);"));
 
     m_settingsButton = titleButton(this);
     m_settingsButton->setStyleSheet(titleButtonStyle(QStringLiteral("btn_settings_guide")));

@@ -1,6 +1,7 @@
 #include "devicemonitorwidget.h"
 
 #include "buttonwithline.h"
+#include "controlsutil.h"
 #include "devicesourceandportinfowidget.h"
 #include "elidingcontrols.h"
 #include "monitorstorecontroller.h"
@@ -342,9 +343,9 @@ void DeviceMonitorWidget::buildUI()
     m_rightFrame = new QFrame(this);
     m_rightFrame->setFixedWidth(240);
     m_refreshBtn = new PushButtonEx(m_rightFrame);
-    m_refreshBtn->setFixedSize(70, 30);
-    m_refreshBtn->setText(tr("刷新"));
     m_refreshBtn->setProperty("class", QStringLiteral("RefreshPushBtnActive"));
+    m_refreshBtn->setFixedHeight(30);
+    setRefreshText();
     auto *right = new QVBoxLayout(m_rightFrame);
     right->setSpacing(0);
     right->setContentsMargins(0, 0, 20, 20);
@@ -468,12 +469,19 @@ void DeviceMonitorWidget::setIsShrinkDown(bool shrink)
     m_shrinkBtn->setStyleSheet(m_style);
 }
 
+void DeviceMonitorWidget::setRefreshText()
+{
+    const QString text = tr("刷新");
+    m_refreshBtn->setFixedWidth(Controls::buttonWidthFor(m_refreshBtn, text, 70));
+    m_refreshBtn->setText(text);
+}
+
 void DeviceMonitorWidget::updateLanguage()
 {
     m_returnBtn->setToolTip(tr("返回"));
     m_backUpBtn->setBtnText(tr("热备份"));
     m_sourceBtn->setBtnText(tr("输入源"));
-    m_refreshBtn->setText(tr("刷新"));
+    setRefreshText();
     m_list->updateLanguage();
     m_diagram->updateLanguage();
 }

@@ -104,6 +104,8 @@ signals:
 
 private:
     void buildUI();
+    // The refresh button is as wide as its text needs, at least 70.
+    void setRefreshText();
 
     DeviceMonitorInfoWidget *m_list = nullptr;
     QScrollArea *m_scrollArea = nullptr;

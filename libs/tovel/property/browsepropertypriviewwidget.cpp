@@ -1,5 +1,7 @@
 #include "browsepropertypriviewwidget.h"
 
+#include "controlsutil.h"
+
 #include "propertyhelpers.h"
 
 #include "devicedataadapterfortovel.h"
@@ -409,7 +411,9 @@ void BrowsePropertyPriviewWidget::updateLanguage()
 {
     m_pNameLabel->setText(tr("名称"));
     m_pTypeLabel->setText(tr("类型"));
-    m_pChangeBtn->setText(tr("更改"));
+    const QString change = tr("更改");
+    m_pChangeBtn->setFixedWidth(Controls::buttonWidthFor(m_pChangeBtn, change, 60));
+    m_pChangeBtn->setText(change);
     m_pPortLabel->setText(tr("通信口"));
     m_pProtocolLabel->setText(tr("协议版本"));
     m_pMoreBtn->setText(tr("更多"));

@@ -39,7 +39,8 @@ QHBoxLayout *indicatorLayout(QWidget *owner, QLabel *icon, QLabel *text)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(icon);
-    layout->addSpacing(15);
+    // Narrow enough a gap that "port 16" and "fibre port 8" fit the 100 px tile.
+    layout->addSpacing(6);
     layout->addWidget(text);
     return layout;
 }

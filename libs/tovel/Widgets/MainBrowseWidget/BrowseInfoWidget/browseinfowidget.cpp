@@ -19,6 +19,17 @@
 
 namespace Tovel {
 
+namespace {
+
+// The tabs' height comes from the panel; a title cut to it keeps its whole text as tool tip.
+void tipTabs(QTabWidget *tabs)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabToolTip(i, tabs->tabText(i));
+}
+
+} // namespace
+
 BrowseInfoWidget::BrowseInfoWidget(QWidget *parent) : QFrame(parent)
 {
     initInfoPaneResources();
@@ -82,6 +93,7 @@ void BrowseInfoWidget::buildUI()
     m_tabWidget->setTabText(0, tr("信息"));
     m_tabWidget->setTabText(1, tr("控制"));
     m_tabWidget->setTabText(2, tr("模板"));
+    tipTabs(m_tabWidget);
     setLayout(m_layout);
 }
 
@@ -169,6 +181,7 @@ void BrowseInfoWidget::initUI()
         m_controlArea->hide();
         m_tabWidget->removeTab(m_tabWidget->indexOf(m_controlArea));
     }
+    tipTabs(m_tabWidget);
     setTabHeight(m_tabWidget->count());
 }
 
@@ -184,6 +197,7 @@ void BrowseInfoWidget::updateLanguage()
         if (index != -1)
             m_tabWidget->setTabText(index, tab.title);
     }
+    tipTabs(m_tabWidget);
     m_infoPage->updateLanguage();
     m_controlPage->updateLanguage();
     m_templatePage->updateLanguage();

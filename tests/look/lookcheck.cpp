@@ -1,0 +1,392 @@
+#include "lookcheck.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+namespace LookCheck {
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QChar(1));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// A text shown cut on purpose: it carries the ellipsis and the whole text is
+// offered as tool tip.
+bool elidedWithTip(const QString &shown, const QString &tip)
+{
+    if (!shown.contains(kEllipsis) || tip.isEmpty())
+        return false;
+    const QStringList parts = shown.split(kEllipsis, Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (!tip.contains(part.trimmed()))
+            return false;
+    }
+    return true;
+}
+
+bool listed(const QString &path, const QList<Allowed> &list)
+{
+    for (const Allowed &entry : list) {
+        // "a/b/*" names every widget inside a/b.
+        if (entry.objectPath.endsWith(QLatin1Char('*')) ? path.contains(entry.objectPath.chopped(1))
+                                                         : path.endsWith(entry.objectPath))
+            return true;
+    }
+    return false;
+}
+
+// A picture given by a style sheet rule for this very button.
+bool hasSheetPicture(const QWidget *widget)
+{
+    // Its own sheet's image, or its background as a colour swatch.
+    if (widget->styleSheet().contains(QLatin1String("image")) || widget->styleSheet().contains(QLatin1String("background")))
+        return true;
+    const QString name = widget->objectName();
+    if (name.isEmpty())
+        return false;
+    QStringList sheets{qApp->styleSheet()};
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+        sheets << up->styleSheet();
+    const QString selector = QLatin1Char('#') + name;
+    for (const QString &sheet : sheets) {
+        for (int at = sheet.indexOf(selector); at >= 0; at = sheet.indexOf(selector, at + 1)) {
+            const int open = sheet.indexOf(QLatin1Char('{'), at);
+            const int close = sheet.indexOf(QLatin1Char('}'), open);
+            const QString rule = sheet.mid(open, close - open);
+            if (open >= 0 && close > open && (rule.contains(QLatin1String("image")) || rule.contains(QLatin1String("background"))))
+                return true;
+        }
+    }
+    return false;
+}
+
+class Walker
+{
+public:
+    Walker(QWidget *window, const QList<Allowed> &allowed, const QList<Allowed> &pending)
+        : m_window(window), m_allowed(allowed), m_pending(pending)
+    {
+    }
+
+    void visit(QWidget *root)
+    {
+        settle();
+        checkOne(root);
+        for (QWidget *child : root->findChildren<QWidget *>())
+            checkOne(child);
+        // Every other page of a tab bar or stack, one at a time.
+        for (QTabBar *bar : root->findChildren<QTabBar *>()) {
+            if (!bar->isVisible() || m_switched.contains(bar))
+                continue;
+            m_switched.insert(bar);
+            const int current = bar->currentIndex();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (i == current || !bar->isTabEnabled(i))
+                    continue;
+                bar->setCurrentIndex(i);
+                visit(bar->window());
+            }
+            bar->setCurrentIndex(current);
+            settle();
+        }
+        for (QStackedWidget *stack : root->findChildren<QStackedWidget *>()) {
+            if (!stack->isVisible() || m_switched.contains(stack) || drivenByTabs(stack))
+                continue;
+            m_switched.insert(stack);
+            const int current = stack->currentIndex();
+            for (int i = 0; i < stack->count(); ++i) {
+                if (i == current)
+                    continue;
+                stack->setCurrentIndex(i);
+                visit(stack->widget(i));
+            }
+            stack->setCurrentIndex(current);
+            settle();
+        }
+    }
+
+    QStringList problems() const { return m_problems; }
+
+private:
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    static bool drivenByTabs(const QStackedWidget *stack)
+    {
+        const QWidget *up = stack->parentWidget();
+        return up && (up->inherits("QTabWidget") || up->inherits("KVTabWidget"));
+    }
+
+    void report(const QWidget *widget, const QString &what)
+    {
+        const QString path = pathOf(widget);
+        if (listed(path, m_allowed))
+            return;
+        const QString line = path + QStringLiteral(": ") + what;
+        if (!m_seen.contains(line)) {
+            m_seen.insert(line);
+            m_problems << line;
+        }
+    }
+
+    // A text must fit its room, also once cut; a cut text offers the whole
+    // text as tool tip.
+    void judge(const QWidget *widget, const QString &text, const QString &tip, int needed, int available,
+               const char *unit = "px")
+    {
+        if (needed > available)
+            report(widget, QStringLiteral("\"%1\" needs %2 %4, has %3").arg(text).arg(needed).arg(available).arg(QLatin1String(unit)));
+        else if (text.contains(kEllipsis) && text.trimmed() != QString(kEllipsis) && !elidedWithTip(text, tip))
+            report(widget, QStringLiteral("\"%1\" is cut without the whole text as tool tip").arg(text));
+    }
+
+    void checkOne(QWidget *widget)
+    {
+        if (!widget->isVisible() || widget->width() <= 0)
+            return;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkButton(button);
+        else if (auto *bar = qobject_cast<QTabBar *>(widget))
+            checkTabs(bar);
+        else if (auto *box = qobject_cast<QComboBox *>(widget))
+            checkCombo(box);
+    }
+
+    void checkCombo(QComboBox *box)
+    {
+        const QString text = box->currentText();
+        if (text.isEmpty() || box->isEditable())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = text;
+        option.editable = false;
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        int available = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        if (!box->itemIcon(box->currentIndex()).isNull())
+            available -= box->iconSize().width() + 4;
+        const int needed = textWidth(box->fontMetrics(), text);
+        judge(box, text, box->toolTip(), needed, available);
+    }
+
+    void checkLabel(QLabel *label)
+    {
+        const QString text = label->text();
+        if (text.isEmpty())
+            return;
+        const QFontMetrics metrics = label->fontMetrics();
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                     -label->margin());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+            room.setWidth(room.width() - indent);
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            if (label->wordWrap()) {
+                document.setTextWidth(room.width());
+                const int needed = qCeil(document.size().height());
+                judge(label, document.toPlainText(), label->toolTip(), needed, room.height(), "px high");
+            } else {
+                const int needed = qCeil(document.idealWidth());
+                judge(label, document.toPlainText(), label->toolTip(), needed, room.width());
+            }
+            return;
+        }
+        const QString shown = label->textFormat() == Qt::PlainText ? text : shownText(text);
+        if (label->wordWrap()) {
+            const int needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                    Qt::TextWordWrap | int(label->alignment()), shown)
+                                   .height();
+            judge(label, shown, label->toolTip(), needed, room.height(), "px high");
+            return;
+        }
+        const int needed = textWidth(metrics, shown);
+        judge(label, shown, label->toolTip(), needed, room.width());
+    }
+
+    void noPicture(QAbstractButton *button)
+    {
+        // A face made of child widgets; those are checked themselves.
+        for (QWidget *child : button->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                return;
+        }
+        if (hasSheetPicture(button))
+            return;
+        if (listed(pathOf(button), m_pending))
+            return;
+        report(button, QStringLiteral("button shows neither text nor picture"));
+    }
+
+    void checkButton(QAbstractButton *button)
+    {
+        const QString text = shownText(button->text());
+        const bool icon = !button->icon().isNull();
+        auto *tool = qobject_cast<QToolButton *>(button);
+        if (tool) {
+            const bool textShown = !icon || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+            if (text.isEmpty() && !icon && tool->arrowType() == Qt::NoArrow) {
+                noPicture(button);
+                return;
+            }
+            if (!textShown || text.isEmpty())
+                return;
+            QStyleOptionToolButton option;
+            option.initFrom(tool);
+            option.text = text;
+            option.icon = tool->icon();
+            option.iconSize = tool->iconSize();
+            option.toolButtonStyle = tool->toolButtonStyle();
+            option.features = QStyleOptionToolButton::None;
+            option.subControls = QStyle::SC_ToolButton;
+            int available = button->width()
+                            - tool->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), tool).width();
+            if (tool->popupMode() == QToolButton::MenuButtonPopup)
+                available -= tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, tool);
+            if (icon && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                available -= tool->iconSize().width() + 4;
+            const int needed = textWidth(button->fontMetrics(), text);
+            judge(button, text, button->toolTip(), needed, available);
+            return;
+        }
+        const bool styled = qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
+                            || qobject_cast<QRadioButton *>(button);
+        if (!styled)
+            return; // draws itself, as a tab's close button
+        if (text.isEmpty()) {
+            if (!icon)
+                noPicture(button);
+            return;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            if (push->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            if (push->menu())
+                option.features |= QStyleOptionButton::HasMenu;
+        }
+        int available = button->style()->subElementRect(contents, &option, button).width();
+        if (icon)
+            available -= button->iconSize().width() + 4;
+        if (option.features & QStyleOptionButton::HasMenu)
+            available -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+        const int needed = textWidth(button->fontMetrics(), text);
+        judge(button, text, button->toolTip(), needed, available);
+    }
+
+    void checkTabs(QTabBar *bar)
+    {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QString text = shownText(bar->tabText(i));
+            if (text.isEmpty()) {
+                if (bar->tabIcon(i).isNull())
+                    report(bar, QStringLiteral("tab %1 shows neither text nor picture").arg(i));
+                continue;
+            }
+            if (bar->elideMode() != Qt::ElideNone && bar->tabToolTip(i) == bar->tabText(i))
+                continue;
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = bar->tabRect(i);
+            option.text = text;
+            option.icon = bar->tabIcon(i);
+            option.iconSize = bar->iconSize();
+            option.shape = bar->shape();
+            option.documentMode = bar->documentMode();
+            if (i == bar->currentIndex())
+                option.state |= QStyle::State_Selected;
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast
+                                  || bar->shape() == QTabBar::TriangularWest
+                                  || bar->shape() == QTabBar::TriangularEast;
+            const int available = vertical ? room.height() : room.width();
+            const int needed = textWidth(bar->fontMetrics(), text);
+            if (needed > available)
+                report(bar, QStringLiteral("tab \"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(available));
+        }
+    }
+
+    QWidget *m_window;
+    const QList<Allowed> &m_allowed;
+    const QList<Allowed> &m_pending;
+    QSet<QObject *> m_switched;
+    QSet<QString> m_seen;
+    QStringList m_problems;
+};
+
+} // namespace
+
+QString pathOf(const QWidget *widget)
+{
+    QStringList parts;
+    for (const QWidget *at = widget; at; at = at->parentWidget()) {
+        const QString name = at->objectName();
+        parts.prepend(name.isEmpty() || name.startsWith(QLatin1String("qt_")) ? QString::fromLatin1(at->metaObject()->className())
+                                                                             : name);
+        if (at->isWindow())
+            break;
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QStringList check(QWidget *window, const QList<Allowed> &allowed, const QList<Allowed> &picturesPending)
+{
+    Walker walker(window, allowed, picturesPending);
+    walker.visit(window);
+    return walker.problems();
+}
+
+} // namespace LookCheck

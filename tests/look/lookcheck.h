@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Walks a window's visible widgets and names every label, button or tab
+// whose text does not fit and is not shown cut with the whole text as tool
+// tip, and every button that shows neither text nor picture. Each page of a
+// tab or stacked widget is made current in turn so hidden pages are seen too.
+namespace LookCheck {
+
+struct Allowed
+{
+    // The end of the widget's path, e.g. "AppGuider/stateLabel"; "a/b/*"
+    // names every widget inside a/b.
+    QString objectPath;
+    QString reason;
+};
+
+// Problems found, one line each, naming the widget by its path of object or
+// class names, its text and the sizes.
+QStringList check(QWidget *window, const QList<Allowed> &allowed = {}, const QList<Allowed> &picturesPending = {});
+
+// The widget's path of object names (class names where there is none).
+QString pathOf(const QWidget *widget);
+
+} // namespace LookCheck
