@@ -39,7 +39,7 @@
 
 namespace {
 
-// Texts a Part wants cut; each with why.
+// Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
 // PICTURES PENDING: buttons whose pictures are still being drawn. Delete
@@ -47,7 +47,6 @@ const QList<LookCheck::Allowed> kAllowed = {};
 const QList<LookCheck::Allowed> kPicturesPending = {
     {QStringLiteral("addRowCabniateBtnFrame/CabinetButton"), QStringLiteral("add-row cabinet button")},
     {QStringLiteral("TabWidgetWithCornerWidget/TabWidgetAddBtn"), QStringLiteral("new screen tab button")},
-    {QStringLiteral("CreateProjectForm/bareDialogContent/ViewPushBtnInDialog"), QStringLiteral("wizard's folder browse")},
     {QStringLiteral("SceneView/ViewToolBarFrame/*"), QStringLiteral("the editor view's tool bar (undo, zoom, copy, group...)")},
 };
 

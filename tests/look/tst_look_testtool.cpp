@@ -12,7 +12,7 @@
 
 namespace {
 
-// Texts a Part wants cut; each with why.
+// Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {
     // The tool cuts a push button's text to the button's whole width (its
     // text helper's rule, kept by its own test); at the fixed places of these

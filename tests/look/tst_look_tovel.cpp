@@ -17,7 +17,7 @@ using namespace Tovel;
 
 namespace {
 
-// Texts a Part wants cut; each with why.
+// Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
 // PICTURES PENDING: buttons whose pictures are still being drawn. Delete
