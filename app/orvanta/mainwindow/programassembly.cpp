@@ -470,6 +470,65 @@ void connectCabinetBeacon(MainWindow *window)
                          &MainWindow::slot_beaconBtnClicked);
 }
 
+// The canvas menu's "属性" and "界面收缩" of every screen tab: the property
+// page shows the canvas panel with the screen's values, and the window
+// collapses or opens its panels, the menu's tick following them.
+class SceneMenuReceiver : public QObject
+{
+public:
+    SceneMenuReceiver(MainWindow *window, PropertyBinding *binding)
+        : QObject(window), m_window(window), m_binding(binding)
+    {
+    }
+
+    void attach()
+    {
+        QTabWidget *tabs = m_window->screenTabWidget();
+        for (int i = 0; i < tabs->count(); ++i) {
+            auto *view = qobject_cast<SceneView *>(tabs->widget(i));
+            if (!view || !view->scene())
+                continue;
+            connect(view, &SceneView::sceneProperty, this, &SceneMenuReceiver::showCanvas, Qt::UniqueConnection);
+            connect(view->scene(), &ScreenScene::signal_shrinkageScence, m_window, &MainWindow::slot_shrinkScence,
+                    Qt::UniqueConnection);
+            connect(m_window, &MainWindow::signal_shrinkChecked, view->scene(), &ScreenScene::slot_shrinkChecked,
+                    Qt::UniqueConnection);
+        }
+    }
+
+    void showCanvas(const QColor &grid, bool locked, int width, int height)
+    {
+        if (m_binding) {
+            m_binding->setCabinetPropertyVisible(false);
+            m_binding->setGroupPropertyVisible(false);
+            m_binding->setAdvancePropertyVisible(false);
+            m_binding->setCanvasPropertyVisible(true);
+        }
+        CanvasPropertyFrame *canvas = m_window->findChild<CanvasPropertyFrame *>();
+        if (!canvas)
+            return;
+        // Showing the screen's values is no edit of them.
+        const QSignalBlocker quiet(canvas);
+        canvas->setGridColor(grid);
+        canvas->setGridWidthValue(width);
+        canvas->setGridHeightValue(height);
+        canvas->setDisabledCanvas(locked);
+    }
+
+private:
+    MainWindow *m_window;
+    QPointer<PropertyBinding> m_binding;
+};
+
+void connectSceneMenus(MainWindow *window, MainWindowEditing *editing)
+{
+    auto *receiver = new SceneMenuReceiver(window, editing ? editing->binding() : nullptr);
+    receiver->attach();
+    // A new screen tab becomes current before its menu can be opened.
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, receiver,
+                     &SceneMenuReceiver::attach);
+}
+
 } // namespace
 
 StartPageHooks programHooks()
@@ -504,6 +563,7 @@ StartPageHooks programHooks()
                                   editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
+        connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);
         installMonitoring(window);
