@@ -96,6 +96,8 @@ ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
     editor->setMaxCabinetsCountPerScreen(
         quint16(qBound(1, SystemConfigLoader::getInstance()->getSystemConfig()->getMaxCabinetNum(), 0xFFFF)));
     editor->setDeviceListProvider([devices] { return devices->currentDevices(); });
+    QPointer<MainWindowDevices> drawer(devices);
+    editor->setCurrentPortSource([drawer] { return drawer ? drawer->currentPort() : StructCabinet(); });
 
     QFrame *frame = window->form()->frame_loadPortInfo;
     auto *layout = new QVBoxLayout(frame);

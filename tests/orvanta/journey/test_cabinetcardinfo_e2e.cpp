@@ -20,7 +20,9 @@
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
 
+#include "cabinetbutton.h"
 #include "cabinetinfo.h"
+#include "draweritemcontent.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "elidingcontrols.h"
@@ -32,6 +34,7 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "tablewidgetex.h"
 #include "toolbuttons.h"
 
 #include <QApplication>
@@ -42,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,6 +103,7 @@ private slots:
     void commandsAnswerTheSelection();
     void cabinetMenuAsksWhereTheCardsConfigurationGoes();
     void beaconRowFollowsTheToolButtons();
+    void drawerPortReachesNewAndClickedScreens();
     void beaconButtonLightsAndPutsBackTheSelectedCard();
 
 private:
@@ -336,6 +341,36 @@ QList<QList<int>> TestCabinetCardInfoE2E::beaconWrites() const
         if (f.op == 1 && f.address == Beacon)
             found << QList<int>{f.port, f.card, quint8(f.data.at(0))};
     return found;
+}
+
+// The port pressed in the device drawer is the one a new screen wires onto,
+// and the one a screen tab takes when it is clicked.
+void TestCabinetCardInfoE2E::drawerPortReachesNewAndClickedScreens()
+{
+    auto pressPort = [this](int number) {
+        for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
+            if (row->portIndex() == number && row->portButton()) {
+                row->portButton()->click();
+                return true;
+            }
+        return false;
+    };
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    tabs->setCurrentIndex(0);
+    QVERIFY(pressPort(2));
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+    editor()->on_notifyAddTable();
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+
+    // Pressed while the new screen is current; the first screen takes it
+    // when its tab is clicked.
+    QVERIFY(pressPort(1));
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+    tabs->setCurrentIndex(0);
 }
 
 // The beacon row of the cabinet panel is hidden with the window's tool
