@@ -14,8 +14,11 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe.h"
+#include "seam/restore/seamadjustrestoredialog.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
@@ -104,6 +107,7 @@ private slots:
     void cabinetMenuAsksWhereTheCardsConfigurationGoes();
     void beaconRowFollowsTheToolButtons();
     void drawerPortReachesNewAndClickedScreens();
+    void seamRestoreOpensFromTheDevicePage();
     void beaconButtonLightsAndPutsBackTheSelectedCard();
 
 private:
@@ -371,6 +375,23 @@ void TestCabinetCardInfoE2E::drawerPortReachesNewAndClickedScreens()
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
     tabs->setCurrentIndex(0);
+}
+
+// Beside the seam adjustment on the device page, under the dialog's own title.
+void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    QVERIFY(page->apertureRecoverButton()->isVisibleTo(page));
+    // A text wider than the button is cut and shown whole in its tool tip.
+    const QString title = QStringLiteral("恢复亮暗线");
+    QVERIFY(page->apertureRecoverButton()->strDownText() == title || page->apertureRecoverButton()->toolTip() == title);
+    QTest::mouseClick(page->apertureRecoverButton(), Qt::LeftButton);
+    SeamAdjustRestoreDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("恢复亮暗线"));
+    dialog->close();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 }
 
 // The beacon row of the cabinet panel is hidden with the window's tool
