@@ -553,6 +553,9 @@ StartPageHooks programHooks()
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
         // A new offline project's coaxial card brings its backup port.
         editing->newProjectRelations = [hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); };
+        if (CabinetPalette *palette = editor->palette())
+            QObject::connect(devices, &MainWindowDevices::drawerCabinetTaken, palette,
+                             [palette](const StructCabinet &port) { palette->on_notifyAddBeenTakenCabinetModel(port); });
         project->setPaletteListener([editor](const QList<CabinetData *> &types) {
             if (CabinetPalette *palette = editor->palette())
                 palette->on_notifyAddCabinet(types);

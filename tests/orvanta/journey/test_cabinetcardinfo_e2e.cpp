@@ -4,6 +4,7 @@
 // a simulated controller in a private network namespace. What the card holds
 // is what the panel shows.
 #include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindowbeacon.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 
@@ -108,6 +109,7 @@ private slots:
     void beaconRowFollowsTheToolButtons();
     void drawerPortReachesNewAndClickedScreens();
     void seamRestoreOpensFromTheDevicePage();
+    void drawerCabinetButtonAddsItsPortsCabinets();
     void beaconButtonLightsAndPutsBackTheSelectedCard();
 
 private:
@@ -377,6 +379,27 @@ void TestCabinetCardInfoE2E::drawerPortReachesNewAndClickedScreens()
     tabs->setCurrentIndex(0);
 }
 
+// A cabinet button of the card's port row in the drawer puts the canvas into
+// adding that port's cabinets.
+void TestCabinetCardInfoE2E::drawerCabinetButtonAddsItsPortsCabinets()
+{
+    // The drawer shows the card's cabinets once a read of the card has ended.
+    auto firstButton = [this]() -> CabinetButton * {
+        for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
+            if (!row->cabinetButtonList().isEmpty())
+                return row->cabinetButtonList().first();
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstButton(), 30000);
+    CabinetButton *button = firstButton();
+    QCOMPARE(scene()->sceneMode(), SceneModeNormal);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(scene()->sceneMode(), SceneModeAddCabinets);
+    QTest::keyClick(editor()->currentView()->view(), Qt::Key_Escape);
+    editor()->currentView()->setSceneMode(SceneModeNormal);
+}
+
 // Beside the seam adjustment on the device page, under the dialog's own title.
 void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
 {
@@ -413,6 +436,10 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     panel->beaconButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
     QCOMPARE(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}}));
+    // The flag follows the cards' answers; a press before them waits.
+    auto *beacon = m_window->findChild<MainWindowBeacon *>();
+    QVERIFY(beacon);
+    QTRY_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
 
     m_sim->engine()->clearLog();
     panel->beaconButton()->click();
