@@ -555,7 +555,9 @@ StartPageHooks programHooks()
         editing->newProjectRelations = [hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); };
         if (CabinetPalette *palette = editor->palette())
             QObject::connect(devices, &MainWindowDevices::drawerCabinetTaken, palette,
-                             [palette](const StructCabinet &port) { palette->on_notifyAddBeenTakenCabinetModel(port); });
+                             [palette](const StructCabinet &port) {
+                                 palette->on_notifyAddBeenTakenCabinetModel(port);
+                             });
         project->setPaletteListener([editor](const QList<CabinetData *> &types) {
             if (CabinetPalette *palette = editor->palette())
                 palette->on_notifyAddCabinet(types);
@@ -563,9 +565,10 @@ StartPageHooks programHooks()
         installPanels(window, devices, editor, editing, project);
         // The receiving cards' steps of a send, the parameter update, the
         // card rotation and the plug-in's report.
-        CardChainWiring *cards = CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,
-                                  DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
-                                  editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
+        CardChainWiring *cards = CardChainWiring::install(
+            {window, devices, editor, window->findChild<ScreenSendArea *>(), project, DeviceDataAdapter::getInstance(),
+             window->findChild<CabinetPropertyFrame *>(), editing ? editing->binding() : nullptr,
+             window->findChild<ColourTab *>()});
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
         connectSceneMenus(window, editing);
