@@ -580,6 +580,10 @@ SceneView *ScreenEditorArea::createSceneView(int index, const QString &sceneFile
     view->view()->verticalScrollBar()->setValue(0);
     view->view()->horizontalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
     view->view()->verticalScrollBar()->setObjectName(QStringLiteral("ScrollBarWithImage"));
+    // With devices in the drawer, the new screen wires onto the drawer's
+    // port; that port's cabinets stay unselected.
+    if (m_currentPortSource && m_devices && !m_devices().isEmpty())
+        view->scene()->setCurrDeviceInfo(m_currentPortSource(), true);
     const QString name = view->scene()->getScreenName();
     if (m_tabs) {
         const int tab = m_tabs->indexOf(view);
@@ -693,7 +697,8 @@ void ScreenEditorArea::on_currentTableChanged(int tab)
     SceneView *view = currentView();
     if (!view)
         return;
-    view->scene()->setCurrDeviceInfo(view->scene()->getCurrStructCabinetData(), false);
+    view->scene()->setCurrDeviceInfo(
+        m_currentPortSource ? m_currentPortSource() : view->scene()->getCurrStructCabinetData(), false);
     view->scene()->update();
     setControlEnableWhileEnteringEditMode(!view->scene()->isInEditMode());
 }

@@ -49,6 +49,10 @@ public:
     // ones; the window's device list.
     using DeviceListProvider = std::function<QList<DeviceBaseInfo *>()>;
     void setDeviceListProvider(DeviceListProvider provider) { m_devices = std::move(provider); }
+    // The port chosen in the device drawer: a new screen and a screen tab
+    // that is made current take it.
+    using CurrentPortSource = std::function<StructCabinet()>;
+    void setCurrentPortSource(CurrentPortSource source) { m_currentPortSource = std::move(source); }
     // Where updatePortLoad shows the loads; the window owns the panel.
     void setPortLoadPanel(PortLoadControls *panel) { m_portLoadPanel = panel; }
     // The loads of the last updatePortLoad (overloaded count for the status).
@@ -200,6 +204,7 @@ private:
     QList<QPointer<SceneView>> m_views;
     unsigned short m_maxCabinets = 2500;
     DeviceListProvider m_devices;
+    CurrentPortSource m_currentPortSource;
     QPointer<PortLoadControls> m_portLoadPanel;
     int m_overloaded = 0;
     std::function<int()> m_portLoadWidth;

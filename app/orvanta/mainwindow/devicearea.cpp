@@ -263,6 +263,8 @@ void MainWindowDevices::connectContent(QWidget *content, DrawerItem *item)
         connect(rows, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
                 [item](RowLineItem *row) { emit item->signal_ItemContentPortItemPressed(item, row); });
         // Adding cabinets from a drawer button belongs to the cabinet palette.
+        connect(rows, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, this,
+                &MainWindowDevices::drawerCabinetTaken);
     } else if (auto *grid = qobject_cast<OfflinePortItemContentFrame *>(content)) {
         connect(grid, &OfflinePortItemContentFrame::signal_portItemPressed, item,
                 [item](OfflinePortItemFrame *entry) { emit item->signal_offlineItemContentPortItemPressed(item, entry); });

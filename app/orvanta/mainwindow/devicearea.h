@@ -194,6 +194,9 @@ signals:
     // The current or the published device list, or the mode, changed: the
     // users of the records take the lists again.
     void devicesChanged();
+    // A cabinet button of an online card's port row was taken: the canvas
+    // adds that port's cabinets.
+    void drawerCabinetTaken(const StructCabinet &port);
     // The project's devices were edited: offline cards added or removed, or
     // offline cards matched to online ones.
     void devicesEdited();

@@ -12,6 +12,7 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
+#include "firmware/receiverfirmwarecommands.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/mainwindow.h"
@@ -26,12 +27,14 @@
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "monitor/monitoringglue.h"
+#include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe.h"
 #include "panels/canvaspropertyframe.h"
 #include "panels/propertypanelsarea.h"
 #include "monitor/processinitiation.h"
 #include "project/projectmanager.h"
 #include "send/cardchainwiring.h"
+#include "send/receivingcardfiles.h"
 #include "send/factoryresetworkflow.h"
 #include "send/mappingdisplay.h"
 #include "send/screensendarea.h"
@@ -39,9 +42,12 @@
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetbutton.h"
+#include "cabinetinfo.h"
+#include "dialogprocessing.h"
 #include "iorvserverbaseproxy.h"
 #include "orvservermessageproxy.h"
 #include "projectrecords.h"
+#include "scannercardfileaccessor.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
@@ -90,6 +96,8 @@ ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
     editor->setMaxCabinetsCountPerScreen(
         quint16(qBound(1, SystemConfigLoader::getInstance()->getSystemConfig()->getMaxCabinetNum(), 0xFFFF)));
     editor->setDeviceListProvider([devices] { return devices->currentDevices(); });
+    QPointer<MainWindowDevices> drawer(devices);
+    editor->setCurrentPortSource([drawer] { return drawer ? drawer->currentPort() : StructCabinet(); });
 
     QFrame *frame = window->form()->frame_loadPortInfo;
     auto *layout = new QVBoxLayout(frame);
@@ -345,6 +353,184 @@ void connectHardwareQueries(ScreenEditorArea *editor, ScreenInfPublisher *publis
     });
 }
 
+// The cabinet panel's receiving-card information frame as the firmware
+// commands fill it.
+class AdvanceInfoView : public CabinetAdvanceInfoView
+{
+public:
+    explicit AdvanceInfoView(CabinetAdvanceInfoFrame *frame) : m_frame(frame) {}
+    void setFirmwareInfo(const QList<ScannerBoardFirmwareInfo> &rows) override { m_frame->setFirmwareInfo(rows); }
+    void setSerialNumber(const QString &text) override { m_frame->setSerialNumber(text); }
+    void setSmartLedRow(int rows) override { m_frame->setSmartLedRow(rows); }
+    void setSmartLedColumn(int columns) override { m_frame->setSmartLedColumn(columns); }
+    void setHideFlashIDInfo() override { m_frame->setHideFlashIDInfo(); }
+    void setShowFlashIDInfo() override { m_frame->setShowFlashIDInfo(); }
+    void setIsHasFlashIDInfo(bool has) override { m_frame->setIsHasFlashIDInfo(has); }
+    void setMapSerialNumber(const QMap<int, QString> &serials) override { m_frame->setMapSerialNumber(serials); }
+    bool getIsShowFlashIDContent() const override { return m_frame->getIsShowFlashIDContent(); }
+
+private:
+    CabinetAdvanceInfoFrame *m_frame;
+};
+
+// What the firmware commands need of the window: the current screen's
+// selection, the status bar, the progress dialog, the project folder, the
+// cabinet panel and the receiving cards' configuration read.
+class WindowFirmwareHost : public FirmwareCommandHost
+{
+public:
+    WindowFirmwareHost(MainWindow *window, ScreenEditorArea *editor, ReceivingCardFiles *files)
+        : m_window(window), m_editor(editor), m_files(files)
+    {
+    }
+
+    QList<CabinetInfo *> selectedCabinets() const override
+    {
+        SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+        return view && view->scene() ? view->scene()->getSelectedCabinetsInCurrScreen() : QList<CabinetInfo *>();
+    }
+    void setStatusBarMsg(const QString &text, bool error) override
+    {
+        if (m_window)
+            m_window->setStatusBarMsg(text, error);
+    }
+    void showProcessing(const QString &text) override
+    {
+        Dialog_Processing *dialog = m_window ? m_window->progressDialog() : nullptr;
+        if (!dialog)
+            return;
+        dialog->setTextLabelValue(text, false);
+        if (!dialog->isVisible())
+            dialog->showNormal();
+    }
+    void hideProcessing() override
+    {
+        if (Dialog_Processing *dialog = m_window ? m_window->progressDialog() : nullptr)
+            dialog->hide();
+    }
+    QString projectPath() const override { return m_window ? m_window->getProjectPath() : QString(); }
+    QWidget *dialogParent() const override { return m_window; }
+    CabinetAdvanceInfoView *cabinetAdvanceInfo() const override
+    {
+        CabinetPropertyFrame *panel = m_window ? m_window->findChild<CabinetPropertyFrame *>() : nullptr;
+        CabinetAdvanceInfoFrame *frame = panel ? panel->getFrameCabinetAdvanceInfo() : nullptr;
+        if (!frame)
+            return nullptr;
+        m_view = std::make_unique<AdvanceInfoView>(frame);
+        return m_view.get();
+    }
+    void setCorrectionType(int type) override { DeviceDataAdapter::getInstance()->setCorrectionType(type); }
+    void getCabinetConfigFile(CabinetInfo *cabinet, const QString &target) override
+    {
+        if (m_files)
+            m_files->getCabinetConfigFile(cabinet, target);
+    }
+
+private:
+    QPointer<MainWindow> m_window;
+    ScreenEditorArea *m_editor;
+    QPointer<ReceivingCardFiles> m_files;
+    mutable std::unique_ptr<AdvanceInfoView> m_view;
+};
+
+// The receiving-card firmware and card information commands of the cabinet
+// panel and of the canvas's cabinet menu, on an accessor of their own so that
+// their replies never meet those of a send.
+void installFirmware(MainWindow *window, ScreenEditorArea *editor, CardChainWiring *cards)
+{
+    auto *host = new WindowFirmwareHost(window, editor, cards ? cards->files() : nullptr);
+    auto *accessor = new ScannerCardFileAccessor(DeviceDataAdapter::getInstance()->linkProxy());
+    auto *commands = new ReceiverFirmwareCommands(InstanceServer::getInstance(), host, accessor, window);
+    accessor->setParent(commands);
+    QObject::connect(commands, &QObject::destroyed, [host] { delete host; });
+    if (CabinetPropertyFrame *panel = window->findChild<CabinetPropertyFrame *>()) {
+        QObject::connect(panel, &CabinetPropertyFrame::signal_readFirmWareInfo, commands,
+                         &ReceiverFirmwareCommands::slot_readFirmwareInfo);
+        QObject::connect(panel, &CabinetPropertyFrame::signal_readScannerFirmware, commands,
+                         &ReceiverFirmwareCommands::slot_readScannerFirmware);
+        QObject::connect(panel, &CabinetPropertyFrame::signal_writeScannerFirmware, commands,
+                         &ReceiverFirmwareCommands::slot_sendScannerFirmware);
+        QObject::connect(panel, &CabinetPropertyFrame::signal_readFlashInfo, commands,
+                         &ReceiverFirmwareCommands::slot_readFlashInfo);
+    }
+    // Every screen tab, the new ones too: a new tab becomes current first.
+    auto connectScenes = [editor, commands] {
+        for (ScreenScene *scene : editor->scenes())
+            QObject::connect(scene, &ScreenScene::signal_readScannerConfigFile, commands,
+                             &ReceiverFirmwareCommands::slot_readScannerConfigFile, Qt::UniqueConnection);
+    };
+    connectScenes();
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, commands, connectScenes);
+}
+
+// The cabinet panel's beacon button is the window's one beacon command, like
+// the device page's.
+void connectCabinetBeacon(MainWindow *window)
+{
+    if (CabinetPropertyFrame *panel = window->findChild<CabinetPropertyFrame *>())
+        QObject::connect(panel, &CabinetPropertyFrame::signal_BeaconBtnClicked, window,
+                         &MainWindow::slot_beaconBtnClicked);
+}
+
+// The canvas menu's "属性" and "界面收缩" of every screen tab: the property
+// page shows the canvas panel with the screen's values, and the window
+// collapses or opens its panels, the menu's tick following them.
+class SceneMenuReceiver : public QObject
+{
+public:
+    SceneMenuReceiver(MainWindow *window, PropertyBinding *binding)
+        : QObject(window), m_window(window), m_binding(binding)
+    {
+    }
+
+    void attach()
+    {
+        QTabWidget *tabs = m_window->screenTabWidget();
+        for (int i = 0; i < tabs->count(); ++i) {
+            auto *view = qobject_cast<SceneView *>(tabs->widget(i));
+            if (!view || !view->scene())
+                continue;
+            connect(view, &SceneView::sceneProperty, this, &SceneMenuReceiver::showCanvas, Qt::UniqueConnection);
+            connect(view->scene(), &ScreenScene::signal_shrinkageScence, m_window, &MainWindow::slot_shrinkScence,
+                    Qt::UniqueConnection);
+            connect(m_window, &MainWindow::signal_shrinkChecked, view->scene(), &ScreenScene::slot_shrinkChecked,
+                    Qt::UniqueConnection);
+        }
+    }
+
+    void showCanvas(const QColor &grid, bool locked, int width, int height)
+    {
+        if (m_binding) {
+            m_binding->setCabinetPropertyVisible(false);
+            m_binding->setGroupPropertyVisible(false);
+            m_binding->setAdvancePropertyVisible(false);
+            m_binding->setCanvasPropertyVisible(true);
+        }
+        CanvasPropertyFrame *canvas = m_window->findChild<CanvasPropertyFrame *>();
+        if (!canvas)
+            return;
+        // Showing the screen's values is no edit of them.
+        const QSignalBlocker quiet(canvas);
+        canvas->setGridColor(grid);
+        canvas->setGridWidthValue(width);
+        canvas->setGridHeightValue(height);
+        canvas->setDisabledCanvas(locked);
+    }
+
+private:
+    MainWindow *m_window;
+    QPointer<PropertyBinding> m_binding;
+};
+
+void connectSceneMenus(MainWindow *window, MainWindowEditing *editing)
+{
+    auto *receiver = new SceneMenuReceiver(window, editing ? editing->binding() : nullptr);
+    receiver->attach();
+    // A new screen tab becomes current before its menu can be opened.
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, receiver,
+                     &SceneMenuReceiver::attach);
+}
+
 } // namespace
 
 StartPageHooks programHooks()
@@ -367,6 +553,11 @@ StartPageHooks programHooks()
         MainWindowEditing *editing = MainWindowEditing::install(window, editor, devices);
         // A new offline project's coaxial card brings its backup port.
         editing->newProjectRelations = [hotBackup](const BackupMap &map) { hotBackup->takeProjectRelations(map); };
+        if (CabinetPalette *palette = editor->palette())
+            QObject::connect(devices, &MainWindowDevices::drawerCabinetTaken, palette,
+                             [palette](const StructCabinet &port) {
+                                 palette->on_notifyAddBeenTakenCabinetModel(port);
+                             });
         project->setPaletteListener([editor](const QList<CabinetData *> &types) {
             if (CabinetPalette *palette = editor->palette())
                 palette->on_notifyAddCabinet(types);
@@ -374,9 +565,13 @@ StartPageHooks programHooks()
         installPanels(window, devices, editor, editing, project);
         // The receiving cards' steps of a send, the parameter update, the
         // card rotation and the plug-in's report.
-        CardChainWiring::install({window, devices, editor, window->findChild<ScreenSendArea *>(), project,
-                                  DeviceDataAdapter::getInstance(), window->findChild<CabinetPropertyFrame *>(),
-                                  editing ? editing->binding() : nullptr, window->findChild<ColourTab *>()});
+        CardChainWiring *cards = CardChainWiring::install(
+            {window, devices, editor, window->findChild<ScreenSendArea *>(), project, DeviceDataAdapter::getInstance(),
+             window->findChild<CabinetPropertyFrame *>(), editing ? editing->binding() : nullptr,
+             window->findChild<ColourTab *>()});
+        installFirmware(window, editor, cards);
+        connectCabinetBeacon(window);
+        connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);
         installMonitoring(window);

@@ -94,6 +94,8 @@ void PropertyPanelsArea::setAllSenderIsOnline(bool online)
     if (m_cabinet) {
         m_cabinet->setIsOnline(online);
         m_cabinet->setBeaconBtnIsEnabled(online);
+        // Taken with the window's tool buttons at every switch of the mode.
+        m_cabinet->setBeaconIsVisible(online);
     }
     if (m_next)
         m_next->setAllSenderIsOnline(online);

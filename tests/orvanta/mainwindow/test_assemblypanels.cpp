@@ -20,6 +20,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QStandardPaths>
@@ -41,6 +42,8 @@ private slots:
     void canvasShowsTheScreenThatBecomesCurrent();
     void renameFromTheCanvasPanel();
     void gamutPresetsOfTheCurrentScreen();
+    void canvasMenuPropertyShowsTheScreensValues();
+    void canvasMenuShrinkCollapsesAndOpensThePanels();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
@@ -179,6 +182,43 @@ void TestAssemblyPanels::gamutPresetsOfTheCurrentScreen()
     QCOMPARE(names, QStringList({QStringLiteral("PAL"), QStringLiteral("NTSC")}));
     QCOMPARE(gamut->colourGamutDialog()->currScreenName(), editor()->currentScreenName());
     QVERIFY(!editor()->currentScreenName().isEmpty());
+}
+
+// The canvas menu's "属性": the canvas panel with the screen's values of now.
+void TestAssemblyPanels::canvasMenuPropertyShowsTheScreensValues()
+{
+    twoScreens();
+    m_program.window()->screenTabWidget()->setCurrentIndex(1);
+    ScreenScene *scene = editor()->currentView()->scene();
+    const int width = canvas()->gridWidthBox()->value() == 41 ? 42 : 41;
+    scene->moveWidth(width);
+    scene->moveHeight(width + 1);
+    canvas()->hide();
+    scene->sceneAction(ScreenScene::SceneAction::Property)->trigger();
+    QVERIFY(!canvas()->isHidden());
+    QCOMPARE(canvas()->gridWidthBox()->value(), width);
+    QCOMPARE(canvas()->gridHeightBox()->value(), width + 1);
+    // Shown, not edited: the other screen keeps its own.
+    QVERIFY(editor()->viewAt(0)->scene()->moveWidthValue() != width);
+}
+
+// "界面收缩" collapses the window's panels, and opens them at the next use;
+// the entry's tick follows the panels.
+void TestAssemblyPanels::canvasMenuShrinkCollapsesAndOpensThePanels()
+{
+    twoScreens();
+    MainWindow *window = m_program.window();
+    QVERIFY(window->isLeftOpen());
+    // A new screen's menu too.
+    editor()->on_notifyAddTable();
+    QAction *shrink = editor()->currentView()->scene()->sceneAction(ScreenScene::SceneAction::Shrink);
+    shrink->trigger();
+    QVERIFY(!window->isLeftOpen());
+    QVERIFY(shrink->isChecked());
+    QVERIFY(editor()->viewAt(0)->scene()->sceneAction(ScreenScene::SceneAction::Shrink)->isChecked());
+    shrink->trigger();
+    QVERIFY(window->isLeftOpen());
+    QVERIFY(!shrink->isChecked());
 }
 
 QTEST_MAIN(TestAssemblyPanels)

@@ -6,6 +6,7 @@
 #include "toolbuttons.h"
 #include "shell/tooltabslog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -37,6 +38,7 @@ DeviceToolWidget::DeviceToolWidget(QWidget *parent) : QFrame(parent)
     m_refreshBtn = makeToolButton(this, tr("刷新设备"), img("Refresh", "normal"), img("Refresh", "disable"));
     m_hotBackBtn = makeToolButton(this, tr("热备份"), img("HotBack", "normal"), img("HotBack", "disable"));
     m_apertureBtn = makeToolButton(this, tr("亮暗线"), apertureImg("normal"), apertureImg("disable"));
+    m_apertureRecoverBtn = makeToolButton(this, apertureRecoverText(), apertureImg("normal"), apertureImg("disable"));
     // A product term: the mapping button keeps its English word in every language.
     m_mappingBtn = makeToolButton(this, QStringLiteral("Mapping"), img("Mapping", "normal"), img("Mapping", "disable"));
     m_testDisplayTile = ToolTabKit::makeComboTile(this, "isTabWidgetComboBoxMac", tr("测试画面"));
@@ -50,6 +52,7 @@ DeviceToolWidget::DeviceToolWidget(QWidget *parent) : QFrame(parent)
     m_firstGroup->addContentWidget(m_refreshBtn);
     m_secondGroup->addContentWidget(m_hotBackBtn);
     m_secondGroup->addContentWidget(m_apertureBtn);
+    m_secondGroup->addContentWidget(m_apertureRecoverBtn);
     m_thirdGroup->addContentWidget(m_mappingBtn);
     m_thirdGroup->addContentWidget(m_testDisplayTile.button);
     m_thirdGroup->addContentWidget(m_factoryBtn);
@@ -59,6 +62,7 @@ DeviceToolWidget::DeviceToolWidget(QWidget *parent) : QFrame(parent)
     connect(m_refreshBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_refreshClicked);
     connect(m_hotBackBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_hotBackClicked);
     connect(m_apertureBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_apertureClicked);
+    connect(m_apertureRecoverBtn, &QToolButton::clicked, this, &DeviceToolWidget::signal_apertureRecoverClicked);
     connect(m_mappingBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_mappingClicked);
     connect(m_testDisplayTile.button, &QPushButton::clicked, this, &DeviceToolWidget::slot_btnTestDisplay);
     connect(m_factoryBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_toolFactoryClicked);
@@ -81,7 +85,12 @@ void DeviceToolWidget::setBrightnessWriter(BrightnessWriter *writer)
 
 void DeviceToolWidget::setReconnectBtnIsVisible(bool visible) { m_reconnectBtn->setVisible(visible); }
 void DeviceToolWidget::setRefreshBtnIsVisible(bool visible) { m_refreshBtn->setVisible(visible); }
-void DeviceToolWidget::setApertureIsVisible(bool visible) { m_apertureBtn->setVisible(visible); }
+void DeviceToolWidget::setApertureIsVisible(bool visible)
+{
+    // The seam restore goes with the seam adjustment.
+    m_apertureBtn->setVisible(visible);
+    m_apertureRecoverBtn->setVisible(visible);
+}
 void DeviceToolWidget::setMappingBtnIsVisible(bool visible) { m_mappingBtn->setVisible(visible); }
 void DeviceToolWidget::setTestDisplayComboBoxIsVisible(bool visible) { m_testDisplayTile.button->setVisible(visible); }
 void DeviceToolWidget::setReturnFacSettingBtnIsVisible(bool visible) { m_factoryBtn->setVisible(visible); }
@@ -133,12 +142,19 @@ void DeviceToolWidget::updateLanguage()
     ToolTabKit::setToolText(m_refreshBtn, tr("刷新设备"));
     ToolTabKit::setToolText(m_hotBackBtn, tr("热备份"));
     ToolTabKit::setToolText(m_apertureBtn, tr("亮暗线"));
+    ToolTabKit::setToolText(m_apertureRecoverBtn, apertureRecoverText());
     ToolTabKit::setToolText(m_factoryBtn, tr("恢复出厂"));
     ToolTabKit::setToolText(m_brightnessBtn, tr("亮度调节"));
     if (m_brightnessDialog)
         m_brightnessDialog->updateLanguage();
     m_testDisplayTile.caption->setText(tr("测试画面"));
     ToolTabKit::setToolText(m_multiBatchBtn, tr("多批次调节"));
+}
+
+// The seam restore dialog's own title.
+QString DeviceToolWidget::apertureRecoverText()
+{
+    return QCoreApplication::translate("SeamAdjustRestoreDialog", "恢复亮暗线");
 }
 
 void DeviceToolWidget::slot_reconnectClicked() { emit signal_reconnectClicked(); }

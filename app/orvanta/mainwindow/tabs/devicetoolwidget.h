@@ -61,6 +61,7 @@ public:
     KVToolButton *refreshButton() const { return m_refreshBtn; }
     KVToolButton *hotBackButton() const { return m_hotBackBtn; }
     KVToolButton *apertureButton() const { return m_apertureBtn; }
+    KVToolButton *apertureRecoverButton() const { return m_apertureRecoverBtn; }
     KVToolButton *mappingButton() const { return m_mappingBtn; }
     KVToolButton *factoryButton() const { return m_factoryBtn; }
     KVToolButton *brightnessButton() const { return m_brightnessBtn; }
@@ -93,6 +94,7 @@ public slots:
     void slot_brightnessAdjustClicked();
 
 private:
+    static QString apertureRecoverText();
     CommomToolWidget *m_firstGroup = nullptr;
     CommomToolWidget *m_secondGroup = nullptr;
     CommomToolWidget *m_thirdGroup = nullptr;
@@ -101,6 +103,7 @@ private:
     KVToolButton *m_refreshBtn = nullptr;
     KVToolButton *m_hotBackBtn = nullptr;
     KVToolButton *m_apertureBtn = nullptr;
+    KVToolButton *m_apertureRecoverBtn = nullptr;
     KVToolButton *m_mappingBtn = nullptr;
     ToolTabKit::ComboTile m_testDisplayTile;
     KVToolButton *m_factoryBtn = nullptr;

@@ -43,7 +43,9 @@ public:
     {
         static const QByteArrayList contexts = {"ProjectToolWidget", "HelpToolWidget", "ToolMenuWidget",
                                                 "DeviceToolWidget", "EditToolWidget", "MonitorWidget",
-                                                "ToolTabs", "ScreenBrightnessAdjustDialog"};
+                                                "ToolTabs", "ScreenBrightnessAdjustDialog",
+                                                // the seam restore button carries the dialog's title
+                                                "SeamAdjustRestoreDialog"};
         if (contexts.contains(QByteArray(context)))
             return QStringLiteral("EN:") + QString::fromUtf8(source);
         return QString();

@@ -1,0 +1,450 @@
+// A cabinet's receiving-card information and firmware commands as a user
+// reaches them in the program: the buttons of the cabinet panel's card
+// information and the canvas's cabinet menu, with the real DeviceServer and
+// a simulated controller in a private network namespace. What the card holds
+// is what the panel shows.
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindowbeacon.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "panels/cabinetadvanceinfoframe.h"
+#include "panels/cabinetpropertyframe.h"
+#include "seam/restore/seamadjustrestoredialog.h"
+#include "startup/adapterdevicelink.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "cabinetbutton.h"
+#include "cabinetinfo.h"
+#include "draweritemcontent.h"
+#include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "orvantadefines.h"
+#include "propertyset.h"
+#include "simcontroller.h"
+#include "singleinstance.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "tablewidgetex.h"
+#include "toolbuttons.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int Model = 0x6101;
+constexpr quint8 Receiver = 1;
+constexpr quint32 FpgaInfo = 0x08000000;
+constexpr quint32 McuInfo = 0x09000000;
+constexpr quint32 SerialNumber = 0x0200008B;
+constexpr quint32 Beacon = 0x0100009B;
+constexpr int CabinetItemType = 65538;
+const QString ServerKey = QStringLiteral("THISISVESSASERVER");
+
+// A card's program information block: version bytes at 4, remark from 8.
+QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
+{
+    QByteArray block(256, '\0');
+    block.replace(4, 4, version);
+    block.replace(8, remark.size(), remark);
+    return block;
+}
+
+ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+template<typename T>
+void whenModal(QObject *context, const std::function<void(T *)> &act)
+{
+    QTimer::singleShot(0, context, [act] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
+        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    });
+}
+
+} // namespace
+
+class TestCabinetCardInfoE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void versionsReadShowTheCardsPrograms();
+    void serialNumberReadShowsTheCardsNumber();
+    void commandsAnswerTheSelection_data();
+    void commandsAnswerTheSelection();
+    void cabinetMenuAsksWhereTheCardsConfigurationGoes();
+    void beaconRowFollowsTheToolButtons();
+    void drawerPortReachesNewAndClickedScreens();
+    void seamRestoreOpensFromTheDevicePage();
+    void drawerCabinetButtonAddsItsPortsCabinets();
+    void beaconButtonLightsAndPutsBackTheSelectedCard();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    ScreenScene *scene() const { return editor()->currentView()->scene(); }
+    CabinetAdvanceInfoFrame *cardInfo() const
+    {
+        auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+        return panel ? panel->getFrameCabinetAdvanceInfo() : nullptr;
+    }
+    QList<QGraphicsItem *> cabinetItems() const;
+    void select(int count);
+    QString status() const { return m_window->statusLabel()->text(); }
+    // Port, card and value of each beacon write the controller received.
+    QList<QList<int>> beaconWrites() const;
+
+    QTemporaryDir m_tmp;
+    std::unique_ptr<SimControllerThread> m_sim;
+    std::unique_ptr<AdapterDeviceLink> m_link;
+    AppGuider *m_page = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestCabinetCardInfoE2E::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    qputenv("HOME", QFile::encodeName(m_tmp.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(true);
+    {
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
+        SystemConfigLoader::deleteInstance();
+    }
+    PropertySet::setMainProgram(true);
+    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
+    QVERIFY(QDir().mkpath(devices));
+    {
+        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
+                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
+                   "</DeviceCapability>\n");
+    }
+    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
+
+    SimOptions options;
+    options.udp = true;
+    options.address = QHostAddress(QStringLiteral("127.0.0.2"));
+    m_sim.reset(new SimControllerThread);
+    QVERIFY(m_sim->start(options));
+    m_sim->engine()->setCascade(1, Model, 1024);
+    for (int port = 0; port < 2; ++port)
+        m_sim->engine()->setReceiverCards(0, quint8(port), 1);
+
+    MonitorPause::instance().setWriter([](const QString &) { return true; });
+    m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
+    DeviceLink::setInstance(m_link.get());
+    StartPageHooks hooks = programHooks();
+    const MainWindowFactory make = hooks.mainWindow;
+    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
+        MainWindowInterface *window = make(publisher, page);
+        m_window = static_cast<MainWindow *>(window->widget());
+        return window;
+    };
+    AppGuider::setHooks(hooks);
+    m_page = new AppGuider;
+    m_page->startAppGuider();
+    m_page->show();
+    QVERIFY(m_page->serverConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 1, 30000);
+
+    const QString folder = m_tmp.filePath(QStringLiteral("projects"));
+    QVERIFY(QDir().mkpath(folder));
+    bool filled = false;
+    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(QStringLiteral("Cards"));
+        form->pathEdit()->setText(folder);
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+        form->sizeFrame()->columnBox()->setValue(2);
+        form->sizeFrame()->rowBox()->setValue(1);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
+    QVERIFY(online);
+    QTest::mouseClick(online, Qt::LeftButton);
+    QVERIFY(filled);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
+
+    // One cabinet on each output of the one sending card.
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 1);
+    DeviceBaseInfo *device = area->currentDevices().first();
+    QList<CabinetInfo *> cabinets;
+    for (int port = 0; port < 2; ++port) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(device);
+        c->setUnPortID(qint8(port));
+        c->setUnConnectID(0);
+        c->setModelId(quint16(Model));
+        c->setPositionX(128 * port);
+        c->setPositionY(0);
+        c->setWidth(128);
+        c->setHeight(128);
+        cabinets << c;
+    }
+    scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 2);
+    QVERIFY(cardInfo());
+}
+
+void TestCabinetCardInfoE2E::cleanupTestCase()
+{
+    if (m_page && m_page->mainWindow())
+        m_page->mainWindow()->widget()->hide();
+    delete m_page;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    m_link.reset();
+    SingleInstance::requestQuit(ServerKey, 10000);
+    MonitorPause::instance().setWriter(nullptr);
+    m_sim.reset();
+}
+
+// The cabinet items of the screen, left to right.
+QList<QGraphicsItem *> TestCabinetCardInfoE2E::cabinetItems() const
+{
+    QList<QGraphicsItem *> items;
+    for (QGraphicsItem *item : scene()->items())
+        if (item->type() == CabinetItemType)
+            items << item;
+    std::sort(items.begin(), items.end(),
+              [](QGraphicsItem *a, QGraphicsItem *b) { return a->scenePos().x() < b->scenePos().x(); });
+    return items;
+}
+
+// The first count cabinets of the screen, port 0 first, as a click selects them.
+void TestCabinetCardInfoE2E::select(int count)
+{
+    scene()->clearSelection();
+    const QList<QGraphicsItem *> items = cabinetItems();
+    for (int i = 0; i < count && i < items.size(); ++i)
+        items.at(i)->setSelected(true);
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), count);
+}
+
+void TestCabinetCardInfoE2E::versionsReadShowTheCardsPrograms()
+{
+    m_sim->engine()->setMemory(Receiver, 0, 1, 0, FpgaInfo,
+                               programBlock(QByteArray::fromHex("01020a1b"), "fpga_build"));
+    m_sim->engine()->setMemory(Receiver, 0, 1, 0, McuInfo, programBlock(QByteArray::fromHex("03000c04"), "mcu"));
+    // The second cabinet, on port 1.
+    select(0);
+    cabinetItems().at(1)->setSelected(true);
+
+    // The status line is shared with the device reads running meanwhile;
+    // the rows are the result.
+    cardInfo()->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->versionRows().size(), 2, 20000);
+    const QList<ScannerCardProtocolVersionInfo *> rows = cardInfo()->versionRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0)->kindText(), QStringLiteral("FPGA"));
+    QCOMPARE(rows.at(0)->versionText(), QStringLiteral("V1.2.a.1b"));
+    QCOMPARE(rows.at(1)->kindText(), QStringLiteral("MCU"));
+    QCOMPARE(rows.at(1)->versionText(), QStringLiteral("V3.0.c.4"));
+    QCOMPARE(rows.at(1)->noteText(), QStringLiteral("mcu"));
+}
+
+void TestCabinetCardInfoE2E::serialNumberReadShowsTheCardsNumber()
+{
+    m_sim->engine()->setMemory(Receiver, 0, 0, 0, SerialNumber, QByteArray::fromHex("2b1a"));
+    select(1);
+    cardInfo()->serialRefreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
+}
+
+// Each button reaches its command, which answers the selection it finds.
+void TestCabinetCardInfoE2E::commandsAnswerTheSelection_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("versions, none") << 0 << 0 << QStringLiteral("未选中要回读固件程序版本信息的箱体");
+    QTest::newRow("versions, two") << 0 << 2 << QStringLiteral("固件程序版本信息回读只支持单个箱体操作");
+    QTest::newRow("read-back, none") << 1 << 0 << QStringLiteral("未选中要回读固件程序的箱体");
+    QTest::newRow("read-back, two") << 1 << 2 << QStringLiteral("固件程序回读只支持单个箱体操作");
+    QTest::newRow("upgrade, none") << 2 << 0 << QStringLiteral("未选中要升级固件程序的箱体");
+    QTest::newRow("serial number, none") << 3 << 0 << QStringLiteral("未选中箱体");
+    QTest::newRow("serial number, two") << 3 << 2 << QStringLiteral("当前操作只支持单个箱体");
+}
+
+void TestCabinetCardInfoE2E::commandsAnswerTheSelection()
+{
+    QFETCH(int, button);
+    QFETCH(int, selected);
+    QFETCH(QString, expected);
+    select(selected);
+    m_window->setStatusBarMsg(QString());
+    const QList<QPushButton *> buttons = {cardInfo()->refreshButton(), cardInfo()->readBackButton(),
+                                          cardInfo()->upgradeButton(), cardInfo()->serialRefreshButton()};
+    buttons.at(button)->click();
+    QCOMPARE(status(), expected);
+}
+
+void TestCabinetCardInfoE2E::cabinetMenuAsksWhereTheCardsConfigurationGoes()
+{
+    select(1);
+    QString caption;
+    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        caption = dialog->windowTitle();
+        dialog->reject();
+    });
+    scene()->sceneAction(ScreenScene::SceneAction::ReadParams)->trigger();
+    QCOMPARE(caption, QStringLiteral("保存接收卡配置文件"));
+}
+
+QList<QList<int>> TestCabinetCardInfoE2E::beaconWrites() const
+{
+    QList<QList<int>> found;
+    for (const SimFrame &f : m_sim->engine()->frames())
+        if (f.op == 1 && f.address == Beacon)
+            found << QList<int>{f.port, f.card, quint8(f.data.at(0))};
+    return found;
+}
+
+// The port pressed in the device drawer is the one a new screen wires onto,
+// and the one a screen tab takes when it is clicked.
+void TestCabinetCardInfoE2E::drawerPortReachesNewAndClickedScreens()
+{
+    auto pressPort = [this](int number) {
+        for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
+            if (row->portIndex() == number && row->portButton()) {
+                row->portButton()->click();
+                return true;
+            }
+        return false;
+    };
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    tabs->setCurrentIndex(0);
+    QVERIFY(pressPort(2));
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+    editor()->on_notifyAddTable();
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+
+    // Pressed while the new screen is current; the first screen takes it
+    // when its tab is clicked.
+    QVERIFY(pressPort(1));
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+    tabs->setCurrentIndex(0);
+}
+
+// A cabinet button of the card's port row in the drawer puts the canvas into
+// adding that port's cabinets.
+void TestCabinetCardInfoE2E::drawerCabinetButtonAddsItsPortsCabinets()
+{
+    // The drawer shows the card's cabinets once a read of the card has ended.
+    auto firstButton = [this]() -> CabinetButton * {
+        for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
+            if (!row->cabinetButtonList().isEmpty())
+                return row->cabinetButtonList().first();
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(firstButton(), 30000);
+    CabinetButton *button = firstButton();
+    QCOMPARE(scene()->sceneMode(), SceneModeNormal);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(scene()->sceneMode(), SceneModeAddCabinets);
+    QTest::keyClick(editor()->currentView()->view(), Qt::Key_Escape);
+    editor()->currentView()->setSceneMode(SceneModeNormal);
+}
+
+// Beside the seam adjustment on the device page, under the dialog's own title.
+void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    QVERIFY(page->apertureRecoverButton()->isVisibleTo(page));
+    // A text wider than the button is cut and shown whole in its tool tip.
+    const QString title = QStringLiteral("恢复亮暗线");
+    QVERIFY(page->apertureRecoverButton()->strDownText() == title || page->apertureRecoverButton()->toolTip() == title);
+    QTest::mouseClick(page->apertureRecoverButton(), Qt::LeftButton);
+    SeamAdjustRestoreDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<SeamAdjustRestoreDialog *>()) && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("恢复亮暗线"));
+    dialog->close();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+}
+
+// The beacon row of the cabinet panel is hidden with the window's tool
+// buttons: the online window has switched them.
+void TestCabinetCardInfoE2E::beaconRowFollowsTheToolButtons()
+{
+    auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel && panel->beaconButton());
+    QVERIFY(panel->beaconButton()->isHidden());
+}
+
+void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
+{
+    auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel && panel->beaconButton());
+    select(0);
+    cabinetItems().at(1)->setSelected(true);
+    m_sim->engine()->clearLog();
+    panel->beaconButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
+    QCOMPARE(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}}));
+    // The flag follows the cards' answers; a press before them waits.
+    auto *beacon = m_window->findChild<MainWindowBeacon *>();
+    QVERIFY(beacon);
+    QTRY_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
+
+    m_sim->engine()->clearLog();
+    panel->beaconButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
+}
+
+QTEST_MAIN(TestCabinetCardInfoE2E)
+#include "test_cabinetcardinfo_e2e.moc"
