@@ -5,6 +5,7 @@
 #include "toolbuttons.h"
 #include "tooltabslog.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -83,12 +84,61 @@ void CommomToolWidget::setVerticalLineIsVisible(bool visible)
 
 namespace ToolTabKit {
 
+namespace {
+
+// Room of a tool button and of a combo tile: a 70 px content row.
+constexpr int kTileHeight = 70;
+constexpr int kImageHeight = 30;
+constexpr int kComboWidth = 64;
+constexpr int kComboHeight = 42;
+
+int lineHeight(QLabel *label)
+{
+    label->ensurePolished();
+    return QFontMetrics(label->font()).height();
+}
+
+// The gaps of a tool button around its image and text line: the design's
+// 8, 10 and 8 px for a 14 px line; a higher line takes its room from all
+// three in that proportion.
+struct ToolGaps
+{
+    int line;
+    int top;
+    int between;
+    int bottom;
+};
+
+ToolGaps toolGaps(int textLine)
+{
+    ToolGaps gaps;
+    gaps.line = qMax(14, textLine);
+    const int spare = qMax(0, kTileHeight - kImageHeight - gaps.line);
+    gaps.top = spare * 8 / 26;
+    gaps.between = spare * 10 / 26;
+    gaps.bottom = spare - gaps.top - gaps.between;
+    return gaps;
+}
+
+void fitToolButtonText(KVToolButton *button)
+{
+    const ToolGaps gaps = toolGaps(lineHeight(button->downLabel()));
+    button->setDownLabelHeight(gaps.line);
+    button->setTopToBottomBtnVlayoutMargins(0, gaps.top, 0, gaps.bottom);
+    button->setTopToBottomBtnVlayoutSpace(gaps.between);
+}
+
+} // namespace
+
 KVToolButton *makeToolButton(QWidget *page, const QString &text, const QString &normalImage,
                              const QString &disabledImage)
 {
     auto *button = new KVToolButton(page, KVToolButton::TopImageBottomText);
+    // The button grows with its text: longer translations are not cut.
+    button->setTopToBottomBtnMaxWidth(QWIDGETSIZE_MAX / 2);
     button->setStrDownText(text);
     button->setUpLabelImg(normalImage, disabledImage);
+    fitToolButtonText(button);
     return button;
 }
 
@@ -102,11 +152,6 @@ ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString 
 {
     ComboTile tile;
     tile.button = new QPushButton(page);
-    tile.button->setFixedSize(66, 70);
-    tile.button->setStyleSheet(QStringLiteral(
-        "QPushButton{background:rgb(48,50,56);border:1px solid rgb(48,50,56);border-radius:5px;}"
-        "QPushButton:hover{background:rgb(48,50,56);border:1px solid rgb(153,153,153);}"
-        "QPushButton:pressed{background:rgb(26,26,26);border:1px solid rgb(153,153,153);}"));
 
     tile.comboBox = new ComboBoxEx(tile.button,
                                    QStringLiteral(":/Resource/Image/projectTab/btn_ArrowDown_normalDouble.png"),
@@ -115,18 +160,32 @@ ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString 
     tile.comboBox->setFocusPolicy(Qt::NoFocus);
     tile.comboBox->setListViewWidth(150);
     tile.comboBox->setProperty(styleProperty, true);
-    tile.comboBox->setFixedSize(64, 42);
+    tile.comboBox->setFixedSize(kComboWidth, kComboHeight);
 
     tile.caption = new LabelEx(tile.button);
-    tile.caption->setFixedWidth(64);
     tile.caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     tile.caption->setStyleSheet(
         QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
-    tile.caption->setText(caption);
+    setTileCaption(tile, caption);
 
+    // A caption line higher than the design's takes its room from the gaps
+    // and then from the combo box, never below what the combo box needs; the
+    // caption then stands on the line of the tool buttons' texts.
+    const int line = lineHeight(tile.caption);
     auto *layout = new QVBoxLayout(tile.button);
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 3, 0, 7);
+    if (3 + kComboHeight + 6 + line + 7 <= kTileHeight) {
+        layout->setSpacing(6);
+        layout->setContentsMargins(0, 3, 0, 7);
+    } else {
+        const int bottom = toolGaps(line).bottom;
+        tile.comboBox->ensurePolished();
+        const int combo =
+            qBound(tile.comboBox->sizeHint().height(), kTileHeight - 3 - 2 - bottom - line, kComboHeight);
+        tile.comboBox->setFixedHeight(combo);
+        tile.caption->setFixedHeight(line);
+        layout->setSpacing(2);
+        layout->setContentsMargins(0, 3, 0, bottom);
+    }
     auto *comboRow = new QHBoxLayout;
     comboRow->setSpacing(0);
     comboRow->setContentsMargins(0, 0, 0, 0);
@@ -142,6 +201,25 @@ ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString 
     layout->addLayout(comboRow);
     layout->addLayout(captionRow);
     return tile;
+}
+
+void setTileCaption(const ComboTile &tile, const QString &caption)
+{
+    tile.caption->ensurePolished();
+    const int inner = qMax(kComboWidth, tile.caption->fontMetrics().horizontalAdvance(caption));
+    tile.caption->setFixedWidth(inner);
+    tile.comboBox->setFixedWidth(inner);
+    tile.button->setFixedSize(inner + 2, kTileHeight);
+    // The size is repeated in the sheet: the application's button rule (its
+    // minimum height and padding) would otherwise shrink the tile to one line.
+    tile.button->setStyleSheet(
+        QStringLiteral("QPushButton{background:rgb(48,50,56);border:1px solid rgb(48,50,56);border-radius:5px;"
+                       "padding:0px;min-width:%1px;max-width:%1px;min-height:%2px;max-height:%2px;}"
+                       "QPushButton:hover{background:rgb(48,50,56);border:1px solid rgb(153,153,153);}"
+                       "QPushButton:pressed{background:rgb(26,26,26);border:1px solid rgb(153,153,153);}")
+            .arg(inner)
+            .arg(kTileHeight - 2));
+    tile.caption->setText(caption);
 }
 
 void openComboPopup(ComboBoxEx *comboBox)

@@ -55,6 +55,10 @@ struct ComboTile
 };
 ComboTile makeComboTile(QWidget *page, const char *styleProperty, const QString &caption);
 
+// Sets a tile's caption again; the tile grows with a caption wider than the
+// combo box, so that it shows whole.
+void setTileCaption(const ComboTile &tile, const QString &caption);
+
 // Opens the tile's list; a list without items shows nothing.
 void openComboPopup(ComboBoxEx *comboBox);
 

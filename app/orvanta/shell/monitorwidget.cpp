@@ -14,13 +14,11 @@ QString img(const char *name, const char *state)
     return QStringLiteral(":/Resource/Image/monitorTab/btn_%1_%2Double.png").arg(QLatin1String(name), QLatin1String(state));
 }
 
-// Disabled before the images are set, so that it starts with the disabled one.
+// A disabled button starts with its disabled image.
 KVToolButton *makeButton(QWidget *page, const QString &text, const char *name, bool enabled)
 {
-    auto *button = new KVToolButton(page, KVToolButton::TopImageBottomText);
-    button->setEnabled(enabled);
-    button->setStrDownText(text);
-    button->setUpLabelImg(img(name, "normal"), img(name, "disable"));
+    KVToolButton *button = ToolTabKit::makeToolButton(page, text, img(name, "normal"), img(name, "disable"));
+    button->setBtnEnabled(enabled);
     button->setCheckable(true);
     return button;
 }

@@ -229,6 +229,10 @@ void ButtonGroupEx::setLabelText(const QString &text)
         "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
         "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     ui->labelTitle->setText(text);
+    // Its whole line, at least the 20 px it was drawn for; the buttons above
+    // keep their 40 px either way.
+    ui->labelTitle->ensurePolished();
+    ui->labelTitle->setFixedHeight(qMax(20, ui->labelTitle->fontMetrics().height()));
 }
 
 void ButtonGroupEx::setFrameIsEnabled(bool enabled)

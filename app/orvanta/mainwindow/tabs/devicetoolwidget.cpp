@@ -147,7 +147,7 @@ void DeviceToolWidget::updateLanguage()
     ToolTabKit::setToolText(m_brightnessBtn, tr("亮度调节"));
     if (m_brightnessDialog)
         m_brightnessDialog->updateLanguage();
-    m_testDisplayTile.caption->setText(tr("测试画面"));
+    ToolTabKit::setTileCaption(m_testDisplayTile, tr("测试画面"));
     ToolTabKit::setToolText(m_multiBatchBtn, tr("多批次调节"));
 }
 

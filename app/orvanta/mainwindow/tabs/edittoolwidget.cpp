@@ -32,16 +32,21 @@ EditToolWidget::EditToolWidget(QWidget *parent) : QFrame(parent)
     m_linesRow->addStretch();
     auto *titleBar = new QFrame(m_linesFrame);
     titleBar->setFrameShape(QFrame::NoFrame);
-    titleBar->setFixedHeight(20);
     titleBar->setStyleSheet(QStringLiteral(".QFrame{border:0px;border-radius:0px;background:rgb(62,65,72);}"));
     m_linesTitle = new LabelEx(titleBar);
-    m_linesTitle->setFixedSize(400, 14);
     m_linesTitle->setAlignment(Qt::AlignCenter);
     m_linesTitle->setStyleSheet(QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"
                                                "QLabel:disabled{border:0px;color:rgb(76,80,85);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_linesTitle->setText(tr("箱体走线"));
+    // The title keeps its whole line; a font higher than the 14 px the bar
+    // was drawn for makes the bar higher and the button row lower.
+    m_linesTitle->ensurePolished();
+    const int titleHeight = qMax(14, m_linesTitle->fontMetrics().height());
+    m_linesTitle->setFixedSize(400, titleHeight);
+    const int titleGap = qMax(0, 20 - titleHeight) / 2;
+    titleBar->setFixedHeight(titleHeight + 2 * titleGap);
     auto *titleLayout = new QHBoxLayout(titleBar);
-    titleLayout->setContentsMargins(0, 3, 0, 3);
+    titleLayout->setContentsMargins(0, titleGap, 0, titleGap);
     titleLayout->setSpacing(0);
     titleLayout->addStretch();
     titleLayout->addWidget(m_linesTitle);
@@ -127,7 +132,7 @@ void EditToolWidget::setOnlineStateCheckBoxDisabled(bool disabled)
 
 void EditToolWidget::updateLanguage()
 {
-    m_viewTile.caption->setText(tr("视图"));
+    ToolTabKit::setTileCaption(m_viewTile, tr("视图"));
     ToolTabKit::setToolText(m_advancedBtn, tr("高级"));
     m_linesTitle->setText(tr("箱体走线"));
     ToolTabKit::setToolText(m_breakConnectionBtn, tr("删除连接"));

@@ -60,7 +60,7 @@ void ProjectToolWidget::updateLanguage()
     ToolTabKit::setToolText(m_saveBtn, tr("保存"));
     ToolTabKit::setToolText(m_saveAsBtn, tr("另存为"));
     ToolTabKit::setToolText(m_exportBtn, tr("导出"));
-    m_languageTile.caption->setText(tr("语言"));
+    ToolTabKit::setTileCaption(m_languageTile, tr("语言"));
 }
 
 void ProjectToolWidget::slot_fileNewAction()

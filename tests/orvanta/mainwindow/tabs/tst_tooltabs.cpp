@@ -269,8 +269,14 @@ void TestToolTabs::comboTileOpensItsPopup()
     QPushButton *tile = m_tabs->devicePage()->testDisplayTileButton();
     QCOMPARE(combo->property("isTabWidgetComboBoxMac").toBool(), true);
     QCOMPARE(m_tabs->languageComboBox()->property("isLanguageComboBoxMac").toBool(), true);
-    QCOMPARE(tile->size(), QSize(66, 70));
-    QCOMPARE(combo->size(), QSize(64, 42));
+    // 66 x 70 around a 64 px combo box; wider when the caption needs it.
+    auto *caption = tile->findChild<LabelEx *>();
+    QVERIFY(caption);
+    QCOMPARE(tile->height(), 70);
+    QCOMPARE(tile->width(), qMax(66, caption->fontMetrics().horizontalAdvance(caption->text()) + 2));
+    QCOMPARE(combo->width(), tile->width() - 2);
+    QVERIFY(combo->height() <= 42);
+    QVERIFY(combo->height() >= combo->sizeHint().height());
 
     // Empty: no popup.
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(3, 66));
@@ -528,6 +534,17 @@ void TestToolTabs::englishFileTranslatesEveryText()
         QVERIFY2(!hasChinese(label->text()), qPrintable(label->text()));
     for (QWidget *w : m_window->findChildren<QWidget *>())
         QVERIFY2(!hasChinese(w->toolTip()), qPrintable(w->toolTip()));
+
+    // The longer texts are not cut: buttons and tiles grow with them.
+    for (KVToolButton *b : m_window->findChildren<KVToolButton *>())
+        QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->downLabel()->text()));
+    for (QPushButton *tile : {m_tabs->projectPage()->languageTileButton(), m_tabs->devicePage()->testDisplayTileButton(),
+                              m_tabs->editPage()->viewTileButton()}) {
+        auto *caption = tile->findChild<LabelEx *>();
+        QVERIFY(caption);
+        QVERIFY2(caption->toolTip().isEmpty(), qPrintable(caption->QLabel::text()));
+        QVERIFY(caption->width() <= tile->width());
+    }
 }
 
 void TestToolTabs::combineToolButton()

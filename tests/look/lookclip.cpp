@@ -1,0 +1,104 @@
+#include "lookclip.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace LookClip {
+
+namespace {
+
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QString pathOf(const QWidget *widget)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        names.prepend(nameOf(w));
+        if (w->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool inScrolledContent(const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w)
+            return true;
+    }
+    return false;
+}
+
+// The part of the window the widget's ancestors leave visible, in window
+// coordinates.
+QRect shownByAncestors(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    QRect shown = window->rect();
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return shown;
+}
+
+void checkOne(const QWidget *widget, QStringList &problems)
+{
+    if (!widget->isVisible() || widget->size().isEmpty() || inScrolledContent(widget))
+        return;
+    const QWidget *window = widget->window();
+    const QRect own(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const QRect shown = shownByAncestors(widget);
+    if (!shown.contains(own))
+        problems << QStringLiteral("%1: at %2, its ancestors show only %3")
+                        .arg(pathOf(widget), rectText(own), rectText(shown));
+    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        const int wanted = combo->sizeHint().height();
+        if (combo->height() < wanted)
+            problems << QStringLiteral("%1: combo box %2 px high, needs %3")
+                            .arg(pathOf(widget))
+                            .arg(combo->height())
+                            .arg(wanted);
+    }
+    // A one-line text lower than its line is cut at the bottom.
+    if (auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QString text = label->text();
+        const int room = label->contentsRect().height() - 2 * label->margin();
+        const int line = label->fontMetrics().height();
+        if (!text.isEmpty() && !label->wordWrap() && !text.contains(QLatin1Char('\n'))
+            && !Qt::mightBeRichText(text) && room < line)
+            problems << QStringLiteral("%1: \"%2\" in %3 px, its line is %4 px high")
+                            .arg(pathOf(widget), text)
+                            .arg(room)
+                            .arg(line);
+    }
+}
+
+} // namespace
+
+QStringList check(QWidget *root)
+{
+    QStringList problems;
+    if (!root)
+        return problems;
+    checkOne(root, problems);
+    const QList<QWidget *> children = root->findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        if (child->window() == root->window())
+            checkOne(child, problems);
+    }
+    return problems;
+}
+
+} // namespace LookClip
