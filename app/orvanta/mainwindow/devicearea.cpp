@@ -448,7 +448,9 @@ void MainWindowDevices::setDrawerHeight(int ports)
     const int items = drawer()->drawerItemList().size();
     int height = 0;
     if (m_online) {
-        height = items * ItemHeaderOnline + ports * RowHeight;
+        // A model without described ports (-1) has no port rows; counting it
+        // as minus one row squeezed the device headers together.
+        height = items * ItemHeaderOnline + qMax(ports, 0) * RowHeight;
     } else {
         const int rows = ports == -1 ? 1 : (ports + 3) / 4;
         height = rows * GridRowHeight + items * ItemHeaderOffline + 12;

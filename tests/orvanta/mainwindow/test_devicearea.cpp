@@ -251,6 +251,7 @@ void TestDeviceArea::drawerHeights_data()
     // Offline: ten ports make three grid rows; online at most four rows.
     QTest::newRow("offline, 10 ports, 2 items") << false << 4353 << 2 << 3 * 58 + 2 * 52 + 12;
     QTest::newRow("online, 16 ports, 3 items") << true << 4356 << 3 << 3 * 58 + 4 * 74;
+    QTest::newRow("online, ports not described, 3 items") << true << 4359 << 3 << 3 * 58;
 }
 
 void TestDeviceArea::drawerHeights()
