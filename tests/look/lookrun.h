@@ -20,7 +20,7 @@ inline QString lookLanguage()
 // Checks the dialog that open() shows modally, then closes it; empty when no
 // dialog came up within a few seconds.
 inline QStringList checkModal(const std::function<void()> &open, const QList<LookCheck::Allowed> &allowed = {},
-                              const QList<LookCheck::Allowed> &pending = {}, bool *shown = nullptr)
+                              bool *shown = nullptr)
 {
     QStringList problems;
     bool seen = false;
@@ -32,7 +32,7 @@ inline QStringList checkModal(const std::function<void()> &open, const QList<Loo
             return;
         seen = true;
         poll.stop();
-        problems = LookCheck::check(dialog, allowed, pending);
+        problems = LookCheck::check(dialog, allowed);
         dialog->reject();
     });
     poll.start();

@@ -42,14 +42,6 @@ namespace {
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
-// PICTURES PENDING: buttons whose pictures are still being drawn. Delete
-// this list once the pictures are in resources/.
-const QList<LookCheck::Allowed> kPicturesPending = {
-    {QStringLiteral("addRowCabniateBtnFrame/CabinetButton"), QStringLiteral("add-row cabinet button")},
-    {QStringLiteral("TabWidgetWithCornerWidget/TabWidgetAddBtn"), QStringLiteral("new screen tab button")},
-    {QStringLiteral("SceneView/ViewToolBarFrame/*"), QStringLiteral("the editor view's tool bar (undo, zoom, copy, group...)")},
-};
-
 } // namespace
 
 class TestLookOrvanta : public QObject
@@ -108,7 +100,7 @@ void TestLookOrvanta::startPage()
     AppGuider *page = m_program.page();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
 namespace {
@@ -164,7 +156,7 @@ void TestLookOrvanta::startPageWithDevices()
     m_program.link()->connectAll();
     QVERIFY(changed.wait(5000));
     QVERIFY(!page->equipListWidget()->getItems().isEmpty());
-    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
 void TestLookOrvanta::mainWindow()
@@ -173,7 +165,7 @@ void TestLookOrvanta::mainWindow()
     window->resize(1920, 1080);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(window, kAllowed));
 }
 
 // Both modes of the new-project wizard the project page opens.
@@ -191,9 +183,9 @@ void TestLookOrvanta::projectWizard()
             return;
         shown = true;
         poll.stop();
-        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        problems << LookCheck::check(form, kAllowed);
         QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        problems << LookCheck::check(form, kAllowed);
         form->reject();
     });
     poll.start();
@@ -211,7 +203,7 @@ void TestLookOrvanta::advancedDialog()
     bool shown = false;
     const QStringList problems = checkModal(
         [window] { QTest::mouseClick(window->toolTabs()->editPage()->getAdvancedComboBox(), Qt::LeftButton); },
-        kAllowed, kPicturesPending, &shown);
+        kAllowed, &shown);
     QVERIFY(shown);
     LOOK_VERIFY(problems);
 }
@@ -229,7 +221,7 @@ void TestLookOrvanta::saveQuestion()
                                    tr("不保存"), tr("取消"));
             box->exec();
         },
-        kAllowed, kPicturesPending, &shown);
+        kAllowed, &shown);
     QVERIFY(shown);
     LOOK_VERIFY(problems);
 }
@@ -274,7 +266,7 @@ void TestLookOrvanta::screenWithCabinets()
     auto *panel = window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel);
     panel->show();
-    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(window, kAllowed));
 }
 
 QTEST_MAIN(TestLookOrvanta)

@@ -23,7 +23,6 @@ const QList<LookCheck::Allowed> kAllowed = {
 
 // PICTURES PENDING: buttons whose pictures are still being drawn. Delete
 // this list once the pictures are in resources/.
-const QList<LookCheck::Allowed> kPicturesPending = {};
 
 } // namespace
 
@@ -50,7 +49,7 @@ private slots:
     void window()
     {
         auto *app = static_cast<Application *>(qApp);
-        LOOK_VERIFY(LookCheck::check(app->mainWindow(), kAllowed, kPicturesPending));
+        LOOK_VERIFY(LookCheck::check(app->mainWindow(), kAllowed));
     }
 
 private:

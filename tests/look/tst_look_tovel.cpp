@@ -20,10 +20,6 @@ namespace {
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
-// PICTURES PENDING: buttons whose pictures are still being drawn. Delete
-// this list once the pictures are in resources/.
-const QList<LookCheck::Allowed> kPicturesPending = {};
-
 } // namespace
 
 class TestLookTovel : public QObject
@@ -57,7 +53,7 @@ private slots:
     void window()
     {
         m_window->resize(1920, 1080);
-        LOOK_VERIFY(LookCheck::check(m_window, kAllowed, kPicturesPending));
+        LOOK_VERIFY(LookCheck::check(m_window, kAllowed));
     }
 
 private:
