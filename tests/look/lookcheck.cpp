@@ -408,7 +408,8 @@ private:
         if (!styled)
             return; // draws itself, as a tab's close button
         if (text.isEmpty()) {
-            if (!icon)
+            // A tick box or a radio button shows its indicator.
+            if (!icon && qobject_cast<QPushButton *>(button))
                 noPicture(button);
             return;
         }
