@@ -39,7 +39,7 @@ inline QStringList checkModal(const std::function<void()> &open, const QList<Loo
     poll.start();
     open();
     if (!seen)
-        QTest::qWaitFor([&] { return seen; }, 100);
+        static_cast<void>(QTest::qWaitFor([&] { return seen; }, 100));
     poll.stop();
     if (shown)
         *shown = seen;
@@ -86,7 +86,10 @@ inline QStringList checkOpened(const std::function<void()> &open, const QList<Lo
     poll.start();
     open();
     // A window shown after a queued step.
-    QTest::qWaitFor([&] { look(); return false; }, 200);
+    static_cast<void>(QTest::qWaitFor([&] {
+        look();
+        return false;
+    }, 200));
     poll.stop();
     if (count)
         *count = windows;
