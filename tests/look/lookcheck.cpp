@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -284,6 +287,7 @@ private:
     {
         if (!widget->isVisible() || widget->width() <= 0)
             return;
+        checkCovered(widget);
         if (auto *label = qobject_cast<QLabel *>(widget))
             checkLabel(label);
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -292,6 +296,72 @@ private:
             checkTabs(bar);
         else if (auto *box = qobject_cast<QComboBox *>(widget))
             checkCombo(box);
+    }
+
+    // Where a label or a button draws its text, in its parent's coordinates.
+    static QRect textArea(QWidget *widget)
+    {
+        QString text;
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        QRect room = widget->rect();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->wordWrap() || label->textFormat() == Qt::RichText || !label->pixmap(Qt::ReturnByValue).isNull())
+                return {};
+            text = label->text();
+            align = label->alignment();
+            room = label->contentsRect();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button))
+                return {};
+            text = shownText(button->text());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            room = button->style()->subElementRect(qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                                      : QStyle::SE_RadioButtonContents,
+                                                   &option, button);
+        }
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+            return {};
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect line = QStyle::alignedRect(widget->layoutDirection(), align,
+                                               QSize(qMin(room.width(), metrics.horizontalAdvance(text)), metrics.height()),
+                                               room);
+        // The ink of the letters, not the font's whole line height.
+        const QRect ink = metrics.tightBoundingRect(text);
+        const QRect drawn(line.left(), line.top() + metrics.ascent() + ink.top(), line.width(), ink.height());
+        return drawn.translated(widget->pos());
+    }
+
+    // A text another visible widget of the same parent is laid over.
+    void checkCovered(QWidget *widget)
+    {
+        QWidget *parent = widget->parentWidget();
+        if (!parent || widget->isWindow())
+            return;
+        const QRect area = textArea(widget).adjusted(1, 1, -1, -1);
+        if (area.isEmpty())
+            return;
+        const QList<QWidget *> siblings = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const int own = siblings.indexOf(widget);
+        for (int i = 0; i < siblings.size(); ++i) {
+            QWidget *other = siblings.at(i);
+            if (other == widget || !other->isVisible() || other->isWindow()
+                || other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            if (!other->geometry().intersects(area))
+                continue;
+            const QRect otherText = textArea(other);
+            // Two texts drawn over each other, or a control drawn later (a
+            // later sibling) over the text.
+            const bool control = qobject_cast<QAbstractButton *>(other) || qobject_cast<QComboBox *>(other)
+                                 || qobject_cast<QAbstractSpinBox *>(other) || qobject_cast<QLineEdit *>(other)
+                                 || qobject_cast<QAbstractSlider *>(other);
+            const bool covered = !otherText.isEmpty() ? otherText.adjusted(1, 1, -1, -1).intersects(area)
+                                                      : i > own && control;
+            if (covered)
+                report(widget, QStringLiteral("text covered by %1").arg(pathOf(other).section(QLatin1Char('/'), -1)));
+        }
     }
 
     void checkCombo(QComboBox *box)
