@@ -23,5 +23,21 @@ cd build
 step=$SECONDS
 rc=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@" || rc=$?
+# The look tests once more with the machine's Chinese fonts hidden: they load
+# their font from its file, so the result must not change.
+fonts=$(mktemp -d)
+cat > "$fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>$fonts/cache</cachedir>
+</fontconfig>
+CONF
+echo "Look tests without the system's CJK fonts"
+FONTCONFIG_FILE="$fonts/fonts.conf" QT_QPA_PLATFORM=offscreen \
+  ctest --output-on-failure --parallel "$(nproc)" -L look || rc=$?
+rm -rf "$fonts"
 test_seconds=$((SECONDS - step))
 exit $rc

@@ -224,8 +224,14 @@ void MixSetting::updateLanguage()
     const QString texts[11] = {tr("红色"), tr("绿色"), tr("蓝色"), tr("白色"), tr("黄色"), tr("青色"),
                                tr("紫色"), tr("横线"), tr("竖线"), tr("左斜"), tr("右斜")};
     for (int i = 0; i < 11; ++i) {
-        checkBox(i)->setMaximumWidth(65);
-        CommonHelper::setQCheckBoxText(checkBox(i), texts[i]);
+        // Room for the whole word beside the tick, in any language.
+        QCheckBox *box = checkBox(i);
+        box->setText(texts[i]);
+        const int whole = qMax(65, box->sizeHint().width());
+        box->setMinimumWidth(whole);
+        box->setMaximumWidth(whole);
+        box->resize(whole, box->height());
+        CommonHelper::setQCheckBoxText(box, texts[i]);
     }
     m_pushButtonAll->setMaximumWidth(70);
     m_pushButtonClear->setMaximumWidth(70);

@@ -1,5 +1,8 @@
 #include "baredialog.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -55,6 +58,36 @@ BareDialog::BareDialog(QWidget *parent, Qt::WindowFlags flags)
 }
 
 BareDialog::~BareDialog() = default;
+
+namespace {
+
+// A fixed button width set for one language gives way to its text in another.
+void fitButtonToText(QPushButton *button)
+{
+    if (button->minimumWidth() != button->maximumWidth())
+        return;
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QSize contents(button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
+    if (!option.icon.isNull())
+        contents.rwidth() += option.iconSize.width() + 4;
+    const int needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
+    if (needed > button->width())
+        button->setFixedWidth(needed);
+}
+
+} // namespace
+
+void BareDialog::showEvent(QShowEvent *event)
+{
+    for (QPushButton *button : m_buttonRow->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+        fitButtonToText(button);
+    QDialog::showEvent(event);
+}
 
 void BareDialog::setWindowTitle(const QString &title)
 {

@@ -51,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     TitleBar *m_titleBar = nullptr;
     QBoxLayout *m_buttonLayout = nullptr;

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -15,6 +18,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtMath>
+#include <QPixmap>
+#include <QRegularExpression>
 
 namespace LookCheck {
 
@@ -64,36 +69,142 @@ bool listed(const QString &path, const QList<Allowed> &list)
     return false;
 }
 
-// A picture given by a style sheet rule for this very button.
-bool hasSheetPicture(const QWidget *widget)
+// One rule of a style sheet: its selectors and its declarations.
+struct SheetRule
 {
-    // Its own sheet's image, or its background as a colour swatch.
-    if (widget->styleSheet().contains(QLatin1String("image")) || widget->styleSheet().contains(QLatin1String("background")))
+    QString selectors;
+    QString body;
+};
+
+QList<SheetRule> rulesOf(QString sheet)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    sheet.remove(comment);
+    QList<SheetRule> rules;
+    // A widget's own sheet may be bare declarations.
+    if (!sheet.contains(QLatin1Char('{'))) {
+        if (!sheet.trimmed().isEmpty())
+            rules.append({QString(), sheet});
+        return rules;
+    }
+    int at = 0;
+    for (;;) {
+        const int open = sheet.indexOf(QLatin1Char('{'), at);
+        const int close = open < 0 ? -1 : sheet.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        rules.append({sheet.mid(at, open - at).trimmed(), sheet.mid(open + 1, close - open - 1)});
+        at = close + 1;
+    }
+    return rules;
+}
+
+bool stateMatches(const QString &state, const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    const bool checked = button && button->isChecked();
+    if (state == QLatin1String("disabled"))
+        return !widget->isEnabled();
+    if (state == QLatin1String("enabled"))
+        return widget->isEnabled();
+    if (state == QLatin1String("checked") || state == QLatin1String("on"))
+        return checked;
+    if (state == QLatin1String("!checked") || state == QLatin1String("unchecked") || state == QLatin1String("off"))
+        return !checked;
+    // The look at rest: not hovered, pressed or focused.
+    return state.startsWith(QLatin1Char('!'));
+}
+
+// Whether the selector's last part names this widget in its current state;
+// the parts before it (ancestors) are not compared.
+bool selects(const QString &selector, const QWidget *widget)
+{
+    if (selector.isEmpty())
         return true;
-    const QString name = widget->objectName();
-    if (name.isEmpty())
-        return false;
+    QString last = selector.split(QRegularExpression(QStringLiteral("[\\s>]+")), Qt::SkipEmptyParts).value(-1);
+    if (last.isEmpty())
+        last = selector.trimmed();
+    if (last.contains(QLatin1String("::")))
+        return false; // a sub-control, not the widget's face
+    static const QRegularExpression part(QStringLiteral("^(\\.?)([A-Za-z_][\\w-]*|\\*)?"));
+    const QRegularExpressionMatch type = part.match(last);
+    const QString typeName = type.captured(2);
+    if (!typeName.isEmpty() && typeName != QLatin1String("*")) {
+        const QByteArray name = typeName.toLatin1().replace("--", "::");
+        if (type.captured(1).isEmpty() ? !widget->inherits(name.constData())
+                                       : qstrcmp(widget->metaObject()->className(), name.constData()) != 0)
+            return false;
+    }
+    static const QRegularExpression token(
+        QStringLiteral("#([\\w-]+)|\\[\\s*([\\w-]+)\\s*(?:=\\s*\"?([^\"\\]]*)\"?)?\\s*\\]|:(!?[\\w-]+)"));
+    auto tokens = token.globalMatch(last, type.capturedLength());
+    while (tokens.hasNext()) {
+        const QRegularExpressionMatch m = tokens.next();
+        if (!m.captured(1).isEmpty() && widget->objectName() != m.captured(1))
+            return false;
+        if (!m.captured(2).isEmpty()) {
+            const QVariant value = widget->property(m.captured(2).toLatin1().constData());
+            if (!value.isValid() || (m.capturedLength(3) > 0 && value.toString() != m.captured(3)))
+                return false;
+        }
+        if (!m.captured(4).isEmpty() && !stateMatches(m.captured(4), widget))
+            return false;
+    }
+    return true;
+}
+
+// How a button's face is given by style sheets: a picture that loads, only
+// pictures that do not (named in *missing), or none.
+bool hasSheetPicture(const QWidget *widget, QStringList *missing)
+{
+    // Its own background as a colour swatch.
+    const QString own = widget->styleSheet();
+    if (own.contains(QLatin1String("background")) && !own.contains(QLatin1String("url(")))
+        return true;
     QStringList sheets{qApp->styleSheet()};
     for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
         sheets << up->styleSheet();
-    const QString selector = QLatin1Char('#') + name;
-    for (const QString &sheet : sheets) {
-        for (int at = sheet.indexOf(selector); at >= 0; at = sheet.indexOf(selector, at + 1)) {
-            const int open = sheet.indexOf(QLatin1Char('{'), at);
-            const int close = sheet.indexOf(QLatin1Char('}'), open);
-            const QString rule = sheet.mid(open, close - open);
-            if (open >= 0 && close > open && (rule.contains(QLatin1String("image")) || rule.contains(QLatin1String("background"))))
-                return true;
+    sheets << own;
+    static const QRegularExpression image(
+        QStringLiteral("(?:^|[;\\s])(?:border-image|image|background-image|background)\\s*:[^;]*url\\(\\s*[\"']?([^\"')]+)[\"']?\\s*\\)"));
+    static const QRegularExpression swatch(
+        QStringLiteral("(?:^|[;\\s])background(?:-color)?\\s*:\\s*(?!transparent|none|url)[#\\w]"));
+    bool found = false;
+    for (const QString &sheet : qAsConst(sheets)) {
+        for (const SheetRule &rule : rulesOf(sheet)) {
+            bool chosen = false;
+            bool byName = false;
+            for (const QString &selector : rule.selectors.split(QLatin1Char(','))) {
+                if (selects(selector.trimmed(), widget)) {
+                    chosen = true;
+                    byName = !widget->objectName().isEmpty()
+                             && selector.contains(QLatin1Char('#') + widget->objectName());
+                    break;
+                }
+            }
+            if (!chosen)
+                continue;
+            // A colour swatch or lamp: a background given to this very button.
+            if (byName && swatch.match(rule.body).hasMatch())
+                found = true;
+            auto urls = image.globalMatch(rule.body);
+            while (urls.hasNext()) {
+                const QString path = urls.next().captured(1).trimmed();
+                if (!QPixmap(path).isNull())
+                    found = true;
+                else if (missing)
+                    *missing << path;
+            }
         }
     }
-    return false;
+    return found;
 }
 
 class Walker
 {
 public:
-    Walker(QWidget *window, const QList<Allowed> &allowed, const QList<Allowed> &pending)
-        : m_window(window), m_allowed(allowed), m_pending(pending)
+    Walker(QWidget *window, const QList<Allowed> &allowed)
+        : m_window(window), m_allowed(allowed)
     {
     }
 
@@ -176,6 +287,7 @@ private:
     {
         if (!widget->isVisible() || widget->width() <= 0)
             return;
+        checkCovered(widget);
         if (auto *label = qobject_cast<QLabel *>(widget))
             checkLabel(label);
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -184,6 +296,72 @@ private:
             checkTabs(bar);
         else if (auto *box = qobject_cast<QComboBox *>(widget))
             checkCombo(box);
+    }
+
+    // Where a label or a button draws its text, in its parent's coordinates.
+    static QRect textArea(QWidget *widget)
+    {
+        QString text;
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        QRect room = widget->rect();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->wordWrap() || label->textFormat() == Qt::RichText || !label->pixmap(Qt::ReturnByValue).isNull())
+                return {};
+            text = label->text();
+            align = label->alignment();
+            room = label->contentsRect();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button))
+                return {};
+            text = shownText(button->text());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            room = button->style()->subElementRect(qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+                                                                                      : QStyle::SE_RadioButtonContents,
+                                                   &option, button);
+        }
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+            return {};
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect line = QStyle::alignedRect(widget->layoutDirection(), align,
+                                               QSize(qMin(room.width(), metrics.horizontalAdvance(text)), metrics.height()),
+                                               room);
+        // The ink of the letters, not the font's whole line height.
+        const QRect ink = metrics.tightBoundingRect(text);
+        const QRect drawn(line.left(), line.top() + metrics.ascent() + ink.top(), line.width(), ink.height());
+        return drawn.translated(widget->pos());
+    }
+
+    // A text another visible widget of the same parent is laid over.
+    void checkCovered(QWidget *widget)
+    {
+        QWidget *parent = widget->parentWidget();
+        if (!parent || widget->isWindow())
+            return;
+        const QRect area = textArea(widget).adjusted(1, 1, -1, -1);
+        if (area.isEmpty())
+            return;
+        const QList<QWidget *> siblings = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const int own = siblings.indexOf(widget);
+        for (int i = 0; i < siblings.size(); ++i) {
+            QWidget *other = siblings.at(i);
+            if (other == widget || !other->isVisible() || other->isWindow()
+                || other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            if (!other->geometry().intersects(area))
+                continue;
+            const QRect otherText = textArea(other);
+            // Two texts drawn over each other, or a control drawn later (a
+            // later sibling) over the text.
+            const bool control = qobject_cast<QAbstractButton *>(other) || qobject_cast<QComboBox *>(other)
+                                 || qobject_cast<QAbstractSpinBox *>(other) || qobject_cast<QLineEdit *>(other)
+                                 || qobject_cast<QAbstractSlider *>(other);
+            const bool covered = !otherText.isEmpty() ? otherText.adjusted(1, 1, -1, -1).intersects(area)
+                                                      : i > own && control;
+            if (covered)
+                report(widget, QStringLiteral("text covered by %1").arg(pathOf(other).section(QLatin1Char('/'), -1)));
+        }
     }
 
     void checkCombo(QComboBox *box)
@@ -253,17 +431,21 @@ private:
             if (child->isVisible())
                 return;
         }
-        if (hasSheetPicture(button))
+        QStringList missing;
+        if (hasSheetPicture(button, &missing))
             return;
-        if (listed(pathOf(button), m_pending))
-            return;
-        report(button, QStringLiteral("button shows neither text nor picture"));
+        missing.removeDuplicates();
+        if (!missing.isEmpty())
+            report(button, QStringLiteral("button's picture does not load: %1").arg(missing.join(QStringLiteral(", "))));
+        else
+            report(button, QStringLiteral("button shows neither text nor picture"));
     }
 
     void checkButton(QAbstractButton *button)
     {
         const QString text = shownText(button->text());
-        const bool icon = !button->icon().isNull();
+        // A picture that loads: a named file that is missing leaves it empty.
+        const bool icon = !button->icon().isNull() && !button->icon().pixmap(button->iconSize()).isNull();
         auto *tool = qobject_cast<QToolButton *>(button);
         if (tool) {
             const bool textShown = !icon || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
@@ -296,7 +478,8 @@ private:
         if (!styled)
             return; // draws itself, as a tab's close button
         if (text.isEmpty()) {
-            if (!icon)
+            // A tick box or a radio button shows its indicator.
+            if (!icon && qobject_cast<QPushButton *>(button))
                 noPicture(button);
             return;
         }
@@ -361,7 +544,6 @@ private:
 
     QWidget *m_window;
     const QList<Allowed> &m_allowed;
-    const QList<Allowed> &m_pending;
     QSet<QObject *> m_switched;
     QSet<QString> m_seen;
     QStringList m_problems;
@@ -382,9 +564,9 @@ QString pathOf(const QWidget *widget)
     return parts.join(QLatin1Char('/'));
 }
 
-QStringList check(QWidget *window, const QList<Allowed> &allowed, const QList<Allowed> &picturesPending)
+QStringList check(QWidget *window, const QList<Allowed> &allowed)
 {
-    Walker walker(window, allowed, picturesPending);
+    Walker walker(window, allowed);
     walker.visit(window);
     return walker.problems();
 }

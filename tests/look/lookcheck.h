@@ -21,7 +21,7 @@ struct Allowed
 
 // Problems found, one line each, naming the widget by its path of object or
 // class names, its text and the sizes.
-QStringList check(QWidget *window, const QList<Allowed> &allowed = {}, const QList<Allowed> &picturesPending = {});
+QStringList check(QWidget *window, const QList<Allowed> &allowed = {});
 
 // The widget's path of object names (class names where there is none).
 QString pathOf(const QWidget *widget);

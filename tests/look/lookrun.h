@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,7 +21,7 @@ inline QString lookLanguage()
 // Checks the dialog that open() shows modally, then closes it; empty when no
 // dialog came up within a few seconds.
 inline QStringList checkModal(const std::function<void()> &open, const QList<LookCheck::Allowed> &allowed = {},
-                              const QList<LookCheck::Allowed> &pending = {}, bool *shown = nullptr)
+                              bool *shown = nullptr)
 {
     QStringList problems;
     bool seen = false;
@@ -32,16 +33,67 @@ inline QStringList checkModal(const std::function<void()> &open, const QList<Loo
             return;
         seen = true;
         poll.stop();
-        problems = LookCheck::check(dialog, allowed, pending);
+        problems = LookCheck::check(dialog, allowed);
         dialog->reject();
     });
     poll.start();
     open();
     if (!seen)
-        QTest::qWaitFor([&] { return seen; }, 100);
+        static_cast<void>(QTest::qWaitFor([&] { return seen; }, 100));
     poll.stop();
     if (shown)
         *shown = seen;
+    return problems;
+}
+
+// Checks every window that open() brings up, modal or not, each once, and
+// closes it again: a dialog is rejected, or accepted when seen() says so.
+// seen() is called with each window after it was checked; it may open more
+// windows from it through checkOpened() itself. *count is the number seen.
+inline QStringList checkOpened(const std::function<void()> &open, const QList<LookCheck::Allowed> &allowed = {},
+                               int *count = nullptr, const std::function<bool(QWidget *)> &seen = {})
+{
+    QStringList problems;
+    QSet<QWidget *> known;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            known.insert(top);
+    }
+    int windows = 0;
+    bool busy = false;
+    const auto look = [&] {
+        if (busy)
+            return;
+        busy = true;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || known.contains(top) || top->inherits("QMenu") || top->inherits("QTipLabel")
+                || top->windowType() == Qt::ToolTip || top->windowType() == Qt::Popup)
+                continue;
+            known.insert(top);
+            ++windows;
+            problems << LookCheck::check(top, allowed);
+            const bool accept = seen && seen(top);
+            if (auto *dialog = qobject_cast<QDialog *>(top))
+                accept ? dialog->accept() : dialog->reject();
+            else
+                top->close();
+        }
+        busy = false;
+    };
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, look);
+    poll.start();
+    open();
+    // A window shown after a queued step.
+    static_cast<void>(QTest::qWaitFor([&] {
+        look();
+        return false;
+    }, 200));
+    poll.stop();
+    if (count)
+        *count = windows;
+    problems.removeDuplicates();
     return problems;
 }
 

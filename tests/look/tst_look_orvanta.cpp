@@ -2,16 +2,23 @@
 // names, measured in the packaged test font.
 #include "mainwindow/mainwindow.h"
 #include "startup/appguider.h"
+#include "startup/devicesmacthing.h"
 #include "startup/screeninfpublisher.h"
 #include "startup/startlistwidgets.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
+#include "cabinetlib/cabinetmanageframe.h"
 #include "editor/cabinetcontrol.h"
 #include "panels/cabinetpropertyframe.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/helptoolwidget.h"
+#include "mainwindow/tabs/buttongroupex.h"
+#include "cabinetbutton.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -20,6 +27,9 @@
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
+
+#include "monitorconfigbuilder.h"
+#include "monitorconfigwidget.h"
 
 #include "assembledprogram.h"
 #include "lookrun.h"
@@ -30,10 +40,12 @@
 #include "readfiletostring.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QDir>
 #include <QLabel>
 
 #include <cmath>
+#include <memory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,14 +53,6 @@ namespace {
 
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
-
-// PICTURES PENDING: buttons whose pictures are still being drawn. Delete
-// this list once the pictures are in resources/.
-const QList<LookCheck::Allowed> kPicturesPending = {
-    {QStringLiteral("addRowCabniateBtnFrame/CabinetButton"), QStringLiteral("add-row cabinet button")},
-    {QStringLiteral("TabWidgetWithCornerWidget/TabWidgetAddBtn"), QStringLiteral("new screen tab button")},
-    {QStringLiteral("SceneView/ViewToolBarFrame/*"), QStringLiteral("the editor view's tool bar (undo, zoom, copy, group...)")},
-};
 
 } // namespace
 
@@ -67,9 +71,19 @@ private slots:
     void advancedDialog();
     void saveQuestion();
     void screenWithCabinets();
+    void toolWindows_data();
+    void toolWindows();
+    void deviceMatching();
+    void monitorConfiguration();
+    void monitorDialogs_data();
+    void monitorDialogs();
 
 private:
+    void buildMonitorPage();
+
     QTemporaryDir m_home;
+    std::unique_ptr<MonitorStoreController> m_monitorStore;
+    std::unique_ptr<MonitorConfigWidget> m_monitorPage;
     AssembledProgram m_program;
 };
 
@@ -108,7 +122,7 @@ void TestLookOrvanta::startPage()
     AppGuider *page = m_program.page();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
 namespace {
@@ -164,7 +178,7 @@ void TestLookOrvanta::startPageWithDevices()
     m_program.link()->connectAll();
     QVERIFY(changed.wait(5000));
     QVERIFY(!page->equipListWidget()->getItems().isEmpty());
-    LOOK_VERIFY(LookCheck::check(page, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
 void TestLookOrvanta::mainWindow()
@@ -173,7 +187,7 @@ void TestLookOrvanta::mainWindow()
     window->resize(1920, 1080);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
+    LOOK_VERIFY(LookCheck::check(window, kAllowed));
 }
 
 // Both modes of the new-project wizard the project page opens.
@@ -191,9 +205,9 @@ void TestLookOrvanta::projectWizard()
             return;
         shown = true;
         poll.stop();
-        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        problems << LookCheck::check(form, kAllowed);
         QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        problems << LookCheck::check(form, kAllowed, kPicturesPending);
+        problems << LookCheck::check(form, kAllowed);
         form->reject();
     });
     poll.start();
@@ -211,7 +225,7 @@ void TestLookOrvanta::advancedDialog()
     bool shown = false;
     const QStringList problems = checkModal(
         [window] { QTest::mouseClick(window->toolTabs()->editPage()->getAdvancedComboBox(), Qt::LeftButton); },
-        kAllowed, kPicturesPending, &shown);
+        kAllowed, &shown);
     QVERIFY(shown);
     LOOK_VERIFY(problems);
 }
@@ -229,7 +243,7 @@ void TestLookOrvanta::saveQuestion()
                                    tr("不保存"), tr("取消"));
             box->exec();
         },
-        kAllowed, kPicturesPending, &shown);
+        kAllowed, &shown);
     QVERIFY(shown);
     LOOK_VERIFY(problems);
 }
@@ -268,13 +282,206 @@ void TestLookOrvanta::screenWithCabinets()
     QTRY_VERIFY(editor->screenCount() == 1);
     const QList<CabinetControl *> cabinets = editor->viewAt(0)->scene()->cabinets();
     QVERIFY(!cabinets.isEmpty());
-    cabinets.first()->setSelected(true);
     window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    // The cabinet panel as a selected cabinet shows it.
+    // A click on the first cabinet selects it and brings up its panel.
+    SceneView *sceneView = editor->viewAt(0);
+    sceneView->zoomTofit();
+    QGraphicsView *view = sceneView->view();
+    QTRY_VERIFY(view->viewport()->isVisible());
+    // Beside the wiring handle in the cabinet's middle.
+    const QRectF face = cabinets.first()->sceneBoundingRect();
+    const QPoint at = view->mapFromScene(face.topLeft() + QPointF(face.width() / 5, face.height() / 5));
+    QVERIFY(view->viewport()->rect().contains(at));
+    // The wizard leaves the screen in wiring mode; Escape ends it.
+    if (sceneView->scene()->sceneMode() != SceneModeNormal) {
+        view->setFocus();
+        QTest::keyClick(view->viewport(), Qt::Key_Escape);
+    }
+    QTRY_COMPARE(int(sceneView->scene()->sceneMode()), int(SceneModeNormal));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(cabinets.first()->isSelected());
     auto *panel = window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel);
-    panel->show();
-    LOOK_VERIFY(LookCheck::check(window, kAllowed, kPicturesPending));
+    // Its parts move to the right-hand column when the panels are set up.
+    QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
+    LOOK_VERIFY(LookCheck::check(window, kAllowed));
+}
+
+namespace {
+
+// A control of the main window a user clicks to open a window; inside, the
+// controls of that window that open further ones, and whether the first
+// window is answered with yes (to reach the one after it).
+struct Opener
+{
+    const char *name;
+    MainWindow::MenuTab tab;
+    std::function<QAbstractButton *(MainWindow *)> control;
+    QList<std::function<QAbstractButton *(QWidget *)>> inside = {};
+    bool acceptFirst = false;
+};
+
+ButtonGroupEx *cabinetStrip(MainWindow *window)
+{
+    return window->toolTabs()->editPage()->getControlBoardCabinetsWidget()->findChild<ButtonGroupEx *>();
+}
+
+const QList<Opener> &openers()
+{
+    static const QList<Opener> list = {
+        {"project export", MainWindow::ProjectTab, [](MainWindow *w) { return w->toolTabs()->projectPage()->exportButton(); }},
+        {"hot backup", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->hotBackButton(); }},
+        {"bright and dark lines", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->apertureButton(); }},
+        {"factory reset", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->factoryButton(); }},
+        {"brightness", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->brightnessButton(); }},
+        {"multi-batch", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->multiBatchButton(); }},
+        // The offline screen asks to be matched with the online devices.
+        {"send", MainWindow::EditTab, [](MainWindow *w) { return w->toolTabs()->editPage()->sendButton(); },
+         {}, true},
+        {"cabinet management", MainWindow::EditTab, [](MainWindow *w) -> QAbstractButton * { return cabinetStrip(w)->addButton(); },
+         {[](QWidget *top) -> QAbstractButton * {
+              auto *frame = qobject_cast<CabinetManageFrame *>(top);
+              return frame ? frame->addButton() : nullptr; },
+          [](QWidget *top) -> QAbstractButton * {
+              auto *frame = qobject_cast<CabinetManageFrame *>(top);
+              return frame ? frame->editButton() : nullptr; },
+          [](QWidget *top) -> QAbstractButton * {
+              auto *frame = qobject_cast<CabinetManageFrame *>(top);
+              return frame ? frame->deleteButton() : nullptr; }}},
+        {"cabinets batch add", MainWindow::EditTab, [](MainWindow *w) -> QAbstractButton * { return cabinetStrip(w)->addRowButton(); }},
+        {"about", MainWindow::HelpTab, [](MainWindow *w) { return w->toolTabs()->helpPage()->aboutButton(); }},
+    };
+    return list;
+}
+
+// A window's name for the log: its path, and a message box's texts.
+QString nameOf(QWidget *window)
+{
+    QString name = LookCheck::pathOf(window);
+    if (qobject_cast<CustomMessageBox *>(window)) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                name += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+// The windows the tool pages open, as a click on their controls opens them,
+// with the screen of the test before on the canvas.
+void TestLookOrvanta::toolWindows_data()
+{
+    QTest::addColumn<int>("opener");
+    for (int i = 0; i < openers().size(); ++i)
+        QTest::newRow(openers().at(i).name) << i;
+}
+
+void TestLookOrvanta::toolWindows()
+{
+    QFETCH(int, opener);
+    const Opener &entry = openers().at(opener);
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(entry.tab);
+    QAbstractButton *control = entry.control(window);
+    QVERIFY(control);
+    QVERIFY(control->isEnabled());
+    QStringList windows;
+    QStringList problems;
+    bool first = true;
+    std::function<bool(QWidget *)> seen = [&](QWidget *top) {
+        windows << nameOf(top);
+        const bool outer = first;
+        first = false;
+        if (outer) {
+            for (const auto &inner : entry.inside) {
+                if (QAbstractButton *button = inner(top))
+                    problems << checkOpened([button] { QTest::mouseClick(button, Qt::LeftButton); }, kAllowed, nullptr,
+                                            [&windows](QWidget *next) { windows << nameOf(next); return false; });
+            }
+        }
+        return outer && entry.acceptFirst;
+    };
+    problems << checkOpened([control] { QTest::mouseClick(control, Qt::LeftButton); }, kAllowed, nullptr, seen);
+    qInfo("%s: %s", entry.name, qPrintable(windows.join(QStringLiteral("; "))));
+    QVERIFY(!windows.isEmpty());
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The pairing of offline devices with online ones, as the window fills it
+// before a send.
+void TestLookOrvanta::deviceMatching()
+{
+    DevicesMacthing dialog(m_program.window());
+    const QList<StructMacthingDeviceInfo> online = {{QStringLiteral("COM3"), QStringLiteral("M4355"), 1, 2},
+                                                    {QStringLiteral("COM4"), QStringLiteral("M4355"), 1, 1}};
+    dialog.addOneItem({QStringLiteral("COM1"), QStringLiteral("M4355"), 1, 2}, online);
+    dialog.addOneItem({QStringLiteral("COM2"), QStringLiteral("M4355"), 1, 1}, online);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+}
+
+// The monitoring configuration page over a model of two screens, as the
+// monitoring view shows it once the monitoring server has answered.
+void TestLookOrvanta::buildMonitorPage()
+{
+    using namespace MonitorConfigBuilder;
+    qRegisterMetaType<enum_socket_cmd_Type>();
+    m_monitorStore = std::make_unique<MonitorStoreController>();
+    openAllFeatures(m_monitorStore.get());
+    MonitorModelBuilder::addScreen(m_monitorStore.get(), "A", cabinetRow("COM1", 0, 0, 2));
+    MonitorModelBuilder::addScreen(m_monitorStore.get(), "B", cabinetRow("COM1", 0, 1, 2));
+    buildConfigurations(m_monitorStore.get());
+    m_monitorPage = std::make_unique<MonitorConfigWidget>();
+    m_monitorPage->setMonitorStoreData(m_monitorStore.get());
+    m_monitorStore->slot_receiveMPNotifyData(true, CmdRealTimeRefresh);
+    m_monitorPage->updateLanguage();
+    m_monitorPage->resize(1600, 900);
+    m_monitorPage->show();
+}
+
+void TestLookOrvanta::monitorConfiguration()
+{
+    buildMonitorPage();
+    QVERIFY(QTest::qWaitForWindowExposed(m_monitorPage.get()));
+    LOOK_VERIFY(LookCheck::check(m_monitorPage.get(), kAllowed));
+}
+
+// Each kind of configuration dialog, as its button on the page opens it; the
+// hub box offers the temperature one.
+void TestLookOrvanta::monitorDialogs_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("temperature") << 0;
+    QTest::newRow("voltage") << 2;
+    QTest::newRow("power") << 4;
+    QTest::newRow("signal sources") << -2;
+}
+
+void TestLookOrvanta::monitorDialogs()
+{
+    QFETCH(int, row);
+    QVERIFY(m_monitorPage);
+    MonitorConfigWidget *page = m_monitorPage.get();
+    if (row == 0 && !page->hubBox()->isChecked())
+        page->hubBox()->click();
+    QAbstractButton *button = row >= 0 ? static_cast<QAbstractButton *>(page->rowButton(row))
+                                       : static_cast<QAbstractButton *>(page->signalConfigButton());
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    QStringList windows;
+    const QStringList problems = checkOpened([button] { QTest::mouseClick(button, Qt::LeftButton); }, kAllowed,
+                                             nullptr, [&windows](QWidget *top) {
+                                                 windows << LookCheck::pathOf(top);
+                                                 return false;
+                                             });
+    qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
+    QVERIFY(!windows.isEmpty());
+    LOOK_VERIFY(problems);
 }
 
 QTEST_MAIN(TestLookOrvanta)

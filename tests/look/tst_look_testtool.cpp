@@ -7,6 +7,8 @@
 #include "application.h"
 #include "mainwindow.h"
 
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -20,10 +22,6 @@ const QList<LookCheck::Allowed> kAllowed = {
     {QStringLiteral("OrvTestDialog/beginPushBtn"), QStringLiteral("\"Advanced settings\" cut to the button width")},
     {QStringLiteral("KivoTool/normalContentPushBtn"), QStringLiteral("\"Advanced settings\" cut to the button width")},
 };
-
-// PICTURES PENDING: buttons whose pictures are still being drawn. Delete
-// this list once the pictures are in resources/.
-const QList<LookCheck::Allowed> kPicturesPending = {};
 
 } // namespace
 
@@ -50,7 +48,55 @@ private slots:
     void window()
     {
         auto *app = static_cast<Application *>(qApp);
-        LOOK_VERIFY(LookCheck::check(app->mainWindow(), kAllowed, kPicturesPending));
+        LOOK_VERIFY(LookCheck::check(app->mainWindow(), kAllowed));
+    }
+
+    // The advanced settings the grid page opens from its button (the
+    // positioning page offers its own only once a pattern runs).
+    void advancedSettings_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("grid page") << QStringLiteral("OrvTestDialog") << QStringLiteral("OrvGridCtrlDialog");
+    }
+
+    void advancedSettings()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, context);
+        // The page's button for its advanced settings, by its text, which the
+        // tool may show cut.
+        const QString text = QCoreApplication::translate(qPrintable(context), "高级设置");
+        QPushButton *control = nullptr;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->objectName() != page)
+                continue;
+            for (QPushButton *button : widget->findChildren<QPushButton *>()) {
+                const QString shown = button->text();
+                if (!shown.isEmpty() && (shown == text || (shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1)))))
+                    control = button;
+            }
+        }
+        QVERIFY(control);
+        QTabWidget *tabs = nullptr;
+        for (QWidget *up = control->parentWidget(); up && !tabs; up = up->parentWidget())
+            tabs = qobject_cast<QTabWidget *>(up);
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(control))
+                tabs->setCurrentIndex(i);
+        }
+        QTRY_VERIFY(control->isVisible());
+        QVERIFY(control->isEnabled());
+        QStringList windows;
+        const QStringList problems = checkOpened([control] { QTest::mouseClick(control, Qt::LeftButton); }, kAllowed,
+                                                 nullptr, [&windows](QWidget *top) {
+                                                     windows << LookCheck::pathOf(top);
+                                                     return false;
+                                                 });
+        qInfo("%s: %s", qPrintable(page), qPrintable(windows.join(QStringLiteral("; "))));
+        QVERIFY(!windows.isEmpty());
+        LOOK_VERIFY(problems);
     }
 
 private:

@@ -224,7 +224,6 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     CabinetDialogs::setButtonClass(okButton(), QStringLiteral("Active"));
     CabinetDialogs::setButtonClass(cancelButton(), QStringLiteral("NoActive"));
     setStyleSheet(m_style);
-    setFixedSize(357, 344);
 
     connect(m_switch, &QCheckBox::stateChanged, this, &CabinetEditFrame::slotRCFGChecked);
     connect(m_browseBtn, &QPushButton::clicked, this, &CabinetEditFrame::slotReadRCFGFile);
@@ -260,6 +259,24 @@ void CabinetEditFrame::updateLanguage()
     m_powerLabel->setText(tr("功率"));
     m_pitchLabel->setText(tr("点间距"));
     m_voltageLabel->setText(tr("电压"));
+    // Captions that share a column are as wide as the widest of them in the
+    // language shown; the dialog grows with them.
+    const auto fitColumn = [](std::initializer_list<QLabel *> column) {
+        int width = 45;
+        for (QLabel *label : column) {
+            label->ensurePolished();
+            width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        for (QLabel *label : column)
+            label->setFixedWidth(width);
+    };
+    fitColumn({m_makerLabel, m_nameLabel});
+    fitColumn({m_widthLabel});
+    fitColumn({m_heightLabel});
+    fitColumn({m_sizeLabel, m_weightLabel, m_powerLabel, m_pitchLabel, m_voltageLabel});
+    for (QPushButton *button : {okButton(), cancelButton()})
+        button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), 75));
+    applySize();
 }
 
 void CabinetEditFrame::setFactoryName(const QString &maker)
@@ -392,11 +409,18 @@ void CabinetEditFrame::slotReadRCFGFile()
         m_nameEdit->setText(CabinetLib::baseNameOf(m_packagePath));
 }
 
+void CabinetEditFrame::applySize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(qMax(357, minimumSizeHint().width()), m_moreShown ? 500 : 344);
+}
+
 void CabinetEditFrame::slot_MoreInfoOpen()
 {
     m_moreShown = !m_moreShown;
     m_morePanel->setVisible(m_moreShown);
-    setFixedSize(357, m_moreShown ? 500 : 344);
+    applySize();
     if (QLabel *image = m_moreBtn->getLeftImageLabel()) {
         image->setObjectName(m_moreShown ? QStringLiteral("MoreToolBtnOpenImageLabel")
                                          : QStringLiteral("MoreToolBtnCloseImageLabel"));

@@ -69,6 +69,7 @@ public slots:
 
 private:
     QLabel *fieldLabel(int width = 45);
+    void applySize();
 
     CabinetData *m_record = nullptr;
     bool m_edit = false;

@@ -1,5 +1,6 @@
 #include "exportimage.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
@@ -153,6 +154,7 @@ QWidget *ExportImage::buildSaveFrameUI()
     m_pPathEdit->setStyleSheet(m_strGlobalStyle);
     m_pBrowseButton = new QPushButton(frame);
     m_pBrowseButton->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(m_pBrowseButton);
     m_pBrowseButton->setFixedSize(30, 30);
     connect(m_pBrowseButton, &QPushButton::clicked, this, &ExportImage::slot_openFileDialog);
     auto *layout = new QHBoxLayout(frame);
@@ -207,6 +209,7 @@ void ExportImage::buildCustomUI()
     m_pLogoLabel->setText(tr("推荐尺寸4:1"));
     m_pLogoButton = new QPushButton(m_pCustomFrame);
     m_pLogoButton->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
+    Controls::setBrowsePicture(m_pLogoButton);
     m_pLogoButton->setFixedSize(30, 30);
     connect(m_pLogoButton, &QPushButton::clicked, this, &ExportImage::slot_selectLogo);
     logoRow->addWidget(m_pLogoTitleLabel);

@@ -1,5 +1,6 @@
 #include "hotbackupguiderwidget.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "hotbackuptypes.h"
 #include "readfiletostring.h"
@@ -160,6 +161,9 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     row->addStretch();
     row->addWidget(m_closeBtn);
     row->addWidget(m_nextStepBtn);
+    // Their rounded ends take room from the text: as wide as the language needs.
+    for (QPushButton *button : {m_closeBtn, m_nextStepBtn})
+        button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), 80));
     return m_tipFrame;
 }
 

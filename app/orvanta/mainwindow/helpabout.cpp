@@ -99,6 +99,9 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
         paragraph.arg(150).arg(tr("欢迎使用 Orvanta LED 显示屏配置软件，当前版本：") + version
                                + tr("。使用中如有任何问题或建议，欢迎反馈给我们。"))
         + QStringLiteral("<br>") + paragraph.arg(500).arg(tr("技术支持：support@orvanta.example")));
+    // The tall support line and a longer language need more than the
+    // dialog's first height: the label asks for all of its wrapped text.
+    m_contentLabel->setMinimumHeight(m_contentLabel->heightForWidth(m_contentLabel->width()));
 
     // The language comes from the configuration in memory; reloading it
     // from disk here would drop changes not yet saved.

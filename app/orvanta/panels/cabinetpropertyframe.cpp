@@ -619,4 +619,10 @@ void CabinetPropertyFrame::fitCaptions()
         caption->setFixedWidth(widest);
     m_portLabel->setFixedWidth(qMax(80, 200 - (widest - 100)));
     m_portLabel->setText(m_portLabel->text());
+    // The rows with an X and a Y field give it back from their fields, or
+    // the fields would be laid over the caption.
+    const int field = qBound(52, 70 - (widest - 100), 70);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_mapX, m_mapY, m_posX, m_posY, m_posXPlaceholder,
+                                                        m_posYPlaceholder, m_centerX, m_centerY, m_centerXPlaceholder, m_centerYPlaceholder})
+        box->setFixedWidth(field);
 }

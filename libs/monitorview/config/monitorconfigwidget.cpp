@@ -1,6 +1,7 @@
 #include "monitorconfigwidget.h"
 
 #include "cabinetconfigdialogs.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "monitorconfigcommon.h"
@@ -200,6 +201,7 @@ MonitorConfigWidget::MonitorConfigWidget(QWidget *parent)
     m_screenBox->setProperty("monitor_cfg", true);
     createMonitorCfgUI();
     createMonitorContentUI();
+    fitButtonsToText();
     showToolTip();
     m_periodBox->installEventFilter(this);
     m_retryBox->installEventFilter(this);
@@ -592,6 +594,18 @@ QString MonitorConfigWidget::errorRateText(int value) const
     return QString::number(value) + QStringLiteral(" ") + tr("个");
 }
 
+// The "configure" buttons are as wide as their text in the language shown.
+void MonitorConfigWidget::fitButtonsToText()
+{
+    QList<QPushButton *> buttons{m_signalConfigButton, m_monitorCardButton, m_saveButton};
+    for (PushButtonEx *button : m_rowButtons)
+        buttons << button;
+    for (QPushButton *button : buttons) {
+        if (button && button->minimumWidth() == button->maximumWidth())
+            button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), 80));
+    }
+}
+
 void MonitorConfigWidget::updateLanguage()
 {
     ui->retranslateUi(this);
@@ -608,6 +622,7 @@ void MonitorConfigWidget::updateLanguage()
     m_hubBox->setText(tr("HUB状态"));
     m_lampBox->setText(tr("灯板状态"));
     m_saveButton->setText(tr("保存"));
+    fitButtonsToText();
     showToolTip();
 
     MultiLabelCombination *errorLabels = m_contents[RowErrorRate]->getMultiLabelCombination();

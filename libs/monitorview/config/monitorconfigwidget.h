@@ -200,6 +200,7 @@ private:
     void creatScreenSelecteUI();
     void createMonitorCfgUI();
     void createMonitorContentUI();
+    void fitButtonsToText();
     bool hasModel() const;
     // Applies an edit to every screen configuration whose name is selected.
     QList<ScreenMonitorConfig *> selectedConfigs() const;

@@ -68,7 +68,9 @@ void MonitorContentDataItemWidget::buildUI()
     m_defaultLabel = new QLabel(tr("系统默认配置"), this);
     m_multiSlider = new MultiSlider(this);
     m_labels = new MultiLabelCombination(this);
-    m_labels->setFixedWidth(m_labelWidth);
+    // At least the usual width, more when a value with its unit needs it.
+    m_labels->setMinimumWidth(m_labelWidth);
+    m_labels->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_singleSlider = new SliderEx(this);
     m_singleSlider->setOrientation(Qt::Horizontal);
     m_layout->addWidget(m_defaultLabel);

@@ -198,6 +198,9 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget *parent) : ToolDialogFrame(rest
     m_pWarning->setFixedWidth(400);
     m_pWarning->setWordWrap(true);
     m_pWarning->setStyleSheet(QStringLiteral("color: rgb(153, 153, 153);"));
+    // Every wrapped line of the warning, also where it takes three.
+    m_pWarning->ensurePolished();
+    m_pWarning->setMinimumHeight(m_pWarning->heightForWidth(m_pWarning->width()));
     QHBoxLayout *warningRow = indentedRow(47);
     warningRow->addWidget(m_pWarning);
     warningRow->addStretch();

@@ -334,6 +334,104 @@ for st, name in (("normal", "normal"), ("hover", "hover"), ("pressed", "pressed"
     for d in ("up", "down"):
         add("spin_%s_%s.svg" % (d, st), 12, triangle(d, STATE[st]["fg"]), "/Resource/Images/globalResource/spinbox/%s_%s.png" % (d, name))
 
+# The editor view's tool bar: 20 x 20 buttons on the dark view frame.
+def curved_arrow(c, mirrored):
+    # A half turn over the top, its head pointing down at the start side.
+    body = ('<path d="M17 16 V11 A5 5 0 0 0 7 11 V12.5" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>' % c
+            + arrow_head(7, 17, 90, 5.5, c))
+    return '<g transform="translate(24 0) scale(-1 1)">%s</g>' % body if mirrored else body
+
+
+def magnifier(c, accent, sign):
+    body = ('<circle cx="10.5" cy="10.5" r="5.5" fill="none" stroke="%s" stroke-width="1.7"/>'
+            '<path d="M14.5 14.5 L19.5 19.5" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>'
+            '<path d="M8 10.5 H13" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>' % (c, c, accent))
+    if sign == "+":
+        body += '<path d="M10.5 8 V13" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>' % accent
+    return body
+
+
+def fit_in(c, accent):
+    corners = ''.join('<path d="M%s" fill="none" stroke="%s" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round"/>' % (d, c)
+                      for d in ("4 9 V4 H9", "15 4 H20 V9", "20 15 V20 H15", "9 20 H4 V15"))
+    return corners + '<rect x="8.5" y="8.5" width="7" height="7" rx="1" fill="%s"/>' % accent
+
+
+def one_to_one(c, accent):
+    # "1:1" from strokes, so that it needs no font.
+    one = lambda x: ('<path d="M%.1f 7.5 L%.1f 6 V18" fill="none" stroke="%s" stroke-width="1.8" stroke-linecap="round" '
+                     'stroke-linejoin="round"/>' % (x - 2, x, c))
+    return (one(8) + one(18) + '<circle cx="12.5" cy="10" r="1.2" fill="%s"/><circle cx="12.5" cy="15" r="1.2" fill="%s"/>'
+            % (accent, accent))
+
+
+def sheets(c, accent):
+    return ('<rect x="4.5" y="4.5" width="10" height="12" rx="1.5" fill="none" stroke="%s" stroke-width="1.5"/>'
+            '<rect x="9.5" y="8.5" width="10" height="12" rx="1.5" fill="#30323a" stroke="%s" stroke-width="1.5"/>' % (c, accent))
+
+
+def clipboard(c, accent):
+    return ('<rect x="5" y="5.5" width="14" height="15" rx="1.5" fill="none" stroke="%s" stroke-width="1.5"/>'
+            '<rect x="9" y="3.5" width="6" height="4" rx="1" fill="#30323a" stroke="%s" stroke-width="1.4"/>'
+            '<path d="M8.5 12 H15.5 M8.5 15.5 H13.5" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % (c, c, accent))
+
+
+def select_all(c, accent):
+    body = '<rect x="4" y="4" width="16" height="16" fill="none" stroke="%s" stroke-width="1.4" stroke-dasharray="2.5 2"/>' % c
+    for x in (7.5, 12.5):
+        for y in (7.5, 12.5):
+            body += '<rect x="%.1f" y="%.1f" width="4" height="4" fill="%s"/>' % (x, y, accent)
+    return body
+
+
+def grouped(c, accent, together):
+    if together:
+        return ('<rect x="3.5" y="3.5" width="17" height="17" rx="1.5" fill="none" stroke="%s" stroke-width="1.4" stroke-dasharray="2.5 2"/>'
+                '<rect x="6.5" y="6.5" width="6" height="6" fill="%s"/><rect x="11.5" y="11.5" width="6" height="6" fill="%s"/>'
+                % (c, accent, c))
+    return ('<rect x="3.5" y="3.5" width="7" height="7" rx="1" fill="none" stroke="%s" stroke-width="1.4"/>'
+            '<rect x="13.5" y="13.5" width="7" height="7" rx="1" fill="none" stroke="%s" stroke-width="1.4"/>'
+            '<path d="M12 8 L16 8 M16 8 L16 12" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>'
+            '<path d="M12 16 L8 16 M8 16 L8 12" fill="none" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>'
+            % (c, c, accent, accent))
+
+
+def align_left(c, accent):
+    return ('<path d="M5 3.5 V20.5" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+            '<rect x="7.5" y="6" width="12" height="4.5" rx="1" fill="%s"/><rect x="7.5" y="13.5" width="7.5" height="4.5" rx="1" fill="%s"/>'
+            % (c, accent, c))
+
+
+# (object name, picture stem, drawing, double resolution)
+VIEW_TOOLS = [
+    ("UndoToolButton", "Undo", lambda c, a: curved_arrow(c, False), False),
+    ("RedoToolButton", "Redo", lambda c, a: curved_arrow(c, True), False),
+    ("ZoominToolButton", "ZoomIn", lambda c, a: magnifier(c, a, "+"), False),
+    ("ZoomoutToolButton", "ZoomOut", lambda c, a: magnifier(c, a, "-"), False),
+    ("ZoomTofitToolButton", "btn_fitIn", fit_in, True),
+    ("RestoreToolButton", "btn_1_1", one_to_one, True),
+    ("CopyToolButton", "btn_copy", sheets, True),
+    ("PasteToolButton", "btn_paste", clipboard, True),
+    ("SelecteAllToolButton", "btn_selectAll", select_all, True),
+    ("DeleteToolButton", "btn_del", lambda c, a: trash(c), True),
+    ("SetGroupToolButton", "btn_setGroup", lambda c, a: grouped(c, a, True), True),
+    ("UnGroupToolButton", "btn_unGroup", lambda c, a: grouped(c, a, False), True),
+    ("AlignmentToolButton", "btn_alignment", align_left, True),
+]
+for _, stem, draw, double in VIEW_TOOLS:
+    for st in STATES3 + ("disable",):
+        c = STATE[st]
+        add("view_%s_%s.svg" % (stem.replace("btn_", "").lower(), st), 24, draw(c["fg"], c["accent"]),
+            "/Resource/Image/viewToolBar/%s_%s%s.png" % (stem, st, "Double" if double else ""))
+
+# The new-screen tab's add button.
+for st in STATES3 + ("disable",):
+    c = STATE[st]
+    add("tab_add_%s.svg" % st, 20, '<rect x="1.5" y="1.5" width="17" height="17" rx="3" fill="none" stroke="%s" stroke-width="1.2"/>'
+        '<path d="M10 5.5 V14.5 M5.5 10 H14.5" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+        % (c["cell"] if st != "disable" else c["fg"], c["accent"] if st != "disable" else c["fg"]),
+        "/Resource/Image/tabWidget/btn_add_%s.png" % st)
+
 # The test patterns' pictures, shared with the device tab's test menu.
 TEST_IMAGES = "../../../app/orvanta/shell/images/Resource/Image/deviceTab/testImage/"
 for name in ("normal", "red", "green", "blue", "white", "horizontal", "vertical", "obliqueline", "256gray", "aging"):
