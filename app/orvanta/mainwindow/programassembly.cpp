@@ -463,6 +463,20 @@ void installFirmware(MainWindow *window, ScreenEditorArea *editor, CardChainWiri
     QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, commands, connectScenes);
 }
 
+// A chain continued on the canvas from another port's last cabinet takes the
+// drawer to that port, on every screen tab.
+void connectScenePorts(MainWindow *window, ScreenEditorArea *editor, MainWindowDevices *devices)
+{
+    auto connectScenes = [editor, devices] {
+        for (ScreenScene *scene : editor->scenes())
+            QObject::connect(scene, &ScreenScene::signal_selectPortChanged, devices,
+                             &MainWindowDevices::slot_selectPortChanged, Qt::UniqueConnection);
+    };
+    connectScenes();
+    // A new screen tab becomes current before it can be wired.
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, devices, connectScenes);
+}
+
 // The cabinet panel's beacon button is the window's one beacon command, like
 // the device page's.
 void connectCabinetBeacon(MainWindow *window)
@@ -571,6 +585,7 @@ StartPageHooks programHooks()
              window->findChild<ColourTab *>()});
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
+        connectScenePorts(window, editor, devices);
         connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);

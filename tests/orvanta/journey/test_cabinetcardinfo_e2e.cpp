@@ -110,6 +110,7 @@ private slots:
     void drawerPortReachesNewAndClickedScreens();
     void seamRestoreOpensFromTheDevicePage();
     void drawerCabinetButtonAddsItsPortsCabinets();
+    void continuedChainTakesTheDrawerToItsPort();
     void beaconButtonLightsAndPutsBackTheSelectedCard();
 
 private:
@@ -223,8 +224,10 @@ void TestCabinetCardInfoE2E::initTestCase()
         c->setUnPortID(qint8(port));
         c->setUnConnectID(0);
         c->setModelId(quint16(Model));
-        c->setPositionX(128 * port);
-        c->setPositionY(0);
+        // The canvas places a cabinet at its exact position, not the whole
+        // pixels kept beside it.
+        c->setPositionX(128.0 * port);
+        c->setPositionY(0.0);
         c->setWidth(128);
         c->setHeight(128);
         cabinets << c;
@@ -397,6 +400,46 @@ void TestCabinetCardInfoE2E::drawerCabinetButtonAddsItsPortsCabinets()
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(scene()->sceneMode(), SceneModeAddCabinets);
     QTest::keyClick(editor()->currentView()->view(), Qt::Key_Escape);
+    editor()->currentView()->setSceneMode(SceneModeNormal);
+}
+
+// A press on the centre of the last cabinet of another port's chain goes on
+// with that chain: the drawer follows to that port.
+void TestCabinetCardInfoE2E::continuedChainTakesTheDrawerToItsPort()
+{
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    tabs->setCurrentIndex(0);
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    RowLineItem *first = nullptr;
+    RowLineItem *second = nullptr;
+    for (RowLineItem *row : m_window->findChildren<RowLineItem *>()) {
+        if (row->portIndex() == 1)
+            first = row;
+        if (row->portIndex() == 2)
+            second = row;
+    }
+    QVERIFY(first && second && first->portButton());
+    first->portButton()->click();
+    QCOMPARE(area->currentPort().portId, 0);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+
+    // The centre of the cabinet on port 1, where the user sees it.
+    QGraphicsItem *cabinet = cabinetItems().at(1);
+    QGraphicsItem *centre = nullptr;
+    for (QGraphicsItem *child : cabinet->childItems())
+        if (child->type() == CabinetItemType - 1)
+            centre = child;
+    QVERIFY(centre);
+    GraphicsView *view = editor()->currentView()->view();
+    view->centerOn(cabinet);
+    const QPoint at = view->mapFromScene(centre->sceneBoundingRect().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(area->currentPort().portId, 1);
+    QVERIFY(second->bPressed());
+    QVERIFY(!first->bPressed());
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+    QTest::keyClick(view, Qt::Key_Escape);
     editor()->currentView()->setSceneMode(SceneModeNormal);
 }
 
