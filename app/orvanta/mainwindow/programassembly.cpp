@@ -21,6 +21,7 @@
 #include "mainwindow/mainwindowediting.h"
 #include "mainwindow/mainwindowhotbackup.h"
 #include "mainwindow/mainwindowprestored.h"
+#include "mainwindow/mainwindowsourcemapping.h"
 #include "mainwindow/mainwindowproject.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
 #include "mainwindow/tabs/edittoolwidget.h"
@@ -477,6 +478,16 @@ void connectScenePorts(MainWindow *window, ScreenEditorArea *editor, MainWindowD
     QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, devices, connectScenes);
 }
 
+// The source mapping of a sending card, from the card's context menu in the
+// drawer.
+void installSourceMapping(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
+{
+    auto *mapping = new MainWindowSourceMapping(window, editor, DeviceDataAdapter::getInstance(),
+                                                window->findChild<ScreenSendArea *>());
+    QObject::connect(devices, &MainWindowDevices::sourceMappingWanted, mapping,
+                     &MainWindowSourceMapping::mapSources);
+}
+
 // The cabinet panel's beacon button is the window's one beacon command, like
 // the device page's.
 void connectCabinetBeacon(MainWindow *window)
@@ -586,6 +597,7 @@ StartPageHooks programHooks()
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
         connectScenePorts(window, editor, devices);
+        installSourceMapping(window, devices, editor);
         connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);
