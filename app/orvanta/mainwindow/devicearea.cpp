@@ -268,7 +268,8 @@ void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerIte
 void MainWindowDevices::showCardMenu(DrawerItem *item, const QPoint &pos)
 {
     auto *menu = new QMenu(item);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // One menu per request; it goes when it closes.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     QAction *mapping = menu->addAction(QCoreApplication::translate("sourceMapDialog", "源映射"));
     QPointer<DrawerItem> guard(item);
     connect(mapping, &QAction::triggered, this, [this, guard] {

@@ -60,6 +60,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -535,10 +536,14 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     QVERIFY(send);
     QSignalSpy sent(send, &ScreenSendArea::signal_sendFinished);
     m_sim->engine()->clearLog();
+    const QString entryText = entry->text();
+    QPointer<QMenu> shownMenu(menu);
     // The dialog opens once the menu has gone.
-    entry->trigger();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QList<QSize> shown;
+    QString title;
     whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
+        title = dialog->windowTitle();
         for (const ScreenInfoInDevice *screen : dialog->canvas()->lsRectItem())
             shown << QSize(screen->width, screen->height);
         dialog->backgroundSelector()->setCurrentIndex(1);
@@ -552,7 +557,10 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && !answer.texts.isEmpty(), 30000);
     QCOMPARE(sent.first().first().toBool(), true);
     QCOMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
-    // The one screen with both cabinets.
+    // The entry is named by the dialog's own title; the one screen holds
+    // both cabinets.
+    QCOMPARE(title, entryText);
+    QVERIFY(!shownMenu);
     QCOMPARE(shown, (QList<QSize>{QSize(256, 128)}));
 
     DeviceBaseInfo *card = m_window->findChild<MainWindowDevices *>()->currentDevices().first();
