@@ -25,28 +25,28 @@ MainWindowSourceMapping::MainWindowSourceMapping(MainWindow *window, ScreenEdito
 {
 }
 
-bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *card)
+bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *device)
 {
-    if (!card || !m_window || !m_editor)
+    if (!device || !m_window || !m_editor)
         return false;
-    const QList<SceneView *> views = m_editor->views();
+    // The device list and the read results may be renewed while the dialog
+    // runs: the card is kept as a copy and its frames and record are looked
+    // up again afterwards.
+    DeviceBaseInfo card(*device);
     // The card's screens at the offsets their frames have now.
     EditorCommonFunction::ScreenRectMap map;
-    EditorCommonFunction::getAllScreenRectInfo(views, {card}, false, &map);
+    EditorCommonFunction::getAllScreenRectInfo(m_editor->views(), {&card}, false, &map);
     QList<ScreenInfoInDevice *> screens;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         screens += *it.value();
     QMap<QUuid, QString> labels;
-    for (SceneView *view : views) {
+    for (SceneView *view : m_editor->views()) {
         if (view && view->scene())
             labels.insert(view->scene()->getSceneUuid(), view->scene()->getScreenName());
     }
     // The input source is the card's current video source.
-    DevicePropertyData *record = nullptr;
-    if (m_adapter)
-        m_adapter->GetSendDeviceData(card, record);
     QSize source(1920, 1080);
-    if (record) {
+    if (const DevicePropertyData *record = readResult(&card)) {
         const auto found = record->m_inputParam.sources.constFind(record->m_inputParam.currentSource);
         if (found != record->m_inputParam.sources.cend() && found->sourceSize().isValid())
             source = found->sourceSize();
@@ -54,24 +54,25 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *card)
 
     SystemConfigLoader *loader = SystemConfigLoader::getInstance();
     const SourceMappingOutcome outcome =
-        SourceMapping::run(m_window, QSizeF(source), screens, labels, card, loader->getSystemConfig());
+        SourceMapping::run(m_window, QSizeF(source), screens, labels, &card, loader->getSystemConfig());
     if (outcome.accepted)
         loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
 
     bool moved = false;
+    const QList<SceneView *> views = m_window ? m_editor->views() : QList<SceneView *>();
     if (outcome.offsetsSent) {
         for (const ScreenInfoInDevice *screen : qAsConst(screens)) {
             for (SceneView *view : views) {
                 if (!view || !view->scene() || view->scene()->getSceneUuid() != screen->screenId)
                     continue;
-                if (DeviceControl *frame = view->deviceControl(card)) {
+                if (DeviceControl *frame = view->deviceControl(&card)) {
                     frame->setPtOffset(QPoint(screen->x, screen->y));
                     frame->writeOffsetToCabinets();
                     moved = true;
                 }
             }
         }
-        if (record) {
+        if (DevicePropertyData *record = readResult(&card)) {
             record->m_inputParam.dviOffsetX = qint16(outcome.smallest.x());
             record->m_inputParam.dviOffsetY = qint16(outcome.smallest.y());
         }
@@ -81,11 +82,19 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *card)
             view->scene()->update();
     }
     CommonFunction::deleteAllScreenRectInfo(map);
-    if (!moved)
+    if (!moved || !m_window)
         return outcome.accepted;
     m_editor->screensEdited();
     // The offsets reach the card the way a screen send carries them.
-    if (m_send && m_window->getBOnlineModel() && card->getDevOnlineState() == 1)
+    if (m_send && m_window->getBOnlineModel() && card.getDevOnlineState() == 1)
         m_send->sendToHardware();
     return true;
+}
+
+DevicePropertyData *MainWindowSourceMapping::readResult(DeviceBaseInfo *card) const
+{
+    DevicePropertyData *record = nullptr;
+    if (m_adapter)
+        m_adapter->GetSendDeviceData(card, record);
+    return record;
 }

@@ -5,6 +5,7 @@
 
 class DeviceBaseInfo;
 class DeviceDataAdapter;
+class DevicePropertyData;
 class MainWindow;
 class ScreenEditorArea;
 class ScreenSendArea;
@@ -21,9 +22,11 @@ public:
                             ScreenSendArea *send);
 
     // True when the dialog was confirmed.
-    bool mapSources(DeviceBaseInfo *card);
+    bool mapSources(DeviceBaseInfo *device);
 
 private:
+    DevicePropertyData *readResult(DeviceBaseInfo *card) const;
+
     QPointer<MainWindow> m_window;
     ScreenEditorArea *m_editor;
     DeviceDataAdapter *m_adapter;
