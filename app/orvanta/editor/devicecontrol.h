@@ -59,6 +59,9 @@ public:
     void setStrName(const QString &name) { m_name = name; }
     QGraphicsTextItem *titleItem() const { return m_title; }
 
+    // The frame's offset into its cabinets' records, which the project keeps.
+    void writeOffsetToCabinets();
+
 public slots:
     void cabinetPosChanged(QGraphicsItem *cabinet);
     void showDevice(bool visible = true, bool selectCabinets = true);
@@ -83,7 +86,6 @@ protected:
 
 private:
     bool supportsRotation() const;
-    void writeOffsetToCabinets();
 
     unsigned short m_index = 0;
     QString m_name;

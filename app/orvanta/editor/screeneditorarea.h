@@ -193,11 +193,13 @@ public:
     // redone (also an emptied history), a screen added, removed or renamed
     // by the user.
     void setScreensEditedHook(std::function<void()> hook) { m_screensEdited = std::move(hook); }
+    // A change of the screens made outside the canvas (the frames' offsets
+    // from the source mapping).
+    void screensEdited();
 
 private:
     void wireView(SceneView *view);
     void refreshActions();
-    void screensEdited();
     int askQuestion(const QString &title, const QString &text) const;
 
     QPointer<QTabWidget> m_tabs;

@@ -20,7 +20,12 @@
 #include "draweritemcontent.h"
 #include "offlineportitem.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -223,6 +228,9 @@ void MainWindowDevices::addDrawItem(Drawer *column, DeviceBaseInfo *device, bool
             &MainWindowDevices::slot_offlineItemContentPortItemPressed);
     connect(item, &DrawerItem::signal_notifySettings, this, &MainWindowDevices::on_curDeviceSettings);
     connect(item, &DrawerItem::signal_deleteItem, this, &MainWindowDevices::on_deleteDeviceItem);
+    item->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(item, &QWidget::customContextMenuRequested, this,
+            [this, item](const QPoint &pos) { showCardMenu(item, pos); });
     item->setBOnline(device->getDevOnlineState() == 1);
     item->setWorkSpaceisShow(expanded);
     item->setDrawItemPressed(pressed);
@@ -253,6 +261,25 @@ void MainWindowDevices::updateDrawerItemStatus(DeviceBaseInfo *device, DrawerIte
         setHotBackPortInfo();
     }
     item->setDeviceName(drawerDeviceName(*device));
+}
+
+// The sending card's context menu: the source mapping of its screens, under
+// the dialog's own title.
+void MainWindowDevices::showCardMenu(DrawerItem *item, const QPoint &pos)
+{
+    auto *menu = new QMenu(item);
+    // One menu per request; it goes when it closes.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QAction *mapping = menu->addAction(QCoreApplication::translate("sourceMapDialog", "源映射"));
+    QPointer<DrawerItem> guard(item);
+    connect(mapping, &QAction::triggered, this, [this, guard] {
+        // The dialog runs once the menu has gone.
+        QTimer::singleShot(0, this, [this, guard] {
+            if (DeviceBaseInfo *card = guard ? getDeviceInfoByDrawerItem(guard) : nullptr)
+                emit sourceMappingWanted(card);
+        });
+    });
+    menu->popup(item->mapToGlobal(pos));
 }
 
 void MainWindowDevices::connectContent(QWidget *content, DrawerItem *item)

@@ -197,6 +197,8 @@ signals:
     // A cabinet button of an online card's port row was taken: the canvas
     // adds that port's cabinets.
     void drawerCabinetTaken(const StructCabinet &port);
+    // The source mapping entry of a sending card's context menu was chosen.
+    void sourceMappingWanted(DeviceBaseInfo *card);
     // The project's devices were edited: offline cards added or removed, or
     // offline cards matched to online ones.
     void devicesEdited();
@@ -224,6 +226,7 @@ private:
     Drawer *drawer() const;
     int coaxialBackupPorts() const;
     void connectContent(QWidget *content, DrawerItem *item);
+    void showCardMenu(DrawerItem *item, const QPoint &pos);
     void resumeMonitoring();
     // False when the user keeps the seam window open over the changed screens.
     bool askToCloseSeamWindow();

@@ -21,6 +21,7 @@
 #include "mainwindow/mainwindowediting.h"
 #include "mainwindow/mainwindowhotbackup.h"
 #include "mainwindow/mainwindowprestored.h"
+#include "mainwindow/mainwindowsourcemapping.h"
 #include "mainwindow/mainwindowproject.h"
 #include "mainwindow/tabs/adapterbrightnesswriter.h"
 #include "mainwindow/tabs/edittoolwidget.h"
@@ -463,6 +464,30 @@ void installFirmware(MainWindow *window, ScreenEditorArea *editor, CardChainWiri
     QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, commands, connectScenes);
 }
 
+// A chain continued on the canvas from another port's last cabinet takes the
+// drawer to that port, on every screen tab.
+void connectScenePorts(MainWindow *window, ScreenEditorArea *editor, MainWindowDevices *devices)
+{
+    auto connectScenes = [editor, devices] {
+        for (ScreenScene *scene : editor->scenes())
+            QObject::connect(scene, &ScreenScene::signal_selectPortChanged, devices,
+                             &MainWindowDevices::slot_selectPortChanged, Qt::UniqueConnection);
+    };
+    connectScenes();
+    // A new screen tab becomes current before it can be wired.
+    QObject::connect(window->screenTabWidget(), &QTabWidget::currentChanged, devices, connectScenes);
+}
+
+// The source mapping of a sending card, from the card's context menu in the
+// drawer.
+void installSourceMapping(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
+{
+    auto *mapping = new MainWindowSourceMapping(window, editor, DeviceDataAdapter::getInstance(),
+                                                window->findChild<ScreenSendArea *>());
+    QObject::connect(devices, &MainWindowDevices::sourceMappingWanted, mapping,
+                     &MainWindowSourceMapping::mapSources);
+}
+
 // The cabinet panel's beacon button is the window's one beacon command, like
 // the device page's.
 void connectCabinetBeacon(MainWindow *window)
@@ -571,6 +596,8 @@ StartPageHooks programHooks()
              window->findChild<ColourTab *>()});
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
+        connectScenePorts(window, editor, devices);
+        installSourceMapping(window, devices, editor);
         connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);

@@ -24,7 +24,19 @@
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
 
+#include "send/screensendarea.h"
+#include "sourcemap/sourcemapdialog.h"
+#include "sourcemap/sourceview.h"
+
+#include "editor/devicecontrol.h"
+
+#include "messageboxanswer.h"
+
 #include "cabinetbutton.h"
+#include "comboboxex.h"
+#include "drawer.h"
+#include "inputcontrols.h"
+#include "screeninfoindevice.h"
 #include "cabinetinfo.h"
 #include "draweritemcontent.h"
 #include "devicebaseinfo.h"
@@ -47,6 +59,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -110,7 +124,9 @@ private slots:
     void drawerPortReachesNewAndClickedScreens();
     void seamRestoreOpensFromTheDevicePage();
     void drawerCabinetButtonAddsItsPortsCabinets();
+    void continuedChainTakesTheDrawerToItsPort();
     void beaconButtonLightsAndPutsBackTheSelectedCard();
+    void sourceMappingFromTheCardsMenuMovesItsScreen();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -223,8 +239,10 @@ void TestCabinetCardInfoE2E::initTestCase()
         c->setUnPortID(qint8(port));
         c->setUnConnectID(0);
         c->setModelId(quint16(Model));
-        c->setPositionX(128 * port);
-        c->setPositionY(0);
+        // The canvas places a cabinet at its exact position, not the whole
+        // pixels kept beside it.
+        c->setPositionX(128.0 * port);
+        c->setPositionY(0.0);
         c->setWidth(128);
         c->setHeight(128);
         cabinets << c;
@@ -400,6 +418,46 @@ void TestCabinetCardInfoE2E::drawerCabinetButtonAddsItsPortsCabinets()
     editor()->currentView()->setSceneMode(SceneModeNormal);
 }
 
+// A press on the centre of the last cabinet of another port's chain goes on
+// with that chain: the drawer follows to that port.
+void TestCabinetCardInfoE2E::continuedChainTakesTheDrawerToItsPort()
+{
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    tabs->setCurrentIndex(0);
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    RowLineItem *first = nullptr;
+    RowLineItem *second = nullptr;
+    for (RowLineItem *row : m_window->findChildren<RowLineItem *>()) {
+        if (row->portIndex() == 1)
+            first = row;
+        if (row->portIndex() == 2)
+            second = row;
+    }
+    QVERIFY(first && second && first->portButton());
+    first->portButton()->click();
+    QCOMPARE(area->currentPort().portId, 0);
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 0);
+
+    // The centre of the cabinet on port 1, where the user sees it.
+    QGraphicsItem *cabinet = cabinetItems().at(1);
+    QGraphicsItem *centre = nullptr;
+    for (QGraphicsItem *child : cabinet->childItems())
+        if (child->type() == CabinetItemType - 1)
+            centre = child;
+    QVERIFY(centre);
+    GraphicsView *view = editor()->currentView()->view();
+    view->centerOn(cabinet);
+    const QPoint at = view->mapFromScene(centre->sceneBoundingRect().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(area->currentPort().portId, 1);
+    QVERIFY(second->bPressed());
+    QVERIFY(!first->bPressed());
+    QCOMPARE(scene()->getCurrStructCabinetData().portId, 1);
+    QTest::keyClick(view, Qt::Key_Escape);
+    editor()->currentView()->setSceneMode(SceneModeNormal);
+}
+
 // Beside the seam adjustment on the device page, under the dialog's own title.
 void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
 {
@@ -444,6 +502,74 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     m_sim->engine()->clearLog();
     panel->beaconButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
+}
+
+// The sending card's context menu in the drawer opens the source mapping of
+// its screen; the confirmed position is where the card cuts the screen out
+// of its input source.
+void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
+{
+    constexpr quint8 Sender = 0;
+    // The card's own record once its read has ended, as the drawer shows.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
+                if (!row->cabinetButtonList().isEmpty())
+                    return true;
+            return false;
+        }(),
+        30000);
+    auto *item = m_window->findChild<DrawerItem *>();
+    QVERIFY(item);
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, item->mapToGlobal(at));
+    QApplication::sendEvent(item, &event);
+    auto *menu = item->findChild<QMenu *>();
+    QVERIFY(menu && menu->isVisible());
+    QAction *entry = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("源映射"))
+            entry = action;
+    QVERIFY(entry);
+
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    QVERIFY(send);
+    QSignalSpy sent(send, &ScreenSendArea::signal_sendFinished);
+    m_sim->engine()->clearLog();
+    const QString entryText = entry->text();
+    QPointer<QMenu> shownMenu(menu);
+    // The dialog opens once the menu has gone.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QList<QSize> shown;
+    QString title;
+    whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
+        title = dialog->windowTitle();
+        for (const ScreenInfoInDevice *screen : dialog->canvas()->lsRectItem())
+            shown << QSize(screen->width, screen->height);
+        dialog->backgroundSelector()->setCurrentIndex(1);
+        dialog->xField()->setValue(100);
+        dialog->yField()->setValue(50);
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    });
+    // The send's own report closes it.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && !answer.texts.isEmpty(), 30000);
+    QCOMPARE(sent.first().first().toBool(), true);
+    QCOMPARE(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")});
+    // The entry is named by the dialog's own title; the one screen holds
+    // both cabinets.
+    QCOMPARE(title, entryText);
+    QVERIFY(!shownMenu);
+    QCOMPARE(shown, (QList<QSize>{QSize(256, 128)}));
+
+    DeviceBaseInfo *card = m_window->findChild<MainWindowDevices *>()->currentDevices().first();
+    QCOMPARE(editor()->currentView()->deviceControl(card)->ptOffset(), QPoint(100, 50));
+    // The card cuts the screen out of its input at the confirmed position:
+    // width (rounded to 8), height, x and y of its input area.
+    QCOMPARE(m_sim->engine()->memory(Sender, 0, 0, 0, 0x02000024, 8), QByteArray::fromHex("0001800064003200"));
+    // The background chosen is the next mapping's.
+    QCOMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getSourceMapBackgroundType(), 1);
 }
 
 QTEST_MAIN(TestCabinetCardInfoE2E)
