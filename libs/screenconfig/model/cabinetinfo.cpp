@@ -130,10 +130,10 @@ void CabinetInfo::copyFrom(const CabinetInfo &o)
 
 namespace {
 
-// Copies share their texts: the same characters need no comparing.
-bool sameText(const QString &a, const QString &b)
+// Copies share their texts: shared characters need no reading at all.
+inline bool sameText(const QString &a, const QString &b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    return a.isSharedWith(b) || a == b;
 }
 
 } // namespace

@@ -122,17 +122,24 @@ void ChangeCabinetManager::replaceLastCabinets(DeviceBaseInfo *device, quint64 s
         forgetDevice(device);
         return;
     }
+    bool turned = m_rotatedDevices.value(stored, false);
     m_lastCabinets.remove(stored);
     m_rotatedDevices.remove(stored);
     m_stamps.remove(stored);
     delete stored;
+    bool turnedAway = false;
     for (const auto &place : cabinets) {
+        turnedAway = turnedAway || isTurned(recorded.at(place.first)->getRotationAngle());
+        turned = turned || isTurned(place.second->getRotationAngle());
         delete recorded.at(place.first);
         recorded[place.first] = place.second;
     }
-    bool turned = false;
-    for (const CabinetInfo *c : qAsConst(recorded))
-        turned = turned || isTurned(c->getRotationAngle());
+    // Only a turned cabinet replaced can leave the record without turns.
+    if (turnedAway) {
+        turned = false;
+        for (const CabinetInfo *c : qAsConst(recorded))
+            turned = turned || isTurned(c->getRotationAngle());
+    }
     auto *key = new DeviceBaseInfo(*device);
     m_rotatedDevices.insert(key, turned);
     m_lastCabinets.insert(key, recorded);

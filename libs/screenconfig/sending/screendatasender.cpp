@@ -39,6 +39,28 @@ QRectF zoneOf(const QList<CabinetInfo *> &cabinets)
     return CommonFunction::getCabinetsRectRegionNormal(cabinets);
 }
 
+// zoneOf() gathered one cabinet at a time, by the same rules.
+struct ZoneSum
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+
+    void add(const CabinetInfo *c)
+    {
+        const double x = c->getPosX(), y = c->getPosY();
+        if (first || x < minX)
+            minX = x;
+        if (first || y < minY)
+            minY = y;
+        if (first || x + c->getWidth() > maxX)
+            maxX = x + c->getWidth();
+        if (first || y + c->getHeight() > maxY)
+            maxY = y + c->getHeight();
+        first = false;
+    }
+    QRectF rect() const { return first ? QRectF(0, 0, 0, 0) : QRectF(minX, minY, maxX - minX, maxY - minY); }
+};
+
 } // namespace
 
 ScreenDataSender::ScreenDataSender() = default;
@@ -248,9 +270,12 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     std::vector<int> changedAt;
     QList<unsigned char> rotatePorts;
     QSet<int> kinds;
+    ZoneSum screenNow, screenBefore;
     for (int i = 0; i < n; ++i) {
         CabinetInfo *c = given.at(i);
         CabinetInfo *r = last.at(i);
+        screenNow.add(c);
+        screenBefore.add(r);
         const quint8 port = quint8(c->getUnPortID());
         const quint16 connect = c->getUnConnectID();
         if (port != quint8(r->getUnPortID()) || connect != r->getUnConnectID())
@@ -276,8 +301,8 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     for (const std::vector<int> &portPlaces : places)
         if (std::find(portPlaces.cbegin(), portPlaces.cend(), -1) != portPlaces.cend())
             return false;
-    const QRectF screen = zoneOf(given);
-    if (screen.topLeft() != zoneOf(last).topLeft())
+    const QRectF screen = screenNow.rect();
+    if (screen.topLeft() != screenBefore.rect().topLeft())
         return false;
 
     m_inPlace = true;
