@@ -6,6 +6,7 @@
 #include "wanlancontroller.h"
 
 #include <QAbstractEventDispatcher>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSocketNotifier>
@@ -313,23 +314,49 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::takeBackReading, Qt::QueuedConnection);
         return;
     }
-    const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
-    if (reader != m_callerReader) {
-        reader->setWatching(false);
-        return;
+    {
+        const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
+        if (reader != m_callerReader) {
+            reader->setWatching(false);
+            return;
+        }
+        // The bytes go through ReceivedMessage on this thread, in order with
+        // what the worker took before.
+        m_callerPass = QThread::currentThread();
+        const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
+        m_callerPass = nullptr;
+        if (taken < 0) {
+            // Not now (the worker reads), or the connection has gone (the
+            // worker meets the loss, and the next write here watches the new one).
+            reader->setWatching(false);
+            if (!m_port || taken < -1)
+                retireCallerReader();
+            if (m_port)
+                m_port->setCallerReads(false);
+        }
     }
-    // The bytes go through ReceivedMessage on this thread, in order with
-    // what the worker took before.
-    const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
-    if (taken >= 0)
-        return;
-    // Not now (the worker reads), or the connection has gone (the worker
-    // meets the loss, and the next write here watches the new one).
-    reader->setWatching(false);
-    if (!m_port || taken < -1)
-        retireCallerReader();
-    if (m_port)
-        m_port->setCallerReads(false);
+    deliverCallerCompletions();
+}
+
+namespace {
+thread_local bool t_deliveringOnCaller = false;
+}
+
+bool NotExclusiveCommProcessorBase::deliveringOnCaller()
+{
+    return t_deliveringOnCaller;
+}
+
+void NotExclusiveCommProcessorBase::deliverCallerCompletions()
+{
+    QPointer<NotExclusiveCommProcessorBase> self(this);
+    while (self && !m_callerCompletions.isEmpty()) {
+        const auto next = m_callerCompletions.takeFirst();
+        const bool outer = t_deliveringOnCaller;
+        t_deliveringOnCaller = true;
+        next.first->OnRecvedReply(this, next.first, next.second);
+        t_deliveringOnCaller = outer;
+    }
 }
 
 void NotExclusiveCommProcessorBase::retireCallerReader()
@@ -573,6 +600,12 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
             return false;
         }
         request->setIsReplyed(true);
+    }
+    // A data write's next part goes on from the worker, as it does when the
+    // part's answer is handed on in the pass.
+    if (m_callerPass && m_callerPass == QThread::currentThread() && !qobject_cast<PartWriteFrame *>(request)) {
+        m_callerCompletions.append({request, reply});
+        return true;
     }
     request->OnRecvedReply(this, request, reply);
     return true;

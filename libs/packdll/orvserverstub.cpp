@@ -628,18 +628,14 @@ PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
         return PackageResults::parsePackAddrFailure;
     if (!processor)
         return PackageResults::invalidPort;
-    auto *begin = new BeginRequestEventHandler;
-    auto *complete = new RecvedReplyEventHandler;
-    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
-            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestReadCallback, Qt::QueuedConnection);
+    // No begin handler: the frames never raise their begin.
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestReadCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::read, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
-                            entry, begin, complete);
+                            entry, nullptr, complete);
     return PackageResults::ok;
 }
 
@@ -667,18 +663,13 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
         return PackageResults::invalidPort;
     auto *write = qobject_cast<PackageRequestWrite *>(request);
     const bool broadcast = write && write->bBroadcast();
-    auto *begin = new BeginRequestEventHandler;
-    auto *complete = new RecvedReplyEventHandler;
-    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
-            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::write, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), broadcast ? -1 : 0, data, data.size(),
-                            request->getTimeout(), entry, begin, complete);
+                            request->getTimeout(), entry, nullptr, complete);
     return PackageResults::ok;
 }
 
@@ -697,9 +688,7 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
     plan.firstSerial = quint8(m_partSerial & 0xFF);
     plan.expectedAck = m_expectedAck;
     plan.broadcast = request->bBroadcast();
-    auto *complete = new RecvedReplyEventHandler;
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     PartWriteFrame *frame = processor->BeginPartWrite(
         plan, quint8(request->getDeviceType()), request->getScrAddr(), quint8(request->getDesAddr()),
@@ -713,6 +702,26 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
     ++m_partSerial;
     m_partWrite = frame;
     return PackageResults::ok;
+}
+
+// A completion comes from the port's worker or, for an answer this thread
+// read itself, from this thread once the port's locks are let go: that one is
+// taken at once, the others in this thread's next event-loop turn.
+RecvedReplyEventHandler *OrvServerStub::newCompletion(ReplySlot slot)
+{
+    auto *complete = new RecvedReplyEventHandler;
+    connect(
+        complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+        [this, slot](void *sender, RecvedReplyEventArgs *args) {
+            if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
+                (this->*slot)(sender, args);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    return complete;
 }
 
 void OrvServerStub::stopPartWrite(WndPackageBase *entry)

@@ -121,6 +121,8 @@ private:
     PackageResults WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor);
     // No part of the entry's write goes out after the one in flight.
     void stopPartWrite(WndPackageBase *entry);
+    using ReplySlot = void (OrvServerStub::*)(void *, RecvedReplyEventArgs *);
+    RecvedReplyEventHandler *newCompletion(ReplySlot slot);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(WndPackageBase *entry);
     void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
