@@ -59,9 +59,9 @@ QString replyTextOf(PackageBase *request)
     return QString();
 }
 
-// A request of the kind of message `id`, filled from its text; null when the
-// text does not parse (the request is then returned through `rejected`).
-PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
+// A request of the kind of message `id`, filled from its text (and, for a
+// data write sent so, the bytes behind it); null when the text does not parse (the request is then returned through `rejected`).
+PackageBase *parseRequest(int id, const QString &text, const QByteArray *bytes, PackageBase **rejected)
 {
     PackageBase *request = nullptr;
     bool ok = false;
@@ -86,7 +86,7 @@ PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
     }
     case MessageIDs::requestWriteData: {
         auto *r = new PackageRequestWriteData;
-        ok = r->unPackageRequest(text);
+        ok = bytes ? r->unPackageRequest(text, *bytes) : r->unPackageRequest(text);
         request = r;
         break;
     }
@@ -410,7 +410,13 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     // reused, so nobody would get their answers).
     if (!m_connectedClients.contains(ID))
         return;
-    const QString text = QString::fromLatin1(data);
+    QString text;
+    QByteArray bytes;
+    bool withBytes = false;
+    if (msgPara == int(MessageIDs::requestWriteData))
+        withBytes = LinkCodec::splitBytes(data, &text, &bytes);
+    else
+        text = QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
     if (msgPara >= 3 && msgPara <= 12)
         CheckRegisted(message);
@@ -460,7 +466,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     case int(MessageIDs::requestWriteData):
     case int(MessageIDs::requestWriteFile):
     case int(MessageIDs::requestWriteMemData):
-        acceptRequest(msgPara, text, ID);
+        acceptRequest(msgPara, text, ID, withBytes ? &bytes : nullptr);
         break;
     case int(MessageIDs::beginSpecialPackRequest):
         enterExclusive(text);
@@ -475,10 +481,10 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 
 // --- request queue ---------------------------------------------------------
 
-void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender)
+void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender, const QByteArray *bytes)
 {
     PackageBase *rejected = nullptr;
-    PackageBase *request = parseRequest(id, text, &rejected);
+    PackageBase *request = parseRequest(id, text, bytes, &rejected);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
