@@ -20,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <memory>
 
 // Watches a network port's connection on the thread that writes to it at
@@ -340,7 +341,14 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
 
 namespace {
 thread_local bool t_deliveringOnCaller = false;
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+} // namespace
 
 bool NotExclusiveCommProcessorBase::deliveringOnCaller()
 {
@@ -380,11 +388,21 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
 #ifdef Q_OS_LINUX
     if (m_deadlineFd < 0)
         return false;
-    itimerspec spec{};
     ms = qMax(1, ms);
+    // Armed already to go off before this deadline and not yet gone off: it
+    // stays. Going off early costs nothing (onReplyTimer waits out the rest),
+    // and one request after another then needs no clock call each.
+    const qint64 now = monotonicMs();
+    const qint64 due = now + ms;
+    if (m_deadlineDue > now && m_deadlineDue <= due)
+        return true;
+    itimerspec spec{};
     spec.it_value.tv_sec = ms / 1000;
     spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-    return ::timerfd_settime(m_deadlineFd, 0, &spec, nullptr) == 0;
+    if (::timerfd_settime(m_deadlineFd, 0, &spec, nullptr) != 0)
+        return false;
+    m_deadlineDue = due;
+    return true;
 #else
     Q_UNUSED(ms)
     return false;
@@ -397,6 +415,10 @@ void NotExclusiveCommProcessorBase::onDeadline()
     quint64 expirations = 0;
     if (::read(m_deadlineFd, &expirations, sizeof expirations) < 0)
         return; // re-armed or already read
+    {
+        QMutexLocker pumpLocker(&m_pumpLock);
+        m_deadlineDue = 0;
+    }
 #endif
     // The request it was armed for may be long answered: onReplyTimer looks.
     onReplyTimer();

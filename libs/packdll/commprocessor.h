@@ -171,6 +171,8 @@ private:
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
     int m_deadlineFd = -1;
+    // When the armed deadline goes off (steady clock, ms); 0: not armed.
+    qint64 m_deadlineDue = 0;
     QSocketNotifier *m_deadlineNotifier = nullptr;
     CallerReader *m_callerReader = nullptr; // lives on the caller's thread
 };
