@@ -274,6 +274,17 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     for (int i = 0; i < n; ++i) {
         CabinetInfo *c = given.at(i);
         CabinetInfo *r = last.at(i);
+#if defined(__GNUC__)
+        // The walk waits on memory, not on the comparing: the cabinets a few
+        // places ahead are fetched meanwhile.
+        if (i + 4 < n) {
+            const char *ahead[] = {reinterpret_cast<const char *>(given.at(i + 4)),
+                                   reinterpret_cast<const char *>(last.at(i + 4))};
+            for (const char *p : ahead)
+                for (size_t line = 0; line < sizeof(CabinetInfo); line += 64)
+                    __builtin_prefetch(p + line);
+        }
+#endif
         screenNow.add(c);
         screenBefore.add(r);
         const quint8 port = quint8(c->getUnPortID());
