@@ -429,12 +429,17 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
     auto *args = new RecvedReplyEventArgs;
     args->setRequest(request);
     args->setReply(reply);
-    auto *begin = new BeginRequestEventArgs;
-    begin->setRequest(request);
+    // The begin record only for a frame that has someone to tell.
+    BeginRequestEventArgs *begin = nullptr;
+    if (m_beginRequestEvent) {
+        begin = new BeginRequestEventArgs;
+        begin->setRequest(request);
+    }
     QThread *home = thread();
     if (home != QThread::currentThread()) {
         args->moveToThread(home);
-        begin->moveToThread(home);
+        if (begin)
+            begin->moveToThread(home);
         if (reply && reply->thread() == QThread::currentThread())
             reply->moveToThread(home);
     }

@@ -6,6 +6,7 @@
 #include "wanlancontroller.h"
 
 #include <QAbstractEventDispatcher>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSocketNotifier>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <memory>
 
 // Watches a network port's connection on the thread that writes to it at
@@ -313,23 +315,56 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::takeBackReading, Qt::QueuedConnection);
         return;
     }
-    const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
-    if (reader != m_callerReader) {
-        reader->setWatching(false);
-        return;
+    {
+        const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
+        if (reader != m_callerReader) {
+            reader->setWatching(false);
+            return;
+        }
+        // The bytes go through ReceivedMessage on this thread, in order with
+        // what the worker took before.
+        m_callerPass = QThread::currentThread();
+        const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
+        m_callerPass = nullptr;
+        if (taken < 0) {
+            // Not now (the worker reads), or the connection has gone (the
+            // worker meets the loss, and the next write here watches the new one).
+            reader->setWatching(false);
+            if (!m_port || taken < -1)
+                retireCallerReader();
+            if (m_port)
+                m_port->setCallerReads(false);
+        }
     }
-    // The bytes go through ReceivedMessage on this thread, in order with
-    // what the worker took before.
-    const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
-    if (taken >= 0)
-        return;
-    // Not now (the worker reads), or the connection has gone (the worker
-    // meets the loss, and the next write here watches the new one).
-    reader->setWatching(false);
-    if (!m_port || taken < -1)
-        retireCallerReader();
-    if (m_port)
-        m_port->setCallerReads(false);
+    deliverCallerCompletions();
+}
+
+namespace {
+thread_local bool t_deliveringOnCaller = false;
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+bool NotExclusiveCommProcessorBase::deliveringOnCaller()
+{
+    return t_deliveringOnCaller;
+}
+
+void NotExclusiveCommProcessorBase::deliverCallerCompletions()
+{
+    QPointer<NotExclusiveCommProcessorBase> self(this);
+    while (self && !m_callerCompletions.isEmpty()) {
+        const auto next = m_callerCompletions.takeFirst();
+        const bool outer = t_deliveringOnCaller;
+        t_deliveringOnCaller = true;
+        next.first->OnRecvedReply(this, next.first, next.second);
+        t_deliveringOnCaller = outer;
+    }
 }
 
 void NotExclusiveCommProcessorBase::retireCallerReader()
@@ -353,11 +388,21 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
 #ifdef Q_OS_LINUX
     if (m_deadlineFd < 0)
         return false;
-    itimerspec spec{};
     ms = qMax(1, ms);
+    // Armed already to go off before this deadline and not yet gone off: it
+    // stays. Going off early costs nothing (onReplyTimer waits out the rest),
+    // and one request after another then needs no clock call each.
+    const qint64 now = monotonicMs();
+    const qint64 due = now + ms;
+    if (m_deadlineDue > now && m_deadlineDue <= due)
+        return true;
+    itimerspec spec{};
     spec.it_value.tv_sec = ms / 1000;
     spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-    return ::timerfd_settime(m_deadlineFd, 0, &spec, nullptr) == 0;
+    if (::timerfd_settime(m_deadlineFd, 0, &spec, nullptr) != 0)
+        return false;
+    m_deadlineDue = due;
+    return true;
 #else
     Q_UNUSED(ms)
     return false;
@@ -370,6 +415,10 @@ void NotExclusiveCommProcessorBase::onDeadline()
     quint64 expirations = 0;
     if (::read(m_deadlineFd, &expirations, sizeof expirations) < 0)
         return; // re-armed or already read
+    {
+        QMutexLocker pumpLocker(&m_pumpLock);
+        m_deadlineDue = 0;
+    }
 #endif
     // The request it was armed for may be long answered: onReplyTimer looks.
     onReplyTimer();
@@ -573,6 +622,12 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
             return false;
         }
         request->setIsReplyed(true);
+    }
+    // A data write's next part goes on from the worker, as it does when the
+    // part's answer is handed on in the pass.
+    if (m_callerPass && m_callerPass == QThread::currentThread() && !qobject_cast<PartWriteFrame *>(request)) {
+        m_callerCompletions.append({request, reply});
+        return true;
     }
     request->OnRecvedReply(this, request, reply);
     return true;

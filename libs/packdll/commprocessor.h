@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QRecursiveMutex>
 
 #include <atomic>
@@ -85,6 +86,11 @@ public slots:
     bool isReceiving() const { return m_isReceiving; }
     void setIsReceiving(bool receiving) { m_isReceiving = receiving; }
 
+    // True on a caller's thread while it hands on completions of answers it
+    // read itself, outside the port's locks: an owner on that thread may take
+    // them at once instead of through its event loop.
+    static bool deliveringOnCaller();
+
 private:
     friend class CallerReader;
 
@@ -101,6 +107,7 @@ private:
     // The caller's watch saw arrivals (on the caller's thread).
     void onCallerReadable(CallerReader *reader);
     void retireCallerReader();
+    void deliverCallerCompletions();
     // On the worker: arrivals are read here again.
     void takeBackReading();
     // On the worker: what the caller's write left over, and the reply timer.
@@ -151,6 +158,10 @@ private:
     // answer, under this lock, which the worker holds in each of its passes
     // (the caller only tries it).
     QRecursiveMutex m_pumpLock;
+    // Completions met in a caller's read pass, handed on once it has let go
+    // of the lock (the next request may then be written at once again).
+    QThread *m_callerPass = nullptr;
+    QList<QPair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
@@ -160,6 +171,8 @@ private:
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
     int m_deadlineFd = -1;
+    // When the armed deadline goes off (steady clock, ms); 0: not armed.
+    qint64 m_deadlineDue = 0;
     QSocketNotifier *m_deadlineNotifier = nullptr;
     CallerReader *m_callerReader = nullptr; // lives on the caller's thread
 };

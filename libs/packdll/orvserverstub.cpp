@@ -59,9 +59,9 @@ QString replyTextOf(PackageBase *request)
     return QString();
 }
 
-// A request of the kind of message `id`, filled from its text; null when the
-// text does not parse (the request is then returned through `rejected`).
-PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
+// A request of the kind of message `id`, filled from its text (and, for a
+// data write sent so, the bytes behind it); null when the text does not parse (the request is then returned through `rejected`).
+PackageBase *parseRequest(int id, const QString &text, const QByteArray *bytes, PackageBase **rejected)
 {
     PackageBase *request = nullptr;
     bool ok = false;
@@ -86,7 +86,7 @@ PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
     }
     case MessageIDs::requestWriteData: {
         auto *r = new PackageRequestWriteData;
-        ok = r->unPackageRequest(text);
+        ok = bytes ? r->unPackageRequest(text, *bytes) : r->unPackageRequest(text);
         request = r;
         break;
     }
@@ -410,7 +410,13 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     // reused, so nobody would get their answers).
     if (!m_connectedClients.contains(ID))
         return;
-    const QString text = QString::fromLatin1(data);
+    QString text;
+    QByteArray bytes;
+    bool withBytes = false;
+    if (msgPara == int(MessageIDs::requestWriteData))
+        withBytes = LinkCodec::splitBytes(data, &text, &bytes);
+    else
+        text = QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
     if (msgPara >= 3 && msgPara <= 12)
         CheckRegisted(message);
@@ -460,7 +466,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     case int(MessageIDs::requestWriteData):
     case int(MessageIDs::requestWriteFile):
     case int(MessageIDs::requestWriteMemData):
-        acceptRequest(msgPara, text, ID);
+        acceptRequest(msgPara, text, ID, withBytes ? &bytes : nullptr);
         break;
     case int(MessageIDs::beginSpecialPackRequest):
         enterExclusive(text);
@@ -475,10 +481,10 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 
 // --- request queue ---------------------------------------------------------
 
-void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender)
+void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender, const QByteArray *bytes)
 {
     PackageBase *rejected = nullptr;
-    PackageBase *request = parseRequest(id, text, &rejected);
+    PackageBase *request = parseRequest(id, text, bytes, &rejected);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
@@ -628,18 +634,14 @@ PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
         return PackageResults::parsePackAddrFailure;
     if (!processor)
         return PackageResults::invalidPort;
-    auto *begin = new BeginRequestEventHandler;
-    auto *complete = new RecvedReplyEventHandler;
-    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
-            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestReadCallback, Qt::QueuedConnection);
+    // No begin handler: the frames never raise their begin.
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestReadCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::read, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
-                            entry, begin, complete);
+                            entry, nullptr, complete);
     return PackageResults::ok;
 }
 
@@ -667,18 +669,13 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
         return PackageResults::invalidPort;
     auto *write = qobject_cast<PackageRequestWrite *>(request);
     const bool broadcast = write && write->bBroadcast();
-    auto *begin = new BeginRequestEventHandler;
-    auto *complete = new RecvedReplyEventHandler;
-    connect(begin, &BeginRequestEventHandler::CallBackBeginRequestEventHandler, this,
-            &OrvServerStub::BeginRequestCallback, Qt::QueuedConnection);
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::write, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), broadcast ? -1 : 0, data, data.size(),
-                            request->getTimeout(), entry, begin, complete);
+                            request->getTimeout(), entry, nullptr, complete);
     return PackageResults::ok;
 }
 
@@ -697,9 +694,7 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
     plan.firstSerial = quint8(m_partSerial & 0xFF);
     plan.expectedAck = m_expectedAck;
     plan.broadcast = request->bBroadcast();
-    auto *complete = new RecvedReplyEventHandler;
-    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-            &OrvServerStub::CompleteRequestWriteCallback, Qt::QueuedConnection);
+    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     PartWriteFrame *frame = processor->BeginPartWrite(
         plan, quint8(request->getDeviceType()), request->getScrAddr(), quint8(request->getDesAddr()),
@@ -713,6 +708,26 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
     ++m_partSerial;
     m_partWrite = frame;
     return PackageResults::ok;
+}
+
+// A completion comes from the port's worker or, for an answer this thread
+// read itself, from this thread once the port's locks are let go: that one is
+// taken at once, the others in this thread's next event-loop turn.
+RecvedReplyEventHandler *OrvServerStub::newCompletion(ReplySlot slot)
+{
+    auto *complete = new RecvedReplyEventHandler;
+    connect(
+        complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+        [this, slot](void *sender, RecvedReplyEventArgs *args) {
+            if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
+                (this->*slot)(sender, args);
+                return;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    return complete;
 }
 
 void OrvServerStub::stopPartWrite(WndPackageBase *entry)

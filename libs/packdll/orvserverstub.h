@@ -114,13 +114,15 @@ private slots:
     void TimerTick();
 
 private:
-    void acceptRequest(int id, const QString &text, qintptr sender);
+    void acceptRequest(int id, const QString &text, qintptr sender, const QByteArray *bytes = nullptr);
     void SendNextPacke();
     PackageResults ReadPart(int partIndex, WndPackageBase *entry);
     PackageResults WritePart(int partIndex, WndPackageBase *entry);
     PackageResults WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor);
     // No part of the entry's write goes out after the one in flight.
     void stopPartWrite(WndPackageBase *entry);
+    using ReplySlot = void (OrvServerStub::*)(void *, RecvedReplyEventArgs *);
+    RecvedReplyEventHandler *newCompletion(ReplySlot slot);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(WndPackageBase *entry);
     void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);

@@ -89,6 +89,8 @@ class TestServerQueue : public QObject
 {
     Q_OBJECT
 private slots:
+    void dataWriteForms_data();
+    void dataWriteForms();
     void initTestCase();
     void init();
     void cleanup();
@@ -250,6 +252,50 @@ void TestServerQueue::broadcastWriteResults()
     QCOMPARE(plain.pack, 0);
     QCOMPARE(plain.comm, 1);
     QCOMPARE(plain.ack, 3u);
+}
+
+void TestServerQueue::dataWriteForms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("whole text") << 0 << true;
+    QTest::newRow("bytes behind the text") << 1 << true;
+    QTest::newRow("one byte fewer than counted") << 2 << false;
+    QTest::newRow("bytes and a data field") << 3 << false;
+}
+
+// A data write comes as one text or as its text's head with the bytes behind
+// it; a message whose bytes do not stand for the data field is refused whole.
+void TestServerQueue::dataWriteForms()
+{
+    QFETCH(int, form);
+    QFETCH(bool, taken);
+    QByteArray data(300, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i % 3 == 0 ? 0 : i);
+    PackageRequestWriteData request(m_port, 0xFE, 0, 0, 0, 0, 0, 0x2000, 0, 2000, QStringLiteral("w"), false, data,
+                                    data.size());
+    QByteArray bytes;
+    const QString head = request.makePackageRequestHead(&bytes);
+    const int id = int(MessageIDs::requestWriteData);
+    switch (form) {
+    case 0: m_client->send(id, request.makePackageRequest()); break;
+    case 1: m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, head, bytes))); break;
+    case 2: m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, head, bytes.left(299)))); break;
+    default:
+        m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, request.makePackageRequest(), bytes)));
+        break;
+    }
+    QTRY_COMPARE(completions().size(), 1);
+    const Results r = writeResults(completions().at(0).text);
+    if (!taken) {
+        QCOMPARE(r.pack, int(PackageResults::parseFailure));
+        QVERIFY(writeAddresses(m_sim->engine()->frames()).isEmpty());
+        return;
+    }
+    QCOMPARE(r.pack, int(PackageResults::ok));
+    QCOMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x2000, 0x2100}));
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x2000, data.size()).toHex(), data.toHex());
 }
 
 void TestServerQueue::zeroLengthReadIsOneFullPart()

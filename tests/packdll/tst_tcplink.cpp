@@ -30,6 +30,8 @@ private slots:
     void serialNumbersCountPerPort();
     void writeWithoutReplySucceedsOnceWritten();
     void silentControllerTimesOut();
+    void timeOutAfterAnsweredRequest_data();
+    void timeOutAfterAnsweredRequest();
     void shortReplyIsLengthError();
     void refusedReplyKeepsAck();
     void lateReplyDoesNotSpoilNext();
@@ -252,6 +254,31 @@ void TestTcpLink::silentControllerTimesOut()
     QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 3000);
     QVERIFY(t.elapsed() >= 300);
     QCOMPARE(m_done->entries().first().result, CommResults::timeout);
+}
+
+void TestTcpLink::timeOutAfterAnsweredRequest_data()
+{
+    QTest::addColumn<int>("answeredTimeout");
+    QTest::addColumn<int>("silentTimeout");
+    QTest::newRow("shorter after longer") << 5000 << 300;
+    QTest::newRow("longer after shorter") << 100 << 800;
+}
+
+// The deadline of an answered request does not stand for the next one's.
+void TestTcpLink::timeOutAfterAnsweredRequest()
+{
+    QFETCH(int, answeredTimeout);
+    QFETCH(int, silentTimeout);
+    QVERIFY(readRegister(0, 2, 2, answeredTimeout));
+    QTRY_COMPARE(m_done->count(), 1);
+    QCOMPARE(m_done->entries().first().result, CommResults::ok);
+    m_sim->engine()->injectFault({SimFault::Silent, 0});
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(readRegister(1, 2, 2, silentTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 2, silentTimeout + 1500);
+    QVERIFY(t.elapsed() >= silentTimeout);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::timeout);
 }
 
 void TestTcpLink::shortReplyIsLengthError()

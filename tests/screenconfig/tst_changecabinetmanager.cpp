@@ -82,6 +82,8 @@ private slots:
     void deleteAllKeepsOffsets();
     void forgetDeviceDropsCabinetsAndOffset();
     void adoptedCabinetsReplaceRecord();
+    void replacedCabinetsGoInPlace_data();
+    void replacedCabinetsGoInPlace();
 
 private:
     DeviceBaseInfo m_device{0, QStringLiteral("COM1"), 0, false, 16};
@@ -265,6 +267,46 @@ void tst_ChangeCabinetManager::adoptedCabinetsReplaceRecord()
     QCOMPARE(m->lastCabinets(&m_device), turned); // the very objects, now the manager's
     QVERIFY(m->isSupportRotateByDevice(&m_device));
     QVERIFY(m->getRealDeviceBaseInfo(&m_device) != &twin);
+    qDeleteAll(s);
+}
+
+void tst_ChangeCabinetManager::replacedCabinetsGoInPlace_data()
+{
+    QTest::addColumn<bool>("recordedAgain"); // another send recorded the device meanwhile
+    QTest::addColumn<int>("place");
+    QTest::newRow("same record") << false << 4;
+    QTest::newRow("record replaced since") << true << 4;
+    QTest::newRow("place beyond the record") << false << 6;
+}
+
+// Only the cabinets of a delta go into the record, at their places, and only
+// into the record that delta was compared with.
+void tst_ChangeCabinetManager::replacedCabinetsGoInPlace()
+{
+    QFETCH(bool, recordedAgain);
+    QFETCH(int, place);
+    auto *m = ChangeCabinetManager::getInstace();
+    QList<CabinetInfo *> s = baseScreen();
+    m->updateLastCabinetInfByDevice(&m_device, s);
+    const quint64 stamp = m->recordStamp(&m_device);
+    QVERIFY(stamp != 0);
+    if (recordedAgain)
+        m->updateLastCabinetInfByDevice(&m_device, s);
+    const QList<CabinetInfo *> before = m->lastCabinets(&m_device);
+    CabinetInfo *turned = makeCabinet(1, 1, 64, 64, 64, 64, 90);
+    m->replaceLastCabinets(&m_device, stamp, {{place, turned}});
+    if (recordedAgain || place >= s.size()) {
+        // The card's state is not known: the next delta lists everything.
+        QVERIFY(!m->hasRecord(&m_device));
+        qDeleteAll(s);
+        return;
+    }
+    const QList<CabinetInfo *> after = m->lastCabinets(&m_device);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(after.at(i), i == place ? turned : before.at(i));
+    QVERIFY(m->isSupportRotateByDevice(&m_device));
+    QVERIFY(m->recordStamp(&m_device) != stamp);
     qDeleteAll(s);
 }
 

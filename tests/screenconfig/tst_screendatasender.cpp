@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <atomic>
 #include <memory>
 
@@ -53,6 +55,47 @@ struct Write
     QString tag;
 };
 
+// Three ports of six 64×64 cabinets, each port a block of 3 × 2 beside the
+// last one.
+QList<CabinetInfo *> threePortScreen()
+{
+    QList<CabinetInfo *> screen;
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < 6; ++i)
+            screen.append(makeCabinet(p, i, p * 192 + (i % 3) * 64, (i / 3) * 64));
+    return screen;
+}
+
+enum class Edit { MoveInside, MovePortOrigin, MoveScreenOrigin, MoveOnTwoPorts, Resize, Rename, Add, Remove,
+                  ChangePort, SwapConnections, Turn, OffsetOnly };
+
+void applyEdit(Edit edit, QList<CabinetInfo *> &screen)
+{
+    switch (edit) {
+    case Edit::MoveInside: screen.at(10)->setPositionX(screen.at(10)->getPosX() + 8); break;
+    case Edit::MovePortOrigin: screen.at(11)->setPositionX(180.0); break;
+    case Edit::MoveScreenOrigin: screen.at(0)->setPositionY(-10.0); break;
+    case Edit::MoveOnTwoPorts:
+        screen.at(4)->setPositionY(70.0);
+        screen.at(17)->setPositionX(screen.at(17)->getPosX() + 4);
+        break;
+    case Edit::Resize: screen.at(11)->setWidth(48); break;
+    case Edit::Rename: screen.at(3)->setStrUuid(QStringLiteral("renamed")); break;
+    case Edit::Add: screen.append(makeCabinet(2, 6, 576, 0)); break;
+    case Edit::Remove: delete screen.takeLast(); break;
+    case Edit::ChangePort:
+        screen.at(17)->setUnPortID(1);
+        screen.at(17)->setUnConnectID(6);
+        break;
+    case Edit::SwapConnections:
+        screen.at(0)->setUnConnectID(1);
+        screen.at(1)->setUnConnectID(0);
+        break;
+    case Edit::Turn: screen.at(8)->setRotationAngle(90); break;
+    case Edit::OffsetOnly: break;
+    }
+}
+
 } // namespace
 
 class tst_ScreenDataSender : public QObject
@@ -96,6 +139,8 @@ private slots:
     void rewiredCabinetRewritesCounts();
     void failedSendIsResentByDelta();
     void deltaTurnOnUnrotatedDevice();
+    void deltaMatchesWholeComparison_data();
+    void deltaMatchesWholeComparison();
     void nullArgumentsRefused();
 
 private:
@@ -638,6 +683,73 @@ void tst_ScreenDataSender::deltaTurnOnUnrotatedDevice()
     QCOMPARE(mem(0x02700001, 3), hex("020000"));
     QCOMPARE(mem(0x02700000, 1), hex("a8"));
     qDeleteAll(s);
+}
+
+void tst_ScreenDataSender::deltaMatchesWholeComparison_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("copied"); // cabinets the delta copies
+    // A new size or name is no change kind: no frames, but the record takes it.
+    QTest::addColumn<bool>("frames");
+    QTest::newRow("moved inside its port") << int(Edit::MoveInside) << 6 << true;
+    QTest::newRow("moved, its port's origin moves") << int(Edit::MovePortOrigin) << 6 << true;
+    QTest::newRow("moved, the screen's origin moves") << int(Edit::MoveScreenOrigin) << 18 << true;
+    QTest::newRow("moved on two ports") << int(Edit::MoveOnTwoPorts) << 12 << true;
+    QTest::newRow("resized") << int(Edit::Resize) << 6 << false;
+    QTest::newRow("renamed") << int(Edit::Rename) << 6 << false;
+    QTest::newRow("added") << int(Edit::Add) << 19 << true;
+    QTest::newRow("removed") << int(Edit::Remove) << 17 << true;
+    QTest::newRow("port changed") << int(Edit::ChangePort) << 18 << true;
+    QTest::newRow("connections swapped") << int(Edit::SwapConnections) << 18 << true;
+    QTest::newRow("turned") << int(Edit::Turn) << 18 << true;
+    QTest::newRow("DVI offset only") << int(Edit::OffsetOnly) << 0 << true;
+}
+
+// A delta compares the edited screen, listed as before, with the record; the
+// same screen listed backwards takes the comparison of everything. Both
+// must send the same frames and leave the same record.
+void tst_ScreenDataSender::deltaMatchesWholeComparison()
+{
+    QFETCH(int, edit);
+    QFETCH(int, copied);
+    QFETCH(bool, frames);
+    const QPoint offset = Edit(edit) == Edit::OffsetOnly ? QPoint(30, 40) : QPoint(10, 20);
+    QList<QList<Write>> sent;
+    for (const bool backwards : {false, true}) {
+        ChangeCabinetManager::deleteInstace();
+        QList<CabinetInfo *> screen = threePortScreen();
+        QVERIFY(fullSend(screen));
+        applyEdit(Edit(edit), screen);
+        QList<CabinetInfo *> given = screen;
+        if (backwards)
+            std::reverse(given.begin(), given.end());
+        m_outcome = Outcome();
+        m_proxy->clearRequests();
+        auto *sender = new ScreenDataSender(m_proxy);
+        QVERIFY(sender->setDevice(&m_device, offset, &given, false, true));
+        if (!backwards)
+            QCOMPARE(sender->cabinets().size(), copied);
+        QVERIFY(sender->beginSendChangeData(recordAndDelete, &m_outcome));
+        QTRY_COMPARE(m_outcome.calls, 1);
+        QVERIFY(m_outcome.result.success);
+        sent.append(writes());
+        // The record now holds the screen as given: nothing more to send.
+        const QList<CabinetInfo *> recorded = ChangeCabinetManager::getInstace()->lastCabinets(&m_device);
+        QCOMPARE(recorded.size(), given.size());
+        for (int i = 0; i < given.size(); ++i)
+            QVERIFY2(*recorded.at(i) == *given.at(i), qPrintable(QString::number(i)));
+        QVERIFY(fullSend(given, false, offset, true));
+        QCOMPARE(m_proxy->requestCount(), 0);
+        qDeleteAll(screen);
+    }
+    QCOMPARE(!sent.first().isEmpty(), frames);
+    QCOMPARE(sent.first().size(), sent.last().size());
+    for (int i = 0; i < sent.first().size(); ++i) {
+        const Write &a = sent.first().at(i), &b = sent.last().at(i);
+        QCOMPARE(a.tag, b.tag);
+        QCOMPARE(a.address, b.address);
+        QCOMPARE(a.data.toHex(), b.data.toHex());
+    }
 }
 
 void tst_ScreenDataSender::nullArgumentsRefused()

@@ -442,7 +442,21 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
 {
     MessageIDs id = MessageIDs::requestReadData;
     QString text;
-    ParseSendPackageInfo(package, &id, &text);
+    QByteArray bytes;
+    auto *data = package && package->getPackageType() == PackTypes::write
+                     ? qobject_cast<PackageRequestWriteData *>(package)
+                     : nullptr;
+    if (data) {
+        // A data write's bytes go behind its text as they are.
+        id = MessageIDs::requestWriteData;
+        text = data->makePackageRequestHead(&bytes);
+        if (text.contains(QChar(0)) || bytes.isEmpty()) {
+            bytes.clear();
+            text = data->makePackageRequest();
+        }
+    } else {
+        ParseSendPackageInfo(package, &id, &text);
+    }
 
     // Pending before queued: a write failure on the send tick must find the record.
     {
@@ -455,6 +469,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setInfo(text);
+    message->setByteArrayInfo(bytes);
     message->setPacke(package);
     {
         QMutexLocker locker(&m_sendLock);
@@ -489,10 +504,19 @@ void OrvServerMessageProxy::sendQueued()
     // A connection found broken by this write is reported after the caller's
     // submit has returned (onServerLost).
     m_inDirectSend = true;
-    client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    client->SendData(payloadOf(message));
     m_inDirectSend = false;
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     delete message;
+}
+
+QByteArray OrvServerMessageProxy::payloadOf(const NotifyStruct *message)
+{
+    // Commands keep a copy of their text there; only a data write sends it.
+    const QByteArray bytes = message->getByteArrayInfo();
+    if (message->sendID() != MessageIDs::requestWriteData || bytes.isEmpty())
+        return LinkCodec::makePayload(int(message->sendID()), message->info());
+    return LinkCodec::makePayload(int(message->sendID()), message->info(), bytes);
 }
 
 void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text)
@@ -603,7 +627,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
         message = m_sendQueue.takeFirst();
         more = !m_sendQueue.isEmpty();
     }
-    const bool written = client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    const bool written = client->SendData(payloadOf(message));
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     if (!written && message->packe()) {
         // The request never reached the server: it fails now instead of waiting forever.

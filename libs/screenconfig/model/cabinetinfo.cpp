@@ -128,6 +128,16 @@ void CabinetInfo::copyFrom(const CabinetInfo &o)
     *m_device = *o.m_device;
 }
 
+namespace {
+
+// Copies share their texts: shared characters need no reading at all.
+inline bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
+} // namespace
+
 bool CabinetInfo::operator==(const CabinetInfo &o) const
 {
     if (this == &o)
@@ -135,8 +145,8 @@ bool CabinetInfo::operator==(const CabinetInfo &o) const
     return m_port == o.m_port && m_connect == o.m_connect && m_rotate == o.m_rotate && m_angle == o.m_angle
            && m_scenePosX == o.m_scenePosX && m_scenePosY == o.m_scenePosY && m_width == o.m_width
            && m_height == o.m_height && m_catalog == o.m_catalog && m_groupId == o.m_groupId
-           && m_groupName == o.m_groupName && m_groupColor == o.m_groupColor && m_name == o.m_name
-           && m_factory == o.m_factory && m_uuid == o.m_uuid && m_filePath == o.m_filePath
+           && sameText(m_groupName, o.m_groupName) && m_groupColor == o.m_groupColor && sameText(m_name, o.m_name)
+           && sameText(m_factory, o.m_factory) && sameText(m_uuid, o.m_uuid) && sameText(m_filePath, o.m_filePath)
            && m_offsetX == o.m_offsetX && m_offsetY == o.m_offsetY && m_rotationCenterX == o.m_rotationCenterX
            && m_rotationCenterY == o.m_rotationCenterY && m_groupAngle == o.m_groupAngle && m_posX == o.m_posX
            && m_posY == o.m_posY && m_groupCenterX == o.m_groupCenterX && m_groupCenterY == o.m_groupCenterY
@@ -144,8 +154,8 @@ bool CabinetInfo::operator==(const CabinetInfo &o) const
            && m_groupHeight == o.m_groupHeight && m_cabinetSize == o.m_cabinetSize
            && m_cabinetHSize == o.m_cabinetHSize && m_cabinetWeight == o.m_cabinetWeight
            && m_cabinetPower == o.m_cabinetPower && m_cabinetPointspace == o.m_cabinetPointspace
-           && m_screenName == o.m_screenName && m_cabinetConfigPath == o.m_cabinetConfigPath
-           && m_scannerAngle == o.m_scannerAngle && m_commPortName == o.m_commPortName
+           && sameText(m_screenName, o.m_screenName) && sameText(m_cabinetConfigPath, o.m_cabinetConfigPath)
+           && m_scannerAngle == o.m_scannerAngle && sameText(m_commPortName, o.m_commPortName)
            && *m_device == *o.m_device;
 }
 

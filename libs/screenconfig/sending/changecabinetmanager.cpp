@@ -43,6 +43,7 @@ ChangeCabinetManager::~ChangeCabinetManager()
     }
     m_lastCabinets.clear();
     m_rotatedDevices.clear();
+    m_stamps.clear();
     for (auto it = m_dviOffsets.begin(); it != m_dviOffsets.end(); ++it) {
         delete it.value();
         delete it.key();
@@ -98,6 +99,51 @@ void ChangeCabinetManager::adoptLastCabinetInfByDevice(DeviceBaseInfo *device, c
     auto *key = new DeviceBaseInfo(*device);
     m_rotatedDevices.insert(key, turned);
     m_lastCabinets.insert(key, cabinets);
+    m_stamps.insert(key, ++m_lastStamp);
+}
+
+quint64 ChangeCabinetManager::recordStamp(DeviceBaseInfo *device) const
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    return stored ? m_stamps.value(stored, 0) : 0;
+}
+
+void ChangeCabinetManager::replaceLastCabinets(DeviceBaseInfo *device, quint64 stamp,
+                                               const QVector<QPair<int, CabinetInfo *>> &cabinets)
+{
+    DeviceBaseInfo *stored = getRealDeviceBaseInfo(device);
+    QList<CabinetInfo *> recorded = stored ? m_lastCabinets.value(stored) : QList<CabinetInfo *>();
+    bool fits = stored && stamp != 0 && m_stamps.value(stored, 0) == stamp;
+    for (const auto &place : cabinets)
+        fits = fits && place.first >= 0 && place.first < recorded.size();
+    if (!fits) {
+        for (const auto &place : cabinets)
+            delete place.second;
+        forgetDevice(device);
+        return;
+    }
+    bool turned = m_rotatedDevices.value(stored, false);
+    m_lastCabinets.remove(stored);
+    m_rotatedDevices.remove(stored);
+    m_stamps.remove(stored);
+    delete stored;
+    bool turnedAway = false;
+    for (const auto &place : cabinets) {
+        turnedAway = turnedAway || isTurned(recorded.at(place.first)->getRotationAngle());
+        turned = turned || isTurned(place.second->getRotationAngle());
+        delete recorded.at(place.first);
+        recorded[place.first] = place.second;
+    }
+    // Only a turned cabinet replaced can leave the record without turns.
+    if (turnedAway) {
+        turned = false;
+        for (const CabinetInfo *c : qAsConst(recorded))
+            turned = turned || isTurned(c->getRotationAngle());
+    }
+    auto *key = new DeviceBaseInfo(*device);
+    m_rotatedDevices.insert(key, turned);
+    m_lastCabinets.insert(key, recorded);
+    m_stamps.insert(key, ++m_lastStamp);
 }
 
 void ChangeCabinetManager::updateAllCabinet(QMap<DeviceBaseInfo *, QList<CabinetInfo *> *> devices)
@@ -120,6 +166,7 @@ void ChangeCabinetManager::addCabinetInfByDevice(DeviceBaseInfo *device, QList<C
     }
     m_rotatedDevices.insert(device, turned);
     m_lastCabinets.insert(device, copies);
+    m_stamps.insert(device, ++m_lastStamp);
 }
 
 void ChangeCabinetManager::deleteCabinetInfByDevice(DeviceBaseInfo *device)
@@ -128,6 +175,8 @@ void ChangeCabinetManager::deleteCabinetInfByDevice(DeviceBaseInfo *device)
     if (!stored)
         return;
     const QList<CabinetInfo *> copies = m_lastCabinets.take(stored);
+    m_rotatedDevices.remove(stored);
+    m_stamps.remove(stored);
     delete stored;
     qDeleteAll(copies);
 }
@@ -140,6 +189,7 @@ void ChangeCabinetManager::deleteAllCabientInf()
     }
     m_lastCabinets.clear();
     m_rotatedDevices.clear();
+    m_stamps.clear();
 }
 
 void ChangeCabinetManager::updateDviOffset(DeviceBaseInfo *device, QPoint offset)

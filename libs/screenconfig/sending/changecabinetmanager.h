@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPair>
 #include <QSet>
+#include <QVector>
 
 class CabinetInfo;
 class DeviceBaseInfo;
@@ -61,6 +63,13 @@ public:
     // As updateLastCabinetInfByDevice, but takes the cabinets themselves
     // (they must be the caller's own copies) instead of copying them.
     void adoptLastCabinetInfByDevice(DeviceBaseInfo *device, const QList<CabinetInfo *> &cabinets);
+    // Changes with every new or replaced record of a device; 0 when it has none.
+    quint64 recordStamp(DeviceBaseInfo *device) const;
+    // Puts the given cabinets (the caller's own copies, taken over) at their
+    // places in the record of the device, which must still be the one
+    // stamped `stamp`; otherwise the device is forgotten, as the card's state
+    // is then not known here.
+    void replaceLastCabinets(DeviceBaseInfo *device, quint64 stamp, const QVector<QPair<int, CabinetInfo *>> &cabinets);
     // The recorded cabinets of a device (owned by the manager); empty when none.
     QList<CabinetInfo *> lastCabinets(DeviceBaseInfo *device) const;
     bool hasRecord(DeviceBaseInfo *device) const { return getRealDeviceBaseInfo(device) != nullptr; }
@@ -81,4 +90,6 @@ private:
     QMap<DeviceBaseInfo *, QList<CabinetInfo *>> m_lastCabinets;
     QMap<DeviceBaseInfo *, QPoint *> m_dviOffsets;
     QMap<DeviceBaseInfo *, bool> m_rotatedDevices;
+    QMap<DeviceBaseInfo *, quint64> m_stamps;
+    quint64 m_lastStamp = 0;
 };

@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 const QString ScreenDataSender::TagDviInfo = QStringLiteral("1writeDVIInfo");
 const QString ScreenDataSender::TagPortData = QStringLiteral("2writesenderPortData");
@@ -36,6 +38,28 @@ QRectF zoneOf(const QList<CabinetInfo *> &cabinets)
 {
     return CommonFunction::getCabinetsRectRegionNormal(cabinets);
 }
+
+// zoneOf() gathered one cabinet at a time, by the same rules.
+struct ZoneSum
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+
+    void add(const CabinetInfo *c)
+    {
+        const double x = c->getPosX(), y = c->getPosY();
+        if (first || x < minX)
+            minX = x;
+        if (first || y < minY)
+            minY = y;
+        if (first || x + c->getWidth() > maxX)
+            maxX = x + c->getWidth();
+        if (first || y + c->getHeight() > maxY)
+            maxY = y + c->getHeight();
+        first = false;
+    }
+    QRectF rect() const { return first ? QRectF(0, 0, 0, 0) : QRectF(minX, minY, maxX - minX, maxY - minY); }
+};
 
 } // namespace
 
@@ -77,6 +101,8 @@ bool ScreenDataSender::setDevice(DeviceBaseInfo *device, QPoint dviOffset, QList
     m_device = device;
     m_dviOffset = dviOffset;
     deleteObject();
+    if (onlyChanged && combineDeltaInPlace(*cabinets))
+        return true;
     m_cabinets.reserve(cabinets->size());
     m_givenPlacements.reserve(cabinets->size());
     for (const CabinetInfo *c : qAsConst(*cabinets)) {
@@ -219,11 +245,130 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
 
     if (changed.isEmpty() && m_vacatedPorts.isEmpty() && !offsetChanged)
         return; // nothing to send
+    addDeltaSteps(changed, kinds, offsetChanged, hadRotation, zoneOf(m_cabinets));
+}
+
+// The common edit - the same cabinets wired as before and listed in the same
+// order, some changed in place - is compared cabinet by cabinet with the
+// record; only the ports holding a change are copied and classified, and a
+// successful send puts only the changed cabinets into the record. The frames
+// are those of the whole comparison. Anything else (cabinets added, removed
+// or rewired, a turn, rotation support, a moved screen origin) takes the
+// whole comparison: false, nothing built.
+bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
+{
+    ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
+    if (m_isSupportRotate || !manager->hasRecord(m_device))
+        return false;
+    const QList<CabinetInfo *> last = manager->lastCabinets(m_device);
+    const int n = given.size();
+    if (n == 0 || last.size() != n)
+        return false;
+    // List places by port and connection number; each port's numbers must
+    // run 0 .. count - 1, as the whole comparison walks them so.
+    std::vector<std::vector<int>> places(256);
+    std::vector<int> changedAt;
+    QList<unsigned char> rotatePorts;
+    QSet<int> kinds;
+    ZoneSum screenNow, screenBefore;
+    for (int i = 0; i < n; ++i) {
+        CabinetInfo *c = given.at(i);
+        CabinetInfo *r = last.at(i);
+#if defined(__GNUC__)
+        // The walk waits on memory, not on the comparing: the cabinets a few
+        // places ahead are fetched meanwhile.
+        if (i + 4 < n) {
+            const char *ahead[] = {reinterpret_cast<const char *>(given.at(i + 4)),
+                                   reinterpret_cast<const char *>(last.at(i + 4))};
+            for (const char *p : ahead)
+                for (size_t line = 0; line < sizeof(CabinetInfo); line += 64)
+                    __builtin_prefetch(p + line);
+        }
+#endif
+        screenNow.add(c);
+        screenBefore.add(r);
+        const quint8 port = quint8(c->getUnPortID());
+        const quint16 connect = c->getUnConnectID();
+        if (port != quint8(r->getUnPortID()) || connect != r->getUnConnectID())
+            return false;
+        std::vector<int> &portPlaces = places[port];
+        if (connect >= portPlaces.size())
+            portPlaces.resize(size_t(connect) + 1, -1);
+        if (portPlaces[connect] != -1)
+            return false;
+        portPlaces[connect] = i;
+        const double angle = c->getRotationAngle();
+        if ((angle != 0 || std::isnan(angle)) && !rotatePorts.contains(port))
+            rotatePorts.append(port);
+        if (*c == *r)
+            continue;
+        const int kind = manager->getSingleCabinetChangeType(c, r);
+        if (kind != ChangeCabinetManager::NoChange && kind != ChangeCabinetManager::PositionChanged)
+            return false;
+        if (kind != ChangeCabinetManager::NoChange)
+            kinds.insert(kind);
+        changedAt.push_back(i);
+    }
+    for (const std::vector<int> &portPlaces : places)
+        if (std::find(portPlaces.cbegin(), portPlaces.cend(), -1) != portPlaces.cend())
+            return false;
+    const QRectF screen = screenNow.rect();
+    if (screen.topLeft() != screenBefore.rect().topLeft())
+        return false;
+
+    m_inPlace = true;
+    m_recordStamp = manager->recordStamp(m_device);
+    m_rotatePorts = rotatePorts;
+    m_allPortRecords = false;
+    const bool offsetChanged = manager->isDviOffsetChange(m_device, m_dviOffset);
+    if (changedAt.empty() && !offsetChanged)
+        return true; // nothing to send
+
+    std::vector<bool> changedPort(256, false), isChanged(size_t(n), false);
+    for (int i : changedAt) {
+        changedPort[quint8(given.at(i)->getUnPortID())] = true;
+        isChanged[size_t(i)] = true;
+    }
+    QList<CabinetInfo *> changed;
+    for (int p = 0; p < 256; ++p) {
+        if (!changedPort[size_t(p)])
+            continue;
+        const std::vector<int> &portPlaces = places[size_t(p)];
+        QList<CabinetInfo *> now, before;
+        for (int i : portPlaces) {
+            now.append(given.at(i));
+            before.append(last.at(i));
+        }
+        // A port whose zone origin moved sends all its cabinets.
+        const bool rezoned = zoneOf(now).topLeft() != zoneOf(before).topLeft();
+        if (rezoned)
+            kinds.insert(ChangeCabinetManager::PositionChanged);
+        for (int i : portPlaces) {
+            const CabinetInfo *c = given.at(i);
+            auto *copy = new CabinetInfo(*c);
+            m_cabinets.append(copy);
+            m_givenPlacements.append({c->getPosX(), c->getPosY(), c->getPositionX(), c->getPositionY(),
+                                      c->getRotationCenter()});
+            m_recordPlaces.append(i);
+            m_changedPlaces.append(isChanged[size_t(i)]);
+            if (rezoned || isChanged[size_t(i)])
+                changed.append(copy);
+        }
+    }
+    m_allCabinetsByPort = CommonFunction::getCabinetGroupByPort(m_cabinets);
+    addDeltaSteps(changed, kinds, offsetChanged, manager->isSupportRotateByDevice(m_device), screen);
+    return true;
+}
+
+void ScreenDataSender::addDeltaSteps(const QList<CabinetInfo *> &changed, const QSet<int> &kinds, bool offsetChanged,
+                                     bool hadRotation, const QRectF &screen)
+{
+    const bool rotate = !m_rotatePorts.isEmpty() && m_isSupportRotate;
     if (m_mainVariant)
         sendRotateCmdFlag();
 
     m_sendCabinetsByPort = CommonFunction::getCabinetGroupByPort(changed);
-    classifyCabinetDataForSend();
+    classifyCabinetDataForSend(screen);
 
     auto has = [&](int k) { return kinds.contains(k); };
     const bool whole = has(ChangeCabinetManager::CabinetsAdded) || has(ChangeCabinetManager::CabinetsRemoved);
@@ -275,7 +420,11 @@ void ScreenDataSender::combineSendDeltaeDataPackage()
 
 void ScreenDataSender::classifyCabinetDataForSend()
 {
-    const QRectF screen = zoneOf(m_cabinets);
+    classifyCabinetDataForSend(zoneOf(m_cabinets));
+}
+
+void ScreenDataSender::classifyCabinetDataForSend(const QRectF &screen)
+{
     m_dviSize = QSize(int(screen.width()), int(screen.height()));
     quint16 maxW = MinRotateDviSide, maxH = MinRotateDviSide;
     // The main program packs for rotation only when rotated ports exist.
@@ -749,7 +898,10 @@ void ScreenDataSender::finish(bool success, CommResults comm, PackageResults pac
 {
     m_finished = true;
     ChangeCabinetManager *manager = ChangeCabinetManager::getInstace();
-    if (success) {
+    if (success && m_inPlace) {
+        manager->replaceLastCabinets(m_device, m_recordStamp, takeChangedCabinets());
+        manager->updateDviOffset(m_device, m_dviOffset);
+    } else if (success) {
         manager->adoptLastCabinetInfByDevice(m_device, takeGivenCabinets());
         manager->updateDviOffset(m_device, m_dviOffset);
     } else {
@@ -804,6 +956,10 @@ void ScreenDataSender::deleteObject()
     qDeleteAll(m_cabinets);
     m_cabinets.clear();
     m_givenPlacements.clear();
+    m_inPlace = false;
+    m_recordPlaces.clear();
+    m_changedPlaces.clear();
+    m_recordStamp = 0;
     m_dviSize = QSize();
 }
 
@@ -832,6 +988,31 @@ QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
     m_cabinets.clear();
     m_givenPlacements.clear();
     return given;
+}
+
+QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
+{
+    QVector<QPair<int, CabinetInfo *>> changed;
+    for (int i = 0; i < m_cabinets.size(); ++i) {
+        CabinetInfo *c = m_cabinets.at(i);
+        if (!m_changedPlaces.at(i)) {
+            delete c;
+            continue;
+        }
+        const GivenPlacement &p = m_givenPlacements.at(i);
+        c->setPositionX(p.posX);
+        c->setPositionY(p.posY);
+        c->setPositionX(p.sceneX);
+        c->setPositionY(p.sceneY);
+        c->setRotationCenter(p.centre);
+        changed.append({m_recordPlaces.at(i), c});
+    }
+    releaseTables();
+    m_cabinets.clear();
+    m_givenPlacements.clear();
+    m_recordPlaces.clear();
+    m_changedPlaces.clear();
+    return changed;
 }
 
 void ScreenDataSender::deleteSendPackList()

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -84,6 +86,9 @@ public:
 
     // Layout classification.
     void classifyCabinetDataForSend();
+    // As above, with the zone of the whole screen given (m_cabinets may hold
+    // only some of its ports).
+    void classifyCabinetDataForSend(const QRectF &screen);
     void getContinuousCabinetByPacakgeSize(unsigned int bytesPerCabinet, CabinetRunTable &runs);
 
     // Step builders; each enters one step under its tag.
@@ -142,6 +147,10 @@ private:
     bool sendStep();
     void stepDone();
     void addRezonedPorts(const CabinetGroupByPort &old, QList<CabinetInfo *> &changed, QSet<int> &kinds);
+    bool combineDeltaInPlace(const QList<CabinetInfo *> &given);
+    void addDeltaSteps(const QList<CabinetInfo *> &changed, const QSet<int> &kinds, bool offsetChanged,
+                       bool hadRotation, const QRectF &screen);
+    QVector<QPair<int, CabinetInfo *>> takeChangedCabinets();
     void releaseTables();
     QList<CabinetInfo *> takeGivenCabinets();
     QString portName() const;
@@ -166,6 +175,13 @@ private:
         QPointF centre;
     };
     QVector<GivenPlacement> m_givenPlacements;
+    // A delta built in place: m_cabinets holds copies of the changed ports
+    // only; their places in the record, which of them changed, and the
+    // record they were compared with.
+    bool m_inPlace = false;
+    QVector<int> m_recordPlaces;
+    QVector<bool> m_changedPlaces;
+    quint64 m_recordStamp = 0;
     QList<unsigned char> m_rotatePorts;
     QList<unsigned char> m_vacatedPorts;
     // Port records for every port with cabinets, not only those sent.
