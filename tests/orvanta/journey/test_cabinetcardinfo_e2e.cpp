@@ -3,6 +3,8 @@
 // information and the canvas's cabinet menu, with the real DeviceServer and
 // a simulated controller in a private network namespace. What the card holds
 // is what the panel shows.
+#include "onlineprogram.h"
+
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindowbeacon.h"
 #include "mainwindow/mainwindow.h"
@@ -72,14 +74,13 @@
 
 namespace {
 
-constexpr int Model = 0x6101;
+constexpr int Model = OnlineProgram::Model;
 constexpr quint8 Receiver = 1;
 constexpr quint32 FpgaInfo = 0x08000000;
 constexpr quint32 McuInfo = 0x09000000;
 constexpr quint32 SerialNumber = 0x0200008B;
 constexpr quint32 Beacon = 0x0100009B;
 constexpr int CabinetItemType = 65538;
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 // A card's program information block: version bytes at 4, remark from 8.
 QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
@@ -88,23 +89,6 @@ QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
     block.replace(4, 4, version);
     block.replace(8, remark.size(), remark);
     return block;
-}
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
 }
 
 } // namespace
@@ -142,91 +126,21 @@ private:
     // Port, card and value of each beacon write the controller received.
     QList<QList<int>> beaconWrites() const;
 
-    QTemporaryDir m_tmp;
-    std::unique_ptr<SimControllerThread> m_sim;
-    std::unique_ptr<AdapterDeviceLink> m_link;
-    AppGuider *m_page = nullptr;
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+
+    OnlineProgram m_program;
     MainWindow *m_window = nullptr;
 };
 
 void TestCabinetCardInfoE2E::initTestCase()
 {
-    if (qgetenv("KIVO_NETNS") != "private")
+    if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_tmp.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    qputenv("HOME", QFile::encodeName(m_tmp.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
-    PropertySet::setMainProgram(true);
-    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
-    QVERIFY(QDir().mkpath(devices));
-    {
-        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
-                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-                   "</DeviceCapability>\n");
-    }
-    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
-
-    SimOptions options;
-    options.udp = true;
-    options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-    m_sim.reset(new SimControllerThread);
-    QVERIFY(m_sim->start(options));
-    m_sim->engine()->setCascade(1, Model, 1024);
-    for (int port = 0; port < 2; ++port)
-        m_sim->engine()->setReceiverCards(0, quint8(port), 1);
-
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-    m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
-    DeviceLink::setInstance(m_link.get());
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    m_page->show();
-    QVERIFY(m_page->serverConnected());
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 1, 30000);
-
-    const QString folder = m_tmp.filePath(QStringLiteral("projects"));
-    QVERIFY(QDir().mkpath(folder));
-    bool filled = false;
-    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(QStringLiteral("Cards"));
-        form->pathEdit()->setText(folder);
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
-        form->sizeFrame()->columnBox()->setValue(2);
-        form->sizeFrame()->rowBox()->setValue(1);
-        form->autoLineBox()->setChecked(true);
-        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
-    ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
-    QVERIFY(online);
-    QTest::mouseClick(online, Qt::LeftButton);
-    QVERIFY(filled);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Cards"), 2, 1));
+    m_window = m_program.window();
 
     // One cabinet on each output of the one sending card.
     auto *area = m_window->findChild<MainWindowDevices *>();
@@ -255,15 +169,7 @@ void TestCabinetCardInfoE2E::initTestCase()
 
 void TestCabinetCardInfoE2E::cleanupTestCase()
 {
-    if (m_page && m_page->mainWindow())
-        m_page->mainWindow()->widget()->hide();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
-    m_sim.reset();
+    m_program.stop();
 }
 
 // The cabinet items of the screen, left to right.
@@ -290,9 +196,9 @@ void TestCabinetCardInfoE2E::select(int count)
 
 void TestCabinetCardInfoE2E::versionsReadShowTheCardsPrograms()
 {
-    m_sim->engine()->setMemory(Receiver, 0, 1, 0, FpgaInfo,
+    sim()->setMemory(Receiver, 0, 1, 0, FpgaInfo,
                                programBlock(QByteArray::fromHex("01020a1b"), "fpga_build"));
-    m_sim->engine()->setMemory(Receiver, 0, 1, 0, McuInfo, programBlock(QByteArray::fromHex("03000c04"), "mcu"));
+    sim()->setMemory(Receiver, 0, 1, 0, McuInfo, programBlock(QByteArray::fromHex("03000c04"), "mcu"));
     // The second cabinet, on port 1.
     select(0);
     cabinetItems().at(1)->setSelected(true);
@@ -312,7 +218,7 @@ void TestCabinetCardInfoE2E::versionsReadShowTheCardsPrograms()
 
 void TestCabinetCardInfoE2E::serialNumberReadShowsTheCardsNumber()
 {
-    m_sim->engine()->setMemory(Receiver, 0, 0, 0, SerialNumber, QByteArray::fromHex("2b1a"));
+    sim()->setMemory(Receiver, 0, 0, 0, SerialNumber, QByteArray::fromHex("2b1a"));
     select(1);
     cardInfo()->serialRefreshButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
@@ -350,7 +256,7 @@ void TestCabinetCardInfoE2E::cabinetMenuAsksWhereTheCardsConfigurationGoes()
 {
     select(1);
     QString caption;
-    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+    OnlineProgram::whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
         caption = dialog->windowTitle();
         dialog->reject();
     });
@@ -361,7 +267,7 @@ void TestCabinetCardInfoE2E::cabinetMenuAsksWhereTheCardsConfigurationGoes()
 QList<QList<int>> TestCabinetCardInfoE2E::beaconWrites() const
 {
     QList<QList<int>> found;
-    for (const SimFrame &f : m_sim->engine()->frames())
+    for (const SimFrame &f : sim()->frames())
         if (f.op == 1 && f.address == Beacon)
             found << QList<int>{f.port, f.card, quint8(f.data.at(0))};
     return found;
@@ -490,7 +396,7 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     QVERIFY(panel && panel->beaconButton());
     select(0);
     cabinetItems().at(1)->setSelected(true);
-    m_sim->engine()->clearLog();
+    sim()->clearLog();
     panel->beaconButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
     QCOMPARE(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}}));
@@ -499,7 +405,7 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     QVERIFY(beacon);
     QTRY_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
 
-    m_sim->engine()->clearLog();
+    sim()->clearLog();
     panel->beaconButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
 }
@@ -535,14 +441,14 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send);
     QSignalSpy sent(send, &ScreenSendArea::signal_sendFinished);
-    m_sim->engine()->clearLog();
+    sim()->clearLog();
     const QString entryText = entry->text();
     QPointer<QMenu> shownMenu(menu);
     // The dialog opens once the menu has gone.
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QList<QSize> shown;
     QString title;
-    whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
+    OnlineProgram::whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
         title = dialog->windowTitle();
         for (const ScreenInfoInDevice *screen : dialog->canvas()->lsRectItem())
             shown << QSize(screen->width, screen->height);
@@ -567,7 +473,7 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     QCOMPARE(editor()->currentView()->deviceControl(card)->ptOffset(), QPoint(100, 50));
     // The card cuts the screen out of its input at the confirmed position:
     // width (rounded to 8), height, x and y of its input area.
-    QCOMPARE(m_sim->engine()->memory(Sender, 0, 0, 0, 0x02000024, 8), QByteArray::fromHex("0001800064003200"));
+    QCOMPARE(sim()->memory(Sender, 0, 0, 0, 0x02000024, 8), QByteArray::fromHex("0001800064003200"));
     // The background chosen is the next mapping's.
     QCOMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getSourceMapBackgroundType(), 1);
 }

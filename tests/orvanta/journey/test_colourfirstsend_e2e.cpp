@@ -3,6 +3,8 @@
 // DeviceServer and a simulated controller in a private network namespace:
 // the brightness it writes to the receiving cards is what the page holds
 // at send time, never a value of before the open.
+#include "onlineprogram.h"
+
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -55,11 +57,10 @@
 
 namespace {
 
-constexpr int Model = 0x6101;
+constexpr int Model = OnlineProgram::Model;
 constexpr quint8 Receiver = 1;
 constexpr quint32 CardBlock = 0x02000000;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 
 QByteArray cardBlock()
 {
@@ -67,23 +68,6 @@ QByteArray cardBlock()
     block[23] = char(128);
     block[25] = char(128);
     return block;
-}
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
 }
 
 void typeInto(QAbstractSpinBox *box, const QString &text)
@@ -112,97 +96,26 @@ private:
     void save();
     bool sendOnce();
 
-    QTemporaryDir m_tmp;
-    std::unique_ptr<SimControllerThread> m_sim;
-    std::unique_ptr<AdapterDeviceLink> m_link;
-    AppGuider *m_page = nullptr;
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+
+    OnlineProgram m_program;
     MainWindow *m_window = nullptr;
     QString m_file;
 };
 
 void TestColourFirstSendE2E::initTestCase()
 {
-    if (qgetenv("KIVO_NETNS") != "private")
+    if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_tmp.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    qputenv("HOME", QFile::encodeName(m_tmp.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
-    PropertySet::setMainProgram(true);
-    // One model with two outputs, so that the screen is wired across both.
-    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
-    QVERIFY(QDir().mkpath(devices));
-    {
-        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
-                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-                   "</DeviceCapability>\n");
-    }
-    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
-
-    SimOptions options;
-    options.udp = true;
-    options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-    m_sim.reset(new SimControllerThread);
-    QVERIFY(m_sim->start(options));
-    m_sim->engine()->setCascade(1, Model, 1024);
-    for (int port = 0; port < 2; ++port) {
-        m_sim->engine()->setReceiverCards(0, port, 1);
-        m_sim->engine()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
-    }
-
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-    m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
-    DeviceLink::setInstance(m_link.get());
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
-    m_page->show();
-    QVERIFY(m_page->serverConnected());
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 1, 30000);
-
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+    QVERIFY(m_program.openStartPage());
     // An online project of two cabinets, one on each output.
-    const QString folder = m_tmp.filePath(QStringLiteral("projects"));
-    QVERIFY(QDir().mkpath(folder));
-    bool filled = false;
-    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(QStringLiteral("Colours"));
-        form->pathEdit()->setText(folder);
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
-        form->sizeFrame()->columnBox()->setValue(2);
-        form->sizeFrame()->rowBox()->setValue(1);
-        form->autoLineBox()->setChecked(true);
-        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
-    ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
-    QVERIFY(online);
-    QTest::mouseClick(online, Qt::LeftButton);
-    QVERIFY(filled);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
-    m_file = folder + QStringLiteral("/Colours.srcx");
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Colours"), 2, 1));
+    m_window = m_program.window();
+    m_file = m_program.projectFolder() + QStringLiteral("/Colours.srcx");
 
     // The wizard without a cabinet type leaves the screen empty; its two
     // cabinets go on the card's two outputs.
@@ -253,15 +166,7 @@ bool TestColourFirstSendE2E::sendOnce()
 
 void TestColourFirstSendE2E::cleanupTestCase()
 {
-    if (m_page && m_page->mainWindow())
-        m_page->mainWindow()->widget()->hide();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
-    m_sim.reset();
+    m_program.stop();
 }
 
 // Typed into the colour page; online it reaches the cards at once.
@@ -272,7 +177,7 @@ void TestColourFirstSendE2E::setBrightness(int value)
     QVERIFY(colour);
     typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(m_sim->engine()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))),
+        QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))),
                                   value, 20000);
 }
 
@@ -315,21 +220,21 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     if (QTest::currentTestFailed())
         return;
 
-    m_sim->engine()->clearLog();
+    sim()->clearLog();
     auto *send = m_window->findChild<ScreenSendArea *>();
     QVERIFY(send);
     QVERIFY(send->sendColour());
     QVERIFY(sendOnce());
 
     QList<int> written;
-    for (const SimFrame &f : m_sim->engine()->frames())
+    for (const SimFrame &f : sim()->frames())
         if (f.op == 1 && f.deviceType == Receiver && f.address == Global)
             written << int(quint8(f.data.at(0)));
     QVERIFY2(!written.isEmpty(), "the first send wrote no brightness");
     for (int value : written)
         QCOMPARE(value, expected);
     for (int port = 0; port < 2; ++port)
-        QCOMPARE(int(quint8(m_sim->engine()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))), expected);
+        QCOMPARE(int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))), expected);
 }
 
 QTEST_MAIN(TestColourFirstSendE2E)

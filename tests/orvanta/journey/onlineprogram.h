@@ -1,0 +1,192 @@
+#pragma once
+
+// The program as main.cpp assembles it, online: the start page starts the
+// real DeviceServer, which finds one simulated controller on 127.0.0.2 whose
+// model "TR61" has two outputs. Everything the run writes stays in a
+// temporary home. Runs only in a private network namespace.
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "adapter/devicedataadapter.h"
+#include "adapter/monitorpause.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "startup/adapterdevicelink.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "devicecapabilitycollection.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "orvantadefines.h"
+#include "propertyset.h"
+#include "simcontroller.h"
+#include "singleinstance.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
+#include "toolbuttons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class OnlineProgram
+{
+public:
+    static constexpr int Model = 0x6101;
+
+    static bool inPrivateNamespace() { return qgetenv("KIVO_NETNS") == "private"; }
+
+    static ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
+    {
+        for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    // Acts on the next modal dialog of type T once it shows.
+    template<typename T>
+    static void whenModal(QObject *context, const std::function<void(T *)> &act)
+    {
+        QTimer::singleShot(0, context, [act] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
+            act(qobject_cast<T *>(QApplication::activeModalWidget()));
+        });
+    }
+
+    // The temporary home, Chinese as the configured language, the main
+    // program's role and the one two-output model.
+    bool prepare()
+    {
+        if (!m_home.isValid())
+            return false;
+        qputenv("TMPDIR", QFile::encodeName(m_home.path()));
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        QStandardPaths::setTestModeEnabled(true);
+        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
+        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
+        const bool saved = loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
+        SystemConfigLoader::deleteInstance();
+        if (!saved)
+            return false;
+        PropertySet::setMainProgram(true);
+        const QString devices = m_home.filePath(QStringLiteral("Devices"));
+        QDir().mkpath(devices);
+        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
+                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
+                   "</DeviceCapability>\n");
+        file.close();
+        return DeviceCapabilityCollection::createInstance(devices);
+    }
+
+    // The controller, one sending card with one receiving card per output.
+    bool startController()
+    {
+        SimOptions options;
+        options.udp = true;
+        options.address = QHostAddress(QStringLiteral("127.0.0.2"));
+        m_sim.reset(new SimControllerThread);
+        if (!m_sim->start(options))
+            return false;
+        m_sim->engine()->setCascade(1, Model, 1024);
+        for (int port = 0; port < 2; ++port)
+            m_sim->engine()->setReceiverCards(0, quint8(port), 1);
+        return true;
+    }
+
+    // The start page with the program's own hooks, once it lists the card.
+    bool openStartPage()
+    {
+        MonitorPause::instance().setWriter([](const QString &) { return true; });
+        m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
+        DeviceLink::setInstance(m_link.get());
+        StartPageHooks hooks = programHooks();
+        const MainWindowFactory make = hooks.mainWindow;
+        hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
+            MainWindowInterface *window = make(publisher, page);
+            m_window = static_cast<MainWindow *>(window->widget());
+            return window;
+        };
+        AppGuider::setHooks(hooks);
+        m_page = new AppGuider;
+        m_page->startAppGuider();
+        m_page->show();
+        if (!m_page->serverConnected())
+            return false;
+        return QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 1; }, 30000);
+    }
+
+    // An online project made through the wizard's smart mode: columns x rows
+    // cabinets of no type (an empty screen), wired with the first pattern.
+    bool newOnlineProject(QObject *context, const QString &name, int columns, int rows)
+    {
+        m_folder = m_home.filePath(QStringLiteral("projects"));
+        QDir().mkpath(m_folder);
+        bool filled = false;
+        whenModal<CreateProjectForm>(context, [&filled, name, columns, rows, this](CreateProjectForm *form) {
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+            form->nameEdit()->setText(name);
+            form->pathEdit()->setText(m_folder);
+            form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+            form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+            form->sizeFrame()->columnBox()->setValue(columns);
+            form->sizeFrame()->rowBox()->setValue(rows);
+            form->autoLineBox()->setChecked(true);
+            QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+            filled = true;
+            QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+            if (form->isVisible())
+                form->reject();
+        });
+        ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
+        if (!online)
+            return false;
+        QTest::mouseClick(online, Qt::LeftButton);
+        return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
+    }
+
+    void stop()
+    {
+        if (m_page && m_page->mainWindow())
+            m_page->mainWindow()->widget()->hide();
+        delete m_page;
+        AppGuider::setHooks(StartPageHooks());
+        DeviceLink::setInstance(nullptr);
+        m_link.reset();
+        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+        MonitorPause::instance().setWriter(nullptr);
+        m_sim.reset();
+    }
+
+    QTemporaryDir &home() { return m_home; }
+    SimControllerThread *controller() const { return m_sim.get(); }
+    AppGuider *page() const { return m_page; }
+    MainWindow *window() const { return m_window; }
+    // Where newOnlineProject put the project.
+    QString projectFolder() const { return m_folder; }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<SimControllerThread> m_sim;
+    std::unique_ptr<AdapterDeviceLink> m_link;
+    QPointer<AppGuider> m_page;
+    MainWindow *m_window = nullptr;
+    QString m_folder;
+};
