@@ -17,6 +17,7 @@
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "shell/monitorwidget.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
@@ -570,6 +571,21 @@ void TestAssembly::walkAll(QMap<QString, QString> *found)
                 QCoreApplication::processEvents();
                 walkShown(found);
             }
+        }
+        // Each page of the monitoring view, from its button (those that
+        // wait for the monitoring server stay off here).
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+        MonitorWidget *monitor = m_window->toolTabs()->monitorPage();
+        for (QAbstractButton *button : {monitor->getRealTimeMonitorToolBtn(), monitor->getErrorRateTestToolBtn(),
+                                        monitor->getVersionInfoToolBtn(), monitor->getMonitorConfigureToolBtn()}) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            {
+                Closer closer;
+                QTest::mouseClick(button, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }
+            walkShown(found);
         }
         m_window->rightTabWidget()->setCurrentIndex(0);
     }
