@@ -50,7 +50,8 @@ public:
     void addOfflineDevices() override { slot_addOfflineDevices(); }
     void clearOfflineDevices() override { slot_clearOfflineDevices(); }
     void clearOfflineDeviceList() override;
-    // The beacon belongs to the colour panels.
+    // The beacon is the window's beacon area's, which stops it itself when
+    // the window closes.
     bool isBeaconOn() const override { return false; }
     void switchBeaconOff() override {}
     void updateCabinetOnlineState() override { UpdateCabinetOnLineStatus(); }

@@ -79,7 +79,8 @@ bool MonitoringGlue::monitorCommand(Command command)
         return true;
     case IntelligentControl:
     case EmailWarning:
-        // Offered on the tab, with nothing behind them yet.
+        // Their buttons stay hidden: the monitoring design gives them no
+        // action.
         return true;
     }
     return false;

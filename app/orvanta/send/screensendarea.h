@@ -45,6 +45,12 @@ public:
     // ---- HardwareArea
     bool sendToHardware() override;
     bool saveToHardware() override;
+    // Sending only: hot backup, mapping, factory reset and the beacon are
+    // their own areas', gathered beside this one (HardwareCommands).
+    bool hotBackup() override { return false; }
+    bool mapping() override { return false; }
+    bool factoryReset() override { return false; }
+    bool beacon() override { return false; }
 
     // ---- seams for the steps other areas own. Each is optional.
     // The backup-port check of the screens to send; false refuses the send

@@ -17,7 +17,9 @@ struct StructCabinet;
 // The main window's frame calls the program's other areas only through these
 // interfaces. Each area installs its implementation on the window
 // (MainWindow::setEditorArea and so on); while an area is not part of the
-// program its hook is null and the frame leaves its share undone.
+// program its hook is null and the frame leaves its share undone. Nothing
+// here has a default body: an area that forgets a command does not compile,
+// and one that does not offer it says so, and why, in its own override.
 
 // The view options of the current screen, copied into the system
 // configuration when they change.
@@ -74,53 +76,52 @@ public:
     virtual void updateLanguage() = 0;
 
     // ---- what the device drawer and the device refresh ask of the canvas.
-    // The defaults do nothing, for an editor that does not offer them yet.
     // True when some screen holds any item.
-    virtual bool hasSceneItems() const { return false; }
+    virtual bool hasSceneItems() const = 0;
     // The port pressed in the drawer becomes the current scene's port, to
     // which new lines and cabinets are wired.
-    virtual void setCurrentPort(const StructCabinet &) {}
+    virtual void setCurrentPort(const StructCabinet &) = 0;
     // Every screen stores the port without selecting cabinets.
-    virtual void setPortOnEveryScreen(const StructCabinet &) {}
+    virtual void setPortOnEveryScreen(const StructCabinet &) = 0;
     // Shows the device frame of the current device.
-    virtual void showDeviceControl(bool /*editMode*/, bool /*select*/) {}
+    virtual void showDeviceControl(bool editMode, bool select) = 0;
     // Every view's frame of the device gets the given group size.
-    virtual void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) {}
+    virtual void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) = 0;
     // Rebuilds the device frames of every view after a read-back.
-    virtual void updateCabinetInfo() {}
+    virtual void updateCabinetInfo() = 0;
     // Recomputes the port load. update: the panel's items are refreshed in
     // place; otherwise the devices changed and they are made anew.
-    virtual void updatePortLoad(bool /*update*/) {}
+    virtual void updatePortLoad(bool update) = 0;
     // Cabinet online marks: all offline, the cabinets in the frames of one
     // device on every screen, and marking some of them online.
-    virtual void setAllCabinetsOffline() {}
-    virtual QList<DeviceCabinetEntry> cabinetsOfDevice(const DeviceBaseInfo &) const { return {}; }
-    virtual void setCabinetsOnline(const DeviceBaseInfo &, const QList<int> & /*ids*/) {}
+    virtual void setAllCabinetsOffline() = 0;
+    virtual QList<DeviceCabinetEntry> cabinetsOfDevice(const DeviceBaseInfo &) const = 0;
+    virtual void setCabinetsOnline(const DeviceBaseInfo &, const QList<int> &ids) = 0;
     // Unwires the cabinets of a device on every screen.
-    virtual void unwireDevice(const QString & /*port*/, int /*deviceId*/) {}
+    virtual void unwireDevice(const QString &port, int deviceId) = 0;
     // Every screen rewires the cabinets of the old device to the new one.
-    virtual void replaceDevice(const DeviceBaseInfo & /*from*/, const DeviceBaseInfo & /*to*/) {}
+    virtual void replaceDevice(const DeviceBaseInfo &from, const DeviceBaseInfo &to) = 0;
     // The device's entry of the screen offset list: removed, or moved to a
     // changed device record.
-    virtual void removeDeviceOffsets(const DeviceBaseInfo &) {}
-    virtual void moveDeviceOffsets(const DeviceBaseInfo & /*from*/, const DeviceBaseInfo & /*to*/) {}
+    virtual void removeDeviceOffsets(const DeviceBaseInfo &) = 0;
+    virtual void moveDeviceOffsets(const DeviceBaseInfo &from, const DeviceBaseInfo &to) = 0;
     // Size of the first screen of the device without rotation; invalid when
     // the device has no cabinet.
-    virtual QSize deviceScreenSize(const DeviceBaseInfo &) const { return QSize(); }
+    virtual QSize deviceScreenSize(const DeviceBaseInfo &) const = 0;
     // Shows the properties of the cabinets selected on the current screen.
-    virtual void showSelectedCabinetProperties() {}
+    virtual void showSelectedCabinetProperties() = 0;
 
     // ---- the commands of the edit page and its cabinet palette. Each
     // returns false when the editor does not offer it, and the window says so.
-    virtual bool breakConnection() { return false; }
+    virtual bool breakConnection() = 0;
     // The view options of the edit page changed.
-    virtual bool viewConfigChanged() { return false; }
+    virtual bool viewConfigChanged() = 0;
     // The view combo box: 0 front view, 1 back view.
-    virtual bool setViewIndex(int /*index*/) { return false; }
+    virtual bool setViewIndex(int index) = 0;
     // The palette: a cabinet type chosen, cabinets imported, a batch added.
-    virtual bool paletteCabinetClicked(int /*index*/) { return false; }
-    virtual bool importCabinets() { return false; }
-    virtual bool addRowOfCabinets() { return false; }
+    virtual bool paletteCabinetClicked(int index) = 0;
+    virtual bool importCabinets() = 0;
+    virtual bool addRowOfCabinets() = 0;
 };
 
 // Project records, saving and opening.
@@ -142,20 +143,19 @@ public:
     // A new project from the wizard: folder and name from its project file,
     // online or not, the cabinet types of its palette. Nothing is written
     // until the first save.
-    virtual void newProject(const QString & /*projectFile*/, bool /*online*/,
-                            const QList<CabinetData *> & /*cabinets*/) {}
+    virtual void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) = 0;
     // The new project's first screens are built: it starts without unsaved
     // edits.
-    virtual void newProjectBuilt() {}
+    virtual void newProjectBuilt() = 0;
     // Deletes the plug-in's configuration file of the closed project.
     virtual void cleanTovelConfig() = 0;
 
     // The project page's commands; false when not offered.
-    virtual bool fileNew() { return false; }
-    virtual bool fileOpen() { return false; }
-    virtual bool fileSave() { return false; }
-    virtual bool fileSaveAs() { return false; }
-    virtual bool fileExport() { return false; }
+    virtual bool fileNew() = 0;
+    virtual bool fileOpen() = 0;
+    virtual bool fileSave() = 0;
+    virtual bool fileSaveAs() = 0;
+    virtual bool fileExport() = 0;
 };
 
 // The devices: the adapter, the device drawer, reconnecting and the beacon.
@@ -178,13 +178,13 @@ public:
     virtual void updateCabinetOnlineState() = 0;
     // The window switched mode: the drawer shows port rows online and a port
     // grid offline.
-    virtual void setOnlineMode(bool) {}
+    virtual void setOnlineMode(bool) = 0;
     // The devices the publisher reported last, taken over as they are.
-    virtual void setPublishedDevices(const QList<DeviceBaseInfo *> &) {}
+    virtual void setPublishedDevices(const QList<DeviceBaseInfo *> &) = 0;
     // Merges the published devices into the window's list and the drawer.
-    virtual void updateFromPublishedDevices() {}
+    virtual void updateFromPublishedDevices() = 0;
     // The device server went away: every device offline.
-    virtual void serverLost() {}
+    virtual void serverLost() = 0;
 };
 
 // The tool tab pages (project, device, edit, monitoring, help): their own
@@ -196,7 +196,7 @@ public:
     virtual void setOnlineControls(bool online) = 0;
     virtual void updateLanguage() = 0;
     // The device page's refresh button, disabled while a refresh runs.
-    virtual void setRefreshButtonEnabled(bool) {}
+    virtual void setRefreshButtonEnabled(bool) = 0;
 };
 
 // The right panel's pages: properties, colour, advanced, and the colour gamut.
@@ -211,7 +211,7 @@ public:
     virtual void updateLanguage() = 0;
     // The capability of the device chosen in the drawer (null: none), for
     // the colour panel (online) and the option lists.
-    virtual void setDeviceCapability(DeviceCapability *, bool /*online*/) {}
+    virtual void setDeviceCapability(DeviceCapability *, bool online) = 0;
 };
 
 // The monitoring view shown in place of the editor on the monitoring tab.
@@ -225,7 +225,7 @@ public:
 
     // The monitoring page's buttons; false when not offered.
     enum Command { RealTime, ErrorRate, VersionInfo, Configure, IntelligentControl, EmailWarning };
-    virtual bool monitorCommand(Command) { return false; }
+    virtual bool monitorCommand(Command) = 0;
 };
 
 // The hardware commands of the device and edit pages: hot backup, mapping,
@@ -235,12 +235,12 @@ class HardwareArea
 {
 public:
     virtual ~HardwareArea() = default;
-    virtual bool hotBackup() { return false; }
-    virtual bool mapping() { return false; }
-    virtual bool factoryReset() { return false; }
-    virtual bool beacon() { return false; }
-    virtual bool sendToHardware() { return false; }
-    virtual bool saveToHardware() { return false; }
+    virtual bool hotBackup() = 0;
+    virtual bool mapping() = 0;
+    virtual bool factoryReset() = 0;
+    virtual bool beacon() = 0;
+    virtual bool sendToHardware() = 0;
+    virtual bool saveToHardware() = 0;
 };
 
 // The colour tools reached from the device page: the test pattern, the
@@ -250,9 +250,9 @@ class ColourToolsArea
 {
 public:
     virtual ~ColourToolsArea() = default;
-    virtual bool testPattern(int /*index*/) { return false; }
-    virtual bool brightnessSenders() { return false; }
-    virtual bool seamAdjust() { return false; }
-    virtual bool seamRestore() { return false; }
-    virtual bool multiBatchAdjust() { return false; }
+    virtual bool testPattern(int index) = 0;
+    virtual bool brightnessSenders() = 0;
+    virtual bool seamAdjust() = 0;
+    virtual bool seamRestore() = 0;
+    virtual bool multiBatchAdjust() = 0;
 };

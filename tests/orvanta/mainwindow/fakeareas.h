@@ -31,6 +31,8 @@ public:
     QString projectName() const override { return QStringLiteral("KivoOrvanta"); }
     QString projectPath() const override { return QStringLiteral("/home/user/Documents"); }
     void setProjectOnline(bool value) override { online = value; }
+    void newProject(const QString &, bool, const QList<CabinetData *> &) override {}
+    void newProjectBuilt() override {}
     void cleanTovelConfig() override { ++cleaned; }
     bool fileNew() override { return command(QStringLiteral("new")); }
     bool fileOpen() override { return command(QStringLiteral("open")); }
@@ -66,6 +68,10 @@ public:
     bool isBeaconOn() const override { return beacon; }
     void switchBeaconOff() override { beacon = false; }
     void updateCabinetOnlineState() override {}
+    void setOnlineMode(bool) override {}
+    void setPublishedDevices(const QList<DeviceBaseInfo *> &) override {}
+    void updateFromPublishedDevices() override {}
+    void serverLost() override {}
 
     bool reported = false;
     bool beacon = false;
@@ -97,6 +103,28 @@ public:
     void stopBeaconTimers() override { ++beaconStops; }
     void showSceneProperty(const QColor &, bool, int, int) override {}
     void updateLanguage() override { ++languageUpdates; }
+    bool hasSceneItems() const override { return false; }
+    void setCurrentPort(const StructCabinet &) override {}
+    void setPortOnEveryScreen(const StructCabinet &) override {}
+    void showDeviceControl(bool, bool) override {}
+    void setDeviceSourceSize(const DeviceBaseInfo &, const QSize &) override {}
+    void updateCabinetInfo() override {}
+    void updatePortLoad(bool) override {}
+    void setAllCabinetsOffline() override {}
+    QList<DeviceCabinetEntry> cabinetsOfDevice(const DeviceBaseInfo &) const override { return {}; }
+    void setCabinetsOnline(const DeviceBaseInfo &, const QList<int> &) override {}
+    void unwireDevice(const QString &, int) override {}
+    void replaceDevice(const DeviceBaseInfo &, const DeviceBaseInfo &) override {}
+    void removeDeviceOffsets(const DeviceBaseInfo &) override {}
+    void moveDeviceOffsets(const DeviceBaseInfo &, const DeviceBaseInfo &) override {}
+    QSize deviceScreenSize(const DeviceBaseInfo &) const override { return QSize(); }
+    void showSelectedCabinetProperties() override {}
+    // Offers breaking the connection and the view only: the window says the
+    // other edit commands are not available.
+    bool viewConfigChanged() override { return false; }
+    bool paletteCabinetClicked(int) override { return false; }
+    bool importCabinets() override { return false; }
+    bool addRowOfCabinets() override { return false; }
     bool breakConnection() override
     {
         commands << QStringLiteral("break");
@@ -130,6 +158,7 @@ public:
     }
     void setCurrentMonitorType(int) override {}
     void updateLanguage() override {}
+    bool monitorCommand(Command) override { return false; }
     int views = 0;
 };
 
@@ -139,6 +168,10 @@ class FakeHardware : public HardwareArea
 public:
     bool hotBackup() override { return command(QStringLiteral("hotBackup")); }
     bool sendToHardware() override { return command(QStringLiteral("send")); }
+    bool mapping() override { return false; }
+    bool factoryReset() override { return false; }
+    bool beacon() override { return false; }
+    bool saveToHardware() override { return false; }
     bool command(const QString &name)
     {
         commands << name;

@@ -126,7 +126,14 @@ public:
     QString projectName() const override { return QString(); }
     QString projectPath() const override { return QString(); }
     void setProjectOnline(bool) override {}
+    void newProject(const QString &, bool, const QList<CabinetData *> &) override {}
+    void newProjectBuilt() override {}
     void cleanTovelConfig() override {}
+    bool fileNew() override { return false; }
+    bool fileOpen() override { return false; }
+    bool fileSave() override { return false; }
+    bool fileSaveAs() override { return false; }
+    bool fileExport() override { return false; }
     QList<QStringList> saves;
 
 private:

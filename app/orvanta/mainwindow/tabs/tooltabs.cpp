@@ -6,6 +6,7 @@
 #include "helptoolwidget.h"
 #include "shell/monitorwidget.h"
 #include "projecttoolwidget.h"
+#include "toolbuttons.h"
 #include "widgetcontrollboard.h"
 
 #include <QVariant>
@@ -105,6 +106,11 @@ ComboBoxEx *ToolTabs::viewComboBox() const
 WidgetControllBoard *ToolTabs::cabinetPalette() const
 {
     return m_edit->getControlBoardCabinetsWidget();
+}
+
+void ToolTabs::setRefreshButtonEnabled(bool enabled)
+{
+    m_device->refreshButton()->setEnabled(enabled);
 }
 
 void ToolTabs::setOnlineControls(bool online)

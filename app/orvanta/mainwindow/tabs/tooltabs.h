@@ -46,6 +46,7 @@ public:
     // ToolTabsArea
     void setOnlineControls(bool online) override;
     void updateLanguage() override;
+    void setRefreshButtonEnabled(bool enabled) override;
 
 signals:
     // project page
