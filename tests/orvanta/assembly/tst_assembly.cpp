@@ -43,7 +43,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include "drawer.h"
+
 #include <QContextMenuEvent>
+#include <QMenuBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,6 +127,10 @@ struct SignalPeek : QObject
     {
         return (object->*(&SignalPeek::isSignalConnected))(signal);
     }
+    static int receiverCount(const QObject *object, const char *signal)
+    {
+        return (object->*(&SignalPeek::receivers))(signal);
+    }
 };
 
 bool buttonConnected(const QAbstractButton *button)
@@ -175,7 +182,15 @@ bool tabBarConnected(const QTabBar *bar)
 
 bool actionConnected(const QAction *action)
 {
-    return action->menu() || SignalPeek::connected(action, QMetaMethod::fromSignal(&QAction::triggered)) ||
+    if (action->menu())
+        return true;
+    // A menu that shows the action, and its group, listen to its triggered
+    // signal themselves: only a receiver beyond those does something.
+    int own = action->actionGroup() ? 1 : 0;
+    for (const QWidget *widget : action->associatedWidgets())
+        if (qobject_cast<const QMenu *>(widget) || qobject_cast<const QMenuBar *>(widget))
+            ++own;
+    return SignalPeek::receiverCount(action, SIGNAL(triggered(bool))) > own ||
            SignalPeek::connected(action, QMetaMethod::fromSignal(&QAction::toggled));
 }
 
@@ -318,7 +333,7 @@ private:
     // Every tool tab, every right panel page, with and without a cabinet
     // selected, and the canvas menus.
     void walkAll(QMap<QString, QString> *found);
-    void walkMenu(const QPoint &at, QMap<QString, QString> *found);
+    void walkMenu(QWidget *target, const QPoint &at, QMap<QString, QString> *found);
     // The commands of the tool tabs that answer "not available" (or never
     // end).
     QStringList pressToolCommands();
@@ -518,9 +533,8 @@ void TestAssembly::walkShown(QMap<QString, QString> *found)
     }
 }
 
-void TestAssembly::walkMenu(const QPoint &at, QMap<QString, QString> *found)
+void TestAssembly::walkMenu(QWidget *target, const QPoint &at, QMap<QString, QString> *found)
 {
-    QGraphicsView *canvas = editor()->currentView()->view();
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
@@ -543,9 +557,11 @@ void TestAssembly::walkMenu(const QPoint &at, QMap<QString, QString> *found)
         menu->close();
     });
     // The right button, as a user opens it.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(canvas->viewport(), &event);
-    QVERIFY2(opened, "the canvas menu did not open");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    // The canvas runs its menu to the end; the drawer's only pops it up.
+    QTRY_VERIFY2_WITH_TIMEOUT(opened, qPrintable(QStringLiteral("no menu opened on ") + target->metaObject()->className()),
+                              10000);
 }
 
 void TestAssembly::walkAll(QMap<QString, QString> *found)
@@ -592,10 +608,14 @@ void TestAssembly::walkAll(QMap<QString, QString> *found)
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     // The canvas menu on an empty spot and the cabinet menu on a cabinet.
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, aside);
-    walkMenu(aside, found);
+    walkMenu(canvas->viewport(), aside, found);
     QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, onCabinet);
-    walkMenu(onCabinet, found);
+    walkMenu(canvas->viewport(), onCabinet, found);
     scene->clearSelection();
+    // The sending card's menu in the drawer.
+    const QList<DrawerItem *> cards = m_window->findChildren<DrawerItem *>();
+    QVERIFY2(!cards.isEmpty(), "the drawer shows no card");
+    walkMenu(cards.first(), QPoint(20, 10), found);
 }
 
 QStringList TestAssembly::pressToolCommands()
