@@ -69,15 +69,7 @@ void TestAssemblyPanels::initTestCase()
 
 void TestAssemblyPanels::cleanupTestCase()
 {
-    // The edited screens are not kept: any question on the way out is turned down.
-    QTimer refuse;
-    refuse.setInterval(5);
-    connect(&refuse, &QTimer::timeout, &refuse, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    refuse.start();
-    m_program.stop();
+    m_program.stopTurningDownQuestions();
 }
 
 void TestAssemblyPanels::twoScreens()

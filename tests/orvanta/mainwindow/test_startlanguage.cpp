@@ -59,14 +59,7 @@ void TestStartLanguage::initTestCase()
 
 void TestStartLanguage::cleanupTestCase()
 {
-    QTimer refuse;
-    refuse.setInterval(5);
-    connect(&refuse, &QTimer::timeout, &refuse, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    refuse.start();
-    m_program.stop();
+    m_program.stopTurningDownQuestions();
 }
 
 void TestStartLanguage::textsAreEnglish_data()

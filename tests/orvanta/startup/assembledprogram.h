@@ -14,10 +14,13 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class AssembledProgram
 {
@@ -95,6 +98,20 @@ public:
             m_proxy->stop();
         delete m_proxy;
         m_proxy = nullptr;
+    }
+
+    // Stops with every question on the way out (save the edited screens?)
+    // turned down, so that nothing of the run is kept.
+    void stopTurningDownQuestions()
+    {
+        QTimer refuse;
+        refuse.setInterval(5);
+        QObject::connect(&refuse, &QTimer::timeout, &refuse, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        refuse.start();
+        stop();
     }
 
     FakeLinkProxy *proxy() const { return m_proxy; }

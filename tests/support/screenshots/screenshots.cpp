@@ -74,14 +74,7 @@ void Screenshots::initTestCase()
 
 void Screenshots::cleanupTestCase()
 {
-    QTimer refuse;
-    refuse.setInterval(5);
-    connect(&refuse, &QTimer::timeout, &refuse, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    refuse.start();
-    m_program.stop();
+    m_program.stopTurningDownQuestions();
 }
 
 void Screenshots::startPage()
