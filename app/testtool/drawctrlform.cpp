@@ -48,10 +48,11 @@ void Ui_DrawCtrlForm::setupUi(QWidget *form)
     label_2 = makeLabel(form, "label_2", QRect(40, 50, 16, 16));
     hScrollBarY = makeSlider(form, "hScrollBarY", QRect(90, 50, 390, 16));
     spinBoxY = makeSpin(form, "spinBoxY", QRect(500, 50, 51, 22));
-    labelWidth = makeLabel(form, "labelWidth", QRect(36, 85, 51, 16));
+    // The captions as high as their spin boxes: 16 px cut their letters.
+    labelWidth = makeLabel(form, "labelWidth", QRect(36, 80, 51, 22));
     hScrollBarWidth = makeSlider(form, "hScrollBarWidth", QRect(90, 86, 390, 16));
     spinBoxWidth = makeSpin(form, "spinBoxWidth", QRect(500, 80, 51, 22));
-    labelHeight = makeLabel(form, "labelHeight", QRect(37, 113, 51, 16));
+    labelHeight = makeLabel(form, "labelHeight", QRect(37, 110, 51, 22));
     hScrollBarHeight = makeSlider(form, "hScrollBarHeight", QRect(90, 115, 390, 19));
     spinBoxHeight = makeSpin(form, "spinBoxHeight", QRect(500, 110, 51, 22));
     label_3 = makeLabel(form, "label_3", QRect(30, 145, 531, 2));

@@ -24,6 +24,7 @@ QWidget *column(QWidget *parent, const char *name, const QRect &geometry, bool z
         layout->setContentsMargins(0, 0, 0, 0);
     else
         layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(0);
     for (int i = first; i < first + count; ++i)
         layout->addWidget(labels[i]);
     return box;
@@ -44,7 +45,6 @@ OrvHelperCtrlWidget::OrvHelperCtrlWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("OrvHelperCtrlWidget"));
     setWindowTitle(QStringLiteral("Form"));
-    setFixedSize(585, 290);
     for (int i = 0; i < 10; ++i) {
         m_keys[i] = new QLabel(this);
         m_keys[i]->setObjectName(QLatin1String(KeyNames[i]));
@@ -53,23 +53,50 @@ OrvHelperCtrlWidget::OrvHelperCtrlWidget(QWidget *parent)
         m_notes[i] = new QLabel(this);
         m_notes[i]->setObjectName(QLatin1String(KeyNames[i]) + QStringLiteral("Note"));
     }
-    column(this, "verticalLayoutWidget", QRect(21, 10, 181, 42), false, m_keys, 0, 2);
-    column(this, "verticalLayoutWidget_2", QRect(21, 65, 181, 42), false, m_keys, 2, 2);
-    column(this, "verticalLayoutWidget_3", QRect(21, 121, 181, 141), true, m_keys, 4, 6);
-    column(this, "verticalLayoutWidget_4", QRect(211, 10, 351, 41), false, m_notes, 0, 2);
-    column(this, "verticalLayoutWidget_5", QRect(211, 65, 351, 41), false, m_notes, 2, 2);
-    column(this, "verticalLayoutWidget_6", QRect(211, 120, 351, 141), true, m_notes, 4, 6);
-    QLabel *first = rule(this, "label", 58);
-    first->setFixedHeight(2);
-    rule(this, "label_2", 112);
+    m_columns[0] = column(this, "verticalLayoutWidget", {}, false, m_keys, 0, 2);
+    m_columns[1] = column(this, "verticalLayoutWidget_2", {}, false, m_keys, 2, 2);
+    m_columns[2] = column(this, "verticalLayoutWidget_3", {}, true, m_keys, 4, 6);
+    m_columns[3] = column(this, "verticalLayoutWidget_4", {}, false, m_notes, 0, 2);
+    m_columns[4] = column(this, "verticalLayoutWidget_5", {}, false, m_notes, 2, 2);
+    m_columns[5] = column(this, "verticalLayoutWidget_6", {}, true, m_notes, 4, 6);
+    m_rules[0] = rule(this, "label", 58);
+    m_rules[0]->setFixedHeight(2);
+    m_rules[1] = rule(this, "label_2", 112);
     m_macNote = new QLabel(this);
     m_macNote->setObjectName(QStringLiteral("labelMacNote"));
-    m_macNote->setGeometry(102, 267, 349, 18);
+    placeRows();
 #ifndef Q_OS_MACOS
     // The note is about the macOS menu bar.
     m_macNote->hide();
 #endif
     updateLanguage();
+}
+
+void OrvHelperCtrlWidget::showEvent(QShowEvent *event)
+{
+    placeRows();
+    QWidget::showEvent(event);
+}
+
+void OrvHelperCtrlWidget::placeRows()
+{
+    // Each row as high as its text line, in the font the style sheet gives:
+    // fixed boxes cut the letters of a taller font.
+    m_keys[0]->ensurePolished();
+    const int line = qMax(21, m_keys[0]->fontMetrics().height());
+    const int pair = 2 * line + 4;
+    const int second = 10 + pair + 13;
+    const int third = second + pair + 13;
+    const int tops[3] = {10, second, third};
+    for (int i = 0; i < 6; ++i) {
+        const bool keys = i < 3;
+        const int height = i % 3 == 2 ? 6 * line : pair;
+        m_columns[i]->setGeometry(keys ? 21 : 211, tops[i % 3], keys ? 181 : 351, height);
+    }
+    m_rules[0]->move(24, second - 7);
+    m_rules[1]->move(24, third - 7);
+    m_macNote->setGeometry(102, third + 6 * line + 5, 349, line);
+    setFixedSize(585, qMax(290, third + 7 * line + 10));
 }
 
 void OrvHelperCtrlWidget::updateLanguage()

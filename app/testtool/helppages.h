@@ -16,7 +16,15 @@ public:
     QLabel *noteLabel(int row) const { return m_notes[row]; }
     QLabel *macNote() const { return m_macNote; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Places the rows by the line height of the font the labels show.
+    void placeRows();
+
+    QWidget *m_columns[6] = {};
+    QLabel *m_rules[2] = {};
     QLabel *m_keys[10] = {};
     QLabel *m_notes[10] = {};
     QLabel *m_macNote = nullptr;

@@ -86,12 +86,13 @@ void Ui_KivoTool::setupUi(QDialog *page)
     page->setMinimumSize(585, 192);
     page->setMaximumSize(585, 192);
     page->setWindowTitle(QStringLiteral("Dialog"));
-    radioBeginRight = place<QRadioButton>(page, "radioBeginRight", QRect(377, 160, 201, 16), tx("从右到左"));
-    radioBeginLeft = place<QRadioButton>(page, "radioBeginLeft", QRect(377, 136, 201, 16), tx("从左到右"));
+    // The one-line texts take 22 px: 16 px cut their letters.
+    radioBeginRight = place<QRadioButton>(page, "radioBeginRight", QRect(377, 157, 201, 22), tx("从右到左"));
+    radioBeginLeft = place<QRadioButton>(page, "radioBeginLeft", QRect(377, 133, 201, 22), tx("从左到右"));
     buttonSetup = place<QPushButton>(page, "buttonSetup", QRect(25, 120, 71, 31), tx("高级设置"));
     buttonFixedPosition = place<QPushButton>(page, "buttonFixedPosition", QRect(25, 30, 71, 31), tx("定位"));
     labelModelRow = place<QLabel>(page, "labelModelRow", QRect(337, 45, 91, 20), tx("模块行数"));
-    labelBoxHeight = place<QLabel>(page, "labelBoxHeight", QRect(337, 14, 91, 20), tx("模块高度"));
+    labelBoxHeight = place<QLabel>(page, "labelBoxHeight", QRect(337, 13, 91, 22), tx("模块高度"));
     boxWidth = place<QSpinBox>(page, "boxWidth", QRect(238, 15, 45, 20));
     boxHight = place<QSpinBox>(page, "boxHight", QRect(430, 14, 45, 20));
     boxColumn = place<QSpinBox>(page, "boxColumn", QRect(238, 46, 45, 20));
@@ -100,15 +101,15 @@ void Ui_KivoTool::setupUi(QDialog *page)
     boxRow = place<QSpinBox>(page, "boxRow", QRect(431, 45, 45, 20));
     for (QSpinBox *box : {boxWidth, boxHight, boxColumn, boxRow})
         box->setFixedWidth(45);
-    radioBackground = place<QRadioButton>(page, "radioBackground", QRect(141, 136, 111, 16), tx("纯色背景"));
-    radioPicture = place<QRadioButton>(page, "radioPicture", QRect(141, 159, 111, 16), tx("背景图"));
+    radioBackground = place<QRadioButton>(page, "radioBackground", QRect(141, 133, 111, 22), tx("纯色背景"));
+    radioPicture = place<QRadioButton>(page, "radioPicture", QRect(141, 156, 111, 22), tx("背景图"));
     labelimage = place<CustomerQlabel>(page, "labelimage", QRect(259, 160, 71, 21));
     labelColor = place<CustomerQlabel>(page, "labelColor", QRect(259, 133, 91, 21));
     buttonScan = place<QPushButton>(page, "buttonScan", QRect(505, 90, 32, 20));
-    labelScanColor = place<QLabel>(page, "labelScanColor", QRect(430, 90, 70, 16), tx("扫描板颜色"));
-    labelFontColor = place<QLabel>(page, "labelFontColor", QRect(130, 90, 65, 16), tx("字体颜色"));
+    labelScanColor = place<QLabel>(page, "labelScanColor", QRect(430, 89, 70, 22), tx("扫描板颜色"));
+    labelFontColor = place<QLabel>(page, "labelFontColor", QRect(130, 89, 65, 22), tx("字体颜色"));
     buttonFont = place<QPushButton>(page, "buttonFont", QRect(205, 90, 32, 20));
-    labelModelColor = place<QLabel>(page, "labelModelColor", QRect(280, 90, 70, 16), tx("模块线颜色"));
+    labelModelColor = place<QLabel>(page, "labelModelColor", QRect(280, 89, 70, 22), tx("模块线颜色"));
     buttonModeLine = place<QPushButton>(page, "buttonModeLine", QRect(355, 90, 32, 20));
     label = place<QLabel>(page, "label", QRect(120, 76, 441, 2));
     label_2 = place<QLabel>(page, "label_2", QRect(120, 118, 441, 2));

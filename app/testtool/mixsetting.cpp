@@ -74,6 +74,14 @@ MixSetting::MixSetting(GridDrawer *drawer, QSettings *settings, QWidget *parent)
     updateLanguage();
 }
 
+void MixSetting::showEvent(QShowEvent *event)
+{
+    // Taller where the rows' text lines, in the font the style sheet gives,
+    // need more than the usual height.
+    setFixedSize(360, qMax(424, sizeHint().height()));
+    BareDialog::showEvent(event);
+}
+
 MixSetting::~MixSetting()
 {
     delete m_ui;

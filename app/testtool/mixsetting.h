@@ -54,6 +54,9 @@ public slots:
     void slot_spinBoxPixValueChanged(int value);
     void slot_spinBoxDistanceValueChanged(int value);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void initLayout();
     void initSelected();

@@ -82,52 +82,46 @@ void Ui_OrvPurityCtrlDialog::setupUi(QWidget *form)
     layoutWidget1->setGeometry(20, 88, 304, 58);
     gridLayout = new QGridLayout(layoutWidget1);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    auto *row0 = new QHBoxLayout;
-    row0->setObjectName(QStringLiteral("horizontalLayout_3"));
-    auto *row1 = new QHBoxLayout;
-    row1->setObjectName(QStringLiteral("horizontalLayout_2"));
-    gridLayout->addLayout(row0, 0, 0);
-    gridLayout->addLayout(row1, 1, 0);
+    // One column per kind, so the two rows' sliders line up whatever the
+    // radios' texts take.
+    gridLayout->setColumnStretch(2, 1);
 
     radioButtonAuto = new QRadioButton(QCoreApplication::translate("OrvPurityCtrlDialog", "自动"),
                                        layoutWidget1);
     radioButtonAuto->setObjectName(QStringLiteral("radioButtonAuto"));
-    radioButtonAuto->setMaximumWidth(50);
     label_4 = new QLabel(QCoreApplication::translate("OrvPurityCtrlDialog", "速度"), layoutWidget1);
     label_4->setObjectName(QStringLiteral("label_4"));
     label_4->setMinimumWidth(50);
     label_4->setMaximumWidth(80);
     hScrollBarSpeed = new QSlider(Qt::Horizontal, layoutWidget1);
     hScrollBarSpeed->setObjectName(QStringLiteral("hScrollBarSpeed"));
-    hScrollBarSpeed->setFixedWidth(130);
+    // The sliders give the texts beside them their room.
+    hScrollBarSpeed->setMinimumWidth(80);
     spinBoxSpeed = new QSpinBox(layoutWidget1);
     spinBoxSpeed->setObjectName(QStringLiteral("spinBoxSpeed"));
     spinBoxSpeed->setMaximumWidth(45);
-    row0->addWidget(radioButtonAuto);
-    row0->addWidget(label_4);
-    row0->addWidget(hScrollBarSpeed);
-    row0->addLayout(new QHBoxLayout);
-    row0->addWidget(spinBoxSpeed);
+    gridLayout->addWidget(radioButtonAuto, 0, 0);
+    gridLayout->addWidget(label_4, 0, 1);
+    gridLayout->addWidget(hScrollBarSpeed, 0, 2);
+    gridLayout->addWidget(spinBoxSpeed, 0, 3);
 
     radioButtonMual = new QRadioButton(QCoreApplication::translate("OrvPurityCtrlDialog", "手动"),
                                        layoutWidget1);
     radioButtonMual->setObjectName(QStringLiteral("radioButtonMual"));
-    radioButtonMual->setMaximumWidth(50);
     label_3 = new QLabel(QCoreApplication::translate("OrvPurityCtrlDialog", "灰度"), layoutWidget1);
     label_3->setObjectName(QStringLiteral("label_3"));
     label_3->setMinimumWidth(50);
     label_3->setMaximumWidth(80);
     hScrollBarScale = new QSlider(Qt::Horizontal, layoutWidget1);
     hScrollBarScale->setObjectName(QStringLiteral("hScrollBarScale"));
-    hScrollBarScale->setFixedWidth(130);
+    hScrollBarScale->setMinimumWidth(80);
     spinBoxScale = new QSpinBox(layoutWidget1);
     spinBoxScale->setObjectName(QStringLiteral("spinBoxScale"));
     spinBoxScale->setMaximumWidth(45);
-    row1->addWidget(radioButtonMual);
-    row1->addWidget(label_3);
-    row1->addWidget(hScrollBarScale);
-    row1->addLayout(new QHBoxLayout);
-    row1->addWidget(spinBoxScale);
+    gridLayout->addWidget(radioButtonMual, 1, 0);
+    gridLayout->addWidget(label_3, 1, 1);
+    gridLayout->addWidget(hScrollBarScale, 1, 2);
+    gridLayout->addWidget(spinBoxScale, 1, 3);
 
     layoutWidget = new QWidget(form);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
@@ -286,11 +280,6 @@ void OrvPurityCtrlDialog::saveOrvPurityInfo()
 void OrvPurityCtrlDialog::updateLanguage()
 {
     setColorButtonTexts(m_ui->colorButtons);
-    m_ui->radioButtonAuto->setMaximumWidth(60);
-    m_ui->radioButtonMual->setMaximumWidth(60);
-    m_ui->label->setMaximumWidth(60);
-    m_ui->label_3->setMaximumWidth(50);
-    m_ui->label_4->setMaximumWidth(50);
     CommonHelper::setQRadioButtonText(m_ui->radioButtonMual, tr("手动"));
     CommonHelper::setQRadioButtonText(m_ui->radioButtonAuto, tr("自动"));
     CommonHelper::setQLabelText(m_ui->label, tr("当前灰度"));

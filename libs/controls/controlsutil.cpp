@@ -43,6 +43,12 @@ QString elideWithTip(QWidget *widget, const QString &text, int availWidth)
     return elided;
 }
 
+int lineHeight(QWidget *widget, int height)
+{
+    widget->ensurePolished();
+    return qMax(height, widget->fontMetrics().height());
+}
+
 int buttonWidthFor(QPushButton *button, const QString &text, int minimum)
 {
     button->ensurePolished();

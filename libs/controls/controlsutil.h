@@ -40,6 +40,10 @@ CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int a
 // at least `minimum`: fixed button widths grow with the language's text.
 CONTROLS_EXPORT int buttonWidthFor(QPushButton *button, const QString &text, int minimum = 0);
 
+// The height a one-line text widget needs: `height`, or the line of its
+// polished font where that is taller, so fixed heights do not cut letters.
+CONTROLS_EXPORT int lineHeight(QWidget *widget, int height);
+
 // The width `box` needs to show each of its items whole in its edit field,
 // in its polished font and style, and at least `minimum`.
 CONTROLS_EXPORT int comboWidthFor(QComboBox *box, int minimum = 0);

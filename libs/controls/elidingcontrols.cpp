@@ -16,6 +16,15 @@ void LabelEx::setText(const QString &text)
     QLabel::setText(Controls::elideWithTip(this, text, width()));
 }
 
+void LabelEx::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    // A text set before the layout gave the label its width is cut anew to
+    // the width it has now.
+    if (!m_fullText.isEmpty())
+        QLabel::setText(Controls::elideWithTip(this, m_fullText, width()));
+}
+
 void LabelEx::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

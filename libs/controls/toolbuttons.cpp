@@ -41,7 +41,8 @@ void KVToolButton::buildTopToBottom()
     m_textLabel = new QLabel(this);
     m_textLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_textLabel->setAlignment(Qt::AlignCenter);
-    m_textLabel->setFixedHeight(14);
+    // At least 14 px, and its text line where the font needs more.
+    m_textLabel->setMinimumHeight(14);
     m_textLabel->setStyleSheet(textSheet(m_downLabelTextColor));
 
     const auto centred = [](QLabel *label) {

@@ -49,6 +49,26 @@ private slots:
             QVERIFY(label.QLabel::text() != text);
     }
 
+    // A text set while the label is narrow is cut anew when the label gets
+    // its width: whole once it fits, shorter again when it shrinks.
+    void labelCutsAgainOnResize()
+    {
+        LabelEx label;
+        const QString text = textOfWidth(label.font(), 60);
+        const int textWidth = QFontMetrics(label.font()).horizontalAdvance(text);
+        label.resize(10, 20);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        label.setText(text);
+        QVERIFY(label.QLabel::text() != text);
+        label.resize(textWidth + 10, 20);
+        QCOMPARE(label.QLabel::text(), text);
+        QCOMPARE(label.toolTip(), QString());
+        label.resize(textWidth / 2, 20);
+        QCOMPARE(label.QLabel::text(), QFontMetrics(label.font()).elidedText(text, Qt::ElideRight, label.width()));
+        QCOMPARE(label.toolTip(), text);
+    }
+
     void emptyTextAndTipCleared()
     {
         LabelEx label;

@@ -281,6 +281,33 @@ private:
             report(widget, QStringLiteral("\"%1\" needs %2 %4, has %3").arg(text).arg(needed).arg(available).arg(QLatin1String(unit)));
         else if (text.contains(kEllipsis) && text.trimmed() != QString(kEllipsis) && !elidedWithTip(text, tip))
             report(widget, QStringLiteral("\"%1\" is cut without the whole text as tool tip").arg(text));
+        else if (text.trimmed() == QString(kEllipsis) && !tip.isEmpty())
+            // A tool tip does not make up for a text that shows nothing of
+            // itself.
+            report(widget, QStringLiteral("\"%1\" is cut to nothing but the ellipsis").arg(tip));
+    }
+
+    // A one-line text must be whole in height too: where its line lands in
+    // the room by the alignment, the ink of its letters must stay inside the
+    // widget's bounds (a style's padding around the room may take it).
+    void judgeHeight(const QWidget *widget, const QString &text, Qt::Alignment align, const QRect &room,
+                     const QRect &bounds)
+    {
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')) || room.isEmpty())
+            return;
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QRect line = QStyle::alignedRect(widget->layoutDirection(), align | Qt::AlignLeft,
+                                               QSize(room.width(), metrics.height()), room);
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, line.top() + metrics.ascent());
+        if (ink.top() < bounds.top() || ink.bottom() > bounds.bottom())
+            report(widget, QStringLiteral("\"%1\" is cut in height: its letters take rows %2 to %3 of a %6 px line, "
+                                          "it shows %4 to %5")
+                               .arg(text)
+                               .arg(ink.top())
+                               .arg(ink.bottom())
+                               .arg(bounds.top())
+                               .arg(bounds.bottom())
+                               .arg(metrics.height()));
     }
 
     void checkOne(QWidget *widget)
@@ -422,6 +449,8 @@ private:
         }
         const int needed = textWidth(metrics, shown);
         judge(label, shown, label->toolTip(), needed, room.width());
+        if (label->pixmap(Qt::ReturnByValue).isNull())
+            judgeHeight(label, shown, label->alignment(), room, label->contentsRect());
     }
 
     void noPicture(QAbstractButton *button)
@@ -471,6 +500,8 @@ private:
                 available -= tool->iconSize().width() + 4;
             const int needed = textWidth(button->fontMetrics(), text);
             judge(button, text, button->toolTip(), needed, available);
+            if (tool->toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+                judgeHeight(button, text, Qt::AlignVCenter, button->rect(), button->rect());
             return;
         }
         const bool styled = qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
@@ -506,6 +537,8 @@ private:
             available -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
         const int needed = textWidth(button->fontMetrics(), text);
         judge(button, text, button->toolTip(), needed, available);
+        judgeHeight(button, text, Qt::AlignVCenter, button->style()->subElementRect(contents, &option, button),
+                    button->rect());
     }
 
     void checkTabs(QTabBar *bar)

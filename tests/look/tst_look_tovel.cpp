@@ -49,6 +49,11 @@ private slots:
             m_window->slot_languageChanged(QStringLiteral("English(en)"));
         }
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The central frame, set after the window was first shown, comes up
+        // from the event loop; the window is checked once it is there.
+        auto *frame = m_window->findChild<QWidget *>(QStringLiteral("mainFrame"));
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isVisible());
     }
 
     void cleanupTestCase() { delete m_window; }
@@ -75,10 +80,6 @@ private slots:
                     bar = candidate;
             }
         }
-        // After the switch to English the window's central frame stays
-        // hidden in this setup, so there is no bar a user could click.
-        if (!bar && lookLanguage() == QLatin1String("en"))
-            QSKIP("the plug-in's central frame is hidden after the language switch");
         QVERIFY(bar);
         const QHash<QString, QAbstractButton *> buttons = {
             {QStringLiteral("about"), bar->aboutButton()},         {QStringLiteral("selfTest"), bar->selfTestButton()},

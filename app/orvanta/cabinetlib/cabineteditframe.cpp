@@ -35,7 +35,8 @@ QFrame *darkLine(QWidget *parent)
 QLabel *unitLabel(QWidget *parent, const QString &text, int width)
 {
     auto *label = new QLabel(text, parent);
-    label->setFixedSize(width, 20);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(20);
     return label;
 }
 
@@ -67,7 +68,8 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     }
     m_switch = new CheckBoxEx(this);
     m_switch->setObjectName(QStringLiteral("FstDifferSpaceCheckBox"));
-    m_switch->setFixedSize(150, 20);
+    m_switch->setFixedWidth(150);
+    m_switch->setMinimumHeight(20);
     m_switch->setChecked(true);
     m_pathEdit = new LineEditEx(this);
     m_pathEdit->setFixedSize(240, 30);
@@ -138,10 +140,10 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     sizeRow->setSpacing(5);
     sizeRow->addWidget(m_sizeLabel);
     sizeRow->addWidget(m_sizeWLabel);
-    sizeRow->addWidget(m_widthMmBox);
+    sizeRow->addWidget(m_widthMmBox, 0, Qt::AlignVCenter);
     sizeRow->addWidget(unitLabel(m_morePanel, QStringLiteral("mm"), 32));
     sizeRow->addWidget(m_sizeHLabel);
-    sizeRow->addWidget(m_heightMmBox);
+    sizeRow->addWidget(m_heightMmBox, 0, Qt::AlignVCenter);
     sizeRow->addWidget(unitLabel(m_morePanel, QStringLiteral("mm"), 32));
     sizeRow->addStretch();
     panel->addLayout(sizeRow);
@@ -158,7 +160,7 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
         row->setSpacing(5);
         row->addWidget(r.label);
         row->addSpacing(28 - 5);
-        row->addWidget(r.box);
+        row->addWidget(r.box, 0, Qt::AlignVCenter);
         row->addWidget(unitLabel(m_morePanel, QLatin1String(r.unit), r.unitWidth));
         row->addStretch();
         panel->addLayout(row);
@@ -171,12 +173,13 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     auto *makerRow = new QHBoxLayout;
     makerRow->setSpacing(10);
     makerRow->addWidget(m_makerLabel);
-    makerRow->addWidget(m_makerEdit);
+    // The fields centred, not capping the rows below the captions' line.
+    makerRow->addWidget(m_makerEdit, 0, Qt::AlignVCenter);
     makerRow->addStretch();
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(10);
     nameRow->addWidget(m_nameLabel);
-    nameRow->addWidget(m_nameEdit);
+    nameRow->addWidget(m_nameEdit, 0, Qt::AlignVCenter);
     nameRow->addStretch();
     auto *pathRow = new QHBoxLayout;
     pathRow->setSpacing(10);
@@ -187,13 +190,13 @@ CabinetEditFrame::CabinetEditFrame(QWidget *parent)
     pixelRow->setSpacing(0);
     pixelRow->addWidget(m_widthLabel);
     pixelRow->addSpacing(10);
-    pixelRow->addWidget(m_widthBox);
+    pixelRow->addWidget(m_widthBox, 0, Qt::AlignVCenter);
     pixelRow->addSpacing(5);
     pixelRow->addWidget(unitLabel(this, QStringLiteral("px"), 25));
     pixelRow->addSpacing(10);
     pixelRow->addWidget(m_heightLabel);
     pixelRow->addSpacing(10);
-    pixelRow->addWidget(m_heightBox);
+    pixelRow->addWidget(m_heightBox, 0, Qt::AlignVCenter);
     pixelRow->addSpacing(5);
     pixelRow->addWidget(unitLabel(this, QStringLiteral("px"), 25));
     pixelRow->addStretch();
@@ -237,7 +240,8 @@ CabinetEditFrame::~CabinetEditFrame() = default;
 QLabel *CabinetEditFrame::fieldLabel(int width)
 {
     auto *label = new QLabel(this);
-    label->setFixedSize(width, 20);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -413,7 +417,8 @@ void CabinetEditFrame::applySize()
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(qMax(357, minimumSizeHint().width()), m_moreShown ? 500 : 344);
+    // Taller where the rows' text lines need more than the usual height.
+    setFixedSize(qMax(357, minimumSizeHint().width()), qMax(m_moreShown ? 500 : 344, sizeHint().height()));
 }
 
 void CabinetEditFrame::slot_MoreInfoOpen()

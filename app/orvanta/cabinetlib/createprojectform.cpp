@@ -242,7 +242,9 @@ void CreateProjectForm::createAiWidget()
 {
     m_aiWidget = new QWidget(this);
     auto *column = new QVBoxLayout(m_aiWidget);
-    column->setSpacing(15);
+    // The rows take their text line's height; the gaps give it back within
+    // the dialog's fixed height.
+    column->setSpacing(8);
     column->setContentsMargins(0, 6, 0, 6);
     createCoopFrame();
     createScreenSizeFrame();
@@ -285,7 +287,8 @@ void CreateProjectForm::createScreenResolutionFrame()
     m_widthLabel = caption(m_aiWidget);
     m_heightLabel = caption(m_aiWidget);
     for (QLabel *label : {m_widthLabel, m_heightLabel}) {
-        label->setFixedSize(100, 20);
+        label->setFixedWidth(100);
+        label->setMinimumHeight(20);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_widthBox = new SpinBoxEx(m_aiWidget);
@@ -299,9 +302,10 @@ void CreateProjectForm::createScreenResolutionFrame()
     row->setSpacing(15);
     row->setContentsMargins(10, 0, 0, 0);
     row->addWidget(m_widthLabel);
-    row->addWidget(m_widthBox);
+    // The fields centred, not capping the row below the captions' line.
+    row->addWidget(m_widthBox, 0, Qt::AlignVCenter);
     row->addWidget(m_heightLabel);
-    row->addWidget(m_heightBox);
+    row->addWidget(m_heightBox, 0, Qt::AlignVCenter);
     row->addStretch();
     auto *column = static_cast<QVBoxLayout *>(m_aiWidget->layout());
     column->addWidget(m_loadCaption);
@@ -317,7 +321,8 @@ void CreateProjectForm::createConnFrame()
 {
     m_connCaption = caption(m_aiWidget);
     m_autoLineBox = new CheckBoxEx(m_aiWidget);
-    m_autoLineBox->setFixedSize(120, 20);
+    m_autoLineBox->setFixedWidth(120);
+    m_autoLineBox->setMinimumHeight(20);
     m_autoLineBox->setStyleSheet(m_style);
     m_connectFrame = new QFrame(m_aiWidget);
     m_connectFrame->setObjectName(QStringLiteral("ConnectFrame"));

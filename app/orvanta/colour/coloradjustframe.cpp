@@ -32,7 +32,8 @@ QHBoxLayout *row(QVBoxLayout *column)
 LabelEx *rowLabel(QWidget *parent)
 {
     auto *label = new LabelEx(parent);
-    label->setFixedSize(60, 20);
+    label->setFixedWidth(60);
+    label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -80,12 +81,15 @@ void ColorAdjustFrame::buildUI()
 {
     setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(16);
-    column->setContentsMargins(0, 24, 0, 0);
+    // The rows take their text line's height; the gaps give it back within
+    // the panel's height.
+    column->setSpacing(12);
+    column->setContentsMargins(0, 16, 0, 0);
 
     QHBoxLayout *checkRow = row(column);
     m_screenCheck = new CheckBoxEx(this);
-    m_screenCheck->setFixedSize(160, 20);
+    m_screenCheck->setFixedWidth(160);
+    m_screenCheck->setMinimumHeight(20);
     m_screenCheck->setChecked(true);
     m_screenCheck->setStyleSheet(m_style);
     checkRow->addWidget(m_screenCheck);
@@ -103,12 +107,14 @@ void ColorAdjustFrame::buildUI()
     m_brightnessSpin->setSingleStep(1);
     m_brightnessSpin->setFixedSize(54, 20);
     m_brightnessPercent = new LabelEx(this);
-    m_brightnessPercent->setFixedSize(40, 20);
+    m_brightnessPercent->setFixedWidth(40);
+    m_brightnessPercent->setMinimumHeight(20);
     brightnessRow->addWidget(m_brightnessLabel);
     brightnessRow->addSpacing(8);
-    brightnessRow->addWidget(m_brightnessSlider);
+    // The fields centred, not capping the row below the caption's line.
+    brightnessRow->addWidget(m_brightnessSlider, 0, Qt::AlignVCenter);
     brightnessRow->addSpacing(8);
-    brightnessRow->addWidget(m_brightnessSpin);
+    brightnessRow->addWidget(m_brightnessSpin, 0, Qt::AlignVCenter);
     brightnessRow->addSpacing(6);
     brightnessRow->addWidget(m_brightnessPercent);
     brightnessRow->addStretch();
@@ -128,9 +134,9 @@ void ColorAdjustFrame::buildUI()
     m_gammaSpin->setFixedSize(54, 20);
     gammaRow->addWidget(m_gammaLabel);
     gammaRow->addSpacing(8);
-    gammaRow->addWidget(m_gammaSlider);
+    gammaRow->addWidget(m_gammaSlider, 0, Qt::AlignVCenter);
     gammaRow->addSpacing(8);
-    gammaRow->addWidget(m_gammaSpin);
+    gammaRow->addWidget(m_gammaSpin, 0, Qt::AlignVCenter);
     gammaRow->addStretch();
 
     QHBoxLayout *defaultsRow = row(column);
@@ -167,13 +173,14 @@ void ColorAdjustFrame::buildUI()
     m_tempSpin->setValue(6400);
     m_tempSpin->setFixedSize(60, 20);
     m_unitLabel = new LabelEx(this);
-    m_unitLabel->setFixedSize(20, 20);
+    m_unitLabel->setFixedWidth(20);
+    m_unitLabel->setMinimumHeight(20);
     m_unitLabel->setText(QStringLiteral("K"));
     tempRow->addWidget(m_tempLabel);
     tempRow->addSpacing(8);
-    tempRow->addWidget(m_tempSlider);
+    tempRow->addWidget(m_tempSlider, 0, Qt::AlignVCenter);
     tempRow->addSpacing(8);
-    tempRow->addWidget(m_tempSpin);
+    tempRow->addWidget(m_tempSpin, 0, Qt::AlignVCenter);
     tempRow->addSpacing(6);
     tempRow->addWidget(m_unitLabel);
     tempRow->addStretch();
@@ -199,7 +206,8 @@ void ColorAdjustFrame::buildUI()
     QHBoxLayout *tableRow = row(column);
     m_tableButton = new PushButtonEx(this);
     m_tableButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_tableButton->setFixedSize(80, 20);
+    m_tableButton->setFixedWidth(80);
+    m_tableButton->setMinimumHeight(20);
     m_tableButton->hide();
     tableRow->addWidget(m_tableButton);
     tableRow->addStretch();

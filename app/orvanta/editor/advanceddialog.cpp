@@ -78,7 +78,8 @@ void AdvancedDialog::buildCotentWidgetUI()
     m_content->setFixedHeight(230);
     auto box = [this] {
         auto *check = new CheckBoxEx(m_content);
-        check->setFixedSize(200, 20);
+        check->setFixedWidth(200);
+        check->setMinimumHeight(20);
         check->setCheckable(true);
         return check;
     };
@@ -88,19 +89,22 @@ void AdvancedDialog::buildCotentWidgetUI()
     m_showGrid = box();
     m_heading = new QLabel(m_content);
     m_heading->setObjectName(QStringLiteral("AdvancedDialogLabel"));
-    m_heading->setFixedSize(200, 20);
+    m_heading->setFixedWidth(200);
+    m_heading->setMinimumHeight(20);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(60, 20, 0, 30);
-    column->setSpacing(10);
+    // Six rows of the text line in the 230 px.
+    column->setSpacing(6);
     for (QWidget *w : {static_cast<QWidget *>(m_onlineState), static_cast<QWidget *>(m_receiveInfo),
                        static_cast<QWidget *>(m_autoLine), static_cast<QWidget *>(m_showGrid),
                        static_cast<QWidget *>(m_heading)})
         column->addWidget(w);
 
     m_snapToCabinet = new RadioButtonEx(m_content);
-    m_snapToCabinet->setFixedSize(150, 20);
+    m_snapToCabinet->setFixedWidth(150);
+    m_snapToCabinet->setMinimumHeight(20);
     m_snapToGrid = new RadioButtonEx(m_content);
-    m_snapToGrid->setFixedHeight(20);
+    m_snapToGrid->setMinimumHeight(20);
     m_snapToGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The two are exclusive through the slots, not a button group.
     m_snapToCabinet->setAutoExclusive(false);

@@ -23,7 +23,8 @@ namespace CabinetPanel {
 QLabel *rowLabel(QWidget *parent, int width)
 {
     auto *label = new QLabel(parent);
-    label->setFixedSize(width, 20);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -31,14 +32,16 @@ QLabel *rowLabel(QWidget *parent, int width)
 QLabel *axisLabel(QWidget *parent, const char *text)
 {
     auto *label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFixedSize(10, 20);
+    label->setFixedWidth(10);
+    label->setMinimumHeight(20);
     return label;
 }
 
 QLabel *placeholder(QWidget *parent)
 {
     auto *label = new QLabel(QStringLiteral("---"), parent);
-    label->setFixedSize(70, 20);
+    label->setFixedWidth(70);
+    label->setMinimumHeight(20);
     return label;
 }
 
@@ -95,7 +98,9 @@ void addAxis(QHBoxLayout *line, QLabel *axis, QWidget *field)
 {
     line->addWidget(axis);
     line->addSpacing(5);
-    line->addWidget(field);
+    // Centred, not capping the row at the field's height: the caption takes
+    // its text line.
+    line->addWidget(field, 0, Qt::AlignVCenter);
 }
 
 } // namespace CabinetPanel
@@ -166,7 +171,8 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     m_makerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_typeCaption = rowLabel(f, 100);
     m_typeLabel = new LabelEx(f);
-    m_typeLabel->setFixedSize(120, 20);
+    m_typeLabel->setFixedWidth(120);
+    m_typeLabel->setMinimumHeight(20);
     m_typeLabel->setText(QStringLiteral("unknown"));
     m_typeIcon = new QLabel(f);
     m_typeIcon->setFixedSize(12, 12);
@@ -175,11 +181,13 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     m_deviceLabel = new QLabel(QStringLiteral("unknow"), f);
     m_portCaption = rowLabel(f, 100);
     m_portLabel = new LabelEx(f);
-    m_portLabel->setFixedSize(200, 20);
+    m_portLabel->setFixedWidth(200);
+    m_portLabel->setMinimumHeight(20);
     m_portLabel->setText(QStringLiteral("unknow"));
     m_connectCaption = rowLabel(f, 100);
     m_connectLabel = new QLabel(QStringLiteral("unknown"), f);
-    m_connectLabel->setFixedSize(60, 20);
+    m_connectLabel->setFixedWidth(60);
+    m_connectLabel->setMinimumHeight(20);
     m_connectIcon = new QLabel(f);
     m_connectIcon->setFixedSize(12, 12);
     m_connectIcon->setStyleSheet(info);
@@ -210,10 +218,12 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     QWidget *angleCell = angleArea(f, m_angle, m_angleOverlay, 42, m_style, &m_angleOverlayHolder);
     m_angleOverlayHolder->hide();
     m_degree = new QLabel(QStringLiteral("º"), f);
-    m_degree->setFixedSize(10, 20);
+    m_degree->setFixedWidth(10);
+    m_degree->setMinimumHeight(20);
     m_degree->setAlignment(Qt::AlignTop);
     m_redirect = new PushButtonEx(f);
-    m_redirect->setFixedSize(70, 20);
+    m_redirect->setFixedWidth(70);
+    m_redirect->setMinimumHeight(20);
     m_redirect->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
     m_redirect->setStyleSheet(m_style);
     connect(m_redirect, &QPushButton::clicked, this, &CabinetPropertyFrame::slot_cabinetResetAngleClick);
@@ -243,8 +253,10 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     m_cabinetPoints = createPointButtons(f, false);
 
     auto *column = new QVBoxLayout(f);
-    column->setContentsMargins(0, 24, 0, 0);
-    column->setSpacing(16);
+    // The rows take their text line's height; the gaps give it back, so the
+    // frame keeps its heights.
+    column->setContentsMargins(0, 14, 0, 0);
+    column->setSpacing(10);
     QHBoxLayout *line = row(m_makerCaption);
     line->addWidget(m_makerLabel);
     line->addStretch();
@@ -252,7 +264,7 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     line = row(m_typeCaption);
     line->addWidget(m_typeLabel);
     line->addSpacing(10);
-    line->addWidget(m_typeIcon);
+    line->addWidget(m_typeIcon, 0, Qt::AlignVCenter);
     line->addStretch();
     column->addLayout(line);
     line = row(m_deviceCaption);
@@ -266,7 +278,7 @@ void CabinetPropertyFrame::createCabinetInfoFrame()
     line = row(m_connectCaption);
     line->addWidget(m_connectLabel);
     line->addSpacing(10);
-    line->addWidget(m_connectIcon);
+    line->addWidget(m_connectIcon, 0, Qt::AlignVCenter);
     line->addStretch();
     column->addLayout(line);
     line = row(m_mapCaption);
@@ -418,7 +430,8 @@ void CabinetPropertyFrame::setScannerRotationControlShow(bool show)
     m_centerXPlaceholder->hide();
     m_centerYPlaceholder->hide();
     setAlignRowVisible(false);
-    m_cabinetFrame->setFixedHeight(show ? 350 : 270);
+    // Taller where the rows' text lines need more.
+    m_cabinetFrame->setFixedHeight(qMax(show ? 350 : 270, m_cabinetFrame->sizeHint().height()));
 }
 
 void CabinetPropertyFrame::setCabinetRotationControlShow(bool show)
@@ -426,7 +439,8 @@ void CabinetPropertyFrame::setCabinetRotationControlShow(bool show)
     setAngleAreaVisible(show);
     m_redirect->hide();
     setAlignRowVisible(show);
-    m_cabinetFrame->setFixedHeight(show ? 416 : 270);
+    // Taller where the rows' text lines need more.
+    m_cabinetFrame->setFixedHeight(qMax(show ? 416 : 270, m_cabinetFrame->sizeHint().height()));
     m_centerLabel->setVisible(show);
     m_centerXCaption->setVisible(show);
     m_centerYCaption->setVisible(show);

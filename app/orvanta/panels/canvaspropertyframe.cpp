@@ -24,7 +24,8 @@ const char PanelStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230
 LabelEx *caption(QWidget *parent)
 {
     auto *label = new LabelEx(parent);
-    label->setFixedSize(85, 20);
+    label->setFixedWidth(85);
+    label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -83,7 +84,8 @@ CanvasPropertyFrame::CanvasPropertyFrame(QWidget *parent)
 
     m_lockBox = new CheckBoxEx(this);
     m_lockBox->setObjectName(QStringLiteral("ThirDifferSpaceCheckBox"));
-    m_lockBox->setFixedSize(200, 20);
+    m_lockBox->setFixedWidth(200);
+    m_lockBox->setMinimumHeight(20);
     m_lockBox->setStyleSheet(m_globalStyle);
     connect(m_lockBox, &QCheckBox::stateChanged, this, &CanvasPropertyFrame::on_enabledCanvasStateChanged);
 

@@ -151,7 +151,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
 
     m_pictureLabel = new LabelEx(m_pictureSection);
     m_pictureLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pictureLabel->setFixedSize(80, 20);
+    m_pictureLabel->setFixedWidth(80);
+    m_pictureLabel->setMinimumHeight(20);
     m_pathEdit = new LineEditEx(m_pictureSection);
     m_pathEdit->setReadOnly(true);
     // The path gives way to the texts beside it.
@@ -170,7 +171,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
 
     m_effectLabel = new LabelEx(m_pictureSection);
     m_effectLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_effectLabel->setFixedSize(80, 20);
+    m_effectLabel->setFixedWidth(80);
+    m_effectLabel->setMinimumHeight(20);
     m_effectBox = new QComboBox(m_pictureSection);
     m_effectBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
     m_effectBox->setObjectName(QStringLiteral("ComBoxInMac"));
@@ -184,7 +186,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_effectBox->setEnabled(false);
     connectEffectBox(true);
     m_previewBox = new CheckBoxEx(m_pictureSection);
-    m_previewBox->setFixedSize(70, 20);
+    m_previewBox->setFixedWidth(70);
+    m_previewBox->setMinimumHeight(20);
     connect(m_previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
     auto *row2 = new QHBoxLayout;
     row2->addWidget(m_effectLabel);
@@ -197,7 +200,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     row3->addSpacing(20);
     for (int i = 0; i < 3; ++i) {
         m_fill[i] = new RadioButtonEx(m_pictureSection);
-        m_fill[i]->setFixedSize(78, 20);
+        m_fill[i]->setFixedWidth(78);
+        m_fill[i]->setMinimumHeight(20);
         m_fill[i]->setEnabled(false);
         m_fillGroup->addButton(m_fill[i], i);
         row3->addWidget(m_fill[i]);
@@ -237,16 +241,19 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
     layout->setContentsMargins(10, 0, 10, 0);
 
     m_functionTitle = new LabelEx(m_functionSection);
-    m_functionTitle->setFixedSize(200, 20);
+    m_functionTitle->setFixedWidth(200);
+    m_functionTitle->setMinimumHeight(20);
     layout->addWidget(m_functionTitle);
 
     m_startUp = new CheckBoxEx(m_functionSection);
-    m_startUp->setFixedSize(110, 20);
+    m_startUp->setFixedWidth(110);
+    m_startUp->setMinimumHeight(20);
     m_startUp->setChecked(true);
     connect(m_startUp, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_bootScreenEnabled);
     m_timeLabel = new LabelEx(m_functionSection);
     m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_timeLabel->setFixedSize(90, 20);
+    m_timeLabel->setFixedWidth(90);
+    m_timeLabel->setMinimumHeight(20);
     m_timeBox = new SpinBoxEx(m_functionSection);
     m_timeBox->setRange(0, 180);
     m_timeBox->setSingleStep(1);
@@ -266,14 +273,16 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
 
     const auto radios = [this, layout](RadioButtonEx **target, LabelEx **title, enumDisplayModeType *mode) {
         *title = new LabelEx(m_functionSection);
-        (*title)->setFixedSize(200, 20);
+        (*title)->setFixedWidth(200);
+        (*title)->setMinimumHeight(20);
         layout->addWidget(*title);
         auto *group = new QButtonGroup(m_functionSection);
         auto *line = new QHBoxLayout;
         line->addSpacing(20);
         for (int i = 0; i < 3; ++i) {
             target[i] = new RadioButtonEx(m_functionSection);
-            target[i]->setFixedSize(78, 20);
+            target[i]->setFixedWidth(78);
+            target[i]->setMinimumHeight(20);
             group->addButton(target[i], i);
             line->addWidget(target[i]);
             connect(target[i], &QRadioButton::clicked, this, [mode, i] { *mode = enumDisplayModeType(i); });

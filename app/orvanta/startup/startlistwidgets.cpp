@@ -211,8 +211,10 @@ ListWidgetTitle::ListWidgetTitle(const QString &title, QWidget *parent) : QWidge
     setPalette(pal);
 
     m_titleLabel = new QLabel(title, this);
-    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_titleLabel->setContentsMargins(6, 6, 0, 6);
+    // Centred in the band: a 6 px margin above and below leaves less than
+    // the line of the text in a 32 px band.
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_titleLabel->setContentsMargins(6, 0, 0, 0);
     // Dark text on the light band: the program sheet's light text colour would vanish on it.
     m_titleLabel->setStyleSheet(QStringLiteral("color: rgb(51,51,51);"));
 

@@ -135,7 +135,8 @@ void Ui_MonitorConfigWidget::setupUi(QFrame *page)
     frame_7->setFixedHeight(30);
     label_5 = new QLabel(frame_7);
     label_5->setObjectName(QStringLiteral("label_5"));
-    label_5->setGeometry(50, 5, 281, 21);
+    // The whole band: 21 px are less than the line of its text.
+    label_5->setGeometry(50, 0, 281, 30);
     gridLayout_4->addWidget(frame_7, 2, 0);
 
     frame_cfg = frameNamed(frame, "frame_cfg");
@@ -250,11 +251,13 @@ void MonitorConfigWidget::creatUI()
     QHBoxLayout *refreshRow = row(ui->frame_4);
     refreshRow->addSpacing(110);
     m_autoRefreshBox = new CheckBoxEx(ui->frame_4);
-    m_autoRefreshBox->setFixedSize(160, 20);
+    m_autoRefreshBox->setFixedWidth(160);
+    m_autoRefreshBox->setMinimumHeight(20);
     refreshRow->addWidget(m_autoRefreshBox);
     refreshRow->addSpacing(90);
     m_periodLabel = new LabelEx(ui->frame_4);
-    m_periodLabel->setFixedSize(110, 20);
+    m_periodLabel->setFixedWidth(110);
+    m_periodLabel->setMinimumHeight(20);
     refreshRow->addWidget(m_periodLabel);
     refreshRow->addSpacing(10);
     m_periodBox = new QSpinBox(ui->frame_4);
@@ -263,11 +266,13 @@ void MonitorConfigWidget::creatUI()
     refreshRow->addWidget(m_periodBox);
     refreshRow->addSpacing(4);
     m_unitLabel = new QLabel(QStringLiteral("S"), ui->frame_4);
-    m_unitLabel->setFixedSize(20, 20);
+    m_unitLabel->setFixedWidth(20);
+    m_unitLabel->setMinimumHeight(20);
     refreshRow->addWidget(m_unitLabel);
     refreshRow->addSpacing(126);
     m_retryLabel = new LabelEx(ui->frame_4);
-    m_retryLabel->setFixedSize(110, 20);
+    m_retryLabel->setFixedWidth(110);
+    m_retryLabel->setMinimumHeight(20);
     refreshRow->addWidget(m_retryLabel);
     refreshRow->addSpacing(10);
     m_retryBox = new QSpinBox(ui->frame_4);
@@ -285,11 +290,13 @@ void MonitorConfigWidget::creatUI()
     deviceRow->setContentsMargins(0, 0, 0, 10);
     deviceRow->addSpacing(110);
     m_hotBackupBox = new CheckBoxEx(ui->frame_6);
-    m_hotBackupBox->setFixedSize(160, 20);
+    m_hotBackupBox->setFixedWidth(160);
+    m_hotBackupBox->setMinimumHeight(20);
     deviceRow->addWidget(m_hotBackupBox);
     deviceRow->addSpacing(90);
     m_signalSourceBox = new CheckBoxEx(ui->frame_6);
-    m_signalSourceBox->setFixedSize(150, 20);
+    m_signalSourceBox->setFixedWidth(150);
+    m_signalSourceBox->setMinimumHeight(20);
     deviceRow->addWidget(m_signalSourceBox);
     deviceRow->addSpacing(10);
     m_signalConfigButton = new PushButtonEx(ui->frame_6);
@@ -302,7 +309,8 @@ void MonitorConfigWidget::creatUI()
     QHBoxLayout *screenRow = row(ui->frame_monitoren);
     screenRow->addSpacing(10);
     m_monitorCardBox = new CheckBoxEx(ui->frame_monitoren);
-    m_monitorCardBox->setFixedSize(140, 20);
+    m_monitorCardBox->setFixedWidth(140);
+    m_monitorCardBox->setMinimumHeight(20);
     screenRow->addWidget(m_monitorCardBox);
     screenRow->addSpacing(10);
     m_monitorCardButton = new PushButtonEx(ui->frame_monitoren);
@@ -311,11 +319,13 @@ void MonitorConfigWidget::creatUI()
     screenRow->addWidget(m_monitorCardButton);
     screenRow->addSpacing(75);
     m_hubBox = new CheckBoxEx(ui->frame_monitoren);
-    m_hubBox->setFixedSize(110, 20);
+    m_hubBox->setFixedWidth(110);
+    m_hubBox->setMinimumHeight(20);
     screenRow->addWidget(m_hubBox);
     screenRow->addSpacing(75);
     m_lampBox = new CheckBoxEx(ui->frame_monitoren);
-    m_lampBox->setFixedSize(110, 20);
+    m_lampBox->setFixedWidth(110);
+    m_lampBox->setMinimumHeight(20);
     screenRow->addWidget(m_lampBox);
     screenRow->addStretch();
 

@@ -254,10 +254,15 @@ VoltageConfigDialog::VoltageConfigDialog(MonitorStoreController *controller, QWi
                               {SourceHub, NeedsHub}},
                              1)
 {
-    m_height = 199;
-    setFixedSize(m_width, m_height);
+    updateLanguage();
+    // 20 px, or the line of the text where the font needs more; the dialog
+    // grows by what its rows grow.
+    for (QRadioButton *radio : qAsConst(m_radios))
+        m_radioHeight = qMax(m_radioHeight, radio->sizeHint().height());
     for (QRadioButton *radio : qAsConst(m_radios))
         radio->setFixedHeight(m_radioHeight);
+    m_height = 199 + int(m_radios.size()) * (m_radioHeight - 20);
+    setFixedSize(m_width, m_height);
     connect(m_radios.at(0), &QRadioButton::clicked, this, &VoltageConfigDialog::slot_radioBtnRecvCardVoltClicked);
     connect(m_radios.at(1), &QRadioButton::clicked, this, &VoltageConfigDialog::slot_radioBtnMonitorCardVoltClicked);
     connect(m_radios.at(2), &QRadioButton::clicked, this, &VoltageConfigDialog::slot_radioBtnLampVoltClicked);

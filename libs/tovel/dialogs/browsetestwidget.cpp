@@ -166,7 +166,8 @@ BrowseTestWidget::BrowseTestWidget(QWidget *parent) : ToolDialogFrame(testLook()
         layout->addLayout(row);
     }
     m_pParamHeading = new QLabel(band);
-    m_pParamHeading->setFixedWidth(120);
+    // At least 120 px; the whole heading where its language needs more.
+    m_pParamHeading->setMinimumWidth(120);
     m_pResetBtn = new PushButtonEx(band);
     m_pResetBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pResetBtn->setFixedSize(70, 30);

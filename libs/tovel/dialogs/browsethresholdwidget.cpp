@@ -89,7 +89,9 @@ BrowseThresholdWidget::BrowseThresholdWidget(QWidget *parent) : ToolDialogFrame(
 
     auto *layout = new QVBoxLayout(band);
     layout->setSpacing(0);
-    layout->setContentsMargins(80, 30, 60, 0);
+    // Narrower margins than 80 and 60 px: the English captions need the
+    // room of the 395 px dialog.
+    layout->setContentsMargins(40, 30, 20, 0);
     layout->addWidget(m_pTempCaption);
     layout->addSpacing(15);
     layout->addLayout(tempRow);

@@ -53,7 +53,9 @@ KVToolButton *MainToolBar::buildButton(const QString &image, void (MainToolBar::
 {
     auto *button = new KVToolButton(this, KVToolButton::TopImageBottomText);
     button->setStyleSheet(m_strButtonStyle);
-    button->setFixedSize(38, 54);
+    // 54 px, or what the picture, the caption's text line and the gaps need
+    // where the font needs more; the bar is 70 px high.
+    button->setFixedSize(38, qMax(54, 4 + 30 + 4 + button->fontMetrics().height() + 4));
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
     button->setTopToBottomBtnVlayoutMargins(0, 4, 0, 4);

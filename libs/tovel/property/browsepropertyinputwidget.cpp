@@ -1,5 +1,6 @@
 #include "browsepropertyinputwidget.h"
 
+#include "controlsutil.h"
 #include "configurationsettingdialog.h"
 #include "customwidget.h"
 #include "inputtiming.h"
@@ -136,12 +137,13 @@ void BrowsePropertyInputWidget::buildMiddleFrame()
     m_pMiddle = new QFrame(this);
     m_pMiddle->setFrameShape(QFrame::NoFrame);
     m_pSectionTitle = new QLabel(m_pMiddle);
-    m_pSectionTitle->setFixedHeight(20);
+    m_pSectionTitle->setFixedHeight(Controls::lineHeight(m_pSectionTitle, 20));
     m_pRadioRow = new QFrame(m_pMiddle);
     m_pRadioRow->setFixedHeight(20);
     m_pPresetRadio = new RadioButtonEx(m_pRadioRow);
     m_pPresetRadio->setChecked(true);
     m_pCustomRadio = new RadioButtonEx(m_pRadioRow);
+    m_pRadioRow->setFixedHeight(Controls::lineHeight(m_pPresetRadio, 20));
     auto *radios = new QHBoxLayout(m_pRadioRow);
     radios->setSpacing(60);
     radios->setContentsMargins(0, 0, 0, 0);

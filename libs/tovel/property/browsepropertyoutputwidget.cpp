@@ -1,5 +1,6 @@
 #include "browsepropertyoutputwidget.h"
 
+#include "controlsutil.h"
 #include "outputmainscreenwidget.h"
 #include "outputsecondscreenwidget.h"
 #include "propertyhelpers.h"
@@ -52,7 +53,7 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame
     splice->setSpacing(15);
     splice->setContentsMargins(10, 0, 0, 0);
     m_pSpliceBox = new CheckBoxEx(m_pSpliceSection);
-    m_pSpliceBox->setFixedSize(200, 20);
+    m_pSpliceBox->setFixedSize(200, Controls::lineHeight(m_pSpliceBox, 20));
     m_pSpliceBox->setStyleSheet(sharedStyle());
     m_pSplice = new SpliceShowWidget(m_pSpliceSection);
     m_pSplice->hide();
@@ -76,7 +77,7 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame
     second->setSpacing(15);
     second->setContentsMargins(10, 0, 0, 0);
     m_pSecondBox = new CheckBoxEx(m_pSecondSection);
-    m_pSecondBox->setFixedSize(200, 20);
+    m_pSecondBox->setFixedSize(200, Controls::lineHeight(m_pSecondBox, 20));
     m_pSecondBox->setChecked(true);
     m_pSecondBox->setStyleSheet(sharedStyle());
     m_pSecond = new OutPutSecondScreenWidget(m_pSecondSection);
@@ -91,7 +92,7 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame
     second->addLayout(rightAligned(m_pSecondApply));
 
     m_pSyncBox = new CheckBoxEx(this);
-    m_pSyncBox->setFixedSize(200, 20);
+    m_pSyncBox->setFixedSize(200, Controls::lineHeight(m_pSyncBox, 20));
     m_pSyncBox->setStyleSheet(sharedStyle());
 
     m_pOffsetSection = new QFrame(this);
@@ -100,7 +101,7 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame
     offset->setSpacing(20);
     offset->setContentsMargins(25, 0, 0, 0);
     m_pOffsetTitle = new QLabel(m_pOffsetSection);
-    m_pOffsetTitle->setFixedHeight(20);
+    m_pOffsetTitle->setFixedHeight(Controls::lineHeight(m_pOffsetTitle, 20));
     offset->addWidget(m_pOffsetTitle);
     auto offsetRow = [this, offset](LabelEx *&label, QSpinBox *&box) {
         auto *row = new QHBoxLayout;

@@ -23,6 +23,7 @@ namespace Tovel {
 using namespace PropertyUi;
 
 namespace {
+// At least; a text row takes its font's line where that is taller.
 constexpr int RowHeight = 20;
 constexpr int UpperWithName = 110;
 constexpr int UpperWithoutName = 90;
@@ -36,7 +37,7 @@ const char *const DefaultDeviceName = "Brellin";
 LabelEx *rowLabel(QWidget *parent)
 {
     auto *label = new LabelEx(parent);
-    label->setFixedSize(100, RowHeight);
+    label->setFixedSize(100, Controls::lineHeight(label, RowHeight));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -148,16 +149,16 @@ BrowsePropertyPriviewWidget::BrowsePropertyPriviewWidget(QWidget *parent) : QFra
     m_pNameEdit->setStyleSheet(style);
     m_pChangeBtn = new PushButtonEx(m_pUpper);
     m_pChangeBtn->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
-    m_pChangeBtn->setFixedSize(60, RowHeight);
+    m_pChangeBtn->setFixedSize(60, Controls::lineHeight(m_pChangeBtn, RowHeight));
     m_pChangeBtn->setStyleSheet(style);
     m_pPortLabel = rowLabel(m_pUpper);
     m_pPortValue = new QLabel(QStringLiteral("COM3"), m_pUpper);
-    m_pPortValue->setFixedHeight(RowHeight);
+    m_pPortValue->setFixedHeight(Controls::lineHeight(m_pPortValue, RowHeight));
     m_pIdLabel = new QLabel(QStringLiteral("ID"), m_pUpper);
-    m_pIdLabel->setFixedSize(100, RowHeight);
+    m_pIdLabel->setFixedSize(100, Controls::lineHeight(m_pIdLabel, RowHeight));
     m_pIdLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pIdValue = new QLabel(m_pUpper);
-    m_pIdValue->setFixedHeight(RowHeight);
+    m_pIdValue->setFixedHeight(Controls::lineHeight(m_pIdValue, RowHeight));
 
     auto *upper = new QVBoxLayout(m_pUpper);
     upper->setSpacing(15);
@@ -177,7 +178,7 @@ BrowsePropertyPriviewWidget::BrowsePropertyPriviewWidget(QWidget *parent) : QFra
     m_pDivider = makeDivider(this);
     m_pProtocolLabel = rowLabel(this);
     m_pProtocolValue = new QLabel(this);
-    m_pProtocolValue->setFixedHeight(RowHeight);
+    m_pProtocolValue->setFixedHeight(Controls::lineHeight(m_pProtocolValue, RowHeight));
     QHBoxLayout *protocolRow = rowLayout();
     protocolRow->addWidget(m_pProtocolLabel);
     protocolRow->addWidget(m_pProtocolValue);
@@ -185,7 +186,7 @@ BrowsePropertyPriviewWidget::BrowsePropertyPriviewWidget(QWidget *parent) : QFra
 
     m_pProgramLabel = rowLabel(this);
     m_pProgramValue = new QLabel(this);
-    m_pProgramValue->setFixedHeight(RowHeight);
+    m_pProgramValue->setFixedHeight(Controls::lineHeight(m_pProgramValue, RowHeight));
     m_pMoreBtn = new ToolButtonCombine(this, ToolButtonCombine::LeftImageRightText);
     m_pMoreBtn->setObjectName(QStringLiteral("MoreToolBtn"));
     m_pMoreBtn->setFixedSize(65, MoreButtonHeight);

@@ -82,6 +82,8 @@ void BrowsePropertySystemWidget::buildUI()
     layout->setContentsMargins(5, 30, 15, 0);
 
     m_pEffectLabel = new LabelEx(this);
+    // The caption takes the row's free width: its hint is the cut text's.
+    m_pEffectLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pEffectList = new QComboBox(this);
     m_pEffectList->setFixedSize(180, 30);
     styleComboBox(m_pEffectList);
@@ -143,6 +145,7 @@ void BrowsePropertySystemWidget::buildUI()
     for (CheckBoxEx *box : {m_pLcdLock, m_pSmartGrey, m_pDeInterlace, m_pGenLock, m_pZeroDelay})
         bottom->addWidget(box);
     m_pDenoiseLabel = new LabelEx(this);
+    m_pDenoiseLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pDenoiseList = new QComboBox(this);
     m_pDenoiseList->setFixedSize(180, 30);
     styleComboBox(m_pDenoiseList);

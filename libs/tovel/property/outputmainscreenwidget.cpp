@@ -1,5 +1,6 @@
 #include "outputmainscreenwidget.h"
 
+#include "controlsutil.h"
 #include "browsepropertyoutputwidget.h"
 #include "inputtiming.h"
 #include "propertyhelpers.h"
@@ -285,7 +286,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
     layout->setSpacing(15);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pTitle = new LabelEx(this);
-    m_pTitle->setFixedHeight(20);
+    m_pTitle->setFixedHeight(Controls::lineHeight(m_pTitle, 20));
     layout->addWidget(m_pTitle);
 
     auto *modes = new QHBoxLayout;
@@ -294,7 +295,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
     m_pFull = new RadioButtonEx(this);
     auto *group = new QButtonGroup(this);
     for (RadioButtonEx *radio : {m_pDisable, m_pCustomRadio, m_pFull}) {
-        radio->setFixedHeight(20);
+        radio->setFixedHeight(Controls::lineHeight(radio, 20));
         group->addButton(radio);
         modes->addWidget(radio);
     }

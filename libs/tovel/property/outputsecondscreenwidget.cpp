@@ -1,5 +1,6 @@
 #include "outputsecondscreenwidget.h"
 
+#include "controlsutil.h"
 #include "browsepropertyoutputwidget.h"
 #include "inputtiming.h"
 #include "outputmainscreenwidget.h"
@@ -48,7 +49,7 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget *parent) : QWidget(pa
     layout->setContentsMargins(0, 0, 0, 0);
     m_pCrop = new CheckBoxEx(this);
     m_pCrop->setChecked(true);
-    m_pCrop->setFixedHeight(20);
+    m_pCrop->setFixedHeight(Controls::lineHeight(m_pCrop, 20));
     m_pCrop->setStyleSheet(sharedStyle());
     layout->addWidget(m_pCrop);
     for (int i = 0; i < FieldCount; ++i) {

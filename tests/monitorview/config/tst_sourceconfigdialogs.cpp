@@ -106,12 +106,16 @@ void TestSourceConfigDialogs::confirmReachesEverySelectedScreen()
 void TestSourceConfigDialogs::voltageHeightFollowsShownRadios()
 {
     VoltageConfigDialog dialog(m_controller);
-    QCOMPARE(dialog.size(), QSize(390, 199));
+    // 20 px radio rows, or their text line where the font needs more.
+    const int row = dialog.radio(0)->height();
+    QVERIFY(row >= 20);
+    QCOMPARE(row, qMax(20, dialog.radio(0)->sizeHint().height()));
+    QCOMPARE(dialog.size(), QSize(390, 199 + 4 * (row - 20)));
     dialog.setSreenList({"A"}, "A"); // collects no card data
     const int bars = dialog.titleBar()->height() + dialog.upperSeparator()->height()
         + dialog.lowerSeparator()->height();
     QCOMPARE(dialog.width(), 390);
-    QCOMPARE(dialog.height(), bars + 119);
+    QCOMPARE(dialog.height(), bars + 99 + row);
     int shown = 0;
     for (int i = 0; i < 4; ++i)
         shown += dialog.radio(i)->isHidden() ? 0 : 1;
@@ -121,7 +125,7 @@ void TestSourceConfigDialogs::voltageHeightFollowsShownRadios()
     config("A")->setIsCollectSmartModuleInfo(true);
     VoltageConfigDialog three(m_controller);
     three.setSreenList({"A"}, "A");
-    QCOMPARE(three.height(), bars + 119 + 2 * (20 + 16));
+    QCOMPARE(three.height(), bars + 99 + row + 2 * (row + 16));
 }
 
 void TestSourceConfigDialogs::cancelWritesNothing()

@@ -262,7 +262,8 @@ void TestPropertyPanels::rotationModes()
     QCOMPARE(redirect.size(), 1);
 
     panel.setScannerRotationControlShow(false);
-    QCOMPARE(info->height(), 270);
+    // 270 px, or what the rows need where their text lines are taller.
+    QCOMPARE(info->height(), qMax(270, info->sizeHint().height()));
     QVERIFY(panel.cabinetAngleField()->isEnabled());
     QVERIFY(panel.redirectButton()->isHidden());
     QVERIFY(panel.rotationLabel()->isHidden());
@@ -282,7 +283,8 @@ void TestPropertyPanels::rotationControlsOfFreeRotation()
     QVERIFY(!panel.cabinetAngleField()->isEnabled()); // enabled state untouched
 
     panel.setCabinetRotationControlShow(false);
-    QCOMPARE(info->height(), 270);
+    // 270 px, or what the rows need where their text lines are taller.
+    QCOMPARE(info->height(), qMax(270, info->sizeHint().height()));
     QVERIFY(panel.centerXField()->isHidden());
     QVERIFY(panel.centerXPlaceholder()->isHidden());
     QVERIFY(panel.alignLabel()->isHidden());

@@ -27,7 +27,9 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&translator);
     ToolFixture fixture;
     MainWindow window;
+    // As main() does: the texts are fitted to their widgets once shown.
     window.show();
+    window.updateLanguage();
     QApplication::processEvents();
     auto *tabs = window.findChild<QTabWidget *>();
     const int pages = tabs ? tabs->count() : 1;
