@@ -91,13 +91,13 @@ void Ui_KivoTool::setupUi(QDialog *page)
     radioBeginLeft = place<QRadioButton>(page, "radioBeginLeft", QRect(377, 133, 201, 22), tx("从左到右"));
     buttonSetup = place<QPushButton>(page, "buttonSetup", QRect(25, 120, 71, 31), tx("高级设置"));
     buttonFixedPosition = place<QPushButton>(page, "buttonFixedPosition", QRect(25, 30, 71, 31), tx("定位"));
-    labelModelRow = place<QLabel>(page, "labelModelRow", QRect(337, 45, 91, 20), tx("模块行数"));
+    labelModelRow = place<QLabel>(page, "labelModelRow", QRect(337, 44, 91, 22), tx("模块行数"));
     labelBoxHeight = place<QLabel>(page, "labelBoxHeight", QRect(337, 13, 91, 22), tx("模块高度"));
     boxWidth = place<QSpinBox>(page, "boxWidth", QRect(238, 15, 45, 20));
     boxHight = place<QSpinBox>(page, "boxHight", QRect(430, 14, 45, 20));
     boxColumn = place<QSpinBox>(page, "boxColumn", QRect(238, 46, 45, 20));
-    labelMoldelCol = place<QLabel>(page, "labelMoldelCol", QRect(135, 46, 101, 20), tx("模块列数"));
-    labelBoxWidth = place<QLabel>(page, "labelBoxWidth", QRect(135, 15, 101, 20), tx("模块宽度"));
+    labelMoldelCol = place<QLabel>(page, "labelMoldelCol", QRect(135, 45, 101, 22), tx("模块列数"));
+    labelBoxWidth = place<QLabel>(page, "labelBoxWidth", QRect(135, 14, 101, 22), tx("模块宽度"));
     boxRow = place<QSpinBox>(page, "boxRow", QRect(431, 45, 45, 20));
     for (QSpinBox *box : {boxWidth, boxHight, boxColumn, boxRow})
         box->setFixedWidth(45);
