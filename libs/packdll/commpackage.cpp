@@ -94,6 +94,21 @@ BeginRequestEventArgs::~BeginRequestEventArgs() = default;
 RecvedReplyEventHandler::~RecvedReplyEventHandler() = default;
 BeginRequestEventHandler::~BeginRequestEventHandler() = default;
 
+RecvedReplyEventHandler *RecvedReplyEventHandler::makeShared()
+{
+    auto *handler = new RecvedReplyEventHandler;
+    handler->m_shared = true;
+    return handler;
+}
+
+void RecvedReplyEventHandler::letGo()
+{
+    // Through the event loop: the last holder may be a request deleted on a
+    // port's thread, or inside this handler's own signal.
+    if (!m_holders.deref())
+        deleteLater();
+}
+
 void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
 {
     emit CallBackRecvedReplyEventHandler(this, args);
@@ -324,8 +339,12 @@ CommPackageRequestThirdGeneration::~CommPackageRequestThirdGeneration()
         m_begin->deleteLater();
     if (m_beginRequestEvent)
         m_beginRequestEvent->deleteLater();
-    if (m_completeRequestEvent)
-        m_completeRequestEvent->deleteLater();
+    if (m_completeRequestEvent) {
+        if (m_completeRequestEvent->isShared())
+            m_completeRequestEvent->letGo();
+        else
+            m_completeRequestEvent->deleteLater();
+    }
 }
 
 quint8 CommPackageRequestThirdGeneration::drawSerialNumber()
@@ -374,6 +393,8 @@ void CommPackageRequestThirdGeneration::AssignmentPackage(
     setDatagramLength(frameLength);
 
     m_beginRequestEvent = begin;
+    if (complete && complete->isShared() && complete != m_completeRequestEvent)
+        complete->hold();
     m_completeRequestEvent = complete;
     setBeginRequest(begin);
     setCompleteRequest(complete);
@@ -492,7 +513,10 @@ void CommPackageRequestThirdGeneration::deleteRecordsNow()
     m_begin = nullptr;
     delete m_beginRequestEvent;
     m_beginRequestEvent = nullptr;
-    delete m_completeRequestEvent;
+    if (m_completeRequestEvent && m_completeRequestEvent->isShared())
+        m_completeRequestEvent->letGo();
+    else
+        delete m_completeRequestEvent;
     m_completeRequestEvent = nullptr;
     setBeginRequest(nullptr);
     setCompleteRequest(nullptr);

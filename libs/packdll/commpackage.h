@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QAtomicInt>
 #include <QObject>
 
 // Operation of a third-generation frame.
@@ -82,8 +83,21 @@ public:
 
     void CallBack(void *sender, RecvedReplyEventArgs *args);
 
+    // A handler that one owner gives to request after request, instead of a
+    // new one each time: made with makeShared (no parent), counted by the
+    // requests that hold it and by its owner, and deleted when the last of
+    // them lets go (the owner by letGo, after disconnecting it).
+    static RecvedReplyEventHandler *makeShared();
+    bool isShared() const { return m_shared; }
+    void hold() { m_holders.ref(); }
+    void letGo();
+
 signals:
     void CallBackRecvedReplyEventHandler(void *sender, RecvedReplyEventArgs *args);
+
+private:
+    bool m_shared = false;
+    QAtomicInt m_holders{1};
 };
 
 class PACKDLL_EXPORT BeginRequestEventHandler : public QObject

@@ -142,6 +142,13 @@ OrvServerStub::~OrvServerStub()
     delete m_server;
     m_server = nullptr;
     retireFrame(nullptr);
+    // Frames still queued on a port keep theirs until they go.
+    for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
+        if (kept) {
+            kept->disconnect(this);
+            kept->letGo();
+        }
+    }
     qDeleteAll(m_notices);
     qDeleteAll(m_sessions);
     for (WndPackageBase *entry : qAsConst(m_pendingPackages)) {
@@ -635,7 +642,7 @@ PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
     if (!processor)
         return PackageResults::invalidPort;
     // No begin handler: the frames never raise their begin.
-    auto *complete = newCompletion(&OrvServerStub::CompleteRequestReadCallback);
+    auto *complete = completionFor(&OrvServerStub::CompleteRequestReadCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::read, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
@@ -669,7 +676,7 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
         return PackageResults::invalidPort;
     auto *write = qobject_cast<PackageRequestWrite *>(request);
     const bool broadcast = write && write->bBroadcast();
-    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
+    auto *complete = completionFor(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     processor->BeginRequest(quint8(m_partSerial++ & 0xFF), OpCodeTypes::write, 0, quint8(request->getDeviceType()),
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
@@ -694,7 +701,7 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
     plan.firstSerial = quint8(m_partSerial & 0xFF);
     plan.expectedAck = m_expectedAck;
     plan.broadcast = request->bBroadcast();
-    auto *complete = newCompletion(&OrvServerStub::CompleteRequestWriteCallback);
+    auto *complete = completionFor(&OrvServerStub::CompleteRequestWriteCallback);
     m_inFlight = entry;
     PartWriteFrame *frame = processor->BeginPartWrite(
         plan, quint8(request->getDeviceType()), request->getScrAddr(), quint8(request->getDesAddr()),
@@ -713,9 +720,16 @@ PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, T
 // A completion comes from the port's worker or, for an answer this thread
 // read itself, from this thread once the port's locks are let go: that one is
 // taken at once, the others in this thread's next event-loop turn.
-RecvedReplyEventHandler *OrvServerStub::newCompletion(ReplySlot slot)
+RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
 {
-    auto *complete = new RecvedReplyEventHandler;
+    RecvedReplyEventHandler *&kept =
+        slot == &OrvServerStub::CompleteRequestReadCallback ? m_readCompletion : m_writeCompletion;
+    if (kept)
+        return kept;
+    // A handler and a connection per frame cost the main thread more than
+    // the frame's own work; the slots tell the frames apart by their entry.
+    auto *complete = RecvedReplyEventHandler::makeShared();
+    kept = complete;
     connect(
         complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
         [this, slot](void *sender, RecvedReplyEventArgs *args) {

@@ -122,7 +122,9 @@ private:
     // No part of the entry's write goes out after the one in flight.
     void stopPartWrite(WndPackageBase *entry);
     using ReplySlot = void (OrvServerStub::*)(void *, RecvedReplyEventArgs *);
-    RecvedReplyEventHandler *newCompletion(ReplySlot slot);
+    // The completion handler of the slot's kind, made once and given to
+    // every frame of that kind.
+    RecvedReplyEventHandler *completionFor(ReplySlot slot);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(WndPackageBase *entry);
     void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
@@ -160,6 +162,8 @@ private:
     WndPackageBase *m_inFlight = nullptr;
     // The last finished frame, deleted when the next one finishes.
     CommPackageRequestBase *m_retiredFrame = nullptr;
+    RecvedReplyEventHandler *m_readCompletion = nullptr;
+    RecvedReplyEventHandler *m_writeCompletion = nullptr;
     quint32 m_partSerial = 0;
     // The frame of the data write whose parts the port's worker is sending.
     PartWriteFrame *m_partWrite = nullptr;

@@ -37,6 +37,8 @@ private slots:
     void unpackagerFinds_data();
     void unpackagerFinds();
     void completedFrameDeletedAtOnce();
+    void sharedHandlerGoesWithItsLastHolder_data();
+    void sharedHandlerGoesWithItsLastHolder();
 };
 
 void TestCommPackage::requestFrames_data()
@@ -301,6 +303,60 @@ void TestCommPackage::completedFrameDeletedAtOnce()
     QCOMPARE(gone, 5);
     QVERIFY(!frame->reply() && !frame->begin() && !frame->beginRequestEvent() && !frame->completeRequestEvent());
     delete frame;
+}
+
+void TestCommPackage::sharedHandlerGoesWithItsLastHolder_data()
+{
+    QTest::addColumn<bool>("ownerFirst");
+    QTest::addColumn<bool>("recordsNow");
+    QTest::newRow("owner first, frames deleted") << true << false;
+    QTest::newRow("owner first, records deleted at once") << true << true;
+    QTest::newRow("frames first, frames deleted") << false << false;
+    QTest::newRow("frames first, records deleted at once") << false << true;
+}
+
+// One handler given to frame after frame serves each of them and goes only
+// when its owner and every frame holding it have let go.
+void TestCommPackage::sharedHandlerGoesWithItsLastHolder()
+{
+    QFETCH(bool, ownerFirst);
+    QFETCH(bool, recordsNow);
+    auto *shared = RecvedReplyEventHandler::makeShared();
+    QList<quint8> served;
+    connect(shared, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            [&served](void *, RecvedReplyEventArgs *args) {
+                served.append(static_cast<CommPackageRequestThirdGeneration *>(args->Request())->serialNum());
+            });
+    bool gone = false;
+    connect(shared, &QObject::destroyed, this, [&gone] { gone = true; });
+    QList<CommPackageRequestThirdGeneration *> frames;
+    for (quint8 serial : {quint8(3), quint8(4)}) {
+        auto *frame = new CommPackageRequestThirdGeneration(serial, OpCodeTypes::read, 0, 0, 0, 0xFE, 0, 0, 0, 0x10,
+                                                            0, 1, QByteArray(), 0, 1000, nullptr, shared);
+        frame->OnRecvedReply(nullptr, frame,
+                             new CommPackageReplyThirdGeneration(serial, OpCodeTypes::read, 0, 0, 0, 0xFE, 0, 0, 0,
+                                                                 0x10, 0, QByteArray(1, 'x'), 1));
+        frames.append(frame);
+    }
+    QCOMPARE(served, (QList<quint8>{3, 4}));
+    const auto flush = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    if (ownerFirst) {
+        shared->letGo();
+        flush();
+        QVERIFY(!gone);
+    }
+    for (CommPackageRequestThirdGeneration *frame : frames) {
+        if (recordsNow)
+            frame->deleteRecordsNow();
+        delete frame;
+        flush();
+        QCOMPARE(gone, ownerFirst && frame == frames.last());
+    }
+    if (!ownerFirst) {
+        shared->letGo();
+        flush();
+        QVERIFY(gone);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommPackage)

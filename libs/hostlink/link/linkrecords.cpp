@@ -7,8 +7,14 @@
 
 NotifyStruct::NotifyStruct(QObject *parent)
     : QObject(parent)
-    , m_id(QUuid::createUuid().toString())
 {
+}
+
+QString NotifyStruct::getId() const
+{
+    if (m_id.isNull())
+        m_id = QUuid::createUuid().toString();
+    return m_id;
 }
 
 NotifyStruct::~NotifyStruct() = default;

@@ -65,7 +65,9 @@ public:
     explicit NotifyStruct(QObject *parent = nullptr);
     ~NotifyStruct() override;
 
-    QString getId() const { return m_id; }
+    // Made when first asked for: no reader of a plain read's records asks,
+    // and a random id costs more than the rest of the record.
+    QString getId() const;
     void setId(const QString &id) { m_id = id; }
     NotifyTypes notify() const { return m_notify; }
     void setNotify(const NotifyTypes &type) { m_notify = type; }
@@ -82,7 +84,7 @@ public:
     void setPacke(PackageBase *package) { m_package = package; }
 
 private:
-    QString m_id;
+    mutable QString m_id;
     NotifyTypes m_notify = NotifyTypes(0);
     MessageIDs m_sendID = MessageIDs(0);
     QString m_info;

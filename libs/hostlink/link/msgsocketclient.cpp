@@ -4,7 +4,10 @@
 #include "msgthread.h"
 #include "socketwrite.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 constexpr int kReceiveInterval = 500; // microseconds
@@ -24,10 +27,14 @@ MsgSocketClient::MsgSocketClient()
     : m_socket(new QLocalSocket)
     , m_receiveTicker(new MsgThread(kReceiveInterval, onDemand()))
 {
-    // Queued also when the wake comes from this thread (readyRead): frames
-    // are handed over one per event-loop turn, never inside readyRead.
+    // The ticked path is queued, also when the wake comes from this thread:
+    // it serves frames that arrive while a receiver of a frame handed over
+    // from readyRead runs an event loop of its own, where the socket does not
+    // raise readyRead again.
     connect(m_receiveTicker, &MsgThread::doInfo, this, &MsgSocketClient::NotifyMsg, Qt::QueuedConnection);
     m_receiveTicker->start(QThread::InheritPriority);
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MsgSocketClient::pullDuringHandover);
     m_reader.clear();
 }
 
@@ -92,7 +99,9 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
 {
     if (!isConnected())
         return false;
-    // Out now rather than on the next event-loop turn.
+    // Out now rather than on the next event-loop turn. A frame that comes in
+    // meanwhile is handed over after the write, not inside it.
+    QScopedValueRollback<bool> writing(m_writing, true);
     SocketWrite::writeNow(m_socket, LinkCodec::encodeFrame(payload));
     return true;
 }
@@ -101,19 +110,55 @@ void MsgSocketClient::readyRead()
 {
     if (!m_socket || sender() != m_socket)
         return;
-    qCDebug(lcLink) << "AAAAAAA";
     // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
     const LinkFrameReader::Status status = m_reader.append(m_socket->read(m_socket->bytesAvailable()));
-    qCDebug(lcLink) << "BBBBBBB";
-    if (status == LinkFrameReader::Status::Frame)
-        m_receiveTicker->wake();
-    else if (status == LinkFrameReader::Status::Oversize)
+    if (status == LinkFrameReader::Status::Oversize) {
         dropConnection();
+        return;
+    }
+    if (status != LinkFrameReader::Status::Frame)
+        return;
+    // Inside a write or a handover the ticked path takes it.
+    if (m_writing || m_handingOver > 0) {
+        m_receiveTicker->wake();
+        return;
+    }
+    // Handed over here, without a self-sent event and another event-loop turn.
+    QPointer<MsgSocketClient> self(this);
+    QByteArray payload;
+    while (self && !m_writing && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+        ++m_handingOver;
+        emit receivedInfos(payload);
+        if (self)
+            --m_handingOver;
+    }
+    if (self && m_reader.peek() == LinkFrameReader::Status::Frame)
+        m_receiveTicker->wake();
+}
+
+void MsgSocketClient::pullDuringHandover()
+{
+    // An event loop run by a receiver of a handed-over frame is about to wait:
+    // what the socket kept without raising readyRead goes the ticked way.
+    if (m_handingOver == 0 || !m_socket || !m_socket->isOpen())
+        return;
+    if (m_socket->bytesAvailable() > 0) {
+        const LinkFrameReader::Status status = m_reader.append(m_socket->read(m_socket->bytesAvailable()));
+        if (status == LinkFrameReader::Status::Oversize) {
+            dropConnection();
+            return;
+        }
+    }
+    if (m_reader.peek() == LinkFrameReader::Status::Frame && !m_tickAsked) {
+        m_tickAsked = true;
+        m_receiveTicker->wake();
+    }
 }
 
 void MsgSocketClient::NotifyMsg(bool isLast)
 {
     Q_UNUSED(isLast)
+    m_tickAsked = false;
     QByteArray payload;
     if (m_reader.takeFrame(&payload) != LinkFrameReader::Status::Frame)
         return;

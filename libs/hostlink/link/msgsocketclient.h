@@ -10,8 +10,8 @@ class QLocalSocket;
 class MsgThread;
 
 // The client's local socket to the device server: opens and closes the
-// connection, writes frames and cuts the incoming stream into frames on its
-// receive tick. Lives in its owner's thread.
+// connection, writes frames and cuts the incoming stream into frames, handed
+// over as they arrive. Lives in its owner's thread.
 class HOSTLINK_EXPORT MsgSocketClient : public QObject
 {
     Q_OBJECT
@@ -39,8 +39,12 @@ private:
     void onSocketDisconnected();
     void dropConnection();
     void attachSocket();
+    void pullDuringHandover();
 
     QLocalSocket *m_socket = nullptr;
     MsgThread *m_receiveTicker = nullptr;
     LinkFrameReader m_reader;
+    bool m_writing = false;
+    int m_handingOver = 0; // receivers running a frame handed over from readyRead
+    bool m_tickAsked = false; // a tick queued by pullDuringHandover not yet run
 };

@@ -15,6 +15,8 @@ private slots:
     void writesOneFrame();
     void framesHandedOverInOrder_data();
     void framesHandedOverInOrder();
+    void nestedLoopInReceiverGetsLaterFrames_data();
+    void nestedLoopInReceiverGetsLaterFrames();
     void serverGoesAway();
     void oversizeClosesConnection();
 
@@ -101,6 +103,44 @@ void TestMsgSocketClient::framesHandedOverInOrder()
     }
     QTRY_COMPARE(got.size(), payloads.size());
     QCOMPARE(got, payloads);
+}
+
+void TestMsgSocketClient::nestedLoopInReceiverGetsLaterFrames_data()
+{
+    QTest::addColumn<bool>("together");
+    QTest::newRow("second frame in the same write") << true;
+    QTest::newRow("second frame written while the receiver waits") << false;
+}
+
+// A receiver that waits in an event loop of its own for a later frame (a
+// completion handler asking and waiting for the next answer) gets it there.
+void TestMsgSocketClient::nestedLoopInReceiverGetsLaterFrames()
+{
+    QFETCH(bool, together);
+    const QByteArray a = LinkCodec::makeFrame(11, QStringLiteral("first"));
+    const QByteArray b = LinkCodec::makeFrame(9, QStringLiteral("second"));
+    MsgSocketClient client;
+    QVERIFY(client.connectServer());
+    QTRY_COMPARE(m_server->clientCount(), 1);
+    QList<QByteArray> got;
+    QList<QByteArray> gotInside;
+    connect(&client, &MsgSocketClient::receivedInfos, this, [&](const QByteArray &p) {
+        got.append(p);
+        if (got.size() != 1)
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection quit =
+            connect(&client, &MsgSocketClient::receivedInfos, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        if (!together)
+            QTimer::singleShot(0, this, [&] { m_server->sendRaw(b); });
+        loop.exec();
+        disconnect(quit);
+        gotInside = got;
+    });
+    m_server->sendRaw(together ? a + b : a);
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(gotInside, (QList<QByteArray>{a.mid(4), b.mid(4)}));
 }
 
 void TestMsgSocketClient::serverGoesAway()
