@@ -53,9 +53,20 @@ void CustomListWidgetMulItem::initLayout(const QStringList &texts)
     const int n = texts.size();
     if (n > 0)
         m_devPortName = texts.first();
+    const QString style =
+        QStringLiteral("font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(0, 0, 0);");
+    // The card count ("2 units") takes the width its text needs; the address
+    // column, which has room to spare, gives up what it takes beyond 40 px.
+    int countWidth = 40;
+    if (n >= 3) {
+        QLabel probe;
+        probe.setStyleSheet(style);
+        probe.ensurePolished();
+        countWidth = qMax(countWidth, probe.fontMetrics().horizontalAdvance(texts.at(2)) + 2);
+    }
     for (int i = 0; i < n; ++i) {
         auto *label = new LabelEx(this);
-        label->setStyleSheet(QStringLiteral("font: 12pt \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(0, 0, 0);"));
+        label->setStyleSheet(style);
         if (n < 3) {
             label->setContentsMargins(6, 0, 6, 0);
             if (i == 0) {
@@ -65,13 +76,13 @@ void CustomListWidgetMulItem::initLayout(const QStringList &texts)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
         } else if (i == 0) {
-            label->setFixedWidth(206);
+            label->setFixedWidth(206 - (countWidth - 40));
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         } else if (i == 1) {
             label->setFixedWidth(110);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         } else if (i == 2) {
-            label->setFixedWidth(40);
+            label->setFixedWidth(countWidth);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         // Sized first: the label cuts its text to the width it has.

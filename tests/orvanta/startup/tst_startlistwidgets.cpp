@@ -16,6 +16,7 @@ private slots:
     void multiColumnLayout_data();
     void multiColumnLayout();
     void multiColumnEntryHasNoCheckBox();
+    void longCountTakesRoomFromTheAddress();
     void entrySignalsReachTheList();
     void removingEntries();
     void recentEntryPressAndHover();
@@ -91,6 +92,21 @@ void tst_StartListWidgets::multiColumnLayout()
         QCOMPARE(int(labels.at(i)->alignment()), alignments.at(i));
     }
     QCOMPARE(entry.enterButton(), nullptr);
+}
+
+// The English card count ("2 units") was cut to "2 …" in its 40 px.
+void tst_StartListWidgets::longCountTakesRoomFromTheAddress()
+{
+    CustomListWidgetMulItem entry({QStringLiteral("127.0.0.2:5200"), QStringLiteral("Kivomax HD"),
+                                   QStringLiteral("2 units")},
+                                  nullptr, false);
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    const QList<LabelEx *> labels = entry.getLabelList();
+    for (LabelEx *label : labels)
+        QCOMPARE(static_cast<QLabel *>(label)->text(), label->text());
+    QVERIFY(labels.at(2)->width() > 40);
+    QCOMPARE(labels.at(0)->width() + labels.at(2)->width(), 206 + 40);
 }
 
 void tst_StartListWidgets::multiColumnEntryHasNoCheckBox()
