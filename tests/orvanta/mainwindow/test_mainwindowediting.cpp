@@ -6,6 +6,12 @@
 // tabs, the device frame hidden while the library picks a cabinet package, a
 // new project without connected cards, and the screens read from the cards.
 #include "projecttestenv.h"
+
+#include "mainwindow/programassembly.h"
+#include "startup/appguider.h"
+
+#include "assembledprogram.h"
+
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
@@ -89,10 +95,52 @@ void onModal(std::function<void(T *)> act, int tries = 3000)
     });
 }
 
-// The main window with the screen editor and its editing, shown.
+// The program as main.cpp assembles it, over a fake device link: its window
+// with the screen editor and its editing, shown.
 struct EditingWindow
 {
-    explicit EditingWindow(MainWindowDevices *(*makeDevices)(MainWindow *) = nullptr)
+    EditingWindow()
+    {
+        ScreenScene::resetProcessState();
+        ownCapabilities = DeviceCapabilityCollection::getInstance() != nullptr;
+        if (!program.start())
+            return;
+        window = program.window();
+        editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+        devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+        editing = window->findChild<MainWindowEditing *>();
+        window->resize(1400, 900);
+        window->show();
+        QApplication::setActiveWindow(window);
+    }
+    // The edits are thrown away: a hidden window closes without asking.
+    ~EditingWindow()
+    {
+        if (window)
+            window->hide();
+        program.stop();
+        // The models the start page loaded are not the next case's.
+        if (!ownCapabilities)
+            DeviceCapabilityCollection::deleteInstance();
+    }
+    QPoint at(SceneView *view, const QPointF &scenePoint) const
+    {
+        return view->view()->mapFromScene(scenePoint);
+    }
+
+    AssembledProgram program;
+    MainWindow *window = nullptr;
+    ScreenEditorArea *editor = nullptr;
+    MainWindowDevices *devices = nullptr;
+    MainWindowEditing *editing = nullptr;
+    bool ownCapabilities = false;
+};
+
+// The main window with the screen editor and its editing put together here,
+// for the cases the assembled program does not reach yet.
+struct HandBuiltWindow
+{
+    explicit HandBuiltWindow(MainWindowDevices *(*makeDevices)(MainWindow *) = nullptr)
     {
         ScreenScene::resetProcessState();
         window = std::make_unique<MainWindow>(nullptr);
@@ -107,7 +155,7 @@ struct EditingWindow
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    ~EditingWindow()
+    ~HandBuiltWindow()
     {
         editor.reset();
         window.reset();
@@ -349,7 +397,7 @@ void TestMainWindowEditing::userSession()
 void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *one = w.editor->createSceneView(0, QString(), true);
     QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
     SceneView *two = w.editor->currentView();
@@ -379,7 +427,7 @@ void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
 void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     CabinetControl *a = placeCabinet(view->scene(), QPointF(300, 250));
     CabinetControl *b = placeCabinet(view->scene(), QPointF(600, 300));
@@ -398,7 +446,7 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
         QVERIFY2(button && !button->isEnabled(), qPrintable(name));
     }
     // A second cabinet selected while it stays open: the buttons wake.
-    QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
     QVERIFY(a->isSelected() && b->isSelected());
     for (const QString &name : names)
         QVERIFY2(dialog->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
@@ -407,13 +455,13 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
     QCOMPARE(b->scenePos(), QPointF(600, 250));
     QCOMPARE(a->scenePos(), QPointF(300, 250));
     QCOMPARE(view->scene()->undoStack()->count(), steps + 1);
-    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(b->scenePos(), QPointF(600, 300));
 }
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
 {
-    EditingWindow w;
+    HandBuiltWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     SceneView *one = w.editor->createSceneView(0, QString(), true);
     DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
@@ -469,7 +517,7 @@ void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
 void TestMainWindowEditing::frameHiddenWhileAPackageIsChosen()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     placeWiredCabinet(view->scene(), QPointF(100, 100), 0, 0);
     QCOMPARE(view->scene()->getDeviceList().size(), 1);
@@ -522,7 +570,7 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
     }
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     {
-        EditingWindow w(&offlineDevices);
+        HandBuiltWindow w(&offlineDevices);
         BackupMap relations;
         int relationCalls = 0;
         w.editing->newProjectRelations = [&](const BackupMap &map) {
@@ -603,7 +651,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
     {
-        EditingWindow w(&offlineDevices);
+        HandBuiltWindow w(&offlineDevices);
         // The last project: a wired block on its first screen, a second
         // screen and its planned cards.
         CabinetData old;
@@ -659,7 +707,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
 void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
     w.editor->createSceneView(0, QString(), true);
     SceneView *view = w.editor->currentView();
     ScreenScene *scene = view->scene();
@@ -718,7 +766,7 @@ void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
 
 void TestMainWindowEditing::screensReadFromTheCardsAreTheLastSent()
 {
-    EditingWindow w(&offlineDevices);
+    EditingWindow w;
     DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
     w.devices->setPublishedDevices({&card});
     ScreenDataInEditZone zone;
