@@ -32,6 +32,8 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include "hotbackup/hotbackupsendworkflow.h"
 #include "mainwindow/mainwindowproject.h"
 #include "mainwindow/tabs/buttongroupex.h"
 #include "mainwindow/tabs/edittoolwidget.h"
@@ -210,22 +212,17 @@ void TestMainWindowEditing::initTestCase()
 
 void TestMainWindowEditing::shortcutsFromTheWindow()
 {
-    ScreenScene::resetProcessState();
-    auto window = std::make_unique<MainWindow>(nullptr);
-    auto editor = std::make_unique<ScreenEditorArea>(window->screenTabWidget());
-    window->setEditorArea(editor.get());
-    MainWindowEditing::install(window.get(), editor.get(), nullptr);
-    window->resize(1400, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    EditingWindow w;
+    MainWindow *window = w.window;
+    ScreenEditorArea *editor = w.editor;
+    QVERIFY(QTest::qWaitForWindowActive(window));
 
     SceneView *one = editor->createSceneView(0, QString(), true);
     placeCabinet(one->scene(), QPointF(100, 100));
     placeCabinet(one->scene(), QPointF(228, 100));
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(one->scene()->getSelectedCabinetsInCurrScreen().size(), 2);
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(editor->clipboard().size(), 2);
 
     // A second screen from the tab bar's add button; the copy pastes there.
@@ -234,7 +231,7 @@ void TestMainWindowEditing::shortcutsFromTheWindow()
     SceneView *two = editor->currentView();
     QVERIFY(two != one);
     two->scene()->setMaxCabinetsCountPerScreen(2500);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
     // Undo and redo act on the current screen only, once per key press,
     // also with the focus inside the canvas.
@@ -242,29 +239,27 @@ void TestMainWindowEditing::shortcutsFromTheWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 0);
     QCOMPARE(cabinetsOn(one->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
 
     // Select all and Delete; cut in one tab and paste in the other.
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Delete);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Delete);
     QCOMPARE(cabinetsOn(two->scene()), 0);
     window->screenTabWidget()->setCurrentWidget(one);
     editor->on_currentTableChanged(0);
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(one->scene()), 0);
     editor->on_currentTableChanged(1);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2); // cut items paste once
 
-    editor.reset();
-    window.reset();
 }
 
 void TestMainWindowEditing::userSession()
@@ -570,12 +565,16 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
     }
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     {
-        HandBuiltWindow w(&offlineDevices);
-        BackupMap relations;
-        int relationCalls = 0;
-        w.editing->newProjectRelations = [&](const BackupMap &map) {
-            relations = map;
-            ++relationCalls;
+        EditingWindow w;
+        // The relations a new project brings are the hot-backup workflow's.
+        auto *hotBackup = w.window->findChild<MainWindowHotBackup *>();
+        QVERIFY(hotBackup);
+        auto relationsOf = [hotBackup](const QString &port) {
+            QList<BackInfo> list;
+            if (const QList<BackInfo *> *held = hotBackup->workflow()->getBackInfoMap().value(port, nullptr))
+                for (const BackInfo *relation : *held)
+                    list << *relation;
+            return list;
         };
         CabinetData type;
         type.setWidth(128);
@@ -596,9 +595,9 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         QCOMPARE(card->getDevModelID(), 29442);
         QCOMPARE(card->getCommPortName(), QStringLiteral("A1"));
         QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
-        QCOMPARE(relationCalls, 1);
-        QCOMPARE(relations.keys(), QStringList{QStringLiteral("A1")});
-        const BackInfo relation = relations.value(QStringLiteral("A1")).value(0);
+        QCOMPARE(hotBackup->workflow()->getBackInfoMap().keys(), QStringList{QStringLiteral("A1")});
+        QCOMPARE(relationsOf(QStringLiteral("A1")).size(), 1);
+        const BackInfo relation = relationsOf(QStringLiteral("A1")).value(0);
         QCOMPARE(relation.mstComName, QStringLiteral("A1"));
         QCOMPARE(relation.slvComName, QStringLiteral("A1"));
         QCOMPARE(int(relation.mstDevice), 0);
@@ -614,7 +613,10 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         for (DeviceBaseInfo *each : w.devices->currentDevices())
             QCOMPARE(each->getDevModelID(), 4355);
         QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), w.devices->currentDevices().size());
-        QCOMPARE(relationCalls, 1);
+        int relations = 0;
+        for (const QList<BackInfo *> *list : hotBackup->workflow()->getBackInfoMap())
+            relations += list ? list->size() : 0;
+        QCOMPARE(relations, 0);
         int wired = 0;
         for (CabinetControl *c : w.editor->currentView()->scene()->cabinets())
             wired += c->cabinetInfo()->isConnected();
@@ -651,7 +653,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
     {
-        HandBuiltWindow w(&offlineDevices);
+        EditingWindow w;
         // The last project: a wired block on its first screen, a second
         // screen and its planned cards.
         CabinetData old;
