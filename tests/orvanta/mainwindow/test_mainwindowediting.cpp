@@ -51,6 +51,7 @@
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "drawer.h"
+#include "offlineportitem.h"
 #include "screendataconvertor.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
@@ -137,46 +138,6 @@ struct EditingWindow
     MainWindowEditing *editing = nullptr;
     bool ownCapabilities = false;
 };
-
-// The main window with the screen editor and its editing put together here,
-// for the cases the assembled program does not reach yet.
-struct HandBuiltWindow
-{
-    explicit HandBuiltWindow(MainWindowDevices *(*makeDevices)(MainWindow *) = nullptr)
-    {
-        ScreenScene::resetProcessState();
-        window = std::make_unique<MainWindow>(nullptr);
-        if (makeDevices) {
-            devices = makeDevices(window.get());
-            window->setDeviceArea(devices);
-        }
-        editor = std::make_unique<ScreenEditorArea>(window->screenTabWidget());
-        window->setEditorArea(editor.get());
-        editing = MainWindowEditing::install(window.get(), editor.get(), devices);
-        window->resize(1400, 900);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-    ~HandBuiltWindow()
-    {
-        editor.reset();
-        window.reset();
-    }
-    QPoint at(SceneView *view, const QPointF &scenePoint) const
-    {
-        return view->view()->mapFromScene(scenePoint);
-    }
-
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ScreenEditorArea> editor;
-    MainWindowDevices *devices = nullptr;
-    MainWindowEditing *editing = nullptr;
-};
-
-MainWindowDevices *offlineDevices(MainWindow *window)
-{
-    return new MainWindowDevices(window, nullptr, nullptr);
-}
 
 } // namespace
 
@@ -456,11 +417,22 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
 {
-    HandBuiltWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QTemporaryDir caps;
+    QFile cap(caps.filePath(QStringLiteral("m4355.xml")));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
+    const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *one = w.editor->createSceneView(0, QString(), true);
-    DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
-    ColourTab colour(w.window.get(), w.editor.get(), [&card] { return QList<DeviceBaseInfo *>{&card}; });
+    // The window's colour page over the device panel's one planned card.
+    w.devices->addOfflineDevice({{QStringLiteral("A1"), QStringLiteral("M4355"), QStringLiteral("4355"), QStringLiteral("1")}});
+    QCOMPARE(w.devices->currentDevices().size(), 1);
+    QVERIFY(w.window->findChild<ColourTab *>());
+    ColourTab &colour = *w.window->findChild<ColourTab *>();
     colour.setAllSenderIsOnline(true);
     CabinetControl *a = placeWiredCabinet(one->scene(), QPointF(300, 250), 0, 0);
     CabinetControl *b = placeWiredCabinet(one->scene(), QPointF(600, 250), 0, 1);
@@ -497,11 +469,13 @@ void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
     QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
     QVERIFY(colour.cabinetTargets().isEmpty());
     QVERIFY(!wholeScreen->isEnabled());
-    StructCabinet port;
-    port.commPortName = QStringLiteral("A1");
-    port.deviceId = 0;
-    port.portId = 0;
-    one->scene()->setCurrDeviceInfo(port, true);
+    // Port 0 of the card pressed in the drawer.
+    QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
+    DrawerItem *item = w.window->deviceDrawer()->drawerItemList().first();
+    item->expandButton()->click();
+    auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item->getItem());
+    QVERIFY(grid);
+    QTest::mouseClick(grid->lsOfflinePortItems().at(0)->portButton(), Qt::LeftButton);
     QTabBar *bar = w.window->screenTabWidget()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     QCOMPARE(w.editor->currentView(), one);
