@@ -1,41 +1,34 @@
-#include "simwindow.h"
+#include "onlineprogram.h"
 #include "scenefixture.h"
 
 #include "adapter/devicedataadapter.h"
-#include "adapter/monitorpause.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowbeacon.h"
-#include "mainwindow/mainwindowhotbackup.h"
-#include "mainwindow/tabs/tooltabs.h"
-#include "startup/adapterdevicelink.h"
-#include "startup/screeninfpublisher.h"
+#include "panels/cabinetpropertyframe.h"
+
+#include "messageboxanswer.h"
 
 #include "devicebaseinfo.h"
-#include "devicecapabilitycollection.h"
+#include "kvtabwidget.h"
 #include "simcontroller.h"
-#include "singleinstance.h"
 #include "tablewidgetex.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
-// The window's beacon through the real DeviceServer to a simulated
-// controller in a private network namespace: what the device page's beacon
-// command writes to the cards, and that the beacon flag follows the cards'
-// answers, not the presses.
+// The window's beacon in the program as main.cpp assembles it, through the
+// real DeviceServer to a simulated controller in a private network
+// namespace: what the cabinet panel's beacon button writes to the cards, and
+// that the beacon flag follows the cards' answers, not the presses.
 namespace {
 
-using ServerLaunch::ServerKey;
-
-constexpr int Model = 0x6101;
+constexpr int Model = OnlineProgram::Model;
 constexpr quint32 Beacon = 0x0100009B;
 constexpr int AllPorts = 255;
 constexpr int AllCards = 0xFFFF;
@@ -67,75 +60,47 @@ private:
     // The cabinets' own writes in card order (the selection's order is the
     // canvas's).
     static QList<Write> sortedTail(QList<Write> writes, int from);
-    ScreenScene *addScreen();
+    // Wires the current tab's screen to the connected device: two cards on
+    // port 0, one on port 1.
+    ScreenScene *wireScreen();
 
-    QTemporaryDir m_dir;
-    QTemporaryDir m_caps;
-    std::unique_ptr<SimControllerThread> m_sim;
+    OnlineProgram m_program;
+    SimControllerThread *m_sim = nullptr;
     DeviceDataAdapter *m_adapter = nullptr;
-    std::unique_ptr<AdapterDeviceLink> m_link;
-    ScreenInfPublisher *m_publisher = nullptr;
     MainWindow *m_window = nullptr;
     MainWindowDevices *m_devices = nullptr;
     ScreenEditorArea *m_editor = nullptr;
-    HardwareCommands *m_commands = nullptr;
-    MainWindowBeacon *m_beacon = nullptr;
+    QPointer<MainWindowBeacon> m_beacon;
 };
 
 void TestBeaconGlue::initTestCase()
 {
-    if (qgetenv("KIVO_NETNS") != "private")
+    if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid() && m_caps.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-    qRegisterMetaType<DeviceBaseInfo *>();
-
-    QVERIFY(SimWindow::loadTr61Capability(m_caps.path()));
-
-    QVERIFY(SimWindow::startOneCardController(&m_sim));
-
-    m_adapter = SimWindow::connectAdapter(&m_link);
-    QVERIFY(m_adapter);
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-
-    m_publisher = new ScreenInfPublisher;
-    m_window = new MainWindow(m_publisher);
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    m_sim = m_program.controller();
+    m_sim->engine()->setReceiverCards(0, 0, 2);
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Beacon"), 1, 1));
+    m_window = m_program.window();
     m_window->setStatusTimeoutMs(600000);
-    m_devices = new MainWindowDevices(m_window, m_adapter, m_publisher);
-    m_window->setDeviceArea(m_devices);
-    m_editor = new ScreenEditorArea(m_window->screenTabWidget());
-    m_editor->setDeviceListProvider([this] { return m_devices->currentDevices(); });
-    m_window->setEditorArea(m_editor);
-    m_window->show();
-    m_window->setUiVisible(true);
-
-    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
-
-    // As the program puts it together.
-    m_beacon = MainWindowBeacon::install(m_window, m_devices, m_editor, m_adapter);
-    m_commands = new HardwareCommands;
-    MainWindowBeacon *beacon = m_beacon;
-    m_commands->onBeacon = [beacon] { return beacon->toggle(); };
-    m_window->setHardwareArea(m_commands);
-    addScreen();
+    m_adapter = DeviceDataAdapter::getInstance();
+    m_devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(m_devices && m_devices->currentDevices().size() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_devices->currentDevices().first()->getDevOnlineState(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_adapter->isReadingBack(), 20000);
+    m_editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(m_editor);
+    m_beacon = m_window->findChild<MainWindowBeacon *>();
+    QVERIFY(m_beacon);
+    QVERIFY(m_window->findChild<CabinetPropertyFrame *>());
+    wireScreen();
 }
 
 void TestBeaconGlue::cleanupTestCase()
 {
-    if (m_window) {
-        m_window->setHardwareArea(nullptr);
-        m_window->setDeviceArea(nullptr);
-        m_window->setEditorArea(nullptr);
-        delete m_editor;
-        delete m_window;
-    }
-    delete m_commands;
-    delete m_publisher;
-    SimWindow::disconnectAdapter(&m_link);
-    m_sim.reset();
-    DeviceDataAdapter::setTimeScale(1.0);
-    DeviceCapabilityCollection::deleteInstance();
+    m_program.stop();
 }
 
 void TestBeaconGlue::init()
@@ -161,10 +126,10 @@ void TestBeaconGlue::cleanup()
         scene->clearSelection();
 }
 
-// The device page's beacon command, as the window receives it.
+// The cabinet panel's beacon button, the window's one beacon command.
 void TestBeaconGlue::press()
 {
-    emit m_window->toolTabs()->signal_beaconClicked();
+    m_window->findChild<CabinetPropertyFrame *>()->beaconButton()->click();
 }
 
 QList<Write> TestBeaconGlue::beaconWrites() const
@@ -182,13 +147,9 @@ QList<Write> TestBeaconGlue::sortedTail(QList<Write> writes, int from)
     return writes;
 }
 
-ScreenScene *TestBeaconGlue::addScreen()
+ScreenScene *TestBeaconGlue::wireScreen()
 {
-    const int tab = m_editor->screenCount();
-    m_editor->addScreen(uchar(tab), QString(), ScreenEditorArea::defaultScreenName(tab + 1));
-    m_window->screenTabWidget()->setCurrentIndex(m_window->screenTabWidget()->count() - 1);
     ScreenScene *scene = m_editor->currentView()->scene();
-    // Wired to the connected device: two cards on port 0, one on port 1.
     const DeviceBaseInfo *device = m_devices->currentDevices().first();
     const QList<QPoint> cards{{0, 0}, {0, 1}, {1, 0}};
     for (int i = 0; i < cards.size(); ++i) {
@@ -306,9 +267,12 @@ void TestBeaconGlue::offlineRefusesAndStopsARunningBeacon()
     QVERIFY(!m_beacon->isBeaconOn());
     QCOMPARE(beaconWrites(), (QList<Write>{{AllPorts, AllCards, 0}}));
 
-    // Offline, the command is refused: nothing blinks, nothing is written.
+    // Offline, the panel's button is off and the window's command is
+    // refused: nothing blinks, nothing is written.
     m_sim->engine()->clearLog();
+    QVERIFY(!m_window->findChild<CabinetPropertyFrame *>()->beaconButton()->isEnabled());
     press();
+    m_window->slot_beaconBtnClicked();
     QVERIFY(!m_beacon->writer()->isWriting());
     QVERIFY(scene->beaconCabinets().isEmpty());
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("该功能暂不可用"));
@@ -317,8 +281,13 @@ void TestBeaconGlue::offlineRefusesAndStopsARunningBeacon()
 
 void TestBeaconGlue::laterTabStoppedFromAnotherTab()
 {
-    // A tab added after the beacon was put together.
-    ScreenScene *second = addScreen();
+    // A tab added after the beacon was put together, from the tab bar's
+    // add button.
+    const int tabs = m_window->screenTabWidget()->count();
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(m_window->screenTabWidget()->count(), tabs + 1);
+    m_window->screenTabWidget()->setCurrentIndex(tabs);
+    ScreenScene *second = wireScreen();
     second->cabinets().last()->setSelected(true);
     QSignalSpy changed(m_beacon, &MainWindowBeacon::beaconChanged);
     press();
@@ -346,6 +315,9 @@ void TestBeaconGlue::closingTheWindowPutsTheCardsBack()
     QVERIFY(m_beacon->isBeaconOn());
 
     m_sim->engine()->clearLog();
+    // The project's unsaved question answered without saving.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY(m_window->close());
     QVERIFY(scene->beaconCabinets().isEmpty());
     QVERIFY(changed.wait(30000));

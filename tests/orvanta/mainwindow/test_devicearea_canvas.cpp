@@ -1,10 +1,16 @@
-// The device drawer over the real screen editor and the window's editing: a
+// The device drawer over the real screen editor and the window's editing, in
+// the program's assembled window over a fake device link: a
 // card removed in the drawer leaves its cabinets unwired on every screen,
 // matched planned cards take their cabinets and frame offsets to the online
 // port, the drawer's choice shows the card's frame and presses its port, and
 // the end of a read-back rebuilds the frames after asking about an open seam
 // window, with monitoring resumed on every way out.
 #include "projecttestenv.h"
+
+#include "mainwindow/programassembly.h"
+#include "startup/appguider.h"
+
+#include "assembledprogram.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
@@ -115,8 +121,9 @@ private:
 
     std::unique_ptr<ProjectTestEnv> m_env;
     QTemporaryDir m_caps;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ScreenEditorArea> m_editor;
+    AssembledProgram m_program;
+    MainWindow *m_window = nullptr;
+    ScreenEditorArea *m_editor = nullptr;
     MainWindowDevices *m_devices = nullptr;
     MainWindowEditing *m_editing = nullptr;
     QList<CabinetControl *> m_one; // screen 1: A1/0 chain 0 and 1, A1/1
@@ -130,10 +137,12 @@ void TestDeviceAreaCanvas::initTestCase()
     QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"),
                                                              m_env->folder(QStringLiteral("config"))));
     QVERIFY(m_caps.isValid());
+    // The planned cards' source size comes from their model's description.
     QFile cap(m_caps.filePath(QStringLiteral("k4355.xml")));
     QVERIFY(cap.open(QIODevice::WriteOnly));
     cap.write("<DeviceCapability>\n  <Name>K4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
-              "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n  </sendProperty>\n</DeviceCapability>\n");
+              "  <sendProperty>\n    <NetPortCount>4</NetPortCount>\n    <Width>1920</Width>\n    <Height>1080</Height>\n"
+              "  </sendProperty>\n</DeviceCapability>\n");
     cap.close();
     QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
     MonitorPause::instance().setWriter([this](const QString &text) {
@@ -153,14 +162,14 @@ void TestDeviceAreaCanvas::cleanupTestCase()
 void TestDeviceAreaCanvas::init()
 {
     ScreenScene::resetProcessState();
-    m_window = std::make_unique<MainWindow>(nullptr);
-    // The adapter without a link: a read-back ends at once.
-    m_devices = new MainWindowDevices(m_window.get(), DeviceDataAdapter::getInstance(), nullptr);
-    m_window->setDeviceArea(m_devices);
-    m_editor = std::make_unique<ScreenEditorArea>(m_window->screenTabWidget());
-    m_editor->setDeviceListProvider([this] { return m_devices->currentDevices(); });
-    m_window->setEditorArea(m_editor.get());
-    m_editing = MainWindowEditing::install(m_window.get(), m_editor.get(), m_devices);
+    // The program as main.cpp assembles it; its adapter has no link, so a
+    // read-back ends at once.
+    QVERIFY(m_program.start());
+    m_window = m_program.window();
+    m_devices = dynamic_cast<MainWindowDevices *>(m_window->deviceArea());
+    m_editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    m_editing = m_window->findChild<MainWindowEditing *>();
+    QVERIFY(m_devices && m_editor && m_editing);
     m_window->setUiVisible(false);
 
     // Planned cards A1/0, A1/1 and A2/0, wired on two screens.
@@ -182,9 +191,9 @@ void TestDeviceAreaCanvas::init()
 
 void TestDeviceAreaCanvas::cleanup()
 {
-    m_window->setEditorArea(nullptr);
-    m_editor.reset();
-    m_window.reset();
+    m_program.stop();
+    m_window = nullptr;
+    m_editor = nullptr;
     m_devices = nullptr;
     m_editing = nullptr;
 }
@@ -194,7 +203,7 @@ void TestDeviceAreaCanvas::removingACardUnwiresItEverywhere()
     QCOMPARE(wiring(m_one.at(0)), QStringLiteral("A1/0"));
     QCOMPARE(offsets(card(QStringLiteral("A1"), 0)).size(), 2);
     // Saved just before: the removal is an edit the project must not lose.
-    EditorProjectScreens screens(m_editor.get());
+    EditorProjectScreens screens(m_editor);
     screens.markAllSaved();
     QVERIFY(!screens.hasUnsavedEdits());
 
@@ -324,7 +333,7 @@ void TestDeviceAreaCanvas::matchedCardsTakeCabinetsAndOffsets()
     m_devices->setPublishedDevices({&published0, &published1});
     // A last step before the match: one more cabinet wired by pattern to
     // port 0 of the planned card A1/0.
-    EditorProjectScreens screens(m_editor.get());
+    EditorProjectScreens screens(m_editor);
     m_window->screenTabWidget()->setCurrentIndex(0);
     CabinetInfo record;
     record.setPositionX(256);

@@ -6,6 +6,12 @@
 // tabs, the device frame hidden while the library picks a cabinet package, a
 // new project without connected cards, and the screens read from the cards.
 #include "projecttestenv.h"
+
+#include "mainwindow/programassembly.h"
+#include "startup/appguider.h"
+
+#include "assembledprogram.h"
+
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
@@ -26,6 +32,8 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include "hotbackup/hotbackupsendworkflow.h"
 #include "mainwindow/mainwindowproject.h"
 #include "mainwindow/tabs/buttongroupex.h"
 #include "mainwindow/tabs/edittoolwidget.h"
@@ -43,6 +51,7 @@
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "drawer.h"
+#include "offlineportitem.h"
 #include "screendataconvertor.h"
 #include "kvtabwidget.h"
 #include "toolbuttons.h"
@@ -89,44 +98,46 @@ void onModal(std::function<void(T *)> act, int tries = 3000)
     });
 }
 
-// The main window with the screen editor and its editing, shown.
+// The program as main.cpp assembles it, over a fake device link: its window
+// with the screen editor and its editing, shown.
 struct EditingWindow
 {
-    explicit EditingWindow(MainWindowDevices *(*makeDevices)(MainWindow *) = nullptr)
+    EditingWindow()
     {
         ScreenScene::resetProcessState();
-        window = std::make_unique<MainWindow>(nullptr);
-        if (makeDevices) {
-            devices = makeDevices(window.get());
-            window->setDeviceArea(devices);
-        }
-        editor = std::make_unique<ScreenEditorArea>(window->screenTabWidget());
-        window->setEditorArea(editor.get());
-        editing = MainWindowEditing::install(window.get(), editor.get(), devices);
+        ownCapabilities = DeviceCapabilityCollection::getInstance() != nullptr;
+        if (!program.start())
+            return;
+        window = program.window();
+        editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+        devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+        editing = window->findChild<MainWindowEditing *>();
         window->resize(1400, 900);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(window);
     }
+    // The edits are thrown away: a hidden window closes without asking.
     ~EditingWindow()
     {
-        editor.reset();
-        window.reset();
+        if (window)
+            window->hide();
+        program.stop();
+        // The models the start page loaded are not the next case's.
+        if (!ownCapabilities)
+            DeviceCapabilityCollection::deleteInstance();
     }
     QPoint at(SceneView *view, const QPointF &scenePoint) const
     {
         return view->view()->mapFromScene(scenePoint);
     }
 
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ScreenEditorArea> editor;
+    AssembledProgram program;
+    MainWindow *window = nullptr;
+    ScreenEditorArea *editor = nullptr;
     MainWindowDevices *devices = nullptr;
     MainWindowEditing *editing = nullptr;
+    bool ownCapabilities = false;
 };
-
-MainWindowDevices *offlineDevices(MainWindow *window)
-{
-    return new MainWindowDevices(window, nullptr, nullptr);
-}
 
 } // namespace
 
@@ -162,22 +173,17 @@ void TestMainWindowEditing::initTestCase()
 
 void TestMainWindowEditing::shortcutsFromTheWindow()
 {
-    ScreenScene::resetProcessState();
-    auto window = std::make_unique<MainWindow>(nullptr);
-    auto editor = std::make_unique<ScreenEditorArea>(window->screenTabWidget());
-    window->setEditorArea(editor.get());
-    MainWindowEditing::install(window.get(), editor.get(), nullptr);
-    window->resize(1400, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    EditingWindow w;
+    MainWindow *window = w.window;
+    ScreenEditorArea *editor = w.editor;
+    QVERIFY(QTest::qWaitForWindowActive(window));
 
     SceneView *one = editor->createSceneView(0, QString(), true);
     placeCabinet(one->scene(), QPointF(100, 100));
     placeCabinet(one->scene(), QPointF(228, 100));
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(one->scene()->getSelectedCabinetsInCurrScreen().size(), 2);
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(editor->clipboard().size(), 2);
 
     // A second screen from the tab bar's add button; the copy pastes there.
@@ -186,7 +192,7 @@ void TestMainWindowEditing::shortcutsFromTheWindow()
     SceneView *two = editor->currentView();
     QVERIFY(two != one);
     two->scene()->setMaxCabinetsCountPerScreen(2500);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
     // Undo and redo act on the current screen only, once per key press,
     // also with the focus inside the canvas.
@@ -194,29 +200,27 @@ void TestMainWindowEditing::shortcutsFromTheWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 0);
     QCOMPARE(cabinetsOn(one->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
 
     // Select all and Delete; cut in one tab and paste in the other.
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Delete);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Delete);
     QCOMPARE(cabinetsOn(two->scene()), 0);
     window->screenTabWidget()->setCurrentWidget(one);
     editor->on_currentTableChanged(0);
-    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(one->scene()), 0);
     editor->on_currentTableChanged(1);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(cabinetsOn(two->scene()), 2); // cut items paste once
 
-    editor.reset();
-    window.reset();
 }
 
 void TestMainWindowEditing::userSession()
@@ -349,7 +353,7 @@ void TestMainWindowEditing::userSession()
 void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *one = w.editor->createSceneView(0, QString(), true);
     QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
     SceneView *two = w.editor->currentView();
@@ -379,7 +383,7 @@ void TestMainWindowEditing::viewBoxTurnsTheCurrentScreen()
 void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     CabinetControl *a = placeCabinet(view->scene(), QPointF(300, 250));
     CabinetControl *b = placeCabinet(view->scene(), QPointF(600, 300));
@@ -398,7 +402,7 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
         QVERIFY2(button && !button->isEnabled(), qPrintable(name));
     }
     // A second cabinet selected while it stays open: the buttons wake.
-    QTest::keyClick(w.window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
     QVERIFY(a->isSelected() && b->isSelected());
     for (const QString &name : names)
         QVERIFY2(dialog->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
@@ -407,17 +411,28 @@ void TestMainWindowEditing::alignmentDialogFollowsTheSelection()
     QCOMPARE(b->scenePos(), QPointF(600, 250));
     QCOMPARE(a->scenePos(), QPointF(300, 250));
     QCOMPARE(view->scene()->undoStack()->count(), steps + 1);
-    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(b->scenePos(), QPointF(600, 300));
 }
 
 void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
 {
+    QTemporaryDir caps;
+    QFile cap(caps.filePath(QStringLiteral("m4355.xml")));
+    QVERIFY(cap.open(QIODevice::WriteOnly));
+    cap.write("<DeviceCapability>\n  <Name>M4355</Name>\n  <ModelID>4355</ModelID>\n  <DeviceType>0</DeviceType>\n"
+              "  <sendProperty><NetPortCount>4</NetPortCount></sendProperty>\n</DeviceCapability>\n");
+    cap.close();
+    QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
+    const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *one = w.editor->createSceneView(0, QString(), true);
-    DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
-    ColourTab colour(w.window.get(), w.editor.get(), [&card] { return QList<DeviceBaseInfo *>{&card}; });
+    // The window's colour page over the device panel's one planned card.
+    w.devices->addOfflineDevice({{QStringLiteral("A1"), QStringLiteral("M4355"), QStringLiteral("4355"), QStringLiteral("1")}});
+    QCOMPARE(w.devices->currentDevices().size(), 1);
+    QVERIFY(w.window->findChild<ColourTab *>());
+    ColourTab &colour = *w.window->findChild<ColourTab *>();
     colour.setAllSenderIsOnline(true);
     CabinetControl *a = placeWiredCabinet(one->scene(), QPointF(300, 250), 0, 0);
     CabinetControl *b = placeWiredCabinet(one->scene(), QPointF(600, 250), 0, 1);
@@ -454,11 +469,13 @@ void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
     QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
     QVERIFY(colour.cabinetTargets().isEmpty());
     QVERIFY(!wholeScreen->isEnabled());
-    StructCabinet port;
-    port.commPortName = QStringLiteral("A1");
-    port.deviceId = 0;
-    port.portId = 0;
-    one->scene()->setCurrDeviceInfo(port, true);
+    // Port 0 of the card pressed in the drawer.
+    QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
+    DrawerItem *item = w.window->deviceDrawer()->drawerItemList().first();
+    item->expandButton()->click();
+    auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item->getItem());
+    QVERIFY(grid);
+    QTest::mouseClick(grid->lsOfflinePortItems().at(0)->portButton(), Qt::LeftButton);
     QTabBar *bar = w.window->screenTabWidget()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     QCOMPARE(w.editor->currentView(), one);
@@ -469,7 +486,7 @@ void TestMainWindowEditing::colourPageFollowsSelectionAndTabs()
 void TestMainWindowEditing::frameHiddenWhileAPackageIsChosen()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     placeWiredCabinet(view->scene(), QPointF(100, 100), 0, 0);
     QCOMPARE(view->scene()->getDeviceList().size(), 1);
@@ -522,12 +539,16 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
     }
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     {
-        EditingWindow w(&offlineDevices);
-        BackupMap relations;
-        int relationCalls = 0;
-        w.editing->newProjectRelations = [&](const BackupMap &map) {
-            relations = map;
-            ++relationCalls;
+        EditingWindow w;
+        // The relations a new project brings are the hot-backup workflow's.
+        auto *hotBackup = w.window->findChild<MainWindowHotBackup *>();
+        QVERIFY(hotBackup);
+        auto relationsOf = [hotBackup](const QString &port) {
+            QList<BackInfo> list;
+            if (const QList<BackInfo *> *held = hotBackup->workflow()->getBackInfoMap().value(port, nullptr))
+                for (const BackInfo *relation : *held)
+                    list << *relation;
+            return list;
         };
         CabinetData type;
         type.setWidth(128);
@@ -548,9 +569,9 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         QCOMPARE(card->getDevModelID(), 29442);
         QCOMPARE(card->getCommPortName(), QStringLiteral("A1"));
         QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), 1);
-        QCOMPARE(relationCalls, 1);
-        QCOMPARE(relations.keys(), QStringList{QStringLiteral("A1")});
-        const BackInfo relation = relations.value(QStringLiteral("A1")).value(0);
+        QCOMPARE(hotBackup->workflow()->getBackInfoMap().keys(), QStringList{QStringLiteral("A1")});
+        QCOMPARE(relationsOf(QStringLiteral("A1")).size(), 1);
+        const BackInfo relation = relationsOf(QStringLiteral("A1")).value(0);
         QCOMPARE(relation.mstComName, QStringLiteral("A1"));
         QCOMPARE(relation.slvComName, QStringLiteral("A1"));
         QCOMPARE(int(relation.mstDevice), 0);
@@ -566,7 +587,10 @@ void TestMainWindowEditing::newProjectWithoutConnectedCards()
         for (DeviceBaseInfo *each : w.devices->currentDevices())
             QCOMPARE(each->getDevModelID(), 4355);
         QCOMPARE(w.window->deviceDrawer()->drawerItemList().size(), w.devices->currentDevices().size());
-        QCOMPARE(relationCalls, 1);
+        int relations = 0;
+        for (const QList<BackInfo *> *list : hotBackup->workflow()->getBackInfoMap())
+            relations += list ? list->size() : 0;
+        QCOMPARE(relations, 0);
         int wired = 0;
         for (CabinetControl *c : w.editor->currentView()->scene()->cabinets())
             wired += c->cabinetInfo()->isConnected();
@@ -603,7 +627,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
     QVERIFY(DeviceCapabilityCollection::createInstance(caps.path()));
     const auto dropCaps = qScopeGuard([] { DeviceCapabilityCollection::deleteInstance(); });
     {
-        EditingWindow w(&offlineDevices);
+        EditingWindow w;
         // The last project: a wired block on its first screen, a second
         // screen and its planned cards.
         CabinetData old;
@@ -659,7 +683,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
 void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
 {
     EditingWindow w;
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
     w.editor->createSceneView(0, QString(), true);
     SceneView *view = w.editor->currentView();
     ScreenScene *scene = view->scene();
@@ -718,7 +742,7 @@ void TestMainWindowEditing::clickOnADrawnBlockKeepsItInPlace()
 
 void TestMainWindowEditing::screensReadFromTheCardsAreTheLastSent()
 {
-    EditingWindow w(&offlineDevices);
+    EditingWindow w;
     DeviceBaseInfo card(4355, QStringLiteral("A1"), 0, true, 4);
     w.devices->setPublishedDevices({&card});
     ScreenDataInEditZone zone;

@@ -1,8 +1,7 @@
-#include "simwindow.h"
-#include "scenefixture.h"
+#include "onlineprogram.h"
 
 #include "adapter/devicedataadapter.h"
-#include "adapter/monitorpause.h"
+#include "editor/cabinetcontrol.h"
 #include "editor/devicecontrol.h"
 #include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
@@ -11,29 +10,22 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
-#include "startup/adapterdevicelink.h"
-#include "startup/screeninfpublisher.h"
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
-#include "devicecapabilitycollection.h"
+#include "kvtabwidget.h"
 #include "simcontroller.h"
-#include "singleinstance.h"
 #include "tablewidgetex.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
-// The device frame's edit mode in the real main window, through the real
-// DeviceServer to a simulated controller in a private network namespace:
-// leaving edit mode writes the device's DVI offset to the sending card.
+// The device frame's edit mode in the program as main.cpp assembles it,
+// through the real DeviceServer to a simulated controller in a private
+// network namespace: leaving edit mode writes the device's DVI offset to the
+// sending card.
 namespace {
-
-using ServerLaunch::ServerKey;
 
 constexpr quint32 DviOffsetX = 0x02000028;
 constexpr quint32 DviOffsetY = 0x0200002A;
@@ -52,12 +44,8 @@ private:
     // The values written to a register of the sending card, in order.
     QList<int> written(quint32 address) const;
 
-    QTemporaryDir m_dir;
-    QTemporaryDir m_caps;
-    std::unique_ptr<SimControllerThread> m_sim;
-    DeviceDataAdapter *m_adapter = nullptr;
-    std::unique_ptr<AdapterDeviceLink> m_link;
-    ScreenInfPublisher *m_publisher = nullptr;
+    OnlineProgram m_program;
+    SimControllerThread *m_sim = nullptr;
     MainWindow *m_window = nullptr;
     MainWindowDevices *m_devices = nullptr;
     ScreenEditorArea *m_editor = nullptr;
@@ -66,46 +54,28 @@ private:
 
 void TestMainWindowEditingDvi::initTestCase()
 {
-    if (qgetenv("KIVO_NETNS") != "private")
+    if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid() && m_caps.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-    qRegisterMetaType<DeviceBaseInfo *>();
-    QVERIFY(SimWindow::loadTr61Capability(m_caps.path()));
-    QVERIFY(SimWindow::startOneCardController(&m_sim));
-    m_adapter = SimWindow::connectAdapter(&m_link);
-    QVERIFY(m_adapter);
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-
-    m_publisher = new ScreenInfPublisher;
-    m_window = new MainWindow(m_publisher);
-    m_devices = new MainWindowDevices(m_window, m_adapter, m_publisher);
-    m_window->setDeviceArea(m_devices);
-    m_editor = new ScreenEditorArea(m_window->screenTabWidget());
-    m_editor->setDeviceListProvider([this] { return m_devices->currentDevices(); });
-    m_window->setEditorArea(m_editor);
-    m_editing = MainWindowEditing::install(m_window, m_editor, m_devices);
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    m_sim = m_program.controller();
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Offset"), 1, 1));
+    m_window = m_program.window();
     m_window->resize(1400, 900);
-    m_window->show();
-    m_window->setUiVisible(true);
-
-    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
+    m_devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(m_devices && m_devices->currentDevices().size() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_devices->currentDevices().first()->getDevOnlineState(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    m_editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(m_editor);
+    m_editing = m_window->findChild<MainWindowEditing *>();
+    QVERIFY(m_editing);
 }
 
 void TestMainWindowEditingDvi::cleanupTestCase()
 {
-    if (m_window) {
-        m_window->setDeviceArea(nullptr);
-        m_window->setEditorArea(nullptr);
-        delete m_editor;
-        delete m_window;
-    }
-    delete m_publisher;
-    SimWindow::disconnectAdapter(&m_link);
-    m_sim.reset();
-    DeviceDataAdapter::setTimeScale(1.0);
-    DeviceCapabilityCollection::deleteInstance();
+    m_program.stop();
 }
 
 QList<int> TestMainWindowEditingDvi::written(quint32 address) const
@@ -121,7 +91,8 @@ QList<int> TestMainWindowEditingDvi::written(quint32 address) const
 void TestMainWindowEditingDvi::leavingEditModeWritesTheOffset()
 {
     // A screen with one cabinet wired to the connected card, its frame shown.
-    m_editor->addScreen(1, QString(), ScreenEditorArea::defaultScreenName(1));
+    // The new project's screen, still without cabinets.
+    QCOMPARE(m_window->screenTabWidget()->count(), 1);
     m_window->screenTabWidget()->setCurrentIndex(0);
     SceneView *view = m_editor->currentView();
     ScreenScene *scene = view->scene();
@@ -143,7 +114,7 @@ void TestMainWindowEditingDvi::leavingEditModeWritesTheOffset()
     port.commPortName = device->getCommPortName();
     port.deviceId = device->getDeviceID();
     port.portId = 0;
-    port.modelId = SimWindow::Tr61;
+    port.modelId = OnlineProgram::Model;
     port.online = 1;
     scene->setCurrDeviceInfo(port, true);
     m_editing->frames()->showDeviceControl(false, false);

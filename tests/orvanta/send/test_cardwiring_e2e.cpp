@@ -1,4 +1,4 @@
-#include "simwindow.h"
+#include "onlineprogram.h"
 #include "send/beaconrotation.h"
 #include "send/cardchainwiring.h"
 #include "send/colourcabinetchain.h"
@@ -16,11 +16,9 @@
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/mainwindowhotbackup.h"
-#include "mainwindow/mainwindowproject.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "panels/cabinetpropertyframe.h"
-#include "startup/adapterdevicelink.h"
-#include "startup/screeninfpublisher.h"
 
 #include "cabinetinfo.h"
 #include "changecabinetmanager.h"
@@ -30,6 +28,7 @@
 #include "devicesupport.h"
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
+#include "kvtabwidget.h"
 #include "projectrecords.h"
 #include "propertyset.h"
 #include "scannercardfilemanager.h"
@@ -45,14 +44,13 @@
 
 #include <memory>
 
-// The program's receiving-card wiring through the real DeviceServer to a
-// simulated controller in a private network namespace: a screen send goes on
+// The receiving-card wiring of the program as main.cpp assembles it, through
+// the real DeviceServer to a simulated controller in a private network
+// namespace: a screen send goes on
 // after its screen data with the project's colour values, the cabinet
 // information and the receiving-card packages, and reports once; the scene's
 // parameter update and the cabinet panel's rotation reach the cards.
 namespace {
-
-using ServerLaunch::ServerKey;
 
 constexpr quint8 Receiver = 1;
 constexpr quint32 ModelRegister = 0x00000000;
@@ -122,20 +120,18 @@ private:
     void select(ScreenScene *scene, const QList<QPair<int, int>> &cards);
     CabinetInfo *cabinetAt(ScreenScene *scene, int port, int card) const;
     bool progressHidden() const;
+    // The edit page's send button.
+    void sendFromTheEditPage();
 
-    QTemporaryDir m_dir;
-    QTemporaryDir m_caps;
+    OnlineProgram m_program;
     QTemporaryDir m_signals;
     QTemporaryDir m_appData;
-    std::unique_ptr<SimControllerThread> m_sim;
+    SimControllerThread *m_sim = nullptr;
     DeviceDataAdapter *m_adapter = nullptr;
-    std::unique_ptr<AdapterDeviceLink> m_link;
-    ScreenInfPublisher *m_publisher = nullptr;
     MainWindow *m_window = nullptr;
     MainWindowDevices *m_devices = nullptr;
     ScreenEditorArea *m_editor = nullptr;
     ScreenSendArea *m_send = nullptr;
-    MainWindowProject *m_project = nullptr;
     CabinetPropertyFrame *m_panel = nullptr;
     CardChainWiring *m_wiring = nullptr;
     DeviceSupportConfig m_support;
@@ -146,34 +142,30 @@ private:
 
 void TestCardWiringE2E::initTestCase()
 {
-    if (qgetenv("KIVO_NETNS") != "private")
+    if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
-    QVERIFY(m_dir.isValid() && m_caps.isValid() && m_signals.isValid() && m_appData.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-    qRegisterMetaType<DeviceBaseInfo *>();
+    QVERIFY(m_signals.isValid() && m_appData.isValid());
+    QVERIFY(m_program.prepare());
     SignalFiles::setFolderForTesting(m_signals.path());
-    PropertySet::setMainProgram(true);
-
-    QVERIFY(SimWindow::loadTr61Capability(m_caps.path()));
-    QVERIFY(SimWindow::startOneCardController(&m_sim));
-    // The second card of port 0 keeps cabinet information.
+    // Short waits of the device link.
+    DeviceDataAdapter::setTimeScale(0.05);
+    QVERIFY(m_program.startController());
+    m_sim = m_program.controller();
+    // Two receiving cards on port 0, of which the second keeps cabinet
+    // information, and one on port 1.
+    m_sim->engine()->setReceiverCards(0, 0, 2);
     m_sim->engine()->setMemory(Receiver, 0, 0, 1, ModelRegister, QByteArray("\x09\x45", 2));
-
-    m_adapter = SimWindow::connectAdapter(&m_link);
-    QVERIFY(m_adapter);
-
-    m_publisher = new ScreenInfPublisher;
-    m_window = new MainWindow(m_publisher);
-    m_devices = new MainWindowDevices(m_window, m_adapter, m_publisher);
-    m_window->setDeviceArea(m_devices);
-    m_editor = new ScreenEditorArea(m_window->screenTabWidget());
-    m_editor->setDeviceListProvider([this] { return m_devices->currentDevices(); });
-    m_window->setEditorArea(m_editor);
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Wiring"), 1, 1));
+    m_window = m_program.window();
     m_window->setStatusTimeoutMs(600000);
-    m_window->show();
-    m_window->setUiVisible(true);
+    m_adapter = DeviceDataAdapter::getInstance();
+    m_devices = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(m_devices && m_devices->currentDevices().size() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_devices->currentDevices().first()->getDevOnlineState(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(progressHidden() && !m_adapter->isReadingBack(), 30000);
+    m_editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(m_editor);
     const QString path = MonitorConfig::getMonitorConfigFilePath();
     MonitorPause::instance().setWriter([this, path](const QString &text) {
         m_monitorTexts << text;
@@ -184,21 +176,9 @@ void TestCardWiringE2E::initTestCase()
         return 1;
     });
 
-    QVERIFY(SimWindow::bringOnline(m_window, m_devices, m_adapter));
-
-    // The window's parts as the program assembles them, found as the
-    // program's assembly finds them.
-    new ScreenSendArea(m_window, m_devices, m_editor, m_adapter, m_publisher);
-    m_project = new MainWindowProject(m_window, m_devices);
-    new MainWindowHotBackup(m_window, m_devices, m_window->findChild<ScreenSendArea *>(), m_project,
-                            m_adapter->linkProxy(), m_adapter, nullptr);
-    new CabinetPropertyFrame(m_window->propertyContent());
-    PropertyBinding *binding = nullptr;
-    m_wiring = CardChainWiring::install({m_window, m_devices, m_editor, m_window->findChild<ScreenSendArea *>(),
-                                         m_project, m_adapter, m_window->findChild<CabinetPropertyFrame *>(),
-                                         binding, m_window->findChild<ColourTab *>()});
     m_send = m_window->findChild<ScreenSendArea *>();
     m_panel = m_window->findChild<CabinetPropertyFrame *>();
+    m_wiring = m_window->findChild<CardChainWiring *>();
     QVERIFY(m_send && m_panel);
     QVERIFY(m_wiring);
     m_wiring->files()->setAppDataFolder(m_appData.path());
@@ -214,19 +194,10 @@ void TestCardWiringE2E::initTestCase()
 void TestCardWiringE2E::cleanupTestCase()
 {
     CustomMegBox::setAnswerHook(nullptr);
-    DeviceSupportControl::instance()->setDeviceSupport(m_ownSupport);
-    if (m_window) {
-        m_window->setDeviceArea(nullptr);
-        m_window->setEditorArea(nullptr);
-        delete m_editor;
-        delete m_window;
-    }
-    delete m_project;
-    delete m_publisher;
-    SimWindow::disconnectAdapter(&m_link);
-    m_sim.reset();
+    if (m_ownSupport)
+        DeviceSupportControl::instance()->setDeviceSupport(m_ownSupport);
+    m_program.stop();
     DeviceDataAdapter::setTimeScale(1.0);
-    DeviceCapabilityCollection::deleteInstance();
     ChangeCabinetManager::deleteInstace();
     ManageCabinets::destroyInstance();
     SignalFiles::setFolderForTesting(QString());
@@ -328,7 +299,8 @@ void TestCardWiringE2E::setColours(ScreenScene *scene, const QList<int> &values)
     entry->setGBrightness(values.at(2));
     entry->setBBrightness(values.at(3));
     config.appendColorParam(entry);
-    m_project->setScreenColorConfig(config);
+    // The colour page holds the project's values.
+    m_window->findChild<ColourTab *>()->setScreenColorConfig(config);
 }
 
 CabinetInfo *TestCardWiringE2E::cabinetAt(ScreenScene *scene, int port, int card) const
@@ -353,6 +325,12 @@ void TestCardWiringE2E::select(ScreenScene *scene, const QList<QPair<int, int>> 
         if (cards.contains(qMakePair(int(info->getUnPortID()), int(info->getUnConnectID()))))
             item->setSelected(true);
     }
+}
+
+void TestCardWiringE2E::sendFromTheEditPage()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
 }
 
 bool TestCardWiringE2E::progressHidden() const
@@ -386,7 +364,7 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     int readsAtFinish = -1;
     QMetaObject::Connection atFinish = connect(m_send, &ScreenSendArea::signal_sendFinished, this,
                                                [&read, &readsAtFinish] { readsAtFinish = read.count(); });
-    m_send->sendToHardware();
+    sendFromTheEditPage();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     disconnect(atFinish);
     QVERIFY(finished.first().first().toBool());
@@ -445,7 +423,7 @@ void TestCardWiringE2E::sendGoesOnWithColoursInformationAndPackages()
     m_sim->engine()->clearLog();
     m_boxes.clear();
     read.clear();
-    m_send->sendToHardware();
+    sendFromTheEditPage();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
     QVERIFY(finished.last().first().toBool());
     QCOMPARE(m_boxes, QStringList{SendOk});
@@ -482,7 +460,7 @@ void TestCardWiringE2E::failuresEndTheSendOnce()
     m_sim->engine()->injectFaultAt(refused, 1, SimFault{SimFault::Refuse, 1}, 1);
 
     QSignalSpy finished(m_send, &ScreenSendArea::signal_sendFinished);
-    m_send->sendToHardware();
+    sendFromTheEditPage();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QVERIFY(!finished.first().first().toBool());
     QCOMPARE(m_boxes, boxes);
