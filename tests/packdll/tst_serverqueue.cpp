@@ -244,7 +244,8 @@ void TestServerQueue::broadcastWriteResults()
     QCOMPARE(broadcast.pack, 0);
     QCOMPARE(broadcast.comm, 1);
     QCOMPARE(broadcast.ack, 0u);
-    QCOMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x500, 0x600, 0x700}));
+    // It completes once sent, so the controller may still be taking the parts in.
+    QTRY_COMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x500, 0x600, 0x700}));
 
     write(0x500, QByteArray(4, 'n'));
     QTRY_COMPARE(completions().size(), 2);

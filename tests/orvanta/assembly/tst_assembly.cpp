@@ -620,6 +620,10 @@ void TestAssembly::walkAll(QMap<QString, QString> *found)
 
 QStringList TestAssembly::pressToolCommands()
 {
+    // A command that ends after its press returned (a send's result, a
+    // device read that asks to reload the screens) shows its box between two
+    // presses: those are closed too.
+    Closer between;
     QStringList refused;
     for (int tab = MainWindow::ProjectTab; tab <= MainWindow::HelpTab; ++tab) {
         m_window->menuTabWidget()->setCurrentIndex(tab);
