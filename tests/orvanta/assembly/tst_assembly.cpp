@@ -3,6 +3,8 @@
 // namespace: every control a user can reach in an online and in an offline
 // project has something behind it, and no command of the tool tabs answers
 // that it is not available. Nothing here installs or connects an area.
+#include "userdriving.h"
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 
@@ -61,6 +63,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+using UserDriving::buttonWithText;
+using UserDriving::whenModal;
 
 namespace {
 
@@ -293,24 +298,6 @@ private:
     QTimer m_timer;
     QList<QPointer<QWidget>> m_before;
 };
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
-}
 
 } // namespace
 

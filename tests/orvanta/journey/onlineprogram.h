@@ -5,6 +5,8 @@
 // model "TR61" has two outputs. Everything the run writes stays in a
 // temporary home. Runs only in a private network namespace.
 
+#include "../startup/userdriving.h"
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 
@@ -46,24 +48,6 @@ public:
     static constexpr int Model = 0x6101;
 
     static bool inPrivateNamespace() { return qgetenv("KIVO_NETNS") == "private"; }
-
-    static ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-    {
-        for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>())
-            if (button->text() == text)
-                return button;
-        return nullptr;
-    }
-
-    // Acts on the next modal dialog of type T once it shows.
-    template<typename T>
-    static void whenModal(QObject *context, const std::function<void(T *)> &act)
-    {
-        QTimer::singleShot(0, context, [act] {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-            act(qobject_cast<T *>(QApplication::activeModalWidget()));
-        });
-    }
 
     // The temporary home, Chinese as the configured language, the main
     // program's role and the one two-output model.
@@ -140,7 +124,7 @@ public:
         m_folder = m_home.filePath(QStringLiteral("projects"));
         QDir().mkpath(m_folder);
         bool filled = false;
-        whenModal<CreateProjectForm>(context, [&filled, name, columns, rows, this](CreateProjectForm *form) {
+        UserDriving::whenModal<CreateProjectForm>(context, [&filled, name, columns, rows, this](CreateProjectForm *form) {
             QTest::mouseClick(form->modeButton(), Qt::LeftButton);
             form->nameEdit()->setText(name);
             form->pathEdit()->setText(m_folder);
@@ -155,7 +139,7 @@ public:
             if (form->isVisible())
                 form->reject();
         });
-        ToolButtonCombine *online = buttonWithText(m_page, QStringLiteral("新建在线设计"));
+        ToolButtonCombine *online = UserDriving::buttonWithText(m_page, QStringLiteral("新建在线设计"));
         if (!online)
             return false;
         QTest::mouseClick(online, Qt::LeftButton);

@@ -256,7 +256,7 @@ void TestCabinetCardInfoE2E::cabinetMenuAsksWhereTheCardsConfigurationGoes()
 {
     select(1);
     QString caption;
-    OnlineProgram::whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+    UserDriving::whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
         caption = dialog->windowTitle();
         dialog->reject();
     });
@@ -448,7 +448,7 @@ void TestCabinetCardInfoE2E::sourceMappingFromTheCardsMenuMovesItsScreen()
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QList<QSize> shown;
     QString title;
-    OnlineProgram::whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
+    UserDriving::whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
         title = dialog->windowTitle();
         for (const ScreenInfoInDevice *screen : dialog->canvas()->lsRectItem())
             shown << QSize(screen->width, screen->height);

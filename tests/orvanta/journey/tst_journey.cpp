@@ -3,6 +3,8 @@
 // (a cascade of two sending cards and a single card) in a private network
 // namespace. Each step builds on the one before; a step that breaks says
 // which one it was.
+#include "userdriving.h"
+
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
@@ -84,6 +86,9 @@
 #include <memory>
 #include <vector>
 
+using UserDriving::buttonWithText;
+using UserDriving::whenModal;
+
 namespace {
 
 constexpr int Model = 0x6101; // described below with two output ports
@@ -128,25 +133,6 @@ QByteArray cardBlock()
     block[23] = char(128);
     block[25] = char(128);
     return block;
-}
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
 }
 
 // A number typed into a spin box and confirmed with Enter.

@@ -1,5 +1,7 @@
 // The program's assembled window over a fake device link, driven from its
 // controls: what each control shows and does once the areas are put together.
+#include "userdriving.h"
+
 #include "mainwindow/programassembly.h"
 
 #include "cabinetlib/cabinetselectionframe.h"
@@ -42,26 +44,10 @@
 
 #include <functional>
 
+using UserDriving::buttonWithText;
+using UserDriving::whenModal;
+
 namespace {
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
-}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // device page's button opens the guide; a project's relations become the
 // workflow's, go back to the project by value (its saved file) and are
 // cleared with it; the device panel's changes reach the relations.
+#include "userdriving.h"
+
 #include "mainwindow/programassembly.h"
 
 #include "cabinetlib/cabinetselectionframe.h"
@@ -38,26 +40,10 @@
 
 #include <functional>
 
+using UserDriving::buttonWithText;
+using UserDriving::whenModal;
+
 namespace {
-
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// Runs `act` on the dialog of type T once it runs modally.
-template<typename T>
-void whenModal(QObject *context, const std::function<void(T *)> &act)
-{
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
-    });
-}
 
 BackInfo relation(const QString &port, qint8 main, qint8 backup)
 {

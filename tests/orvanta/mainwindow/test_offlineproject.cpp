@@ -1,6 +1,8 @@
 // A new offline project as a user makes one, through the real start page and
 // the program's assembled window over a fake device link: the wizard, the
 // colour page, the project page's save and the window's open.
+#include "userdriving.h"
+
 #include "mainwindow/programassembly.h"
 
 #include "cabinetlib/cabinetselectionframe.h"
@@ -41,16 +43,9 @@
 
 #include <functional>
 
-namespace {
+using UserDriving::buttonWithText;
 
-ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
-{
-    for (ToolButtonCombine *button : parent->findChildren<ToolButtonCombine *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
+namespace {
 
 // Runs `act` on the dialog of type T once it runs modally. It polls without
 // waiting, so that a question box shown first can be answered meanwhile.
