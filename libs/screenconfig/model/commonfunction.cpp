@@ -67,27 +67,26 @@ void CommonFunction::deleteCabinetGroupByPort(CabinetGroupByPort groups)
     }
 }
 
-// The rectangles start from the first cabinet, so any coordinates (above
-// 30000, negative) give the true bounds.
+void CabinetBounds::add(const CabinetInfo *c)
+{
+    const double x = c->getPosX(), y = c->getPosY();
+    if (m_first || x < m_minX)
+        m_minX = x;
+    if (m_first || y < m_minY)
+        m_minY = y;
+    if (m_first || x + c->getWidth() > m_maxX)
+        m_maxX = x + c->getWidth();
+    if (m_first || y + c->getHeight() > m_maxY)
+        m_maxY = y + c->getHeight();
+    m_first = false;
+}
+
 QRectF CommonFunction::getCabinetsRectRegionNormal(const QList<CabinetInfo *> &cabinets)
 {
-    if (cabinets.isEmpty())
-        return QRectF(0, 0, 0, 0);
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool first = true;
-    for (const CabinetInfo *c : cabinets) {
-        const double x = c->getPosX(), y = c->getPosY();
-        if (first || x < minX)
-            minX = x;
-        if (first || y < minY)
-            minY = y;
-        if (first || x + c->getWidth() > maxX)
-            maxX = x + c->getWidth();
-        if (first || y + c->getHeight() > maxY)
-            maxY = y + c->getHeight();
-        first = false;
-    }
-    return QRectF(minX, minY, maxX - minX, maxY - minY);
+    CabinetBounds bounds;
+    for (const CabinetInfo *c : cabinets)
+        bounds.add(c);
+    return bounds.rect();
 }
 
 QRectF CommonFunction::getCabinetsRectRegionWithoutRotation(const QList<CabinetInfo *> &cabinets)

@@ -39,28 +39,6 @@ QRectF zoneOf(const QList<CabinetInfo *> &cabinets)
     return CommonFunction::getCabinetsRectRegionNormal(cabinets);
 }
 
-// zoneOf() gathered one cabinet at a time, by the same rules.
-struct ZoneSum
-{
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool first = true;
-
-    void add(const CabinetInfo *c)
-    {
-        const double x = c->getPosX(), y = c->getPosY();
-        if (first || x < minX)
-            minX = x;
-        if (first || y < minY)
-            minY = y;
-        if (first || x + c->getWidth() > maxX)
-            maxX = x + c->getWidth();
-        if (first || y + c->getHeight() > maxY)
-            maxY = y + c->getHeight();
-        first = false;
-    }
-    QRectF rect() const { return first ? QRectF(0, 0, 0, 0) : QRectF(minX, minY, maxX - minX, maxY - minY); }
-};
-
 } // namespace
 
 ScreenDataSender::ScreenDataSender() = default;
@@ -270,7 +248,7 @@ bool ScreenDataSender::combineDeltaInPlace(const QList<CabinetInfo *> &given)
     std::vector<int> changedAt;
     QList<unsigned char> rotatePorts;
     QSet<int> kinds;
-    ZoneSum screenNow, screenBefore;
+    CabinetBounds screenNow, screenBefore;
     for (int i = 0; i < n; ++i) {
         CabinetInfo *c = given.at(i);
         CabinetInfo *r = last.at(i);

@@ -159,8 +159,10 @@ bool TestColourFirstSendE2E::sendOnce()
         qWarning() << "send:" << answer.texts;
         return false;
     }
-    while (m_window->progressDialog() && m_window->progressDialog()->isVisible() && clock.elapsed() < 80000)
-        QTest::qWait(20);
+    // The progress dialog goes once the send has ended.
+    static_cast<void>(QTest::qWaitFor(
+        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
+        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
     return true;
 }
 
