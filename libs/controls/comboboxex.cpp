@@ -183,6 +183,14 @@ void ComboBoxEx::addImageItem(const QString &imagePath, const QString &text)
     auto *item = new QListWidgetItem(m_listWidget);
     m_rows.append(item);
     m_listWidget->setItemWidget(item, row);
+    // The rows and the open list take the room their picture and text need,
+    // also when an owner later replaces the box's style sheet.
+    row->ensurePolished();
+    const QSize rowSize = row->sizeHint();
+    item->setSizeHint(rowSize);
+    const int listWidth = rowSize.width() + 2 * m_listWidget->frameWidth()
+                          + m_listWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listWidget);
+    m_listWidget->setMinimumWidth(qMax(m_listWidget->minimumWidth(), qMax(listWidth, m_listViewWidth)));
 
     m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + col(m_bgCurrent)
                                 + QStringLiteral(";}QListView::item{background:") + col(m_bgList)
@@ -260,6 +268,19 @@ void ComboBoxEx::setNormalAndDisabledPixMap(const QPixmap &normal, const QPixmap
     m_disabledPixmap = disabled;
     m_defaultPixmap = isEnabled() ? normal : disabled;
     update();
+}
+
+void ComboBoxEx::showCurrentRow()
+{
+    const int index = currentIndex();
+    if (!m_listWidget || index < 0 || index >= m_rows.size())
+        return;
+    if (const auto *row = qobject_cast<ComboboxItem *>(m_listWidget->itemWidget(m_rows.at(index)))) {
+        m_currentImage = row->pixMap();
+        m_currentText = row->text();
+        slot_showTooltip(m_currentText);
+        update();
+    }
 }
 
 void ComboBoxEx::onShowContent(QPixmap pixmap, QString text, int index)

@@ -62,6 +62,9 @@ public:
     void addImageItem(const QString &imagePath, const QString &text);
     QString getItemText(int index) const;
     void setCurrentIndex(int index);
+    // The closed box shows its current row's picture and text again, after
+    // the rows' texts changed.
+    void showCurrentRow();
     void removeItem(int index);
     void clear();
     void setComboxEnabled(bool enabled);

@@ -118,6 +118,53 @@ private slots:
         QVERIFY(!box.grab().isNull());
     }
 
+    // An owner that replaces the box's style sheet (the main window gives its
+    // boxes the global one) must not leave the open list cut.
+    void openListShowsRowsWhole()
+    {
+        QPixmap pix(20, 20);
+        pix.fill(Qt::red);
+        const QString path = m_dir.filePath(QStringLiteral("small.png"));
+        QVERIFY(pix.save(path));
+        ComboBoxEx box;
+        box.setFixedSize(64, 42);
+        box.setListViewWidth(150);
+        box.addImageItem(path, QStringLiteral("Front view of the screen"));
+        box.addImageItem(path, QStringLiteral("Back"));
+        box.setStyleSheet(QStringLiteral("QComboBox{border:1px solid black;}"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QListWidget *list = box.getPListWidget();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(list->width() >= 150);
+        for (QListWidgetItem *item : box.getWidgetItemList()) {
+            QWidget *row = list->itemWidget(item);
+            QVERIFY(list->visualItemRect(item).height() >= row->sizeHint().height());
+            QVERIFY2(list->viewport()->width() >= row->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(row->sizeHint().width())));
+        }
+        box.hidePopup();
+    }
+
+    // Row texts change with the language; the closed box then shows its
+    // current row again, picture included, and tells nobody it was chosen.
+    void showCurrentRowKeepsThePicture()
+    {
+        ComboBoxEx box;
+        box.addImageItem(m_image, QStringLiteral("正视图"));
+        box.addImageItem(m_image, QStringLiteral("背视图"));
+        box.setCurrentIndex(1);
+        QSignalSpy clicked(&box, &ComboBoxEx::signal_clickedItem);
+        auto *row = qobject_cast<ComboboxItem *>(box.getPListWidget()->itemWidget(box.getWidgetItemList().at(1)));
+        row->setText(QStringLiteral("Back view"));
+        box.showCurrentRow();
+        QCOMPARE(box.getText(), QStringLiteral("Back view"));
+        QVERIFY(!box.currentImage().isNull());
+        QCOMPARE(box.currentImage().size(), row->pixMap().size());
+        QCOMPARE(clicked.count(), 0);
+    }
+
     void rowWidget()
     {
         QPixmap pix(40, 30);

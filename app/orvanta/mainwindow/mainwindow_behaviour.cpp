@@ -545,11 +545,9 @@ void MainWindow::updateLanguage()
         if (auto *row = qobject_cast<ComboboxItem *>(m_viewComboBox->getPListWidget()->itemWidget(viewRows.at(i))))
             row->setText(views[i]);
     }
-    // The closed boxes show the current entry's text again.
-    m_testDisplayComboBox->onShowContent(QPixmap(), m_testDisplayComboBox->getItemText(m_testDisplayComboBox->currentIndex()),
-                                         m_testDisplayComboBox->currentIndex());
-    m_viewComboBox->onShowContent(QPixmap(), m_viewComboBox->getItemText(m_viewComboBox->currentIndex()),
-                                  m_viewComboBox->currentIndex());
+    // The closed boxes show the current entry again, picture included.
+    m_testDisplayComboBox->showCurrentRow();
+    m_viewComboBox->showCurrentRow();
 
     m_deviceTabWidget->setTabText(0, tr("设备"));
     m_rightTabWidget->setTabText(0, tr("属性"));

@@ -16,6 +16,7 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "toolbuttons.h"
+#include "mainwindow/tabs/tooltabs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ private slots:
     void cleanupTestCase();
     void textsAreEnglish_data();
     void textsAreEnglish();
+    void viewBoxKeepsItsPicture();
 
 private:
     QTemporaryDir m_home;
@@ -97,6 +99,17 @@ void TestStartLanguage::textsAreEnglish()
         shown = box->getItemText(0);
     }
     QCOMPARE(shown, english);
+}
+
+// The texts are applied again after the start; the closed view box must
+// still show its current view's picture, now with the English text.
+void TestStartLanguage::viewBoxKeepsItsPicture()
+{
+    ComboBoxEx *box = m_program.window()->toolTabs()->viewComboBox();
+    QVERIFY(box);
+    QVERIFY(!box->currentImage().isNull());
+    QCOMPARE(box->getText(), QCoreApplication::translate("MainWindow", "正视图"));
+    QVERIFY(box->getText() != QStringLiteral("正视图"));
 }
 
 QTEST_MAIN(TestStartLanguage)
