@@ -183,14 +183,10 @@ void ComboBoxEx::addImageItem(const QString &imagePath, const QString &text)
     auto *item = new QListWidgetItem(m_listWidget);
     m_rows.append(item);
     m_listWidget->setItemWidget(item, row);
-    // The rows and the open list take the room their picture and text need,
-    // also when an owner later replaces the box's style sheet.
+    // Each row is as tall as its picture and text need; the open list is
+    // made wide enough for them in showPopup.
     row->ensurePolished();
-    const QSize rowSize = row->sizeHint();
-    item->setSizeHint(rowSize);
-    const int listWidth = rowSize.width() + 2 * m_listWidget->frameWidth()
-                          + m_listWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listWidget);
-    m_listWidget->setMinimumWidth(qMax(m_listWidget->minimumWidth(), qMax(listWidth, m_listViewWidth)));
+    item->setSizeHint(row->sizeHint());
 
     m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + col(m_bgCurrent)
                                 + QStringLiteral(";}QListView::item{background:") + col(m_bgList)
@@ -268,6 +264,31 @@ void ComboBoxEx::setNormalAndDisabledPixMap(const QPixmap &normal, const QPixmap
     m_disabledPixmap = disabled;
     m_defaultPixmap = isEnabled() ? normal : disabled;
     update();
+}
+
+void ComboBoxEx::showPopup()
+{
+    // Sized at each opening: a style sheet that an owner sets later drops the
+    // widths that the box's own sheet gave the list.
+    int need = m_listViewWidth;
+    if (m_listWidget) {
+        int rows = 0;
+        for (QListWidgetItem *item : qAsConst(m_rows)) {
+            if (QWidget *row = m_listWidget->itemWidget(item)) {
+                item->setSizeHint(row->sizeHint());
+                rows = qMax(rows, row->sizeHint().width());
+            }
+        }
+        const int scrollBar = count() > maxVisibleItems()
+                                  ? m_listWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listWidget)
+                                  : 0;
+        need = qMax(need, rows + 2 * m_listWidget->frameWidth() + scrollBar);
+        m_listWidget->setMinimumWidth(need);
+    }
+    QComboBox::showPopup();
+    QWidget *popup = view()->window();
+    if (popup != window() && popup->width() < need + (popup->width() - view()->width()))
+        popup->resize(need + (popup->width() - view()->width()), popup->height());
 }
 
 void ComboBoxEx::showCurrentRow()

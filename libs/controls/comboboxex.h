@@ -68,6 +68,7 @@ public:
     void removeItem(int index);
     void clear();
     void setComboxEnabled(bool enabled);
+    void showPopup() override;
 
     void setBgCurrentItemColor(const QColor &c);
     QColor getBgCurrentItemColor() const { return m_bgCurrent; }

@@ -131,11 +131,15 @@ private slots:
         box.setListViewWidth(150);
         box.addImageItem(path, QStringLiteral("Front view of the screen"));
         box.addImageItem(path, QStringLiteral("Back"));
-        box.setStyleSheet(QStringLiteral("QComboBox{border:1px solid black;}"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.showPopup();
         QListWidget *list = box.getPListWidget();
+        // Opened once under its own sheet, whose widths the new sheet drops.
+        box.showPopup();
+        QTRY_VERIFY(list->isVisible());
+        box.hidePopup();
+        box.setStyleSheet(QStringLiteral("QComboBox{border:1px solid black;}"));
+        box.showPopup();
         QTRY_VERIFY(list->isVisible());
         QVERIFY(list->width() >= 150);
         for (QListWidgetItem *item : box.getWidgetItemList()) {
