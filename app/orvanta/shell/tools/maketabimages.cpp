@@ -121,14 +121,15 @@ void tabIcons()
     save(arrowImage(16, 10, true, QColor(200, 200, 200)), project + QStringLiteral("/btn_ArrowDown_normalDouble.png"));
     save(arrowImage(16, 10, false, QColor(200, 200, 200)), project + QStringLiteral("/btn_ArrowUp_normalDouble.png"));
     {
-        QImage img = canvas(40, 30);
+        // Drawn at half size at (6, 5) in the 64 x 42 box, left of its arrow.
+        QImage img = canvas(80, 64);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(230, 230, 230), 2));
+        p.setPen(QPen(QColor(230, 230, 230), 4));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(8, 3, 24, 24));
-        p.drawLine(QPointF(8, 15), QPointF(32, 15));
-        p.drawEllipse(QRectF(15, 3, 10, 24));
+        p.drawEllipse(QRectF(14, 8, 48, 48));
+        p.drawLine(QPointF(14, 32), QPointF(62, 32));
+        p.drawEllipse(QRectF(28, 8, 20, 48));
         p.end();
         save(img, project + QStringLiteral("/Languages/btn_Language_normalDouble.png"));
     }
