@@ -265,7 +265,22 @@ private:
     unsigned m_serial = 0;
 };
 
-// Per-thread time on the CPU and waiting to run (ns) and slices, by "pid/tid comm".
+// How often the scheduler moved the thread to another CPU; -1 where the
+// kernel does not say.
+qint64 threadMigrations(const QString &taskDir)
+{
+    QFile sched(taskDir + QStringLiteral("/sched"));
+    if (!sched.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : sched.readAll().split('\n')) {
+        if (line.startsWith("se.nr_migrations"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Per-thread time on the CPU and waiting to run (ns), slices and moves to
+// another CPU, by "pid/tid comm".
 QMap<QString, QVector<qint64>> threadSched(const QList<qint64> &pids)
 {
     QMap<QString, QVector<qint64>> result;
@@ -281,7 +296,8 @@ QMap<QString, QVector<qint64>> threadSched(const QList<qint64> &pids)
                 continue;
             result.insert(QString::number(pid) + QLatin1Char('/') + tid + QLatin1Char(' ')
                               + QString::fromLatin1(comm.readAll().trimmed()),
-                          {f[0].toLongLong(), f[1].toLongLong(), f[2].toLongLong()});
+                          {f[0].toLongLong(), f[1].toLongLong(), f[2].toLongLong(),
+                           threadMigrations(tasks.filePath(tid))});
         }
     }
     return result;
@@ -507,29 +523,33 @@ int main(int argc, char **argv)
     const bool perThread = qEnvironmentVariableIsSet("BENCH_THREADS");
     QMap<QString, QVector<qint64>> threadTotals;
     QMap<QString, QVector<qint64>> rawThreadTotals;
+    QMap<QString, QVector<qint64>> bareThreadTotals;
     for (int round = 0, done = 0; round < Rounds; ++round) {
         const int count = (reads - done) / (Rounds - round);
         done += count;
         QList<QByteArray> frames;
         for (int i = 0; i < count; ++i)
             frames.append(readFrames.at(i % readFrames.size()));
-        const double bareTime = bare.run(frames, 21);
-        bareFailures += bareTime < 0;
-        bareTotal += qMax(0.0, bareTime);
-
         const QList<qint64> sampled = perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
         const auto sample = [&](QMap<QString, QVector<qint64>> *totals, const std::function<void()> &run) {
             const auto before = threadSched(sampled);
             run();
             const auto after = threadSched(sampled);
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
-                const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
+                const QVector<qint64> b = before.value(it.key(), {0, 0, 0, 0});
                 QVector<qint64> &sum = (*totals)[it.key()];
-                sum.resize(3);
+                sum.resize(4);
                 for (int k = 0; k < 3; ++k)
                     sum[k] += it.value()[k] - b[k];
+                // Moves stay unknown once the kernel did not say.
+                sum[3] = sum[3] < 0 || it.value()[3] < 0 ? -1 : sum[3] + it.value()[3] - b[3];
             }
         };
+        double bareTime = 0;
+        sample(&bareThreadTotals, [&] { bareTime = bare.run(frames, 21); });
+        bareFailures += bareTime < 0;
+        bareTotal += qMax(0.0, bareTime);
+
         sample(&threadTotals, [&] { proxyTotal += chainedSeconds(proxy, port, count, &failures); });
 
         clock.start();
@@ -550,8 +570,14 @@ int main(int argc, char **argv)
                 if (it.value()[2] > 0)
                     out << "  thread " << it.key() << ": cpu " << it.value()[0] / 1000 / reads << " us/read, runq "
                         << it.value()[1] / 1000 / reads << " us/read, slices " << double(it.value()[2]) / reads
+                        << "/read, moved to another CPU "
+                        << (it.value()[3] < 0 ? QStringLiteral("?") : QString::number(double(it.value()[3]) / reads))
                         << "/read\n";
         };
+        // A thread woken on another CPU than its waker's costs both far more
+        // than one woken where the waker goes to sleep: the moves tell how
+        // the scheduler placed each path.
+        print("threads, bare TCP client:", bareThreadTotals);
         print("threads, proxy reads chained from completions:", threadTotals);
         print("threads, raw link client:", rawThreadTotals);
     }
