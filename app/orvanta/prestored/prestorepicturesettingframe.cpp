@@ -55,6 +55,15 @@ PrestorePicture *record(SystemConfig *config)
     return config ? config->getPrestorePicture() : nullptr;
 }
 
+// The texts widen their controls from the design's width where they need
+// more; the rows then break where the panel cannot hold them.
+template <typename Control>
+void setFittedText(Control *control, const QString &text, int width)
+{
+    control->setFixedWidth(qMax(width, control->widthFor(text)));
+    control->setText(text);
+}
+
 } // namespace
 
 void PrestorePictureSettingFrame::setMessageHook(const MessageHook &hook)
@@ -192,11 +201,11 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_previewBox->setMinimumHeight(20);
     connect(m_previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
     // The tick box goes under the list where the line cannot hold both.
-    auto *row2 = new WrapRow(m_pictureSection);
-    row2->addGroup({m_effectLabel, m_effectBox});
-    row2->addGroup({m_previewBox});
-    layout->addWidget(row2);
-    m_wrapRows << row2;
+    m_effectRow = new WrapRow(m_pictureSection);
+    m_effectRow->addGroup({m_effectLabel, m_effectBox});
+    m_effectRow->addGroup({m_previewBox});
+    layout->addWidget(m_effectRow);
+    m_wrapRows << m_effectRow;
 
     m_fillGroup = new QButtonGroup(this);
     auto *row3 = new WrapRow(m_pictureSection, 20, 20);
@@ -307,19 +316,6 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
     layout->addLayout(last);
 }
 
-namespace {
-
-// The texts widen their controls from the design's width where they need
-// more; the rows then break where the panel cannot hold them.
-template <typename Control>
-void setFittedText(Control *control, const QString &text, int width)
-{
-    control->setFixedWidth(qMax(width, control->widthFor(text)));
-    control->setText(text);
-}
-
-} // namespace
-
 void PrestorePictureSettingFrame::applyTexts()
 {
     m_header->setText(tr("预存画面设置"));
@@ -333,7 +329,7 @@ void PrestorePictureSettingFrame::applyTexts()
     m_browse->setText(browse);
     setFittedText(m_effectLabel, effect, captions);
     // A second line starts under the list.
-    m_wrapRows.first()->setContinuation(captions + 6);
+    m_effectRow->setContinuation(captions + 6);
     refillEffectBox();
     setFittedText(m_previewBox, tr("预览"), 70);
     setFittedText(m_fill[0], tr("平铺"), 78);

@@ -196,4 +196,5 @@ private:
     QButtonGroup *m_fillGroup = nullptr;
     // The rows whose texts may need a second line.
     QList<WrapRow *> m_wrapRows;
+    WrapRow *m_effectRow = nullptr;
 };

@@ -104,6 +104,11 @@ QSize WrapRow::minimumSizeHint() const
 void WrapRow::relayout()
 {
     updateGeometry();
+    breakLines();
+}
+
+void WrapRow::breakLines()
+{
     const Lines lines = linesFor(width());
     if (lines != m_lines)
         build(lines);
@@ -112,7 +117,9 @@ void WrapRow::relayout()
 void WrapRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    // The sizes the row tells do not depend on its width: only the lines
+    // change.
+    breakLines();
     m_lineHolder->setGeometry(rect());
 }
 

@@ -39,6 +39,7 @@ private:
     Lines linesFor(int width) const;
     int groupWidth(int group) const;
     int heightOf(const Lines &lines) const;
+    void breakLines();
     void build(const Lines &lines);
 
     QList<QList<QWidget *>> m_groups;
