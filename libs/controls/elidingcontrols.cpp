@@ -2,6 +2,19 @@
 #include "controlsutil.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+// Text widths are taken in the font the style sheets give the widget.
+QFontMetrics polishedMetrics(const QWidget *widget)
+{
+    const_cast<QWidget *>(widget)->ensurePolished();
+    return widget->fontMetrics();
+}
+
+} // namespace
 
 LabelEx::LabelEx(QWidget *parent)
     : QLabel(parent)
@@ -14,6 +27,13 @@ void LabelEx::setText(const QString &text)
 {
     m_fullText = text;
     QLabel::setText(Controls::elideWithTip(this, text, width()));
+}
+
+int LabelEx::widthFor(const QString &text) const
+{
+    const QFontMetrics metrics = polishedMetrics(this);
+    const QMargins margins = contentsMargins();
+    return metrics.horizontalAdvance(text) + margins.left() + margins.right() + 2 * margin() + qMax(0, indent());
 }
 
 void LabelEx::resizeEvent(QResizeEvent *event)
@@ -64,6 +84,19 @@ void CheckBoxEx::setText(const QString &text)
     QCheckBox::setText(Controls::elideWithTip(this, text, width() - kIndicatorWidth - m_space));
 }
 
+int CheckBoxEx::widthFor(const QString &text) const
+{
+    const QFontMetrics metrics = polishedMetrics(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text;
+    // Measured as the button's own size hint measures its text.
+    const QSize contents = style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
+    // Both the eliding rule's room and the style's drawing must hold it.
+    const int styled = style()->sizeFromContents(QStyle::CT_CheckBox, &option, contents, this).width();
+    return qMax(styled, metrics.horizontalAdvance(text) + kIndicatorWidth + m_space);
+}
+
 RadioButtonEx::RadioButtonEx(QWidget *parent)
     : QRadioButton(parent)
 {
@@ -75,4 +108,15 @@ void RadioButtonEx::setText(const QString &text)
     const int decoration = m_indicatorWidth + m_space;
     const int avail = decoration < width() ? width() - decoration : width();
     QRadioButton::setText(Controls::elideWithTip(this, text, avail));
+}
+
+int RadioButtonEx::widthFor(const QString &text) const
+{
+    const QFontMetrics metrics = polishedMetrics(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text;
+    const QSize contents = style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
+    const int styled = style()->sizeFromContents(QStyle::CT_RadioButton, &option, contents, this).width();
+    return qMax(styled, metrics.horizontalAdvance(text) + m_indicatorWidth + m_space);
 }

@@ -10,7 +10,8 @@
 
 // Text widgets that keep the whole text, show it cut with an ellipsis when it
 // does not fit their current width and offer the whole text as tool tip only
-// then. The rule runs in setText only; callers size the widget first.
+// then. The rule runs in setText only; callers size the widget first, e.g.
+// to widthFor(text), the width at which the text shows whole.
 
 class CONTROLS_EXPORT LabelEx : public QLabel
 {
@@ -20,6 +21,7 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_fullText; }
+    int widthFor(const QString &text) const;
 
 signals:
     void signal_mouseclicked();
@@ -57,6 +59,7 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_fullText; }
+    int widthFor(const QString &text) const;
 
     int getSpace() const { return m_space; }
     void setSpace(int space) { m_space = space; }
@@ -83,6 +86,7 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_fullText; }
+    int widthFor(const QString &text) const;
 
     int indicatorWidth() const { return m_indicatorWidth; }
     void setIndicatorWidth(int width) { m_indicatorWidth = width; }

@@ -32,7 +32,7 @@ QHBoxLayout *row(QVBoxLayout *column)
 LabelEx *rowLabel(QWidget *parent)
 {
     auto *label = new LabelEx(parent);
-    label->setFixedWidth(60);
+    label->setFixedWidth(ColourPanelBase::CaptionWidth);
     label->setMinimumHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -101,18 +101,18 @@ void ColorAdjustFrame::buildUI()
     m_brightnessSlider->setOrientation(Qt::Horizontal);
     m_brightnessSlider->setRange(0, 255);
     m_brightnessSlider->setSingleStep(1);
-    m_brightnessSlider->setFixedSize(128, 20);
+    makeRowSlider(m_brightnessSlider);
     m_brightnessSpin = new SpinBoxEx(this);
     m_brightnessSpin->setRange(0, 255);
     m_brightnessSpin->setSingleStep(1);
     m_brightnessSpin->setFixedSize(54, 20);
     m_brightnessPercent = new LabelEx(this);
-    m_brightnessPercent->setFixedWidth(40);
+    m_brightnessPercent->setFixedWidth(percentWidth(m_brightnessPercent, 40));
     m_brightnessPercent->setMinimumHeight(20);
     brightnessRow->addWidget(m_brightnessLabel);
     brightnessRow->addSpacing(8);
     // The fields centred, not capping the row below the caption's line.
-    brightnessRow->addWidget(m_brightnessSlider, 0, Qt::AlignVCenter);
+    brightnessRow->addWidget(m_brightnessSlider, 1, Qt::AlignVCenter);
     brightnessRow->addSpacing(8);
     brightnessRow->addWidget(m_brightnessSpin, 0, Qt::AlignVCenter);
     brightnessRow->addSpacing(6);
@@ -126,7 +126,7 @@ void ColorAdjustFrame::buildUI()
     m_gammaSlider->setRange(10, 40);
     m_gammaSlider->setSingleStep(1);
     m_gammaSlider->setValue(28);
-    m_gammaSlider->setFixedSize(128, 20);
+    makeRowSlider(m_gammaSlider);
     m_gammaSpin = new DoubleSpinBoxEx(this);
     m_gammaSpin->setRange(1.0, 4.0);
     m_gammaSpin->setDecimals(1);
@@ -134,7 +134,7 @@ void ColorAdjustFrame::buildUI()
     m_gammaSpin->setFixedSize(54, 20);
     gammaRow->addWidget(m_gammaLabel);
     gammaRow->addSpacing(8);
-    gammaRow->addWidget(m_gammaSlider, 0, Qt::AlignVCenter);
+    gammaRow->addWidget(m_gammaSlider, 1, Qt::AlignVCenter);
     gammaRow->addSpacing(8);
     gammaRow->addWidget(m_gammaSpin, 0, Qt::AlignVCenter);
     gammaRow->addStretch();
@@ -166,7 +166,7 @@ void ColorAdjustFrame::buildUI()
     m_tempSlider->setRange(4000, 9500);
     m_tempSlider->setSingleStep(100);
     m_tempSlider->setValue(6400);
-    m_tempSlider->setFixedSize(128, 20);
+    makeRowSlider(m_tempSlider);
     m_tempSpin = new SpinBoxEx(this);
     m_tempSpin->setRange(4000, 9500);
     m_tempSpin->setSingleStep(100);
@@ -178,7 +178,7 @@ void ColorAdjustFrame::buildUI()
     m_unitLabel->setText(QStringLiteral("K"));
     tempRow->addWidget(m_tempLabel);
     tempRow->addSpacing(8);
-    tempRow->addWidget(m_tempSlider, 0, Qt::AlignVCenter);
+    tempRow->addWidget(m_tempSlider, 1, Qt::AlignVCenter);
     tempRow->addSpacing(8);
     tempRow->addWidget(m_tempSpin, 0, Qt::AlignVCenter);
     tempRow->addSpacing(6);
@@ -213,7 +213,7 @@ void ColorAdjustFrame::buildUI()
     tableRow->addStretch();
     column->addStretch();
 
-    m_gammaLabel->setText(QStringLiteral("Gamma"));
+    setCaption(m_gammaLabel, QStringLiteral("Gamma"));
 }
 
 void ColorAdjustFrame::setIsOnline(bool online)
@@ -447,11 +447,11 @@ void ColorAdjustFrame::setText(const QString &text, QToolButton *button)
 
 void ColorAdjustFrame::updateLanguage()
 {
-    m_brightnessLabel->setText(tr("亮度"));
-    m_tempLabel->setText(tr("色温"));
+    setCaption(m_brightnessLabel, tr("亮度"));
+    setCaption(m_tempLabel, tr("色温"));
     m_customButton->setText(tr("自定义色温"));
     m_tableButton->setText(tr("配置色温表"));
-    m_screenCheck->setText(tr("全屏调节"));
+    setCheckText(m_screenCheck, tr("全屏调节"), 160);
     // The two buttons grow with the language's text instead of cutting it.
     const QString setDefault = tr("设置至默认值");
     const QString restoreDefault = tr("恢复至默认值");

@@ -1,6 +1,9 @@
 #include "colourpanelbase.h"
 
 #include "colortempmath.h"
+#include "elidingcontrols.h"
+
+#include <QSlider>
 
 ColourPanelBase::ColourPanelBase(QWidget *parent)
     : QFrame(parent), m_adapterWriter(std::make_unique<AdapterColourWriter>())
@@ -22,4 +25,29 @@ ColourWriter *ColourPanelBase::selectTargets() const
 QString ColourPanelBase::percentText(int value, int maximum)
 {
     return QString::number(ColorTempMath::percent(value, maximum)) + QLatin1Char('%');
+}
+
+void ColourPanelBase::setCaption(LabelEx *label, const QString &text)
+{
+    label->setFixedWidth(qMax(CaptionWidth, label->widthFor(text)));
+    label->setText(text);
+}
+
+void ColourPanelBase::setCheckText(CheckBoxEx *box, const QString &text, int width)
+{
+    box->setFixedWidth(qMax(width, box->widthFor(text)));
+    box->setText(text);
+}
+
+void ColourPanelBase::makeRowSlider(QSlider *slider)
+{
+    slider->setMinimumWidth(SliderMinimumWidth);
+    slider->setMaximumWidth(SliderWidth);
+    slider->setFixedHeight(20);
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+int ColourPanelBase::percentWidth(LabelEx *label, int width)
+{
+    return qMax(width, label->widthFor(percentText(1, 1)));
 }

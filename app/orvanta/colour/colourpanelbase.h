@@ -8,8 +8,11 @@
 #include <memory>
 
 class CabinetInfo;
+class CheckBoxEx;
 class DeviceBaseInfo;
+class LabelEx;
 class PortInfo;
+class QSlider;
 
 // What the colour panels share: the targets their values are written to,
 // the online flag, and the writer (the device adapter unless set).
@@ -18,6 +21,13 @@ class ColourPanelBase : public QFrame
     Q_OBJECT
 public:
     explicit ColourPanelBase(QWidget *parent = nullptr);
+
+    // The rows' caption column: this wide, or as wide as its text needs.
+    static constexpr int CaptionWidth = 60;
+    // The rows' sliders: this wide where the row has room, narrower down to
+    // the minimum where a longer caption takes it.
+    static constexpr int SliderWidth = 128;
+    static constexpr int SliderMinimumWidth = 48;
 
     void setColorAdjustDevList(const QList<DeviceBaseInfo *> &list) { m_devices = list; }
     void setColorAdjustPortList(const QList<PortInfo *> &list) { m_ports = list; }
@@ -38,6 +48,14 @@ protected:
     ColourWriter *selectTargets() const;
     // The percentage text of a slider value.
     static QString percentText(int value, int maximum);
+    // Sets a row caption, widened to show it whole.
+    static void setCaption(LabelEx *label, const QString &text);
+    // Sets a check box's text, widened from `width` to show it whole.
+    static void setCheckText(CheckBoxEx *box, const QString &text, int width);
+    // Sizes a row slider; the row adds it with a stretch factor.
+    static void makeRowSlider(QSlider *slider);
+    // The width of a percentage label that shows "100%" whole.
+    static int percentWidth(LabelEx *label, int width);
 
 private:
     QList<DeviceBaseInfo *> m_devices;

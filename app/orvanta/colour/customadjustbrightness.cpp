@@ -26,24 +26,24 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
         row.label = new LabelEx(this);
-        row.label->setFixedSize(60, 20);
+        row.label->setFixedSize(CaptionWidth, 20);
         row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.slider = new SliderEx(this);
         row.slider->setObjectName(QLatin1String(names[colour]));
         row.slider->setOrientation(Qt::Horizontal);
         row.slider->setRange(0, 255);
         row.slider->setSingleStep(1);
-        row.slider->setFixedSize(128, 20);
+        makeRowSlider(row.slider);
         row.slider->setStyleSheet(m_style);
         row.spin = new SpinBoxEx(this);
         row.spin->setRange(0, 255);
         row.spin->setSingleStep(1);
         row.spin->setFixedSize(54, 20);
         row.percent = new LabelEx(this);
-        row.percent->setFixedSize(40, 20);
+        row.percent->setFixedSize(percentWidth(row.percent, 40), 20);
         layout->addWidget(row.label);
         layout->addSpacing(8);
-        layout->addWidget(row.slider);
+        layout->addWidget(row.slider, 1);
         layout->addSpacing(8);
         layout->addWidget(row.spin);
         layout->addSpacing(6);
@@ -268,8 +268,8 @@ bool CustomAdjustBrightness::getIsSynchronous() const
 
 void CustomAdjustBrightness::updateLanguage()
 {
-    m_rows[Red].label->setText(tr("R亮度"));
-    m_rows[Green].label->setText(tr("G亮度"));
-    m_rows[Blue].label->setText(tr("B亮度"));
-    m_syncCheck->setText(tr("同步"));
+    setCaption(m_rows[Red].label, tr("R亮度"));
+    setCaption(m_rows[Green].label, tr("G亮度"));
+    setCaption(m_rows[Blue].label, tr("B亮度"));
+    setCheckText(m_syncCheck, tr("同步"), 120);
 }

@@ -32,13 +32,13 @@ CustomAdjustGain::CustomAdjustGain(QWidget *parent) : ColourPanelBase(parent)
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
         row.label = new LabelEx(this);
-        row.label->setFixedSize(60, 20);
+        row.label->setFixedSize(CaptionWidth, 20);
         row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.slider = new SliderEx(this);
         row.slider->setObjectName(QLatin1String(names[colour]));
         row.slider->setOrientation(Qt::Horizontal);
         row.slider->setRange(0, 255);
-        row.slider->setFixedSize(128, 20);
+        makeRowSlider(row.slider);
         row.slider->setStyleSheet(m_style);
         row.gain = new DoubleSpinBoxEx(this);
         row.gain->setRange(0, 255);
@@ -50,7 +50,7 @@ CustomAdjustGain::CustomAdjustGain(QWidget *parent) : ColourPanelBase(parent)
         row.unit->setText(QStringLiteral("%"));
         layout->addWidget(row.label);
         layout->addSpacing(8);
-        layout->addWidget(row.slider);
+        layout->addWidget(row.slider, 1);
         layout->addSpacing(8);
         layout->addWidget(row.gain);
         layout->addSpacing(1);
@@ -221,9 +221,9 @@ bool CustomAdjustGain::getIsSynchronous() const
 
 void CustomAdjustGain::updateLanguage()
 {
-    m_rows[Red].label->setText(tr("R增益"));
-    m_rows[Green].label->setText(tr("G增益"));
-    m_rows[Blue].label->setText(tr("B增益"));
-    m_syncCheck->setText(tr("同步"));
+    setCaption(m_rows[Red].label, tr("R增益"));
+    setCaption(m_rows[Green].label, tr("G增益"));
+    setCaption(m_rows[Blue].label, tr("B增益"));
+    setCheckText(m_syncCheck, tr("同步"), 120);
     m_resetButton->setText(tr("重置"));
 }

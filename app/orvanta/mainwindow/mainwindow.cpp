@@ -602,7 +602,11 @@ void MainWindow::createColorTable()
     static const char *const names[6] = {"ColorAdjustFrame", "CustomAdjustBrightness", "CustomAdjustGain",
                                          "AdjustRecvingParam", "CorrectionTypeFrame", "ColourGamutWidget"};
     auto *layout = new QVBoxLayout(m_colourContent);
-    layout->setContentsMargins(16, 0, 0, 0);
+    // The page's scroll bar covers the content's right edge: the panels lay
+    // out beside it, so the ends of their rows stay in sight.
+    QScrollBar *bar = m_colourScrollArea->verticalScrollBar();
+    bar->ensurePolished();
+    layout->setContentsMargins(16, 0, bar->sizeHint().width(), 0);
     layout->setSpacing(0);
     for (int i = 0; i < 6; ++i) {
         // One slot per colour panel; the colour area puts its panel inside.

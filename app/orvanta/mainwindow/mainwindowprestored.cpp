@@ -53,11 +53,13 @@ MainWindowPrestored::MainWindowPrestored(MainWindow *window, ScreenDataSource sc
     connect(m_frame, &PrestorePictureSettingFrame::signal_getScreenDataModel, this,
             &MainWindowPrestored::slot_getScreenDataModel, Qt::DirectConnection);
     if (window)
-        connect(window, &MainWindow::signal_languageApplied, m_frame.data(),
-                [frame = m_frame] {
-                    if (frame)
-                        frame->updateLanguage();
-                });
+        connect(window, &MainWindow::signal_languageApplied, this, [this] {
+            if (!m_frame)
+                return;
+            m_frame->updateLanguage();
+            // The new texts may take another line.
+            applySize();
+        });
     m_frame->updateUI();
 }
 
@@ -144,11 +146,15 @@ void MainWindowPrestored::slot_resetPrePicFrameHeight(bool show)
 void MainWindowPrestored::applySize()
 {
     const int width = m_window ? m_window->form()->frame_rightTable->width() : 332;
+    int height = m_height;
+    // Shown, the frame grows where a language's texts take further lines.
+    if (m_frame && m_height == ShownHeight)
+        height = qMax(height, m_frame->heightForWidth(width));
     if (m_frame)
-        m_frame->setFixedSize(width, m_height);
+        m_frame->setFixedSize(width, height);
     // The scroll area's page follows the frame, so folding leaves no gap.
     if (m_window && m_window->advanceFrame())
-        m_window->advanceFrame()->setFixedSize(width, m_height);
+        m_window->advanceFrame()->setFixedSize(width, height);
 }
 
 void MainWindowPrestored::slot_prestorePic(const QString &text, bool failed)

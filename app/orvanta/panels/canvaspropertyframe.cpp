@@ -165,11 +165,19 @@ void CanvasPropertyFrame::clearScreenNameFucos()
 void CanvasPropertyFrame::updateLanguage()
 {
     m_unitCaption->setText(tr("单位"));
-    m_colorCaption->setText(tr("网格颜色"));
-    m_nameCaption->setText(tr("显示屏名称"));
+    // The captions' column is as wide as its longest text needs.
+    const QList<QPair<LabelEx *, QString>> captions = {{m_colorCaption, tr("网格颜色")},
+                                                       {m_widthCaption, tr("网格宽")},
+                                                       {m_heightCaption, tr("网格高")},
+                                                       {m_nameCaption, tr("显示屏名称")}};
+    int column = 85;
+    for (const auto &caption : captions)
+        column = qMax(column, caption.first->widthFor(caption.second));
+    for (const auto &caption : captions) {
+        caption.first->setFixedWidth(column);
+        caption.first->setText(caption.second);
+    }
     m_lockBox->setText(tr("禁止编辑"));
-    m_widthCaption->setText(tr("网格宽"));
-    m_heightCaption->setText(tr("网格高"));
     m_nameField->setStrToolTips(tr("不能输入") + QStringLiteral(" /:*?\"<>|"));
 }
 

@@ -5,6 +5,7 @@
 #include "prestored/prestoredatacontrol.h"
 #include "prestored/prestoreimage.h"
 #include "prestored/prestorepicdatawidget.h"
+#include "prestored/wraprow.h"
 
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
@@ -52,6 +53,15 @@ QString readFileToString(const QString &path)
 PrestorePicture *record(SystemConfig *config)
 {
     return config ? config->getPrestorePicture() : nullptr;
+}
+
+// The texts widen their controls from the design's width where they need
+// more; the rows then break where the panel cannot hold them.
+template <typename Control>
+void setFittedText(Control *control, const QString &text, int width)
+{
+    control->setFixedWidth(qMax(width, control->widthFor(text)));
+    control->setText(text);
 }
 
 } // namespace
@@ -145,7 +155,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
 {
     m_pictureSection = new QFrame(this);
     m_pictureSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
-    m_pictureSection->setFixedHeight(175);
+    // Taller only where a language's texts need a second line.
+    m_pictureSection->setMinimumHeight(175);
     auto *layout = new QVBoxLayout(m_pictureSection);
     layout->setContentsMargins(10, 0, 10, 0);
 
@@ -189,28 +200,29 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_previewBox->setFixedWidth(70);
     m_previewBox->setMinimumHeight(20);
     connect(m_previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
-    auto *row2 = new QHBoxLayout;
-    row2->addWidget(m_effectLabel);
-    row2->addWidget(m_effectBox);
-    row2->addWidget(m_previewBox);
-    layout->addLayout(row2);
+    // The tick box goes under the list where the line cannot hold both.
+    m_effectRow = new WrapRow(m_pictureSection);
+    m_effectRow->addGroup({m_effectLabel, m_effectBox});
+    m_effectRow->addGroup({m_previewBox});
+    layout->addWidget(m_effectRow);
+    m_wrapRows << m_effectRow;
 
     m_fillGroup = new QButtonGroup(this);
-    auto *row3 = new QHBoxLayout;
-    row3->addSpacing(20);
+    auto *row3 = new WrapRow(m_pictureSection, 20, 20);
     for (int i = 0; i < 3; ++i) {
         m_fill[i] = new RadioButtonEx(m_pictureSection);
         m_fill[i]->setFixedWidth(78);
         m_fill[i]->setMinimumHeight(20);
         m_fill[i]->setEnabled(false);
         m_fillGroup->addButton(m_fill[i], i);
-        row3->addWidget(m_fill[i]);
+        row3->addGroup({m_fill[i]});
     }
     m_fill[PrestoreSelectTile]->setChecked(true);
     connect(m_fill[0], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_tileRadioClicked);
     connect(m_fill[1], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_stretchRadioClicked);
     connect(m_fill[2], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_centerRadioClicked);
-    layout->addLayout(row3);
+    layout->addWidget(row3);
+    m_wrapRows << row3;
 
     m_pictureApply = new PushButtonEx(m_pictureSection);
     m_pictureApply->setObjectName(QStringLiteral("NoActivedPushButton"));
@@ -236,7 +248,7 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
 {
     m_functionSection = new QFrame(this);
     m_functionSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
-    m_functionSection->setFixedHeight(262);
+    m_functionSection->setMinimumHeight(262);
     auto *layout = new QVBoxLayout(m_functionSection);
     layout->setContentsMargins(10, 0, 10, 0);
 
@@ -263,13 +275,14 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
             &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
     m_unitLabel = new QLabel(m_functionSection);
     m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_startUp);
-    row->addWidget(m_timeLabel);
-    row->addWidget(m_timeBox);
-    row->addWidget(m_unitLabel);
-    row->addStretch();
-    layout->addLayout(row);
+    // The time stays with its caption and unit on a line of its own where
+    // the line cannot hold the tick box too.
+    auto *row = new WrapRow(m_functionSection);
+    row->setTrailingStretch(true);
+    row->addGroup({m_startUp});
+    row->addGroup({m_timeLabel, m_timeBox, m_unitLabel});
+    layout->addWidget(row);
+    m_wrapRows << row;
 
     const auto radios = [this, layout](RadioButtonEx **target, LabelEx **title, enumDisplayModeType *mode) {
         *title = new LabelEx(m_functionSection);
@@ -277,18 +290,18 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
         (*title)->setMinimumHeight(20);
         layout->addWidget(*title);
         auto *group = new QButtonGroup(m_functionSection);
-        auto *line = new QHBoxLayout;
-        line->addSpacing(20);
+        auto *line = new WrapRow(m_functionSection, 20, 20);
         for (int i = 0; i < 3; ++i) {
             target[i] = new RadioButtonEx(m_functionSection);
             target[i]->setFixedWidth(78);
             target[i]->setMinimumHeight(20);
             group->addButton(target[i], i);
-            line->addWidget(target[i]);
+            line->addGroup({target[i]});
             connect(target[i], &QRadioButton::clicked, this, [mode, i] { *mode = enumDisplayModeType(i); });
         }
         target[DisplayModeBlack]->setChecked(true);
-        layout->addLayout(line);
+        layout->addWidget(line);
+        m_wrapRows << line;
     };
     radios(m_cableRadio, &m_cableTitle, &m_cableLoss);
     radios(m_noSignalRadio, &m_noSignalTitle, &m_noSignal);
@@ -306,30 +319,45 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
 void PrestorePictureSettingFrame::applyTexts()
 {
     m_header->setText(tr("预存画面设置"));
-    m_pictureLabel->setText(tr("选择图片"));
+    // The two captions of the picture rows share one width.
+    const QString picture = tr("选择图片");
+    const QString effect = tr("效果设置");
+    const int captions = qMax(80, qMax(m_pictureLabel->widthFor(picture), m_effectLabel->widthFor(effect)));
+    setFittedText(m_pictureLabel, picture, captions);
     const QString browse = tr("浏览");
     m_browse->setFixedWidth(Controls::buttonWidthFor(m_browse, browse, 60));
     m_browse->setText(browse);
-    m_effectLabel->setText(tr("效果设置"));
+    setFittedText(m_effectLabel, effect, captions);
+    // A second line starts under the list.
+    m_effectRow->setContinuation(captions + 6);
     refillEffectBox();
-    m_previewBox->setText(tr("预览"));
-    m_fill[0]->setText(tr("平铺"));
-    m_fill[1]->setText(tr("拉伸"));
-    m_fill[2]->setText(tr("居中"));
+    setFittedText(m_previewBox, tr("预览"), 70);
+    setFittedText(m_fill[0], tr("平铺"), 78);
+    setFittedText(m_fill[1], tr("拉伸"), 78);
+    setFittedText(m_fill[2], tr("居中"), 78);
     m_pictureApply->setText(tr("应用"));
     m_view->setText(tr("开启"));
-    m_functionTitle->setText(tr("功能设置"));
-    m_startUp->setText(tr("开机画面"));
-    m_timeLabel->setText(tr("画面时间："));
+    setFittedText(m_functionTitle, tr("功能设置"), 200);
+    setFittedText(m_startUp, tr("开机画面"), 110);
+    setFittedText(m_timeLabel, tr("画面时间："), 90);
     m_unitLabel->setText(tr("秒"));
-    m_cableTitle->setText(tr("网线断开"));
-    m_noSignalTitle->setText(tr("无DVI信号"));
+    setFittedText(m_cableTitle, tr("网线断开"), 200);
+    setFittedText(m_noSignalTitle, tr("无DVI信号"), 200);
     for (RadioButtonEx **set : {m_cableRadio, m_noSignalRadio}) {
-        set[0]->setText(tr("黑屏"));
-        set[1]->setText(tr("上一帧"));
-        set[2]->setText(tr("预存画面"));
+        setFittedText(set[0], tr("黑屏"), 78);
+        setFittedText(set[1], tr("上一帧"), 78);
+        setFittedText(set[2], tr("预存画面"), 78);
     }
     m_functionApply->setText(tr("应用"));
+    for (WrapRow *row : m_wrapRows)
+        row->relayout();
+    // The owner asks for the height the new texts take at once, before the
+    // next layout pass would refresh the sizes the layouts keep.
+    for (QFrame *section : {m_pictureSection, m_functionSection}) {
+        section->layout()->invalidate();
+        section->updateGeometry();
+    }
+    layout()->invalidate();
 }
 
 void PrestorePictureSettingFrame::connectEffectBox(bool on)

@@ -28,6 +28,7 @@ class ScreenDataInEditZone;
 class SpinBoxEx;
 class SystemConfig;
 class ToolButtonCombine;
+class WrapRow;
 
 // The panel in which the user chooses the prestored picture and its fill,
 // previews it, stores it in the cards, shows the stored picture for ten
@@ -193,4 +194,7 @@ private:
     RadioButtonEx *m_noSignalRadio[3] = {nullptr, nullptr, nullptr};
     PushButtonEx *m_functionApply = nullptr;
     QButtonGroup *m_fillGroup = nullptr;
+    // The rows whose texts may need a second line.
+    QList<WrapRow *> m_wrapRows;
+    WrapRow *m_effectRow = nullptr;
 };

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -136,6 +137,14 @@ private slots:
         QCOMPARE(w->rightTabWidget()->width(), 332);
         QCOMPARE(w->colourContent()->height(), 934);
         QCOMPARE(w->colourContent()->width(), 332);
+        // The colour panels end where the page's scroll bar begins.
+        auto *colourArea = qobject_cast<QScrollArea *>(w->colourContent()->parentWidget()->parentWidget());
+        QVERIFY(colourArea);
+        const int barWidth = colourArea->verticalScrollBar()->sizeHint().width();
+        QVERIFY(barWidth > 0);
+        w->colourContent()->layout()->activate();
+        for (int panel = 0; panel < 6; ++panel)
+            QCOMPARE(w->colourPanel(WindowFrame::ColourPanel(panel))->geometry().right(), 332 - barWidth - 1);
         QCOMPARE(w->propertyContent()->size(), QSize(332, 900));
         QCOMPARE(w->rightTabWidget()->currentIndex(), 0);
         QCOMPARE(tabTitles(w->rightTabWidget()), (QStringList{QStringLiteral("属性"), QStringLiteral("颜色"), QStringLiteral("高级")}));

@@ -1,0 +1,121 @@
+// The colour panels in the right panel's width, in both languages and in the
+// packaged test font: every caption shows its whole text inside the panel.
+#include "colour/adjustrecvingparam.h"
+#include "colour/coloradjustframe.h"
+#include "colour/customadjustbrightness.h"
+#include "colour/customadjustgain.h"
+
+#include "testfont.h"
+#include "textfit.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The main window's right panel is this wide; the colour page indents its
+// panels and its scroll bar covers the right edge.
+constexpr int RightPanelWidth = 332;
+constexpr int ColourPageIndent = 16;
+
+int scrollBarWidth()
+{
+    QFile file(QStringLiteral(":/qss/global_style.css"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QScrollBar bar(Qt::Vertical);
+    bar.setObjectName(QStringLiteral("ScrollBarWithPadding"));
+    bar.setStyleSheet(QString::fromUtf8(file.readAll()));
+    return bar.sizeHint().width();
+}
+
+using PanelFactory = std::function<QWidget *()>;
+
+PanelFactory panelNamed(const QString &name)
+{
+    if (name == QLatin1String("ColorAdjustFrame"))
+        return [] { return new ColorAdjustFrame; };
+    if (name == QLatin1String("CustomAdjustBrightness"))
+        return [] { return new CustomAdjustBrightness; };
+    if (name == QLatin1String("CustomAdjustGain"))
+        return [] { return new CustomAdjustGain; };
+    return [] { return new AdjustRecvingParam; };
+}
+
+} // namespace
+
+class tst_ColourPanelTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void captionShowsWhole_data();
+    void captionShowsWhole();
+
+private:
+    int m_width = 0;
+};
+
+void tst_ColourPanelTexts::initTestCase()
+{
+    TESTFONT_INSTALL();
+    Q_INIT_RESOURCE(startup);
+    const int bar = scrollBarWidth();
+    QVERIFY(bar > 0);
+    m_width = RightPanelWidth - ColourPageIndent - bar;
+}
+
+void tst_ColourPanelTexts::captionShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("source");
+    const QList<QPair<const char *, QStringList>> captions = {
+        // "100%": the percentage at the slider's end.
+        {"ColorAdjustFrame", {"全屏调节", "亮度", "Gamma", "色温", "100%", "设置至默认值", "恢复至默认值"}},
+        {"CustomAdjustBrightness", {"R亮度", "G亮度", "B亮度", "同步", "100%"}},
+        {"CustomAdjustGain", {"R增益", "G增益", "B增益", "同步", "重置"}},
+    };
+    for (const char *language : {"zh", "en"}) {
+        for (const auto &panel : captions) {
+            for (const QString &source : panel.second)
+                QTest::addRow("%s %s %s", language, panel.first, qPrintable(source))
+                    << QString::fromLatin1(language) << QString::fromLatin1(panel.first) << source;
+        }
+    }
+}
+
+void tst_ColourPanelTexts::captionShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, panel);
+    QFETCH(QString, source);
+    QTranslator translator;
+    if (language == QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const std::unique_ptr<QWidget> page(panelNamed(panel)());
+    page->setFixedWidth(m_width);
+    for (QSlider *slider : page->findChildren<QSlider *>())
+        slider->setValue(slider->maximum());
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+
+    const QString text = QCoreApplication::translate(qPrintable(panel), qPrintable(source));
+    if (language == QLatin1String("en") && source != QLatin1String("Gamma") && !source.endsWith(QLatin1Char('%')))
+        QVERIFY2(text != source, "no English text"); // the translation is loaded
+    const QList<QWidget *> widgets = TextFit::showing(page.get(), text);
+    QVERIFY2(!widgets.isEmpty(), qPrintable(text));
+    for (QWidget *widget : widgets)
+        QVERIFY2(TextFit::problem(page.get(), widget).isEmpty(), qPrintable(TextFit::problem(page.get(), widget)));
+}
+
+QTEST_MAIN(tst_ColourPanelTexts)
+#include "tst_colourpaneltexts.moc"
