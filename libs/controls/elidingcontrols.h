@@ -33,6 +33,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showText();
+
     QString m_fullText;
 };
 

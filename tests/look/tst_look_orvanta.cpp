@@ -32,6 +32,7 @@
 #include "monitorconfigwidget.h"
 
 #include "assembledprogram.h"
+#include "lookclip.h"
 #include "lookrun.h"
 #include "testfont.h"
 
@@ -90,6 +91,17 @@ private:
 void TestLookOrvanta::initTestCase()
 {
     TESTFONT_INSTALL();
+    // The main program's captions and button names are sized to be shown
+    // whole; not those of the plug-in and the test tool, which it does not
+    // show.
+    QStringList translations;
+    const QDir sources(QStringLiteral(ORVANTA_TRANSLATIONS_DIR));
+    for (const QString &name : sources.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        if (!name.startsWith(QLatin1String("tovel")) && !name.startsWith(QLatin1String("testtool")))
+            translations << sources.filePath(name);
+    }
+    QVERIFY(translations.size() > 10);
+    LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
     QVERIFY(m_home.isValid());
     AssembledProgram::useHome(m_home);
     const bool english = lookLanguage() == QLatin1String("en");
@@ -304,7 +316,10 @@ void TestLookOrvanta::screenWithCabinets()
     QVERIFY(panel);
     // Its parts move to the right-hand column when the panels are set up.
     QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
-    LOOK_VERIFY(LookCheck::check(window, kAllowed));
+    QStringList problems = LookCheck::check(window, kAllowed);
+    // Its fields stay inside the column, in every language.
+    problems << LookClip::check(panel->frameCabinetInfo());
+    LOOK_VERIFY(problems);
 }
 
 namespace {

@@ -452,6 +452,11 @@ void ColorAdjustFrame::updateLanguage()
     m_customButton->setText(tr("自定义色温"));
     m_tableButton->setText(tr("配置色温表"));
     m_screenCheck->setText(tr("全屏调节"));
+    // The captions share a column as wide as their widest text; the sliders
+    // give back what it takes beyond 60, so the rows keep their width.
+    const int caption = Controls::fitTextColumn({m_brightnessLabel, m_gammaLabel, m_tempLabel}, 60);
+    for (QWidget *slider : std::initializer_list<QWidget *>{m_brightnessSlider, m_gammaSlider, m_tempSlider})
+        slider->setFixedWidth(qMax(60, 128 - (caption - 60)));
     // The two buttons grow with the language's text instead of cutting it.
     const QString setDefault = tr("设置至默认值");
     const QString restoreDefault = tr("恢复至默认值");

@@ -1,5 +1,6 @@
 #include "colourgamut/multifunctionbutton.h"
 
+#include "controlsutil.h"
 #include "readfiletostring.h"
 
 #include <QFontMetrics>
@@ -22,6 +23,9 @@ MultiFunctionButton::MultiFunctionButton(QWidget *parent) : QPushButton(parent)
     m_deleteButton = new QPushButton(this);
     m_deleteButton->setProperty("deleteToolButton", true);
     m_deleteButton->hide();
+    // Styled from the start, so the text is measured in the face's own
+    // padding and font.
+    m_contentButton->setStyleSheet(m_styleSheet);
     setBtnSize(60, 40);
     connect(m_deleteButton, &QPushButton::clicked, this, &MultiFunctionButton::slot_deleteClicked);
     connect(m_contentButton, &QPushButton::clicked, this, &MultiFunctionButton::slot_contentClicked);
@@ -30,6 +34,15 @@ MultiFunctionButton::MultiFunctionButton(QWidget *parent) : QPushButton(parent)
 MultiFunctionButton::~MultiFunctionButton() = default;
 
 void MultiFunctionButton::setBtnSize(int width, int height)
+{
+    m_designSize = QSize(width, height);
+    if (m_strText.isEmpty())
+        applySize(width, height);
+    else
+        showText();
+}
+
+void MultiFunctionButton::applySize(int width, int height)
 {
     const int dw = m_deleteButtonSize.width();
     const int dh = m_deleteButtonSize.height();
@@ -51,6 +64,16 @@ void MultiFunctionButton::setControlsPos()
 void MultiFunctionButton::setText(const QString &text)
 {
     m_strText = text;
+    showText();
+}
+
+void MultiFunctionButton::showText()
+{
+    const QString &text = m_strText;
+    const int dw = m_deleteButtonSize.width();
+    const int face = Controls::buttonWidthFor(m_contentButton, text);
+    const int width = qBound(m_designSize.width(), face + dw / 2, 2 * m_designSize.width());
+    applySize(width, m_designSize.height());
     // Cut to the face's room inside its border and padding, not its width.
     m_contentButton->ensurePolished();
     QStyleOptionButton option;

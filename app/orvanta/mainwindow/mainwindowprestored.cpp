@@ -40,6 +40,8 @@ MainWindowPrestored::MainWindowPrestored(MainWindow *window, ScreenDataSource sc
     // Direct: the frame reads what it asked for as soon as the signal returns.
     connect(m_frame, &PrestorePictureSettingFrame::signal_isShowPrestorePictureFrame, this,
             &MainWindowPrestored::slot_resetPrePicFrameHeight, Qt::DirectConnection);
+    connect(m_frame, &PrestorePictureSettingFrame::signal_neededHeightChanged, this,
+            &MainWindowPrestored::applySize);
     connect(m_frame, &PrestorePictureSettingFrame::signal_prestorePic, this, &MainWindowPrestored::slot_prestorePic,
             Qt::DirectConnection);
     connect(m_frame, &PrestorePictureSettingFrame::signal_getPortInfoModel, this,
@@ -53,11 +55,11 @@ MainWindowPrestored::MainWindowPrestored(MainWindow *window, ScreenDataSource sc
     connect(m_frame, &PrestorePictureSettingFrame::signal_getScreenDataModel, this,
             &MainWindowPrestored::slot_getScreenDataModel, Qt::DirectConnection);
     if (window)
-        connect(window, &MainWindow::signal_languageApplied, m_frame.data(),
-                [frame = m_frame] {
-                    if (frame)
-                        frame->updateLanguage();
-                });
+        connect(window, &MainWindow::signal_languageApplied, this, [this] {
+            if (m_frame)
+                m_frame->updateLanguage();
+            applySize();
+        });
     m_frame->updateUI();
 }
 
@@ -144,11 +146,15 @@ void MainWindowPrestored::slot_resetPrePicFrameHeight(bool show)
 void MainWindowPrestored::applySize()
 {
     const int width = m_window ? m_window->form()->frame_rightTable->width() : 332;
+    int height = m_height;
+    // Taller where the language's texts take more lines than the design's.
+    if (m_frame && m_height == ShownHeight)
+        height = qMax(height, m_frame->sizeHint().height());
     if (m_frame)
-        m_frame->setFixedSize(width, m_height);
+        m_frame->setFixedSize(width, height);
     // The scroll area's page follows the frame, so folding leaves no gap.
     if (m_window && m_window->advanceFrame())
-        m_window->advanceFrame()->setFixedSize(width, m_height);
+        m_window->advanceFrame()->setFixedSize(width, height);
 }
 
 void MainWindowPrestored::slot_prestorePic(const QString &text, bool failed)

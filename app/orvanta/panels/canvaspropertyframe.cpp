@@ -1,6 +1,7 @@
 #include "panels/canvaspropertyframe.h"
 #include "panels/panelrules.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "panels/panelslog.h"
@@ -170,6 +171,8 @@ void CanvasPropertyFrame::updateLanguage()
     m_lockBox->setText(tr("禁止编辑"));
     m_widthCaption->setText(tr("网格宽"));
     m_heightCaption->setText(tr("网格高"));
+    // One caption column, as wide as its widest text in the language shown.
+    Controls::fitTextColumn({m_unitCaption, m_colorCaption, m_nameCaption, m_widthCaption, m_heightCaption}, 85);
     m_nameField->setStrToolTips(tr("不能输入") + QStringLiteral(" /:*?\"<>|"));
 }
 

@@ -145,7 +145,8 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
 {
     m_pictureSection = new QFrame(this);
     m_pictureSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
-    m_pictureSection->setFixedHeight(175);
+    // Its design height, or more where the language's choices take two lines.
+    m_pictureSection->setMinimumHeight(175);
     auto *layout = new QVBoxLayout(m_pictureSection);
     layout->setContentsMargins(10, 0, 10, 0);
 
@@ -189,23 +190,33 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_previewBox->setFixedWidth(70);
     m_previewBox->setMinimumHeight(20);
     connect(m_previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
-    auto *row2 = new QHBoxLayout;
+    // The effect and its list stay together, the preview beside or below.
+    auto *effect = new QWidget(m_pictureSection);
+    auto *row2 = new QHBoxLayout(effect);
+    row2->setContentsMargins(0, 0, 0, 0);
+    m_effectLabel->setParent(effect);
+    m_effectBox->setParent(effect);
     row2->addWidget(m_effectLabel);
     row2->addWidget(m_effectBox);
-    row2->addWidget(m_previewBox);
-    layout->addLayout(row2);
+    auto *effectLines = new QVBoxLayout;
+    layout->addLayout(effectLines);
+    m_flows.append({effectLines, {effect, m_previewBox}});
 
     m_fillGroup = new QButtonGroup(this);
     auto *row3 = new QHBoxLayout;
     row3->addSpacing(20);
+    auto *fillLines = new QVBoxLayout;
+    row3->addLayout(fillLines);
+    QList<QWidget *> fills;
     for (int i = 0; i < 3; ++i) {
         m_fill[i] = new RadioButtonEx(m_pictureSection);
         m_fill[i]->setFixedWidth(78);
         m_fill[i]->setMinimumHeight(20);
         m_fill[i]->setEnabled(false);
         m_fillGroup->addButton(m_fill[i], i);
-        row3->addWidget(m_fill[i]);
+        fills << m_fill[i];
     }
+    m_flows.append({fillLines, fills});
     m_fill[PrestoreSelectTile]->setChecked(true);
     connect(m_fill[0], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_tileRadioClicked);
     connect(m_fill[1], &QRadioButton::clicked, this, &PrestorePictureSettingFrame::slot_stretchRadioClicked);
@@ -236,7 +247,7 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
 {
     m_functionSection = new QFrame(this);
     m_functionSection->setObjectName(QStringLiteral("PrestorePictureFrame"));
-    m_functionSection->setFixedHeight(262);
+    m_functionSection->setMinimumHeight(262);
     auto *layout = new QVBoxLayout(m_functionSection);
     layout->setContentsMargins(10, 0, 10, 0);
 
@@ -263,13 +274,19 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
             &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
     m_unitLabel = new QLabel(m_functionSection);
     m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_startUp);
-    row->addWidget(m_timeLabel);
-    row->addWidget(m_timeBox);
-    row->addWidget(m_unitLabel);
-    row->addStretch();
-    layout->addLayout(row);
+    // The time and its unit stay together, beside the tick box or below it.
+    auto *time = new QWidget(m_functionSection);
+    auto *timeRow = new QHBoxLayout(time);
+    timeRow->setContentsMargins(0, 0, 0, 0);
+    m_timeLabel->setParent(time);
+    m_timeBox->setParent(time);
+    m_unitLabel->setParent(time);
+    timeRow->addWidget(m_timeLabel);
+    timeRow->addWidget(m_timeBox);
+    timeRow->addWidget(m_unitLabel);
+    auto *startLines = new QVBoxLayout;
+    layout->addLayout(startLines);
+    m_flows.append({startLines, {m_startUp, time}});
 
     const auto radios = [this, layout](RadioButtonEx **target, LabelEx **title, enumDisplayModeType *mode) {
         *title = new LabelEx(m_functionSection);
@@ -279,15 +296,19 @@ void PrestorePictureSettingFrame::buildFunctionSettingUI()
         auto *group = new QButtonGroup(m_functionSection);
         auto *line = new QHBoxLayout;
         line->addSpacing(20);
+        auto *lines = new QVBoxLayout;
+        line->addLayout(lines);
+        QList<QWidget *> choices;
         for (int i = 0; i < 3; ++i) {
             target[i] = new RadioButtonEx(m_functionSection);
             target[i]->setFixedWidth(78);
             target[i]->setMinimumHeight(20);
             group->addButton(target[i], i);
-            line->addWidget(target[i]);
+            choices << target[i];
             connect(target[i], &QRadioButton::clicked, this, [mode, i] { *mode = enumDisplayModeType(i); });
         }
         target[DisplayModeBlack]->setChecked(true);
+        m_flows.append({lines, choices});
         layout->addLayout(line);
     };
     radios(m_cableRadio, &m_cableTitle, &m_cableLoss);
@@ -330,6 +351,69 @@ void PrestorePictureSettingFrame::applyTexts()
         set[2]->setText(tr("预存画面"));
     }
     m_functionApply->setText(tr("应用"));
+    // Each choice as wide as its text needs in the language shown.
+    QList<QWidget *> own = {m_previewBox, m_startUp, m_timeLabel};
+    for (int i = 0; i < 3; ++i)
+        own << m_fill[i] << m_cableRadio[i] << m_noSignalRadio[i];
+    const int least[] = {70, 110, 90};
+    for (int i = 0; i < own.size(); ++i)
+        Controls::fitTextColumn({own.at(i)}, i < 3 ? least[i] : 78);
+    flowChoices();
+}
+
+void PrestorePictureSettingFrame::flowChoices()
+{
+    // The room of the panel's design width (its header's), less the indent.
+    constexpr int Room = 280;
+    for (const auto &flow : qAsConst(m_flows)) {
+        QVBoxLayout *lines = flow.first;
+        while (QLayoutItem *item = lines->takeAt(0)) {
+            if (QLayout *line = item->layout()) {
+                while (QLayoutItem *inner = line->takeAt(0))
+                    delete inner;
+            }
+            delete item;
+        }
+        QHBoxLayout *line = nullptr;
+        int used = 0;
+        for (QWidget *widget : flow.second) {
+            const int width = qMax(widget->minimumWidth(), widget->sizeHint().width());
+            if (!line || used + width > Room) {
+                if (line)
+                    line->addStretch();
+                line = new QHBoxLayout;
+                lines->addLayout(line);
+                used = 0;
+            }
+            line->addWidget(widget);
+            used += width + 6;
+        }
+        if (line)
+            line->addStretch();
+    }
+}
+
+void PrestorePictureSettingFrame::fitSections()
+{
+    // The design heights, or what the lines need at their text heights.
+    m_pictureSection->setMinimumHeight(qMax(175, m_pictureSection->layout()->sizeHint().height()));
+    m_functionSection->setMinimumHeight(qMax(262, m_functionSection->layout()->sizeHint().height()));
+}
+
+bool PrestorePictureSettingFrame::event(QEvent *event)
+{
+    const bool done = QFrame::event(event);
+    // The lines' heights are known once the sheets have given the texts
+    // their fonts; the layout asks again each time they change.
+    if (event->type() == QEvent::LayoutRequest) {
+        fitSections();
+        const int needed = sizeHint().height();
+        if (needed != m_neededHeight) {
+            m_neededHeight = needed;
+            emit signal_neededHeightChanged();
+        }
+    }
+    return done;
 }
 
 void PrestorePictureSettingFrame::connectEffectBox(bool on)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPair>
+
 #include "prestored/prestoretypes.h"
 
 #include <QFrame>
@@ -20,6 +22,7 @@ class PrestoreDataControl;
 class PrestorePicDataWidget;
 class PushButtonEx;
 class QButtonGroup;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -93,6 +96,9 @@ public:
         return m_previewCurrent[setting][fill];
     }
 
+protected:
+    bool event(QEvent *event) override;
+
 signals:
     void signal_getScreenDataModel();
     void signal_getPortInfoModel();
@@ -101,6 +107,9 @@ signals:
     void signal_getMaxScanCardAreaValue();
     void signal_prestorePic(const QString &text, bool failed);
     void signal_isShowPrestorePictureFrame(bool show);
+    // The height the frame needs to show its lines whole has changed (a
+    // language's texts take more lines): the owner sizes it anew.
+    void signal_neededHeightChanged();
 
 public slots:
     void slot_prestorePic(const QString &text, bool failed);
@@ -132,6 +141,9 @@ private:
     void buildPictureSettingUI();
     void buildFunctionSettingUI();
     void applyTexts();
+    // The choices in as many lines as their widths need.
+    void flowChoices();
+    void fitSections();
     void refillEffectBox();
     void connectEffectBox(bool on);
 
@@ -193,4 +205,7 @@ private:
     RadioButtonEx *m_noSignalRadio[3] = {nullptr, nullptr, nullptr};
     PushButtonEx *m_functionApply = nullptr;
     QButtonGroup *m_fillGroup = nullptr;
+    // The lines the choices flow into, each with what it holds.
+    QList<QPair<QVBoxLayout *, QList<QWidget *>>> m_flows;
+    int m_neededHeight = 0;
 };

@@ -89,6 +89,8 @@ CabinetConfigCenterBase::CabinetConfigCenterBase(MonitorStoreController *control
     m_rightPanel->setFixedWidth(m_rightWidth);
     m_tip = new LabelEx(m_rightPanel);
     m_tip->setFixedWidth(tipWidth);
+    // A sentence: on as many lines as the language needs.
+    m_tip->setWordWrap(true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
