@@ -14,4 +14,9 @@ namespace LookClip {
 // the two rectangles in window coordinates.
 QStringList check(QWidget *root);
 
+// Finds visible widgets inside `root` that reach past the left or right edge
+// of the scroll area's viewport showing them where that area does not scroll
+// sideways: such a widget is cut for good.
+QStringList checkSides(QWidget *root);
+
 } // namespace LookClip

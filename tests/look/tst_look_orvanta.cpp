@@ -9,7 +9,10 @@
 #include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetmanageframe.h"
 #include "editor/cabinetcontrol.h"
+#include "panels/advancedsettingsdialog.h"
+#include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe.h"
+#include "sourcemap/sourcemapdialog.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -72,6 +75,9 @@ private slots:
     void advancedDialog();
     void saveQuestion();
     void screenWithCabinets();
+    void cabinetAdvancedInfo();
+    void sourceMapping();
+    void videoSourceDialog();
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
@@ -318,7 +324,56 @@ void TestLookOrvanta::screenWithCabinets()
     QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
     QStringList problems = LookCheck::check(window, kAllowed);
     // Its fields stay inside the column, in every language.
-    problems << LookClip::check(panel->frameCabinetInfo());
+    problems << LookClip::checkSides(panel->frameCabinetInfo());
+    LOOK_VERIFY(problems);
+}
+
+// The cabinet's advanced part, as a connected cabinet shows it once its
+// versions were read back.
+void TestLookOrvanta::cabinetAdvancedInfo()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    CabinetAdvanceInfoFrame *frame = panel->getFrameCabinetAdvanceInfo();
+    QVERIFY(frame);
+    frame->setFirmwareInfo({{QStringLiteral("FPGA"), QStringLiteral("V1.2.3"), QStringLiteral("main_board")}});
+    frame->setSerialNumber(QStringLiteral("SN0001"));
+    frame->show();
+    QTRY_VERIFY(frame->isVisible());
+    QStringList problems = LookCheck::check(window, kAllowed);
+    problems << LookClip::checkSides(frame);
+    frame->hide();
+    LOOK_VERIFY(problems);
+}
+
+// The source mapping of a sending card, as the drawer's card menu opens it.
+void TestLookOrvanta::sourceMapping()
+{
+    sourceMapDialog dialog(m_program.window(), 1920, 1080);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+}
+
+// The video source settings behind the input panel's advanced button.
+void TestLookOrvanta::videoSourceDialog()
+{
+    AdvancedSettingsDialog dialog(m_program.window());
+    dialog.setVideoSource({QStringLiteral("HDMI"), QStringLiteral("DVI")});
+    dialog.setCurrentVideoSource({QStringLiteral("HDMI")});
+    dialog.setResolution({QStringLiteral("1920x1080")});
+    dialog.setRefreshRate({QStringLiteral("60")});
+    dialog.setAdeepList({QStringLiteral("8bit")});
+    dialog.updateLanguage();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // Both of its modes.
+    QTest::mouseClick(dialog.customButton(), Qt::LeftButton);
+    problems << LookCheck::check(&dialog, kAllowed);
+    problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
 
@@ -471,9 +526,12 @@ void TestLookOrvanta::monitorDialogs_data()
 {
     QTest::addColumn<int>("row");
     QTest::newRow("temperature") << 0;
+    QTest::newRow("humidity") << 1;
     QTest::newRow("voltage") << 2;
+    QTest::newRow("fan") << 3;
     QTest::newRow("power") << 4;
     QTest::newRow("signal sources") << -2;
+    QTest::newRow("monitoring card") << -3;
 }
 
 void TestLookOrvanta::monitorDialogs()
@@ -481,15 +539,27 @@ void TestLookOrvanta::monitorDialogs()
     QFETCH(int, row);
     QVERIFY(m_monitorPage);
     MonitorConfigWidget *page = m_monitorPage.get();
-    if (row == 0 && !page->hubBox()->isChecked())
+    // The hub offers temperatures, the monitoring card fans and itself; two
+    // of them together offer humidity.
+    if ((row == 0 || row == 1) && !page->hubBox()->isChecked())
         page->hubBox()->click();
-    QAbstractButton *button = row >= 0 ? static_cast<QAbstractButton *>(page->rowButton(row))
-                                       : static_cast<QAbstractButton *>(page->signalConfigButton());
+    if ((row == 1 || row == 3 || row == -3) && !page->monitorCardBox()->isChecked())
+        page->monitorCardBox()->click();
+    if (row >= 0 && !page->rowCheckBox(row)->isChecked())
+        page->rowCheckBox(row)->click();
+    QAbstractButton *button = row >= 0    ? static_cast<QAbstractButton *>(page->rowButton(row))
+                              : row == -2 ? static_cast<QAbstractButton *>(page->signalConfigButton())
+                                          : static_cast<QAbstractButton *>(page->monitorCardButton());
     QVERIFY(button);
-    QTRY_VERIFY(button->isVisible());
+    // The table keeps the humidity row out of sight; its dialog is looked at
+    // all the same, opened by its button's click.
+    const bool shown = row != 1;
+    if (shown)
+        QTRY_VERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QStringList windows;
-    const QStringList problems = checkOpened([button] { QTest::mouseClick(button, Qt::LeftButton); }, kAllowed,
+    const QStringList problems = checkOpened(
+        [button, shown] { shown ? QTest::mouseClick(button, Qt::LeftButton) : button->click(); }, kAllowed,
                                              nullptr, [&windows](QWidget *top) {
                                                  windows << LookCheck::pathOf(top);
                                                  return false;
