@@ -1,10 +1,13 @@
 #include "lookclip.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace LookClip {
 
@@ -106,6 +109,11 @@ QStringList checkSides(QWidget *root)
         return problems;
     for (const QWidget *widget : root->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->size().isEmpty())
+            continue;
+        // The controls themselves; a holder may reach further than what it holds.
+        const QList<QWidget *> held = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::any_of(held.cbegin(), held.cend(), [](const QWidget *child) { return child->isVisible(); })
+            && !qobject_cast<const QAbstractSpinBox *>(widget) && !qobject_cast<const QComboBox *>(widget))
             continue;
         const QWidget *viewport = fixedWidthViewport(widget);
         if (!viewport)

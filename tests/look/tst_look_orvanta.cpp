@@ -13,6 +13,11 @@
 #include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe.h"
 #include "sourcemap/sourcemapdialog.h"
+#include "export/exportimage.h"
+#include "mainwindow/devicearea.h"
+#include "devicebaseinfo.h"
+#include "draweritemcontent.h"
+#include "drawer.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -78,12 +83,14 @@ private slots:
     void cabinetAdvancedInfo();
     void sourceMapping();
     void videoSourceDialog();
+    void exportDialog();
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
+    void onlineDeviceDrawer();
 
 private:
     void buildMonitorPage();
@@ -366,12 +373,28 @@ void TestLookOrvanta::videoSourceDialog()
     dialog.setResolution({QStringLiteral("1920x1080")});
     dialog.setRefreshRate({QStringLiteral("60")});
     dialog.setAdeepList({QStringLiteral("8bit")});
-    dialog.updateLanguage();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList problems = LookCheck::check(&dialog, kAllowed);
     // Both of its modes.
     QTest::mouseClick(dialog.customButton(), Qt::LeftButton);
+    problems << LookCheck::check(&dialog, kAllowed);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The picture export's options, as the project page opens them for a
+// project with screens.
+void TestLookOrvanta::exportDialog()
+{
+    ExportImage dialog(m_program.window());
+    dialog.setColorTableWidget();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // With its own name, logo and watermark too.
+    QTest::mouseClick(dialog.customCheckBox(), Qt::LeftButton);
+    QVERIFY(dialog.customCheckBox()->isChecked());
     problems << LookCheck::check(&dialog, kAllowed);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
@@ -566,6 +589,38 @@ void TestLookOrvanta::monitorDialogs()
                                              });
     qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
     QVERIFY(!windows.isEmpty());
+    LOOK_VERIFY(problems);
+}
+
+// The drawer's rows of an online sending card: its output ports beside the
+// cabinets wired to them.
+void TestLookOrvanta::onlineDeviceDrawer()
+{
+    MainWindow *window = m_program.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo card(StartupTest::Model, QStringLiteral("COM1"), 2, true, 4, 1, 1);
+    card.setDevModelID(StartupTest::Model);
+    devices->setOnlineMode(true);
+    devices->newCreatDeviceItemByModel({&card});
+    DrawerItem *item = nullptr;
+    for (DrawerItem *each : window->findChildren<DrawerItem *>()) {
+        if (each->getBOnline())
+            item = each;
+    }
+    QVERIFY(item);
+    item->setWorkSpaceisShow(true);
+    QTRY_VERIFY(!item->findChildren<RowLineItem *>().isEmpty());
+    QTRY_VERIFY(item->findChildren<RowLineItem *>().first()->isVisible());
+    QStringList problems = LookCheck::check(window, kAllowed);
+    for (RowLineItem *row : item->findChildren<RowLineItem *>())
+        problems << LookClip::checkSides(row->parentWidget());
+    devices->newCreatDeviceItemByModel({});
+    devices->setOnlineMode(false);
+    problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
 
