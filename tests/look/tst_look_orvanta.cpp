@@ -14,6 +14,7 @@
 #include "panels/cabinetpropertyframe.h"
 #include "sourcemap/sourcemapdialog.h"
 #include "export/exportimage.h"
+#include "colourgamut/colourgamutdialog.h"
 #include "mainwindow/devicearea.h"
 #include "devicebaseinfo.h"
 #include "draweritemcontent.h"
@@ -84,6 +85,7 @@ private slots:
     void sourceMapping();
     void videoSourceDialog();
     void exportDialog();
+    void gamutDialog();
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
@@ -398,6 +400,16 @@ void TestLookOrvanta::exportDialog()
     problems << LookCheck::check(&dialog, kAllowed);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
+}
+
+// The gamut settings the colour page's custom button opens, with its
+// preset tiles.
+void TestLookOrvanta::gamutDialog()
+{
+    ColourGamutDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
 }
 
 namespace {
