@@ -287,6 +287,11 @@ private:
     {
         if (needed > available)
             report(widget, QStringLiteral("\"%1\" needs %2 %4, has %3").arg(text).arg(needed).arg(available).arg(QLatin1String(unit)));
+        else if (!ownTexts().isEmpty() && text.contains(kEllipsis) && !tip.isEmpty()
+                 && QString(text).remove(kEllipsis).trimmed().size() <= 1 && tip.trimmed().size() > 2)
+            // One letter says nothing of what the control is, whatever the
+            // tool tip says.
+            report(widget, QStringLiteral("\"%1\" is cut to one letter: \"%2\"").arg(tip, text));
         else if (text.contains(kEllipsis) && !tip.isEmpty() && ownTexts().contains(shownText(tip).trimmed()))
             report(widget, QStringLiteral("\"%1\" is the program's own text and is shown cut to \"%2\"").arg(tip, text));
         else if (text.contains(kEllipsis) && text.trimmed() != QString(kEllipsis) && !elidedWithTip(text, tip))

@@ -33,7 +33,8 @@ QSet<QString> textsOfTranslations(const QStringList &tsFiles);
 
 // From now on a text of this set (a caption, a button's name) shown cut
 // counts as not fitting, tool tip or not: those are the program's to size.
-// Texts that come from the data (names, paths) may still be cut.
+// Texts that come from the data (names, paths) may still be cut, but not to
+// a single letter. An empty set turns both rules off again.
 void setOwnTexts(const QSet<QString> &texts);
 
 } // namespace LookCheck

@@ -1,6 +1,5 @@
 #include "colourgamut/multifunctionbutton.h"
 
-#include "controlsutil.h"
 #include "readfiletostring.h"
 
 #include <QFontMetrics>
@@ -35,21 +34,15 @@ MultiFunctionButton::~MultiFunctionButton() = default;
 
 void MultiFunctionButton::setBtnSize(int width, int height)
 {
-    m_designSize = QSize(width, height);
-    if (m_strText.isEmpty())
-        applySize(width, height);
-    else
-        showText();
-}
-
-void MultiFunctionButton::applySize(int width, int height)
-{
     const int dw = m_deleteButtonSize.width();
     const int dh = m_deleteButtonSize.height();
     setFixedSize(width, height);
     m_contentButton->setFixedSize(width - dw / 2, height - dh);
     m_deleteButton->setFixedSize(dw, dh);
     setControlsPos();
+    // A text shown before is cut anew to the new face.
+    if (!m_strText.isEmpty())
+        showText();
 }
 
 void MultiFunctionButton::setControlsPos()
@@ -70,10 +63,6 @@ void MultiFunctionButton::setText(const QString &text)
 void MultiFunctionButton::showText()
 {
     const QString &text = m_strText;
-    const int dw = m_deleteButtonSize.width();
-    const int face = Controls::buttonWidthFor(m_contentButton, text);
-    const int width = qBound(m_designSize.width(), face + dw / 2, 2 * m_designSize.width());
-    applySize(width, m_designSize.height());
     // Cut to the face's room inside its border and padding, not its width.
     m_contentButton->ensurePolished();
     QStyleOptionButton option;

@@ -15,11 +15,9 @@ public:
     explicit MultiFunctionButton(QWidget *parent = nullptr);
     ~MultiFunctionButton() override;
 
-    // The tile's design size; it grows wider where its text needs it.
     void setBtnSize(int width, int height);
-    // Stores the text and shows it whole, the tile widened up to twice its
-    // design width as the text needs; a longer text is shown elided, the
-    // tool tip holding it whole.
+    // Stores the text and shows it elided to the face, measured in the
+    // face's own style; the tool tip holds it whole when it does not fit.
     void setText(const QString &text);
     QString strText() const { return m_strText; }
     void setStrText(const QString &text) { m_strText = text; }
@@ -49,13 +47,11 @@ protected:
 private:
     void setLook(const char *property);
     void restyleFace();
-    void applySize(int width, int height);
     void showText();
 
     QPushButton *m_contentButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
     QSize m_deleteButtonSize{16, 16};
-    QSize m_designSize{60, 40};
     bool m_isContentAttribute = false;
     bool m_isDeleteBtnVisible = true;
     QString m_strText;
