@@ -84,7 +84,7 @@ int textWidthFor(QWidget *widget, const QString &text, int minimum)
     int needed = contents.width();
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         const QMargins margins = label->contentsMargins();
-        needed += margins.left() + margins.right() + 2 * label->margin();
+        needed += margins.left() + margins.right() + 2 * label->margin() + 2 * label->frameWidth();
         int indent = label->indent();
         if (indent < 0 && label->frameWidth() > 0)
             indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;

@@ -295,11 +295,10 @@ void AdvancedSettingsDialog::placeCells()
     m_width->move(list, m_width->y());
     m_sizeSeparator->move(list + 70, m_sizeSeparator->y());
     m_height->move(list + 96, m_height->y());
-    for (QWidget *choice : {ui->frame_normal, ui->frame_custom})
-        choice->setFixedWidth(qMax(100, Controls::textWidthFor(choice->findChild<RadioButtonEx *>(),
-                                                               choice->findChild<RadioButtonEx *>()->text())));
-    for (QWidget *choice : {ui->frame_normal, ui->frame_custom})
-        Controls::fitTextColumn({choice->findChild<RadioButtonEx *>()}, choice->width());
+    const std::pair<QFrame *, RadioButtonEx *> modes[] = {{ui->frame_normal, m_normalButton},
+                                                          {ui->frame_custom, m_customButton}};
+    for (const auto &mode : modes)
+        mode.first->setFixedWidth(Controls::fitTextColumn({mode.second}, 100));
     // The buttons as wide as their texts, kept to the right edge.
     const int cancel = Controls::buttonWidthFor(m_cancel, m_cancel->text(), 70);
     const int ok = Controls::buttonWidthFor(m_ok, m_ok->text(), 70);
