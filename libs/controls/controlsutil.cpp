@@ -1,7 +1,11 @@
 #include "controlsutil.h"
 #include "controlslog.h"
+#include "elidingcontrols.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QIcon>
@@ -66,6 +70,91 @@ int buttonWidthFor(QPushButton *button, const QString &text, int minimum)
     if (button->menu())
         contents.rwidth() += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
     return qMax(minimum, button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width());
+}
+
+int textWidthFor(QWidget *widget, const QString &text, int minimum)
+{
+    widget->ensurePolished();
+    const QFontMetrics metrics(widget->font());
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    // One pixel for the rounding of the advances.
+    const QSize contents(widest + 1, metrics.height());
+    int needed = contents.width();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const QMargins margins = label->contentsMargins();
+        needed += margins.left() + margins.right() + 2 * label->margin() + 2 * label->frameWidth();
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0)
+            needed += indent;
+    } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+        const bool tick = qobject_cast<QCheckBox *>(widget);
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        option.text = text;
+        needed = widget->style()->sizeFromContents(tick ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
+                                                   contents, widget).width();
+        // The eliding classes keep their own room for the indicator.
+        if (auto *box = qobject_cast<CheckBoxEx *>(widget))
+            needed = qMax(needed, contents.width() + 16 + box->getSpace());
+        else if (auto *radio = qobject_cast<RadioButtonEx *>(widget))
+            needed = qMax(needed, contents.width() + radio->indicatorWidth() + radio->space());
+    }
+    return qMax(minimum, needed);
+}
+
+namespace {
+
+// The whole text, also of a widget that shows it cut.
+QString wholeText(QWidget *widget)
+{
+    if (auto *label = qobject_cast<LabelEx *>(widget))
+        return label->text();
+    if (auto *box = qobject_cast<CheckBoxEx *>(widget))
+        return box->text();
+    if (auto *radio = qobject_cast<RadioButtonEx *>(widget))
+        return radio->text();
+    if (auto *push = qobject_cast<PushButtonEx *>(widget))
+        return push->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    return QString();
+}
+
+void showAgain(QWidget *widget, const QString &text)
+{
+    if (auto *label = qobject_cast<LabelEx *>(widget))
+        label->setText(text);
+    else if (auto *box = qobject_cast<CheckBoxEx *>(widget))
+        box->setText(text);
+    else if (auto *radio = qobject_cast<RadioButtonEx *>(widget))
+        radio->setText(text);
+    else if (auto *push = qobject_cast<PushButtonEx *>(widget))
+        push->setText(text);
+}
+
+} // namespace
+
+int fitTextColumn(const QList<QWidget *> &widgets, int minimum)
+{
+    int widest = minimum;
+    for (QWidget *widget : widgets) {
+        if (widget)
+            widest = qMax(widest, textWidthFor(widget, wholeText(widget)));
+    }
+    for (QWidget *widget : widgets) {
+        if (!widget)
+            continue;
+        const QString text = wholeText(widget);
+        widget->setFixedWidth(widest);
+        showAgain(widget, text);
+    }
+    return widest;
 }
 
 int comboWidthFor(QComboBox *box, int minimum)

@@ -3,6 +3,7 @@
 #include "controls_export.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -39,6 +40,18 @@ CONTROLS_EXPORT QString elideWithTip(QWidget *widget, const QString &text, int a
 // polished font and style (a style sheet's padding and borders included), and
 // at least `minimum`: fixed button widths grow with the language's text.
 CONTROLS_EXPORT int buttonWidthFor(QPushButton *button, const QString &text, int minimum = 0);
+
+// The width a label, tick box or radio button needs to show `text` whole on
+// one line, in its polished font and style (margins, frame, indicator and
+// the eliding classes' own room for the indicator included), and at least
+// `minimum`. Other widgets get the text's width.
+CONTROLS_EXPORT int textWidthFor(QWidget *widget, const QString &text, int minimum = 0);
+
+// Gives the widgets (labels, tick boxes, radio buttons, the eliding ones
+// too) one fixed width, as wide as the widest of their whole texts needs by
+// textWidthFor and at least `minimum`, and shows each text anew at that
+// width. Returns the width. Call it again once the texts change.
+CONTROLS_EXPORT int fitTextColumn(const QList<QWidget *> &widgets, int minimum = 0);
 
 // The height a one-line text widget needs: `height`, or the line of its
 // polished font where that is taller, so fixed heights do not cut letters.

@@ -26,7 +26,18 @@ LabelEx::LabelEx(QWidget *parent)
 void LabelEx::setText(const QString &text)
 {
     m_fullText = text;
-    QLabel::setText(Controls::elideWithTip(this, text, width()));
+    showText();
+}
+
+void LabelEx::showText()
+{
+    // A wrapping label takes more lines instead of cutting its text.
+    if (wordWrap()) {
+        setToolTip(QString());
+        QLabel::setText(m_fullText);
+        return;
+    }
+    QLabel::setText(Controls::elideWithTip(this, m_fullText, width()));
 }
 
 int LabelEx::widthFor(const QString &text) const
@@ -42,7 +53,7 @@ void LabelEx::resizeEvent(QResizeEvent *event)
     // A text set before the layout gave the label its width is cut anew to
     // the width it has now.
     if (!m_fullText.isEmpty())
-        QLabel::setText(Controls::elideWithTip(this, m_fullText, width()));
+        showText();
 }
 
 void LabelEx::mousePressEvent(QMouseEvent *event)

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>绘制黑体线和常见色温点</source>
-        <translation>Draw the black-body line and common colour temperatures</translation>
+        <translation>Draw black-body line and colour temperatures</translation>
     </message>
     <message>
         <source>原始色域</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>启用色温</source>
-        <translation>Colour temperature</translation>
+        <translation>Colour temp.</translation>
     </message>
     <message>
         <source>发送</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Communication port</translation>
+        <translation>COM port</translation>
     </message>
     <message>
         <source>连接</source>

@@ -16,6 +16,8 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QToolButton>
 #include <QtMath>
 #include <QPixmap>
@@ -26,6 +28,12 @@ namespace LookCheck {
 namespace {
 
 const QChar kEllipsis(0x2026);
+
+QSet<QString> &ownTexts()
+{
+    static QSet<QString> texts;
+    return texts;
+}
 
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
 QString shownText(QString text)
@@ -279,6 +287,13 @@ private:
     {
         if (needed > available)
             report(widget, QStringLiteral("\"%1\" needs %2 %4, has %3").arg(text).arg(needed).arg(available).arg(QLatin1String(unit)));
+        else if (!ownTexts().isEmpty() && text.contains(kEllipsis) && !tip.isEmpty()
+                 && QString(text).remove(kEllipsis).trimmed().size() <= 1 && tip.trimmed().size() > 2)
+            // One letter says nothing of what the control is, whatever the
+            // tool tip says.
+            report(widget, QStringLiteral("\"%1\" is cut to one letter: \"%2\"").arg(tip, text));
+        else if (text.contains(kEllipsis) && !tip.isEmpty() && ownTexts().contains(shownText(tip).trimmed()))
+            report(widget, QStringLiteral("\"%1\" is the program's own text and is shown cut to \"%2\"").arg(tip, text));
         else if (text.contains(kEllipsis) && text.trimmed() != QString(kEllipsis) && !elidedWithTip(text, tip))
             report(widget, QStringLiteral("\"%1\" is cut without the whole text as tool tip").arg(text));
         else if (text.trimmed() == QString(kEllipsis) && !tip.isEmpty())
@@ -595,6 +610,32 @@ QString pathOf(const QWidget *widget)
             break;
     }
     return parts.join(QLatin1Char('/'));
+}
+
+QSet<QString> textsOfTranslations(const QStringList &tsFiles)
+{
+    QSet<QString> texts;
+    for (const QString &path : tsFiles) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation")) {
+                const QString text = shownText(xml.readElementText(QXmlStreamReader::IncludeChildElements)).trimmed();
+                if (!text.isEmpty())
+                    texts.insert(text);
+            }
+        }
+    }
+    return texts;
+}
+
+void setOwnTexts(const QSet<QString> &texts)
+{
+    ownTexts() = texts;
 }
 
 QStringList check(QWidget *window, const QList<Allowed> &allowed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,15 @@ QStringList check(QWidget *window, const QList<Allowed> &allowed = {});
 
 // The widget's path of object names (class names where there is none).
 QString pathOf(const QWidget *widget);
+
+// The program's own texts: every source text and translation of the given
+// Qt Linguist files, for setOwnTexts().
+QSet<QString> textsOfTranslations(const QStringList &tsFiles);
+
+// From now on a text of this set (a caption, a button's name) shown cut
+// counts as not fitting, tool tip or not: those are the program's to size.
+// Texts that come from the data (names, paths) may still be cut, but not to
+// a single letter. An empty set turns both rules off again.
+void setOwnTexts(const QSet<QString> &texts);
 
 } // namespace LookCheck

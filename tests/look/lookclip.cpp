@@ -1,10 +1,13 @@
 #include "lookclip.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace LookClip {
 
@@ -85,7 +88,46 @@ void checkOne(const QWidget *widget, QStringList &problems)
     }
 }
 
+// The viewport of the scroll area the widget is scrolled in, when that area
+// has no horizontal scroll bar.
+const QWidget *fixedWidthViewport(const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w)
+            return area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? w : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QStringList checkSides(QWidget *root)
+{
+    QStringList problems;
+    if (!root)
+        return problems;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->size().isEmpty())
+            continue;
+        // The controls themselves; a holder may reach further than what it holds.
+        const QList<QWidget *> held = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::any_of(held.cbegin(), held.cend(), [](const QWidget *child) { return child->isVisible(); })
+            && !qobject_cast<const QAbstractSpinBox *>(widget) && !qobject_cast<const QComboBox *>(widget))
+            continue;
+        const QWidget *viewport = fixedWidthViewport(widget);
+        if (!viewport)
+            continue;
+        const QRect own(widget->mapTo(viewport->window(), QPoint(0, 0)), widget->size());
+        const QRect shown(viewport->mapTo(viewport->window(), QPoint(0, 0)), viewport->size());
+        if (own.left() < shown.left() || own.right() > shown.right())
+            problems << QStringLiteral("%1: at %2, the column shows only %3 to %4 of it")
+                            .arg(pathOf(widget), rectText(own))
+                            .arg(qMax(own.left(), shown.left()))
+                            .arg(qMin(own.right(), shown.right()));
+    }
+    return problems;
+}
 
 QStringList check(QWidget *root)
 {

@@ -14,4 +14,10 @@ namespace LookClip {
 // the two rectangles in window coordinates.
 QStringList check(QWidget *root);
 
+// Finds visible controls inside `root` (widgets that hold no visible widgets,
+// and spin and combo boxes) that reach past the left or right edge of the
+// scroll area's viewport showing them where that area does not scroll
+// sideways: such a control is cut for good.
+QStringList checkSides(QWidget *root);
+
 } // namespace LookClip

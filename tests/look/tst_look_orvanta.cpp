@@ -9,7 +9,16 @@
 #include "cabinetlib/createprojectform.h"
 #include "cabinetlib/cabinetmanageframe.h"
 #include "editor/cabinetcontrol.h"
+#include "panels/advancedsettingsdialog.h"
+#include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe.h"
+#include "sourcemap/sourcemapdialog.h"
+#include "export/exportimage.h"
+#include "colourgamut/colourgamutdialog.h"
+#include "mainwindow/devicearea.h"
+#include "devicebaseinfo.h"
+#include "draweritemcontent.h"
+#include "drawer.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -32,6 +41,7 @@
 #include "monitorconfigwidget.h"
 
 #include "assembledprogram.h"
+#include "lookclip.h"
 #include "lookrun.h"
 #include "testfont.h"
 
@@ -71,12 +81,18 @@ private slots:
     void advancedDialog();
     void saveQuestion();
     void screenWithCabinets();
+    void cabinetAdvancedInfo();
+    void sourceMapping();
+    void videoSourceDialog();
+    void exportDialog();
+    void gamutDialog();
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
+    void onlineDeviceDrawer();
 
 private:
     void buildMonitorPage();
@@ -90,6 +106,17 @@ private:
 void TestLookOrvanta::initTestCase()
 {
     TESTFONT_INSTALL();
+    // The main program's captions and button names are sized to be shown
+    // whole; not those of the plug-in and the test tool, which it does not
+    // show.
+    QStringList translations;
+    const QDir sources(QStringLiteral(ORVANTA_TRANSLATIONS_DIR));
+    for (const QString &name : sources.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        if (!name.startsWith(QLatin1String("tovel")) && !name.startsWith(QLatin1String("testtool")))
+            translations << sources.filePath(name);
+    }
+    QVERIFY(translations.size() > 10);
+    LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
     QVERIFY(m_home.isValid());
     AssembledProgram::useHome(m_home);
     const bool english = lookLanguage() == QLatin1String("en");
@@ -304,7 +331,85 @@ void TestLookOrvanta::screenWithCabinets()
     QVERIFY(panel);
     // Its parts move to the right-hand column when the panels are set up.
     QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
-    LOOK_VERIFY(LookCheck::check(window, kAllowed));
+    QStringList problems = LookCheck::check(window, kAllowed);
+    // Its fields stay inside the column, in every language.
+    problems << LookClip::checkSides(panel->frameCabinetInfo());
+    LOOK_VERIFY(problems);
+}
+
+// The cabinet's advanced part, as a connected cabinet shows it once its
+// versions were read back.
+void TestLookOrvanta::cabinetAdvancedInfo()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *panel = window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    CabinetAdvanceInfoFrame *frame = panel->getFrameCabinetAdvanceInfo();
+    QVERIFY(frame);
+    frame->setFirmwareInfo({{QStringLiteral("FPGA"), QStringLiteral("V1.2.3"), QStringLiteral("main_board")}});
+    frame->setSerialNumber(QStringLiteral("SN0001"));
+    frame->show();
+    QTRY_VERIFY(frame->isVisible());
+    QStringList problems = LookCheck::check(window, kAllowed);
+    problems << LookClip::checkSides(frame);
+    frame->hide();
+    LOOK_VERIFY(problems);
+}
+
+// The source mapping of a sending card, as the drawer's card menu opens it.
+void TestLookOrvanta::sourceMapping()
+{
+    sourceMapDialog dialog(m_program.window(), 1920, 1080);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+}
+
+// The video source settings behind the input panel's advanced button.
+void TestLookOrvanta::videoSourceDialog()
+{
+    AdvancedSettingsDialog dialog(m_program.window());
+    dialog.setVideoSource({QStringLiteral("HDMI"), QStringLiteral("DVI")});
+    dialog.setCurrentVideoSource({QStringLiteral("HDMI")});
+    dialog.setResolution({QStringLiteral("1920x1080")});
+    dialog.setRefreshRate({QStringLiteral("60")});
+    dialog.setAdeepList({QStringLiteral("8bit")});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // Both of its modes.
+    QTest::mouseClick(dialog.customButton(), Qt::LeftButton);
+    problems << LookCheck::check(&dialog, kAllowed);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The picture export's options, as the project page opens them for a
+// project with screens.
+void TestLookOrvanta::exportDialog()
+{
+    ExportImage dialog(m_program.window());
+    dialog.setColorTableWidget();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    // With its own name, logo and watermark too.
+    QTest::mouseClick(dialog.customCheckBox(), Qt::LeftButton);
+    QVERIFY(dialog.customCheckBox()->isChecked());
+    problems << LookCheck::check(&dialog, kAllowed);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The gamut settings the colour page's custom button opens, with its
+// preset tiles.
+void TestLookOrvanta::gamutDialog()
+{
+    ColourGamutDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
 }
 
 namespace {
@@ -456,9 +561,12 @@ void TestLookOrvanta::monitorDialogs_data()
 {
     QTest::addColumn<int>("row");
     QTest::newRow("temperature") << 0;
+    QTest::newRow("humidity") << 1;
     QTest::newRow("voltage") << 2;
+    QTest::newRow("fan") << 3;
     QTest::newRow("power") << 4;
     QTest::newRow("signal sources") << -2;
+    QTest::newRow("monitoring card") << -3;
 }
 
 void TestLookOrvanta::monitorDialogs()
@@ -466,21 +574,65 @@ void TestLookOrvanta::monitorDialogs()
     QFETCH(int, row);
     QVERIFY(m_monitorPage);
     MonitorConfigWidget *page = m_monitorPage.get();
-    if (row == 0 && !page->hubBox()->isChecked())
+    // The hub offers temperatures, the monitoring card fans and itself; two
+    // of them together offer humidity.
+    if ((row == 0 || row == 1) && !page->hubBox()->isChecked())
         page->hubBox()->click();
-    QAbstractButton *button = row >= 0 ? static_cast<QAbstractButton *>(page->rowButton(row))
-                                       : static_cast<QAbstractButton *>(page->signalConfigButton());
+    if ((row == 1 || row == 3 || row == -3) && !page->monitorCardBox()->isChecked())
+        page->monitorCardBox()->click();
+    if (row >= 0 && !page->rowCheckBox(row)->isChecked())
+        page->rowCheckBox(row)->click();
+    QAbstractButton *button = row >= 0    ? static_cast<QAbstractButton *>(page->rowButton(row))
+                              : row == -2 ? static_cast<QAbstractButton *>(page->signalConfigButton())
+                                          : static_cast<QAbstractButton *>(page->monitorCardButton());
     QVERIFY(button);
-    QTRY_VERIFY(button->isVisible());
+    // The table keeps the humidity row out of sight; its dialog is looked at
+    // all the same, opened by its button's click.
+    const bool shown = row != 1;
+    if (shown)
+        QTRY_VERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QStringList windows;
-    const QStringList problems = checkOpened([button] { QTest::mouseClick(button, Qt::LeftButton); }, kAllowed,
+    const QStringList problems = checkOpened(
+        [button, shown] { shown ? QTest::mouseClick(button, Qt::LeftButton) : button->click(); }, kAllowed,
                                              nullptr, [&windows](QWidget *top) {
                                                  windows << LookCheck::pathOf(top);
                                                  return false;
                                              });
     qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
     QVERIFY(!windows.isEmpty());
+    LOOK_VERIFY(problems);
+}
+
+// The drawer's rows of an online sending card: its output ports beside the
+// cabinets wired to them.
+void TestLookOrvanta::onlineDeviceDrawer()
+{
+    MainWindow *window = m_program.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo card(StartupTest::Model, QStringLiteral("COM1"), 2, true, 4, 1, 1);
+    card.setDevModelID(StartupTest::Model);
+    devices->setOnlineMode(true);
+    devices->newCreatDeviceItemByModel({&card});
+    DrawerItem *item = nullptr;
+    for (DrawerItem *each : window->findChildren<DrawerItem *>()) {
+        if (each->getBOnline())
+            item = each;
+    }
+    QVERIFY(item);
+    item->setWorkSpaceisShow(true);
+    QTRY_VERIFY(!item->findChildren<RowLineItem *>().isEmpty());
+    QTRY_VERIFY(item->findChildren<RowLineItem *>().first()->isVisible());
+    QStringList problems = LookCheck::check(window, kAllowed);
+    for (RowLineItem *row : item->findChildren<RowLineItem *>())
+        problems << LookClip::checkSides(row->parentWidget());
+    devices->newCreatDeviceItemByModel({});
+    devices->setOnlineMode(false);
+    problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
 

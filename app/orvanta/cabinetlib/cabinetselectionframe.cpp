@@ -205,6 +205,7 @@ void CreateScreenSizeFrame::updateLanguage()
 {
     m_colLabel->setText(tr("箱体列数"));
     m_rowLabel->setText(tr("箱体行数"));
+    Controls::fitTextColumn({m_colLabel, m_rowLabel}, 120);
 }
 
 int CreateScreenSizeFrame::getCabinetCol() const

@@ -635,6 +635,7 @@ void CreateProjectForm::updateLanguage()
         button.first->setText(button.second);
     }
     m_equipLabel->setText(tr("2.设备选择"));
+    Controls::fitTextColumn({m_equipLabel}, 96);
     if (m_selection)
         m_selection->updateLanguage();
     if (m_size)

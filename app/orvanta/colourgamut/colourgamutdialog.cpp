@@ -1,5 +1,7 @@
 #include "colourgamut/colourgamutdialog.h"
 
+#include "controlsutil.h"
+
 #include "colourgamut/addcolourgamutcustomdialog.h"
 #include "colourgamut/colorrestorecalcultor.h"
 #include "colourgamut/colourgamutaccessor.h"
@@ -567,6 +569,11 @@ void ColourGamutDialog::updateLanguage()
     m_targetLabel->setText(tr("目标色域"));
     m_originalColorTempCheckBox->setText(tr("启用色温"));
     m_targetColorTempCheckBox->setText(tr("启用色温"));
+    // The switches as wide as their text; the sliders beside them give back
+    // what that takes, so the rows keep the tables' width.
+    const int check = Controls::fitTextColumn({m_originalColorTempCheckBox, m_targetColorTempCheckBox});
+    for (QSlider *slider : {m_originalColorTempSlider, m_targetColorTempSlider})
+        slider->setFixedWidth(qBound(60, 283 - check - 2 * 16 - 65, 120));
     m_sendButton->setText(tr("发送"));
     m_saveButton->setText(tr("固化"));
     m_cancelButton->setText(tr("取消"));

@@ -22,6 +22,9 @@ MultiFunctionButton::MultiFunctionButton(QWidget *parent) : QPushButton(parent)
     m_deleteButton = new QPushButton(this);
     m_deleteButton->setProperty("deleteToolButton", true);
     m_deleteButton->hide();
+    // Styled from the start, so the text is measured in the face's own
+    // padding and font.
+    m_contentButton->setStyleSheet(m_styleSheet);
     setBtnSize(60, 40);
     connect(m_deleteButton, &QPushButton::clicked, this, &MultiFunctionButton::slot_deleteClicked);
     connect(m_contentButton, &QPushButton::clicked, this, &MultiFunctionButton::slot_contentClicked);
@@ -37,6 +40,9 @@ void MultiFunctionButton::setBtnSize(int width, int height)
     m_contentButton->setFixedSize(width - dw / 2, height - dh);
     m_deleteButton->setFixedSize(dw, dh);
     setControlsPos();
+    // A text shown before is cut anew to the new face.
+    if (!m_strText.isEmpty())
+        showText();
 }
 
 void MultiFunctionButton::setControlsPos()
@@ -51,6 +57,12 @@ void MultiFunctionButton::setControlsPos()
 void MultiFunctionButton::setText(const QString &text)
 {
     m_strText = text;
+    showText();
+}
+
+void MultiFunctionButton::showText()
+{
+    const QString &text = m_strText;
     // Cut to the face's room inside its border and padding, not its width.
     m_contentButton->ensurePolished();
     QStyleOptionButton option;

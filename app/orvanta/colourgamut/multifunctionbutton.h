@@ -16,8 +16,8 @@ public:
     ~MultiFunctionButton() override;
 
     void setBtnSize(int width, int height);
-    // Stores the text and shows it elided to the face; the tool tip holds it
-    // whole when it does not fit.
+    // Stores the text and shows it elided to the face, measured in the
+    // face's own style; the tool tip holds it whole when it does not fit.
     void setText(const QString &text);
     QString strText() const { return m_strText; }
     void setStrText(const QString &text) { m_strText = text; }
@@ -47,6 +47,7 @@ protected:
 private:
     void setLook(const char *property);
     void restyleFace();
+    void showText();
 
     QPushButton *m_contentButton = nullptr;
     QPushButton *m_deleteButton = nullptr;

@@ -1,5 +1,6 @@
 #include "advanceddialog.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 #include "systemconfig.h"
@@ -75,7 +76,8 @@ void AdvancedDialog::buildCotentWidgetUI()
 {
     m_content = new QFrame(this);
     m_content->setFrameShape(QFrame::NoFrame);
-    m_content->setFixedHeight(230);
+    // The design's height, taller where the snap choices take two lines.
+    m_content->setMinimumHeight(230);
     auto box = [this] {
         auto *check = new CheckBoxEx(m_content);
         check->setFixedWidth(200);
@@ -110,6 +112,7 @@ void AdvancedDialog::buildCotentWidgetUI()
     m_snapToCabinet->setAutoExclusive(false);
     m_snapToGrid->setAutoExclusive(false);
     auto *row = new QHBoxLayout;
+    m_snapRow = row;
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(14);
     row->addWidget(m_snapToCabinet);
@@ -183,4 +186,19 @@ void AdvancedDialog::updateLanguage()
     m_heading->setText(tr("吸附模式"));
     m_snapToCabinet->setText(tr("箱体边缘吸附"));
     m_snapToGrid->setText(tr("吸附到网格"));
+    // Every choice as wide as its text; the snap choices side by side where
+    // both fit the dialog's width, else one below the other.
+    Controls::fitTextColumn({m_onlineState, m_receiveInfo, m_autoLine, m_showGrid}, 200);
+    const int cabinet = Controls::fitTextColumn({m_snapToCabinet}, 150);
+    const int grid = Controls::fitTextColumn({m_snapToGrid});
+    const QMargins outer = layout() ? layout()->contentsMargins() : QMargins();
+    const QMargins inner = m_content->layout() ? m_content->layout()->contentsMargins() : QMargins();
+    const int room = width() - outer.left() - outer.right() - inner.left() - inner.right() - 8;
+    const bool side = cabinet + 14 + grid <= room;
+    m_snapRow->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_snapRow->setSpacing(side ? 14 : 6);
+    // One row more of the design's 20 px and gap when they stand apart.
+    const int extra = side ? 0 : m_snapToGrid->minimumHeight() + 6;
+    m_content->setMinimumHeight(230 + extra);
+    setFixedHeight(334 + extra);
 }

@@ -5,6 +5,7 @@
 #include "baredialog.h"
 
 class CheckBoxEx;
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class RadioButtonEx;
@@ -53,4 +54,5 @@ private:
     QLabel *m_heading = nullptr;
     RadioButtonEx *m_snapToCabinet = nullptr;
     RadioButtonEx *m_snapToGrid = nullptr;
+    QBoxLayout *m_snapRow = nullptr;
 };

@@ -46,6 +46,8 @@ ExportImage::ExportImage(QWidget *parent)
     initDiaog();
     m_lsConnectHeader = QStringList{tr("接口"), tr("序号"), tr("设备名称"), tr("颜色")};
     m_lsHotBackupHeader = QStringList{tr("接口"), tr("设备名称"), tr("序号")};
+    // The captions take their widths from the texts there.
+    updateLanguage();
 }
 
 ExportImage::~ExportImage()
@@ -385,9 +387,15 @@ void ExportImage::updateLanguage()
     m_pLogoTitleLabel->setText(tr("公司logo"));
     const QString chosenLogo = m_pLogoLabel->toolTip();
     m_pLogoLabel->setText(tr("推荐尺寸4:1"));
+    Controls::fitTextColumn({m_pLogoLabel}, 180);
     m_pLogoLabel->setToolTip(chosenLogo);
     m_pWatermarkCheckBox->setText(tr("启用水印"));
     m_pColorLabel->setText(tr("箱体颜色"));
+    // The captions as wide as the language's texts; the colour table's
+    // title keeps its text line above the table.
+    Controls::fitTextColumn({m_pCompanyLabel, m_pLogoTitleLabel}, 100);
+    Controls::fitTextColumn({m_pColorLabel}, 100);
+    m_pColorLabel->setMinimumHeight(Controls::lineHeight(m_pColorLabel, 20));
     m_lsConnectHeader = QStringList{tr("接口"), tr("序号"), tr("设备名称"), tr("颜色")};
     m_lsHotBackupHeader = QStringList{tr("接口"), tr("设备名称"), tr("序号")};
     m_lsColorTableHeader = QStringList{tr("设备名-ID"), tr("通信口"), tr("颜色")};

@@ -1,6 +1,7 @@
 #include "panels/advancedsettingsdialog.h"
 #include "panels/panelrules.h"
 
+#include "controlsutil.h"
 #include "devicecapability.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -263,6 +264,55 @@ void AdvancedSettingsDialog::updateLanguage()
     m_ok->setText(tr("确定"));
     m_cancel->setText(tr("取消"));
     m_readOnlySource->setText(tr("当前源"));
+    placeCells();
+}
+
+void AdvancedSettingsDialog::placeCells()
+{
+    // The design's columns (captions at 30, 91 wide; lists at 130, 136
+    // wide; the arrangement beside them), moved right and the dialog widened
+    // as far as the language's captions need.
+    const int left = Controls::fitTextColumn({m_sourceTypeCaption, m_resolutionCaption, m_refreshCaption,
+                                              m_bitDepthCaption, m_currentSourceCaption}, 91);
+    const int arrangement = Controls::fitTextColumn({m_arrangementCaption}, 61);
+    const int list = 30 + left + 9;
+    const int arrangementX = list + 136 + 26;
+    const int arrangementList = arrangementX + arrangement - 1;
+    const int width = qMax(512, arrangementList + 136 + 24);
+    const auto place = [](QWidget *host, int x, int w) {
+        host->setGeometry(x, host->y(), w, host->height());
+        for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->setGeometry(0, 0, w, host->height());
+    };
+    for (QWidget *caption : {ui->frame_labelSourceType, ui->frame_labelCurrentSource, ui->frame_labelResolution,
+                             ui->frame_labelRefresh, ui->frame_labelAdeep})
+        place(caption, 30, left);
+    for (QWidget *box : {ui->frame_comboBoxSourceType, ui->frame_comBoxCurrentSource, ui->frame_ComboBoxResolution,
+                         ui->frame_comboBoxRefresh, ui->frame_comboBoxAdeep})
+        place(box, list, 136);
+    place(ui->frame_labelArrangement, arrangementX, arrangement);
+    place(ui->frame_comboBoxArrangement, arrangementList, 136);
+    m_width->move(list, m_width->y());
+    m_sizeSeparator->move(list + 70, m_sizeSeparator->y());
+    m_height->move(list + 96, m_height->y());
+    const std::pair<QFrame *, RadioButtonEx *> modes[] = {{ui->frame_normal, m_normalButton},
+                                                          {ui->frame_custom, m_customButton}};
+    for (const auto &mode : modes)
+        mode.first->setFixedWidth(Controls::fitTextColumn({mode.second}, 100));
+    // The buttons as wide as their texts, kept to the right edge.
+    const int cancel = Controls::buttonWidthFor(m_cancel, m_cancel->text(), 70);
+    const int ok = Controls::buttonWidthFor(m_ok, m_ok->text(), 70);
+    place(ui->frame_cancel, width - 30 - cancel, cancel);
+    place(ui->frame_ok, width - 30 - cancel - 36 - ok, ok);
+    m_ok->setText(m_ok->text());
+    m_cancel->setText(m_cancel->text());
+    ui->frame_top->setGeometry(0, 0, width, ui->frame_top->height());
+    if (auto *bottom = findChild<QFrame *>(QStringLiteral("frame_bottom"))) {
+        bottom->setGeometry(0, bottom->y(), width, bottom->height());
+        if (auto *line = bottom->findChild<QLabel *>(QStringLiteral("label")))
+            line->setGeometry(0, 0, width, line->height());
+    }
+    resize(width, height());
 }
 
 void AdvancedSettingsDialog::on_radioButtonNormalChecked()

@@ -91,6 +91,7 @@ signals:
     void signal_adeepCurrentIndexChanged(int index);
 
 private:
+    void placeCells();
     void createUi();
     QComboBox *comboBox(QWidget *host);
     static void replaceItems(QComboBox *box, const QStringList &list);

@@ -1,5 +1,6 @@
 #include "panels/cabinetadvanceinfoframe.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "hovertables.h"
 #include "readfiletostring.h"
@@ -26,18 +27,21 @@ constexpr int NoteWrapWidth = 110;
 constexpr int RowSpacing = 10;
 constexpr int RowBaseHeight = 20;
 
-QPushButton *smallButton(QWidget *parent, const char *objectName)
+QPushButton *smallButton(QWidget *parent, const char *objectName, const char *picture)
 {
     auto *button = new QPushButton(parent);
     button->setFixedSize(20, 20);
     button->setObjectName(QString::fromLatin1(objectName));
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(:/Resource/Image/righttable/%1.png);}")
+                              .arg(QLatin1String(picture)));
     return button;
 }
 
 LabelEx *title(QWidget *parent)
 {
     auto *label = new LabelEx(parent);
-    label->setFixedSize(100, 20);
+    label->setFixedWidth(100);
+    label->setFixedHeight(Controls::lineHeight(label, 20));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -124,6 +128,7 @@ void ScannerCardProtocolVersionInfo::updateLanguage()
 {
     m_versionCaption->setText(tr("版本"));
     m_noteCaption->setText(tr("备注"));
+    Controls::fitTextColumn({m_versionCaption, m_noteCaption}, 50);
 }
 
 QString ScannerCardProtocolVersionInfo::kindText() const
@@ -177,9 +182,9 @@ void CabinetAdvanceInfoFrame::buildUI()
     m_versionValue->setFixedWidth(65);
     m_versionValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_versionValue->setText(QStringLiteral("----"));
-    m_refresh = smallButton(this, "rightTabRefreshBtn");
-    m_readBack = smallButton(this, "rightTabDownloadBtn");
-    m_upgrade = smallButton(this, "rightTabUploadBtn");
+    m_refresh = smallButton(this, "rightTabRefreshBtn", "btn_refresh");
+    m_readBack = smallButton(this, "rightTabDownloadBtn", "btn_download");
+    m_upgrade = smallButton(this, "rightTabUploadBtn", "btn_upload");
     connect(m_refresh, &QPushButton::clicked, this, &CabinetAdvanceInfoFrame::slot_refreshBtnClicked);
     connect(m_readBack, &QPushButton::clicked, this, &CabinetAdvanceInfoFrame::slot_downLoadBtnClicked);
     connect(m_upgrade, &QPushButton::clicked, this, &CabinetAdvanceInfoFrame::slot_updateBtnClicked);
@@ -228,7 +233,7 @@ void CabinetAdvanceInfoFrame::buildUI()
     m_serialValue->setFixedWidth(100);
     m_serialValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_serialValue->setText(QStringLiteral("----"));
-    m_serialRefresh = smallButton(this, "rightTabRefreshBtn");
+    m_serialRefresh = smallButton(this, "rightTabRefreshBtn", "btn_refresh");
     connect(m_serialRefresh, &QPushButton::clicked, this, &CabinetAdvanceInfoFrame::slot_readFlashInfo);
     auto *serialRow = new QHBoxLayout;
     serialRow->setSpacing(0);
@@ -274,6 +279,11 @@ void CabinetAdvanceInfoFrame::buildUI()
     setFixedWidth(FrameWidth);
     updateLanguage();
     setContentHeight();
+}
+
+int CabinetAdvanceInfoFrame::titleHeight() const
+{
+    return m_versionTitle->height();
 }
 
 void CabinetAdvanceInfoFrame::setContentHeight()
@@ -488,6 +498,13 @@ void CabinetAdvanceInfoFrame::updateLanguage()
     m_moreToggle->setText(tr("更多"));
     m_flashToggle->setText(tr("灯板详情"));
     m_serialTitle->setText(tr("流水号"));
+    // The two titles share a column as wide as the language's longer one;
+    // the values beside them give back what it takes beyond 100.
+    const int column = Controls::fitTextColumn({m_versionTitle, m_serialTitle}, 100);
+    m_versionValue->setFixedWidth(qMax(50, 65 - (column - 100)));
+    m_serialValue->setFixedWidth(qMax(70, 100 - (column - 100)));
+    m_versionValue->setText(m_versionValue->text());
+    m_serialValue->setText(m_serialValue->text());
     m_serialRefresh->setToolTip(tr("刷新设备"));
     for (ScannerCardProtocolVersionInfo *row : qAsConst(m_rows))
         row->updateLanguage();

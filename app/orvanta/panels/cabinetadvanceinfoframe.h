@@ -75,6 +75,8 @@ public:
     KVTableWidget *flashGrid() const { return m_grid; }
     QList<ScannerCardProtocolVersionInfo *> versionRows() const { return m_rows; }
     QString versionValue() const;
+    // The titles' rows take their text line, 20 at least.
+    int titleHeight() const;
     QString serialValue() const;
     int rowsHeight() const { return m_rowsHeight; }
     QPushButton *refreshButton() const { return m_refresh; }

@@ -2,6 +2,7 @@
 
 #include "cabinetbutton.h"
 #include "comboboxex.h"
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "devicelabels.h"
@@ -101,8 +102,8 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
 
     auto smallLabel = [this, settingsFrame](const QString &text) {
         auto *label = new QLabel(text, settingsFrame);
-        label->setFixedWidth(12);
         label->setStyleSheet(QString::fromLatin1(LabelStyle));
+        Controls::fitTextColumn({label}, 12);
         return label;
     };
     auto *positionRow = new QHBoxLayout;
@@ -156,6 +157,7 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     backgroundRow->addWidget(m_selectButton);
     backgroundRow->addStretch();
 
+    Controls::fitTextColumn(m_captions, 70);
     for (QHBoxLayout *row : {deviceRow, positionRow, resolutionRow, backgroundRow}) {
         settings->addSpacing(15);
         settings->addLayout(row);
@@ -167,12 +169,12 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     buttonFrame->setStyleSheet(QString::fromLatin1(PanelStyle));
     m_confirmButton = new PushButtonEx(buttonFrame);
     m_confirmButton->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_confirmButton->setFixedSize(70, 30);
+    m_confirmButton->setFixedSize(Controls::buttonWidthFor(m_confirmButton, tr("确定"), 70), 30);
     m_confirmButton->setFocusPolicy(Qt::NoFocus);
     m_confirmButton->setText(tr("确定"));
     m_cancelButton = new PushButtonEx(buttonFrame);
     m_cancelButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_cancelButton->setFixedSize(70, 30);
+    m_cancelButton->setFixedSize(Controls::buttonWidthFor(m_cancelButton, tr("取消"), 70), 30);
     m_cancelButton->setFocusPolicy(Qt::NoFocus);
     m_cancelButton->setText(tr("取消"));
     auto *buttonLayout = new QHBoxLayout(buttonFrame);
@@ -246,6 +248,7 @@ LabelEx *sourceMapDialog::makeCaption(const QString &text, bool centred)
     label->setAlignment(centred ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignRight);
     label->setStyleSheet(QString::fromLatin1(LabelStyle));
     label->setText(text);
+    m_captions << label;
     return label;
 }
 

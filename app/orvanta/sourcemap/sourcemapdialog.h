@@ -106,4 +106,6 @@ private:
     CabinetButton *m_selectButton = nullptr;
     PushButtonEx *m_confirmButton = nullptr;
     PushButtonEx *m_cancelButton = nullptr;
+    // The settings' captions, one column as wide as the longest.
+    QList<QWidget *> m_captions;
 };

@@ -89,6 +89,8 @@ CabinetConfigCenterBase::CabinetConfigCenterBase(MonitorStoreController *control
     m_rightPanel->setFixedWidth(m_rightWidth);
     m_tip = new LabelEx(m_rightPanel);
     m_tip->setFixedWidth(tipWidth);
+    // A sentence: on as many lines as the language needs.
+    m_tip->setWordWrap(true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,6 +100,18 @@ CabinetConfigCenterBase::CabinetConfigCenterBase(MonitorStoreController *control
     layout->addWidget(m_rightPanel);
 
     m_workingCopy = new ScreenMonitorConfig;
+}
+
+void CabinetConfigCenterBase::setTipText(const QString &text)
+{
+    m_tip->setText(text);
+    m_tip->ensurePolished();
+    const int lines = m_tip->fontMetrics()
+                          .boundingRect(QRect(0, 0, m_tip->contentsRect().width(), 1 << 20),
+                                        Qt::TextWordWrap | int(m_tip->alignment()), text)
+                          .height();
+    const QMargins margins = m_tip->contentsMargins();
+    m_tip->setMinimumHeight(lines + margins.top() + margins.bottom() + 2 * m_tip->margin());
 }
 
 CabinetConfigCenterBase::~CabinetConfigCenterBase()
@@ -314,7 +328,7 @@ void FanConfigCenterContentWidget::updateLanguage()
     m_fanLabel->setText(tr("风扇个数"));
     m_pulseLabel->setText(tr("脉冲个数"));
     m_unitLabel->setText(tr("个/转"));
-    m_tip->setText(tr("请选中需要设置的接收卡！"));
+    setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }
 
@@ -648,7 +662,7 @@ void PowerConfigCenterContentWidget::updateLanguage()
     m_scannerRadio->setText(tr("接收卡电源"));
     m_monitorRadio->setText(tr("监控卡电源"));
     m_powerLabel->setText(tr("电源路数"));
-    m_tip->setText(tr("请选中需要设置的接收卡！"));
+    setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }
 
@@ -765,7 +779,7 @@ void MonitorConfigCenterContentWidget::copyCabinetFields(const CabinetMonitorCon
 void MonitorConfigCenterContentWidget::updateLanguage()
 {
     m_connectBox->setText(tr("连接监控卡"));
-    m_tip->setText(tr("请选中需要设置的接收卡！"));
+    setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }
 

@@ -63,6 +63,8 @@ protected:
     CabinetConfigCenterBase(MonitorStoreController *controller, QWidget *parent, int itemType, int rightWidth,
                             int tipWidth);
     void showEvent(QShowEvent *event) override;
+    // Shows the request to select cards, on as many lines as it needs.
+    void setTipText(const QString &text);
 
     // Which screen configuration of the name the working copy comes from.
     virtual bool lastOfNameWins() const { return false; }

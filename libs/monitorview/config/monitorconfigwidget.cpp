@@ -607,6 +607,13 @@ QString MonitorConfigWidget::errorRateText(int value) const
 // The "configure" buttons are as wide as their text in the language shown.
 void MonitorConfigWidget::fitButtonsToText()
 {
+    // The switches and captions at their design widths, or as wide as the
+    // language's text needs.
+    const std::pair<QWidget *, int> texts[] = {{m_autoRefreshBox, 160}, {m_periodLabel, 110}, {m_retryLabel, 110},
+                                               {m_hotBackupBox, 160},   {m_signalSourceBox, 150}, {m_monitorCardBox, 140},
+                                               {m_hubBox, 110},         {m_lampBox, 110}};
+    for (const auto &text : texts)
+        Controls::fitTextColumn({text.first}, text.second);
     QList<QPushButton *> buttons{m_signalConfigButton, m_monitorCardButton, m_saveButton};
     for (PushButtonEx *button : m_rowButtons)
         buttons << button;

@@ -230,7 +230,14 @@ add("submenu.svg", 12, chevron("right", STATE["normal"]["fg"]), "/Resource/Image
 add("download.svg", 20, '<path d="M10 3 V12" stroke="#4da3ff" stroke-width="2" stroke-linecap="round"/>'
     + arrow_head(10, 14.5, 90, 6, "#4da3ff")
     + '<path d="M3.5 13 V17 H16.5 V13" fill="none" stroke="#d6d9de" stroke-width="1.6" stroke-linejoin="round"/>',
-    "/Resource/Image/parametricUpdate/icon_DownLoad.png")
+    "/Resource/Image/parametricUpdate/icon_DownLoad.png", "/Resource/Image/righttable/btn_download.png")
+add("upload.svg", 20, '<path d="M10 16 V7" stroke="#4da3ff" stroke-width="2" stroke-linecap="round"/>'
+    + arrow_head(10, 4.5, -90, 6, "#4da3ff")
+    + '<path d="M3.5 13 V17 H16.5 V13" fill="none" stroke="#d6d9de" stroke-width="1.6" stroke-linejoin="round"/>',
+    "/Resource/Image/righttable/btn_upload.png")
+add("refresh.svg", 20, '<path d="M15.5 10 A5.5 5.5 0 1 1 13.6 5.8" fill="none" stroke="#d6d9de" stroke-width="1.8" '
+    'stroke-linecap="round"/>' + arrow_head(14.2, 5.2, -40, 5.5, "#4da3ff"),
+    "/Resource/Image/righttable/btn_refresh.png")
 
 # Port load marks: over the limit, and within it.
 add("load_warning.svg", 16, '<path d="M8 1.5 L15 14.5 H1 Z" fill="#f0a020" stroke="#f0a020" stroke-width="1" stroke-linejoin="round"/>'

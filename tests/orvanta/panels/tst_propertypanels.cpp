@@ -613,36 +613,38 @@ void TestPropertyPanels::advancedFrameHeights()
 {
     CabinetPropertyFrame panel;
     CabinetAdvanceInfoFrame *frame = panel.getFrameCabinetAdvanceInfo();
-    QCOMPARE(frame->height(), 119);
+    // The two titles' rows are 20 high where the font's line fits.
+    const int grow = 2 * (frame->titleHeight() - 20);
+    QCOMPARE(frame->height(), 119 + grow);
     QSignalSpy height(&panel, &CabinetPropertyFrame::signal_cabinetAdvanceHeight);
     frame->setFirmwareInfo({});
-    QCOMPARE(frame->height(), 119);
+    QCOMPARE(frame->height(), 119 + grow);
     QVERIFY(frame->moreToggle()->isHidden());
     frame->setFirmwareInfo({{QStringLiteral("FPGA"), QStringLiteral("1.0"), QString()},
                             {QStringLiteral("MCU"), QStringLiteral("2.0"), QString()}});
-    QCOMPARE(frame->height(), 169);
-    QCOMPARE(height.last().at(0).toInt(), 169);
+    QCOMPARE(frame->height(), 169 + grow);
+    QCOMPARE(height.last().at(0).toInt(), 169 + grow);
     QCOMPARE(frame->rowsHeight(), 60); // two rows without notes
 
     QTest::mouseClick(frame->moreToggle(), Qt::LeftButton);
     QCOMPARE(frame->rowsArea()->height(), 60);
-    QCOMPARE(frame->height(), 229);
+    QCOMPARE(frame->height(), 229 + grow);
     QCOMPARE(frame->moreToggle()->getLeftImageLabel()->objectName(), QStringLiteral("MoreToolBtnOpenImageLabel"));
     QTest::mouseClick(frame->moreToggle(), Qt::LeftButton);
-    QCOMPARE(frame->height(), 169);
+    QCOMPARE(frame->height(), 169 + grow);
 
     // The flash area is sized when opened even without flash information.
     QTest::mouseClick(frame->flashToggle(), Qt::LeftButton);
     QVERIFY(frame->getIsShowFlashIDContent());
     QVERIFY(frame->getFlashIDContentFrame()->isHidden());
     QCOMPARE(frame->getFlashIDContentFrame()->height(), 36);
-    QCOMPARE(frame->height(), 169 + 36);
+    QCOMPARE(frame->height(), 169 + grow + 36);
     frame->setSmartLedRow(11);
     frame->setShowFlashIDInfo();
     QCOMPARE(frame->getFlashIDContentFrame()->height(), 350);
     frame->setHideFlashIDInfo();
     QVERIFY(frame->getIsShowFlashIDContent()); // the flag stays
-    QCOMPARE(frame->height(), 169);
+    QCOMPARE(frame->height(), 169 + grow);
 
     QCOMPARE(CabinetAdvanceInfoFrame::noteLineCount(0), 0);
     QCOMPARE(CabinetAdvanceInfoFrame::noteLineCount(110), 1);
