@@ -239,6 +239,10 @@ add("refresh.svg", 20, '<path d="M15.5 10 A5.5 5.5 0 1 1 13.6 5.8" fill="none" s
     'stroke-linecap="round"/>' + arrow_head(14.2, 5.2, -40, 5.5, "#4da3ff"),
     "/Resource/Image/righttable/btn_refresh.png")
 
+# The "more" toggles: shut points right, open points down.
+add("more_shut.svg", 16, chevron("right", STATE["normal"]["accent"], 16, 2.0), "/Resource/Image/more/more_shut.svg")
+add("more_open.svg", 16, chevron("down", STATE["normal"]["accent"], 16, 2.0), "/Resource/Image/more/more_open.svg")
+
 # Port load marks: over the limit, and within it.
 add("load_warning.svg", 16, '<path d="M8 1.5 L15 14.5 H1 Z" fill="#f0a020" stroke="#f0a020" stroke-width="1" stroke-linejoin="round"/>'
     '<rect x="7.1" y="5.5" width="1.8" height="5" rx="0.6" fill="#1f2126"/><circle cx="8" cy="12.4" r="1" fill="#1f2126"/>',
