@@ -5,17 +5,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace {
-
-// Text widths are taken in the font the style sheets give the widget.
-QFontMetrics polishedMetrics(const QWidget *widget)
-{
-    const_cast<QWidget *>(widget)->ensurePolished();
-    return widget->fontMetrics();
-}
-
-} // namespace
-
 LabelEx::LabelEx(QWidget *parent)
     : QLabel(parent)
 {
@@ -42,9 +31,8 @@ void LabelEx::showText()
 
 int LabelEx::widthFor(const QString &text) const
 {
-    const QFontMetrics metrics = polishedMetrics(this);
-    const QMargins margins = contentsMargins();
-    return metrics.horizontalAdvance(text) + margins.left() + margins.right() + 2 * margin() + qMax(0, indent());
+    // One measure for every caption: the layouts that line captions up use it too.
+    return Controls::textWidthFor(const_cast<LabelEx *>(this), text);
 }
 
 void LabelEx::resizeEvent(QResizeEvent *event)
@@ -97,15 +85,8 @@ void CheckBoxEx::setText(const QString &text)
 
 int CheckBoxEx::widthFor(const QString &text) const
 {
-    const QFontMetrics metrics = polishedMetrics(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text = text;
-    // Measured as the button's own size hint measures its text.
-    const QSize contents = style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
-    // Both the eliding rule's room and the style's drawing must hold it.
-    const int styled = style()->sizeFromContents(QStyle::CT_CheckBox, &option, contents, this).width();
-    return qMax(styled, metrics.horizontalAdvance(text) + kIndicatorWidth + m_space);
+    // One measure for every caption: the layouts that line captions up use it too.
+    return Controls::textWidthFor(const_cast<CheckBoxEx *>(this), text);
 }
 
 RadioButtonEx::RadioButtonEx(QWidget *parent)
@@ -123,11 +104,6 @@ void RadioButtonEx::setText(const QString &text)
 
 int RadioButtonEx::widthFor(const QString &text) const
 {
-    const QFontMetrics metrics = polishedMetrics(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text = text;
-    const QSize contents = style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
-    const int styled = style()->sizeFromContents(QStyle::CT_RadioButton, &option, contents, this).width();
-    return qMax(styled, metrics.horizontalAdvance(text) + m_indicatorWidth + m_space);
+    // One measure for every caption: the layouts that line captions up use it too.
+    return Controls::textWidthFor(const_cast<RadioButtonEx *>(this), text);
 }

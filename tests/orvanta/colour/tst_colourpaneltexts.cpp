@@ -14,26 +14,15 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "../rightpanel.h"
+
 #include <functional>
 #include <memory>
 
 namespace {
 
-// The main window's right panel is this wide; the colour page indents its
-// panels and its scroll bar covers the right edge.
-constexpr int RightPanelWidth = 332;
+// The colour page indents its panels.
 constexpr int ColourPageIndent = 16;
-
-int scrollBarWidth()
-{
-    QFile file(QStringLiteral(":/qss/global_style.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QScrollBar bar(Qt::Vertical);
-    bar.setObjectName(QStringLiteral("ScrollBarWithPadding"));
-    bar.setStyleSheet(QString::fromUtf8(file.readAll()));
-    return bar.sizeHint().width();
-}
 
 using PanelFactory = std::function<QWidget *()>;
 
@@ -66,9 +55,9 @@ void tst_ColourPanelTexts::initTestCase()
 {
     TESTFONT_INSTALL();
     Q_INIT_RESOURCE(startup);
-    const int bar = scrollBarWidth();
+    const int bar = RightPanel::scrollBarWidth();
     QVERIFY(bar > 0);
-    m_width = RightPanelWidth - ColourPageIndent - bar;
+    m_width = RightPanel::Width - ColourPageIndent - bar;
 }
 
 void tst_ColourPanelTexts::captionShowsWhole_data()

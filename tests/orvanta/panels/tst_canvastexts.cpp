@@ -10,23 +10,12 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "../rightpanel.h"
+
 namespace {
 
-// The main window's right panel is this wide; the properties page indents
-// its panels and its scroll bar covers the right edge.
-constexpr int RightPanelWidth = 332;
+// The properties page indents its panels.
 constexpr int PropertiesPageIndent = 5;
-
-int scrollBarWidth()
-{
-    QFile file(QStringLiteral(":/qss/global_style.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QScrollBar bar(Qt::Vertical);
-    bar.setObjectName(QStringLiteral("ScrollBarWithPadding"));
-    bar.setStyleSheet(QString::fromUtf8(file.readAll()));
-    return bar.sizeHint().width();
-}
 
 } // namespace
 
@@ -46,9 +35,9 @@ void tst_CanvasTexts::initTestCase()
 {
     TESTFONT_INSTALL();
     Q_INIT_RESOURCE(startup);
-    const int bar = scrollBarWidth();
+    const int bar = RightPanel::scrollBarWidth();
     QVERIFY(bar > 0);
-    m_width = RightPanelWidth - PropertiesPageIndent - bar;
+    m_width = RightPanel::Width - PropertiesPageIndent - bar;
 }
 
 void tst_CanvasTexts::captionShowsWhole_data()

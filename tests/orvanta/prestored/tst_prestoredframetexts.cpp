@@ -15,24 +15,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "../rightpanel.h"
+
 #include <memory>
 
 namespace {
-
-// The main window's right panel is this wide; the advanced page's scroll
-// bar covers its right edge.
-constexpr int RightPanelWidth = 332;
-
-int scrollBarWidth()
-{
-    QFile file(QStringLiteral(":/qss/global_style.css"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QScrollBar bar(Qt::Vertical);
-    bar.setObjectName(QStringLiteral("ScrollBarWithPadding"));
-    bar.setStyleSheet(QString::fromUtf8(file.readAll()));
-    return bar.sizeHint().width();
-}
 
 // The frame in one language, laid out at the panel's width as the main
 // window lays it out: as tall as its lines need, at least the design's.
@@ -78,9 +65,9 @@ void tst_PrestoredFrameTexts::initTestCase()
 {
     TESTFONT_INSTALL();
     Q_INIT_RESOURCE(startup);
-    const int bar = scrollBarWidth();
+    const int bar = RightPanel::scrollBarWidth();
     QVERIFY(bar > 0);
-    m_width = RightPanelWidth - bar;
+    m_width = RightPanel::Width - bar;
 }
 
 void tst_PrestoredFrameTexts::textShowsWhole_data()
