@@ -27,6 +27,22 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
+bool g_mostOfCutTexts = false;
+
+// Whether a cut text shows too little of the whole to be read: less than
+// half of its letters, and not even its first word whole.
+bool cutTooShort(const QString &shown, const QString &whole)
+{
+    if (!g_mostOfCutTexts || !shown.contains(kEllipsis) || whole.isEmpty())
+        return false;
+    QString kept = shown;
+    kept.remove(kEllipsis);
+    kept = kept.trimmed();
+    const QString firstWord = whole.trimmed().section(QLatin1Char(' '), 0, 0);
+    const bool wordKept = firstWord.size() < whole.trimmed().size() && kept.startsWith(firstWord);
+    return 2 * kept.size() < whole.trimmed().size() && !wordKept;
+}
+
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
 QString shownText(QString text)
 {
@@ -285,6 +301,8 @@ private:
             // A tool tip does not make up for a text that shows nothing of
             // itself.
             report(widget, QStringLiteral("\"%1\" is cut to nothing but the ellipsis").arg(tip));
+        else if (cutTooShort(text, tip))
+            report(widget, QStringLiteral("\"%1\" is cut to \"%2\", less than half of it").arg(tip, text));
     }
 
     // A one-line text must be whole in height too: where its line lands in
@@ -583,6 +601,11 @@ private:
 };
 
 } // namespace
+
+void requireMostOfCutTexts(bool required)
+{
+    g_mostOfCutTexts = required;
+}
 
 QString pathOf(const QWidget *widget)
 {

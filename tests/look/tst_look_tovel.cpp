@@ -1,9 +1,19 @@
 // Every text of the controller plug-in's window and panes fits its widget, in
 // the language CTest names, measured in the packaged test font.
 #include "lookrun.h"
+#include "propertyrig.h"
 #include "shellrig.h"
 #include "testfont.h"
 
+#include "browsedevicewidget.h"
+#include "browseinfotemplatewidget.h"
+#include "browseinfowidget.h"
+#include "browsepropertyinputwidget.h"
+#include "browsepropertywidget.h"
+#include "browseviewpipwidget.h"
+#include "browseviewwidget.h"
+#include "sourcescene.h"
+#include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
 #include "toolbuttons.h"
@@ -14,8 +24,12 @@
 #include <QDir>
 #include <QHash>
 #include <QFile>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace Tovel;
 
@@ -23,6 +37,54 @@ namespace {
 
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
+
+// Every yes/no value of the description and of each of its records set, so
+// that the panes show every control a model may have.
+void offerEverything(QObject *record)
+{
+    QObjectList records = record->findChildren<QObject *>();
+    records << record;
+    for (QObject *at : qAsConst(records)) {
+        const QMetaObject *meta = at->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.type() == QVariant::Bool && property.isWritable())
+                property.write(at, true);
+        }
+    }
+}
+
+// The captions the picture windows of the second-picture editor paint: the
+// text must fit the box it is drawn in, and the box must lie inside its
+// window, where the scene's edge cannot cut it. A text that does not fit
+// must be cut with the whole text as tool tip.
+QStringList checkPaintedCaptions(BrowseViewPipWidget *page)
+{
+    QStringList problems;
+    if (!page->isVisible())
+        return problems;
+    // Drawn once, as the window sets its tool tip where it paints.
+    page->view()->viewport()->repaint();
+    for (RectItem *item : {page->mainRect(), page->pipRect()}) {
+        if (!item || !item->isVisible())
+            continue;
+        const QRectF box = item->labelRect();
+        const QRectF window(0, 0, item->GetRectWidth(), item->GetRectHeight());
+        const QString text = item->shownLabel();
+        const QRectF drawn = QFontMetricsF(RectItem::labelFont()).boundingRect(box, Qt::AlignLeft | Qt::AlignTop, text);
+        const QString name = QStringLiteral("\"%1\"").arg(item->label());
+        if (!window.contains(box))
+            problems << QStringLiteral("%1 is drawn in %2,%3 %4x%5, outside its window of %6x%7")
+                            .arg(name).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                            .arg(window.width()).arg(window.height());
+        if (drawn.width() > box.width() + 0.01 || drawn.height() > box.height() + 0.01)
+            problems << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                            .arg(name).arg(drawn.width()).arg(drawn.height()).arg(box.width()).arg(box.height());
+        if (text != item->label() && item->toolTip() != item->label())
+            problems << QStringLiteral("%1 is cut without the whole text as tool tip").arg(name);
+    }
+    return problems;
+}
 
 } // namespace
 
@@ -34,6 +96,7 @@ private slots:
     void initTestCase()
     {
         TESTFONT_INSTALL();
+        LookCheck::requireMostOfCutTexts();
         QVERIFY(m_dir.isValid());
         ShellRig::useFolders(m_dir.path());
         MainStatusBar::setStopIntervalMsForTesting(60000);
@@ -106,6 +169,91 @@ private slots:
     {
         m_window->resize(1920, 1080);
         LOOK_VERIFY(LookCheck::check(m_window, kAllowed));
+    }
+
+    // The panes with a device current whose model offers every control: the
+    // two kinds of model show different output pages.
+    void withDevice_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::newRow("with second picture") << 1;
+        QTest::newRow("without") << 0;
+    }
+
+    void withDevice()
+    {
+        QFETCH(int, deviceType);
+        FakeDeviceAdapter adapter;
+        setDeviceAdapter(&adapter);
+        auto *capability = PropertyTest::makeCapability(4359, deviceType);
+        offerEverything(capability);
+        PropertyTest::Device device(capability);
+        MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
+        m_window->resize(1920, 1080);
+        if (!m_window->isVisible())
+            m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
+        QStringList problems = LookCheck::check(m_window, kAllowed);
+        problems << checkPaintedCaptions(browse->viewPane()->pipPage());
+        emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
+        setDeviceAdapter(nullptr);
+        LOOK_VERIFY(problems);
+    }
+
+    // The dialogs that need a current device, each opened as its control
+    // does; the first box of a row (a question before the dialog) is
+    // answered yes so the dialog behind it comes up too.
+    void deviceDialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("add device") << QStringLiteral("add device") << 1;
+        QTest::newRow("fn keys") << QStringLiteral("fn keys") << 1;
+        QTest::newRow("input backup") << QStringLiteral("input backup") << 1;
+        QTest::newRow("backup") << QStringLiteral("backup") << 2;
+        QTest::newRow("arrangement") << QStringLiteral("arrangement") << 1;
+        QTest::newRow("save template") << QStringLiteral("save template") << 1;
+        QTest::newRow("delete template") << QStringLiteral("delete template") << 1;
+    }
+
+    void deviceDialogs()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, windows);
+        FakeDeviceAdapter adapter;
+        setDeviceAdapter(&adapter);
+        auto *capability = PropertyTest::makeCapability(4359, 1);
+        offerEverything(capability);
+        PropertyTest::Device device(capability);
+        MainWindow *main = m_window->centralMainWindow();
+        MainBrowseWidget *browse = main->getMainBrowseWidget();
+        if (!m_window->isVisible())
+            m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
+        const QHash<QString, std::function<void()>> opens = {
+            {QStringLiteral("add device"), [main] { main->slot_addDeviceMainForm(); }},
+            {QStringLiteral("fn keys"), [main] { main->slot_fnConfiguration(); }},
+            {QStringLiteral("input backup"), [main] { main->slot_inputHotBackUp(); }},
+            {QStringLiteral("backup"), [main] { main->slot_backup(); }},
+            {QStringLiteral("arrangement"),
+             [browse] { browse->propertyPane()->inputPage()->slot_setConfigurationBtnClicked(); }},
+            {QStringLiteral("save template"), [browse] { browse->infoPane()->templatePage()->slot_saveBtnClicked(-1); }},
+            {QStringLiteral("delete template"),
+             [browse] { browse->infoPane()->templatePage()->slot_deleteBtnClicked(-1); }},
+        };
+        QStringList seen;
+        int count = 0;
+        QStringList problems = checkOpened(opens.value(dialog), kAllowed, &count, [&seen](QWidget *top) {
+            seen << LookCheck::pathOf(top);
+            return seen.size() == 1 && top->inherits("CustomMessageBox");
+        });
+        emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
+        setDeviceAdapter(nullptr);
+        qInfo("%s: %s", qPrintable(dialog), qPrintable(seen.join(QStringLiteral("; "))));
+        QCOMPARE(count, windows);
+        LOOK_VERIFY(problems);
     }
 
 private:

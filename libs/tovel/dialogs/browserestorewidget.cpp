@@ -1,5 +1,7 @@
 #include "browserestorewidget.h"
 
+#include "propertyhelpers.h"
+
 #include "progresstext.h"
 
 #include "devicesendcardparas.h"
@@ -169,8 +171,8 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget *parent) : ToolDialogFrame(rest
     QHBoxLayout *modeRow = indentedRow(28, 25);
     for (int mode = 0; mode < 3; ++mode) {
         m_pModeBtns[mode] = new RadioButtonEx(band);
-        m_pModeBtns[mode]->setFixedWidth(130);
-        m_pModeBtns[mode]->setText(modeTexts[mode]);
+        PropertyUi::setWholeText(m_pModeBtns[mode], modeTexts[mode],
+                                 m_pModeBtns[mode]->indicatorWidth() + m_pModeBtns[mode]->space());
         connect(m_pModeBtns[mode], &RadioButtonEx::clicked, this,
                 [this, mode] { m_eMode = enumRestoreMode(mode); });
         modeRow->addWidget(m_pModeBtns[mode]);

@@ -1,5 +1,7 @@
 #include "browsetestwidget.h"
 
+#include "controlsutil.h"
+
 #include "devicesendcardparas.h"
 #include "ideviceadapter.h"
 
@@ -394,7 +396,9 @@ void BrowseTestWidget::slot_confirmBtnClicked()
 void BrowseTestWidget::updateLanguage()
 {
     setFrameTexts(tr("自测试"), tr("确定"), tr("取消"));
-    m_pNormalBtn->setText(tr("正常显示"));
+    const QString normal = tr("正常显示");
+    m_pNormalBtn->setFixedWidth(Controls::buttonWidthFor(m_pNormalBtn, normal, 70));
+    m_pNormalBtn->setText(normal);
     m_pCategoryLabel->setText(tr("测试类型"));
     m_pPictureLabel->setText(tr("测试画面"));
     m_pParamHeading->setText(tr("自测参数"));

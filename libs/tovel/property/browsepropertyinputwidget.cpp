@@ -173,7 +173,9 @@ void BrowsePropertyInputWidget::updateWidgetUI()
 void BrowsePropertyInputWidget::updateLanguage()
 {
     m_pSourceLabel->setText(tr("源类型"));
-    m_pArrangeBtn->setText(tr("排布设置"));
+    const QString arrange = tr("排布设置");
+    m_pArrangeBtn->setFixedWidth(Controls::buttonWidthFor(m_pArrangeBtn, arrange, 90));
+    m_pArrangeBtn->setText(arrange);
     m_pDataBitLabel->setText(tr("输入源位数"));
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));

@@ -1,5 +1,7 @@
 #include "browsepropertysystemwidget.h"
 
+#include "controlsutil.h"
+
 #include "mirrorbytes.h"
 
 #include "devicedataadapterfortovel.h"
@@ -479,6 +481,8 @@ void BrowsePropertySystemWidget::updateLanguage()
     m_pAdcBtn->setText(tr("ADC校准"));
     createEffectMap();
     retitleValues(m_pEffectList, m_effects);
+    // As wide as its longest effect needs, leaving the caption the rest.
+    m_pEffectList->setFixedWidth(qBound(120, Controls::comboWidthFor(m_pEffectList, 120), 180));
     createDeNoiseMode();
     retitleValues(m_pDenoiseList, m_denoise);
 }

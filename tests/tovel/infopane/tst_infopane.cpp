@@ -268,8 +268,17 @@ void TestInfoPane::portFrameSizes()
     for (PortTypeListDispLay *port : tab.ports())
         shown += port->isHidden() ? 0 : 1;
     QCOMPARE(shown, qBound(0, ports, 16));
-    QCOMPARE(tab.size(), QSize(qMax(portFrame.width(), optFrame.width()) + 50,
-                               portFrame.height() + 30 + optFrame.height() + 110));
+    const int frames = qMax(portFrame.width(), optFrame.width());
+    QCOMPARE(tab.height(), portFrame.height() + 30 + optFrame.height() + 110);
+    if (frames > 0) {
+        QCOMPARE(tab.width(), frames + 50);
+    } else {
+        // Without ports the screen row still shows its title and resolution
+        // whole.
+        tab.layout()->activate();
+        QVERIFY(tab.width() > 50);
+        QVERIFY(tab.titleLabel()->width() >= tab.titleLabel()->sizeHint().width());
+    }
 }
 
 void TestInfoPane::portImages_data()

@@ -4,6 +4,8 @@
 #include "windowframe.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
+#include "uifont.h"
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -85,18 +87,51 @@ QString RectItem::label() const
         + QStringLiteral(")");
 }
 
+QFont RectItem::labelFont()
+{
+    QFont font = UiFont::font();
+    font.setPointSize(12);
+    return font;
+}
+
+// Inside the window's top edge, below its 2 px frame: a window at the top of
+// the canvas would have a caption above its edge cut by the view.
+QRectF RectItem::labelRect() const
+{
+    const QFontMetricsF metrics(labelFont());
+    return QRectF(3, 2, qMax(0.0, m_dWidth - 6), qMin(metrics.height(), qMax(0.0, m_dHeight - 4)));
+}
+
+QString RectItem::shownLabel() const
+{
+    const QString whole = label();
+    const QFontMetricsF metrics(labelFont());
+    const qreal room = labelRect().width();
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    // Cut from the middle of the name so the size at the end stays.
+    QString cut = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    for (qreal less = room - 1; less > 0 && metrics.horizontalAdvance(cut) > room; --less)
+        cut = metrics.elidedText(whole, Qt::ElideMiddle, less);
+    return cut;
+}
+
 void RectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(isSelected() ? m_selectedColor : m_color);
     painter->drawPath(shape());
-    QFont font = painter->font();
-    font.setPointSize(12);
-    painter->setFont(font);
+    painter->setFont(labelFont());
     painter->setPen(Qt::black);
-    painter->drawText(QPointF(1, 14), label());
+    const QString shown = shownLabel();
+    painter->drawText(labelRect(), Qt::AlignLeft | Qt::AlignTop, shown);
+    // The whole caption where the window is too narrow for it.
+    const QString whole = label();
+    if (toolTip() != (shown == whole ? QString() : whole))
+        setToolTip(shown == whole ? QString() : whole);
 }
+
 
 void RectItem::SetItemInScenePos()
 {
