@@ -176,13 +176,18 @@ private slots:
     void withDevice_data()
     {
         QTest::addColumn<int>("deviceType");
-        QTest::newRow("with second picture") << 1;
-        QTest::newRow("without") << 0;
+        QTest::addColumn<bool>("online");
+        QTest::newRow("with second picture") << 1 << true;
+        QTest::newRow("without") << 0 << true;
+        QTest::newRow("offline, with second picture") << 1 << false;
+        QTest::newRow("offline, without") << 0 << false;
     }
 
     void withDevice()
     {
         QFETCH(int, deviceType);
+        QFETCH(bool, online);
+        PropertyTest::OnlineFlag flag(online);
         FakeDeviceAdapter adapter;
         setDeviceAdapter(&adapter);
         auto *capability = PropertyTest::makeCapability(4359, deviceType);
@@ -253,6 +258,64 @@ private slots:
         setDeviceAdapter(nullptr);
         qInfo("%s: %s", qPrintable(dialog), qPrintable(seen.join(QStringLiteral("; "))));
         QCOMPARE(count, windows);
+        LOOK_VERIFY(problems);
+    }
+
+    // The notice in place of the panes when the controller's program does not
+    // match, with the hint on a missing description below it.
+    void versionNotice_data()
+    {
+        QTest::addColumn<bool>("described");
+        QTest::newRow("too old") << true;
+        QTest::newRow("no description") << false;
+    }
+
+    void versionNotice()
+    {
+        QFETCH(bool, described);
+        MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
+        m_window->resize(1920, 1080);
+        if (!m_window->isVisible())
+            m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        browse->setMissingDescription(described ? -1 : 4359, described ? QString() : QStringLiteral("V3.7.2"));
+        browse->slot_versionError({2.5, 3.1}, false);
+        QTRY_VERIFY(browse->tipFrame()->isVisible());
+        const QStringList problems = LookCheck::check(m_window, kAllowed);
+        browse->setMissingDescription(-1, QString());
+        browse->slot_versionError({}, true);
+        LOOK_VERIFY(problems);
+    }
+
+    // What the window tells of each operation: the progress dialog while it
+    // runs, the box once it failed or ended.
+    void operationTexts()
+    {
+        MainWindow *main = m_window->centralMainWindow();
+        if (!m_window->isVisible())
+            m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QStringList problems;
+        // The progress dialog is modal too.
+        int boxes = 0;
+        for (int tag = 0; tag < TagApply_None; ++tag) {
+            ST_OperationRes running;
+            running.m_eTag = enum_TagApply(tag);
+            running.m_bRunning = true;
+            running.m_bQuiet = false;
+            bool shown = false;
+            problems << checkModal([&] { main->slot_NotifyCompletedApply(running); }, kAllowed, &shown);
+            boxes += shown ? 1 : 0;
+            for (bool success : {false, true}) {
+                ST_OperationRes ended = running;
+                ended.m_bRunning = false;
+                ended.m_bSuccess = success;
+                problems << checkModal([&] { main->slot_NotifyCompletedApply(ended); }, kAllowed, &shown);
+                boxes += shown ? 1 : 0;
+            }
+        }
+        problems.removeDuplicates();
+        QVERIFY(boxes > TagApply_None);
         LOOK_VERIFY(problems);
     }
 

@@ -329,7 +329,11 @@ void TestInfoPane::offlineResolutionAndRow()
     // Offline the port states are not read: the ports show no link.
     QCOMPARE(tab.portFrame()->size(), QSize(520, 30));
     QCOMPARE(tab.ports().at(3)->portType().m_iPortState, 0);
-    QCOMPARE(tab.size(), QSize(570, 30 + 30 + 90));
+    QCOMPARE(tab.width(), 570);
+    // The frames and 90, or more where the rows need it to show whole.
+    QVERIFY(tab.height() >= 30 + 30 + 90);
+    tab.layout()->activate();
+    QVERIFY(tab.titleLabel()->height() >= tab.titleLabel()->sizeHint().height());
 }
 
 void TestInfoPane::qs13xShowsAllPorts()

@@ -423,8 +423,11 @@ void BrowseInfoPreviewWidget::setContentWidth()
             width = qMax(width, row->sizeHint().width());
     }
     width += 50;
-    const int height = DEVICE_ISONLINE ? m_portFrame->height() + m_temIconSize + m_optFrame->height() + 110
-                                       : m_portFrame->height() + m_optFrame->height() + 90;
+    int height = DEVICE_ISONLINE ? m_portFrame->height() + m_temIconSize + m_optFrame->height() + 110
+                                 : m_portFrame->height() + m_optFrame->height() + 90;
+    // Never less than its rows need: the screen row's line in a larger font.
+    if (m_mainLayout)
+        height = qMax(height, m_mainLayout->minimumSize().height());
     setFixedSize(width, height);
 }
 
