@@ -27,21 +27,8 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-bool g_mostOfCutTexts = false;
-
-// Whether a cut text shows too little of the whole to be read: less than
-// half of its letters, and not even its first word whole.
-bool cutTooShort(const QString &shown, const QString &whole)
-{
-    if (!g_mostOfCutTexts || !shown.contains(kEllipsis) || whole.isEmpty())
-        return false;
-    QString kept = shown;
-    kept.remove(kEllipsis);
-    kept = kept.trimmed();
-    const QString firstWord = whole.trimmed().section(QLatin1Char(' '), 0, 0);
-    const bool wordKept = firstWord.size() < whole.trimmed().size() && kept.startsWith(firstWord);
-    return 2 * kept.size() < whole.trimmed().size() && !wordKept;
-}
+// Whether a text cut with the whole text as tool tip is reported too.
+bool g_wholeTexts = false;
 
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
 QString shownText(QString text)
@@ -301,8 +288,8 @@ private:
             // A tool tip does not make up for a text that shows nothing of
             // itself.
             report(widget, QStringLiteral("\"%1\" is cut to nothing but the ellipsis").arg(tip));
-        else if (cutTooShort(text, tip))
-            report(widget, QStringLiteral("\"%1\" is cut to \"%2\", less than half of it").arg(tip, text));
+        else if (g_wholeTexts && text.contains(kEllipsis))
+            report(widget, QStringLiteral("\"%1\" is cut to \"%2\"").arg(tip, text));
     }
 
     // A one-line text must be whole in height too: where its line lands in
@@ -602,9 +589,9 @@ private:
 
 } // namespace
 
-void requireMostOfCutTexts(bool required)
+void requireWholeTexts(bool required)
 {
-    g_mostOfCutTexts = required;
+    g_wholeTexts = required;
 }
 
 QString pathOf(const QWidget *widget)

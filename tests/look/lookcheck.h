@@ -23,10 +23,9 @@ struct Allowed
 // class names, its text and the sizes.
 QStringList check(QWidget *window, const QList<Allowed> &allowed = {});
 
-// From here on a cut label or button text must still show at least half of
-// the whole text's letters or its first word whole: a caption cut to its
-// first letter cannot be read even with its tool tip.
-void requireMostOfCutTexts(bool required = true);
+// From here on a label or button text must show whole: one cut with the
+// whole text as tool tip is reported too (tabs keep their own cutting).
+void requireWholeTexts(bool required = true);
 
 // The widget's path of object names (class names where there is none).
 QString pathOf(const QWidget *widget);

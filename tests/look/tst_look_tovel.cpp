@@ -13,6 +13,7 @@
 #include "browseviewpipwidget.h"
 #include "browseviewwidget.h"
 #include "sourcescene.h"
+#include "elidingcontrols.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
@@ -96,7 +97,7 @@ private slots:
     void initTestCase()
     {
         TESTFONT_INSTALL();
-        LookCheck::requireMostOfCutTexts();
+        LookCheck::requireWholeTexts();
         QVERIFY(m_dir.isValid());
         ShellRig::useFolders(m_dir.path());
         MainStatusBar::setStopIntervalMsForTesting(60000);
@@ -192,7 +193,12 @@ private slots:
         setDeviceAdapter(&adapter);
         auto *capability = PropertyTest::makeCapability(4359, deviceType);
         offerEverything(capability);
+        // The current input of two links: the input page offers its
+        // arrangement.
+        PropertyTest::addSource(capability, 80, QStringLiteral("DualDVI"), 2);
         PropertyTest::Device device(capability);
+        device.set->m_pControlParas->m_iSourceCHA = 80;
+        PropertyTest::addRecord(device.set->m_pInputParas, 80, {81, 82});
         MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
         m_window->resize(1920, 1080);
         if (!m_window->isVisible())
@@ -201,6 +207,7 @@ private slots:
         emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
         QStringList problems = LookCheck::check(m_window, kAllowed);
         problems << checkPaintedCaptions(browse->viewPane()->pipPage());
+        QVERIFY(!browse->propertyPane()->inputPage()->arrangementButton()->isHidden());
         emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
         setDeviceAdapter(nullptr);
         LOOK_VERIFY(problems);

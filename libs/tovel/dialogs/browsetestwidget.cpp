@@ -1,6 +1,7 @@
 #include "browsetestwidget.h"
 
 #include "controlsutil.h"
+#include "propertyhelpers.h"
 
 #include "devicesendcardparas.h"
 #include "ideviceadapter.h"
@@ -403,9 +404,10 @@ void BrowseTestWidget::updateLanguage()
     m_pPictureLabel->setText(tr("测试画面"));
     m_pParamHeading->setText(tr("自测参数"));
     m_pResetBtn->setText(tr("重置"));
-    m_rows[0].label->setText(tr("亮度"));
-    m_rows[1].label->setText(tr("间距"));
-    m_rows[2].label->setText(tr("速度"));
+    const QStringList rows{tr("亮度"), tr("间距"), tr("速度")};
+    PropertyUi::fitCaptions({m_rows[0].label, m_rows[1].label, m_rows[2].label}, rows, 65);
+    for (int i = 0; i < 3; ++i)
+        m_rows[i].label->setText(rows.at(i));
     if (!m_pCapability)
         return;
     const int category = m_pCategory->currentIndex();
