@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation> settings</translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "browseinfotemplatewidget.h"
 #include "browseinfowidget.h"
 #include "browsepropertyinputwidget.h"
+#include "browsepropertypriviewwidget.h"
 #include "browsepropertywidget.h"
 #include "browseviewpipwidget.h"
 #include "browseviewwidget.h"
@@ -26,6 +27,7 @@
 #include <QHash>
 #include <QFile>
 #include <QMetaProperty>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,16 +128,40 @@ private slots:
     void toolDialogs_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char *name : {"about", "selfTest", "threshold", "mirrorFlip", "restore", "firmware"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("device");
+        for (const char *name : {"about", "selfTest", "threshold", "mirrorFlip", "restore", "firmware"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 with a device").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << true;
+        }
     }
 
     void toolDialogs()
     {
         QFETCH(QString, button);
+        QFETCH(bool, device);
         if (!m_window->isVisible())
             m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // A current device whose model offers every control, for the rows
+        // that have one.
+        FakeDeviceAdapter adapter;
+        std::unique_ptr<PropertyTest::Device> current;
+        MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
+        if (device) {
+            setDeviceAdapter(&adapter);
+            auto *capability = PropertyTest::makeCapability(4359, 1);
+            offerEverything(capability);
+            capability->m_sendProperty->setNetCount(16);
+            current.reset(new PropertyTest::Device(capability));
+            emit browse->devicePane()->sigCurrentDeviceChange(&current->selection);
+        }
+        const auto drop = qScopeGuard([&] {
+            if (!current)
+                return;
+            emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
+            setDeviceAdapter(nullptr);
+        });
         // The one shown: a language change builds the bar anew.
         MainToolBar *bar = nullptr;
         for (QWidget *widget : QApplication::allWidgets()) {
@@ -199,12 +225,21 @@ private slots:
         PropertyTest::Device device(capability);
         device.set->m_pControlParas->m_iSourceCHA = 80;
         PropertyTest::addRecord(device.set->m_pInputParas, 80, {81, 82});
+        // The programs the property page lists under "more", opened below.
+        device.set->m_pPropertyParas->m_listProgramInfo = {
+            {QStringLiteral("MCU"), QStringLiteral("1.2.7"), QStringLiteral("Main_control_program")},
+            {QStringLiteral("FPGA"), QStringLiteral("3.0.1"), QStringLiteral("Video_processing")}};
         MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
         m_window->resize(1920, 1080);
         if (!m_window->isVisible())
             m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
+        BrowsePropertyPriviewWidget *properties = browse->propertyPane()->propertyPage();
+        if (properties->moreArea()->isHidden())
+            properties->slot_notifyIsShowMoreWidget();
+        QVERIFY(!properties->moreArea()->isHidden());
+        QCOMPARE(properties->versionRows().size(), 2);
         QStringList problems = LookCheck::check(m_window, kAllowed);
         problems << checkPaintedCaptions(browse->viewPane()->pipPage());
         QVERIFY(!browse->propertyPane()->inputPage()->arrangementButton()->isHidden());

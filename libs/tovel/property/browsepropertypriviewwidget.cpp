@@ -120,8 +120,10 @@ void PropertyPriviewProtocolVersion::setPorgramVersionText(const QString &text)
 
 void PropertyPriviewProtocolVersion::updateLanguage()
 {
-    m_pVersionLabel->setText(tr("版本"));
-    m_pRemarkLabel->setText(tr("备注"));
+    const QStringList captions{tr("版本"), tr("备注")};
+    fitCaptions({m_pVersionLabel, m_pRemarkLabel}, captions, 60);
+    m_pVersionLabel->setText(captions.at(0));
+    m_pRemarkLabel->setText(captions.at(1));
 }
 
 QString PropertyPriviewProtocolVersion::nameText() const { return m_pName->text(); }

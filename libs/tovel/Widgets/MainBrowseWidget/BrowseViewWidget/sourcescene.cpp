@@ -107,12 +107,20 @@ QString RectItem::shownLabel() const
     const QString whole = label();
     const QFontMetricsF metrics(labelFont());
     const qreal room = labelRect().width();
-    if (metrics.horizontalAdvance(whole) <= room)
+    const auto fits = [&metrics, room](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    if (fits(whole))
         return whole;
-    // Cut from the middle of the name so the size at the end stays.
-    QString cut = metrics.elidedText(whole, Qt::ElideMiddle, room);
-    for (qreal less = room - 1; less > 0 && metrics.horizontalAdvance(cut) > room; --less)
-        cut = metrics.elidedText(whole, Qt::ElideMiddle, less);
+    // The name is cut first: the size after it is what the window shows.
+    const QString size = whole.mid(objectName().size());
+    QString cut;
+    for (qreal left = room - metrics.horizontalAdvance(size); left > 0; --left) {
+        cut = metrics.elidedText(objectName(), Qt::ElideRight, left) + size;
+        if (fits(cut) && cut.size() > size.size())
+            return cut;
+    }
+    cut = metrics.elidedText(whole, Qt::ElideRight, room);
+    for (qreal less = room - 1; less > 0 && !fits(cut); --less)
+        cut = metrics.elidedText(whole, Qt::ElideRight, less);
     return cut;
 }
 
