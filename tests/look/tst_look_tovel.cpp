@@ -1,10 +1,12 @@
 // Every text of the controller plug-in's window and panes fits its widget, in
 // the language CTest names, measured in the packaged test font.
 #include "lookrun.h"
+#include "panerig.h"
 #include "propertyrig.h"
 #include "shellrig.h"
 #include "testfont.h"
 
+#include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"
 #include "browseinfotemplatewidget.h"
 #include "browseinfowidget.h"
@@ -326,6 +328,34 @@ private slots:
         const QStringList problems = LookCheck::check(m_window, kAllowed);
         browse->setMissingDescription(-1, QString());
         browse->slot_versionError({}, true);
+        LOOK_VERIFY(problems);
+    }
+
+    // The device list with two controllers on one port and one on another,
+    // the first of them current.
+    void deviceList()
+    {
+        QObject owner;
+        PaneRig::FakeTreeAdapter adapter;
+        DeviceModelMap model;
+        for (const auto &at : {qMakePair(QStringLiteral("COM1"), 0), qMakePair(QStringLiteral("COM1"), 1),
+                               qMakePair(QStringLiteral("192.168.100.200"), 0)}) {
+            DeviceCapability *capability = PaneRig::capability(&owner, 4359, 2, QStringLiteral("QS13 X"));
+            DeviceSendCardParas *set = PaneRig::set(at.first, at.second, 4359, capability, model.isEmpty());
+            set->setParent(&owner);
+            model[at.first].insert(at.second, set);
+        }
+        adapter.model = model;
+        MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
+        m_window->resize(1920, 1080);
+        if (!m_window->isVisible())
+            m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        browse->devicePane()->initSelfFlag(true);
+        browse->devicePane()->slotUpdateDeviceChange(model);
+        QTRY_VERIFY(browse->devicePane()->tree()->drawer());
+        const QStringList problems = LookCheck::check(m_window, kAllowed);
+        browse->devicePane()->slotUpdateDeviceChange(DeviceModelMap());
         LOOK_VERIFY(problems);
     }
 
