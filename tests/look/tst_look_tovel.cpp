@@ -6,7 +6,9 @@
 #include "shellrig.h"
 #include "testfont.h"
 
+#include "browsebackupwidget.h"
 #include "browsedevicetreewidget.h"
+#include "browserestorewidget.h"
 #include "browsedevicewidget.h"
 #include "browseinfotemplatewidget.h"
 #include "browseinfowidget.h"
@@ -357,6 +359,46 @@ private slots:
         const QStringList problems = LookCheck::check(m_window, kAllowed);
         browse->devicePane()->slotUpdateDeviceChange(DeviceModelMap());
         LOOK_VERIFY(problems);
+    }
+
+    // The progress of a backup and of a restore in each of its modes, from
+    // the first percentage to the end or the failure.
+    void backupAndRestoreProgress_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: the backup
+        QTest::addColumn<QString>("value");
+        for (int mode : {-1, 0, 1, 2}) {
+            for (const char *value : {"", "50", "finish", "100", "-1"}) {
+                if (mode == -1 && qstrcmp(value, "finish") == 0)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(mode < 0 ? QStringLiteral("backup")
+                                                                            : QStringLiteral("restore %1").arg(mode))
+                                             .arg(QLatin1String(value))))
+                    << mode << QString::fromLatin1(value);
+            }
+        }
+    }
+
+    void backupAndRestoreProgress()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, value);
+        std::unique_ptr<QDialog> dialog;
+        if (mode < 0) {
+            auto *backup = new BrowseBackupWidget(m_window->centralMainWindow());
+            dialog.reset(backup);
+            if (!value.isEmpty())
+                backup->slot_updateUI(value);
+        } else {
+            auto *restore = new RestoreDialog(m_window->centralMainWindow());
+            dialog.reset(restore);
+            restore->initData(enumRestoreMode(mode));
+            if (!value.isEmpty())
+                restore->updateUI(value);
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        LOOK_VERIFY(LookCheck::check(dialog.get(), kAllowed));
     }
 
     // What the window tells of each operation: the progress dialog while it

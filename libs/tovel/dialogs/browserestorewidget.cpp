@@ -116,13 +116,23 @@ RestoreDialog::RestoreDialog(QWidget *parent) : QDialog(parent)
     outer->addWidget(content);
 }
 
+void RestoreDialog::setStatus(const QString &text)
+{
+    m_pStatus->setText(text);
+    // 394 wide, or what the status of a longer language needs on its line;
+    // it does not shrink again while the restore runs.
+    m_pStatus->ensurePolished();
+    const int needed = m_pStatus->fontMetrics().horizontalAdvance(text) + 32 + 2 * 5 + 20;
+    setFixedWidth(qMax(width(), needed));
+}
+
 void RestoreDialog::initData(enumRestoreMode mode)
 {
     m_eMode = mode;
     switch (int(mode)) {
-    case RestoreSystem: m_pStatus->setText(tr("正在还原系统配置，请稍候")); break;
-    case RestoreReceivingCard: m_pStatus->setText(tr("正在还原接收卡配置，请稍候")); break;
-    case RestoreSendingCard: m_pStatus->setText(tr("正在还原发送卡配置，请稍候")); break;
+    case RestoreSystem: setStatus(tr("正在还原系统配置，请稍候")); break;
+    case RestoreReceivingCard: setStatus(tr("正在还原接收卡配置，请稍候")); break;
+    case RestoreSendingCard: setStatus(tr("正在还原发送卡配置，请稍候")); break;
     default: m_pStatus->clear(); break;
     }
 }
@@ -132,14 +142,14 @@ void RestoreDialog::updateUI(const QString &value)
     const ProgressText text = ProgressText::parse(value);
     switch (text.kind) {
     case ProgressText::Failed:
-        m_pStatus->setText(tr("还原失败！"));
+        setStatus(tr("还原失败！"));
         m_pStatus->setStyleSheet(QLatin1String(FailedStyle));
         m_pOkBtn->show();
         break;
     case ProgressText::Finish:
         // The controller writes into its memory: no share to show.
         m_pProgress->setRange(0, 0);
-        m_pStatus->setText(tr("硬件正在写入发送卡数据，请稍候。"));
+        setStatus(tr("硬件正在写入发送卡数据，请稍候。"));
         break;
     case ProgressText::Percent:
         m_pProgress->setRange(0, 100);
@@ -147,7 +157,7 @@ void RestoreDialog::updateUI(const QString &value)
         m_pPercent->setText(QStringLiteral("%1%").arg(value));
         if (text.percent == 100) {
             m_pOkBtn->show();
-            m_pStatus->setText(tr("还原完成"));
+            setStatus(tr("还原完成"));
         }
         break;
     }
