@@ -8,20 +8,20 @@
 
 #include "browsebackupwidget.h"
 #include "browsedevicetreewidget.h"
-#include "browserestorewidget.h"
 #include "browsedevicewidget.h"
 #include "browseinfotemplatewidget.h"
 #include "browseinfowidget.h"
 #include "browsepropertyinputwidget.h"
 #include "browsepropertypriviewwidget.h"
 #include "browsepropertywidget.h"
+#include "browserestorewidget.h"
 #include "browseviewpipwidget.h"
 #include "browseviewwidget.h"
-#include "sourcescene.h"
 #include "elidingcontrols.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
+#include "sourcescene.h"
 #include "toolbuttons.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
@@ -31,7 +31,6 @@
 #include <QHash>
 #include <QFile>
 #include <QMetaProperty>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +92,46 @@ QStringList checkPaintedCaptions(BrowseViewPipWidget *page)
     return problems;
 }
 
+// A current controller of the window whose model offers every control, on
+// the recording adapter; it is dropped again at the end of the scope.
+class FullDevice
+{
+public:
+    FullDevice(TovelMainWindow *window, int deviceType)
+        : m_browse(window->centralMainWindow()->getMainBrowseWidget())
+    {
+        setDeviceAdapter(&m_adapter);
+        auto *capability = PropertyTest::makeCapability(4359, deviceType);
+        offerEverything(capability);
+        capability->m_sendProperty->setNetCount(16);
+        // The current input of two links: the input page offers its
+        // arrangement.
+        PropertyTest::addSource(capability, 80, QStringLiteral("DualDVI"), 2);
+        m_device.reset(new PropertyTest::Device(capability));
+        m_device->set->m_pControlParas->m_iSourceCHA = 80;
+        PropertyTest::addRecord(m_device->set->m_pInputParas, 80, {81, 82});
+        // The programs the property page lists under "more".
+        m_device->set->m_pPropertyParas->m_listProgramInfo = {
+            {QStringLiteral("MCU"), QStringLiteral("1.2.7"), QStringLiteral("Main_control_program")},
+            {QStringLiteral("FPGA"), QStringLiteral("3.0.1"), QStringLiteral("Video_processing")}};
+        window->resize(1920, 1080);
+        window->show();
+        emit m_browse->devicePane()->sigCurrentDeviceChange(&m_device->selection);
+    }
+    ~FullDevice()
+    {
+        emit m_browse->devicePane()->sigCurrentDeviceChange(nullptr);
+        setDeviceAdapter(nullptr);
+    }
+    FullDevice(const FullDevice &) = delete;
+    FullDevice &operator=(const FullDevice &) = delete;
+
+private:
+    MainBrowseWidget *m_browse;
+    FakeDeviceAdapter m_adapter;
+    std::unique_ptr<PropertyTest::Device> m_device;
+};
+
 } // namespace
 
 class TestLookTovel : public QObject
@@ -149,23 +188,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // A current device whose model offers every control, for the rows
         // that have one.
-        FakeDeviceAdapter adapter;
-        std::unique_ptr<PropertyTest::Device> current;
-        MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
-        if (device) {
-            setDeviceAdapter(&adapter);
-            auto *capability = PropertyTest::makeCapability(4359, 1);
-            offerEverything(capability);
-            capability->m_sendProperty->setNetCount(16);
-            current.reset(new PropertyTest::Device(capability));
-            emit browse->devicePane()->sigCurrentDeviceChange(&current->selection);
-        }
-        const auto drop = qScopeGuard([&] {
-            if (!current)
-                return;
-            emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
-            setDeviceAdapter(nullptr);
-        });
+        std::unique_ptr<FullDevice> current(device ? new FullDevice(m_window, 1) : nullptr);
         // The one shown: a language change builds the bar anew.
         MainToolBar *bar = nullptr;
         for (QWidget *widget : QApplication::allWidgets()) {
@@ -219,26 +242,9 @@ private slots:
         QFETCH(int, deviceType);
         QFETCH(bool, online);
         PropertyTest::OnlineFlag flag(online);
-        FakeDeviceAdapter adapter;
-        setDeviceAdapter(&adapter);
-        auto *capability = PropertyTest::makeCapability(4359, deviceType);
-        offerEverything(capability);
-        // The current input of two links: the input page offers its
-        // arrangement.
-        PropertyTest::addSource(capability, 80, QStringLiteral("DualDVI"), 2);
-        PropertyTest::Device device(capability);
-        device.set->m_pControlParas->m_iSourceCHA = 80;
-        PropertyTest::addRecord(device.set->m_pInputParas, 80, {81, 82});
-        // The programs the property page lists under "more", opened below.
-        device.set->m_pPropertyParas->m_listProgramInfo = {
-            {QStringLiteral("MCU"), QStringLiteral("1.2.7"), QStringLiteral("Main_control_program")},
-            {QStringLiteral("FPGA"), QStringLiteral("3.0.1"), QStringLiteral("Video_processing")}};
+        FullDevice device(m_window, deviceType);
         MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
-        m_window->resize(1920, 1080);
-        if (!m_window->isVisible())
-            m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
         BrowsePropertyPriviewWidget *properties = browse->propertyPane()->propertyPage();
         if (properties->moreArea()->isHidden())
             properties->slot_notifyIsShowMoreWidget();
@@ -247,8 +253,6 @@ private slots:
         QStringList problems = LookCheck::check(m_window, kAllowed);
         problems << checkPaintedCaptions(browse->viewPane()->pipPage());
         QVERIFY(!browse->propertyPane()->inputPage()->arrangementButton()->isHidden());
-        emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
-        setDeviceAdapter(nullptr);
         LOOK_VERIFY(problems);
     }
 
@@ -272,17 +276,10 @@ private slots:
     {
         QFETCH(QString, dialog);
         QFETCH(int, windows);
-        FakeDeviceAdapter adapter;
-        setDeviceAdapter(&adapter);
-        auto *capability = PropertyTest::makeCapability(4359, 1);
-        offerEverything(capability);
-        PropertyTest::Device device(capability);
+        FullDevice device(m_window, 1);
         MainWindow *main = m_window->centralMainWindow();
         MainBrowseWidget *browse = main->getMainBrowseWidget();
-        if (!m_window->isVisible())
-            m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        emit browse->devicePane()->sigCurrentDeviceChange(&device.selection);
         const QHash<QString, std::function<void()>> opens = {
             {QStringLiteral("add device"), [main] { main->slot_addDeviceMainForm(); }},
             {QStringLiteral("fn keys"), [main] { main->slot_fnConfiguration(); }},
@@ -300,8 +297,6 @@ private slots:
             seen << LookCheck::pathOf(top);
             return seen.size() == 1 && top->inherits("CustomMessageBox");
         });
-        emit browse->devicePane()->sigCurrentDeviceChange(nullptr);
-        setDeviceAdapter(nullptr);
         qInfo("%s: %s", qPrintable(dialog), qPrintable(seen.join(QStringLiteral("; "))));
         QCOMPARE(count, windows);
         LOOK_VERIFY(problems);
