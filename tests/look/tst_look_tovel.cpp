@@ -110,6 +110,9 @@ public:
         m_device.reset(new PropertyTest::Device(capability));
         m_device->set->m_pControlParas->m_iSourceCHA = 80;
         PropertyTest::addRecord(m_device->set->m_pInputParas, 80, {81, 82});
+        // The second picture shown: its settings and its window in the
+        // editor.
+        m_device->set->m_pOutputParas->setShowPipParas(nullptr, true);
         // The programs the property page lists under "more".
         m_device->set->m_pPropertyParas->m_listProgramInfo = {
             {QStringLiteral("MCU"), QStringLiteral("1.2.7"), QStringLiteral("Main_control_program")},
@@ -167,6 +170,13 @@ private slots:
 
     void cleanupTestCase() { delete m_window; }
 
+    // The shell, its tool bar, status bar and every pane behind its tabs.
+    void window()
+    {
+        m_window->resize(1920, 1080);
+        LOOK_VERIFY(LookCheck::check(m_window, kAllowed));
+    }
+
     // The dialogs of the tool bar, as a click on their buttons opens them.
     void toolDialogs_data()
     {
@@ -216,13 +226,6 @@ private slots:
         qInfo("%s: %s", qPrintable(button), qPrintable(windows.join(QStringLiteral("; "))));
         QVERIFY(!windows.isEmpty());
         LOOK_VERIFY(problems);
-    }
-
-    // The shell, its tool bar, status bar and every pane behind its tabs.
-    void window()
-    {
-        m_window->resize(1920, 1080);
-        LOOK_VERIFY(LookCheck::check(m_window, kAllowed));
     }
 
     // The panes with a device current whose model offers every control: the
