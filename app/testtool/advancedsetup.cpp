@@ -68,6 +68,10 @@ AdvancedSetup::AdvancedSetup(QSettings *settings, OrvGrid *drawer, QWidget *pare
     initLayout();
     dataInit();
     ControlInit();
+    // 360 wide, or what the captions of a longer language need beside their
+    // boxes, once these know their ranges.
+    ensurePolished();
+    setFixedSize(qMax(360, sizeHint().width()), 340);
 
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->setContentsMargins(20, 20, 20, 20);

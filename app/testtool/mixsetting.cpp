@@ -298,7 +298,8 @@ void MixSetting::slot_pushButtonOK()
         ok->setObjectName(QStringLiteral("DialogPushBtn"));
         ok->setStyleSheet(m_style);
     }
-    box->resize(206, 131);
+    // At least the designed size, and as large as its text needs.
+    box->resize(box->sizeHint().expandedTo(QSize(206, 131)));
     box->show();
 }
 

@@ -135,7 +135,7 @@ void DrawerItem::createDrawerItem()
     connect(m_settingsBtn, &QToolButton::clicked, this, &DrawerItem::on_toolButton_RightClicked);
 
     m_countLabel = new LabelEx(m_rightFrame);
-    m_countLabel->setFixedSize(55, 20);
+    m_countLabel->setFixedSize(55, qMax(20, m_countLabel->fontMetrics().height()));
     m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);"));
     m_countLabel->hide();
@@ -307,6 +307,9 @@ void DrawerItem::setDevicePortName(const QString &text, bool store)
 
 void DrawerItem::setDeviceCount(const QString &count)
 {
+    // 55 wide, or what the count's text needs in its language.
+    m_countLabel->ensurePolished();
+    m_countLabel->setFixedWidth(qMax(55, m_countLabel->fontMetrics().horizontalAdvance(count) + 2));
     m_countLabel->setText(count);
 }
 

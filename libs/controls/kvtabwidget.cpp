@@ -31,6 +31,23 @@ QSize TabBarRd::tabSizeHint(int index) const
         return QTabBar::tabSizeHint(index);
     const int w = width();
     int tabWidth = w / n;
+    // Equal shares, unless one of them would cut its text: then each tab
+    // gets what its text needs and the rest is shared out, where all fit.
+    QList<int> needs;
+    int total = 0;
+    bool cut = false;
+    for (int i = 0; i < n; ++i) {
+        needs << QTabBar::tabSizeHint(i).width();
+        total += needs.last();
+        cut = cut || needs.last() > tabWidth;
+    }
+    if (cut && total <= w) {
+        const int extra = (w - total) / n;
+        tabWidth = needs.at(index) + extra;
+        if (index == n - 1)
+            tabWidth += (w - total) % n;
+        return QSize(tabWidth, height());
+    }
     if (index == n - 1)
         tabWidth += w % n;
     return QSize(tabWidth, height());

@@ -564,7 +564,7 @@
     <name>Tovel::BrowseInfoWidget</name>
     <message>
         <source>信息</source>
-        <translation>Information</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>控制</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Communication port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>协议版本</source>
@@ -935,15 +935,15 @@
     </message>
     <message>
         <source>还原系统配置</source>
-        <translation>Restore system configuration</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>还原接收卡配置</source>
-        <translation>Restore receiving card configuration</translation>
+        <translation>Receiving card</translation>
     </message>
     <message>
         <source>还原发送卡配置</source>
-        <translation>Restore sending card configuration</translation>
+        <translation>Sending card</translation>
     </message>
     <message>
         <source>备份文件</source>
@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation> settings</translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,9 @@ QSet<QString> &ownTexts()
     return texts;
 }
 
+// Whether a text cut with the whole text as tool tip is reported too.
+bool g_wholeTexts = false;
+
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
 QString shownText(QString text)
 {
@@ -300,6 +303,8 @@ private:
             // A tool tip does not make up for a text that shows nothing of
             // itself.
             report(widget, QStringLiteral("\"%1\" is cut to nothing but the ellipsis").arg(tip));
+        else if (g_wholeTexts && text.contains(kEllipsis))
+            report(widget, QStringLiteral("\"%1\" is cut to \"%2\"").arg(tip, text));
     }
 
     // A one-line text must be whole in height too: where its line lands in
@@ -598,6 +603,11 @@ private:
 };
 
 } // namespace
+
+void requireWholeTexts(bool required)
+{
+    g_wholeTexts = required;
+}
 
 QString pathOf(const QWidget *widget)
 {

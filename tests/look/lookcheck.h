@@ -24,6 +24,10 @@ struct Allowed
 // class names, its text and the sizes.
 QStringList check(QWidget *window, const QList<Allowed> &allowed = {});
 
+// From here on a label or button text must show whole: one cut with the
+// whole text as tool tip is reported too (tabs keep their own cutting).
+void requireWholeTexts(bool required = true);
+
 // The widget's path of object names (class names where there is none).
 QString pathOf(const QWidget *widget);
 

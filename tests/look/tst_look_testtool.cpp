@@ -5,9 +5,13 @@
 #include "toolfixture.h"
 
 #include "application.h"
+#include "kivotool.h"
 #include "mainwindow.h"
+#include "mixsetting.h"
+#include "orvgridctrldialog.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -99,7 +103,90 @@ private slots:
         LOOK_VERIFY(problems);
     }
 
+    // The positioning page's advanced settings, offered once its pattern runs.
+    void locateAdvancedSettings()
+    {
+        auto *app = static_cast<Application *>(qApp);
+        KivoTool *page = app->mainWindow()->locatePage();
+        showPage(page);
+        QSet<QWidget *> before = visibleWindows();
+        page->form()->buttonFixedPosition->click();
+        QTRY_VERIFY(page->form()->buttonSetup->isEnabled());
+        QPushButton *setup = page->form()->buttonSetup;
+        int count = 0;
+        const QStringList problems = checkOpened([setup] { setup->click(); }, kAllowed, &count);
+        closeNewWindows(before);
+        QCOMPARE(count, 1);
+        LOOK_VERIFY(problems);
+    }
+
+    // The grid page's mixed test settings, and the box they show when
+    // nothing is ticked.
+    void mixSettings()
+    {
+        auto *app = static_cast<Application *>(qApp);
+        OrvGridCtrlDialog *page = app->mainWindow()->gridPage();
+        showPage(page);
+        QPushButton *settings = page->form()->pushButtonSettings;
+        QVERIFY(settings->isEnabled());
+        QStringList windows;
+        QStringList inner;
+        const QStringList problems = checkOpened([settings] { settings->click(); }, kAllowed, nullptr,
+                                                 [&](QWidget *top) {
+                                                     windows << LookCheck::pathOf(top);
+                                                     auto *mix = qobject_cast<MixSetting *>(top);
+                                                     if (!mix)
+                                                         return false;
+                                                     int shown = 0;
+                                                     inner << checkOpened(
+                                                         [mix] {
+                                                             mix->clearButton()->click();
+                                                             mix->dialogOkButton()->click();
+                                                         },
+                                                         kAllowed, &shown, [&windows](QWidget *box) {
+                                                             windows << LookCheck::pathOf(box);
+                                                             return false;
+                                                         });
+                                                     return false;
+                                                 });
+        qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
+        QCOMPARE(windows.size(), 2);
+        LOOK_VERIFY(problems + inner);
+    }
+
 private:
+    static void showPage(QWidget *page)
+    {
+        QTabWidget *tabs = nullptr;
+        for (QWidget *up = page->parentWidget(); up && !tabs; up = up->parentWidget())
+            tabs = qobject_cast<QTabWidget *>(up);
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page))
+                tabs->setCurrentIndex(i);
+        }
+        QTRY_VERIFY(page->isVisible());
+    }
+
+    static QSet<QWidget *> visibleWindows()
+    {
+        QSet<QWidget *> shown;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                shown.insert(top);
+        }
+        return shown;
+    }
+
+    // The pattern a page started shows in a window of its own.
+    static void closeNewWindows(const QSet<QWidget *> &before)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !before.contains(top))
+                top->close();
+        }
+    }
+
     QTranslator m_translator;
 };
 

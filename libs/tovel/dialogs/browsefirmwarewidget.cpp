@@ -1,5 +1,7 @@
 #include "browsefirmwarewidget.h"
 
+#include "propertyhelpers.h"
+
 #include "devicesendcardparas.h"
 
 #include "custommessagebox.h"
@@ -196,8 +198,10 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
 void BrowseFirmwareWidget::updateLanguage()
 {
     setFrameTexts(tr("固件程序升级"), tr("更新"), QString());
-    m_pVersionCaption->setText(tr("版本号"));
-    m_pPathCaption->setText(tr("程序路径"));
+    const QStringList captions{tr("版本号"), tr("程序路径")};
+    PropertyUi::fitCaptions({m_pVersionCaption, m_pPathCaption}, captions, 100);
+    m_pVersionCaption->setText(captions.at(0));
+    m_pPathCaption->setText(captions.at(1));
 }
 
 } // namespace Tovel

@@ -1,5 +1,7 @@
 #include "browsefnkeyswidget.h"
 
+#include "propertyhelpers.h"
+
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 
@@ -99,10 +101,9 @@ void BrowseFnKeysWidget::updateLanguage()
 {
     setFrameTexts(tr("Fn键配置"), tr("确定"), tr("取消"));
     m_pCaption->setText(tr("将Fn键配置为:"));
-    m_pButtons[0]->setText(tr("黑屏"));
-    m_pButtons[1]->setText(tr("锁定"));
-    m_pButtons[2]->setText(tr("正常显示"));
-    m_pButtons[3]->setText(tr("开启双画面"));
+    const QString texts[] = {tr("黑屏"), tr("锁定"), tr("正常显示"), tr("开启双画面")};
+    for (int i = 0; i < 4; ++i)
+        PropertyUi::setWholeText(m_pButtons[i], texts[i], m_pButtons[i]->indicatorWidth() + m_pButtons[i]->space());
 }
 
 } // namespace Tovel

@@ -1,5 +1,8 @@
 #include "browsemirrorflipwidget.h"
 
+#include "controlsutil.h"
+#include "propertyhelpers.h"
+
 #include "mirrorbytes.h"
 
 #include "devicedataadapterfortovel.h"
@@ -165,7 +168,23 @@ void MirrorCustomPort::buildCustomPortFlipUI()
         rows->addLayout(row);
     }
     m_pFrame->setFixedHeight((cellHeight() + 10) * (CellCount / 2));
+    fitCells();
     setWidgetHeight();
+}
+
+void MirrorCustomPort::fitCells()
+{
+    // One width for the port captions, the widest "port N" of the
+    // language; the frame grows where two of them and their lists need it.
+    QList<QWidget *> labels;
+    QStringList texts;
+    for (const auto &cell : qAsConst(m_cells)) {
+        labels << cell.first;
+        texts << cell.first->text();
+    }
+    PropertyUi::fitCaptions(labels, texts, 0);
+    const int caption = labels.isEmpty() ? 0 : labels.first()->width();
+    m_pFrame->setFixedWidth(qMax(380, 25 + 2 * (caption + 12 + 90) + 12));
 }
 
 // A row is as high as its taller widget, the list, so that no row is cut.
@@ -260,6 +279,8 @@ void MirrorCustomPort::updateLanuage()
         combo->addItems(m_modes);
         combo->setCurrentIndex(index);
     }
+    fitCells();
+    setWidgetHeight();
 }
 
 BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFrame(mirrorLook(), parent)
@@ -268,9 +289,9 @@ BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget *parent) : ToolDialogFram
     band->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     titleBand()->setStyleSheet(QStringLiteral("color: rgb(210,210,210); font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     auto *modeFrame = new QFrame(band);
-    modeFrame->setFixedHeight(20);
     m_pAllRadio = new RadioButtonEx(modeFrame);
     m_pCustomRadio = new RadioButtonEx(modeFrame);
+    modeFrame->setFixedHeight(Controls::lineHeight(m_pAllRadio, 20));
     for (RadioButtonEx *radio : {m_pAllRadio, m_pCustomRadio})
         radio->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_pCustomRadio->setChecked(true);
@@ -394,8 +415,8 @@ void BrowseMirrorFlipWidget::slot_confirmBtn()
 
 void BrowseMirrorFlipWidget::updateLanguage()
 {
-    m_pAllRadio->setText(tr("全部网口"));
-    m_pCustomRadio->setText(tr("自定义网口"));
+    for (const auto &radio : {qMakePair(m_pAllRadio, tr("全部网口")), qMakePair(m_pCustomRadio, tr("自定义网口"))})
+        PropertyUi::setWholeText(radio.first, radio.second, radio.first->indicatorWidth() + radio.first->space());
     confirmButton()->setText(tr("确定"));
     cancelButton()->setText(tr("取消"));
     m_pCustomPage->updateLanuage();

@@ -66,6 +66,7 @@ public:
     void updateMirrorData();
     bool setCustomPortMirror();
     void hidePortListUI();
+    void fitCells();
     void setWidgetHeight();
     void updateLanuage();
 

@@ -1,5 +1,7 @@
 #include "browserestorewidget.h"
 
+#include "propertyhelpers.h"
+
 #include "progresstext.h"
 
 #include "devicesendcardparas.h"
@@ -114,13 +116,23 @@ RestoreDialog::RestoreDialog(QWidget *parent) : QDialog(parent)
     outer->addWidget(content);
 }
 
+void RestoreDialog::setStatus(const QString &text)
+{
+    m_pStatus->setText(text);
+    // 394 wide, or what the status of a longer language needs on its line;
+    // it does not shrink again while the restore runs.
+    m_pStatus->ensurePolished();
+    const int needed = m_pStatus->fontMetrics().horizontalAdvance(text) + 32 + 2 * 5 + 20;
+    setFixedWidth(qMax(width(), needed));
+}
+
 void RestoreDialog::initData(enumRestoreMode mode)
 {
     m_eMode = mode;
     switch (int(mode)) {
-    case RestoreSystem: m_pStatus->setText(tr("正在还原系统配置，请稍候")); break;
-    case RestoreReceivingCard: m_pStatus->setText(tr("正在还原接收卡配置，请稍候")); break;
-    case RestoreSendingCard: m_pStatus->setText(tr("正在还原发送卡配置，请稍候")); break;
+    case RestoreSystem: setStatus(tr("正在还原系统配置，请稍候")); break;
+    case RestoreReceivingCard: setStatus(tr("正在还原接收卡配置，请稍候")); break;
+    case RestoreSendingCard: setStatus(tr("正在还原发送卡配置，请稍候")); break;
     default: m_pStatus->clear(); break;
     }
 }
@@ -130,14 +142,14 @@ void RestoreDialog::updateUI(const QString &value)
     const ProgressText text = ProgressText::parse(value);
     switch (text.kind) {
     case ProgressText::Failed:
-        m_pStatus->setText(tr("还原失败！"));
+        setStatus(tr("还原失败！"));
         m_pStatus->setStyleSheet(QLatin1String(FailedStyle));
         m_pOkBtn->show();
         break;
     case ProgressText::Finish:
         // The controller writes into its memory: no share to show.
         m_pProgress->setRange(0, 0);
-        m_pStatus->setText(tr("硬件正在写入发送卡数据，请稍候。"));
+        setStatus(tr("硬件正在写入发送卡数据，请稍候。"));
         break;
     case ProgressText::Percent:
         m_pProgress->setRange(0, 100);
@@ -145,7 +157,7 @@ void RestoreDialog::updateUI(const QString &value)
         m_pPercent->setText(QStringLiteral("%1%").arg(value));
         if (text.percent == 100) {
             m_pOkBtn->show();
-            m_pStatus->setText(tr("还原完成"));
+            setStatus(tr("还原完成"));
         }
         break;
     }
@@ -169,8 +181,8 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget *parent) : ToolDialogFrame(rest
     QHBoxLayout *modeRow = indentedRow(28, 25);
     for (int mode = 0; mode < 3; ++mode) {
         m_pModeBtns[mode] = new RadioButtonEx(band);
-        m_pModeBtns[mode]->setFixedWidth(130);
-        m_pModeBtns[mode]->setText(modeTexts[mode]);
+        PropertyUi::setWholeText(m_pModeBtns[mode], modeTexts[mode],
+                                 m_pModeBtns[mode]->indicatorWidth() + m_pModeBtns[mode]->space());
         connect(m_pModeBtns[mode], &RadioButtonEx::clicked, this,
                 [this, mode] { m_eMode = enumRestoreMode(mode); });
         modeRow->addWidget(m_pModeBtns[mode]);

@@ -39,6 +39,8 @@ public:
     PushButtonEx *okButton() const { return m_pOkBtn; }
 
 private:
+    void setStatus(const QString &text);
+
     enumRestoreMode m_eMode = RestoreSystem;
     QLabel *m_pStatus = nullptr;
     QProgressBar *m_pProgress = nullptr;

@@ -1,5 +1,8 @@
 #include "browsetestwidget.h"
 
+#include "controlsutil.h"
+#include "propertyhelpers.h"
+
 #include "devicesendcardparas.h"
 #include "ideviceadapter.h"
 
@@ -394,14 +397,17 @@ void BrowseTestWidget::slot_confirmBtnClicked()
 void BrowseTestWidget::updateLanguage()
 {
     setFrameTexts(tr("自测试"), tr("确定"), tr("取消"));
-    m_pNormalBtn->setText(tr("正常显示"));
+    const QString normal = tr("正常显示");
+    m_pNormalBtn->setFixedWidth(Controls::buttonWidthFor(m_pNormalBtn, normal, 70));
+    m_pNormalBtn->setText(normal);
     m_pCategoryLabel->setText(tr("测试类型"));
     m_pPictureLabel->setText(tr("测试画面"));
     m_pParamHeading->setText(tr("自测参数"));
     m_pResetBtn->setText(tr("重置"));
-    m_rows[0].label->setText(tr("亮度"));
-    m_rows[1].label->setText(tr("间距"));
-    m_rows[2].label->setText(tr("速度"));
+    const QStringList rows{tr("亮度"), tr("间距"), tr("速度")};
+    PropertyUi::fitCaptions({m_rows[0].label, m_rows[1].label, m_rows[2].label}, rows, 65);
+    for (int i = 0; i < 3; ++i)
+        m_rows[i].label->setText(rows.at(i));
     if (!m_pCapability)
         return;
     const int category = m_pCategory->currentIndex();

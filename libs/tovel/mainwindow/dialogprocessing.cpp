@@ -22,13 +22,16 @@ Dialog_Processing::Dialog_Processing(QWidget *parent) : QDialog(parent)
     m_pWaitLabel = new QLabel(this);
     m_pTextLabel = new QLabel(this);
     m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    // A long English progress text takes a second line within the width.
+    m_pTextLabel->setWordWrap(true);
+    m_pTextLabel->setAlignment(Qt::AlignCenter);
     m_pMovie = new QMovie(QStringLiteral(":/resource/image/loading/wait.gif"), QByteArray(), this);
     m_pWaitLabel->setMovie(m_pMovie);
     m_pMovie->start();
 
     auto *layout = new QVBoxLayout;
     layout->addWidget(m_pWaitLabel, 0, Qt::AlignCenter);
-    layout->addWidget(m_pTextLabel, 0, Qt::AlignCenter);
+    layout->addWidget(m_pTextLabel);
     setLayout(layout);
 
     m_pCancelPanel = new QFrame(this);

@@ -139,7 +139,7 @@ void MainBrowseWidget::build()
     m_pDescriptionLabel = new QLabel(m_pTipFrame);
     m_pDescriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_pDescriptionLabel->setWordWrap(true);
-    m_pDescriptionLabel->setAlignment(Qt::AlignCenter);
+    m_pDescriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pDescriptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pDescriptionLabel->hide();
     auto *tipRow = new QHBoxLayout;
@@ -156,7 +156,9 @@ void MainBrowseWidget::build()
     tipLayout->setContentsMargins(24, 0, 24, 0);
     tipLayout->addStretch();
     tipLayout->addLayout(tipRow);
-    tipLayout->addWidget(m_pDescriptionLabel);
+    // It shares the free height with the stretches: the height a wrapped
+    // label asks for can fall a pixel short of its last line.
+    tipLayout->addWidget(m_pDescriptionLabel, 1);
     tipLayout->addStretch();
 
     auto *layout = new QHBoxLayout(this);

@@ -59,7 +59,9 @@ KVToolButton *MainToolBar::buildButton(const QString &image, void (MainToolBar::
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
     button->setTopToBottomBtnVlayoutMargins(0, 4, 0, 4);
-    button->setTopToBottomBtnMaxWidth(60);
+    // Wide enough for the English captions ("Reconnect", "Threshold"); the
+    // bar has room for them beside each other.
+    button->setTopToBottomBtnMaxWidth(100);
     button->setTopToBottomBtnMinWidth(38);
     button->setTopToBottomBtnBorderWidth(2);
     button->setUpLabelImg(ToolbarImages + image, ToolbarImages + image);
@@ -151,7 +153,13 @@ void MainToolBar::updateLanguage()
     m_pSolidifyBtn->setStrDownText(tr("设备固化"));
     m_pFirmwareBtn->setStrDownText(tr("固件升级"));
     m_pSelfTestBtn->setStrDownText(tr("自测试"));
-    m_pLanguageLabel->setText(tr("语言"));
+    const QString language = tr("语言");
+    // The button as wide as its caption needs, at least 65.
+    m_pLanguageLabel->ensurePolished();
+    const int caption = m_pLanguageLabel->fontMetrics().horizontalAdvance(language) + 2;
+    m_pLanguageBtn->setFixedWidth(qMax(65, caption + 6));
+    m_pLanguageLabel->setFixedWidth(qMax(63, caption));
+    m_pLanguageLabel->setText(language);
     m_pThresholdBtn->setStrDownText(tr("监控阈值"));
     m_pMirrorFlipBtn->setStrDownText(tr("镜像翻转"));
     m_pSaveBtn->setStrDownText(tr("保存"));

@@ -273,10 +273,12 @@ void BrowsePropertyColortWidget::updateWidgetUI()
 
 void BrowsePropertyColortWidget::updateLanguage()
 {
-    m_hue.label->setText(tr("色调"));
-    m_contrast.label->setText(tr("对比度"));
-    m_saturation.label->setText(tr("饱和度"));
-    m_sharpness.label->setText(tr("锐度"));
+    const QStringList captions{tr("色调"), tr("对比度"), tr("饱和度"), tr("锐度")};
+    fitCaptions({m_hue.label, m_contrast.label, m_saturation.label, m_sharpness.label}, captions, 70);
+    m_hue.label->setText(captions.at(0));
+    m_contrast.label->setText(captions.at(1));
+    m_saturation.label->setText(captions.at(2));
+    m_sharpness.label->setText(captions.at(3));
     m_pApplyBtn->setText(tr("应用"));
     m_pResetBtn->setText(tr("默认"));
 }

@@ -110,14 +110,21 @@ void BrowsePropertyInputWidget::buildTopFrame()
     rows->setSpacing(15);
     rows->setContentsMargins(0, 0, 0, 0);
     auto *sourceRow = new QHBoxLayout;
+    m_pSourceRow = sourceRow;
     sourceRow->addWidget(m_pSourceLabel);
     sourceRow->addSpacing(15);
     sourceRow->addWidget(m_pSourceList);
     sourceRow->addSpacing(15);
     sourceRow->addWidget(m_pCurrentSource);
-    sourceRow->addSpacing(10);
-    sourceRow->addWidget(m_pArrangeBtn);
     sourceRow->addStretch();
+    // Under the list: beside it the row would be wider than the page.
+    auto *arrangeRow = new QHBoxLayout;
+    m_pArrangeIndent = new QSpacerItem(95, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    arrangeRow->addSpacerItem(m_pArrangeIndent);
+    arrangeRow->addWidget(m_pArrangeBtn);
+    arrangeRow->addStretch();
+    // Only a source of several links has an arrangement.
+    m_pArrangeBtn->hide();
     auto *bitRow = new QHBoxLayout;
     bitRow->addWidget(m_pDataBitLabel);
     bitRow->addWidget(m_pDataBits);
@@ -127,6 +134,7 @@ void BrowsePropertyInputWidget::buildTopFrame()
     resolutionRow->addWidget(m_pResolutionValue);
     resolutionRow->addStretch();
     rows->addLayout(sourceRow);
+    rows->addLayout(arrangeRow);
     rows->addLayout(bitRow);
     rows->addLayout(resolutionRow);
     m_pTop->setFixedHeight(120);
@@ -172,16 +180,23 @@ void BrowsePropertyInputWidget::updateWidgetUI()
 
 void BrowsePropertyInputWidget::updateLanguage()
 {
-    m_pSourceLabel->setText(tr("源类型"));
-    m_pArrangeBtn->setText(tr("排布设置"));
-    m_pDataBitLabel->setText(tr("输入源位数"));
+    const QStringList captions{tr("源类型"), tr("输入源位数"), tr("当前分辨率")};
+    fitCaptions({m_pSourceLabel, m_pDataBitLabel, m_pResolutionLabel}, captions, 80);
+    // The button starts where the list does.
+    const int gap = qMax(0, m_pSourceRow->spacing());
+    m_pArrangeIndent->changeSize(m_pSourceLabel->width() + 15 + gap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_pSourceLabel->setText(captions.at(0));
+    const QString arrange = tr("排布设置");
+    m_pArrangeBtn->setFixedWidth(Controls::buttonWidthFor(m_pArrangeBtn, arrange, 90));
+    m_pArrangeBtn->setText(arrange);
+    m_pDataBitLabel->setText(captions.at(1));
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));
     m_pApplyBtn->setText(tr("应用"));
     m_pSectionTitle->setText(tr("源配置"));
     if (!m_pCapability || !m_pCapability->m_inputProperty || m_pCurrentSource->isHidden())
         m_pCurrentSource->setText(tr("当前源"));
-    m_pResolutionLabel->setText(tr("当前分辨率"));
+    m_pResolutionLabel->setText(captions.at(2));
     m_pPreset->updateLanguage();
     m_pCustom->updateLanguage();
     m_pDialog->updateLanguage();
@@ -322,6 +337,7 @@ void BrowsePropertyInputWidget::updateUI()
     }
     slot_currentTextChanged(m_pSourceList->currentIndex());
     m_pArrangeBtn->setVisible(m_pCapability->m_inputProperty->SetInput && linkCount(m_pCapability, m_iSource) >= 2);
+    setTopContentFrameHeight();
     if (DEVICE_ISONLINE) {
         InputSourceParam *record = inputRecord(m_pInput, m_iSource);
         if (!record)
@@ -356,6 +372,7 @@ void BrowsePropertyInputWidget::slot_currentTextChanged(int index)
         return;
     }
     m_pArrangeBtn->setVisible(setInput && linkCount(m_pCapability, m_iSource) >= 2);
+    setTopContentFrameHeight();
     inputParas *offline = offlineInput();
     if (!offline)
         return;
@@ -570,7 +587,9 @@ void BrowsePropertyInputWidget::slot_customRadioClicked()
 
 void BrowsePropertyInputWidget::setTopContentFrameHeight()
 {
-    const int rows = m_pDataBits->height() + m_pResolutionValue->height() + 30;
+    int rows = m_pDataBits->height() + m_pResolutionValue->height() + 30;
+    if (!m_pArrangeBtn->isHidden())
+        rows += m_pArrangeBtn->height() + 15;
     if (!DEVICE_ISONLINE && m_pSourceList->isHidden())
         m_pTop->setFixedHeight(rows);
     else

@@ -14,6 +14,8 @@
 class LabelEx;
 class PushButtonEx;
 class QComboBox;
+class QHBoxLayout;
+class QSpacerItem;
 class QLabel;
 class RadioButtonEx;
 
@@ -109,6 +111,8 @@ private:
     QComboBox *m_pSourceList = nullptr;
     LabelEx *m_pCurrentSource = nullptr;
     PushButtonEx *m_pArrangeBtn = nullptr;
+    QSpacerItem *m_pArrangeIndent = nullptr;
+    QHBoxLayout *m_pSourceRow = nullptr;
     LabelEx *m_pDataBitLabel = nullptr;
     QComboBox *m_pDataBits = nullptr;
     LabelEx *m_pResolutionLabel = nullptr;

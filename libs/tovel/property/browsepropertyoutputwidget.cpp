@@ -178,8 +178,10 @@ void BrowsePropertyOutputWidget::updateLanguage()
     m_pMain->updateLanguage();
     m_pSecond->updateLanguage();
     m_pOffsetTitle->setText(tr("画面偏移"));
-    m_pHorLabel->setText(tr("水平偏移"));
-    m_pVerLabel->setText(tr("垂直偏移"));
+    const QStringList offsets{tr("水平偏移"), tr("垂直偏移")};
+    fitCaptions({m_pHorLabel, m_pVerLabel}, offsets, 70);
+    m_pHorLabel->setText(offsets.at(0));
+    m_pVerLabel->setText(offsets.at(1));
     m_pOffsetApply->setText(tr("应用"));
 }
 

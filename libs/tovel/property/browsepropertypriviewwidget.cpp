@@ -120,8 +120,10 @@ void PropertyPriviewProtocolVersion::setPorgramVersionText(const QString &text)
 
 void PropertyPriviewProtocolVersion::updateLanguage()
 {
-    m_pVersionLabel->setText(tr("版本"));
-    m_pRemarkLabel->setText(tr("备注"));
+    const QStringList captions{tr("版本"), tr("备注")};
+    fitCaptions({m_pVersionLabel, m_pRemarkLabel}, captions, 60);
+    m_pVersionLabel->setText(captions.at(0));
+    m_pRemarkLabel->setText(captions.at(1));
 }
 
 QString PropertyPriviewProtocolVersion::nameText() const { return m_pName->text(); }
@@ -410,15 +412,18 @@ void BrowsePropertyPriviewWidget::updateWidgetUI()
 
 void BrowsePropertyPriviewWidget::updateLanguage()
 {
-    m_pNameLabel->setText(tr("名称"));
-    m_pTypeLabel->setText(tr("类型"));
+    const QStringList captions{tr("名称"), tr("类型"), tr("通信口"), tr("协议版本"), tr("程序版本")};
+    fitCaptions({m_pNameLabel, m_pTypeLabel, m_pPortLabel, m_pProtocolLabel, m_pProgramLabel, m_pIdLabel}, captions,
+                100);
+    m_pNameLabel->setText(captions.at(0));
+    m_pTypeLabel->setText(captions.at(1));
     const QString change = tr("更改");
     m_pChangeBtn->setFixedWidth(Controls::buttonWidthFor(m_pChangeBtn, change, 60));
     m_pChangeBtn->setText(change);
-    m_pPortLabel->setText(tr("通信口"));
-    m_pProtocolLabel->setText(tr("协议版本"));
+    m_pPortLabel->setText(captions.at(2));
+    m_pProtocolLabel->setText(captions.at(3));
     m_pMoreBtn->setText(tr("更多"));
-    m_pProgramLabel->setText(tr("程序版本"));
+    m_pProgramLabel->setText(captions.at(4));
     m_pUpgradeBtn->setToolTip(tr("升级"));
     for (PropertyPriviewProtocolVersion *row : qAsConst(m_rows))
         row->updateLanguage();

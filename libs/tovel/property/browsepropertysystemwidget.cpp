@@ -1,5 +1,7 @@
 #include "browsepropertysystemwidget.h"
 
+#include "controlsutil.h"
+
 #include "mirrorbytes.h"
 
 #include "devicedataadapterfortovel.h"
@@ -40,6 +42,9 @@ CheckBoxEx *checkBox(QWidget *parent)
     box->setStyleSheet(sharedStyle());
     return box;
 }
+
+// The width the page leaves its rows, inside its margins.
+constexpr int kRowRoom = 362;
 
 QHBoxLayout *indented(int left)
 {
@@ -461,26 +466,52 @@ void BrowsePropertySystemWidget::updateWidgetUI()
 
 void BrowsePropertySystemWidget::updateLanguage()
 {
-    m_pEffectLabel->setText(tr("通道切换特效"));
-    m_p3DCheck->setText(tr("启用3D"));
+    setWholeText(m_p3DCheck, tr("启用3D"), 16 + m_p3DCheck->getSpace());
     m_p3DHeading->setText(tr("3D设置"));
-    m_pLeftFirst->setText(tr("左眼优先"));
-    m_pRightFirst->setText(tr("右眼优先"));
     m_pModeHeading->setText(tr("模式"));
-    m_pUpDown->setText(tr("上下"));
-    m_pLeftRight->setText(tr("左右"));
-    m_pSequential->setText(tr("续帧"));
-    m_pLcdLock->setText(tr("液晶锁定"));
-    m_pSmartGrey->setText(tr("智能灰阶"));
-    m_pDeInterlace->setText(tr("去隔行"));
-    m_pZeroDelay->setText(tr("零帧延迟"));
-    m_pDenoiseLabel->setText(tr("3D降噪"));
-    m_pVgaBtn->setText(tr("VGA自动调整"));
-    m_pAdcBtn->setText(tr("ADC校准"));
+    // Each choice as wide as its text; a row that the page has no room for
+    // stands its choices one under the other.
+    const auto choices = [](QBoxLayout *row, const QList<RadioButtonEx *> &radios, const QStringList &texts) {
+        int width = row->contentsMargins().left();
+        for (int i = 0; i < radios.size(); ++i) {
+            setWholeText(radios.at(i), texts.at(i), radios.at(i)->indicatorWidth() + radios.at(i)->space());
+            width += radios.at(i)->width() + row->spacing();
+        }
+        row->setDirection(width > kRowRoom - 30 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    };
+    choices(qobject_cast<QBoxLayout *>(m_pOrderRow->layout()), {m_pLeftFirst, m_pRightFirst},
+            {tr("左眼优先"), tr("右眼优先")});
+    choices(qobject_cast<QBoxLayout *>(m_pFormatRow->layout()), {m_pUpDown, m_pLeftRight, m_pSequential},
+            {tr("上下"), tr("左右"), tr("续帧")});
+    const QList<QPair<CheckBoxEx *, QString>> boxes{{m_pLcdLock, tr("液晶锁定")},
+                                                    {m_pSmartGrey, tr("智能灰阶")},
+                                                    {m_pDeInterlace, tr("去隔行")},
+                                                    {m_pZeroDelay, tr("零帧延迟")}};
+    for (const auto &box : boxes) {
+        // At least the 200 of the column, the whole text where longer.
+        box.first->setFixedWidth(qMax(200, box.first->fontMetrics().horizontalAdvance(box.second) + 26));
+        box.first->setText(box.second);
+    }
+    const QString vga = tr("VGA自动调整");
+    const QString adc = tr("ADC校准");
+    const int buttons = qMax(Controls::buttonWidthFor(m_pVgaBtn, vga, 150), Controls::buttonWidthFor(m_pAdcBtn, adc, 150));
+    m_pVgaBtn->setFixedWidth(buttons);
+    m_pAdcBtn->setFixedWidth(buttons);
+    m_pVgaBtn->setText(vga);
+    m_pAdcBtn->setText(adc);
     createEffectMap();
     retitleValues(m_pEffectList, m_effects);
     createDeNoiseMode();
     retitleValues(m_pDenoiseList, m_denoise);
+    // The captions whole, their lists as wide as the rest of the row allows.
+    const QString effect = tr("通道切换特效");
+    const QString denoise = tr("3D降噪");
+    fitCaptions({m_pEffectLabel}, {effect}, 0);
+    fitCaptions({m_pDenoiseLabel}, {denoise}, 0);
+    m_pEffectList->setFixedWidth(qBound(100, kRowRoom - 30 - 15 - m_pEffectLabel->width(), 180));
+    m_pDenoiseList->setFixedWidth(qBound(100, kRowRoom - 30 - 15 - m_pDenoiseLabel->width(), 180));
+    m_pEffectLabel->setText(effect);
+    m_pDenoiseLabel->setText(denoise);
 }
 
 } // namespace Tovel

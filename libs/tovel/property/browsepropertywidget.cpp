@@ -62,6 +62,9 @@ BrowsePropertyWidget::BrowsePropertyWidget(QWidget *parent) : QFrame(parent)
     m_pTabs->setStackedWidgetColor(QColor(48, 50, 56));
     m_pTabs->setElideMode(Qt::ElideRight);
     m_pTabs->setTabBarType(TabBarRd::FillTabs);
+    // Six tabs share the pane's fixed width: narrow paddings leave the
+    // English titles room to show whole.
+    m_pTabBar->getTabBar()->setStyleSheet(QStringLiteral("QTabBar::tab{padding:4px 2px;}"));
     m_pTabs->setFixedWidth(400 - WidthReduction);
     m_pLayout->addWidget(m_pTabs);
 

@@ -143,6 +143,10 @@ void ConfigurationSettingDialog::updateLanguage()
 {
     setFrameTexts(tr("排布设置"), tr("确定"), tr("取消"));
     const QStringList captions{tr("排布方式"), tr("源"), tr("拼接宽度"), tr("拼接高度")};
+    QList<QWidget *> labels;
+    for (LabelEx *caption : qAsConst(m_captions))
+        labels << caption;
+    fitCaptions(labels, captions, 100);
     for (int i = 0; i < m_captions.size(); ++i)
         m_captions.at(i)->setText(captions.at(i));
 }

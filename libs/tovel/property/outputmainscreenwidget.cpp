@@ -79,10 +79,12 @@ OutPutCustomWidget::OutPutCustomWidget(QWidget *parent) : QWidget(parent)
         auto *line = new QHBoxLayout;
         line->setSpacing(15);
         if (row == 1) {
-            line->addSpacing(110);
+            m_pIndent = new QSpacerItem(110, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            line->addSpacerItem(m_pIndent);
         } else {
             auto *caption = new LabelEx(this);
             caption->setFixedWidth(90);
+            caption->setFixedHeight(Controls::lineHeight(caption, 20));
             m_captions.append(caption);
             line->addWidget(caption);
         }
@@ -104,6 +106,12 @@ OutPutCustomWidget::OutPutCustomWidget(QWidget *parent) : QWidget(parent)
 void OutPutCustomWidget::updateLanguage()
 {
     const QStringList texts{tr("截取"), tr("输出大小"), tr("输出位置")};
+    QList<QWidget *> captions;
+    for (LabelEx *caption : qAsConst(m_captions))
+        captions << caption;
+    fitCaptions(captions, texts, 90);
+    // The row without a caption starts where the others' boxes do.
+    m_pIndent->changeSize(m_captions.first()->width() + 20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     for (int i = 0; i < m_captions.size(); ++i)
         m_captions.at(i)->setText(texts.at(i));
 }
@@ -289,7 +297,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
     m_pTitle->setFixedHeight(Controls::lineHeight(m_pTitle, 20));
     layout->addWidget(m_pTitle);
 
-    auto *modes = new QHBoxLayout;
+    auto *modes = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pModes = modes;
     m_pDisable = new RadioButtonEx(this);
     m_pCustomRadio = new RadioButtonEx(this);
     m_pFull = new RadioButtonEx(this);
@@ -309,6 +318,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
         line->setContentsMargins(0, 0, 0, 0);
         caption = new LabelEx(row);
         caption->setFixedWidth(90);
+        caption->setFixedHeight(Controls::lineHeight(caption, 20));
         first = new QLabel(row);
         first->setFixedWidth(85);
         second = new QLabel(row);
@@ -326,6 +336,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
         line->setContentsMargins(0, 0, 0, 0);
         m_pOffsetLabel = new LabelEx(m_pOffsetRow);
         m_pOffsetLabel->setFixedWidth(90);
+        m_pOffsetLabel->setFixedHeight(Controls::lineHeight(m_pOffsetLabel, 20));
         m_pOffsetX = makeBox(m_pOffsetRow, 1);
         m_pOffsetY = makeBox(m_pOffsetRow, 1);
         line->addWidget(m_pOffsetLabel);
@@ -372,14 +383,23 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget *parent) : QWidget(parent
 
 void OutPutMainScreenWidget::updateLanguage()
 {
-    m_pDisable->setText(tr("禁用缩放"));
-    m_pCustomRadio->setText(tr("自定义缩放"));
-    m_pFull->setText(tr("自动全屏缩放"));
-    m_pOffsetLabel->setText(tr("画面偏移"));
-    m_pSizeLabel->setText(tr("输出大小"));
-    m_pPosLabel->setText(tr("输出位置"));
+    const QStringList modes{tr("禁用缩放"), tr("自定义缩放"), tr("自动全屏缩放")};
+    int row = 0;
+    const QList<RadioButtonEx *> radios{m_pDisable, m_pCustomRadio, m_pFull};
+    for (int i = 0; i < radios.size(); ++i) {
+        setWholeText(radios.at(i), modes.at(i), radios.at(i)->indicatorWidth() + radios.at(i)->space());
+        row += radios.at(i)->width() + m_pModes->spacing();
+    }
+    // The three modes stand in a row where the page has room for them,
+    // else one under the other.
+    m_pModes->setDirection(row > kModeRowRoom ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const QStringList captions{tr("画面偏移"), tr("输出大小"), tr("输出位置")};
+    fitCaptions({m_pOffsetLabel, m_pSizeLabel, m_pPosLabel}, captions, 90);
+    m_pOffsetLabel->setText(captions.at(0));
+    m_pSizeLabel->setText(captions.at(1));
+    m_pPosLabel->setText(captions.at(2));
     m_pApply->setText(tr("应用"));
-    m_pApplyAll->setText(tr("应用至所有源"));
+    setWholeText(m_pApplyAll, tr("应用至所有源"), 16 + m_pApplyAll->getSpace());
     m_pTitle->setText(tr("主画面"));
     m_pCustom->updateLanguage();
 }
@@ -668,9 +688,10 @@ void OutPutMainScreenWidget::setOffsetRanges()
 void OutPutMainScreenWidget::setContentHeight()
 {
     const int t = m_pTitle->height();
-    const int r = m_pDisable->height();
+    const int r = m_pModes->sizeHint().height();
     const int b = m_pApply->height();
-    const int s = m_pOffsetX->height();
+    // A row is as high as its boxes, or its caption's line where taller.
+    const int s = qMax(m_pOffsetX->height(), m_pOffsetLabel->height());
     int h = t + r + b + 30;
     if (m_pDisable->isChecked())
         h = t + r + b + 3 * s + 75;

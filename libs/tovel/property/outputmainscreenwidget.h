@@ -11,7 +11,9 @@
 class CheckBoxEx;
 class LabelEx;
 class PushButtonEx;
+class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QSpinBox;
 class RadioButtonEx;
 
@@ -70,6 +72,7 @@ private:
     int m_iRefreshes = 0;
     QSpinBox *m_pBoxes[FieldCount] = {};
     QList<LabelEx *> m_captions;
+    QSpacerItem *m_pIndent = nullptr;
 };
 
 // The main picture block of the output page: scaling mode, the resulting
@@ -125,6 +128,9 @@ private:
     void showWindow(int width, int height, int x, int y);
     ScalingParas *offlineScaling() const;
 
+    // The width the output page leaves the row of scaling modes.
+    static constexpr int kModeRowRoom = 340;
+    QBoxLayout *m_pModes = nullptr;
     QPointer<outputParas> m_pOutput;
     QPointer<DeviceCapability> m_pCapability;
     QPointer<infoParas> m_pInfo;

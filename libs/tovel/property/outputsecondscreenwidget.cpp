@@ -86,15 +86,18 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget *parent) : QWidget(pa
     pairRow(65, nullptr, 0, CropX, CropY, "X", "Y", true);
     m_pSizeTitle = new LabelEx(this);
     m_pSizeTitle->setFixedWidth(45);
+    m_pSizeTitle->setFixedHeight(Controls::lineHeight(m_pSizeTitle, 20));
     pairRow(0, m_pSizeTitle, 15, WinW, WinH, "W", "H", false);
     m_pPosTitle = new LabelEx(this);
     m_pPosTitle->setFixedWidth(45);
+    m_pPosTitle->setFixedHeight(Controls::lineHeight(m_pPosTitle, 20));
     pairRow(0, m_pPosTitle, 20, WinX, WinY, "X", "Y", false);
     auto *opacity = new QHBoxLayout;
     opacity->setContentsMargins(8, 0, 0, 0);
     opacity->setSpacing(0);
     m_pOpacityTitle = new LabelEx(this);
     m_pOpacityTitle->setFixedWidth(45);
+    m_pOpacityTitle->setFixedHeight(Controls::lineHeight(m_pOpacityTitle, 20));
     m_pSlider = new SliderEx(this);
     m_pSlider->setFixedWidth(140);
     m_pSlider->setRange(0, 15);
@@ -130,9 +133,11 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget *parent) : QWidget(pa
 
 void OutPutSecondScreenWidget::updateLanguage()
 {
-    m_pSizeTitle->setText(tr("大小"));
-    m_pPosTitle->setText(tr("位置"));
-    m_pOpacityTitle->setText(tr("透明度"));
+    const QStringList titles{tr("大小"), tr("位置"), tr("透明度")};
+    fitCaptions({m_pSizeTitle, m_pPosTitle, m_pOpacityTitle}, titles, 45);
+    m_pSizeTitle->setText(titles.at(0));
+    m_pPosTitle->setText(titles.at(1));
+    m_pOpacityTitle->setText(titles.at(2));
     m_pCrop->setText(tr("截取"));
     m_pApply->setText(tr("应用"));
 }
@@ -398,7 +403,8 @@ void OutPutSecondScreenWidget::slot_applyBtnClicked()
 
 void OutPutSecondScreenWidget::setContentHeight()
 {
-    const int r = m_pBoxes[CropH]->height();
+    // A row is as high as its boxes, or its caption's line where taller.
+    const int r = qMax(m_pBoxes[CropH]->height(), m_pSizeTitle->height());
     const int a = DEVICE_ISONLINE ? m_pApply->height() : 0;
     const int b = DEVICE_ISONLINE ? 90 : 75;
     setFixedHeight(m_pCrop->isChecked() ? 6 * r + b + a : 4 * r + (b - 30) + a);

@@ -48,8 +48,10 @@ PreinstallWidget::PreinstallWidget(QWidget *parent) : QWidget(parent)
 
 void PreinstallWidget::updateLanguage()
 {
-    m_pResolutionLabel->setText(tr("分辨率"));
-    m_pRefreshLabel->setText(tr("刷新率"));
+    const QStringList captions{tr("分辨率"), tr("刷新率")};
+    fitCaptions({m_pResolutionLabel, m_pRefreshLabel}, captions, 75);
+    m_pResolutionLabel->setText(captions.at(0));
+    m_pRefreshLabel->setText(captions.at(1));
 }
 
 void PreinstallWidget::setInputCardParas(inputParas *input, DeviceCapability *capability, controlParas *control)

@@ -124,5 +124,18 @@ InputSourceEDIDParam *currentTiming(const inputParas *group, const DeviceCapabil
     return edidRecord(group, source, firstLink ? source + 1 : source);
 }
 
+void fitCaptions(const QList<QWidget *> &labels, const QStringList &texts, int minimum)
+{
+    int width = minimum;
+    for (int i = 0; i < labels.size() && i < texts.size(); ++i) {
+        labels.at(i)->ensurePolished();
+        const int margins = labels.at(i)->contentsMargins().left() + labels.at(i)->contentsMargins().right();
+        width = qMax(width, labels.at(i)->fontMetrics().horizontalAdvance(texts.at(i)) + margins + 1);
+    }
+    for (QWidget *label : labels)
+        label->setFixedWidth(width);
+}
+
 } // namespace PropertyUi
+
 } // namespace Tovel

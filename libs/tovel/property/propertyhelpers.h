@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,21 @@ void styleComboBox(QComboBox *box);
 DeviceSendCardParas *offlineSet();
 inputParas *offlineInput();
 outputParas *offlineOutput();
+
+// Gives the labels one fixed width: `minimum`, or what the widest of their
+// texts needs in its polished font, so captions in a column stay aligned and
+// whole in every language.
+void fitCaptions(const QList<QWidget *> &labels, const QStringList &texts, int minimum);
+
+// Sets the text of a tick box or radio button (CheckBoxEx, RadioButtonEx)
+// with the width it needs to show it whole beside its indicator.
+template <class Box>
+void setWholeText(Box *box, const QString &text, int decoration)
+{
+    box->ensurePolished();
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + decoration + 2);
+    box->setText(text);
+}
 
 // Lists of named values: the value rides as item data, so that a language
 // change or a renamed entry never changes what a choice means.

@@ -1,5 +1,7 @@
 #include "spliceshowwidget.h"
 
+#include "controlsutil.h"
+
 #include "propertyhelpers.h"
 
 #include "ideviceadapter.h"
@@ -34,7 +36,7 @@ SpliceShowWidget::SpliceShowWidget(QWidget *parent) : QWidget(parent)
     m_pUnequal = new RadioButtonEx(this);
     m_pUnequal->setChecked(true);
     m_pEqual = new RadioButtonEx(this);
-    m_pEqual->setFixedHeight(20);
+    m_pEqual->setFixedHeight(rowHeight());
     choices->addWidget(m_pUnequal);
     choices->addWidget(m_pEqual);
     choices->addStretch();
@@ -50,6 +52,7 @@ SpliceShowWidget::SpliceShowWidget(QWidget *parent) : QWidget(parent)
         } else {
             auto *caption = new LabelEx(this);
             caption->setFixedWidth(80);
+            caption->setFixedHeight(Controls::lineHeight(caption, 20));
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_pCaptions[i] = caption;
         }
@@ -109,13 +112,23 @@ SpliceShowWidget::SpliceShowWidget(QWidget *parent) : QWidget(parent)
 
 void SpliceShowWidget::updateLanguage()
 {
-    m_pUnequal->setText(tr("不等分"));
-    m_pEqual->setText(tr("等分"));
+    setWholeText(m_pUnequal, tr("不等分"), m_pUnequal->indicatorWidth() + m_pUnequal->space());
+    setWholeText(m_pEqual, tr("等分"), m_pEqual->indicatorWidth() + m_pEqual->space());
     const QString total[2] = {tr("水平总点数"), tr("垂直总点数")};
     const QPair<int, QString> texts[] = {{EqualW, total[0]},     {EqualH, total[1]},   {UnequalW, total[0]},
                                          {UnequalH, total[1]},   {Rows, tr("拼接行数")}, {Cols, tr("拼接列数")},
                                          {Position, tr("带载区域位置")}, {Width, tr("宽度")}, {Height, tr("高度")},
                                          {StartX, tr("水平起始")}, {StartY, tr("垂直起始")}};
+    QList<QWidget *> captions;
+    QStringList captionTexts;
+    for (const auto &t : texts) {
+        if (qobject_cast<LabelEx *>(m_pCaptions[t.first])) {
+            captions << m_pCaptions[t.first];
+            captionTexts << t.second;
+        }
+    }
+    // One column width for the captions, as wide as the longest needs.
+    fitCaptions(captions, captionTexts, 80);
     for (const auto &t : texts) {
         if (auto *label = qobject_cast<LabelEx *>(m_pCaptions[t.first]))
             label->setText(t.second);
@@ -214,7 +227,7 @@ void SpliceShowWidget::refresh(MosaicParas *group)
     setRange(Height, 64, value(EqualH));
     setRange(StartX, 0, value(EqualW) - value(Width));
     setRange(StartY, 0, value(EqualH) - value(Height));
-    m_pEqual->setFixedHeight(average ? 20 : 0);
+    m_pEqual->setFixedHeight(average ? rowHeight() : 0);
     setContentHeight();
     emit signals_radioBtnVisible();
 }
@@ -368,10 +381,17 @@ void SpliceShowWidget::slot_applyBtnClicked()
     });
 }
 
+int SpliceShowWidget::rowHeight() const
+{
+    // 20, or the line of the captions' font where taller.
+    return qMax(20, fontMetrics().height());
+}
+
 void SpliceShowWidget::setContentHeight()
 {
-    int h = m_pEqual->maximumHeight() == 0 ? 0 : 20;
-    h += 4 * 20;
+    const int row = rowHeight();
+    int h = m_pEqual->maximumHeight() == 0 ? 0 : row;
+    h += 4 * row;
     h += DEVICE_ISONLINE ? m_pApply->height() + 75 : 60;
     setFixedHeight(h);
 }

@@ -52,6 +52,7 @@ private:
     void storeMode(bool equal);
     void divideEquallyRadioChecked();
     void unDivideEquallyRadioChecked();
+    int rowHeight() const;
     void setContentHeight();
     void setRange(int which, int minimum, int maximum);
     int value(int which) const;

@@ -97,9 +97,12 @@ void TestControlTab::bind(Bound &b, int model, const QList<int> &inputs, bool of
 void TestControlTab::sizesAfterConstruction()
 {
     BrowseInfoConrtolWidget tab;
-    QCOMPARE(tab.mainFrame()->size(), QSize(1340, 280));
-    QCOMPARE(tab.backFrame()->size(), QSize(1340, 280));
-    QCOMPARE(tab.size(), QSize(1585, 685));
+    // The source buttons are 60 wide, or what the longest name needs.
+    const int w = tab.mainSourceButtons().first()->width();
+    QVERIFY(w >= 60);
+    QCOMPARE(tab.mainFrame()->size(), QSize(80 + 16 * w + 300, 280));
+    QCOMPARE(tab.backFrame()->size(), QSize(80 + 16 * w + 300, 280));
+    QCOMPARE(tab.size(), QSize(80 + 16 * w + 300 + 245, 685));
     QVERIFY(tab.playFrame()->isHidden());
     QCOMPARE(tab.playFrame()->size(), QSize(0, 0));
     QVERIFY(tab.statusLabel()->text().isEmpty());
@@ -166,10 +169,11 @@ void TestControlTab::sixInputsFrame()
     OnlineScope online(true);
     Bound b;
     bind(b, 4000, {0, 16, 32, 48, 64, 160});
-    QCOMPARE(b.tab.mainFrame()->size(), QSize(560, 40));
+    const int w = b.tab.shownMainButtons().first()->width();
+    QCOMPARE(b.tab.mainFrame()->size(), QSize(80 + 6 * (w + 20), 40));
     QCOMPARE(b.tab.shownMainButtons().size(), 6);
     // Back picture: the tab's size follows both frames.
-    QCOMPARE(b.tab.size(), QSize(qMax(380, 560) + 200 + 45, 25 + 40 + 40 + 100));
+    QCOMPARE(b.tab.size(), QSize(qMax(380, 80 + 6 * (w + 20)) + 200 + 45, 25 + 40 + 40 + 100));
 }
 
 void TestControlTab::seventeenInputsWrap()
@@ -182,7 +186,8 @@ void TestControlTab::seventeenInputsWrap()
     inputs << 1 << 2 << 3 << 4;
     bind(b, 4000, inputs);
     QCOMPARE(b.tab.shownMainButtons().size(), 17);
-    QCOMPARE(b.tab.mainFrame()->size(), QSize(80 + 16 * 60 + 320, 2 * 60 - 20));
+    const int w = b.tab.shownMainButtons().first()->width();
+    QCOMPARE(b.tab.mainFrame()->size(), QSize(80 + 16 * w + 320, 2 * 60 - 20));
 }
 
 void TestControlTab::offlineDisablesAndHides()

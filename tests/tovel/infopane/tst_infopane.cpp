@@ -268,8 +268,17 @@ void TestInfoPane::portFrameSizes()
     for (PortTypeListDispLay *port : tab.ports())
         shown += port->isHidden() ? 0 : 1;
     QCOMPARE(shown, qBound(0, ports, 16));
-    QCOMPARE(tab.size(), QSize(qMax(portFrame.width(), optFrame.width()) + 50,
-                               portFrame.height() + 30 + optFrame.height() + 110));
+    const int frames = qMax(portFrame.width(), optFrame.width());
+    QCOMPARE(tab.height(), portFrame.height() + 30 + optFrame.height() + 110);
+    if (frames > 0) {
+        QCOMPARE(tab.width(), frames + 50);
+    } else {
+        // Without ports the screen row still shows its title and resolution
+        // whole.
+        tab.layout()->activate();
+        QVERIFY(tab.width() > 50);
+        QVERIFY(tab.titleLabel()->width() >= tab.titleLabel()->sizeHint().width());
+    }
 }
 
 void TestInfoPane::portImages_data()
@@ -320,7 +329,11 @@ void TestInfoPane::offlineResolutionAndRow()
     // Offline the port states are not read: the ports show no link.
     QCOMPARE(tab.portFrame()->size(), QSize(520, 30));
     QCOMPARE(tab.ports().at(3)->portType().m_iPortState, 0);
-    QCOMPARE(tab.size(), QSize(570, 30 + 30 + 90));
+    QCOMPARE(tab.width(), 570);
+    // The frames and 90, or more where the rows need it to show whole.
+    QVERIFY(tab.height() >= 30 + 30 + 90);
+    tab.layout()->activate();
+    QVERIFY(tab.titleLabel()->height() >= tab.titleLabel()->sizeHint().height());
 }
 
 void TestInfoPane::qs13xShowsAllPorts()

@@ -279,10 +279,13 @@ void TestOutputPage::spliceRelations()
     // Nothing is stored until the apply.
     QCOMPARE(mosaic->getMosaicTotalWidth(), 128);
     QCOMPARE(mosaic->getMosaicTotalHeight(), 128);
-    QCOMPARE(splice.getHeight(), 205);
+    // Rows of 20, or of the font's line where taller: the equal division
+    // adds one.
+    const int row = qMax(20, splice.fontMetrics().height());
+    QCOMPARE(splice.getHeight(), 5 * row + 105);
     c->m_videoProcessProperty->AverageMosaic = false;
     splice.setOutPutParas(device.set->m_pOutputParas, c);
-    QCOMPARE(splice.getHeight(), 185);
+    QCOMPARE(splice.getHeight(), 4 * row + 105);
 }
 
 void TestOutputPage::spliceApplyAndOfflineEdits()

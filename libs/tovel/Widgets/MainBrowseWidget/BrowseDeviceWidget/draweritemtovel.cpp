@@ -1,5 +1,7 @@
 #include "draweritemtovel.h"
 
+#include "controlsutil.h"
+
 #include "devicesendcardparas.h"
 #include "paneresources.h"
 
@@ -103,7 +105,7 @@ void DrawItemContentTovel::addWidget(DeviceSendCardParas *paras)
         return;
     auto *box = new CheckBoxEx(this);
     connect(box, &CheckBoxEx::clicked, this, &DrawItemContentTovel::slot_itemClicked);
-    box->setFixedSize(200, kBoxHeight);
+    box->setFixedSize(200, Controls::lineHeight(box, kBoxHeight));
     box->setText(QStringLiteral("%1-%2").arg(paras->m_pCapability->Name).arg(int(paras->m_deviceInfo.getDeviceID()) + 1));
     box->setData(QVariant::fromValue(paras));
     m_pLayout->insertWidget(m_pLayout->count() - 1, box);

@@ -7,6 +7,7 @@
 
 #include "capabilityproperty.h"
 #include "custommessagebox.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 #include "sourcetypedisplay.h"
@@ -130,7 +131,7 @@ void BrowseInfoConrtolWidget::buildMainScreen()
     m_mainLayout->setSpacing(0);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLabel = new LabelEx(m_mainFrame);
-    m_mainLabel->setFixedSize(m_mainLabelSize);
+    m_mainLabel->setFixedSize(captionSize());
     m_mainLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buildMainAllSources();
 }
@@ -143,7 +144,7 @@ void BrowseInfoConrtolWidget::buildBackScreen()
     m_backLayout->setSpacing(0);
     m_backLayout->setContentsMargins(0, 0, 0, 0);
     m_backLabel = new LabelEx(m_backFrame);
-    m_backLabel->setFixedSize(m_backLabelSize);
+    m_backLabel->setFixedSize(captionSize());
     m_backLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buildBackAllSources();
 }
@@ -172,7 +173,12 @@ void BrowseInfoConrtolWidget::buildAllSources(QFrame *frame, LabelEx *label, QVB
     (*row)->setSpacing(20);
     (*row)->setContentsMargins(0, 0, 0, 0);
     QGridLayout *grid = newGrid();
-    const QSize size(60, 40);
+    // One width for every source, wide enough for the longest name
+    // ("HDMI2.04") with room for the tool button's frame.
+    int widest = 60;
+    for (auto it = m_sourceMap.cbegin(); it != m_sourceMap.cend(); ++it)
+        widest = qMax(widest, frame->fontMetrics().horizontalAdvance(entryAt(it.value(), VideoSourceName)) + 12);
+    const QSize size(widest, 40);
     int at = 0;
     for (auto it = m_sourceMap.cbegin(); it != m_sourceMap.cend(); ++it) {
         const QStringList &entry = it.value();
@@ -206,7 +212,7 @@ void BrowseInfoConrtolWidget::buildAllSources(QFrame *frame, LabelEx *label, QVB
 void BrowseInfoConrtolWidget::buildQtherWidget()
 {
     m_displayLabel = new LabelEx(this);
-    m_displayLabel->setFixedSize(m_displayLabelSize);
+    m_displayLabel->setFixedSize(captionSize());
     m_displayLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QString style = QStringLiteral(
         "QToolButton{background:rgb(91,94,102);border-radius:5px;padding-left:0px;}"
@@ -248,7 +254,7 @@ void BrowseInfoConrtolWidget::buildPlayControlWidget()
     m_playFrame = new QFrame(this);
     m_playFrame->setFrameShape(QFrame::NoFrame);
     m_playLabel = new LabelEx(m_playFrame);
-    m_playLabel->setFixedSize(m_playLabelSize);
+    m_playLabel->setFixedSize(captionSize());
     m_playLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_playLabel->setText(tr("播放控制"));
     const auto make = [this](const QString &icon) {
@@ -754,8 +760,25 @@ void BrowseInfoConrtolWidget::updateWidgetUI()
         button->setVisible(online);
 }
 
+QSize BrowseInfoConrtolWidget::captionSize() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int width = 80;
+    for (const QString &text : {tr("主画面"), tr("副画面"), tr("画面控制"), tr("播放控制")})
+        width = qMax(width, metrics.horizontalAdvance(text) + 1);
+    return QSize(width, qMax(25, metrics.height()));
+}
+
+void BrowseInfoConrtolWidget::fitCaptions()
+{
+    const QSize size = captionSize();
+    for (LabelEx *label : {m_mainLabel, m_backLabel, m_displayLabel, m_playLabel})
+        label->setFixedSize(size);
+}
+
 void BrowseInfoConrtolWidget::updateLanguage()
 {
+    fitCaptions();
     m_mainLabel->setText(tr("主画面"));
     m_backLabel->setText(tr("副画面"));
     m_blankBtn->setToolTip(tr("画面黑屏"));

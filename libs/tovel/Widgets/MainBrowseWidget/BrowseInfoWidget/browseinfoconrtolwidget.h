@@ -213,10 +213,10 @@ private:
 
     QPointer<inputParas> m_inputParas;
     QString m_globalStyle;
-    const QSize m_mainLabelSize{80, 25};
-    const QSize m_backLabelSize{80, 25};
-    const QSize m_displayLabelSize{80, 25};
-    const QSize m_playLabelSize{80, 25};
+    // The row captions share one width, at least 80, that the widest of
+    // them needs in the current language.
+    QSize captionSize() const;
+    void fitCaptions();
     const QSize m_displayButtonSize{60, 25};
     const QSize m_playButtonSize{60, 25};
     const QSize m_statusLabelSize{200, 25};

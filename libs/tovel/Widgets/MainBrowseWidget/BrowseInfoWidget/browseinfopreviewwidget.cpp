@@ -416,9 +416,18 @@ void BrowseInfoPreviewWidget::setContentWidth()
         setFixedSize(400, 210);
         return;
     }
-    const int width = qMax(m_portFrame->width(), m_optFrame->width()) + 50;
-    const int height = DEVICE_ISONLINE ? m_portFrame->height() + m_temIconSize + m_optFrame->height() + 110
-                                       : m_portFrame->height() + m_optFrame->height() + 90;
+    // A device without ports still shows its screen row and readings whole.
+    int width = qMax(m_portFrame->width(), m_optFrame->width());
+    for (QLayout *row : {static_cast<QLayout *>(m_screenRow), static_cast<QLayout *>(m_monitorRow)}) {
+        if (row)
+            width = qMax(width, row->sizeHint().width());
+    }
+    width += 50;
+    int height = DEVICE_ISONLINE ? m_portFrame->height() + m_temIconSize + m_optFrame->height() + 110
+                                 : m_portFrame->height() + m_optFrame->height() + 90;
+    // Never less than its rows need: the screen row's line in a larger font.
+    if (m_mainLayout)
+        height = qMax(height, m_mainLayout->minimumSize().height());
     setFixedSize(width, height);
 }
 

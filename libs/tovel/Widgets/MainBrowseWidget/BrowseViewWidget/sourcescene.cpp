@@ -4,6 +4,8 @@
 #include "windowframe.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
+#include "uifont.h"
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -85,18 +87,59 @@ QString RectItem::label() const
         + QStringLiteral(")");
 }
 
+QFont RectItem::labelFont()
+{
+    QFont font = UiFont::font();
+    font.setPointSize(12);
+    return font;
+}
+
+// Inside the window's top edge, below its 2 px frame: a window at the top of
+// the canvas would have a caption above its edge cut by the view.
+QRectF RectItem::labelRect() const
+{
+    const QFontMetricsF metrics(labelFont());
+    return QRectF(3, 2, qMax(0.0, m_dWidth - 6), qMin(metrics.height(), qMax(0.0, m_dHeight - 4)));
+}
+
+QString RectItem::shownLabel() const
+{
+    const QString whole = label();
+    const QFontMetricsF metrics(labelFont());
+    const qreal room = labelRect().width();
+    const auto fits = [&metrics, room](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    if (fits(whole))
+        return whole;
+    // The name is cut first: the size after it is what the window shows.
+    const QString size = whole.mid(objectName().size());
+    QString cut;
+    for (qreal left = room - metrics.horizontalAdvance(size); left > 0; --left) {
+        cut = metrics.elidedText(objectName(), Qt::ElideRight, left) + size;
+        if (fits(cut) && cut.size() > size.size())
+            return cut;
+    }
+    cut = metrics.elidedText(whole, Qt::ElideRight, room);
+    for (qreal less = room - 1; less > 0 && !fits(cut); --less)
+        cut = metrics.elidedText(whole, Qt::ElideRight, less);
+    return cut;
+}
+
 void RectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(isSelected() ? m_selectedColor : m_color);
     painter->drawPath(shape());
-    QFont font = painter->font();
-    font.setPointSize(12);
-    painter->setFont(font);
+    painter->setFont(labelFont());
     painter->setPen(Qt::black);
-    painter->drawText(QPointF(1, 14), label());
+    const QString shown = shownLabel();
+    painter->drawText(labelRect(), Qt::AlignLeft | Qt::AlignTop, shown);
+    // The whole caption where the window is too narrow for it.
+    const QString whole = label();
+    if (toolTip() != (shown == whole ? QString() : whole))
+        setToolTip(shown == whole ? QString() : whole);
 }
+
 
 void RectItem::SetItemInScenePos()
 {

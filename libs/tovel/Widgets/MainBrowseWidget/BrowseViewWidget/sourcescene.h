@@ -45,6 +45,11 @@ public:
     void InitDragRect();
     WindowFrame *dragFrame() const { return m_pDragFrame; }
     QString label() const;
+    // The caption's font and the box paint draws label() in.
+    static QFont labelFont();
+    QRectF labelRect() const;
+    // label() as drawn, cut to labelRect() where it does not fit.
+    QString shownLabel() const;
     static bool ptIsEqual(QPointF a, QPointF b);
     // The page changes the size before a repaint of the whole scene.
     void geometryWillChange() { prepareGeometryChange(); }
