@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>模板</source>
-        <translation>Templates</translation>
+        <translation>Template</translation>
     </message>
 </context>
 <context>

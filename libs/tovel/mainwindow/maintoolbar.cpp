@@ -158,6 +158,9 @@ void MainToolBar::updateLanguage()
     m_pLanguageLabel->ensurePolished();
     const int caption = m_pLanguageLabel->fontMetrics().horizontalAdvance(language) + 2;
     m_pLanguageBtn->setFixedWidth(qMax(65, caption + 6));
+    // As high as the tool buttons beside it, so that its caption stands on
+    // their captions' line.
+    m_pLanguageBtn->setFixedHeight(qMax(54, 1 + 34 + 4 + m_pLanguageLabel->fontMetrics().height() + 4));
     m_pLanguageLabel->setFixedWidth(qMax(63, caption));
     m_pLanguageLabel->setText(language);
     m_pThresholdBtn->setStrDownText(tr("监控阈值"));

@@ -117,6 +117,28 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // The language button's caption stands on the line of the tool buttons'
+    // captions, also in a font whose line is taller than the design's.
+    void languageCaptionOnTheCaptionLine()
+    {
+        QWidget host;
+        MainToolBar bar(QSize(-1, -1), &host);
+        DEVICE_ISONLINE = true;
+        bar.updateWidgetUI();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto *language = bar.languageButton()->findChild<LabelEx *>();
+        QVERIFY(language);
+        QLabel *reconnect = bar.reconnectButton()->downLabel();
+        QVERIFY(reconnect);
+        const auto bottom = [&bar](QWidget *w) { return w->mapTo(&bar, QPoint(0, w->height())).y(); };
+        QVERIFY2(qAbs(bottom(language) - bottom(reconnect)) <= 2,
+                 qPrintable(QStringLiteral("language caption ends at %1, the others at %2")
+                                .arg(bottom(language))
+                                .arg(bottom(reconnect))));
+        DEVICE_ISONLINE = false;
+    }
+
     void toolBarSets()
     {
         QWidget host;
