@@ -120,6 +120,9 @@ void PropertyBinding::ShowProperty(ScreenScene *scene)
     }
     if (m_canvas)
         m_canvas->setVisible(false);
+    // The page is named "画布" only while the canvas frame shows.
+    if (setFirstPageName)
+        setFirstPageName(tr("属性"));
     if (!scene)
         return;
     const QList<CabinetInfo *> selected = scene->getSelectedCabinetsInCurrScreen();

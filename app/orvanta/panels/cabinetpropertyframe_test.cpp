@@ -62,7 +62,6 @@ void retranslatePatterns(ComboBoxEx *box)
     for (int i = 0; i < rows.size() && i < PanelRules::TestPatternCount; ++i) {
         if (auto *item = qobject_cast<ComboboxItem *>(list->itemWidget(rows.at(i))))
             item->setText(patternText(i));
-        box->setItemText(i, patternText(i));
     }
 }
 

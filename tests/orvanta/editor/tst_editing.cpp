@@ -709,6 +709,7 @@ void TstEditing::framesFollowTheSelection()
     a->setSelected(true);
     binding.ShowProperty(scene);
     QVERIFY(!canvas.shown);
+    QCOMPARE(page, QStringLiteral("属性"));
     QVERIFY(panel.visible.value(CabinetPropertyPanel::CabinetFrame));
     // Offline: no test display, no advanced frame.
     QVERIFY(!panel.visible.value(CabinetPropertyPanel::TestDisplayFrame));

@@ -51,6 +51,7 @@ private slots:
     void hiddenFrameIgnoresClicks();
     void groupEditing();
 
+    void testPatternShowsItsPictureOnly();
     void testPatternOnlyOnline();
     void testTargetsAreCopies();
     void beaconRow();
@@ -535,6 +536,18 @@ void TestPropertyPanels::groupEditing()
 }
 
 // ------------------------------------------------------------ test pattern
+
+// The closed selector shows the pattern's picture alone: a text of the box's
+// own would be painted under it.
+void TestPropertyPanels::testPatternShowsItsPictureOnly()
+{
+    CabinetPropertyFrame panel;
+    panel.updateLanguage();
+    ComboBoxEx *box = panel.testPatternBox();
+    QVERIFY(!box->currentImage().isNull());
+    QCOMPARE(box->currentText(), QString());
+    QVERIFY(!box->getText().isEmpty());
+}
 
 void TestPropertyPanels::testPatternOnlyOnline()
 {
