@@ -1,6 +1,7 @@
 #include "advancedsetup.h"
 
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "orvgrid.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,11 @@ const QString ShapeKey = QStringLiteral("/setting/advanceFontShape");
 QLabel *fieldLabel(QWidget *parent, int maxWidth, const QString &text)
 {
     auto *label = new QLabel(parent);
+    // At least as wide as the whole text, so the layout keeps it whole.
+    const int whole = Controls::textWidthFor(label, text);
+    label->setMinimumWidth(qMin(whole, maxWidth));
     label->setMaximumWidth(maxWidth);
+    label->resize(qMin(whole, maxWidth), label->height());
     CommonHelper::setQLabelText(label, text);
     return label;
 }

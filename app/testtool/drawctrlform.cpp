@@ -1,6 +1,7 @@
 #include "drawctrlform.h"
 
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "toolenv.h"
 
 #include <QCoreApplication>
@@ -216,6 +217,17 @@ void DrawCtrlForm::saveWindowBaseInfo()
 
 void DrawCtrlForm::updateLanguage()
 {
+    // The caption column is as wide as its widest text; the sliders give the
+    // room back and keep their right end.
+    const int caption = qMax(Controls::textWidthFor(ui->labelWidth, tr("宽"), 51),
+                             Controls::textWidthFor(ui->labelHeight, tr("高"), 51));
+    // Taller lines grow about the row's middle.
+    const int line = Controls::lineHeight(ui->labelHeight, 22);
+    ui->labelWidth->setGeometry(ui->labelWidth->x(), 80 - (line - 22) / 2, caption, line);
+    ui->labelHeight->setGeometry(ui->labelHeight->x(), 110 - (line - 22) / 2, caption, line);
+    const int sliderLeft = qMax(90, ui->labelWidth->x() + caption + 3);
+    for (QSlider *slider : {ui->hScrollBarX, ui->hScrollBarY, ui->hScrollBarWidth, ui->hScrollBarHeight})
+        slider->setGeometry(sliderLeft, slider->y(), 480 - sliderLeft, slider->height());
     CommonHelper::setQLabelText(ui->labelHeight, tr("高"));
     CommonHelper::setQLabelText(ui->labelWidth, tr("宽"));
     CommonHelper::setQPushButtonText(ui->pushButtonShow, tr("显示"));

@@ -2,6 +2,7 @@
 
 #include "colorbuttons.h"
 #include "commonhelper.h"
+#include "controlsutil.h"
 
 #include <QCoreApplication>
 #include <QButtonGroup>
@@ -155,8 +156,15 @@ void GradualChangeCtrlWidget::updateLanguage()
 {
     setColorButtonTexts(m_ui->colorButtons);
     const QString levels[4] = {tr("32级"), tr("64级"), tr("128级"), tr("256级")};
-    for (int i = 0; i < 4; ++i)
-        CommonHelper::setQPushButtonText(m_ui->levelButtons[i], levels[i]);
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *button = m_ui->levelButtons[i];
+        // The row's layout keeps each button as wide as its text.
+        const int whole = Controls::buttonWidthFor(button, levels[i]);
+        button->setMinimumWidth(whole);
+        if (button->width() < whole)
+            button->resize(whole, button->height());
+        CommonHelper::setQPushButtonText(button, levels[i]);
+    }
 }
 
 void GradualChangeCtrlWidget::levelChosen(short level, const char *text)

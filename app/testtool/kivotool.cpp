@@ -2,6 +2,7 @@
 
 #include "advancedsetup.h"
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "orvgrid.h"
 #include "toolenv.h"
 
@@ -300,6 +301,57 @@ void KivoTool::saveKivoBaseInfo()
 
 void KivoTool::updateLanguage()
 {
+    // Caption columns as wide as their widest text; what follows a caption
+    // moves right from its design place only as far as the caption needs.
+    const auto fitColumn = [](std::initializer_list<std::pair<QLabel *, QString>> captions, int minimum) {
+        int width = minimum;
+        for (const auto &caption : captions)
+            width = Controls::textWidthFor(caption.first, caption.second, width);
+        for (const auto &caption : captions)
+            caption.first->setFixedSize(width, Controls::lineHeight(caption.first, 22));
+        return width;
+    };
+    const int first = fitColumn({{ui->labelBoxWidth, tr("模块宽度")}, {ui->labelMoldelCol, tr("模块列数")}}, 101);
+    const int firstBoxes = ui->labelBoxWidth->x() + first + 2;
+    ui->boxWidth->move(firstBoxes, ui->boxWidth->y());
+    ui->boxColumn->move(firstBoxes, ui->boxColumn->y());
+    const int secondLeft = qMax(337, firstBoxes + ui->boxWidth->width() + 15);
+    const int second = fitColumn({{ui->labelBoxHeight, tr("模块高度")}, {ui->labelModelRow, tr("模块行数")}}, 91);
+    ui->labelBoxHeight->move(secondLeft, ui->labelBoxHeight->y());
+    ui->labelModelRow->move(secondLeft, ui->labelModelRow->y());
+    ui->boxHight->move(secondLeft + second + 2, ui->boxHight->y());
+    ui->boxRow->move(secondLeft + second + 2, ui->boxRow->y());
+
+    // The colour row: each caption, its colour button 5 px on, the next pair
+    // at its design place or 15 px after.
+    const std::pair<QLabel *, QString> colours[3] = {{ui->labelFontColor, tr("字体颜色")},
+                                                     {ui->labelModelColor, tr("模块线颜色")},
+                                                     {ui->labelScanColor, tr("扫描板颜色")}};
+    QPushButton *const swatches[3] = {ui->buttonFont, ui->buttonModeLine, ui->buttonScan};
+    const int designLeft[3] = {130, 280, 430};
+    const int designWidth[3] = {65, 70, 70};
+    int right = 0;
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = colours[i].first;
+        const int left = qMax(designLeft[i], right + 15);
+        caption->setFixedWidth(Controls::textWidthFor(caption, colours[i].second, designWidth[i]));
+        caption->move(left, caption->y());
+        swatches[i]->move(left + caption->width() + 5, swatches[i]->y());
+        right = swatches[i]->x() + swatches[i]->width();
+    }
+
+    const int background = qMax(Controls::textWidthFor(ui->radioBackground, tr("纯色背景"), 111),
+                                 Controls::textWidthFor(ui->radioPicture, tr("背景图"), 111));
+    ui->radioBackground->setFixedWidth(background);
+    ui->radioPicture->setFixedWidth(background);
+    const int swatchLeft = qMax(259, ui->radioBackground->x() + background + 5);
+    ui->labelColor->move(swatchLeft, ui->labelColor->y());
+    ui->labelimage->move(swatchLeft, ui->labelimage->y());
+
+    for (QPushButton *button : {ui->buttonSetup, ui->buttonFixedPosition}) {
+        const QString text = button == ui->buttonSetup ? tr("高级设置") : tr("定位");
+        button->setFixedWidth(Controls::buttonWidthFor(button, text, 71));
+    }
     CommonHelper::setQRadioButtonText(ui->radioBeginRight, tr("从右到左"));
     CommonHelper::setQRadioButtonText(ui->radioBeginLeft, tr("从左到右"));
     CommonHelper::setQPushButtonText(ui->buttonSetup, tr("高级设置"));

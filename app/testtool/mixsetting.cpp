@@ -1,6 +1,7 @@
 #include "mixsetting.h"
 
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "framelessmessagebox.h"
 #include "griddrawer.h"
 #include "toolenv.h"
@@ -222,8 +223,11 @@ void MixSetting::updateLanguage()
         m_closeButton->setToolTip(tr("关闭"));
     m_labelGrid->setMaximumWidth(280);
     m_labelMix->setMaximumWidth(280);
-    for (QLabel *label : {m_labelBg, m_labelPix, m_labelDistance})
-        label->setMaximumWidth(70);
+    // The captions beside the fields share one width, that of the widest.
+    m_labelBg->setText(tr("背景色"));
+    m_labelPix->setText(tr("线条宽度"));
+    m_labelDistance->setText(tr("线条间距"));
+    Controls::fitTextColumn({m_labelBg, m_labelPix, m_labelDistance});
     CommonHelper::setQLabelText(m_labelGrid, tr("网格设置"));
     CommonHelper::setQLabelText(m_labelBg, tr("背景色"));
     CommonHelper::setQLabelText(m_labelPix, tr("线条宽度"));

@@ -2,6 +2,7 @@
 
 #include "colorbuttons.h"
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "mixsetting.h"
 #include "toolenv.h"
 
@@ -765,15 +766,51 @@ void OrvGridCtrlDialog::updateLanguage()
     CommonHelper::setQLabelText(ui->label_2, tr("灰度"));
     CommonHelper::setQLabelText(ui->label_4, tr("速度"));
     setColorButtonTexts(ui->colorButtons);
+    // The buttons of a row are as wide as their texts (the design's width at
+    // least) and follow each other from the design's places.
+    const auto placeButton = [](QPushButton *button, const QString &text, int left, int minimum) {
+        const int width = Controls::buttonWidthFor(button, text, minimum);
+        button->setFixedWidth(width);
+        button->move(left, button->y());
+        CommonHelper::setQPushButtonText(button, text);
+        return left + width;
+    };
     const QString lines[4] = {tr("横"), tr("竖"), tr("左斜"), tr("右斜")};
+    int right = 20;
     for (int f = 0; f < 4; ++f)
-        CommonHelper::setQPushButtonText(ui->lineButtons[f], lines[f]);
-    ui->netGridCheckBox->setMaximumWidth(75);
-    CommonHelper::setQCheckBoxText(ui->netGridCheckBox, tr("网格叠加"));
-    ui->pushButtonOld->setMaximumWidth(60);
-    CommonHelper::setQPushButtonText(ui->pushButtonOld, tr("老化"));
-    ui->pushButtonMerged->setMaximumWidth(60);
-    CommonHelper::setQPushButtonText(ui->pushButtonMerged, tr("混测"));
+        right = placeButton(ui->lineButtons[f], lines[f], f == 0 ? 20 : right + 10, 60);
+    const QString overlay = tr("网格叠加");
+    const int overlayWidth = Controls::textWidthFor(ui->netGridCheckBox, overlay, 75);
+    const int overlayHeight = Controls::lineHeight(ui->netGridCheckBox, 18);
+    ui->netGridCheckBox->setFixedSize(overlayWidth, overlayHeight);
+    // Taller lines grow about the row's middle.
+    ui->netGridCheckBox->move(qMax(310, right + 15), 82 - (overlayHeight - 18) / 2);
+    CommonHelper::setQCheckBoxText(ui->netGridCheckBox, overlay);
+    const QRect tick = ui->netGridCheckBox->geometry();
+    ui->label_5->move(qMax(400, tick.right() + 6), ui->label_5->y());
+    right = placeButton(ui->pushButtonOld, tr("老化"), 430, 60);
+    const QString merged = tr("混测");
+    placeButton(ui->pushButtonMerged, merged,
+                qMin(qMax(508, right + 10), 575 - Controls::buttonWidthFor(ui->pushButtonMerged, merged, 60)), 60);
+    // Start and pause share one button: its width holds either text.
+    const int pauseWidth = qMax(Controls::buttonWidthFor(ui->pushButtonPause, tr("开始"), 61),
+                                Controls::buttonWidthFor(ui->pushButtonPause, tr("暂停"), 61));
+    ui->pushButtonPause->setFixedWidth(pauseWidth);
+    // The bottom row is laid from the right edge: the settings button, the
+    // pause button, the lamp, and the grey and speed rows, whose sliders give
+    // back what the buttons need beyond the design's places.
+    const QString settings = tr("高级设置");
+    const int settingsLeft = qMin(510, 571 - Controls::buttonWidthFor(ui->pushButtonSettings, settings, 61));
+    const int pauseLeft = qMin(430, settingsLeft - 19 - pauseWidth);
+    const int lampLeft = qMin(400, pauseLeft - 9 - 21);
+    const int rowsRight = qMin(381, lampLeft - 19);
+    placeButton(ui->pushButtonSettings, settings, settingsLeft, 61);
+    ui->pushButtonPause->move(pauseLeft, ui->pushButtonPause->y());
     setPauseText(true);
-    CommonHelper::setQPushButtonText(ui->pushButtonSettings, tr("高级设置"));
+    for (QPushButton *lamp : {ui->signalGreenButton, ui->signalGreyButton})
+        lamp->move(lampLeft, lamp->y());
+    for (QWidget *row : {ui->horizontalLayoutWidget, ui->horizontalLayoutWidget_2})
+        row->resize(rowsRight - row->x(), row->height());
+    for (QSlider *slider : {ui->hScrollBarSpeed, ui->hScrollBarGrayLevel})
+        slider->setFixedWidth(230 - (381 - rowsRight));
 }

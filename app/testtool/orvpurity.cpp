@@ -2,6 +2,7 @@
 
 #include "colorbuttons.h"
 #include "commonhelper.h"
+#include "controlsutil.h"
 #include "toolenv.h"
 
 #include <QCoreApplication>
@@ -285,6 +286,10 @@ void OrvPurityCtrlDialog::updateLanguage()
     CommonHelper::setQLabelText(m_ui->label, tr("当前灰度"));
     CommonHelper::setQLabelText(m_ui->label_3, tr("灰度"));
     CommonHelper::setQLabelText(m_ui->label_4, tr("速度"));
+    // Start and pause share one button: its width holds either text.
+    QPushButton *pause = m_ui->buttonPauseResume;
+    pause->setFixedWidth(qMax(Controls::buttonWidthFor(pause, tr("开始"), 60),
+                              Controls::buttonWidthFor(pause, tr("暂停"), 60)));
     CommonHelper::setQPushButtonText(m_ui->buttonPauseResume, tr("开始"));
 }
 

@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Slant left</translation>
+        <translation>Slant L</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Slant right</translation>
+        <translation>Slant R</translation>
     </message>
     <message>
         <source>全选</source>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Slant left</translation>
+        <translation>Slant L</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Slant right</translation>
+        <translation>Slant R</translation>
     </message>
     <message>
         <source>网格叠加</source>

@@ -18,14 +18,8 @@
 
 namespace {
 
-// Texts that are cut on purpose; each with why.
-const QList<LookCheck::Allowed> kAllowed = {
-    // The tool cuts a push button's text to the button's whole width (its
-    // text helper's rule, kept by its own test); at the fixed places of these
-    // buttons the cut English text reaches 1 px into their border.
-    {QStringLiteral("OrvTestDialog/beginPushBtn"), QStringLiteral("\"Advanced settings\" cut to the button width")},
-    {QStringLiteral("KivoTool/normalContentPushBtn"), QStringLiteral("\"Advanced settings\" cut to the button width")},
-};
+// Texts that are cut on purpose; each with why. None so far.
+const QList<LookCheck::Allowed> kAllowed = {};
 
 } // namespace
 
@@ -37,6 +31,7 @@ private slots:
     void initTestCase()
     {
         TESTFONT_INSTALL();
+        LookCheck::requireWholeTexts();
         auto *app = static_cast<Application *>(qApp);
         // As main() does with the English letter: the file beside the program.
         if (lookLanguage() == QLatin1String("en")) {
