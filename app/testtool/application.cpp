@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QTranslator>
 
-Application::Application(int &argc, char **argv, bool singleInstance)
+Application::Application(int &argc, char **argv, bool singleInstance, const std::function<void()> &beforeWindow)
     : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Orvanta"));
@@ -22,6 +22,8 @@ Application::Application(int &argc, char **argv, bool singleInstance)
             return;
     }
     QDir().mkpath(QFileInfo(ToolEnv::configFilePath()).absolutePath());
+    if (beforeWindow)
+        beforeWindow();
     m_mainWindow = std::make_unique<MainWindow>();
     connect(this, &Application::signal_keyPress, m_mainWindow.get(), &MainWindow::slot_keyPressed,
             Qt::DirectConnection);

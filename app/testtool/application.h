@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -16,7 +17,10 @@ class Application : public QApplication
     Q_OBJECT
 public:
     // With `singleInstance` false no instance lock is taken (tests).
-    Application(int &argc, char **argv, bool singleInstance = true);
+    // `beforeWindow` runs once the application exists and before the main
+    // window is built: fonts added there are the ones its texts take.
+    Application(int &argc, char **argv, bool singleInstance = true,
+                const std::function<void()> &beforeWindow = {});
     ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;

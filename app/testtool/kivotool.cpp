@@ -352,6 +352,12 @@ void KivoTool::updateLanguage()
         const QString text = button == ui->buttonSetup ? tr("高级设置") : tr("定位");
         button->setFixedWidth(Controls::buttonWidthFor(button, text, 71));
     }
+    // The direction choices as high as a line of their font; the second
+    // stays below the first.
+    for (QRadioButton *radio : {ui->radioBeginLeft, ui->radioBeginRight})
+        radio->setFixedHeight(Controls::lineHeight(radio, 22));
+    ui->radioBeginRight->move(ui->radioBeginRight->x(),
+                              qMax(157, ui->radioBeginLeft->y() + ui->radioBeginLeft->height() + 2));
     CommonHelper::setQRadioButtonText(ui->radioBeginRight, tr("从右到左"));
     CommonHelper::setQRadioButtonText(ui->radioBeginLeft, tr("从左到右"));
     CommonHelper::setQPushButtonText(ui->buttonSetup, tr("高级设置"));

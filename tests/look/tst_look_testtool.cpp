@@ -188,7 +188,10 @@ private:
 int main(int argc, char *argv[])
 {
     ToolFixture fixture;
-    Application app(argc, argv, false);
+    // The test font before the window: a face resolved for the window's
+    // fonts before the font was added stays resolved so for the whole run.
+    // initTestCase reports a font that could not be loaded.
+    Application app(argc, argv, false, [] { TestFont::install(); });
     TestLookTestTool test;
     return QTest::qExec(&test, argc, argv);
 }
