@@ -121,6 +121,12 @@ void TableWidgetEx::paintEvent(QPaintEvent *)
     if (!corner)
         return;
     int x = count() * (m_tabPanelWidth + m_leftMargin + 1) + 8;
+    // Tabs wider than the panel width (a longer name, a larger font) push
+    // the button along, so that it never covers the last tab.
+    if (count() > 0) {
+        const QRect last = tabBar()->tabRect(count() - 1);
+        x = qMax(x, tabBar()->x() + last.right() + 1 + 8);
+    }
     if (x > width() - corner->width())
         x = corner->x();
     const int y = (m_tabPanelHeight - corner->height()) / 2;

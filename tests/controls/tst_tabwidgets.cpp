@@ -89,7 +89,8 @@ private slots:
 
     void cornerFollowsLastTab()
     {
-        TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("Screen"));
+        // Names short enough for the 100 px panel width.
+        TableWidgetEx tabs(nullptr, TableWidgetEx::TabsWithAddButton, QStringLiteral("S"));
         tabs.setBMovedCornerButton(true);
         tabs.resize(600, 200);
         for (int i = 0; i < 3; ++i)
@@ -99,6 +100,14 @@ private slots:
         tabs.grab();
         QCOMPARE(tabs.addButton()->x(), 311);
         QCOMPARE(tabs.addButton()->y(), 4);
+
+        // A tab wider than the panel width (a long name, a large font)
+        // pushes the button along instead of lying under it.
+        tabs.setTabText(2, QStringLiteral("Screen with a long name 3"));
+        tabs.grab();
+        const QRect last = tabs.tabBar()->tabRect(2);
+        QVERIFY(last.right() > 311);
+        QCOMPARE(tabs.addButton()->x(), tabs.tabBar()->x() + last.right() + 1 + 8);
     }
 
     void scrollStrip()
