@@ -40,9 +40,9 @@ void TestLookClip::initTestCase()
 {
     TESTFONT_INSTALL();
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
+    ProgramStart::useHome(m_home);
     const bool english = lookLanguage() == QLatin1String("en");
-    QVERIFY(AssembledProgram::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),

@@ -118,9 +118,9 @@ void TestLookOrvanta::initTestCase()
     QVERIFY(translations.size() > 10);
     LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
+    ProgramStart::useHome(m_home);
     const bool english = lookLanguage() == QLatin1String("en");
-    QVERIFY(AssembledProgram::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),

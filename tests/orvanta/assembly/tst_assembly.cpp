@@ -3,6 +3,7 @@
 // namespace: every control a user can reach in an online and in an offline
 // project has something behind it, and no command of the tool tabs answers
 // that it is not available. Nothing here installs or connects an area.
+#include "../journey/onlineprogram.h"
 #include "userdriving.h"
 
 #include "mainwindow/mainwindow.h"
@@ -69,9 +70,6 @@ using UserDriving::whenModal;
 
 namespace {
 
-constexpr int Model = 0x6101; // described below with two output ports
-constexpr quint8 Receiver = 1;
-constexpr quint32 CardBlock = 0x02000000;
 const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 const QString NotAvailable = QStringLiteral("该功能暂不可用");
 
@@ -324,7 +322,6 @@ private:
     // The commands of the tool tabs that answer "not available" (or never
     // end).
     QStringList pressToolCommands();
-    void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards);
 
     QTemporaryDir m_tmp;
     std::unique_ptr<SimControllerThread> m_cascade;
@@ -341,67 +338,25 @@ private:
     QSet<QString> m_seen;
 };
 
-void TestAssembly::startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards)
-{
-    SimOptions options;
-    options.udp = true;
-    options.address = QHostAddress(QString::fromLatin1(address));
-    sim->reset(new SimControllerThread);
-    QVERIFY((*sim)->start(options));
-    SimEngine *engine = (*sim)->engine();
-    engine->setCascade(cards, Model, 1024);
-    for (int card = 0; card < cards; ++card) {
-        for (int port = 0; port < 2; ++port) {
-            engine->setReceiverCards(card, port, 1);
-            engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, QByteArray(512, '\0'));
-        }
-    }
-}
 
 void TestAssembly::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
     QVERIFY(m_tmp.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    qputenv("HOME", QFile::encodeName(m_tmp.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    ProgramStart::useHome(m_tmp);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     PropertySet::setMainProgram(true);
     const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
-    QVERIFY(QDir().mkpath(devices));
-    {
-        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
-                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-                   "</DeviceCapability>\n");
-    }
+    QVERIFY(ProgramStart::writeTwoOutputModel(devices, "TR61"));
     QVERIFY(DeviceCapabilityCollection::createInstance(devices));
-    startController(&m_cascade, "127.0.0.2", 2);
-    startController(&m_single, "127.0.0.3", 1);
+    QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, QByteArray(512, '\0')));
+    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, QByteArray(512, '\0')));
 
     MonitorPause::instance().setWriter([](const QString &) { return true; });
     m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
     DeviceLink::setInstance(m_link.get());
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
-    m_page = new AppGuider;
-    m_page->startAppGuider();
+    m_page = ProgramStart::startPage(&m_window);
     m_page->show();
     QVERIFY(m_page->serverConnected());
     QTRY_COMPARE_WITH_TIMEOUT(m_page->equipListWidget()->getItems().size(), 2, 30000);

@@ -5,6 +5,7 @@
 // model "TR61" has two outputs. Everything the run writes stays in a
 // temporary home. Runs only in a private network namespace.
 
+#include "../startup/programstart.h"
 #include "../startup/userdriving.h"
 
 #include "mainwindow/mainwindow.h"
@@ -42,10 +43,37 @@
 #include <functional>
 #include <memory>
 
+// The simulated controllers' model, described with two outputs.
+constexpr int SimulatedModel = 0x6101;
+
+// A simulated controller at `address` with `cards` sending cards of the
+// model, each driving one receiving card on each of its two outputs; with
+// `cardBlock` given, every receiving card's block at 0x02000000 holds it.
+inline bool startSimulatedController(std::unique_ptr<SimControllerThread> *sim, const QString &address, int cards,
+                                     const QByteArray &cardBlock = QByteArray())
+{
+    SimOptions options;
+    options.udp = true;
+    options.address = QHostAddress(address);
+    sim->reset(new SimControllerThread);
+    if (!(*sim)->start(options))
+        return false;
+    SimEngine *engine = (*sim)->engine();
+    engine->setCascade(cards, SimulatedModel, 1024);
+    for (int card = 0; card < cards; ++card) {
+        for (int port = 0; port < 2; ++port) {
+            engine->setReceiverCards(card, port, 1);
+            if (!cardBlock.isEmpty())
+                engine->setMemory(1, quint8(card), quint8(port), 0, 0x02000000, cardBlock);
+        }
+    }
+    return true;
+}
+
 class OnlineProgram
 {
 public:
-    static constexpr int Model = 0x6101;
+    static constexpr int Model = SimulatedModel;
 
     static bool inPrivateNamespace() { return qgetenv("KIVO_NETNS") == "private"; }
 
@@ -55,45 +83,18 @@ public:
     {
         if (!m_home.isValid())
             return false;
-        qputenv("TMPDIR", QFile::encodeName(m_home.path()));
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
-        QStandardPaths::setTestModeEnabled(true);
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        const bool saved = loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        SystemConfigLoader::deleteInstance();
-        if (!saved)
+        ProgramStart::useHome(m_home);
+        if (!ProgramStart::configureLanguage(SYS_LANG_ZH_CN))
             return false;
         PropertySet::setMainProgram(true);
         const QString devices = m_home.filePath(QStringLiteral("Devices"));
-        QDir().mkpath(devices);
-        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!ProgramStart::writeTwoOutputModel(devices, "TR61"))
             return false;
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
-                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-                   "</DeviceCapability>\n");
-        file.close();
         return DeviceCapabilityCollection::createInstance(devices);
     }
 
     // The controller, one sending card with one receiving card per output.
-    bool startController()
-    {
-        SimOptions options;
-        options.udp = true;
-        options.address = QHostAddress(QStringLiteral("127.0.0.2"));
-        m_sim.reset(new SimControllerThread);
-        if (!m_sim->start(options))
-            return false;
-        m_sim->engine()->setCascade(1, Model, 1024);
-        for (int port = 0; port < 2; ++port)
-            m_sim->engine()->setReceiverCards(0, quint8(port), 1);
-        return true;
-    }
+    bool startController() { return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), 1); }
 
     // The start page with the program's own hooks, once it lists the card.
     bool openStartPage()
@@ -101,16 +102,7 @@ public:
         MonitorPause::instance().setWriter([](const QString &) { return true; });
         m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
         DeviceLink::setInstance(m_link.get());
-        StartPageHooks hooks = programHooks();
-        const MainWindowFactory make = hooks.mainWindow;
-        hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-            MainWindowInterface *window = make(publisher, page);
-            m_window = static_cast<MainWindow *>(window->widget());
-            return window;
-        };
-        AppGuider::setHooks(hooks);
-        m_page = new AppGuider;
-        m_page->startAppGuider();
+        m_page = ProgramStart::startPage(&m_window);
         m_page->show();
         if (!m_page->serverConnected())
             return false;

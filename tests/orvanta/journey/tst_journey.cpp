@@ -3,6 +3,7 @@
 // (a cascade of two sending cards and a single card) in a private network
 // namespace. Each step builds on the one before; a step that breaks says
 // which one it was.
+#include "onlineprogram.h"
 #include "userdriving.h"
 
 #include "mainwindow/devicearea.h"
@@ -216,7 +217,6 @@ private slots:
     void step6_deviceServerRestarted();
 
 private:
-    void startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards);
     ScreenScene *currentScene() const;
     QList<ScreenDataInEditZone *> readBack(const QString &port, int cards, SoftSpaceScreenMap *map);
     // The window's send; the texts of the boxes it showed.
@@ -239,44 +239,16 @@ private:
     QUuid m_secondScreen;
 };
 
-void tst_Journey::startController(std::unique_ptr<SimControllerThread> *sim, const char *address, int cards)
-{
-    SimOptions options;
-    options.udp = true;
-    options.address = QHostAddress(QString::fromLatin1(address));
-    sim->reset(new SimControllerThread);
-    QVERIFY((*sim)->start(options));
-    SimEngine *engine = (*sim)->engine();
-    engine->setCascade(cards, Model, 1024);
-    // Every sending card drives one receiving card on each of its two ports.
-    for (int card = 0; card < cards; ++card) {
-        for (int port = 0; port < 2; ++port) {
-            engine->setReceiverCards(card, port, 1);
-            engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
-        }
-    }
-}
 
 void tst_Journey::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
     QVERIFY(m_tmp.isValid());
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    // Nothing of the run reaches the user's own folders.
-    qputenv("HOME", QFile::encodeName(m_tmp.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath(QStringLiteral("config"))));
-    QStandardPaths::setTestModeEnabled(true);
+    ProgramStart::useHome(m_tmp);
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(SYS_LANG_ZH_CN);
-        QVERIFY(loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath()));
-        SystemConfigLoader::deleteInstance();
-    }
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     PropertySet::setMainProgram(true);
     // The shipped descriptions give every model one output; the journey's
     // cards have two, so that a screen is wired across two ports.
@@ -285,31 +257,17 @@ void tst_Journey::initTestCase()
     const QDir shipped(QCoreApplication::applicationDirPath() + SYS_CONFIG_DEVICES_PATH);
     for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
         QVERIFY(QFile::copy(shipped.filePath(name), devices + QLatin1Char('/') + name));
-    {
-        QFile file(devices + QStringLiteral("/KivomaxHD.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>Kivomax HD</Name>"
-                   "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-                   "</DeviceCapability>\n");
-    }
+    QVERIFY(ProgramStart::writeTwoOutputModel(devices, "Kivomax HD"));
     QVERIFY(DeviceCapabilityCollection::createInstance(devices));
-    startController(&m_cascade, "127.0.0.2", 2);
-    startController(&m_single, "127.0.0.3", 1);
+    QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock()));
+    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()));
 
     // Hardware writes pause monitoring through its signalling file; no
     // monitoring server runs here.
     MonitorPause::instance().setWriter([](const QString &) { return true; });
     m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
     DeviceLink::setInstance(m_link.get());
-    StartPageHooks hooks = programHooks();
-    const MainWindowFactory make = hooks.mainWindow;
-    hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-        MainWindowInterface *window = make(publisher, page);
-        m_publisher = publisher;
-        m_window = static_cast<MainWindow *>(window->widget());
-        return window;
-    };
-    AppGuider::setHooks(hooks);
+    ProgramStart::installHooks(&m_window, &m_publisher);
 }
 
 void tst_Journey::cleanupTestCase()
@@ -1019,7 +977,7 @@ void tst_Journey::step6_deviceServerRestarted()
     const QString cascadePort = m_cascade->controller()->networkPortName();
     const QString oldPort = m_single->controller()->networkPortName();
     m_single.reset();
-    startController(&m_single, "127.0.0.4", 1);
+    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.4"), 1, cardBlock()));
     const QString newPort = m_single->controller()->networkPortName();
 
     // The start page's refresh starts the server again.

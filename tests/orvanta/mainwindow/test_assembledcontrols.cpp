@@ -78,8 +78,8 @@ private:
 void TestAssembledControls::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
-    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     // The program folder with one sending-card model of four ports.
     QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
 

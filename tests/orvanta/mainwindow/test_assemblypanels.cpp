@@ -58,8 +58,8 @@ private:
 void TestAssemblyPanels::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
-    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     Startup::setProgramFolder(m_home.filePath(QStringLiteral("program")));
     QVERIFY(m_program.start());
     QVERIFY(m_program.window());

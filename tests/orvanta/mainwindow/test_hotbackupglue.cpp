@@ -104,8 +104,8 @@ private:
 void TestHotBackupGlue::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
-    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
     QVERIFY(m_program.start());
     m_program.page()->show();

@@ -142,11 +142,11 @@ void TestOfflineProject::initTestCase()
     QVERIFY(m_home.isValid());
     // Nothing of the run reaches the user's own folders; the new account has
     // no documents folder yet.
-    AssembledProgram::useHome(m_home);
+    ProgramStart::useHome(m_home);
     m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(m_documents, m_home.filePath(QStringLiteral("Documents")));
     QVERIFY(!QFileInfo::exists(m_documents));
-    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     // The program folder with one sending-card model.
     QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
 

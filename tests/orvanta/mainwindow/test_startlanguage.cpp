@@ -47,8 +47,8 @@ private:
 void TestStartLanguage::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
-    QVERIFY(AssembledProgram::configureLanguage(SYS_LANG_EN));
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_EN));
     // The program folder with the program's own English translation.
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));

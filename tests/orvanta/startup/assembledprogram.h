@@ -6,6 +6,7 @@
 #include "mainwindow/programassembly.h"
 #include "startup/appguider.h"
 
+#include "programstart.h"
 #include "startuptestsupport.h"
 
 #include "devicecapabilitycollection.h"
@@ -26,28 +27,6 @@ class AssembledProgram
 {
 public:
     ~AssembledProgram() { stop(); }
-
-    // Nothing of the run reaches the user's own folders.
-    static void useHome(const QTemporaryDir &home)
-    {
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
-        QDir().mkpath(home.filePath(QStringLiteral("tmp")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        QStandardPaths::setTestModeEnabled(true);
-    }
-
-    // The language the next start takes from the system configuration.
-    static bool configureLanguage(const QString &language)
-    {
-        SystemConfigLoader *loader = SystemConfigLoader::getInstance();
-        loader->LoadFromFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        loader->getSystemConfig()->setLangType(language);
-        const bool saved = loader->saveToFile(SYS_CONFIG_FILE_NAME, AppGuider::getSystemConfigSavePath());
-        SystemConfigLoader::deleteInstance();
-        return saved;
-    }
 
     // A program folder whose one sending-card model has four ports.
     static bool useProgramWithOneModel(const QString &program)
@@ -70,16 +49,7 @@ public:
         m_link = new FakeDeviceLink;
         m_link->proxy = m_proxy;
         DeviceLink::setInstance(m_link);
-        StartPageHooks hooks = programHooks();
-        const MainWindowFactory make = hooks.mainWindow;
-        hooks.mainWindow = [this, make](ScreenInfPublisher *publisher, AppGuider *page) {
-            MainWindowInterface *window = make(publisher, page);
-            m_window = static_cast<MainWindow *>(window->widget());
-            return window;
-        };
-        AppGuider::setHooks(hooks);
-        m_page = new AppGuider;
-        m_page->startAppGuider();
+        m_page = ProgramStart::startPage(&m_window);
         return m_window != nullptr;
     }
 

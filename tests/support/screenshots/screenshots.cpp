@@ -59,8 +59,8 @@ void Screenshots::initTestCase()
     m_english = qgetenv("ORVANTA_SHOT_LANG") == "en";
     QVERIFY2(!m_dir.isEmpty() && QDir().mkpath(m_dir), "ORVANTA_SHOT_DIR names no usable folder");
     QVERIFY(m_home.isValid());
-    AssembledProgram::useHome(m_home);
-    QVERIFY(AssembledProgram::configureLanguage(m_english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(m_english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     if (m_english) {
