@@ -61,14 +61,7 @@ void TestLookClip::initTestCase()
 
 void TestLookClip::cleanupTestCase()
 {
-    QTimer refuse;
-    refuse.setInterval(5);
-    connect(&refuse, &QTimer::timeout, &refuse, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    refuse.start();
-    m_program.stop();
+    m_program.stopTurningDownQuestions();
 }
 
 void TestLookClip::toolPages_data()

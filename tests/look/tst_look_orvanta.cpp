@@ -134,14 +134,7 @@ void TestLookOrvanta::initTestCase()
 
 void TestLookOrvanta::cleanupTestCase()
 {
-    QTimer refuse;
-    refuse.setInterval(5);
-    connect(&refuse, &QTimer::timeout, &refuse, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    refuse.start();
-    m_program.stop();
+    m_program.stopTurningDownQuestions();
 }
 
 void TestLookOrvanta::startPage()

@@ -70,7 +70,6 @@ using UserDriving::whenModal;
 
 namespace {
 
-const QString ServerKey = QStringLiteral("THISISVESSASERVER");
 const QString NotAvailable = QStringLiteral("该功能暂不可用");
 
 // Controls the program leaves without action on purpose, by the name the
@@ -353,9 +352,7 @@ void TestAssembly::initTestCase()
     QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, QByteArray(512, '\0')));
     QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, QByteArray(512, '\0')));
 
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-    m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
-    DeviceLink::setInstance(m_link.get());
+    useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
     QVERIFY(m_page->serverConnected());
@@ -364,14 +361,7 @@ void TestAssembly::initTestCase()
 
 void TestAssembly::cleanupTestCase()
 {
-    if (m_page && m_page->mainWindow())
-        m_page->mainWindow()->widget()->hide();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    stopOnlineProgram(m_page, &m_link);
     m_single.reset();
     m_cascade.reset();
 }

@@ -70,6 +70,30 @@ inline bool startSimulatedController(std::unique_ptr<SimControllerThread> *sim, 
     return true;
 }
 
+// The real device link for the start page; monitoring pauses need no
+// monitoring server.
+inline void useRealDeviceLink(std::unique_ptr<AdapterDeviceLink> *link)
+{
+    MonitorPause::instance().setWriter([](const QString &) { return true; });
+    link->reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
+    DeviceLink::setInstance(link->get());
+}
+
+// Ends what the start page and useRealDeviceLink began: the page with its
+// window (hidden first, so that unsaved edits are not asked about), the
+// link, and the DeviceServer the page started.
+inline void stopOnlineProgram(AppGuider *page, std::unique_ptr<AdapterDeviceLink> *link)
+{
+    if (page && page->mainWindow())
+        page->mainWindow()->widget()->hide();
+    delete page;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    link->reset();
+    SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    MonitorPause::instance().setWriter(nullptr);
+}
+
 class OnlineProgram
 {
 public:
@@ -99,9 +123,7 @@ public:
     // The start page with the program's own hooks, once it lists the card.
     bool openStartPage()
     {
-        MonitorPause::instance().setWriter([](const QString &) { return true; });
-        m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
-        DeviceLink::setInstance(m_link.get());
+        useRealDeviceLink(&m_link);
         m_page = ProgramStart::startPage(&m_window);
         m_page->show();
         if (!m_page->serverConnected())
@@ -140,14 +162,7 @@ public:
 
     void stop()
     {
-        if (m_page && m_page->mainWindow())
-            m_page->mainWindow()->widget()->hide();
-        delete m_page;
-        AppGuider::setHooks(StartPageHooks());
-        DeviceLink::setInstance(nullptr);
-        m_link.reset();
-        SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
-        MonitorPause::instance().setWriter(nullptr);
+        stopOnlineProgram(m_page, &m_link);
         m_sim.reset();
     }
 

@@ -262,11 +262,7 @@ void tst_Journey::initTestCase()
     QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock()));
     QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()));
 
-    // Hardware writes pause monitoring through its signalling file; no
-    // monitoring server runs here.
-    MonitorPause::instance().setWriter([](const QString &) { return true; });
-    m_link.reset(new AdapterDeviceLink(DeviceDataAdapter::getInstance()));
-    DeviceLink::setInstance(m_link.get());
+    useRealDeviceLink(&m_link);
     ProgramStart::installHooks(&m_window, &m_publisher);
 }
 
@@ -274,14 +270,7 @@ void tst_Journey::cleanupTestCase()
 {
     // The device match of the last step leaves the project with unsaved
     // edits; a hidden window closes without asking about them.
-    if (m_page && m_page->mainWindow())
-        m_page->mainWindow()->widget()->hide();
-    delete m_page;
-    AppGuider::setHooks(StartPageHooks());
-    DeviceLink::setInstance(nullptr);
-    m_link.reset();
-    SingleInstance::requestQuit(ServerKey, 10000);
-    MonitorPause::instance().setWriter(nullptr);
+    stopOnlineProgram(m_page, &m_link);
     m_single.reset();
     m_cascade.reset();
 }
