@@ -1,4 +1,5 @@
 #include "drawer.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 
 #include <QCheckBox>
@@ -308,8 +309,7 @@ void DrawerItem::setDevicePortName(const QString &text, bool store)
 void DrawerItem::setDeviceCount(const QString &count)
 {
     // 55 wide, or what the count's text needs in its language.
-    m_countLabel->ensurePolished();
-    m_countLabel->setFixedWidth(qMax(55, m_countLabel->fontMetrics().horizontalAdvance(count) + 2));
+    m_countLabel->setFixedWidth(Controls::textWidthFor(m_countLabel, count, 55));
     m_countLabel->setText(count);
 }
 

@@ -1,5 +1,7 @@
 #include "baredialog.h"
 
+#include "controlsutil.h"
+
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -66,16 +68,7 @@ void fitButtonToText(QPushButton *button)
 {
     if (button->minimumWidth() != button->maximumWidth())
         return;
-    button->ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QSize contents(button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
-    if (!option.icon.isNull())
-        contents.rwidth() += option.iconSize.width() + 4;
-    const int needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
+    const int needed = Controls::buttonWidthFor(button, button->text());
     if (needed > button->width())
         button->setFixedWidth(needed);
 }

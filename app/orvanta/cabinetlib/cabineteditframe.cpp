@@ -265,19 +265,10 @@ void CabinetEditFrame::updateLanguage()
     m_voltageLabel->setText(tr("电压"));
     // Captions that share a column are as wide as the widest of them in the
     // language shown; the dialog grows with them.
-    const auto fitColumn = [](std::initializer_list<QLabel *> column) {
-        int width = 45;
-        for (QLabel *label : column) {
-            label->ensurePolished();
-            width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()));
-        }
-        for (QLabel *label : column)
-            label->setFixedWidth(width);
-    };
-    fitColumn({m_makerLabel, m_nameLabel});
-    fitColumn({m_widthLabel});
-    fitColumn({m_heightLabel});
-    fitColumn({m_sizeLabel, m_weightLabel, m_powerLabel, m_pitchLabel, m_voltageLabel});
+    Controls::fitTextColumn({m_makerLabel, m_nameLabel}, 45);
+    Controls::fitTextColumn({m_widthLabel}, 45);
+    Controls::fitTextColumn({m_heightLabel}, 45);
+    Controls::fitTextColumn({m_sizeLabel, m_weightLabel, m_powerLabel, m_pitchLabel, m_voltageLabel}, 45);
     for (QPushButton *button : {okButton(), cancelButton()})
         button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), 75));
     applySize();

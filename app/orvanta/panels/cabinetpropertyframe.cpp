@@ -2,6 +2,8 @@
 #include "panels/cabinetadvanceinfoframe.h"
 #include "panels/cabinetpropertyframe_p.h"
 
+#include "controlsutil.h"
+
 #include "cabinetbutton.h"
 #include "comboboxex.h"
 #include "elidingcontrols.h"
@@ -622,15 +624,10 @@ void CabinetPropertyFrame::fitCaptions()
     // The cabinet rows' captions share one column, as wide as the widest
     // caption in the language shown (at least 100); the port's value gives
     // back what the column takes, so the rows keep their width.
-    const QList<QLabel *> captions = {m_makerCaption, m_typeCaption, m_deviceCaption, m_portCaption, m_connectCaption,
-                                      m_mapCaption,   m_posCaption,  m_rotationLabel,  m_centerLabel,  m_alignLabel};
-    int widest = 100;
-    for (QLabel *caption : captions) {
-        caption->ensurePolished();
-        widest = qMax(widest, caption->fontMetrics().horizontalAdvance(caption->text()) + 2);
-    }
-    for (QLabel *caption : captions)
-        caption->setFixedWidth(widest);
+    const int widest =
+        Controls::fitTextColumn({m_makerCaption, m_typeCaption, m_deviceCaption, m_portCaption, m_connectCaption,
+                                 m_mapCaption, m_posCaption, m_rotationLabel, m_centerLabel, m_alignLabel},
+                                100);
     m_portLabel->setFixedWidth(qMax(80, 200 - (widest - 100)));
     m_portLabel->setText(m_portLabel->text());
     // The rows with an X and a Y field give it back from their fields, or

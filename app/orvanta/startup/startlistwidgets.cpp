@@ -1,5 +1,6 @@
 #include "startlistwidgets.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 
 #include <QHBoxLayout>
@@ -61,8 +62,7 @@ void CustomListWidgetMulItem::initLayout(const QStringList &texts)
     if (n >= 3) {
         QLabel probe;
         probe.setStyleSheet(style);
-        probe.ensurePolished();
-        countWidth = qMax(countWidth, probe.fontMetrics().horizontalAdvance(texts.at(2)) + 2);
+        countWidth = Controls::textWidthFor(&probe, texts.at(2), countWidth);
     }
     for (int i = 0; i < n; ++i) {
         auto *label = new LabelEx(this);

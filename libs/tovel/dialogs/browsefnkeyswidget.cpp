@@ -103,7 +103,7 @@ void BrowseFnKeysWidget::updateLanguage()
     m_pCaption->setText(tr("将Fn键配置为:"));
     const QString texts[] = {tr("黑屏"), tr("锁定"), tr("正常显示"), tr("开启双画面")};
     for (int i = 0; i < 4; ++i)
-        PropertyUi::setWholeText(m_pButtons[i], texts[i], m_pButtons[i]->indicatorWidth() + m_pButtons[i]->space());
+        PropertyUi::setWholeText(m_pButtons[i], texts[i]);
 }
 
 } // namespace Tovel

@@ -416,7 +416,7 @@ void BrowseMirrorFlipWidget::slot_confirmBtn()
 void BrowseMirrorFlipWidget::updateLanguage()
 {
     for (const auto &radio : {qMakePair(m_pAllRadio, tr("全部网口")), qMakePair(m_pCustomRadio, tr("自定义网口"))})
-        PropertyUi::setWholeText(radio.first, radio.second, radio.first->indicatorWidth() + radio.first->space());
+        PropertyUi::setWholeText(radio.first, radio.second);
     confirmButton()->setText(tr("确定"));
     cancelButton()->setText(tr("取消"));
     m_pCustomPage->updateLanuage();

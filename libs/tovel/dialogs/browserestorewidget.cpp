@@ -181,8 +181,7 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget *parent) : ToolDialogFrame(rest
     QHBoxLayout *modeRow = indentedRow(28, 25);
     for (int mode = 0; mode < 3; ++mode) {
         m_pModeBtns[mode] = new RadioButtonEx(band);
-        PropertyUi::setWholeText(m_pModeBtns[mode], modeTexts[mode],
-                                 m_pModeBtns[mode]->indicatorWidth() + m_pModeBtns[mode]->space());
+        PropertyUi::setWholeText(m_pModeBtns[mode], modeTexts[mode]);
         connect(m_pModeBtns[mode], &RadioButtonEx::clicked, this,
                 [this, mode] { m_eMode = enumRestoreMode(mode); });
         modeRow->addWidget(m_pModeBtns[mode]);

@@ -241,7 +241,7 @@ void BrowseSourceWidget::slot_confirmBtnClicked()
 void BrowseSourceWidget::updateLanguage()
 {
     setFrameTexts(tr("输入源备份"), tr("确定"), tr("取消"));
-    PropertyUi::setWholeText(m_pEnable, tr("热备使能"), 16 + m_pEnable->getSpace());
+    PropertyUi::setWholeText(m_pEnable, tr("热备使能"));
     m_pSourceHeader->setText(tr("输入源"));
     m_pBackupHeader->setText(tr("备份源"));
 }

@@ -1,5 +1,7 @@
 #include "maintoolbar.h"
 
+#include "controlsutil.h"
+
 #include "comboboxex.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
@@ -155,8 +157,7 @@ void MainToolBar::updateLanguage()
     m_pSelfTestBtn->setStrDownText(tr("自测试"));
     const QString language = tr("语言");
     // The button as wide as its caption needs, at least 65.
-    m_pLanguageLabel->ensurePolished();
-    const int caption = m_pLanguageLabel->fontMetrics().horizontalAdvance(language) + 2;
+    const int caption = Controls::textWidthFor(m_pLanguageLabel, language);
     m_pLanguageBtn->setFixedWidth(qMax(65, caption + 6));
     // As high as the tool buttons beside it, so that its caption stands on
     // their captions' line.

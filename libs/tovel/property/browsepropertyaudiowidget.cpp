@@ -297,12 +297,12 @@ void BrowsePropertyAudioWidget::slot_USBVolumeSpinBoxeditingFinished()
 
 void BrowsePropertyAudioWidget::updateLanguage()
 {
-    setWholeText(m_pAudioCheck, tr("启用音频输出"), 16 + m_pAudioCheck->getSpace());
+    setWholeText(m_pAudioCheck, tr("启用音频输出"));
     const QStringList captions{tr("类型"), tr("音量"), tr("音量")};
     fitCaptions({m_pSourceLabel, m_pVolumeLabel, m_pUsbVolumeLabel}, captions, 70);
     m_pSourceLabel->setText(captions.at(0));
     m_pVolumeLabel->setText(captions.at(1));
-    setWholeText(m_pUsbCheck, tr("USB源音频输出"), 16 + m_pUsbCheck->getSpace());
+    setWholeText(m_pUsbCheck, tr("USB源音频输出"));
     m_pUsbVolumeLabel->setText(captions.at(2));
     createSourceNames();
     retitleValues(m_pSourceList, m_sourceNames);

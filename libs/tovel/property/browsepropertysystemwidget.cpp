@@ -466,7 +466,7 @@ void BrowsePropertySystemWidget::updateWidgetUI()
 
 void BrowsePropertySystemWidget::updateLanguage()
 {
-    setWholeText(m_p3DCheck, tr("启用3D"), 16 + m_p3DCheck->getSpace());
+    setWholeText(m_p3DCheck, tr("启用3D"));
     m_p3DHeading->setText(tr("3D设置"));
     m_pModeHeading->setText(tr("模式"));
     // Each choice as wide as its text; a row that the page has no room for
@@ -474,7 +474,7 @@ void BrowsePropertySystemWidget::updateLanguage()
     const auto choices = [](QBoxLayout *row, const QList<RadioButtonEx *> &radios, const QStringList &texts) {
         int width = row->contentsMargins().left();
         for (int i = 0; i < radios.size(); ++i) {
-            setWholeText(radios.at(i), texts.at(i), radios.at(i)->indicatorWidth() + radios.at(i)->space());
+            setWholeText(radios.at(i), texts.at(i));
             width += radios.at(i)->width() + row->spacing();
         }
         row->setDirection(width > kRowRoom - 30 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
@@ -489,7 +489,7 @@ void BrowsePropertySystemWidget::updateLanguage()
                                                     {m_pZeroDelay, tr("零帧延迟")}};
     for (const auto &box : boxes) {
         // At least the 200 of the column, the whole text where longer.
-        box.first->setFixedWidth(qMax(200, box.first->fontMetrics().horizontalAdvance(box.second) + 26));
+        box.first->setFixedWidth(Controls::textWidthFor(box.first, box.second, 200));
         box.first->setText(box.second);
     }
     const QString vga = tr("VGA自动调整");

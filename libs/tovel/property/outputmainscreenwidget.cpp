@@ -387,7 +387,7 @@ void OutPutMainScreenWidget::updateLanguage()
     int row = 0;
     const QList<RadioButtonEx *> radios{m_pDisable, m_pCustomRadio, m_pFull};
     for (int i = 0; i < radios.size(); ++i) {
-        setWholeText(radios.at(i), modes.at(i), radios.at(i)->indicatorWidth() + radios.at(i)->space());
+        setWholeText(radios.at(i), modes.at(i));
         row += radios.at(i)->width() + m_pModes->spacing();
     }
     // The three modes stand in a row where the page has room for them,
@@ -399,7 +399,7 @@ void OutPutMainScreenWidget::updateLanguage()
     m_pSizeLabel->setText(captions.at(1));
     m_pPosLabel->setText(captions.at(2));
     m_pApply->setText(tr("应用"));
-    setWholeText(m_pApplyAll, tr("应用至所有源"), 16 + m_pApplyAll->getSpace());
+    setWholeText(m_pApplyAll, tr("应用至所有源"));
     m_pTitle->setText(tr("主画面"));
     m_pCustom->updateLanguage();
 }

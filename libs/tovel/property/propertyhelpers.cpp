@@ -127,11 +127,8 @@ InputSourceEDIDParam *currentTiming(const inputParas *group, const DeviceCapabil
 void fitCaptions(const QList<QWidget *> &labels, const QStringList &texts, int minimum)
 {
     int width = minimum;
-    for (int i = 0; i < labels.size() && i < texts.size(); ++i) {
-        labels.at(i)->ensurePolished();
-        const int margins = labels.at(i)->contentsMargins().left() + labels.at(i)->contentsMargins().right();
-        width = qMax(width, labels.at(i)->fontMetrics().horizontalAdvance(texts.at(i)) + margins + 1);
-    }
+    for (int i = 0; i < labels.size() && i < texts.size(); ++i)
+        width = Controls::textWidthFor(labels.at(i), texts.at(i), width);
     for (QWidget *label : labels)
         label->setFixedWidth(width);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include "controlsutil.h"
+
 #include <QSignalBlocker>
 #include <QPair>
 #include <QString>
@@ -56,10 +58,9 @@ void fitCaptions(const QList<QWidget *> &labels, const QStringList &texts, int m
 // Sets the text of a tick box or radio button (CheckBoxEx, RadioButtonEx)
 // with the width it needs to show it whole beside its indicator.
 template <class Box>
-void setWholeText(Box *box, const QString &text, int decoration)
+void setWholeText(Box *box, const QString &text)
 {
-    box->ensurePolished();
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(text) + decoration + 2);
+    box->setFixedWidth(Controls::textWidthFor(box, text));
     box->setText(text);
 }
 

@@ -112,8 +112,8 @@ SpliceShowWidget::SpliceShowWidget(QWidget *parent) : QWidget(parent)
 
 void SpliceShowWidget::updateLanguage()
 {
-    setWholeText(m_pUnequal, tr("不等分"), m_pUnequal->indicatorWidth() + m_pUnequal->space());
-    setWholeText(m_pEqual, tr("等分"), m_pEqual->indicatorWidth() + m_pEqual->space());
+    setWholeText(m_pUnequal, tr("不等分"));
+    setWholeText(m_pEqual, tr("等分"));
     const QString total[2] = {tr("水平总点数"), tr("垂直总点数")};
     const QPair<int, QString> texts[] = {{EqualW, total[0]},     {EqualH, total[1]},   {UnequalW, total[0]},
                                          {UnequalH, total[1]},   {Rows, tr("拼接行数")}, {Cols, tr("拼接列数")},
