@@ -1,5 +1,7 @@
 #include "commonhelper.h"
 
+#include "controlsutil.h"
+
 #include "readfiletostring.h"
 
 #include <QCheckBox>
@@ -17,24 +19,6 @@ bool hasShift(const QKeyEvent *e)
 bool hasCtrl(const QKeyEvent *e)
 {
     return e->modifiers() & Qt::ControlModifier;
-}
-
-// Width the text may take and the elided text for it.
-void fitText(QWidget *widget, int room, const QString &text, QString *shown)
-{
-    widget->ensurePolished();
-    const QFontMetrics metrics(widget->font());
-    const int width = metrics.horizontalAdvance(text);
-    widget->setToolTip(width > room ? text : QString());
-    // elidedText measures with fractional advances and may cut a text that
-    // fits exactly; the cut text must also fit by its rounded advance.
-    if (width <= room) {
-        *shown = text;
-        return;
-    }
-    *shown = metrics.elidedText(text, Qt::ElideRight, room);
-    for (int less = room - 1; less > 0 && metrics.horizontalAdvance(*shown) > room; --less)
-        *shown = metrics.elidedText(text, Qt::ElideRight, less);
 }
 
 } // namespace
@@ -116,30 +100,22 @@ QString CommonHelper::getColorName(const QColor &color)
 
 void CommonHelper::setQLabelText(QLabel *label, const QString &text)
 {
-    QString shown;
-    fitText(label, label->width(), text, &shown);
-    label->setText(shown);
+    label->setText(Controls::elideWithTip(label, text, label->width()));
 }
 
 void CommonHelper::setQPushButtonText(QPushButton *button, const QString &text)
 {
-    QString shown;
-    fitText(button, button->width(), text, &shown);
-    button->setText(shown);
+    button->setText(Controls::elideWithTip(button, text, button->width()));
 }
 
 void CommonHelper::setQCheckBoxText(QCheckBox *box, const QString &text)
 {
-    QString shown;
-    fitText(box, box->width() - 20, text, &shown);
-    box->setText(shown);
+    box->setText(Controls::elideWithTip(box, text, box->width() - 20));
 }
 
 void CommonHelper::setQRadioButtonText(QRadioButton *button, const QString &text)
 {
-    QString shown;
-    fitText(button, button->width() - 20, text, &shown);
-    button->setText(shown);
+    button->setText(Controls::elideWithTip(button, text, button->width() - 20));
 }
 
 CustomerQlabel::CustomerQlabel(QWidget *parent, Qt::WindowFlags flags)
