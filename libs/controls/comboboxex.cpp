@@ -183,10 +183,6 @@ void ComboBoxEx::addImageItem(const QString &imagePath, const QString &text)
     auto *item = new QListWidgetItem(m_listWidget);
     m_rows.append(item);
     m_listWidget->setItemWidget(item, row);
-    // Each row is as tall as its picture and text need; the open list is
-    // made wide enough for them in showPopup.
-    row->ensurePolished();
-    item->setSizeHint(row->sizeHint());
 
     m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + col(m_bgCurrent)
                                 + QStringLiteral(";}QListView::item{background:") + col(m_bgList)
@@ -268,8 +264,9 @@ void ComboBoxEx::setNormalAndDisabledPixMap(const QPixmap &normal, const QPixmap
 
 void ComboBoxEx::showPopup()
 {
-    // Sized at each opening: a style sheet that an owner sets later drops the
-    // widths that the box's own sheet gave the list.
+    // Sized at each opening: rows change their texts with the language, and
+    // a style sheet that an owner sets later drops the widths that the box's
+    // own sheet gave the list.
     int need = m_listViewWidth;
     if (m_listWidget) {
         int rows = 0;
