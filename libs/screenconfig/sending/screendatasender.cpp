@@ -950,15 +950,8 @@ QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
     if (m_givenPlacements.size() != m_cabinets.size()) {
         qDeleteAll(m_cabinets);
     } else {
-        for (int i = 0; i < m_cabinets.size(); ++i) {
-            CabinetInfo *c = m_cabinets.at(i);
-            const GivenPlacement &p = m_givenPlacements.at(i);
-            c->setPositionX(p.posX);
-            c->setPositionY(p.posY);
-            c->setPositionX(p.sceneX);
-            c->setPositionY(p.sceneY);
-            c->setRotationCenter(p.centre);
-        }
+        for (int i = 0; i < m_cabinets.size(); ++i)
+            m_givenPlacements.at(i).restore(m_cabinets.at(i));
         given = m_cabinets;
     }
     // The port tables point into the list handed over.
@@ -966,6 +959,15 @@ QList<CabinetInfo *> ScreenDataSender::takeGivenCabinets()
     m_cabinets.clear();
     m_givenPlacements.clear();
     return given;
+}
+
+void ScreenDataSender::GivenPlacement::restore(CabinetInfo *c) const
+{
+    c->setPositionX(posX);
+    c->setPositionY(posY);
+    c->setPositionX(sceneX);
+    c->setPositionY(sceneY);
+    c->setRotationCenter(centre);
 }
 
 QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
@@ -977,12 +979,7 @@ QVector<QPair<int, CabinetInfo *>> ScreenDataSender::takeChangedCabinets()
             delete c;
             continue;
         }
-        const GivenPlacement &p = m_givenPlacements.at(i);
-        c->setPositionX(p.posX);
-        c->setPositionY(p.posY);
-        c->setPositionX(p.sceneX);
-        c->setPositionY(p.sceneY);
-        c->setRotationCenter(p.centre);
+        m_givenPlacements.at(i).restore(c);
         changed.append({m_recordPlaces.at(i), c});
     }
     releaseTables();

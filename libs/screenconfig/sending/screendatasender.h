@@ -173,6 +173,9 @@ private:
         int sceneX;
         int sceneY;
         QPointF centre;
+        // Puts the cabinet back where it was given (the double position
+        // first, since it sets the scene position too).
+        void restore(CabinetInfo *c) const;
     };
     QVector<GivenPlacement> m_givenPlacements;
     // A delta built in place: m_cabinets holds copies of the changed ports
