@@ -48,6 +48,7 @@ private slots:
     void unsafeFilesSendNothing_data();
     void unsafeFilesSendNothing();
     void repealBacksOutWhatWasRestored();
+    void screenRecordsReplacedWhileOpen();
     void launchEntry();
 
 private:
@@ -398,6 +399,44 @@ void tst_SeamRestoreDialog::repealBacksOutWhatWasRestored()
     for (const FakeRequest &r : backOut)
         QCOMPARE(r.data.mid(9, 2).toHex(), QByteArray("000a"));
     QSet<int> devices{backOut.at(0).destination, backOut.at(1).destination};
+    QCOMPARE(devices, (QSet<int>{0, 1}));
+}
+
+// The start page replaces its screen records when the device list changes,
+// while the dialog stays open: the dialog goes on with what it read, on the
+// devices and cabinets of the file's screen as they were then.
+void tst_SeamRestoreDialog::screenRecordsReplacedWhileOpen()
+{
+    auto d = dialog();
+    const QString uid = m_screen->uid();
+    const QList<DeviceBaseInfo *> listed = m_screen->listed();
+    QList<FileRecord> records;
+    for (const DeviceBaseInfo *device : listed)
+        records << FileRecord{Port, device->getDeviceID(), qint8(device == m_d0 ? 0 : 1), 0, {{Strip, 1.25f}}};
+    read(*d, writeSeamFile(m_dir.path(), uid, records));
+    QVERIFY(d->restoreButton()->isEnabled());
+
+    // The records are freed and others, of other devices and cabinets, take
+    // their place in the list (and, likely, their memory).
+    m_screens.clear();
+    m_screen.reset();
+    m_screen.reset(new RestoreScreen);
+    DeviceBaseInfo *other = m_screen->addDevice(QStringLiteral("R"), 5, QStringLiteral("other"));
+    m_screen->addDevice(QStringLiteral("R"), 6, QStringLiteral("other"));
+    m_screen->addCabinet(other, 3, 7, 8, 8);
+    m_screen->addCabinet(other, 3, 8, 8, 8);
+    m_screen->addCabinet(other, 3, 9, 8, 8);
+    m_screens = {&m_other->data, &m_screen->data};
+
+    QTest::mouseClick(d->restoreButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_hooks->messages, QStringList{"还原亮暗线成功."});
+    const QList<FakeRequest> restore = tagged(QStringLiteral("RestoreAreaAdjustMatrix"));
+    QCOMPARE(restore.size(), 2);
+    QSet<int> devices;
+    for (const FakeRequest &r : restore) {
+        QCOMPARE(r.comName, Port);
+        devices.insert(r.destination);
+    }
     QCOMPARE(devices, (QSet<int>{0, 1}));
 }
 
