@@ -9,7 +9,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -49,6 +51,8 @@ private slots:
     void unsafeFilesSendNothing();
     void repealBacksOutWhatWasRestored();
     void screenRecordsReplacedWhileOpen();
+    void captionsAndBrowseButtonFit_data();
+    void captionsAndBrowseButtonFit();
     void launchEntry();
 
 private:
@@ -438,6 +442,48 @@ void tst_SeamRestoreDialog::screenRecordsReplacedWhileOpen()
         devices.insert(r.destination);
     }
     QCOMPARE(devices, (QSet<int>{0, 1}));
+}
+
+void tst_SeamRestoreDialog::captionsAndBrowseButtonFit_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Chinese") << QString() << QStringLiteral("亮暗线调节文件");
+    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+                             << QStringLiteral("Seam adjustment file");
+}
+
+// Each caption shows its whole text in its language, its row stays inside
+// the dialog, and the browse button shows its picture.
+void tst_SeamRestoreDialog::captionsAndBrowseButtonFit()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, caption);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto d = dialog();
+    d->updateLanguage();
+    QTest::qWait(0);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : d->findChildren<QLabel *>())
+        if (candidate->text() == caption)
+            label = candidate;
+    QVERIFY2(label, qPrintable(caption));
+    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(caption),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->fontMetrics().horizontalAdvance(caption))));
+    QVERIFY(label->geometry().left() >= 0);
+    QPushButton *browse = d->browseButton();
+    QVERIFY(browse->geometry().right() < d->width());
+    QVERIFY(d->fileLineEdit()->geometry().left() > label->geometry().right());
+    QVERIFY(browse->geometry().left() > d->fileLineEdit()->geometry().right());
+    QVERIFY(browse->text().isEmpty());
+    QVERIFY(!browse->icon().isNull());
+    QVERIFY(!browse->icon().pixmap(browse->iconSize()).isNull());
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_SeamRestoreDialog::launchEntry()
