@@ -275,7 +275,9 @@ void SeamAdjustRestoreDialog::creatTipAndSplitUI()
     auto *tipRow = new QHBoxLayout;
     tipRow->setContentsMargins(56, 0, 30, 0);
     m_tipLabel = new QLabel(this);
-    m_tipLabel->setFixedSize(442, 30);
+    // The whole row, on two lines where the language needs them.
+    m_tipLabel->setWordWrap(true);
+    m_tipLabel->setFixedSize(MatchingSize.width() - 56 - 30, 30);
     tipRow->addWidget(m_tipLabel);
     tipRow->addStretch();
     content->addLayout(tipRow);
@@ -320,6 +322,10 @@ void SeamAdjustRestoreDialog::updateLanguage()
     m_fileDevicesLabel->setText(tr("文件中的设备"));
     m_onlineDevicesLabel->setText(tr("在线的设备"));
     m_tipLabel->setText(tr("提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原"));
+    m_tipLabel->ensurePolished();
+    const QRect tipNeeds = m_tipLabel->fontMetrics().boundingRect(QRect(0, 0, m_tipLabel->width(), 1000),
+                                                                  Qt::TextWordWrap, m_tipLabel->text());
+    m_tipLabel->setFixedHeight(qMax(30, tipNeeds.height() + 4));
     if (m_restoreButton) {
         m_restoreButton->setText(tr("还原"));
         m_repealButton->setText(tr("撤销"));

@@ -453,8 +453,9 @@ void tst_SeamRestoreDialog::captionsAndBrowseButtonFit_data()
                              << QStringLiteral("Seam adjustment file");
 }
 
-// Each caption shows its whole text in its language, its row stays inside
-// the dialog, and the browse button shows its picture.
+// Each caption and the matching tip show their whole text in the language,
+// the file row stays inside the dialog, and the browse button shows its
+// picture.
 void tst_SeamRestoreDialog::captionsAndBrowseButtonFit()
 {
     QFETCH(QString, translation);
@@ -479,6 +480,12 @@ void tst_SeamRestoreDialog::captionsAndBrowseButtonFit()
     QVERIFY(browse->geometry().right() < d->width());
     QVERIFY(d->fileLineEdit()->geometry().left() > label->geometry().right());
     QVERIFY(browse->geometry().left() > d->fileLineEdit()->geometry().right());
+    QLabel *tip = d->tipLabel();
+    const QRect need = tip->fontMetrics().boundingRect(QRect(0, 0, tip->width(), 1000),
+                                                       tip->wordWrap() ? int(Qt::TextWordWrap) : 0, tip->text());
+    QVERIFY2(need.width() <= tip->width() && need.height() <= tip->height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(tip->width()).arg(tip->height())));
+    QVERIFY(tip->geometry().right() < d->width() || !tip->isVisible());
     QVERIFY(browse->text().isEmpty());
     QVERIFY(!browse->icon().isNull());
     QVERIFY(!browse->icon().pixmap(browse->iconSize()).isNull());
