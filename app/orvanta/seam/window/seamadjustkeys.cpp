@@ -370,6 +370,7 @@ void SeamAdjustMainWidget::updateLanguage()
                 item->setText(texts.at(i));
         }
         box->showCurrentRow();
+        box->setListViewWidth(comboListWidth(box));
     };
     setItems(m_correctionBox, correction);
     m_positionBox->setToolTip(tr("屏显位置"));

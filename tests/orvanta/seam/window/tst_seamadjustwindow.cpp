@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <QTranslator>
 #include <QApplication>
 
 namespace {
@@ -72,6 +75,7 @@ private slots:
     void saveRefusalsKeepTheFile();
     void savedFileTakesItsEnding_data();
     void savedFileTakesItsEnding();
+    void toolBarBoxesShowTheirPicture_data();
     void toolBarBoxesShowTheirPicture();
     void savedFileHoldsWhatWasSent_data();
     void savedFileHoldsWhatWasSent();
@@ -549,18 +553,39 @@ void tst_SeamAdjustWindow::savedFileTakesItsEnding()
     QCOMPARE(name, m_screens[0]->uid());
 }
 
+void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("corrections");
+    QTest::addColumn<QStringList>("positions");
+    QTest::newRow("Chinese") << QString() << QStringList{"关闭校正", "色度校正", "亮度校正"}
+                             << QStringList{"主显示", "扩展显示"};
+    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+                             << QStringList{"Correction off", "Chroma correction", "Brightness correction"}
+                             << QStringList{"Main display", "Extended display"};
+}
+
 // The correction and position boxes are as narrow as their picture: they
 // show the current row's picture, and the row's text only in the list and
-// the tool tip, so no text is drawn over the picture.
+// the tool tip, so no text is drawn over the picture. The open list shows
+// every row's text whole.
 void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture()
 {
+    QFETCH(QString, translation);
+    QFETCH(QStringList, corrections);
+    QFETCH(QStringList, positions);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
     m_screens << new WindowScreen(2);
     QVERIFY(open({&m_screens[0]->data}));
+    m_window->updateLanguage();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    const QList<QPair<ComboBoxEx *, QStringList>> boxes{
-        {m_window->correctionBox(), {QStringLiteral("关闭校正"), QStringLiteral("色度校正"), QStringLiteral("亮度校正")}},
-        {m_window->positionBox(), {QStringLiteral("主显示"), QStringLiteral("扩展显示")}}};
+    const QList<QPair<ComboBoxEx *, QStringList>> boxes{{m_window->correctionBox(), corrections},
+                                                        {m_window->positionBox(), positions}};
     for (const auto &entry : boxes) {
         ComboBoxEx *box = entry.first;
         QVERIFY(box->isShowImage());
@@ -573,7 +598,26 @@ void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture()
             QVERIFY2(box->currentText().isEmpty(), qPrintable(box->currentText()));
         }
         box->setCurrentIndex(0);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QCoreApplication::processEvents();
+        for (QListWidgetItem *item : box->getWidgetItemList()) {
+            QWidget *row = box->getPListWidget()->itemWidget(item);
+            QVERIFY(row);
+            const QList<LabelEx *> labels = row->findChildren<LabelEx *>();
+            QCOMPARE(labels.size(), 1);
+            LabelEx *label = labels.first();
+            // What the label shows, against its whole text.
+            const QString shown = static_cast<QLabel *>(label)->text();
+            QCOMPARE(shown, label->text());
+            QVERIFY2(row->mapTo(box->getPListWidget(), QPoint(label->geometry().right(), 0)).x()
+                         < box->getPListWidget()->width(),
+                     qPrintable(label->text()));
+        }
+        box->hidePopup();
     }
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent_data()
