@@ -12,6 +12,10 @@
         <translation>The project could not be saved!</translation>
     </message>
     <message>
+        <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
+        <translation>The cabinet type “%1” has no valid width and height; the project was not saved!</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>

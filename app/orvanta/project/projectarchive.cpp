@@ -330,15 +330,6 @@ bool deviceFileFits(const QString &path)
     return std::all_of(stored.cbegin(), stored.cend(), [](const StoredDeviceValues *v) { return v->fits(); });
 }
 
-// A cabinet type the palette and the canvas can use.
-bool cabinetTypeFits(const CabinetData *type)
-{
-    const float measures[] = {type->getCabinetsize(), type->getCabinetHsize(), type->getCabinetweight(),
-                              type->getCabinetPointspace()};
-    return type->getWidth() > 0 && type->getHeight() > 0
-           && std::all_of(std::begin(measures), std::end(measures), [](float v) { return std::isfinite(v); });
-}
-
 bool relationFits(const BackInfoConfig *entry)
 {
     return fitsInt8(entry->getMSTDevice()) && fitsInt8(entry->getMSTPort()) && fitsInt8(entry->getSLVDevice())
@@ -450,11 +441,33 @@ int sceneSortKey(const QString &path)
     return ok ? value : 0;
 }
 
+bool cabinetTypeFits(const CabinetData *type)
+{
+    if (!type)
+        return false;
+    const float measures[] = {type->getCabinetsize(), type->getCabinetHsize(), type->getCabinetweight(),
+                              type->getCabinetPointspace()};
+    return type->getWidth() > 0 && type->getHeight() > 0
+           && std::all_of(std::begin(measures), std::end(measures), [](float v) { return std::isfinite(v); });
+}
+
+const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types)
+{
+    for (const CabinetData *type : types) {
+        if (!cabinetTypeFits(type))
+            return type;
+    }
+    return nullptr;
+}
+
 bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
 {
     const QString project = record.getProject();
     if (!isValidProjectName(project))
         return fail(error, QStringLiteral("invalid project name \"%1\"").arg(project));
+    // What the open refuses is never written.
+    if (const CabinetData *unfit = firstUnfitCabinetType(record.getCabinets()))
+        return fail(error, QStringLiteral("cabinet type \"%1\" has no usable size").arg(unfit->getCabinet()));
     const QFileInfo folder(record.getPath());
     if (!folder.isDir())
         return fail(error, QStringLiteral("no folder %1").arg(record.getPath()));
@@ -573,6 +586,11 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
         opened->scenePaths.append(path);
         opened->scenes.append(entry);
     }
+    // Each screen file takes a screen number while the project is built.
+    if (opened->scenePaths.size() > MaxScreenFiles)
+        return refuse(OpenError::Refused, QStringLiteral("%1 screen files, more than %2")
+                                              .arg(opened->scenePaths.size())
+                                              .arg(MaxScreenFiles));
 
     // Devices, in the order of their numbers.
     const QDir deviceDir(work + QLatin1Char('/') + DeviceFolder);

@@ -93,6 +93,15 @@ QString namedSceneFileName(const QString &screenName);
 // The order key of a screen entry: the number after "SceneInfo_", 0 for names.
 int sceneSortKey(const QString &path);
 
+// Screen files an archive may hold: one screen number (1 to 255) each.
+constexpr int MaxScreenFiles = 255;
+
+// A cabinet type the palette and the canvas can use: a width and a height
+// above 0 and finite measures. Saving and opening apply the same rule.
+bool cabinetTypeFits(const CabinetData *type);
+// The first type of the list that does not fit, null when all fit.
+const CabinetData *firstUnfitCabinetType(const QList<CabinetData *> &types);
+
 // Writes the project into record's Path + "/" + Project + ".srcx". The
 // record's UpdateTime and its screen and device lists are renewed. False
 // with a reason when any member or the archive could not be written; an

@@ -105,6 +105,17 @@ bool ProjectManager::saveProject()
     input.packageFolders = packageFolders();
 
     m_lastError.clear();
+    // A cabinet type the open would refuse: nothing is written, and the
+    // user learns which one.
+    if (const CabinetData *unfit = ProjectArchive::firstUnfitCabinetType(m_record->getCabinets())) {
+        m_lastError = QStringLiteral("cabinet type \"%1\" has no usable size").arg(unfit->getCabinet());
+        qWarning("Project not saved: %s", qPrintable(m_lastError));
+        if (m_host)
+            m_host->showInformation(tr("提示"),
+                                    tr("箱体类型“%1”没有有效的宽度和高度，工程未保存!").arg(unfit->getCabinet()),
+                                    tr("确定"));
+        return false;
+    }
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
         qWarning("Project save failed: %s", qPrintable(m_lastError));
@@ -389,10 +400,17 @@ bool ProjectManager::saveAs(const QString &title)
                                     tr("确定"));
         return false;
     }
+    // A failed save keeps the name and folder the project had; the save
+    // has told the user why.
+    const QString oldName = m_record->getProject();
+    const QString oldPath = m_record->getPath();
     m_record->setProject(name);
     m_record->setPath(QFileInfo(file).absolutePath());
-    saveProject();
-    return true;
+    if (saveProject())
+        return true;
+    m_record->setProject(oldName);
+    m_record->setPath(oldPath);
+    return false;
 }
 
 void ProjectManager::slot_fileSaveAction()

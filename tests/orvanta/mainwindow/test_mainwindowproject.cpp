@@ -18,6 +18,7 @@
 #include "projecttestenv.h"
 #include "scenefixture.h"
 
+#include "projectrecords.h"
 #include "screendataconvertor.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -194,7 +195,8 @@ private slots:
             QStringLiteral("screen port 65536"), QStringLiteral("device index 65536"),
             QStringLiteral("backup device 65536"), QStringLiteral("backup port 256"),
             QStringLiteral("cabinet type width -1"), QStringLiteral("cabinet type height 0"),
-            QStringLiteral("zip bomb"), QStringLiteral("entry leaving the folder")};
+            QStringLiteral("zip bomb"), QStringLiteral("entry leaving the folder"),
+            QStringLiteral("256 screen files")};
         for (bool startPage : {false, true}) {
             const QString way = startPage ? QStringLiteral("start page: ") : QStringLiteral("project page: ");
             for (const QString &change : changes)
@@ -277,6 +279,22 @@ private slots:
             cabinetType("-1", "64");
         } else if (change == QLatin1String("cabinet type height 0")) {
             cabinetType("64", "0");
+        } else if (change == QLatin1String("256 screen files")) {
+            // One screen number (1 to 255) for each while the project is
+            // built: the 256th has none.
+            QByteArray &content = members[description];
+            const int start = content.indexOf("<SceneConfig");
+            const int end = content.indexOf("</SceneConfig>", start) + int(qstrlen("</SceneConfig>"));
+            QVERIFY(start > 0 && end > start);
+            const QByteArray entry = content.mid(start, end - start);
+            QVERIFY(entry.contains(scene.toUtf8()));
+            QByteArray more;
+            for (int n = 1; n <= 256; ++n) {
+                const QByteArray file = "SceneInfo_" + QByteArray::number(n) + ".xml";
+                more += QByteArray(entry).replace(scene.toUtf8(), file);
+                members.insert(QString::fromLatin1(file), members.value(scene));
+            }
+            content.insert(end, more);
         } else if (change == QLatin1String("entry leaving the folder")) {
             members.insert(QStringLiteral("../escaped.xml"), "<x/>");
         } else {
@@ -335,6 +353,113 @@ private slots:
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
             savedScenes += it.key().startsWith(QLatin1String("SceneInfo_")) ? 1 : 0;
         QCOMPARE(savedScenes, 1);
+    }
+
+    // A cabinet type without a width or a height is refused by the open, so
+    // the save refuses it too: it names the type and writes nothing, by save
+    // and by save as; with the size back the project saves and opens again.
+    void sizelessCabinetTypeIsNotSaved_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("no width") << 0 << 64;
+        QTest::newRow("no height") << 64 << 0;
+        QTest::newRow("negative width") << -1 << 64;
+    }
+
+    void sizelessCabinetTypeIsNotSaved()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        WarningCollector::warnings().clear();
+        ProjectWindow w;
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const QString folder = m_env->folder(QStringLiteral("sizeless/%1").arg(QTest::currentDataTag()));
+        const QString plant = folder + QStringLiteral("/plant.srcx");
+        w.saveScreenAs(plant, 2);
+        QVERIFY2(QFileInfo::exists(plant), qPrintable(w.manager->lastError()));
+        const QByteArray before = readAll(plant);
+
+        // The palette's types, as the cabinet library hands them over.
+        CabinetData type;
+        type.setFactory(QStringLiteral("M"));
+        type.setCabinet(QStringLiteral("Flat"));
+        type.setWidth(width);
+        type.setHeight(height);
+        w.manager->setProjectCabinets({&type});
+        w.manager->markEdited();
+
+        const QString expected = QStringLiteral("箱体类型“Flat”没有有效的宽度和高度，工程未保存!");
+        MessageBoxAnswer box;
+        box.answerNext(MessageBoxAnswer::Action::Ok);
+        QTest::mouseClick(w.page()->saveButton(), Qt::LeftButton);
+        QCOMPARE(box.texts, QStringList{expected});
+        QCOMPARE(readAll(plant), before);
+        QVERIFY(w.manager->hasUnsavedEdits());
+
+        const QString other = folder + QStringLiteral("/other.srcx");
+        w.chosen = other;
+        box.answerNext(MessageBoxAnswer::Action::Ok);
+        QTest::mouseClick(w.page()->saveAsButton(), Qt::LeftButton);
+        QCOMPARE(box.texts, (QStringList{expected, expected}));
+        QVERIFY(!QFileInfo::exists(other));
+        QCOMPARE(w.manager->projectName(), QStringLiteral("plant"));
+
+        type.setWidth(64);
+        type.setHeight(64);
+        w.manager->setProjectCabinets({&type});
+        QTest::mouseClick(w.page()->saveButton(), Qt::LeftButton);
+        QVERIFY2(w.manager->lastError().isEmpty(), qPrintable(w.manager->lastError()));
+        QVERIFY(readAll(plant) != before);
+        w.editor.clearScreens();
+        w.chosen = plant;
+        QTest::mouseClick(w.page()->openButton(), Qt::LeftButton);
+        QCOMPARE(w.editor.screenCount(), 1);
+        QCOMPARE(w.cabinetsOnScreens(), 2);
+        QCOMPARE(box.texts.size(), 2);
+    }
+
+    // A save as that cannot write its archive leaves the project's name,
+    // folder and save flags as they were and says so; the next save writes
+    // the project's own archive.
+    void failedSaveAsKeepsTheProject()
+    {
+        WarningCollector::warnings().clear();
+        ProjectWindow w;
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const QString folder = m_env->folder(QStringLiteral("saveasfails"));
+        const QString plant = folder + QStringLiteral("/plant.srcx");
+        w.saveScreenAs(plant, 1);
+        QVERIFY2(QFileInfo::exists(plant), qPrintable(w.manager->lastError()));
+        placeCabinet(w.editor.views().first()->scene(), QPointF(128, 0));
+        w.manager->markEdited();
+        const bool hardware = w.manager->hardwareFlag();
+        const bool ask = w.manager->askFlag();
+
+        // A folder where the archive should be: nothing can be written there.
+        const QString blocked = m_env->folder(QStringLiteral("saveasfails/elsewhere"));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/taken.srcx")));
+        w.chosen = blocked + QStringLiteral("/taken.srcx");
+        MessageBoxAnswer box;
+        box.answerNext(MessageBoxAnswer::Action::Ok);
+        QTest::mouseClick(w.page()->saveAsButton(), Qt::LeftButton);
+        QCOMPARE(box.texts, QStringList{QStringLiteral("保存工程失败!")});
+        QCOMPARE(w.manager->projectName(), QStringLiteral("plant"));
+        QCOMPARE(QDir(w.manager->projectPath()).absolutePath(), QDir(folder).absolutePath());
+        QCOMPARE(w.manager->hardwareFlag(), hardware);
+        QCOMPARE(w.manager->askFlag(), ask);
+        QVERIFY(w.manager->hasUnsavedEdits());
+
+        QTest::mouseClick(w.page()->saveButton(), Qt::LeftButton);
+        QVERIFY2(w.manager->lastError().isEmpty(), qPrintable(w.manager->lastError()));
+        QVERIFY(!w.manager->hasUnsavedEdits());
+        w.editor.clearScreens();
+        w.chosen = plant;
+        QTest::mouseClick(w.page()->openButton(), Qt::LeftButton);
+        QCOMPARE(w.cabinetsOnScreens(), 2);
+        QCOMPARE(box.texts.size(), 1);
     }
 
     // The export command: refused with its message for port conflicts and

@@ -1,5 +1,7 @@
 #include "simengine.h"
 
+#include <cmath>
+
 #include <QTimer>
 
 #include <chrono>
@@ -329,6 +331,8 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
         ack = quint8(fault.value ? fault.value : 1);
     if (f.op == 1 && ack == 0) {
         setMemory(f.deviceType, f.dest, f.port, f.card, f.address, f.data);
+        if (f.deviceType == 1 && f.address == SeamAreaAddress)
+            takeSeamArea(f);
         QList<WriteObserver> observers;
         {
             QMutexLocker locker(&m_lock);
@@ -376,6 +380,57 @@ void SimEngine::handleFrame(int stream, const QByteArray &bytes)
     if (!f.answered)
         return;
     sendReply(stream, buildReply(f, ack, data), fault);
+}
+
+namespace {
+
+quint64 seamCardKey(quint8 dest, quint8 port, quint16 card)
+{
+    return (quint64(dest) << 32) | (quint64(port) << 16) | card;
+}
+
+quint16 seamWord(const QByteArray &d, int at)
+{
+    return quint16(quint8(d.at(at)) | (quint8(d.at(at + 1)) << 8));
+}
+
+} // namespace
+
+void SimEngine::takeSeamArea(const SimFrame &f)
+{
+    const QByteArray &d = f.data;
+    if (d.size() != 45 && d.size() != 41)
+        return;
+    const QString area = QStringLiteral("%1,%2 %3x%4")
+                             .arg(seamWord(d, 1))
+                             .arg(seamWord(d, 3))
+                             .arg(seamWord(d, 5))
+                             .arg(seamWord(d, 7));
+    const quint16 factor = seamWord(d, 9);
+    QMutexLocker locker(&m_lock);
+    if (d.size() == 41) {
+        QMap<QString, quint16> &gains = m_seamGains[seamCardKey(f.dest, f.port, f.card)];
+        const quint16 old = gains.value(area, 2048);
+        gains.insert(area, quint16(qBound(0.0, std::round(double(old) * factor / 2048.0), 65535.0)));
+        return;
+    }
+    const int mode = seamWord(d, 42) >> 12;
+    if (mode == 0xF) {
+        for (auto it = m_seamGains.begin(); it != m_seamGains.end(); ++it) {
+            const quint64 key = it.key();
+            if (quint8(key >> 32) == f.dest && quint8(key >> 16) == f.port
+                && (f.card == 0xFFFF || quint16(key) == f.card))
+                it.value().clear();
+        }
+        return;
+    }
+    m_seamGains[seamCardKey(f.dest, f.port, f.card)].insert(area, factor);
+}
+
+QMap<QString, quint16> SimEngine::seamGains(quint8 dest, quint8 port, quint16 card) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_seamGains.value(seamCardKey(dest, port, card));
 }
 
 void SimEngine::sendReply(int stream, QByteArray bytes, const SimFault &fault)

@@ -83,6 +83,13 @@ public:
                    const QByteArray &bytes);
     QByteArray memory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
                       int length) const;
+    // Seam area gains of a receiving card as its area register (0x01000024)
+    // leaves them, by area "x,y wxh": an area record (45 bytes) with mode 5
+    // sets the gain word of its area, one with mode 0xF clears every area of
+    // the cards it reaches, a restore record (41 bytes) multiplies the gain
+    // of its area by its factor (2048 is 1.0).
+    static constexpr quint32 SeamAreaAddress = 0x01000024;
+    QMap<QString, quint16> seamGains(quint8 dest, quint8 port, quint16 card) const;
     // Receiving cards behind sending card `dest`: once any count is set for a
     // sending card, its port `port` has `count` cards (ports not set: none),
     // and a device-type-1 request to a card beyond them (except 0xFFFF) is
@@ -156,6 +163,7 @@ private:
     };
 
     void handleFrame(int stream, const QByteArray &frame);
+    void takeSeamArea(const SimFrame &f);
     void sendReply(int stream, QByteArray bytes, const SimFault &fault);
 
     mutable QMutex m_lock;
@@ -179,6 +187,7 @@ private:
     QList<AddressedFault> m_addressedFaults;
     SimFault m_persistent;
     QList<SimFrame> m_log;
+    QHash<quint64, QMap<QString, quint16>> m_seamGains; // dest << 32 | port << 16 | card
     int m_badFrames = 0;
 };
 

@@ -172,6 +172,45 @@ void CabinetAdjustKeeper::addCabinetAdjustKeeperBySplit(const CabinetAdjustKeepe
     }
 }
 
+void CabinetAdjustKeeper::setAdjustRegion(const AdjustRectInfo &rect)
+{
+    const QRect area = rect.getRect();
+    if (!isValidArea(area))
+        return;
+    QList<AdjustRectInfo *> kept;
+    const QList<AdjustRectInfo *> held = m_rects;
+    for (AdjustRectInfo *e : held) {
+        const QRect old = e->getRect();
+        const QRect common = intersectRect(old, area);
+        if (!isValidArea(common)) {
+            kept.append(e);
+            continue;
+        }
+        // The parts of e around the common area, without overlaps: full
+        // height left and right of it, its own width above and below.
+        const QRect pieces[] = {
+            QRect(QPoint(old.left(), old.top()), QPoint(common.left() - 1, old.bottom())),
+            QRect(QPoint(common.right() + 1, old.top()), QPoint(old.right(), old.bottom())),
+            QRect(QPoint(common.left(), old.top()), QPoint(common.right(), common.top() - 1)),
+            QRect(QPoint(common.left(), common.bottom() + 1), QPoint(common.right(), old.bottom()))};
+        for (const QRect &piece : pieces)
+            if (isValidArea(piece))
+                kept.append(new AdjustRectInfo(piece, e->getAdjustValue()));
+        delete e;
+    }
+    kept.append(new AdjustRectInfo(area, rect.getAdjustValue()));
+    m_rects = kept;
+}
+
+void CabinetAdjustKeeper::setAdjustRegions(const CabinetAdjustKeeper &other)
+{
+    if (&other == this)
+        return;
+    const QList<AdjustRectInfo *> rects = other.m_rects;
+    for (const AdjustRectInfo *r : rects)
+        setAdjustRegion(*r);
+}
+
 QRect CabinetAdjustKeeper::intersectRect(const QRect &a, const QRect &b) const
 {
     if (a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom())
@@ -236,6 +275,55 @@ void SeamAdjustDataSentModel::addCabinetAdjustInfo(CabinetAdjustKeeper *keeper)
         *entry += *keeper;
 }
 
+namespace {
+
+void writeInto(QMap<QString, CabinetAdjustKeeper *> &keepers, QObject *store, const CabinetAdjustKeeper &keeper)
+{
+    if (!keeper.getCabinetInf())
+        return;
+    const QString key = seamCabinetKey(*keeper.getCabinetInf());
+    if (CabinetAdjustKeeper *entry = keepers.value(key)) {
+        entry->setAdjustRegions(keeper);
+        return;
+    }
+    auto *copy = new CabinetAdjustKeeper(keeper.getCabinetInf(), store);
+    copy->setAdjustRegions(keeper);
+    keepers.insert(key, copy);
+}
+
+void forgetIn(QMap<QString, CabinetAdjustKeeper *> &keepers, const std::function<bool(const CabinetInfo &)> &erased)
+{
+    for (auto it = keepers.begin(); it != keepers.end();) {
+        const CabinetAdjustKeeper *keeper = it.value();
+        if (keeper && keeper->getCabinetInf() && erased && erased(*keeper->getCabinetInf()))
+            it = keepers.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace
+
+void SeamAdjustDataSentModel::writeCabinetAdjustInfo(const CabinetAdjustKeeper &keeper)
+{
+    writeInto(m_keepers, this, keeper);
+}
+
+void SeamAdjustDataSentModel::forgetCabinets(const std::function<bool(const CabinetInfo &)> &erased)
+{
+    forgetIn(m_keepers, erased);
+}
+
+void SeamAdjustHWDataSaveModel::writeCabinetAdjustInfo(const CabinetAdjustKeeper &keeper)
+{
+    writeInto(m_keepers, this, keeper);
+}
+
+void SeamAdjustHWDataSaveModel::forgetCabinets(const std::function<bool(const CabinetInfo &)> &erased)
+{
+    forgetIn(m_keepers, erased);
+}
+
 SeamAdjustHWDataSaveModel::SeamAdjustHWDataSaveModel(const QList<CabinetAdjustKeeper *> &keepers, QObject *parent)
     : QObject(parent)
 {
@@ -281,6 +369,31 @@ SeamKeeperMap SeamAdjustHWDataSaveModel::tempCombineCurAdjustDataForSend(const Q
             result.insert(key, k);
         else
             entry->addCabinetAdjustKeeperBySplit(*k);
+    }
+    return result;
+}
+
+SeamKeeperMap SeamAdjustHWDataSaveModel::combineCurAdjustDataForWrite(const QList<CabinetAdjustKeeper *> &cur) const
+{
+    SeamKeeperMap result;
+    if (cur.isEmpty())
+        return result;
+    QSet<QString> curKeys;
+    for (const CabinetAdjustKeeper *k : cur)
+        if (k && k->getCabinetInf())
+            curKeys.insert(seamCabinetKey(*k->getCabinetInf()));
+    for (auto it = m_keepers.cbegin(); it != m_keepers.cend(); ++it)
+        if (curKeys.contains(it.key()))
+            result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
+    for (CabinetAdjustKeeper *k : cur) {
+        if (!k || !k->getCabinetInf())
+            continue;
+        const QString key = seamCabinetKey(*k->getCabinetInf());
+        CabinetAdjustKeeper *entry = result.value(key);
+        if (!entry)
+            result.insert(key, k);
+        else
+            entry->setAdjustRegions(*k);
     }
     return result;
 }

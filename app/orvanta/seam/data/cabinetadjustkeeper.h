@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -92,6 +94,11 @@ public:
     // the same ownership rule as addAdjustRegion.
     bool splitAdjustRegion(AdjustRectInfo *rect);
     void addCabinetAdjustKeeperBySplit(const CabinetAdjustKeeper &other);
+    // A write to the cards sets the gain of the area it names: the area
+    // takes rect's factor, and what this keeper held there before is cut
+    // away (the rest of an overlapped rectangle keeps its own factor).
+    void setAdjustRegion(const AdjustRectInfo &rect);
+    void setAdjustRegions(const CabinetAdjustKeeper &other);
 
     QRect intersectRect(const QRect &a, const QRect &b) const;
     QList<QRect> splitRectByRect(const QRect &outer, const QRect &inner) const;
@@ -122,6 +129,12 @@ public:
     void addCabinetAdjustInfo(CabinetAdjustKeeper *keeper);
     static QString getCabinetKey(CabinetInfo &cabinet) { return seamCabinetKey(cabinet); }
     QList<CabinetAdjustKeeper *> getCabinetAdjustList() const { return m_keepers.values(); }
+    // What the cards took from a write: keeper's areas with its factors,
+    // over what the store held there (a copy of keeper, owned by the store,
+    // for a cabinet new to it).
+    void writeCabinetAdjustInfo(const CabinetAdjustKeeper &keeper);
+    // Cabinets whose cards were erased hold no seam any more.
+    void forgetCabinets(const std::function<bool(const CabinetInfo &)> &erased);
 
 private:
     QMap<QString, CabinetAdjustKeeper *> m_keepers;
@@ -147,6 +160,11 @@ public:
     // cabinets in cur (the caller's to free) split-merged with cur's
     // rectangles, and cur's own keepers for the other cabinets.
     SeamKeeperMap tempCombineCurAdjustDataForSend(const QList<CabinetAdjustKeeper *> &cur) const;
+    // The same, except that cur's areas set their factors over the saved
+    // ones (setAdjustRegions): a write replaces the gain the cards held.
+    SeamKeeperMap combineCurAdjustDataForWrite(const QList<CabinetAdjustKeeper *> &cur) const;
+    void writeCabinetAdjustInfo(const CabinetAdjustKeeper &keeper);
+    void forgetCabinets(const std::function<bool(const CabinetInfo &)> &erased);
 
 private:
     QMap<QString, CabinetAdjustKeeper *> m_keepers;

@@ -327,17 +327,26 @@ void SeamDataControl::buildAreaRequests(bool allLines, bool erase)
 {
     const QList<CabinetAdjustKeeper *> cur = convertDataModelToSentModel(allLines);
     clearBuiltSent();
-    if (!erase) {
-        // Taken before the send marks the rectangles as used.
-        for (const CabinetAdjustKeeper *k : cur)
-            m_builtSent.append(new CabinetAdjustKeeper(*k));
+    // What the cards hold once the chain is through: the areas of cur with
+    // their factors, 1.0 for an erase. Taken before the send marks the
+    // rectangles as used.
+    for (const CabinetAdjustKeeper *k : cur) {
+        auto *copy = new CabinetAdjustKeeper(*k);
+        if (erase) {
+            for (AdjustRectInfo *r : copy->getAdjustRectInfoList())
+                r->setAdjustValue(1.0f);
+        }
+        m_builtSent.append(copy);
     }
+    // A write sets an area's gain: the new values replace what the cards
+    // held there, and the rest of the cabinet's seams go again as held. An
+    // erase touches only the chosen seams.
     SeamKeeperMap map;
-    if (m_saveModel) {
-        map = m_saveModel->tempCombineCurAdjustDataForSend(cur);
+    if (m_saveModel && !erase) {
+        map = m_saveModel->combineCurAdjustDataForWrite(cur);
     } else {
         SeamAdjustHWDataSaveModel nothingSaved;
-        map = nothingSaved.tempCombineCurAdjustDataForSend(cur);
+        map = nothingSaved.combineCurAdjustDataForWrite(cur);
     }
 
     QMap<QString, QList<AdjustRectInfo *>> candidates;
@@ -630,27 +639,34 @@ void SeamDataControl::clearBuiltSent()
 }
 
 // The cards took the data: the sent store and the store of what is not fixed
-// yet both get it, each with keepers of its own.
+// yet both hold, for every area written, the value written there.
 void SeamDataControl::keepSent(const QList<CabinetAdjustKeeper *> &sent)
 {
     for (CabinetAdjustKeeper *keeper : sent) {
-        if (m_sentModel) {
-            auto *copy = new CabinetAdjustKeeper(*keeper);
-            m_sentModel->addCabinetAdjustInfo(copy);
-            if (m_sentModel->getCabinetAdjustList().contains(copy))
-                copy->setParent(m_sentModel);
-            else
-                delete copy;
-        }
-        if (m_saveModel) {
-            m_saveModel->addCabinetAdjustInfo(keeper);
-            if (m_saveModel->getCabinetAdjustList().contains(keeper)) {
-                keeper->setParent(m_saveModel);
-                continue;
-            }
-        }
+        if (m_sentModel)
+            m_sentModel->writeCabinetAdjustInfo(*keeper);
+        if (m_saveModel)
+            m_saveModel->writeCabinetAdjustInfo(*keeper);
         delete keeper;
     }
+}
+
+// An erase of everything reached every card of the screen's links: what the
+// stores held for those cards is gone from them.
+void SeamDataControl::forgetErasedCards()
+{
+    QList<SendHWInfo> links;
+    for (const CabinetInfo *cabinet : qAsConst(m_cabinets))
+        if (cabinet)
+            links.append(linkOf(*cabinet));
+    const auto erased = [links](const CabinetInfo &cabinet) {
+        const SendHWInfo link = linkOf(cabinet);
+        return std::any_of(links.cbegin(), links.cend(), [&link](const SendHWInfo &l) { return l.sameLink(link); });
+    };
+    if (m_sentModel)
+        m_sentModel->forgetCabinets(erased);
+    if (m_saveModel)
+        m_saveModel->forgetCabinets(erased);
 }
 
 void SeamDataControl::ClearSendHWInfo()
@@ -697,7 +713,7 @@ bool SeamDataControl::runChain(Kind kind, bool linearGamma)
     chain.linearGamma = linearGamma;
     chain.requests = m_wrDataPackList;
     m_wrDataPackList.clear();
-    if (kind == Kind::Apply)
+    if (kind == Kind::Apply || kind == Kind::EraseSelect)
         chain.sent = m_builtSent;
     else
         qDeleteAll(m_builtSent);
@@ -809,6 +825,8 @@ void SeamDataControl::endChain(bool ok)
         keepSent(sent);
     else
         qDeleteAll(sent);
+    if (ok && kind == Kind::EraseAll)
+        forgetErasedCards();
     QPointer<SeamDataControl> self(this);
     emitResult(kind, linear, ok);
     if (self)

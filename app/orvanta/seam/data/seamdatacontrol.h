@@ -202,6 +202,7 @@ private:
     void emitResult(Kind kind, bool linearGamma, bool ok);
     void startWaiting();
     void keepSent(const QList<CabinetAdjustKeeper *> &sent);
+    void forgetErasedCards();
     void clearBuiltSent();
     static bool isArea(Kind kind);
     static bool isSettled(Kind kind);

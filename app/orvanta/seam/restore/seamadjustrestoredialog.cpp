@@ -8,6 +8,7 @@
 
 #include "cabinetinfo.h"
 #include "comboboxex.h"
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "dialogprocessing.h"
@@ -42,6 +43,8 @@ SeamAdjustRestoreDialog::MessageHook g_messageHook;
 SeamAdjustRestoreDialog::FileChooser g_fileChooser;
 
 const QSize SmallSize(545, 282);
+constexpr int CaptionWidth = 122;
+constexpr int FieldWidth = 281;
 const QSize MatchingSize(585, 492);
 const char *LabelStyle = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *SeparatorStyle = "background-color: rgb(8,7,12)";
@@ -156,6 +159,7 @@ SeamAdjustRestoreDialog::~SeamAdjustRestoreDialog()
 {
     delete m_sequence.data();
     deleteSeamAdjustList();
+    clearScreenCopies();
     qDeleteAll(m_restored);
     qDeleteAll(m_pendingRestore);
 }
@@ -188,7 +192,9 @@ void SeamAdjustRestoreDialog::creatFileAndScreenSelectUI()
     m_browseButton->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
     m_browseButton->setStyleSheet(m_buttonStyle);
     m_browseButton->setFixedSize(30, 30);
-    m_browseButton->setText(QStringLiteral("..."));
+    // Three dots do not fit the square with the sheet's padding: the
+    // program's browse picture does.
+    Controls::setBrowsePicture(m_browseButton);
     connect(m_browseButton, &QPushButton::clicked, this, &SeamAdjustRestoreDialog::slot_BrowseClicked);
     fileRow->addWidget(m_fileLabel);
     fileRow->addWidget(m_fileEdit);
@@ -269,7 +275,9 @@ void SeamAdjustRestoreDialog::creatTipAndSplitUI()
     auto *tipRow = new QHBoxLayout;
     tipRow->setContentsMargins(56, 0, 30, 0);
     m_tipLabel = new QLabel(this);
-    m_tipLabel->setFixedSize(442, 30);
+    // The whole row, on two lines where the language needs them.
+    m_tipLabel->setWordWrap(true);
+    m_tipLabel->setFixedSize(MatchingSize.width() - 56 - 30, 30);
     tipRow->addWidget(m_tipLabel);
     tipRow->addStretch();
     content->addLayout(tipRow);
@@ -306,9 +314,18 @@ void SeamAdjustRestoreDialog::updateLanguage()
         close->setToolTip(tr("关闭"));
     m_fileLabel->setText(tr("亮暗线调节文件"));
     m_screenLabel->setText(tr("显示屏"));
+    // The captions take the room their language needs, the fields the rest.
+    const int captions = Controls::fitTextColumn({m_fileLabel, m_screenLabel}, CaptionWidth);
+    const int field = qMax(160, FieldWidth - (captions - CaptionWidth));
+    m_fileEdit->setFixedWidth(field);
+    m_screenEdit->setFixedWidth(field);
     m_fileDevicesLabel->setText(tr("文件中的设备"));
     m_onlineDevicesLabel->setText(tr("在线的设备"));
     m_tipLabel->setText(tr("提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原"));
+    m_tipLabel->ensurePolished();
+    const QRect tipNeeds = m_tipLabel->fontMetrics().boundingRect(QRect(0, 0, m_tipLabel->width(), 1000),
+                                                                  Qt::TextWordWrap, m_tipLabel->text());
+    m_tipLabel->setFixedHeight(qMax(30, tipNeeds.height() + 4));
     if (m_restoreButton) {
         m_restoreButton->setText(tr("还原"));
         m_repealButton->setText(tr("撤销"));
@@ -357,6 +374,17 @@ void SeamAdjustRestoreDialog::deleteSeamAdjustList()
     qDeleteAll(records);
 }
 
+void SeamAdjustRestoreDialog::clearScreenCopies()
+{
+    const QList<CabinetInfo *> cabinets = m_screenCabinets;
+    const QList<DeviceBaseInfo *> devices = m_screenDevices;
+    m_screenCabinets.clear();
+    m_screenDevices.clear();
+    m_screenKnown = false;
+    qDeleteAll(cabinets);
+    qDeleteAll(devices);
+}
+
 void SeamAdjustRestoreDialog::slot_BrowseClicked()
 {
     QString path;
@@ -375,24 +403,32 @@ void SeamAdjustRestoreDialog::slot_BrowseClicked()
     m_filePath = path;
     m_fileEdit->setText(path);
     deleteSeamAdjustList();
+    clearScreenCopies();
     ScreenDataInEditZone screen;
     bool ok = parseSeamFile(path, screen, m_records);
-    m_screenDevices = ok ? getDevListFromScreenData(screen) : QList<DeviceBaseInfo *>();
+    // The screen records belong to the start page, which replaces them when
+    // the device list changes while this dialog is open: the dialog keeps
+    // copies of what it matches and sends to.
+    if (ok) {
+        for (const DeviceBaseInfo *device : getDevListFromScreenData(screen))
+            m_screenDevices.append(new DeviceBaseInfo(*device));
+    }
     // A screen without devices cannot take any record.
     if (ok && m_screenDevices.isEmpty()) {
         deleteSeamAdjustList();
         ok = false;
     }
     if (!ok) {
-        m_screenKnown = false;
-        m_screenCabinets.clear();
+        clearScreenCopies();
         updateApplyUIState(false);
         updateDevMatchUIState(false);
         showMessage(tr("请选择正确的亮暗线调节文件."));
         return;
     }
     m_screenKnown = true;
-    m_screenCabinets = screen.cabinets;
+    for (const CabinetInfo *cabinet : qAsConst(screen.cabinets))
+        if (cabinet)
+            m_screenCabinets.append(new CabinetInfo(*cabinet));
     updateApplyUIState(true);
     m_fileDevices = getDevListFromFile(m_records);
     for (const DeviceBaseInfo *device : qAsConst(m_fileDevices)) {

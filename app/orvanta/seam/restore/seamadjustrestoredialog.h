@@ -89,6 +89,7 @@ private:
     void creatTipAndSplitUI();
     void creatOKAndCancelButton();
     void deleteSeamAdjustList();
+    void clearScreenCopies();
     bool parseSeamFile(const QString &path, ScreenDataInEditZone &screen, QList<CabinetAdjustKeeper *> &records);
     QList<DeviceBaseInfo *> getDevListFromFile(const QList<CabinetAdjustKeeper *> &records) const;
     QList<DeviceBaseInfo *> getDevListFromScreenData(const ScreenDataInEditZone &screen) const;
@@ -112,8 +113,9 @@ private:
     QString m_filePath;
     QList<CabinetAdjustKeeper *> m_records;
     QList<DeviceBaseInfo *> m_fileDevices;
+    // Copies, owned here, of the devices and cabinets of the screen the file
+    // was made for, taken when the file was read.
     QList<DeviceBaseInfo *> m_screenDevices;
-    // The screen the file was made for (its cabinets are the project's).
     QList<CabinetInfo *> m_screenCabinets;
     bool m_screenKnown = false;
     // Per matching row: the records of that row's file device.

@@ -360,13 +360,17 @@ void SeamAdjustMainWidget::updateLanguage()
     m_correctionBox->setToolTip(tr("校正类型"));
     const QStringList correction = {tr("关闭校正"), tr("色度校正"), tr("亮度校正")};
     const QStringList position = {tr("主显示"), tr("扩展显示")};
+    // The texts belong to the rows of the list; the narrow box itself shows
+    // only the current row's picture, and a text in its model would be drawn
+    // over that picture.
     auto setItems = [](ComboBoxEx *box, const QStringList &texts) {
         const QList<QListWidgetItem *> rows = box->getWidgetItemList();
         for (int i = 0; i < rows.size() && i < texts.size(); ++i) {
             if (auto *item = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(rows.at(i))))
                 item->setText(texts.at(i));
-            box->setItemText(i, texts.at(i));
         }
+        box->showCurrentRow();
+        box->setListViewWidth(comboListWidth(box));
     };
     setItems(m_correctionBox, correction);
     m_positionBox->setToolTip(tr("屏显位置"));

@@ -652,11 +652,27 @@ void SeamAdjustMainWidget::createTempFolders()
     m_hwDataDir = folders.hwData;
 }
 
+// The list of a picture box shows each row's picture and whole text.
+int SeamAdjustMainWidget::comboListWidth(ComboBoxEx *box)
+{
+    int widest = ComboListWidth;
+    const QList<QListWidgetItem *> rows = box->getWidgetItemList();
+    for (QListWidgetItem *item : rows) {
+        auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item));
+        if (!row)
+            continue;
+        // Row margins 5 + picture + spacing 5 + text + margin 5, the label's own room.
+        const int text = row->fontMetrics().horizontalAdvance(row->text());
+        widest = qMax(widest, 5 + row->pixMap().width() + 5 + text + 12 + 5 + 2 * box->getPListWidget()->frameWidth());
+    }
+    return widest;
+}
+
 void SeamAdjustMainWidget::showEvent(QShowEvent *event)
 {
     SeamDialogBase::showEvent(event);
     for (ComboBoxEx *box : {m_correctionBox, m_positionBox}) {
-        box->setListViewWidth(ComboListWidth);
+        box->setListViewWidth(comboListWidth(box));
         box->setFixedSize(ComboWidth, ComboHeight);
     }
 }

@@ -241,6 +241,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static int comboListWidth(ComboBoxEx *box);
     void startSolid(const QString &ask, bool toUser);
     void initialData();
     void createToolBar();

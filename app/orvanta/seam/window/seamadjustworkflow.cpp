@@ -877,11 +877,14 @@ bool SeamAdjustMainWidget::saveSendFile()
     }
     const QString caption = tr("保存");
     const QString filter = QStringLiteral("file (*.saj)");
-    const QString target = seamWindowFileChooser()
+    QString target = seamWindowFileChooser()
         ? seamWindowFileChooser()(this, caption, filter)
         : QFileDialog::getSaveFileName(this, caption, QString(), filter);
     if (target.isEmpty())
         return false;
+    // The dialog adds no ending, and the restore dialog lists only seam files.
+    if (QFileInfo(target).suffix().compare(QLatin1String("saj"), Qt::CaseInsensitive) != 0)
+        target += QStringLiteral(".saj");
     const QDir dir(m_sendDir);
     const QStringList names =
         m_sendDir.isEmpty() ? QStringList()

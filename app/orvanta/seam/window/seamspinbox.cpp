@@ -96,7 +96,44 @@ void SeamSpinBox::keyPressEvent(QKeyEvent *event)
         return;
     default:
         QDoubleSpinBox::keyPressEvent(event);
+        // Keys that edit the number stay with the box: passed on, they reach
+        // the window, which takes the focus and drops what was typed.
+        if (isEditingKey(event))
+            event->accept();
     }
+}
+
+bool SeamSpinBox::isEditingKey(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)
+        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)
+        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true;
+    switch (event->key()) {
+    // A modifier pressed on its own starts a key combination such as the
+    // one that selects the text.
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        break;
+    }
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return text.size() == 1 && (text.at(0).isDigit() || QStringLiteral(".,+-").contains(text.at(0)));
 }
 
 double SeamSpinBox::valueFromText(const QString &text) const

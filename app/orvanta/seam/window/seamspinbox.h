@@ -40,6 +40,7 @@ protected:
     QValidator::State validate(QString &text, int &pos) const override;
 
 private:
+    static bool isEditingKey(const QKeyEvent *event);
     void initStyle();
 
     QColor m_backgroundColor;

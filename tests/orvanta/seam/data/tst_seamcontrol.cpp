@@ -317,7 +317,8 @@ void tst_SeamControl::cornersAndSinglePixels()
 void tst_SeamControl::savedRectanglesCombine()
 {
     // The cards hold 1..62 of row 0 at 1.1; a new 20..40 at 0.9 goes out
-    // with the saved pieces around it.
+    // with the saved pieces around it. A write sets the gain of its area:
+    // 20..40 gets 0.9, not 0.9 times what the cards held there.
     auto *saved = new CabinetAdjustKeeper(m_cabinets.at(0), nullptr);
     saved->addAdjustReionList({new AdjustRectInfo(QRect(QPoint(1, 0), QPoint(62, 0)), 1.1f)});
     m_keepers << saved;
@@ -330,7 +331,7 @@ void tst_SeamControl::savedRectanglesCombine()
         const QByteArray d = static_cast<PackageRequestWriteData *>(p)->data();
         built << QStringLiteral("%1+%2@%3").arg(quint8(d[1])).arg(quint8(d[5])).arg(quint8(d[9]) | (quint8(d[10]) << 8));
     }
-    QCOMPARE(built, (QStringList{"20+21@2027", "1+19@2252", "41+22@2252"}));
+    QCOMPARE(built, (QStringList{"1+19@2252", "41+22@2252", "20+21@1843"}));
     QCOMPARE(saved->getAdjustRectInfoList().size(), 1);
     c->clearWrDataPackList();
 }

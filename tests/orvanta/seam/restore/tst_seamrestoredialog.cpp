@@ -9,7 +9,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -48,6 +50,9 @@ private slots:
     void unsafeFilesSendNothing_data();
     void unsafeFilesSendNothing();
     void repealBacksOutWhatWasRestored();
+    void screenRecordsReplacedWhileOpen();
+    void captionsAndBrowseButtonFit_data();
+    void captionsAndBrowseButtonFit();
     void launchEntry();
 
 private:
@@ -399,6 +404,93 @@ void tst_SeamRestoreDialog::repealBacksOutWhatWasRestored()
         QCOMPARE(r.data.mid(9, 2).toHex(), QByteArray("000a"));
     QSet<int> devices{backOut.at(0).destination, backOut.at(1).destination};
     QCOMPARE(devices, (QSet<int>{0, 1}));
+}
+
+// The start page replaces its screen records when the device list changes,
+// while the dialog stays open: the dialog goes on with what it read, on the
+// devices and cabinets of the file's screen as they were then.
+void tst_SeamRestoreDialog::screenRecordsReplacedWhileOpen()
+{
+    auto d = dialog();
+    const QString uid = m_screen->uid();
+    const QList<DeviceBaseInfo *> listed = m_screen->listed();
+    QList<FileRecord> records;
+    for (const DeviceBaseInfo *device : listed)
+        records << FileRecord{Port, device->getDeviceID(), qint8(device == m_d0 ? 0 : 1), 0, {{Strip, 1.25f}}};
+    read(*d, writeSeamFile(m_dir.path(), uid, records));
+    QVERIFY(d->restoreButton()->isEnabled());
+
+    // The records are freed and others, of other devices and cabinets, take
+    // their place in the list (and, likely, their memory).
+    m_screens.clear();
+    m_screen.reset();
+    m_screen.reset(new RestoreScreen);
+    DeviceBaseInfo *other = m_screen->addDevice(QStringLiteral("R"), 5, QStringLiteral("other"));
+    m_screen->addDevice(QStringLiteral("R"), 6, QStringLiteral("other"));
+    m_screen->addCabinet(other, 3, 7, 8, 8);
+    m_screen->addCabinet(other, 3, 8, 8, 8);
+    m_screen->addCabinet(other, 3, 9, 8, 8);
+    m_screens = {&m_other->data, &m_screen->data};
+
+    QTest::mouseClick(d->restoreButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_hooks->messages, QStringList{"还原亮暗线成功."});
+    const QList<FakeRequest> restore = tagged(QStringLiteral("RestoreAreaAdjustMatrix"));
+    QCOMPARE(restore.size(), 2);
+    QSet<int> devices;
+    for (const FakeRequest &r : restore) {
+        QCOMPARE(r.comName, Port);
+        devices.insert(r.destination);
+    }
+    QCOMPARE(devices, (QSet<int>{0, 1}));
+}
+
+void tst_SeamRestoreDialog::captionsAndBrowseButtonFit_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Chinese") << QString() << QStringLiteral("亮暗线调节文件");
+    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+                             << QStringLiteral("Seam adjustment file");
+}
+
+// Each caption and the matching tip show their whole text in the language,
+// the file row stays inside the dialog, and the browse button shows its
+// picture.
+void tst_SeamRestoreDialog::captionsAndBrowseButtonFit()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, caption);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto d = dialog();
+    d->updateLanguage();
+    QTest::qWait(0);
+    QLabel *label = nullptr;
+    for (QLabel *candidate : d->findChildren<QLabel *>())
+        if (candidate->text() == caption)
+            label = candidate;
+    QVERIFY2(label, qPrintable(caption));
+    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(caption),
+             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(label->fontMetrics().horizontalAdvance(caption))));
+    QVERIFY(label->geometry().left() >= 0);
+    QPushButton *browse = d->browseButton();
+    QVERIFY(browse->geometry().right() < d->width());
+    QVERIFY(d->fileLineEdit()->geometry().left() > label->geometry().right());
+    QVERIFY(browse->geometry().left() > d->fileLineEdit()->geometry().right());
+    QLabel *tip = d->tipLabel();
+    const QRect need = tip->fontMetrics().boundingRect(QRect(0, 0, tip->width(), 1000),
+                                                       tip->wordWrap() ? int(Qt::TextWordWrap) : 0, tip->text());
+    QVERIFY2(need.width() <= tip->width() && need.height() <= tip->height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(tip->width()).arg(tip->height())));
+    QVERIFY(tip->geometry().right() < d->width() || !tip->isVisible());
+    QVERIFY(browse->text().isEmpty());
+    QVERIFY(!browse->icon().isNull());
+    QVERIFY(!browse->icon().pixmap(browse->iconSize()).isNull());
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_SeamRestoreDialog::launchEntry()

@@ -21,6 +21,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <QTranslator>
+#include <QApplication>
 
 namespace {
 
@@ -60,6 +64,8 @@ private slots:
     void screenWithoutCabinets();
     void layoutAndSteps();
     void sliderSnapAndValueDisplay();
+    void typedValueIsTaken_data();
+    void typedValueIsTaken();
     void realTimeChangeSendsAndTips_data();
     void realTimeChangeSendsAndTips();
     void sendThatCannotStart();
@@ -67,6 +73,10 @@ private slots:
     void correctionTypeBytes();
     void fixSaveAndFiles();
     void saveRefusalsKeepTheFile();
+    void savedFileTakesItsEnding_data();
+    void savedFileTakesItsEnding();
+    void toolBarBoxesShowTheirPicture_data();
+    void toolBarBoxesShowTheirPicture();
     void savedFileHoldsWhatWasSent_data();
     void savedFileHoldsWhatWasSent();
     void loadsReportFromCompletions();
@@ -281,6 +291,55 @@ void tst_SeamAdjustWindow::sliderSnapAndValueDisplay()
     QCOMPARE(spin.count(), 0);
 }
 
+void tst_SeamAdjustWindow::typedValueIsTaken_data()
+{
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Ctrl+A, Return") << true << Qt::Key_Return;
+    QTest::newRow("Ctrl+A, Enter") << true << Qt::Key_Enter;
+    QTest::newRow("backspaces, Return") << false << Qt::Key_Return;
+}
+
+// A value typed into the value box and confirmed with Return stays in the
+// box and on the slider and reaches the cards. The keys go where a keyboard
+// sends them, to the widget with the focus, the modifiers as keys of their own.
+void tst_SeamAdjustWindow::typedValueIsTaken()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(Qt::Key, key);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    targetSides(m_window->currentModel(), 2);
+    SeamSpinBox *box = m_window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus(Qt::MouseFocusReason);
+    QVERIFY(box->hasFocus());
+    auto focused = [] { return QApplication::focusWidget(); };
+    if (selectAll) {
+        QTest::keyPress(focused(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyRelease(focused(), Qt::Key_Control);
+    } else {
+        QTest::keyClick(focused(), Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(focused(), Qt::Key_Backspace);
+    }
+    QTest::keyPress(focused(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(focused(), Qt::Key_Shift);
+    for (const char c : QByteArray("1.1"))
+        QTest::keyClick(focused(), c);
+    QTest::keyClick(focused(), key);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QCOMPARE(box->value(), 1.1);
+    QCOMPARE(m_window->slider()->value(), 1100);
+    const QList<FakeRequest> area = requestsAt(*m_proxy, AreaRegister);
+    QVERIFY(!area.isEmpty());
+    for (const FakeRequest &r : area)
+        QCOMPARE(r.data.mid(9, 2).toHex(), QByteArray("cc08"));
+}
+
 void tst_SeamAdjustWindow::realTimeChangeSendsAndTips_data()
 {
     QTest::addColumn<int>("targets");
@@ -457,6 +516,108 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     QCOMPARE(m_hooks->boxes.size(), shown);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("user data"));
+}
+
+void tst_SeamAdjustWindow::savedFileTakesItsEnding_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no ending") << "seams" << "seams.saj";
+    QTest::newRow("another ending") << "seams.old" << "seams.old.saj";
+    QTest::newRow("its ending") << "seams.saj" << "seams.saj";
+    QTest::newRow("its ending in capitals") << "seams.SAJ" << "seams.SAJ";
+}
+
+// The save dialog hands back the name as typed: the file gets the ending the
+// restore dialog lists.
+void tst_SeamAdjustWindow::savedFileTakesItsEnding()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    m_window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+    const QDir folder(m_hooks->home.path() + QStringLiteral("/saved"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    m_hooks->nextFile = folder.filePath(typed);
+    QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("亮暗线调节数据保存成功。"));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{written});
+    QByteArray payload;
+    QString name;
+    QVERIFY(SeamDataSerializer::loadFileToQByteArray(folder.filePath(written), &payload, name));
+    QCOMPARE(name, m_screens[0]->uid());
+}
+
+void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("corrections");
+    QTest::addColumn<QStringList>("positions");
+    QTest::newRow("Chinese") << QString() << QStringList{"关闭校正", "色度校正", "亮度校正"}
+                             << QStringList{"主显示", "扩展显示"};
+    QTest::newRow("English") << QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")
+                             << QStringList{"Correction off", "Chroma correction", "Brightness correction"}
+                             << QStringList{"Main display", "Extended display"};
+}
+
+// The correction and position boxes are as narrow as their picture: they
+// show the current row's picture, and the row's text only in the list and
+// the tool tip, so no text is drawn over the picture. The open list shows
+// every row's text whole.
+void tst_SeamAdjustWindow::toolBarBoxesShowTheirPicture()
+{
+    QFETCH(QString, translation);
+    QFETCH(QStringList, corrections);
+    QFETCH(QStringList, positions);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    m_window->updateLanguage();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QList<QPair<ComboBoxEx *, QStringList>> boxes{{m_window->correctionBox(), corrections},
+                                                        {m_window->positionBox(), positions}};
+    for (const auto &entry : boxes) {
+        ComboBoxEx *box = entry.first;
+        QVERIFY(box->isShowImage());
+        for (int i = 0; i < entry.second.size(); ++i) {
+            box->setCurrentIndex(i);
+            QCOMPARE(box->getItemText(i), entry.second.at(i));
+            QCOMPARE(box->getText(), entry.second.at(i));
+            QVERIFY(!box->currentImage().isNull());
+            // What the box itself would draw beside the picture.
+            QVERIFY2(box->currentText().isEmpty(), qPrintable(box->currentText()));
+        }
+        box->setCurrentIndex(0);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QCoreApplication::processEvents();
+        for (QListWidgetItem *item : box->getWidgetItemList()) {
+            QWidget *row = box->getPListWidget()->itemWidget(item);
+            QVERIFY(row);
+            const QList<LabelEx *> labels = row->findChildren<LabelEx *>();
+            QCOMPARE(labels.size(), 1);
+            LabelEx *label = labels.first();
+            // What the label shows, against its whole text.
+            const QString shown = static_cast<QLabel *>(label)->text();
+            QCOMPARE(shown, label->text());
+            QVERIFY2(row->mapTo(box->getPListWidget(), QPoint(label->geometry().right(), 0)).x()
+                         < box->getPListWidget()->width(),
+                     qPrintable(label->text()));
+        }
+        box->hidePopup();
+    }
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent_data()
@@ -697,8 +858,8 @@ void tst_SeamAdjustWindow::languageCoversTexts()
     QVERIFY(m_window->gammaBox()->text().startsWith('#'));
     QVERIFY(m_window->realTimeBox()->text().startsWith('#'));
     QVERIFY(m_window->correctionBox()->toolTip().startsWith('#'));
-    QVERIFY(m_window->correctionBox()->itemText(2).startsWith('#'));
-    QVERIFY(m_window->positionBox()->itemText(1).startsWith('#'));
+    QVERIFY(m_window->correctionBox()->getItemText(2).startsWith('#'));
+    QVERIFY(m_window->positionBox()->getItemText(1).startsWith('#'));
     QVERIFY(m_window->testScreenDialog()->windowTitle().startsWith('#'));
     for (int id : {OrvantaSpace::TitleBar::MaximizeButton, OrvantaSpace::TitleBar::RestoreButton,
                    OrvantaSpace::TitleBar::CloseButton})

@@ -5,8 +5,12 @@
 #include "seam/window/seamspinbox.h"
 
 #include "comboboxex.h"
+#include "seam/data/seamdataserializer.h"
+
+#include "elidingcontrols.h"
 
 #include <QPointer>
+#include <QToolButton>
 
 namespace {
 
@@ -30,6 +34,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void adjustmentFromOpenToClose();
+    void cardsAndFileHoldTheValueSet_data();
+    void cardsAndFileHoldTheValueSet();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -139,6 +145,99 @@ void tst_SeamWindowE2E::adjustmentFromOpenToClose()
     QCOMPARE(sim->memory(1, 0, 0, 1, 0x05000000, 1024), table(1));
     QCOMPARE(sim->memory(1, 0, 1, 0, 0x05000000, 1024), table(2));
     QVERIFY(!QFile::exists(window->sendDir() + '/' + screen.uid() + ".saj"));
+    delete window;
+}
+
+void tst_SeamWindowE2E::cardsAndFileHoldTheValueSet_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("gain");      // the word both sides hold on the card
+    QTest::addColumn<double>("inFile"); // both sides' factor in the saved file
+    // trunc(v * 2048) of the single-precision value.
+    QTest::newRow("1.1, 1.2, 1.15") << QStringList{"1.1", "1.2", "1.15"} << 2355 << 1.15;
+    QTest::newRow("1.1, 1.2, send") << QStringList{"1.1", "1.2", "send"} << 2457 << 1.2;
+    QTest::newRow("1.1, erase all, 1.05") << QStringList{"1.1", "erase all", "1.05"} << 2150 << 1.05;
+    QTest::newRow("1.1, erase selected") << QStringList{"1.1", "erase selected"} << 2048 << 1.0;
+    QTest::newRow("1.1, erase selected, 1.05") << QStringList{"1.1", "erase selected", "1.05"} << 2150 << 1.05;
+}
+
+// Repeated real-time values, a send, the erases and a value after them, then
+// a fix and a save: the cards and the file hold what the user set last.
+void tst_SeamWindowE2E::cardsAndFileHoldTheValueSet()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, gain);
+    QFETCH(double, inFile);
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(1));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    for (quint16 connect : {0, 1}) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(0);
+        cabinet->setUnConnectID(connect);
+        cabinet->setPositionX(double(64 * connect));
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+
+    auto *window = new SeamAdjustMainWidget;
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+    // What earlier rows left on the card goes first.
+    QVERIFY(control->eraseAllSeamEffect());
+    QVERIFY(QTest::qWaitFor([control] { return !control->isBusy(); }, 20000));
+    sim->clearLog();
+
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("erase all")) {
+            window->toolButton(QStringLiteral("eraseAll"))->click();
+        } else if (step == QLatin1String("erase selected")) {
+            window->toolButton(QStringLiteral("eraseSelected"))->click();
+        } else if (step == QLatin1String("send")) {
+            QTest::mouseClick(window->sendButton(), Qt::LeftButton);
+        } else {
+            targetSides(window->currentModel(), 2);
+            window->spinBox()->setValue(step.toDouble());
+        }
+        QVERIFY2(QTest::qWaitFor(settled, 20000), qPrintable(step));
+    }
+    const QMap<QString, quint16> gains = sim->seamGains(0, 0, 0);
+    QCOMPARE(gains.value(QStringLiteral("0,1 1x62")), quint16(gain));
+    QCOMPARE(gains.value(QStringLiteral("1,0 62x1")), quint16(gain));
+
+    // Fixed and saved: the file holds the same values.
+    window->slot_Solid();
+    QTRY_COMPARE_WITH_TIMEOUT(hooks.boxes.value(hooks.boxes.size() - 1), QStringLiteral("固化成功！"), 20000);
+    const QString target = hooks.home.path() + QStringLiteral("/seams.saj");
+    hooks.nextFile = target;
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    QCOMPARE(hooks.boxes.last(), QStringLiteral("亮暗线调节数据保存成功。"));
+    QByteArray payload;
+    QString name;
+    QList<CabinetAdjustKeeper *> keepers;
+    QVERIFY(SeamDataSerializer::loadFileToQByteArray(target, &payload, name));
+    QVERIFY(SeamDataSerializer::unSerializeSeamAdjustDataKeeper(&payload, keepers));
+    QStringList factors;
+    for (CabinetAdjustKeeper *keeper : qAsConst(keepers))
+        for (AdjustRectInfo *rect : keeper->getAdjustRectInfoList())
+            factors << QString::number(rect->getAdjustValue(), 'f', 3);
+    SeamDataSerializer::deleteCabinetAdjustKeeperList(keepers);
+    const QString expected = QString::number(inFile, 'f', 3);
+    QCOMPARE(factors, (QStringList{expected, expected}));
+
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
     delete window;
 }
 
