@@ -128,6 +128,8 @@ public:
     void setProjectOnline(bool) override {}
     void newProject(const QString &, bool, const QList<CabinetData *> &) override {}
     void newProjectBuilt() override {}
+    void newProjectFromHardware() override {}
+    bool saveAsking() override { return saveProject(); }
     void cleanTovelConfig() override {}
     bool fileNew() override { return false; }
     bool fileOpen() override { return false; }
