@@ -341,12 +341,19 @@ void TestOfflineProject::selectionAfterAnOpenIsNoEdit()
     input.rows = 1;
     QVERIFY(newProject(QStringLiteral("Selecting"), input));
     QTRY_VERIFY(m_program.window()->isVisible());
+    auto *colour = m_program.window()->findChild<ColourTab *>();
+    m_program.window()->rightTabWidget()->setCurrentIndex(1);
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("90"));
     m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     const QString file = m_documents + QStringLiteral("/Selecting.srcx");
     QVERIFY(QFileInfo::exists(file));
     const QMap<QString, QPair<int, int>> saved = archivedColours(file);
     QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().first, 90);
+    // Changed on the page, then the saved project opened again: the page
+    // still shows the change, the project holds the saved value.
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("50"));
     QVERIFY(m_program.window()->openShow(file));
     QVERIFY(!m_program.window()->projectArea()->hasUnsavedEdits());
 
