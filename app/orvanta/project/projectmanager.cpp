@@ -424,9 +424,10 @@ void ProjectManager::newProjectFromHardware()
     if (m_host)
         m_host->clearProjectState();
     // The cards' screens are no archive's: the last project's name and
-    // folder would let a save overwrite it.
+    // folder would let a save overwrite it. Without a name every save asks;
+    // its dialog starts where a fresh project would.
     m_record->setProject(QString());
-    m_record->setPath(QString());
+    m_record->setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     m_record->setIsOnline(true);
     m_hardwareFlag = true;
     m_askFlag = true;

@@ -175,7 +175,7 @@ private slots:
         m_manager->newProjectFromHardware();
         QVERIFY(!m_manager->hasUnsavedEdits());
         QVERIFY(m_manager->projectName().isEmpty());
-        QVERIFY(m_manager->projectPath().isEmpty());
+        QVERIFY(QFileInfo(m_manager->projectPath()) != QFileInfo(previous).absoluteDir().path());
         QCOMPARE(m_host->clearCalls, 1);
 
         m_manager->slot_fileSaveAction();
