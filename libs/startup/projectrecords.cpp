@@ -68,6 +68,21 @@ ColorParamConfig::ColorParamConfig(QObject *parent)
     setObjectName(QStringLiteral("ColorParamConfig"));
 }
 
+void ColorParamConfig::copyFrom(const ColorParamConfig &other)
+{
+    if (&other == this)
+        return;
+    setGlobalBrightness(other.m_GlobalBrightness);
+    setGamma(other.m_Gamma);
+    setWorkValueBeforeR(other.m_workBeforeR);
+    setRBrightness(other.m_RBrightness);
+    setGBrightness(other.m_GBrightness);
+    setBBrightness(other.m_BBrightness);
+    setScreenName(other.m_ScreenName);
+    setUuidText(other.m_uuidText);
+    m_set = other.m_set;
+}
+
 ScreenColorParamConfig::ScreenColorParamConfig(QObject *parent)
     : QObject(parent)
 {
@@ -86,14 +101,7 @@ ScreenColorParamConfig &ScreenColorParamConfig::operator=(const ScreenColorParam
     deleteAllColorParams();
     for (const ColorParamConfig *entry : other.m_colorParams) {
         auto *copy = new ColorParamConfig;
-        copy->setGlobalBrightness(entry->getGlobalBrightness());
-        copy->setGamma(entry->getGamma());
-        copy->setWorkValueBeforeR(entry->getWorkValueBeforeR());
-        copy->setRBrightness(entry->getRBrightness());
-        copy->setGBrightness(entry->getGBrightness());
-        copy->setBBrightness(entry->getBBrightness());
-        copy->setScreenName(entry->getScreenName());
-        copy->setUuidText(entry->getUuidText());
+        copy->copyFrom(*entry);
         appendColorParam(copy);
     }
     return *this;

@@ -225,26 +225,47 @@ private:
 class STARTUP_EXPORT ColorParamConfig : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int GlobalBrightness READ getGlobalBrightness WRITE setGlobalBrightness)
-    Q_PROPERTY(int Gamma READ getGamma WRITE setGamma)
-    Q_PROPERTY(int RBrightness READ getRBrightness WRITE setRBrightness)
-    Q_PROPERTY(int GBrightness READ getGBrightness WRITE setGBrightness)
-    Q_PROPERTY(int BBrightness READ getBBrightness WRITE setBBrightness)
+    // A value read from a file counts as set only when it is not a new
+    // record's: files keep no mark, and an untouched entry holds the defaults.
+    Q_PROPERTY(int GlobalBrightness READ getGlobalBrightness WRITE readGlobalBrightness)
+    Q_PROPERTY(int Gamma READ getGamma WRITE readGamma)
+    Q_PROPERTY(int RBrightness READ getRBrightness WRITE readRBrightness)
+    Q_PROPERTY(int GBrightness READ getGBrightness WRITE readGBrightness)
+    Q_PROPERTY(int BBrightness READ getBBrightness WRITE readBBrightness)
     Q_PROPERTY(QString ScreenName READ getScreenName WRITE setScreenName)
 
 public:
     explicit ColorParamConfig(QObject *parent = nullptr);
 
+    // The stored values; a setter marks its value as set by someone.
+    enum Value { GlobalBrightnessValue, GammaValue, RBrightnessValue, GBrightnessValue, BBrightnessValue };
+    static constexpr int DefaultGlobalBrightness = 0;
+    static constexpr int DefaultGamma = 0;
+    static constexpr int DefaultRGBBrightness = 254;
+
     int getGlobalBrightness() const { return m_GlobalBrightness; }
-    void setGlobalBrightness(int v) { setValue(m_GlobalBrightness, v); }
+    void setGlobalBrightness(int v) { setValue(m_GlobalBrightness, v, GlobalBrightnessValue); }
     int getGamma() const { return m_Gamma; }
-    void setGamma(int v) { setValue(m_Gamma, v); }
+    void setGamma(int v) { setValue(m_Gamma, v, GammaValue); }
     int getRBrightness() const { return m_RBrightness; }
-    void setRBrightness(int v) { setValue(m_RBrightness, v); }
+    void setRBrightness(int v) { setValue(m_RBrightness, v, RBrightnessValue); }
     int getGBrightness() const { return m_GBrightness; }
-    void setGBrightness(int v) { setValue(m_GBrightness, v); }
+    void setGBrightness(int v) { setValue(m_GBrightness, v, GBrightnessValue); }
     int getBBrightness() const { return m_BBrightness; }
-    void setBBrightness(int v) { setValue(m_BBrightness, v); }
+    void setBBrightness(int v) { setValue(m_BBrightness, v, BBrightnessValue); }
+    // Whether the value was set (by the user, or read from a file where it
+    // differs from a new record's); a value nobody set is never sent.
+    bool isValueSet(Value value) const { return (m_set & (1 << value)) != 0; }
+    bool hasValueSet() const { return m_set != 0; }
+    // Values, name, uuid, the working value before RBrightness and the marks.
+    void copyFrom(const ColorParamConfig &other);
+
+    void readGlobalBrightness(int v) { readValue(m_GlobalBrightness, v, GlobalBrightnessValue, DefaultGlobalBrightness); }
+    void readGamma(int v) { readValue(m_Gamma, v, GammaValue, DefaultGamma); }
+    void readRBrightness(int v) { readValue(m_RBrightness, v, RBrightnessValue, DefaultRGBBrightness); }
+    void readGBrightness(int v) { readValue(m_GBrightness, v, GBrightnessValue, DefaultRGBBrightness); }
+    void readBBrightness(int v) { readValue(m_BBrightness, v, BBrightnessValue, DefaultRGBBrightness); }
+
     QString getScreenName() const { return m_ScreenName; }
     void setScreenName(const QString &v) { m_ScreenName = v; }
     // Not stored: matched from the screen names after reading.
@@ -265,21 +286,29 @@ signals:
     void valueChanged();
 
 private:
-    void setValue(int &field, int v)
+    void setValue(int &field, int v, Value value)
     {
+        m_set |= 1 << value;
         if (field == v)
             return;
         field = v;
         emit valueChanged();
     }
+    void readValue(int &field, int v, Value value, int fallback)
+    {
+        setValue(field, v, value);
+        if (v == fallback)
+            m_set &= ~(1 << value);
+    }
 
-    int m_GlobalBrightness = 0;
-    int m_Gamma = 0;
+    int m_GlobalBrightness = DefaultGlobalBrightness;
+    int m_Gamma = DefaultGamma;
     int m_workBeforeR = 0;
-    int m_RBrightness = 254;
-    int m_GBrightness = 254;
-    int m_BBrightness = 254;
+    int m_RBrightness = DefaultRGBBrightness;
+    int m_GBrightness = DefaultRGBBrightness;
+    int m_BBrightness = DefaultRGBBrightness;
     int m_workAfterB[3] = {0, 0, 0};
+    int m_set = 0; // one bit per Value
     QString m_ScreenName;
     QString m_uuidText;
 };

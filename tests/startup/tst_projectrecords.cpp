@@ -20,6 +20,7 @@ private slots:
     void defaults();
     void cabinetLibraryRoundTrip();
     void colourConfigurationCopiesAndOwnsItsEntries();
+    void colourValuesReadBackSetOnlyWhereTheyDifferFromANewEntry();
 };
 
 void tst_ProjectRecords::factoriesMakeTheirClasses_data()
@@ -159,9 +160,63 @@ void tst_ProjectRecords::colourConfigurationCopiesAndOwnsItsEntries()
     QCOMPARE(c->getWorkValueBeforeR(), 7);
     QCOMPARE(c->getWorkValueAfterB(0), 0);
     QCOMPARE(c->getUuidText(), QStringLiteral("{x}"));
+    // What was set stays set in the copy, and only that.
+    QVERIFY(c->isValueSet(ColorParamConfig::GammaValue));
+    QVERIFY(!c->isValueSet(ColorParamConfig::GlobalBrightnessValue));
+    QVERIFY(!c->isValueSet(ColorParamConfig::RBrightnessValue));
 
     copy.deleteAllColorParams();
     QVERIFY(copy.getColorParams().isEmpty());
+}
+
+// The colour file keeps values, not who set them: a value read back counts
+// as set where it is not a new entry's, so that an entry nobody touched is
+// sent to no card after the project is opened.
+void tst_ProjectRecords::colourValuesReadBackSetOnlyWhereTheyDifferFromANewEntry()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("colorcfg.xml"));
+    {
+        ScreenColorParamConfig saved;
+        auto *untouched = new ColorParamConfig;
+        untouched->setScreenName(QStringLiteral("Untouched"));
+        auto *adjusted = new ColorParamConfig;
+        adjusted->setScreenName(QStringLiteral("Adjusted"));
+        adjusted->setGlobalBrightness(200);
+        adjusted->setGamma(26);
+        adjusted->setGBrightness(180);
+        for (ColorParamConfig *entry : {untouched, adjusted}) {
+            saved.appendColorParam(entry);
+            entry->setParent(&saved);
+        }
+        QVERIFY(!untouched->hasValueSet());
+        QVERIFY(adjusted->isValueSet(ColorParamConfig::GlobalBrightnessValue));
+        QVERIFY(!adjusted->isValueSet(ColorParamConfig::RBrightnessValue));
+        SerializeToXML xml;
+        QVERIFY(xml.saveXml(&saved, path, QStringList(), false, true));
+    }
+    ScreenColorParamConfig loaded;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("ScreenColorParamConfig"), &createScreenColorParamConfig);
+    factory.insert(QStringLiteral("ColorParamConfig"), &createColorParamConfig);
+    SerializeToXML xml;
+    QVERIFY2(xml.loadXml(&loaded, path, factory), qPrintable(xml.errorString()));
+    const QList<ColorParamConfig *> entries = loaded.findChildren<ColorParamConfig *>();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->getScreenName(), QStringLiteral("Untouched"));
+    QCOMPARE(entries.at(0)->getGlobalBrightness(), 0);
+    QVERIFY(!entries.at(0)->hasValueSet());
+    const ColorParamConfig *adjusted = entries.at(1);
+    QCOMPARE(adjusted->getGlobalBrightness(), 200);
+    QCOMPARE(adjusted->getGamma(), 26);
+    QCOMPARE(adjusted->getGBrightness(), 180);
+    QCOMPARE(adjusted->getRBrightness(), 254);
+    QVERIFY(adjusted->isValueSet(ColorParamConfig::GlobalBrightnessValue));
+    QVERIFY(adjusted->isValueSet(ColorParamConfig::GammaValue));
+    QVERIFY(adjusted->isValueSet(ColorParamConfig::GBrightnessValue));
+    QVERIFY(!adjusted->isValueSet(ColorParamConfig::RBrightnessValue));
+    QVERIFY(!adjusted->isValueSet(ColorParamConfig::BBrightnessValue));
 }
 
 QTEST_MAIN(tst_ProjectRecords)

@@ -106,13 +106,7 @@ const Pattern Patterns[12] = {
 ColorParamConfig *copyEntry(const ColorParamConfig &entry)
 {
     auto *copy = new ColorParamConfig;
-    copy->setScreenName(entry.getScreenName());
-    copy->setUuidText(entry.getUuidText());
-    copy->setGlobalBrightness(entry.getGlobalBrightness());
-    copy->setGamma(entry.getGamma());
-    copy->setRBrightness(entry.getRBrightness());
-    copy->setGBrightness(entry.getGBrightness());
-    copy->setBBrightness(entry.getBBrightness());
+    copy->copyFrom(entry);
     return copy;
 }
 
@@ -140,10 +134,13 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
     connect(m_adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, this, &ColourTab::on_notifyfyCompletedEvent);
     // The targets hang on the receiving cards each device reported: a screen
     // chosen before its devices were read would otherwise keep targets built
-    // without them until the next selection change.
+    // without them until the next selection change. The panels then show
+    // what the cards hold now.
     connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this, [this] {
-        if (ScreenScene *scene = currentScene())
+        if (ScreenScene *scene = currentScene()) {
             setColorAdjustMode(scene);
+            sceneSelectedChanged(scene);
+        }
     });
     if (m_window && m_window->screenTabWidget())
         connect(m_window->screenTabWidget(), &QTabWidget::currentChanged, this, &ColourTab::currentScreenChanged);
@@ -422,13 +419,9 @@ void ColourTab::on_isScreenAdjust(bool bScreenAdjust, bool bDisabled)
     }
     m_colour->setCheckedEnabled(bScreenAdjust, bDisabled);
     setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
-    if (m_chainPending && m_chainPending()) {
-        // The project's values are still on their way: keep what the panels show.
-        m_colour->setBrightAndGamma();
-        m_brightness->setRGBBrightness();
-    } else {
-        setTestDisplayData();
-    }
+    // Choosing targets stores nothing: what the panels show is the cards'
+    // values, and the screen's entry keeps what the user set.
+    setTestDisplayData();
     // The new ports are ours until the next targets.
     const QList<PortInfo *> previous = m_ports;
     m_ports = targets.ports;
@@ -597,19 +590,57 @@ CabinetInfo *ColourTab::GetFirstValidCabinet(const QList<CabinetInfo *> &cabinet
 
 // ---------------------------------------------------------------- showing a card
 
+namespace {
+
+// The cabinet whose card the colour panels show for a scene: the first
+// online one of the selection, or of the screen.
+CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets)
+{
+    *cabinets = scene->getSelectedCabinetsInCurrScreen();
+    if (cabinets->isEmpty())
+        *cabinets = scene->getAllCabinetsInCurrScreen();
+    return ColourTab::GetFirstValidCabinet(*cabinets);
+}
+
+QString cardIdentity(const CabinetInfo *cabinet, const QString &key)
+{
+    const DeviceBaseInfo *device = cabinet->getDeviceInfo();
+    return (device ? DeviceDataAdapter::GetDevicePropertyDataKey(device->getCommPortName(), device->getDeviceID())
+                   : QString())
+           + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+void ColourTab::cabinetsOnlineChanged()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene)
+        return;
+    QList<CabinetInfo *> cabinets;
+    CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
+    if (!cabinet)
+        return;
+    const QString key =
+        DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+    // Shown again only for another card: showing closes the custom colour
+    // temperature the user may have open.
+    if (cardIdentity(cabinet, key) != m_shownCard)
+        sceneSelectedChanged(scene);
+}
+
 void ColourTab::sceneSelectedChanged(ScreenScene *scene)
 {
     if (!scene)
         return;
-    QList<CabinetInfo *> cabinets = scene->getSelectedCabinetsInCurrScreen();
-    if (cabinets.isEmpty())
-        cabinets = scene->getAllCabinetsInCurrScreen();
-    if (CabinetInfo *cabinet = GetFirstValidCabinet(cabinets)) {
+    QList<CabinetInfo *> cabinets;
+    if (CabinetInfo *cabinet = shownCabinet(scene, &cabinets)) {
         DevicePropertyData *data = nullptr;
         m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
         if (data) {
             const QString key =
                 DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+            m_shownCard = cardIdentity(cabinet, key);
             updateColorData(DevicePropertyData(*data), key);
             const ColorParam param = data->m_colorParams.value(key, ColorParam());
             // Showing the card's type writes nothing.

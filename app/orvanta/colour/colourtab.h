@@ -108,6 +108,9 @@ public:
     // The first online cabinet of the selection (or of the screen) shows its
     // card; the gamut panel gets the cabinets.
     void sceneSelectedChanged(ScreenScene *scene);
+    // The cabinets' online state was refreshed: the card the current screen
+    // would show now is shown, unless the panels show it already.
+    void cabinetsOnlineChanged();
 
     // The window switches between online and offline; call before the
     // window's own setColorTableVisible.
@@ -125,11 +128,6 @@ public:
     // The device page's test pattern combo box (index 0 to 11): every
     // device of the window, only while online.
     bool testPattern(int index);
-
-    // Whether an opened project's colour values are still to follow the
-    // next screen send (the send's colour chain); meanwhile a target
-    // decision stores what the panels show for the screen.
-    void setColourChainPending(std::function<bool()> pending) { m_chainPending = std::move(pending); }
 
     // The device page's screen brightness dialog was shown: it gets the
     // cards of every screen and the data of the first online one. Offline
@@ -206,5 +204,5 @@ private:
     bool m_customShown = false;
     int m_receivingBase = -1; // the receiving panel's height before its extra row
     int m_correctionCodeChosen = 0;
-    std::function<bool()> m_chainPending;
+    QString m_shownCard; // the device and card whose values the panels show
 };

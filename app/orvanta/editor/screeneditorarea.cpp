@@ -54,6 +54,32 @@ SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &
     return view;
 }
 
+SceneView *ScreenEditorArea::addScreenFromRecord(int index, const ScreenDataInEditZone &zone, bool loading)
+{
+    auto *view = new SceneView(quint8(qMin(index + 1, 255)), QString(), false);
+    wireView(view);
+    if (m_viewCreated)
+        m_viewCreated(view);
+    ScreenScene *scene = view->scene();
+    scene->setSceneUuid(zone.uuid);
+    scene->setCabinetDatas(zone.cabinets, loading);
+    QString name;
+    const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+    if (!cabinets.isEmpty())
+        name = cabinets.first()->getScreenName();
+    if (name.isEmpty())
+        name = defaultScreenName(index + 1);
+    scene->setScreenName(name);
+    view->view()->horizontalScrollBar()->setValue(0);
+    view->view()->verticalScrollBar()->setValue(0);
+    // The first tab becomes current as it is added: whatever follows the
+    // current screen (colour entries, panels) must meet its own identity,
+    // not the one the view was made with.
+    if (m_tabs)
+        m_tabs->addTab(view, name);
+    return view;
+}
+
 void ScreenEditorArea::wireView(SceneView *view)
 {
     ScreenScene *scene = view->scene();
@@ -622,24 +648,8 @@ void ScreenEditorArea::structureScreen(const QList<ScreenDataInEditZone *> &scre
         return;
     clearScreens();
     for (int i = 0; i < screens.size(); ++i) {
-        const ScreenDataInEditZone *zone = screens.at(i);
-        SceneView *view = addScreen(quint8(qMin(i + 1, 255)), QString(), defaultScreenName(i + 1));
-        view->scene()->setSceneUuid(zone->uuid);
-        view->scene()->setCabinetDatas(zone->cabinets, loading);
-        view->view()->horizontalScrollBar()->setValue(0);
-        view->view()->verticalScrollBar()->setValue(0);
-    }
-    const QList<SceneView *> all = views();
-    for (int i = 0; i < all.size(); ++i) {
-        ScreenScene *scene = all.at(i)->scene();
-        QString name;
-        const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
-        if (!cabinets.isEmpty())
-            name = cabinets.first()->getScreenName();
-        if (name.isEmpty())
-            name = defaultScreenName(i + 1);
-        scene->setScreenName(name);
-        setTabText(i, name);
+        if (screens.at(i))
+            addScreenFromRecord(i, *screens.at(i), loading);
     }
     if (m_tabs && m_tabs->count() > 0)
         m_tabs->setCurrentIndex(0);

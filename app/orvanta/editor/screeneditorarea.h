@@ -33,6 +33,10 @@ public:
     // Adds a screen tab; an empty path gives an empty screen, a path reads
     // the screen's scene file.
     SceneView *addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title);
+    // The tab of one screen record at position index (number index + 1): the
+    // record's uuid and cabinets, named by its first cabinet's screen name or
+    // the default name. The tab is added once the screen has its identity.
+    SceneView *addScreenFromRecord(int index, const ScreenDataInEditZone &zone, bool loading);
     SceneView *currentView() const;
     QList<SceneView *> views() const;
     void setMaxCabinetsCountPerScreen(unsigned short count) { m_maxCabinets = count; }

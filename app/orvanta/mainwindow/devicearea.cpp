@@ -931,6 +931,7 @@ void MainWindowDevices::UpdateCabinetOnLineStatus()
             continue;
         area->setCabinetsOnline(*device, onlineCabinets(record->m_cabinetParams, cabinets));
     }
+    emit cabinetsOnlineUpdated();
 }
 
 void MainWindowDevices::slot_reconnectClicked()

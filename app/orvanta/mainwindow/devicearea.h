@@ -206,6 +206,8 @@ signals:
     // A read-back gave the relations of one port (empty: the port has none
     // now), as a coaxial card with its own backup port reports them.
     void portRelationsRead(const QString &port, const QList<BackInfo> &relations);
+    // The cabinets' online state was set again from the devices read.
+    void cabinetsOnlineUpdated();
 
 public slots:
     void slot_refreshClicked();

@@ -817,6 +817,8 @@ void MainWindow::slot_deviceServerLost()
 bool MainWindow::createScreenShow()
 {
     m_closedMark = false;
+    if (m_project)
+        m_project->newProjectFromHardware();
     emit signal_projectCleared();
     setUiVisible(true);
     // The drawer shows the published cards before the tabs are built over
@@ -896,7 +898,8 @@ QString MainWindow::getProjectPath()
 
 void MainWindow::saveProject()
 {
-    if (m_project && !m_project->saveProject())
+    // Screens read from the cards have no archive yet: the dialog asks for one.
+    if (m_project && !m_project->saveAsking())
         setStatusBarMsg(tr("保存项目失败！"), true);
 }
 
@@ -931,7 +934,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_project && m_project->hasUnsavedEdits()) {
         const int answer = askSaveBeforeClosing();
         if (answer == 2) {
-            if (!m_project->saveProject()) {
+            if (!m_project->saveAsking()) {
                 // Nothing is lost: the window stays with the edits.
                 setStatusBarMsg(tr("保存项目失败！"), true);
                 event->ignore();

@@ -235,6 +235,11 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     // One colour record per screen, the project's: what the page adjusts is
     // what the project saves and what the next send writes.
     colour->useScreenColorConfig(project->colourRecord());
+    // The cards of an opened project's screens come online after the screens
+    // are shown: the page then shows what they hold.
+    if (devices)
+        QObject::connect(devices, &MainWindowDevices::cabinetsOnlineUpdated, colour,
+                         &ColourTab::cabinetsOnlineChanged);
     panels->setNext(colour);
     QPointer<CabinetPropertyFrame> cabinet = panels->cabinetPanel();
     colour->setTestDisplayReceiver([cabinet](const QList<DeviceBaseInfo *> &devs, const QList<PortInfo *> &ports,

@@ -356,7 +356,7 @@ bool ProjectManager::savePrompt()
     const int answer = m_commands->askThreeButtons(tr("提示"), tr("是否保存当前项目?"), tr("保存"), tr("不保存"),
                                                    tr("取消"));
     if (answer == 2)
-        return saveProject(); // a failed save must not lose the edits
+        return saveAsking(); // a failed save must not lose the edits
     return answer == 1;
 }
 
@@ -413,18 +413,43 @@ bool ProjectManager::saveAs(const QString &title)
     return false;
 }
 
+bool ProjectManager::saveNeedsFile() const
+{
+    if (m_record->getProject().isEmpty() || m_record->getPath().isEmpty())
+        return true;
+    return m_commands && m_commands->isOnlineMode() && m_hardwareFlag && m_askFlag;
+}
+
+bool ProjectManager::saveAsking()
+{
+    if (!m_commands || !saveNeedsFile())
+        return saveProject();
+    if (!saveAs(tr("保存")))
+        return false;
+    m_hardwareFlag = false;
+    m_askFlag = false;
+    return true;
+}
+
 void ProjectManager::slot_fileSaveAction()
 {
-    if (!m_commands)
-        return;
-    if (!(m_commands->isOnlineMode() && m_hardwareFlag && m_askFlag)) {
-        saveProject();
-        return;
-    }
-    if (saveAs(tr("保存"))) {
-        m_hardwareFlag = false;
-        m_askFlag = false;
-    }
+    if (m_commands)
+        saveAsking();
+}
+
+void ProjectManager::newProjectFromHardware()
+{
+    if (m_host)
+        m_host->clearProjectState();
+    // The cards' screens are no archive's: the last project's name and
+    // folder would let a save overwrite it. Without a name every save asks;
+    // its dialog starts where a fresh project would.
+    m_record->setProject(QString());
+    m_record->setPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    m_record->setIsOnline(true);
+    m_hardwareFlag = true;
+    m_askFlag = true;
+    m_unsaved = false;
 }
 
 void ProjectManager::slot_fileSaveasAction()

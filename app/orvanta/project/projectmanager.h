@@ -77,6 +77,8 @@ public:
     void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) override;
     void cleanTovelConfig() override;
     void newProjectBuilt() override { m_unsaved = false; }
+    void newProjectFromHardware() override;
+    bool saveAsking() override;
     bool fileNew() override { slot_fileNewAction(); return true; }
     bool fileOpen() override { slot_fileOpenAction(); return true; }
     bool fileSave() override { slot_fileSaveAction(); return true; }
@@ -115,6 +117,9 @@ public slots:
 private:
     // The save question of new and open; false when the command stops.
     bool savePrompt();
+    // Whether a save must ask for the file: the project has no archive yet,
+    // or it was read from the hardware and not saved through the dialog.
+    bool saveNeedsFile() const;
     // Save and save as with a chosen file; false when nothing was saved.
     bool saveAs(const QString &title);
     QString projectFilter() const;

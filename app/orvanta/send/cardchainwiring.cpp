@@ -110,10 +110,6 @@ void CardChainWiring::wireSend()
                 self->refreshAfterSend();
         });
     });
-    if (m_objects.colour) {
-        QPointer<CardChainWiring> guard(this);
-        m_objects.colour->setColourChainPending([guard] { return guard && guard->colourPending(); });
-    }
 }
 
 void CardChainWiring::prepareChain()

@@ -26,6 +26,11 @@ QList<ColourCabinetChain::ColourRecord> ColourCabinetChain::recordsOf(const Scre
         record.values[GreenBrightness] = entry->getGBrightness();
         record.values[BlueBrightness] = entry->getBBrightness();
         record.values[Gamma] = entry->getGamma();
+        record.set[GlobalBrightness] = entry->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+        record.set[RedBrightness] = entry->isValueSet(ColorParamConfig::RBrightnessValue);
+        record.set[GreenBrightness] = entry->isValueSet(ColorParamConfig::GBrightnessValue);
+        record.set[BlueBrightness] = entry->isValueSet(ColorParamConfig::BBrightnessValue);
+        record.set[Gamma] = entry->isValueSet(ColorParamConfig::GammaValue);
         records << record;
     }
     return records;
@@ -167,6 +172,12 @@ void ColourCabinetChain::sendTempData(enum_sendDataType kind)
         return;
     }
     const ColourRecord &record = m_records.at(m_colourScreenIndex);
+    if (!record.set[kind]) {
+        // Nobody set it: passed over as if written.
+        m_pendingKind = -1;
+        sendNextData(kind);
+        return;
+    }
     const QList<CabinetInfo *> cabinets =
         m_hooks.cabinetsOfScreen ? m_hooks.cabinetsOfScreen(record.screenUuid) : QList<CabinetInfo *>();
     CardTargets targets;

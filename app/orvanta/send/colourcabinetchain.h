@@ -37,6 +37,8 @@ public:
     {
         QString screenUuid; // with braces
         int values[5] = {0, 0, 0, 0, 0}; // by enum_sendDataType
+        // A value nobody set is not sent: the cards keep what they hold.
+        bool set[5] = {false, false, false, false, false};
     };
     static QList<ColourRecord> recordsOf(const ScreenColorParamConfig *config);
 

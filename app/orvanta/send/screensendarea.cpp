@@ -828,19 +828,9 @@ void ScreenSendArea::structureScreen(const QList<ScreenDataInEditZone *> &screen
 {
     if (screens.isEmpty() || !m_editor)
         return;
-    m_editor->clearScreens();
-    for (int i = 0; i < screens.size(); ++i) {
-        const ScreenDataInEditZone *zone = screens.at(i);
-        QString title;
-        if (!zone->cabinets.isEmpty())
-            title = zone->cabinets.first()->getScreenName();
-        if (title.isEmpty())
-            title = tr("屏幕 ") + QString::number(i + 1);
-        SceneView *view = m_editor->addScreen(quint8(qMin(i + 1, 255)), QString(), title);
-        view->scene()->setSceneUuid(zone->uuid);
-        // The scene makes its own items from the records.
-        view->scene()->setCabinetDatas(zone->cabinets, true);
-    }
+    // Each tab is announced with the stored screen's uuid and name, the
+    // scene making its own items from the records.
+    m_editor->structureScreen(screens, true);
     watchScenes();
 }
 

@@ -147,6 +147,14 @@ public:
     // The new project's first screens are built: it starts without unsaved
     // edits.
     virtual void newProjectBuilt() = 0;
+    // The screens read from the cards become the project, before they are
+    // built: nothing of the last project (name, folder, relations, colour
+    // values) stays, and the first save asks for a file.
+    virtual void newProjectFromHardware() = 0;
+    // Saves as the project page's save command does: into the project's
+    // archive, or through the save dialog when it has none to go to yet;
+    // false when nothing was saved.
+    virtual bool saveAsking() = 0;
     // Deletes the plug-in's configuration file of the closed project.
     virtual void cleanTovelConfig() = 0;
 

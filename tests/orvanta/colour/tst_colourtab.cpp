@@ -141,7 +141,7 @@ private slots:
     void resultTexts_data();
     void resultTexts();
     void offlineSwitch();
-    void targetsKeepPanelValuesWhileProjectColoursWait();
+    void targetDecisionStoresNothing();
     void targetsFollowTheDevicesRead();
     void testDisplayTargets_data();
     void testDisplayTargets();
@@ -419,21 +419,20 @@ void TestColourTab::offlineSwitch()
     QCOMPARE(tabs->count(), 3);
 }
 
-void TestColourTab::targetsKeepPanelValuesWhileProjectColoursWait()
+void TestColourTab::targetDecisionStoresNothing()
 {
     Page page;
     ColorParamConfig *entry = page.tab->screenColorConfig()->getColorParams().first();
-    bool pending = true;
-    page.tab->setColourChainPending([&pending] { return pending; });
-    // While a project's values wait for the screen send, a new target
-    // decision stores what the panels show for the screen.
+    QSignalSpy changed(page.tab->screenColorConfig(), &ScreenColorParamConfig::colourValuesChanged);
+    // The panels show some card's values; choosing the targets again (a
+    // selection, a screen change) is no edit of the screen's entry.
     page.tab->colourPanel()->brightnessSlider()->setValue(66);
     page.tab->setColorAdjustMode(page.scene());
-    QCOMPARE(entry->getGlobalBrightness(), 66);
-    pending = false;
-    page.tab->colourPanel()->brightnessSlider()->setValue(67);
-    page.tab->setColorAdjustMode(page.scene());
-    QCOMPARE(entry->getGlobalBrightness(), 66);
+    page.tab->on_isScreenAdjust(false, false);
+    QCOMPARE(entry->getGlobalBrightness(), 0);
+    QCOMPARE(entry->getGamma(), 0);
+    QVERIFY(!entry->hasValueSet());
+    QVERIFY(changed.isEmpty());
     QVERIFY(page.writer.calls.isEmpty());
 }
 

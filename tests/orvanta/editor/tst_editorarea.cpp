@@ -12,6 +12,7 @@
 
 #include "cabinetlib/screencreateparam.h"
 #include "projectrecords.h"
+#include "screendataconvertor.h"
 
 #include <QIcon>
 #include <QSet>
@@ -32,6 +33,7 @@ private slots:
     void wiringButtons();
     void projectScreens();
     void reopenedScreensKeepTheirIdentity();
+    void rebuiltScreensAreAnnouncedWithTheirIdentity();
     void clipboardSpansScreens();
 };
 
@@ -361,6 +363,54 @@ void TstEditorArea::reopenedScreensKeepTheirIdentity()
     QVERIFY(screens.saveSceneFile(2, again));
     QVERIFY(screens.createScreenFromFile(again));
     QCOMPARE(area.viewAt(3)->scene()->getSceneUuid(), fresh);
+}
+
+// Screens rebuilt from stored records (the cards' screens): the tab that
+// becomes current is announced with the record's uuid, cabinets and name
+// already in its scene, since whatever follows the current screen keeps what
+// it meets then.
+void TstEditorArea::rebuiltScreensAreAnnouncedWithTheirIdentity()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    area.addScreen(1, QString(), QStringLiteral("Before"));
+    ScreenDataInEditZone named;
+    named.uuid = QUuid::createUuid();
+    auto *cabinet = new CabinetInfo;
+    cabinet->setWidth(128);
+    cabinet->setHeight(128);
+    cabinet->setScreenName(QStringLiteral("Left"));
+    named.cabinets << cabinet;
+    ScreenDataInEditZone empty;
+    empty.uuid = QUuid::createUuid();
+
+    struct Announced
+    {
+        QUuid uuid;
+        QString name;
+        int cabinets;
+    };
+    QList<Announced> announced;
+    // The removal of the tabs before announces no tab (-1).
+    QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [&](int tab) {
+        if (SceneView *view = tab >= 0 ? area.currentView() : nullptr)
+            announced << Announced{view->scene()->getSceneUuid(), area.currentScreenName(),
+                                   view->scene()->getAllCabinetsInCurrScreen().size()};
+    });
+    area.structureScreen({&named, &empty}, true);
+    qDeleteAll(named.cabinets);
+
+    QCOMPARE(tabs.count(), 2);
+    QVERIFY(!announced.isEmpty());
+    for (const Announced &each : qAsConst(announced)) {
+        QCOMPARE(each.uuid, named.uuid);
+        QCOMPARE(each.name, QStringLiteral("Left"));
+        QCOMPARE(each.cabinets, 1);
+    }
+    QCOMPARE(tabs.tabText(0), QStringLiteral("Left"));
+    QCOMPARE(area.viewAt(1)->scene()->getSceneUuid(), empty.uuid);
+    QCOMPARE(area.viewAt(1)->scene()->getScreenName(), QStringLiteral("屏幕 2"));
+    QCOMPARE(tabs.tabText(1), QStringLiteral("屏幕 2"));
 }
 
 void TstEditorArea::clipboardSpansScreens()

@@ -2,7 +2,8 @@
 // start page, the colour page and the project page, with the real
 // DeviceServer and a simulated controller in a private network namespace:
 // the brightness it writes to the receiving cards is what the page holds
-// at send time, never a value of before the open.
+// at send time, never a value of before the open; a colour value nobody set
+// reaches no card, and a click on a cabinet changes no value.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -14,6 +15,7 @@
 #include "cabinetlib/createprojectform.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -61,10 +63,17 @@ constexpr int Model = OnlineProgram::Model;
 constexpr quint8 Receiver = 1;
 constexpr quint32 CardBlock = 0x02000000;
 constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightness
+// Gamma, global, red, green and blue brightness, from the block's start.
+constexpr int ColourBytes = 5;
+
+// The colour values the cards hold before the program sets any: gamma 2.2,
+// brightness 200, red, green and blue 240, 230, 220.
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
 
 QByteArray cardBlock()
 {
     QByteArray block(512, '\0');
+    block.replace(0, Held.size(), Held);
     block[23] = char(128);
     block[25] = char(128);
     return block;
@@ -95,6 +104,7 @@ private:
     void setBrightness(int value);
     void save();
     bool sendOnce();
+    void clickCabinet();
 
     SimEngine *sim() const { return m_program.controller()->engine(); }
 
@@ -190,17 +200,42 @@ void TestColourFirstSendE2E::save()
     QVERIFY(QFileInfo::exists(m_file));
 }
 
-// The value saved, the value typed afterwards (before the open or after it)
-// and what the first send must write: what the page holds at send time.
+// A cabinet of the screen clicked as a user selects it.
+void TestColourFirstSendE2E::clickCabinet()
+{
+    SceneView *view = editor()->currentView();
+    QVERIFY(view);
+    ScreenScene *scene = view->scene();
+    QList<CabinetControl *> cabinets;
+    for (CabinetControl *cabinet : scene->cabinets())
+        if (cabinet->scene() == scene)
+            cabinets << cabinet;
+    QVERIFY(!cabinets.isEmpty());
+    scene->clearSelection();
+    view->view()->centerOn(cabinets.first());
+    // Off the centre, where the cabinet's number and the wiring line are.
+    const QPoint at = view->view()->mapFromScene(cabinets.first()->sceneBoundingRect().topLeft() + QPointF(8, 8));
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+}
+
+// The value saved (-1: the colour page was never used), the value typed
+// afterwards (before the open or after it), whether a cabinet is clicked
+// after the open, and what the first send must write: what the page holds
+// at send time, or nothing at all (-1) where nobody set a value.
 void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness_data()
 {
     QTest::addColumn<int>("saved");
     QTest::addColumn<int>("changed");
     QTest::addColumn<bool>("changedAfterOpen");
+    QTest::addColumn<bool>("clicked");
     QTest::addColumn<int>("expected");
-    QTest::newRow("changed, then the saved project opened") << 123 << 200 << false << 123;
-    QTest::newRow("opened, then changed on the page") << 90 << 77 << true << 77;
-    QTest::newRow("opened unchanged") << 150 << 150 << false << 150;
+    // First: the rows after it use the colour page.
+    QTest::newRow("colour page never used") << -1 << -1 << false << false << -1;
+    QTest::newRow("changed, then the saved project opened") << 123 << 200 << false << false << 123;
+    QTest::newRow("opened, then changed on the page") << 90 << 77 << true << false << 77;
+    QTest::newRow("opened unchanged") << 150 << 150 << false << false << 150;
+    QTest::newRow("opened, then a cabinet clicked") << 60 << 180 << false << true << 60;
 }
 
 void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
@@ -208,17 +243,30 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     QFETCH(int, saved);
     QFETCH(int, changed);
     QFETCH(bool, changedAfterOpen);
+    QFETCH(bool, clicked);
     QFETCH(int, expected);
-    setBrightness(saved);
+    if (saved >= 0)
+        setBrightness(saved);
     save();
-    if (!changedAfterOpen)
+    if (!changedAfterOpen && changed >= 0)
         setBrightness(changed);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_window->openShow(m_file));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    auto *colour = m_window->findChild<ColourTab *>();
+    QVERIFY(colour);
+    QSpinBox *shown = colour->colourPanel()->brightnessSpinBox();
+    // The page shows what the cards hold.
+    if (saved < 0)
+        QTRY_COMPARE_WITH_TIMEOUT(shown->value(), 200, 20000);
     if (changedAfterOpen)
         setBrightness(changed);
+    if (clicked) {
+        clickCabinet();
+        // A selection is no edit: nothing to save, nothing asked at a close.
+        QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    }
     if (QTest::currentTestFailed())
         return;
 
@@ -229,9 +277,24 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
     QVERIFY(sendOnce());
 
     QList<int> written;
-    for (const SimFrame &f : sim()->frames())
-        if (f.op == 1 && f.deviceType == Receiver && f.address == Global)
+    QList<quint32> colourWrites;
+    for (const SimFrame &f : sim()->frames()) {
+        if (f.op != 1 || f.deviceType != Receiver)
+            continue;
+        if (f.address == Global)
             written << int(quint8(f.data.at(0)));
+        if (f.address >= CardBlock && f.address < CardBlock + ColourBytes)
+            colourWrites << f.address;
+    }
+    if (expected < 0) {
+        // Nobody set a colour value: none reaches the cards, which keep theirs.
+        QVERIFY2(colourWrites.isEmpty(), qPrintable(QStringLiteral("the first send wrote %1 colour values")
+                                                       .arg(colourWrites.size())));
+        for (int port = 0; port < 2; ++port)
+            QCOMPARE(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock, ColourBytes), Held);
+        QCOMPARE(shown->value(), 200);
+        return;
+    }
     QVERIFY2(!written.isEmpty(), "the first send wrote no brightness");
     for (int value : written)
         QCOMPARE(value, expected);

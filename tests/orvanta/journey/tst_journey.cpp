@@ -1020,6 +1020,12 @@ void tst_Journey::step6_deviceServerRestarted()
     QVERIFY(area);
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     m_cascade->engine()->clearLog();
+    // The moved controller's card holds colour values set elsewhere (gamma,
+    // brightness, red, green, blue); the project's second screen has none
+    // of its own.
+    const QByteArray held = QByteArray::fromHex("16c8f0e6dc");
+    m_single->engine()->setMemory(Receiver, 0, 0, 0, CardBlock, held);
+    m_single->engine()->clearLog();
     BoxesInTurn boxes({MessageBoxAnswer::Action::Apply, MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
     m_window->slot_toolSendClicked();
     QTRY_VERIFY2_WITH_TIMEOUT(!finished.isEmpty() || boxes.finished(),
@@ -1057,6 +1063,23 @@ void tst_Journey::step6_deviceServerRestarted()
         written = written || (frame.op == 1 && frame.deviceType == Sender && frame.address >= BackupArea
                               && frame.address < BackupArea + 0x1000);
     QVERIFY2(written, "step 6: the send did not write the hot-backup pair");
+
+    // The first send after the open wrote the first screen's brightness of
+    // step 4 to its cards, and no colour value to the second screen's card,
+    // which nobody set: that card keeps its own.
+    QList<int> brightness;
+    for (const SimFrame &frame : m_cascade->engine()->frames())
+        if (frame.op == 1 && frame.deviceType == Receiver && frame.address == CardBlock + 1)
+            brightness << int(quint8(frame.data.at(0)));
+    QVERIFY2(!brightness.isEmpty() && brightness.count(150) == brightness.size(),
+             "step 6: the first screen's brightness was not sent as step 4 set it");
+    int colourWrites = 0;
+    for (const SimFrame &frame : m_single->engine()->frames())
+        colourWrites += frame.op == 1 && frame.deviceType == Receiver && frame.address >= CardBlock
+                        && frame.address < CardBlock + 5;
+    QVERIFY2(colourWrites == 0, qPrintable(QStringLiteral("step 6: %1 colour writes reached the second screen's card")
+                                               .arg(colourWrites)));
+    QCOMPARE(m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, held.size()), held);
     const QStringList pair = cascadeRelations();
     QVERIFY2(pair == (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}),
              qPrintable(QStringLiteral("step 6: the hot-backup pair is not on the cards after the send: ")

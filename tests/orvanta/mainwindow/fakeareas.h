@@ -33,6 +33,8 @@ public:
     void setProjectOnline(bool value) override { online = value; }
     void newProject(const QString &, bool, const QList<CabinetData *> &) override {}
     void newProjectBuilt() override {}
+    void newProjectFromHardware() override { ++fromHardware; }
+    bool saveAsking() override { return saveProject(); }
     void cleanTovelConfig() override { ++cleaned; }
     bool fileNew() override { return command(QStringLiteral("new")); }
     bool fileOpen() override { return command(QStringLiteral("open")); }
@@ -52,6 +54,7 @@ public:
     bool online = false;
     int saves = 0;
     int cleaned = 0;
+    int fromHardware = 0;
     QStringList opened;
 };
 

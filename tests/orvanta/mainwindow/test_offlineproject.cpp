@@ -30,10 +30,13 @@
 #include "orvantadefines.h"
 #include "programfolder.h"
 #include "projectrecords.h"
+#include "serializer.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
 #include "toolbuttons.h"
+
+#include <JlCompress.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +102,26 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Enter);
 }
 
+// The colour entries of an archive as stored: screen name -> (global
+// brightness, gamma).
+QMap<QString, QPair<int, int>> archivedColours(const QString &archive)
+{
+    QMap<QString, QPair<int, int>> result;
+    QTemporaryDir unpacked;
+    const QString file = JlCompress::extractFile(archive, QStringLiteral("colorcfg.xml"),
+                                                 unpacked.filePath(QStringLiteral("colorcfg.xml")));
+    ScreenColorParamConfig loaded;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("ScreenColorParamConfig"), &createScreenColorParamConfig);
+    factory.insert(QStringLiteral("ColorParamConfig"), &createColorParamConfig);
+    SerializeToXML reader;
+    if (file.isEmpty() || !reader.loadXml(&loaded, file, factory))
+        return result;
+    for (const ColorParamConfig *entry : loaded.findChildren<ColorParamConfig *>())
+        result.insert(entry->getScreenName(), qMakePair(entry->getGlobalBrightness(), entry->getGamma()));
+    return result;
+}
+
 // What the wizard is given, as a user fills it in.
 struct WizardInput
 {
@@ -122,6 +145,7 @@ private slots:
     void nextProject_data();
     void nextProject();
     void colourValuesGoWithTheProject();
+    void selectionAfterAnOpenIsNoEdit();
     void closeAfterSave_data();
     void closeAfterSave();
 
@@ -306,6 +330,52 @@ void TestOfflineProject::colourValuesGoWithTheProject()
     WizardInput other;
     QVERIFY(newProject(QStringLiteral("Other"), other));
     QCOMPARE(brightness(), -1);
+}
+
+// After an open, a click that selects a cabinet changes none of the
+// screen's colour values and leaves nothing to save.
+void TestOfflineProject::selectionAfterAnOpenIsNoEdit()
+{
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("Selecting"), input));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    auto *colour = m_program.window()->findChild<ColourTab *>();
+    m_program.window()->rightTabWidget()->setCurrentIndex(1);
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("90"));
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    const QString file = m_documents + QStringLiteral("/Selecting.srcx");
+    QVERIFY(QFileInfo::exists(file));
+    const QMap<QString, QPair<int, int>> saved = archivedColours(file);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().first, 90);
+    // Changed on the page, then the saved project opened again: the page
+    // still shows the change, the project holds the saved value.
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("50"));
+    QVERIFY(m_program.window()->openShow(file));
+    QVERIFY(!m_program.window()->projectArea()->hasUnsavedEdits());
+
+    SceneView *view = editor()->currentView();
+    ScreenScene *scene = view->scene();
+    CabinetControl *cabinet = nullptr;
+    for (CabinetControl *candidate : scene->cabinets())
+        cabinet = cabinet ? cabinet : (candidate->scene() == scene ? candidate : nullptr);
+    QVERIFY(cabinet);
+    view->view()->centerOn(cabinet);
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, {},
+                      view->view()->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8)));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    QVERIFY(!m_program.window()->projectArea()->hasUnsavedEdits());
+
+    // Saved again, the archive holds the colour values it held.
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QCOMPARE(archivedColours(file), saved);
+    AnswerEveryBox answers;
+    QVERIFY(m_program.window()->close());
+    QVERIFY(answers.texts.isEmpty());
+    QTRY_VERIFY(m_program.page()->isVisible());
 }
 
 // Whatever changed since the last save, the window asks before it closes;

@@ -144,6 +144,57 @@ private slots:
         QVERIFY(QFileInfo::exists(m_env->path(QStringLiteral("hw/wall.srcx"))));
     }
 
+    // Screens read from the cards after another project belong to no archive:
+    // whatever the commands before, their first save asks for a file, a
+    // cancelled dialog writes nothing, and the other project's archive stays.
+    void cardsScreensAskOnTheirFirstSave_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("newCommandFirst");
+        QTest::newRow("online") << true << false;
+        QTest::newRow("online, after the new command") << true << true;
+        QTest::newRow("offline") << false << false;
+    }
+
+    void cardsScreensAskOnTheirFirstSave()
+    {
+        QFETCH(bool, online);
+        QFETCH(bool, newCommandFirst);
+        m_host->onlineMode = online;
+        QVERIFY(m_manager->saveProject());
+        const QString previous = archive();
+        QFile file(previous);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        if (newCommandFirst) {
+            m_manager->slot_fileNewAction();
+            QVERIFY(!m_manager->askFlag());
+        }
+        m_manager->markEdited();
+        m_manager->newProjectFromHardware();
+        QVERIFY(!m_manager->hasUnsavedEdits());
+        QVERIFY(m_manager->projectName().isEmpty());
+        QVERIFY(QFileInfo(m_manager->projectPath()) != QFileInfo(previous).absoluteDir().path());
+        QCOMPARE(m_host->clearCalls, 1);
+
+        m_manager->slot_fileSaveAction();
+        QCOMPARE(m_host->dialogs, QStringList{QStringLiteral("保存|工程文件 (*.srcx)")});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        m_host->saveFile = m_env->folder(QStringLiteral("hw")) + QStringLiteral("/wall.srcx");
+        m_manager->slot_fileSaveAction();
+        QCOMPARE(m_host->dialogs.size(), 2);
+        QCOMPARE(m_manager->projectName(), QStringLiteral("wall"));
+        QVERIFY(QFileInfo::exists(m_host->saveFile));
+        QVERIFY(QFile::remove(m_host->saveFile));
+        m_manager->slot_fileSaveAction();
+        QCOMPARE(m_host->dialogs.size(), 2);
+        QVERIFY(QFileInfo::exists(m_host->saveFile));
+    }
+
     void recentProjects()
     {
         m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));

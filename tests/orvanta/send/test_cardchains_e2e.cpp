@@ -438,7 +438,10 @@ void TestCardChainsE2E::colourValuesThenCabinetInformation()
     for (int k = 0; k < 5; ++k) {
         r1.values[k] = 10 + k;
         r3.values[k] = 20 + k;
+        r1.set[k] = r2.set[k] = r3.set[k] = true;
     }
+    // Nobody set the last screen's green: the cards keep theirs.
+    r3.set[ColourCabinetChain::GreenBrightness] = false;
     chain.setColourRecords({r1, r2, r3});
     chain.setSendColour(true);
 
@@ -469,7 +472,7 @@ void TestCardChainsE2E::colourValuesThenCabinetInformation()
     for (const QList<QVariant> &s : sent)
         steps << QList<int>{s.at(0).toInt(), s.at(1).toInt(), s.at(2).toInt()};
     QCOMPARE(steps, (QList<QList<int>>{{0, 0, 10}, {0, 1, 11}, {0, 2, 12}, {0, 3, 13},
-                                       {2, 0, 20}, {2, 1, 21}, {2, 2, 22}, {2, 3, 23}}));
+                                       {2, 0, 20}, {2, 1, 21}, {2, 3, 23}}));
     // On the cards: the colour values of screen 1 on port 0, those of the
     // last screen on port 1, then the cabinet information of port 0 card 1.
     QList<QPair<int, int>> targets;
@@ -492,7 +495,8 @@ void TestCardChainsE2E::colourValuesThenCabinetInformation()
         return next == wanted.size();
     };
     QVERIFY(inOrder(firstBytes.mid(0, port1), {10, 11, 12, 13}));
-    QVERIFY(inOrder(firstBytes.mid(port1, info - port1), {20, 21, 22, 23}));
+    QVERIFY(inOrder(firstBytes.mid(port1, info - port1), {20, 21, 23}));
+    QVERIFY(!firstBytes.mid(port1, info - port1).contains(22));
     qDeleteAll(screen->m_cabinetList);
     screen->m_cabinetList.clear();
     delete screen;

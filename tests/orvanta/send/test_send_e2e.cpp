@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -128,6 +129,8 @@ public:
     void setProjectOnline(bool) override {}
     void newProject(const QString &, bool, const QList<CabinetData *> &) override {}
     void newProjectBuilt() override {}
+    void newProjectFromHardware() override {}
+    bool saveAsking() override { return saveProject(); }
     void cleanTovelConfig() override {}
     bool fileNew() override { return false; }
     bool fileOpen() override { return false; }
@@ -804,6 +807,17 @@ void TestSendE2E::reloadInAFreshWindow()
     SavingProject project(&editor);
     window.setProjectArea(&project);
     auto *area = new ScreenSendArea(&window, devices, &editor, m_adapter, &stored);
+    // Each screen tab made current is announced with the stored screen's
+    // identity: the colour page and the panels take it then.
+    QList<QUuid> announced;
+    QTabWidget *tabs = window.screenTabWidget();
+    const QMetaObject::Connection announcing = connect(tabs, &QTabWidget::currentChanged, this, [&](int tab) {
+        // The old tabs become current in turn while they are removed.
+        if (tab >= 0 && editor.currentView() && !tabs->tabText(tab).startsWith(QLatin1String("old")))
+            announced << editor.currentView()->scene()->getSceneUuid();
+    });
+    // Gone before the editor and the window go.
+    const auto stopAnnouncing = qScopeGuard([announcing] { disconnect(announcing); });
     {
         // "是", then "是": the project is saved while the old tabs stand.
         AnswersInTurn answers({MessageBoxAnswer::Action::Ok, MessageBoxAnswer::Action::Ok});
@@ -823,6 +837,9 @@ void TestSendE2E::reloadInAFreshWindow()
     QCOMPARE(project.saves.size(), 1);
     QCOMPARE(editor.screenCount(), 1);
     QCOMPARE(editor.views().first()->scene()->getSceneUuid(), m_editor->views().first()->scene()->getSceneUuid());
+    QVERIFY(!announced.isEmpty());
+    for (const QUuid &uuid : qAsConst(announced))
+        QCOMPARE(uuid, m_editor->views().first()->scene()->getSceneUuid());
     QList<QPointF> reloaded;
     for (CabinetInfo *c : editor.views().first()->scene()->getAllCabinetsInCurrScreen())
         reloaded << QPointF(c->getPosX(), c->getPosY());

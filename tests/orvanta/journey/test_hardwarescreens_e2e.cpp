@@ -1,0 +1,277 @@
+// The screens stored in the cards, opened from the start page after another
+// project, as a user does it with the real DeviceServer and a simulated
+// controller in a private network namespace: they are no archive's yet, so
+// the first "保存" asks for a file and leaves the other project's archive as
+// it was; and each screen comes with its own identity, so that what the
+// colour page sets is kept for that screen and saved with it.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "panels/canvaspropertyframe.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "projectrecords.h"
+#include "serializer.h"
+#include "simcontroller.h"
+#include "tablewidgetex.h"
+
+#include "messageboxanswer.h"
+
+#include <JlCompress.h>
+
+#include <QCryptographicHash>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr quint32 CardBlock = 0x02000000;
+
+QByteArray cardBlock()
+{
+    QByteArray block(512, '\0');
+    block[23] = char(128);
+    block[25] = char(128);
+    return block;
+}
+
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// The colour entries an archive holds: screen name -> global brightness.
+QMap<QString, int> archivedBrightness(const QString &archive)
+{
+    QMap<QString, int> result;
+    QTemporaryDir unpacked;
+    const QString file = JlCompress::extractFile(archive, QStringLiteral("colorcfg.xml"),
+                                                 unpacked.filePath(QStringLiteral("colorcfg.xml")));
+    if (file.isEmpty())
+        return result;
+    ScreenColorParamConfig loaded;
+    Serializer::ObjectFactory factory;
+    factory.insert(QStringLiteral("ScreenColorParamConfig"), &createScreenColorParamConfig);
+    factory.insert(QStringLiteral("ColorParamConfig"), &createColorParamConfig);
+    SerializeToXML reader;
+    if (!reader.loadXml(&loaded, file, factory))
+        return result;
+    for (const ColorParamConfig *entry : loaded.findChildren<ColorParamConfig *>())
+        result.insert(entry->getScreenName(), entry->getGlobalBrightness());
+    return result;
+}
+
+} // namespace
+
+class TestHardwareScreensE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cardsScreensAfterAnotherProject();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    void nameCurrentScreen(const QString &name);
+    void clickTab(int tab);
+    void clickSave();
+    bool sendOnce();
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+};
+
+void TestHardwareScreensE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(1, 0, quint8(port), 0, CardBlock, cardBlock());
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("First"), 1, 1));
+    m_window = m_program.window();
+}
+
+void TestHardwareScreensE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+// Typed into the canvas panel's name field.
+void TestHardwareScreensE2E::nameCurrentScreen(const QString &name)
+{
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvas);
+    QLineEdit *field = canvas->screenNameField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(editor()->currentScreenName(), name);
+}
+
+void TestHardwareScreensE2E::clickTab(int tab)
+{
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(m_window->screenTabWidget()->currentIndex(), tab);
+}
+
+void TestHardwareScreensE2E::clickSave()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+}
+
+bool TestHardwareScreensE2E::sendOnce()
+{
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    if (!send)
+        return false;
+    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return false;
+    if (finished.isEmpty() || !finished.first().first().toBool()) {
+        qWarning() << "send:" << answer.texts;
+        return false;
+    }
+    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
+}
+
+void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
+{
+    // "First": two named screens, one cabinet on each output of the card.
+    auto *drawer = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(drawer && drawer->currentDevices().size() == 1);
+    DeviceBaseInfo *device = drawer->currentDevices().first();
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(editor()->screenCount(), 2);
+    const QStringList names{QStringLiteral("Left"), QStringLiteral("Right")};
+    for (int tab = 0; tab < 2; ++tab) {
+        clickTab(tab);
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(device);
+        cabinet->setUnPortID(qint8(tab));
+        cabinet->setUnConnectID(0);
+        cabinet->setWidth(128);
+        cabinet->setHeight(128);
+        editor()->currentView()->scene()->setCabinetDatas({cabinet}, true);
+        delete cabinet;
+        nameCurrentScreen(names.at(tab));
+    }
+    QVERIFY(sendOnce());
+    clickSave();
+    const QString first = m_program.projectFolder() + QStringLiteral("/First.srcx");
+    QTRY_VERIFY(QFileInfo::exists(first));
+    const QByteArray firstBytes = digest(first);
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+
+    // Closed; the start page lists the card's two screens; a double click
+    // opens them.
+    QVERIFY(m_window->close());
+    AppGuider *page = m_program.page();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 2, 30000);
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 2, 20000);
+    QVERIFY2(m_window->getProjectName() != QStringLiteral("First"), "the cards' screens took the last project's name");
+
+    // The current screen comes with its own name to the canvas panel.
+    QCOMPARE(m_window->screenTabWidget()->currentIndex(), 0);
+    const QString shown = m_window->screenTabWidget()->tabText(0);
+    QVERIFY2(names.contains(shown), qPrintable(shown));
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QCOMPARE(canvas->screenNameField()->text(), shown);
+
+    // Brightness for that screen on the colour page, then the other screen
+    // and back: the value stays with the screen.
+    const quint8 port = quint8(names.indexOf(shown));
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = m_window->findChild<ColourTab *>();
+    QVERIFY(colour);
+    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
+    QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(1, 0, port, 0, CardBlock + 1, 1).at(0))), 77, 20000);
+    clickTab(1);
+    clickTab(0);
+
+    // "保存" asks for a file; the last project's archive stays as it was.
+    const QString chosen = m_program.projectFolder() + QStringLiteral("/Wall.srcx");
+    QStringList asked;
+    QTimer dialogs;
+    dialogs.setInterval(5);
+    connect(&dialogs, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        asked << dialog->windowTitle();
+        if (asked.size() == 1) {
+            dialog->selectFile(chosen);
+            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button
+        } else {
+            dialog->reject();
+        }
+    });
+    dialogs.start();
+    clickSave();
+    QCOMPARE(asked, QStringList{QStringLiteral("保存")});
+    QVERIFY(QFileInfo::exists(chosen));
+    QCOMPARE(digest(first), firstBytes);
+    QCOMPARE(m_window->getProjectName(), QStringLiteral("Wall"));
+    const QMap<QString, int> saved = archivedBrightness(chosen);
+    QVERIFY2(saved.contains(shown), qPrintable(QStringList(saved.keys()).join(QLatin1Char(','))));
+    QCOMPARE(saved.value(shown), 77);
+
+    // Later saves go to the chosen archive without asking.
+    QVERIFY(QFile::remove(chosen));
+    clickSave();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(QFileInfo::exists(chosen));
+    QCOMPARE(digest(first), firstBytes);
+}
+
+QTEST_MAIN(TestHardwareScreensE2E)
+#include "test_hardwarescreens_e2e.moc"
