@@ -60,7 +60,7 @@ RGBCoefficientAdjustWidget::~RGBCoefficientAdjustWidget() = default;
 
 void RGBCoefficientAdjustWidget::buildUI()
 {
-    const QString texts[3] = {tr("Red Coefficent"), tr("Green Coefficent"), tr("Blue Coefficent")};
+    const QString texts[3] = {tr("红色系数"), tr("绿色系数"), tr("蓝色系数")};
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(0);
     buttonRow->setContentsMargins(0, 0, 0, 0);
