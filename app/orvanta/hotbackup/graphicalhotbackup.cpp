@@ -191,7 +191,8 @@ QFrame *GraphicalHotBackup::buildNoteFrame()
                                 QStringLiteral("mainDevice.png"), QStringLiteral("backDevice.png")};
     for (const QString &picture : pictures) {
         auto *label = new NoteGroupLabel(kToolDir + picture, QString(), frame);
-        label->setFixedWidth(160);
+        // As wide as the language's text needs, never narrower than the Chinese one.
+        label->setMinimumWidth(160);
         m_legend.append(label);
         row->addWidget(label);
     }
