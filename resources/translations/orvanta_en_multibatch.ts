@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>自动切换</source>
-        <translation>Automatic switching</translation>
+        <translation>Auto switch</translation>
     </message>
     <message>
         <source>循环</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>调整模式</source>
-        <translation>Adjustment Mode</translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>色调</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>应用调整效果</source>
-        <translation>Apply Adjustment</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>撤回全部调整</source>
-        <translation>Withdraw All Adjustments</translation>
+        <translation>Withdraw All</translation>
     </message>
     <message>
         <source>正在调整参数，请稍候。</source>
@@ -715,40 +715,40 @@
 <context>
     <name>RGBCoefficientAdjustWidget</name>
     <message>
-        <source>Red Brightness</source>
-        <translation>Red Brightness</translation>
-    </message>
-    <message>
-        <source>Green Component</source>
-        <translation>Green Component</translation>
-    </message>
-    <message>
-        <source>Blue Component</source>
-        <translation>Blue Component</translation>
-    </message>
-    <message>
-        <source>Red Component</source>
-        <translation>Red Component</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Green Brightness</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Blue Brightness</translation>
-    </message>
-    <message>
         <source>红色系数</source>
-        <translation>Red Coefficient</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>绿色系数</source>
-        <translation>Green Coefficient</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>蓝色系数</source>
-        <translation>Blue Coefficient</translation>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿分量</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝分量</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>红分量</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Blue</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,12 @@ MultiBatchAdjustDialog::MultiBatchAdjustDialog(QWidget *parent)
     m_fileSelectBtn = new QToolButton(this);
     m_fileSelectBtn->setFixedSize(30, 30);
     m_fileSelectBtn->setProperty("FileSelectToolButton", true);
+    // The browse picture of the program's path fields, dimmed while off.
+    QIcon browse;
+    browse.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_normal.svg"), QSize(), QIcon::Normal);
+    browse.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_disable.svg"), QSize(), QIcon::Disabled);
+    m_fileSelectBtn->setIcon(browse);
+    m_fileSelectBtn->setIconSize(QSize(24, 24));
 
     auto *radios = new QVBoxLayout;
     radios->setSpacing(16);

@@ -1,5 +1,7 @@
 #include "multibatchadjustmainwidget.h"
 
+#include "controlsutil.h"
+
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "coefadjuestcmd.h"
@@ -148,6 +150,8 @@ KVToolButton *MultiBatchAdjustMainWidget::toolButton(const QString &text, const 
     button->setTopToBottomBtnVlayoutMargins(0, 3, 0, 7);
     button->setStrDownText(text);
     button->setUpLabelImg(normal, disabled);
+    // The picture, the gap, the text's line and the margins, all shown.
+    button->setMinimumHeight(3 + 42 + 6 + Controls::lineHeight(button->downLabel(), 14) + 7);
     return button;
 }
 
@@ -156,7 +160,6 @@ QFrame *MultiBatchAdjustMainWidget::groupFrame(const QString &label, int width, 
 {
     auto *frame = new QFrame(m_toolBarFrame);
     frame->setProperty("ToolBarFrameBg", true);
-    frame->setFixedSize(width, 70);
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
     row->setContentsMargins(10, 5, 10, 5);
@@ -168,9 +171,13 @@ QFrame *MultiBatchAdjustMainWidget::groupFrame(const QString &label, int width, 
         row->addWidget(buttons[id]);
     }
     auto *text = new QLabel(label, frame);
-    text->setFixedHeight(20);
     text->setAlignment(Qt::AlignCenter);
     text->setProperty("ToolBarLabelBg", true);
+    text->ensurePolished();
+    const int line = Controls::lineHeight(text, 20);
+    text->setFixedHeight(line);
+    // Wide enough for the caption in the language shown.
+    frame->setFixedSize(qMax(width, text->fontMetrics().horizontalAdvance(label) + 16), 50 + line);
     auto *column = new QVBoxLayout(frame);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "multibatchcoefficientadjustwidget.h"
 
 #include "balanceadjustdialog.h"
+#include "controlsutil.h"
 #include "batchmodelmanager.h"
 #include "elidingcontrols.h"
 #include "multibatchcontroller.h"
@@ -48,8 +49,8 @@ QHBoxLayout *titleRow(QLabel *title)
 QLabel *titleLabel(QWidget *parent, const QString &text, int height)
 {
     auto *label = new QLabel(text, parent);
-    label->setFixedHeight(height);
     label->setProperty("class", QStringLiteral("ResultTitleLabel"));
+    label->setFixedHeight(Controls::lineHeight(label, height));
     return label;
 }
 
@@ -73,7 +74,9 @@ MultiBatchPushButton *noActiveButton(QWidget *parent, const QString &text, int w
 {
     auto *button = new MultiBatchPushButton(parent);
     button->setProperty("class", QStringLiteral("NoActive"));
-    button->setFixedSize(w, h);
+    // As wide as the language's text needs inside the style's padding.
+    button->ensurePolished();
+    button->setFixedSize(Controls::buttonWidthFor(button, text, w), h);
     button->setText(text);
     return button;
 }
@@ -81,7 +84,7 @@ MultiBatchPushButton *noActiveButton(QWidget *parent, const QString &text, int w
 QSpinBox *spinBox(QWidget *parent, int minimum, int maximum, int value)
 {
     auto *spin = new QSpinBox(parent);
-    spin->setFixedSize(60, 20);
+    spin->setFixedSize(60, Controls::lineHeight(spin, 20));
     spin->setRange(minimum, maximum);
     spin->setSingleStep(1);
     spin->setValue(value);
@@ -203,8 +206,8 @@ void MultiBatchCoefficientAdjustWidget::buildEffectAdjustWidgetUI()
     brightnessRow->setContentsMargins(0, 0, 0, 0);
     m_brightnessLabel = new QLabel(m_resultContentFrame);
     m_brightnessLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_brightnessLabel->setFixedHeight(20);
-    setLabelText(m_brightnessLabel, tr("亮度"), 70, 30);
+    m_brightnessLabel->setFixedHeight(Controls::lineHeight(m_brightnessLabel, 20));
+    setLabelText(m_brightnessLabel, tr("亮度"), 90, 30);
     m_brightnessSlider = new QSlider(Qt::Horizontal, m_resultContentFrame);
     m_brightnessSlider->setFixedHeight(20);
     m_brightnessSlider->setRange(0, 255);
@@ -219,11 +222,11 @@ void MultiBatchCoefficientAdjustWidget::buildEffectAdjustWidgetUI()
     cycleRow->setSpacing(16);
     cycleRow->setContentsMargins(0, 0, 0, 0);
     m_autoSwitchCheckBox = new CheckBoxEx(m_resultContentFrame);
-    m_autoSwitchCheckBox->setFixedWidth(150);
+    m_autoSwitchCheckBox->setFixedSize(150, Controls::lineHeight(m_autoSwitchCheckBox, 20));
     m_autoSwitchCheckBox->setText(tr("自动切换"));
     m_cycleLabel = new LabelEx(m_resultContentFrame);
     m_cycleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cycleLabel->setFixedSize(50, 20);
+    m_cycleLabel->setFixedSize(50, Controls::lineHeight(m_cycleLabel, 20));
     m_cycleLabel->setText(tr("循环"));
     m_cycleSpinBox = spinBox(m_resultContentFrame, 1, 60, 3);
     m_cycleSpinBox->setEnabled(false);
@@ -295,13 +298,13 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     // Parameter frame.
     m_paramContentFrame = plainFrame(m_paramAdjustFrame, "ParamAdjustFrame");
     m_startAdjustCheckBox = new CheckBoxEx(m_paramContentFrame);
-    m_startAdjustCheckBox->setFixedSize(260, 20);
+    m_startAdjustCheckBox->setFixedSize(260, Controls::lineHeight(m_startAdjustCheckBox, 20));
     m_startAdjustCheckBox->setText(tr("开始调整"));
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(16);
     modeRow->setContentsMargins(10, 0, 0, 0);
     m_adjustModeLabel = new QLabel(m_paramContentFrame);
-    m_adjustModeLabel->setFixedHeight(20);
+    m_adjustModeLabel->setFixedHeight(Controls::lineHeight(m_adjustModeLabel, 20));
     m_adjustModeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setLabelText(m_adjustModeLabel, tr("调整模式"), 100, 52);
     m_rgbRadioBtn = new QRadioButton(QStringLiteral("RGB"), m_paramContentFrame);

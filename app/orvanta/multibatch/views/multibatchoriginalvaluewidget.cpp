@@ -1,5 +1,7 @@
 #include "multibatchoriginalvaluewidget.h"
 
+#include "controlsutil.h"
+
 #include "chromapointlocator.h"
 #include "colorimeter.h"
 #include "elidingcontrols.h"
@@ -102,9 +104,9 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     auto *frame = new QFrame(m_panelMainFrame);
     frame->setFrameShape(QFrame::NoFrame);
     m_panelTitleLabel = new QLabel(tr("原始值设置"), frame);
-    m_panelTitleLabel->setFixedHeight(20);
+    m_panelTitleLabel->setFixedHeight(Controls::lineHeight(m_panelTitleLabel, 20));
     m_colorimeterLabel = new LabelEx(frame);
-    m_colorimeterLabel->setFixedSize(120, 20);
+    m_colorimeterLabel->setFixedSize(120, Controls::lineHeight(m_colorimeterLabel, 20));
     m_colorimeterLabel->setText(tr("选择色度计"));
     m_colorimeterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_colorimeterComboBox = new QComboBox(frame);
@@ -119,7 +121,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     connect(m_colorimeterComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MultiBatchOriginalValueWidget::slot_currentIndexChanged);
     m_precisionLabel = new LabelEx(frame);
-    m_precisionLabel->setFixedSize(150, 20);
+    m_precisionLabel->setFixedSize(150, Controls::lineHeight(m_precisionLabel, 20));
     m_precisionLabel->setText(tr("色度测量精度"));
     m_precisionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_precisionSpinBox = new QDoubleSpinBox(frame);
@@ -177,6 +179,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
         auto *button = new QPushButton(cell);
         button->setFixedSize(22, 18);
         button->setProperty("class", classes.at(row));
+        button->setObjectName(classes.at(row));
         auto *label = new QLabel(names.at(row), cell);
         label->setFixedWidth(50);
         label->setProperty("class", QStringLiteral("TableWidgetLabel"));
@@ -249,7 +252,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
         swatch->setFixedSize(20, 16);
         swatch->setProperty("class", classes.at(i));
         auto *text = new LabelEx(frame);
-        text->setFixedSize(240, 20);
+        text->setFixedSize(240, Controls::lineHeight(text, 20));
         text->setText(texts.at(i));
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
@@ -275,6 +278,8 @@ void MultiBatchOriginalValueWidget::setDefalutColorimeter()
         m_colorimeterComboBox->addItem(colorimeter->getName());
     m_colorimeterComboBox->addItem(tr("其他色度计"));
     m_colorimeterComboBox->setCurrentText(tr("无色度计"));
+    // Its names whole in the language shown.
+    m_colorimeterComboBox->setFixedWidth(Controls::comboWidthFor(m_colorimeterComboBox, 120));
     updateDefalutColorimeterUI();
 }
 
