@@ -159,6 +159,8 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     }
     row->addStretch();
     row->addWidget(m_closeBtn);
+    // Both are shown on every page but the last: apart, not touching.
+    row->addSpacing(12);
     row->addWidget(m_nextStepBtn);
     // Their rounded ends take room from the text: as wide as the language needs.
     for (QPushButton *button : {m_closeBtn, m_nextStepBtn})
