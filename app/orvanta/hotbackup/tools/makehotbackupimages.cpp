@@ -57,16 +57,6 @@ QColor shade(const QColor &base, State state)
     }
 }
 
-void glyphText(QPainter &p, const QRectF &r, const QString &text, const QColor &colour, int pixels)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, text);
-}
-
 // The tool bar's pictures, drawn in a 60 x 60 box.
 using Glyph = std::function<void(QPainter &, const QColor &ink, const QColor &accent)>;
 
@@ -345,15 +335,21 @@ void sceneButtons()
 
 void tableButtons()
 {
-    const QList<QPair<QString, QString>> buttons{{"add_back", "+"}, {"trash_back", "-"}, {"Empty_back", "C"}};
+    const Glyph plus = [](QPainter &p, const QColor &ink, const QColor &) {
+        p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(30, 17), QPointF(30, 43));
+        p.drawLine(QPointF(17, 30), QPointF(43, 30));
+    };
+    const QList<QPair<QString, Glyph>> buttons{{"add_back", plus}, {"trash_back", trashCan}, {"Empty_back", clearLinks}};
     const QList<QPair<State, QString>> states{{Normal, "normal"}, {Hover, "hover"}, {Pressed, "pressed"}};
     for (const auto &button : buttons) {
         for (const auto &state : states) {
             save(draw(60, 60, [&](QPainter &p, const QRectF &r) {
-                     p.setPen(QPen(shade(QColor(230, 112, 7), state.first), 3));
+                     const QColor accent = shade(QColor(230, 112, 7), state.first);
+                     p.setPen(QPen(accent, 3));
                      p.setBrush(QColor(48, 50, 56));
                      p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 8, 8);
-                     glyphText(p, r, button.second, QColor(235, 235, 235), 30);
+                     button.second(p, QColor(235, 235, 235), accent);
                  }),
                  QStringLiteral("backup/%1_%2.png").arg(button.first, state.second));
         }
