@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the programs need
-# (fonts-noto-cjk: the face every text names; the tests measure in it too).
+# (fonts-noto-cjk: the face every text names; the tests measure in it too;
+# qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language).
 # Safe to run again.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ packages=(
   libqt5svg5-dev libqt5serialport5-dev libqt5opengl5-dev
   libquazip1-qt5-dev libusb-1.0-0-dev libftdi1-dev liblzma-dev libssl-dev
   libbenchmark-dev util-linux iproute2 xauth
-  fonts-noto-cjk
+  fonts-noto-cjk qttranslations5-l10n
 )
 
 missing=()

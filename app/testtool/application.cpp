@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "mainwindow.h"
+#include "qttranslation.h"
 #include "singleinstance.h"
 #include "toolenv.h"
 
@@ -85,8 +86,10 @@ QString Application::translationFileFor(const QStringList &arguments)
 
 bool Application::installTranslation()
 {
-    const QString path = applicationDirPath() + QStringLiteral("/ts/KivoTestTool_")
-        + translationFileFor(arguments());
+    const QString ending = translationFileFor(arguments());
+    // Qt's own dialogs and buttons follow, whether or not our file is there.
+    QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(ending));
+    const QString path = applicationDirPath() + QStringLiteral("/ts/KivoTestTool_") + ending;
     // Lives until the process ends.
     auto *translator = new QTranslator;
     if (!translator->load(path)) {

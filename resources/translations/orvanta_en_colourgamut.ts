@@ -230,6 +230,10 @@
         <source>导入配置文件成功！</source>
         <translation>Configuration file imported!</translation>
     </message>
+    <message>
+        <source>正在发送，请稍候。</source>
+        <translation>Sending, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>ColourGamutWidget</name>

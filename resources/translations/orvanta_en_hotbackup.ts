@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>主网口掉线</source>
-        <translation>Main port offline</translation>
+        <translation>Main port down</translation>
     </message>
     <message>
         <source>备份网口启用</source>
-        <translation>Backup port in service</translation>
+        <translation>Backup port on</translation>
     </message>
     <message>
         <source>主备份设备</source>

@@ -294,16 +294,8 @@
         <translation>Please configure a screen.</translation>
     </message>
     <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
-        <source>Restore failure!</source>
-        <translation>Restore failure!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>恢复失败！</source>
+        <translation>Restore failed!</translation>
     </message>
 </context>
 <context>

@@ -4,44 +4,16 @@
 <context>
     <name>AddBatchItemDialog</name>
     <message>
-        <source>Batch Name</source>
+        <source>批次名称</source>
         <translation>Batch Name</translation>
     </message>
     <message>
-        <source>Batch name:</source>
+        <source>批次名称：</source>
         <translation>Batch name:</translation>
     </message>
 </context>
 <context>
     <name>BalanceAdjustDialog</name>
-    <message>
-        <source>Balanced Adjust</source>
-        <translation>Balance Adjustment</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Previous Step</source>
-        <translation>Previous Step</translation>
-    </message>
-    <message>
-        <source>Next Step</source>
-        <translation>Next Step</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Reference Batch</source>
-        <translation>Reference Batch</translation>
-    </message>
-    <message>
-        <source>Adjustment Mode</source>
-        <translation>Adjustment Mode</translation>
-    </message>
     <message>
         <source>RGB</source>
         <translation>RGB</translation>
@@ -51,157 +23,189 @@
         <translation>HSI</translation>
     </message>
     <message>
-        <source>Red Brightness</source>
+        <source>平衡调整</source>
+        <translation>Balance Adjustment</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous Step</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next Step</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>参考批次</source>
+        <translation>Reference Batch</translation>
+    </message>
+    <message>
+        <source>调整模式</source>
+        <translation>Adjustment Mode</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
         <translation>Red Brightness</translation>
     </message>
     <message>
-        <source>Green Component</source>
+        <source>绿分量</source>
         <translation>Green Component</translation>
     </message>
     <message>
-        <source>Blue Component</source>
+        <source>蓝分量</source>
         <translation>Blue Component</translation>
     </message>
     <message>
-        <source>Red Component</source>
+        <source>红分量</source>
         <translation>Red Component</translation>
     </message>
     <message>
-        <source>Green Brightness</source>
+        <source>绿亮度</source>
         <translation>Green Brightness</translation>
     </message>
     <message>
-        <source>Blue Brightness</source>
+        <source>蓝亮度</source>
         <translation>Blue Brightness</translation>
     </message>
     <message>
-        <source>Hue</source>
+        <source>色调</source>
         <translation>Hue</translation>
     </message>
     <message>
-        <source>Staturation</source>
+        <source>饱和度</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Brightness</source>
+        <source>亮度</source>
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>Withdraw</source>
+        <source>撤回</source>
         <translation>Withdraw</translation>
     </message>
     <message>
-        <source>White</source>
+        <source>白</source>
         <translation>White</translation>
     </message>
     <message>
-        <source>Balanced Match</source>
+        <source>平衡匹配</source>
         <translation>Balance Match</translation>
     </message>
     <message>
-        <source>Automatic Balanced</source>
+        <source>自动平衡</source>
         <translation>Automatic balance</translation>
     </message>
     <message>
-        <source>Component Different</source>
+        <source>分量差异</source>
         <translation>Component Difference</translation>
     </message>
     <message>
-        <source>Red</source>
+        <source>红</source>
         <translation>Red</translation>
     </message>
     <message>
-        <source>Green</source>
+        <source>绿</source>
         <translation>Green</translation>
     </message>
     <message>
-        <source>Blue</source>
+        <source>蓝</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <source>Enable Balanced</source>
+        <source>开始平衡</source>
         <translation>Start Balancing</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Uploading coefficient, please wait.</source>
+        <source>正在上传系数，请稍候。</source>
         <translation>Uploading the coefficients, please wait.</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Upload correction factor failed.</source>
+        <source>上传校正系数失败。</source>
         <translation>Uploading the correction coefficients failed.</translation>
     </message>
     <message>
-        <source>Failed to convert the adjustment mode.</source>
+        <source>调整模式转换失败。</source>
         <translation>Failed to convert the adjustment mode.</translation>
     </message>
     <message>
-        <source>Do you want to withdraw the current adjustment coefficent to the initial value?</source>
+        <source>是否将当前调整系数撤回到初始值？</source>
         <translation>Do you want to withdraw the current adjustment coefficients to their initial values?</translation>
     </message>
     <message>
-        <source>Yes</source>
+        <source>是</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>屏幕效果是否满意？</source>
+        <translation>Is the screen effect satisfactory?</translation>
     </message>
 </context>
 <context>
     <name>BatchItemWidget</name>
     <message>
-        <source>Delete</source>
+        <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Rename</source>
+        <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>Fix</source>
+        <source>固定</source>
         <translation>Fix</translation>
     </message>
     <message>
-        <source>Name can not be empty.</source>
+        <source>名称不能为空。</source>
         <translation>The name cannot be empty.</translation>
     </message>
     <message>
-        <source>Enter the name already exists.</source>
-        <translation>The name entered already exists.</translation>
+        <source>输入的名称已存在。</source>
+        <translation>That name already exists.</translation>
     </message>
     <message>
-        <source>The name can not contain special characters.</source>
+        <source>名称不能包含特殊字符。</source>
         <translation>The name cannot contain special characters.</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BatchNameDialogBase</name>
     <message>
-        <source>Close</source>
+        <source>关闭</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>取消</source>
         <translation>Cancel</translation>
     </message>
 </context>
@@ -227,469 +231,461 @@
 <context>
     <name>MultiBatchAdjustDialog</name>
     <message>
-        <source>ApplicationFile Adjust</source>
+        <source>多批次调节</source>
         <translation>Multi-batch Adjustment</translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>关闭</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>ManualAdjust</source>
+        <source>手动调整</source>
         <translation>Manual adjustment</translation>
     </message>
     <message>
-        <source>ApplyFileAdjust</source>
+        <source>应用文件调整</source>
         <translation>Adjust from a file</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>The file path is empty, please choose again.</source>
+        <source>文件路径为空，请重新选择。</source>
         <translation>The file path is empty, please choose again.</translation>
     </message>
     <message>
-        <source>Initializing...</source>
+        <source>正在初始化...</source>
         <translation>Initializing...</translation>
     </message>
     <message>
-        <source>Failed to initialize.</source>
+        <source>初始化失败。</source>
         <translation>Failed to initialize.</translation>
     </message>
     <message>
-        <source>Open File</source>
+        <source>打开文件</source>
         <translation>Open File</translation>
     </message>
     <message>
-        <source>File Type</source>
+        <source>色域文件</source>
         <translation>Gamut file</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>
     <message>
-        <source>MultiBatchAdjust</source>
+        <source>多批次调节</source>
         <translation>Multi-batch Adjustment</translation>
     </message>
     <message>
-        <source>Import</source>
+        <source>导入</source>
         <translation>Import</translation>
     </message>
     <message>
-        <source>Export</source>
+        <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <source>WindowSwitch</source>
+        <source>预览窗口</source>
         <translation>Previewer</translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <source>Solid</source>
+        <source>固化</source>
         <translation>Save to Cards</translation>
     </message>
     <message>
-        <source>Screen Display</source>
+        <source>屏幕显示</source>
         <translation>Screen Display</translation>
     </message>
     <message>
-        <source>Correct Type</source>
+        <source>校正类型</source>
         <translation>Correction Type</translation>
     </message>
     <message>
-        <source>Soliding...</source>
+        <source>正在固化...</source>
         <translation>Saving to the cards...</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Solid success!</source>
+        <source>固化成功！</source>
         <translation>The coefficients were saved to the cards.</translation>
     </message>
     <message>
-        <source>Solid failure!</source>
+        <source>固化失败！</source>
         <translation>Saving the coefficients to the cards failed.</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Open File</source>
+        <source>打开文件</source>
         <translation>Open File</translation>
     </message>
     <message>
-        <source>Xml file</source>
+        <source>XML文件</source>
         <translation>XML file</translation>
     </message>
     <message>
-        <source>Import failed：invalid xml file!</source>
+        <source>导入失败：不是批次会话文件！</source>
         <translation>Import failed: not a batch session file!</translation>
     </message>
     <message>
-        <source>Import failed!</source>
+        <source>导入失败！</source>
         <translation>Import failed!</translation>
     </message>
     <message>
-        <source>Regional data is not correct, please reset!</source>
+        <source>区域数据不正确，请重新设置！</source>
         <translation>The area data does not fit the screens, please set the areas again!</translation>
     </message>
     <message>
-        <source>Exception!</source>
+        <source>发生异常！</source>
         <translation>An error occurred!</translation>
     </message>
     <message>
-        <source>Save File</source>
+        <source>保存文件</source>
         <translation>Save File</translation>
     </message>
     <message>
-        <source>Save sucess!</source>
+        <source>保存成功！</source>
         <translation>Saved successfully!</translation>
     </message>
     <message>
-        <source>Export failed!</source>
+        <source>导出失败！</source>
         <translation>Export failed!</translation>
     </message>
     <message>
-        <source>info</source>
+        <source>信息</source>
         <translation>Information</translation>
     </message>
     <message>
-        <source>Unable to save the adjusted data!</source>
+        <source>无法保存调整数据！</source>
         <translation>Unable to save the adjusted data!</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Save fault!</source>
+        <source>保存失败！</source>
         <translation>Saving failed!</translation>
     </message>
     <message>
-        <source>File Type</source>
+        <source>色域文件</source>
         <translation>Gamut file</translation>
-    </message>
-    <message>
-        <source>Save successful!</source>
-        <translation>Save successful!</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchCoefficientAdjustWidget</name>
     <message>
-        <source>Brightness</source>
+        <source>亮度</source>
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>Automatic Switching</source>
-        <translation>Automatic switching</translation>
+        <source>自动切换</source>
+        <translation>Auto switch</translation>
     </message>
     <message>
-        <source>Cycle</source>
+        <source>循环</source>
         <translation>Cycle</translation>
     </message>
     <message>
-        <source>Results Show</source>
+        <source>效果预览</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Start Adjustment</source>
+        <source>开始调整</source>
         <translation>Start Adjustment</translation>
     </message>
     <message>
-        <source>Adjustment Mode</source>
-        <translation>Adjustment Mode</translation>
+        <source>调整模式</source>
+        <translation>Mode</translation>
     </message>
     <message>
-        <source>Hue</source>
+        <source>色调</source>
         <translation>Hue</translation>
     </message>
     <message>
-        <source>Staturation</source>
+        <source>饱和度</source>
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Balanced</source>
+        <source>平衡</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <source>Withdraw</source>
+        <source>撤回</source>
         <translation>Withdraw</translation>
     </message>
     <message>
-        <source>Color Temperature Adjustment</source>
+        <source>色温调整</source>
         <translation>Colour Temperature Adjustment</translation>
     </message>
     <message>
-        <source>Parameter Adjustment</source>
+        <source>参数调整</source>
         <translation>Parameter Adjustment</translation>
     </message>
     <message>
-        <source>Application Adjustment Effect</source>
-        <translation>Apply Adjustment</translation>
+        <source>应用调整效果</source>
+        <translation>Apply</translation>
     </message>
     <message>
-        <source>Withdraw All Adjustment</source>
-        <translation>Withdraw All Adjustments</translation>
+        <source>撤回全部调整</source>
+        <translation>Withdraw All</translation>
     </message>
     <message>
-        <source>Adjusting parameters, please wait.</source>
+        <source>正在调整参数，请稍候。</source>
         <translation>Adjusting parameters, please wait.</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>Unable to start adjustment.</source>
+        <source>无法开始调整。</source>
         <translation>Unable to start adjustment.</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Closing will cancel all adjustment data. Do you want to continue?</source>
+        <source>关闭将取消所有调整数据，是否继续？</source>
         <translation>Closing will cancel all adjustment data. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Recovery parameters, please wait.</source>
+        <source>正在恢复参数，请稍候。</source>
         <translation>Restoring the parameters, please wait.</translation>
     </message>
     <message>
-        <source>Upload correction factor failed.</source>
+        <source>上传校正系数失败。</source>
         <translation>Uploading the correction coefficients failed.</translation>
     </message>
     <message>
-        <source>Failed to convert the adjustment mode.</source>
+        <source>调整模式转换失败。</source>
         <translation>Failed to convert the adjustment mode.</translation>
     </message>
     <message>
-        <source>Uploading coefficient, please wait.</source>
+        <source>正在上传系数，请稍候。</source>
         <translation>Uploading the coefficients, please wait.</translation>
     </message>
     <message>
-        <source>No application area, please add the application area.</source>
+        <source>没有应用区域，请添加应用区域。</source>
         <translation>No application area, please add the application area.</translation>
     </message>
     <message>
-        <source>Undo adjusting parameters, please wait.</source>
+        <source>正在撤销调整参数，请稍候。</source>
         <translation>Withdrawing the adjustment, please wait.</translation>
     </message>
     <message>
-        <source>The current adjustment parameters do not conform, Please adjust it again.</source>
+        <source>当前调整参数不符合要求，请重新调整。</source>
         <translation>The current adjustment parameters cannot be used. Please adjust them again.</translation>
     </message>
     <message>
-        <source>Yes</source>
+        <source>是</source>
         <translation>Yes</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
     <message>
-        <source>AddToSampleArea</source>
+        <source>添加到样本区域</source>
         <translation>Add to Sample</translation>
     </message>
     <message>
-        <source>RemoveSampleArea</source>
+        <source>移除样本区域</source>
         <translation>Remove Sample</translation>
     </message>
     <message>
-        <source>AddToApplyArea</source>
+        <source>添加到应用区域</source>
         <translation>Add to Apply</translation>
     </message>
     <message>
-        <source>RemoveApplyArea</source>
+        <source>移除应用区域</source>
         <translation>Remove Apply</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchInfoListWidget</name>
     <message>
-        <source>Batch Name</source>
+        <source>批次名称</source>
         <translation>Batch Name</translation>
     </message>
     <message>
-        <source>Add</source>
+        <source>添加</source>
         <translation>Add</translation>
     </message>
     <message>
-        <source>Reset</source>
+        <source>重置</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Selected All</source>
+        <source>全选</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <source>Cancel All Selected</source>
+        <source>取消全选</source>
         <translation>Deselect All</translation>
     </message>
     <message>
-        <source>Tips</source>
+        <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <source>It can not be remove.</source>
+        <source>不能删除。</source>
         <translation>It cannot be removed.</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Do you want to delete the information of the current selected batch?</source>
+        <source>是否删除当前所选批次的信息？</source>
         <translation>Do you want to delete the information of the selected batch?</translation>
     </message>
     <message>
-        <source>Yes</source>
+        <source>是</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <source>No</source>
+        <source>否</source>
         <translation>No</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchOriginalValueWidget</name>
     <message>
-        <source>Original Value Setting</source>
-        <translation>Original Value Setting</translation>
-    </message>
-    <message>
-        <source>Select Colorimeter</source>
-        <translation>Colorimeter</translation>
-    </message>
-    <message>
-        <source>Measurement Accuracy of Chroma</source>
-        <translation>Chroma Accuracy</translation>
-    </message>
-    <message>
         <source>LED</source>
         <translation>LED</translation>
     </message>
     <message>
-        <source>Brightness</source>
+        <source>原始值设置</source>
+        <translation>Original Value Setting</translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation>Colorimeter</translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation>Chroma Accuracy</translation>
+    </message>
+    <message>
+        <source>亮度</source>
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>Red</source>
+        <source>红</source>
         <translation>Red</translation>
     </message>
     <message>
-        <source>Green</source>
+        <source>绿</source>
         <translation>Green</translation>
     </message>
     <message>
-        <source>Blue</source>
+        <source>蓝</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <source>Color Remark</source>
+        <source>颜色说明</source>
         <translation>Colour Legend</translation>
     </message>
     <message>
-        <source>Current Batch Sample Area Color</source>
+        <source>当前批次样本区域</source>
         <translation>Current batch sample area</translation>
     </message>
     <message>
-        <source>Current Batch Apply Area Color</source>
+        <source>当前批次应用区域</source>
         <translation>Current batch apply area</translation>
     </message>
     <message>
-        <source>Current Batch Area Adjusted Color</source>
+        <source>当前批次已调整区域</source>
         <translation>Current batch adjusted area</translation>
     </message>
     <message>
-        <source>Other Batch Sample Area Color</source>
+        <source>其他批次样本区域</source>
         <translation>Other batch sample area</translation>
     </message>
     <message>
-        <source>Other Batch Apply Area Color</source>
+        <source>其他批次应用区域</source>
         <translation>Other batch apply area</translation>
     </message>
     <message>
-        <source>Other Batch Area Adjusted Color</source>
+        <source>其他批次已调整区域</source>
         <translation>Other batch adjusted area</translation>
     </message>
     <message>
-        <source>No Colorimeter</source>
+        <source>无色度计</source>
         <translation>No Colorimeter</translation>
     </message>
     <message>
-        <source>Other Colorimeters</source>
+        <source>其他色度计</source>
         <translation>Other Colorimeters</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchViewContentWidget</name>
     <message>
-        <source>SelectAll</source>
+        <source>全选</source>
         <translation>Select All</translation>
     </message>
     <message>
-        <source>ZoomIn</source>
+        <source>放大</source>
         <translation>Zoom In</translation>
     </message>
     <message>
-        <source>ZoomOut</source>
+        <source>缩小</source>
         <translation>Zoom Out</translation>
     </message>
     <message>
-        <source>ZoomToFit</source>
+        <source>适合窗口</source>
         <translation>Zoom to Fit</translation>
     </message>
     <message>
-        <source>Return</source>
+        <source>返回</source>
         <translation>Return</translation>
     </message>
     <message>
-        <source>AddToSampleArea</source>
+        <source>添加到样本区域</source>
         <translation>Add to Sample</translation>
     </message>
     <message>
-        <source>RemoveSampleArea</source>
+        <source>移除样本区域</source>
         <translation>Remove Sample</translation>
     </message>
     <message>
-        <source>AddToApplyArea</source>
+        <source>添加到应用区域</source>
         <translation>Add to Apply</translation>
     </message>
     <message>
-        <source>RemoveApplyArea</source>
+        <source>移除应用区域</source>
         <translation>Remove Apply</translation>
     </message>
     <message>
-        <source>ReceiveCard</source>
+        <source>接收卡</source>
         <translation>Receiving card</translation>
     </message>
     <message>
-        <source>AreaSize</source>
+        <source>灯板尺寸</source>
         <translation>Panel size</translation>
     </message>
     <message>
-        <source>Double-click to view details</source>
+        <source>双击查看详情</source>
         <translation>Double-click to view details</translation>
     </message>
 </context>
@@ -719,65 +715,65 @@
 <context>
     <name>RGBCoefficientAdjustWidget</name>
     <message>
-        <source>Red Brightness</source>
-        <translation>Red Brightness</translation>
+        <source>红色系数</source>
+        <translation>Red</translation>
     </message>
     <message>
-        <source>Green Component</source>
-        <translation>Green Component</translation>
+        <source>绿色系数</source>
+        <translation>Green</translation>
     </message>
     <message>
-        <source>Blue Component</source>
-        <translation>Blue Component</translation>
+        <source>蓝色系数</source>
+        <translation>Blue</translation>
     </message>
     <message>
-        <source>Red Component</source>
-        <translation>Red Component</translation>
+        <source>红亮度</source>
+        <translation>Red</translation>
     </message>
     <message>
-        <source>Green Brightness</source>
-        <translation>Green Brightness</translation>
+        <source>绿分量</source>
+        <translation>Green</translation>
     </message>
     <message>
-        <source>Blue Brightness</source>
-        <translation>Blue Brightness</translation>
+        <source>蓝分量</source>
+        <translation>Blue</translation>
     </message>
     <message>
-        <source>Red Coefficent</source>
-        <translation>Red Coefficient</translation>
+        <source>红分量</source>
+        <translation>Red</translation>
     </message>
     <message>
-        <source>Green Coefficent</source>
-        <translation>Green Coefficient</translation>
+        <source>绿亮度</source>
+        <translation>Green</translation>
     </message>
     <message>
-        <source>Blue Coefficent</source>
-        <translation>Blue Coefficient</translation>
+        <source>蓝亮度</source>
+        <translation>Blue</translation>
     </message>
 </context>
 <context>
     <name>RenameBatchItemDialog</name>
     <message>
-        <source>Batch Rename</source>
+        <source>批次重命名</source>
         <translation>Batch Rename</translation>
     </message>
     <message>
-        <source>Rename:</source>
+        <source>重命名：</source>
         <translation>Rename:</translation>
     </message>
 </context>
 <context>
     <name>WhiteCoefficientAdjustWidget</name>
     <message>
-        <source>Red Brightness</source>
+        <source>红亮度</source>
         <translation>Red Brightness</translation>
     </message>
     <message>
-        <source>Green Brightness</source>
+        <source>绿亮度</source>
         <translation>Green Brightness</translation>
     </message>
     <message>
-        <source>Blue Brightness</source>
+        <source>蓝亮度</source>
         <translation>Blue Brightness</translation>
     </message>
 </context>

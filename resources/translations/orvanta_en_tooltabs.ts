@@ -39,6 +39,10 @@
 <context>
     <name>DeviceToolWidget</name>
     <message>
+        <source>映射</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
         <source>重连设备</source>
         <translation>Reconnect</translation>
     </message>

@@ -42,6 +42,44 @@ void TstPictures::picturesLoad_data()
             }
         }
     }
+    // Names put together at run time: a resource folder written as its own
+    // text ("...:/Resource/Image/backUpgif/") and bare picture names in the
+    // same file ("addDevice.gif"). Each such name must load from one of the
+    // file's folders.
+    static const QRegularExpression folder(QStringLiteral("\"(:/[^\"'()\\s%;,]*/)\""));
+    static const QRegularExpression bare(
+        QStringLiteral("\"([A-Za-z0-9][A-Za-z0-9_@. -]*\\.(?:png|svg|gif|ico|jpg))\""));
+    for (const char *top : {"app", "libs"}) {
+        QDirIterator it(QStringLiteral(ORVANTA_SOURCE_DIR "/") + QLatin1String(top),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            QStringList folders;
+            auto folderMatches = folder.globalMatch(text);
+            while (folderMatches.hasNext())
+                folders << folderMatches.next().captured(1);
+            if (folders.isEmpty())
+                continue;
+            folders.removeDuplicates();
+            auto names = bare.globalMatch(text);
+            while (names.hasNext()) {
+                const auto m = names.next();
+                QString path = folders.first() + m.captured(1);
+                for (const QString &candidate : qAsConst(folders)) {
+                    if (QFile::exists(candidate + m.captured(1))) {
+                        path = candidate + m.captured(1);
+                        break;
+                    }
+                }
+                const int line = text.leftRef(m.capturedStart()).count(QLatin1Char('\n')) + 1;
+                if (!found.contains(path))
+                    found.insert(path, file.fileName().mid(int(qstrlen(ORVANTA_SOURCE_DIR)) + 1) + QLatin1Char(':')
+                                           + QString::number(line) + QStringLiteral(" (put together)"));
+            }
+        }
+    }
     // Guards against a scan that silently finds nothing.
     QVERIFY(found.size() > 100);
     for (auto i = found.cbegin(); i != found.cend(); ++i)

@@ -15,6 +15,10 @@
 #include "sourcemap/sourcemapdialog.h"
 #include "export/exportimage.h"
 #include "colourgamut/colourgamutdialog.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "multibatch/views/multibatchadjustdialog.h"
+#include "multibatch/views/multibatchadjustmainwidget.h"
 #include "mainwindow/devicearea.h"
 #include "devicebaseinfo.h"
 #include "draweritemcontent.h"
@@ -41,6 +45,7 @@
 #include "monitorconfigwidget.h"
 
 #include "assembledprogram.h"
+#include "editedscreens.h"
 #include "lookclip.h"
 #include "lookrun.h"
 #include "testfont.h"
@@ -93,6 +98,9 @@ private slots:
     void monitorDialogs_data();
     void monitorDialogs();
     void onlineDeviceDrawer();
+    void multiBatchWindows();
+    void hotBackupGuidePages();
+    void graphicalHotBackup();
 
 private:
     void buildMonitorPage();
@@ -627,6 +635,61 @@ void TestLookOrvanta::onlineDeviceDrawer()
     devices->setOnlineMode(false);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
+}
+
+// The multi-batch adjustment over a screen of the cards: its entry dialog and
+// its window, as the device page's button opens them once the cards have a
+// screen.
+void TestLookOrvanta::multiBatchWindows()
+{
+    EditedScreens hardware;
+    DeviceBaseInfo *device = hardware.addDevice(StartupTest::Model, QStringLiteral("COM1"), 0, 4);
+    device->setDevOnlineState(1);
+    ScreenDataInEditZone *hall = hardware.addScreen(QStringLiteral("Hall"));
+    for (int i = 0; i < 4; ++i)
+        hardware.addCabinet(hall, device, 0, quint16(i), 128 * i, 0);
+    QList<ScreenDataInEditZone *> screens = hardware.screens();
+
+    MultiBatchAdjustDialog entry(m_program.window());
+    entry.initData(&screens);
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    QStringList problems = LookCheck::check(&entry, kAllowed);
+    entry.hide();
+
+    MultiBatchAdjustMainWidget adjustment;
+    adjustment.initData(&screens);
+    adjustment.setAdjustMode(true);
+    adjustment.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&adjustment));
+    problems << LookCheck::check(&adjustment, kAllowed);
+    adjustment.hide();
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// Every page of the guide before the graphical hot-backup editor.
+void TestLookOrvanta::hotBackupGuidePages()
+{
+    HotBackUpGuiderWidget guide(m_program.window());
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QStringList problems;
+    for (int page = 0; page < guide.pageButtons().size(); ++page) {
+        QTest::mouseClick(guide.pageButtons().at(page), Qt::LeftButton);
+        problems << LookCheck::check(&guide, kAllowed);
+    }
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// The graphical hot-backup editor with its legend.
+void TestLookOrvanta::graphicalHotBackup()
+{
+    GraphicalHotBackup editor(m_program.window());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    LOOK_VERIFY(LookCheck::check(&editor, kAllowed));
 }
 
 QTEST_MAIN(TestLookOrvanta)

@@ -9,6 +9,10 @@
 #include "singleinstance.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QAction>
 #include <QLabel>
 #include <QProcess>
@@ -59,6 +63,11 @@ void TestApplication::translationIsOptional()
     auto *app = static_cast<Application *>(qApp);
     QVERIFY(!app->installTranslation());
     QCOMPARE(app->mainWindow()->windowTitle(), QStringLiteral("显示屏测试工具-Brellin"));
+    // Qt's own buttons are in the tool's language all the same.
+    if (QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm"))) {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    }
 }
 
 void TestApplication::lettersNeverReachSpinBoxes()

@@ -314,8 +314,9 @@ void ColourGamutDialog::buildUI()
     halves->addWidget(m_contentLeftFrame);
     halves->addWidget(m_contentRightFrame);
     auto *content = new QVBoxLayout(m_contentFrame);
+    // Room for the preset buttons' whole height under the two halves.
     content->setSpacing(6);
-    content->setContentsMargins(48, 24, 32, 14);
+    content->setContentsMargins(48, 12, 32, 8);
     content->addLayout(halves);
     content->addLayout(m_presetButtonLayout);
 
@@ -420,7 +421,7 @@ void ColourGamutDialog::buildContentLeftFrame()
 void ColourGamutDialog::buildContentRightFrame()
 {
     auto *column = new QVBoxLayout(m_contentRightFrame);
-    column->setSpacing(16);
+    column->setSpacing(10);
     column->setContentsMargins(0, 0, 0, 0);
     m_originalLabel = new QLabel(m_contentRightFrame);
     m_targetLabel = new QLabel(m_contentRightFrame);
@@ -961,15 +962,30 @@ void ColourGamutDialog::slot_openColorAdjustBtnClicked()
 
 void ColourGamutDialog::slot_sendPushButtonClicked()
 {
-    if (setColorRestoreInfoToHW() && m_presetButtonGroup->checkedId() != -1)
+    // The dialog covers the window's status line: the send shows its own progress and end.
+    m_processingDialog->setTextLabelValue(tr("正在发送，请稍候。"), false);
+    m_processingDialog->showNormal();
+    m_sendAnswered = true;
+    if (!setColorRestoreInfoToHW()) {
+        m_sendAnswered = false;
+        m_processingDialog->hide();
+        return;
+    }
+    if (m_presetButtonGroup->checkedId() != -1)
         savePALAndNTSCxml();
 }
 
 void ColourGamutDialog::slot_completedSendSetColorRestoreInfo(void *, bool ok)
 {
+    const bool answered = m_sendAnswered;
+    m_sendAnswered = false;
+    if (answered)
+        m_processingDialog->hide();
     if (ok) {
         emit signal_sendColorSwitch(m_isOpenColorAdjust);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);
+        if (answered)
+            CustomMegBox::informationMessageBox(this, tr("提示"), tr("色域调节设置成功！"), tr("确定"));
         return;
     }
     emit signal_notifyToStatusBar(tr("色域调节设置失败！"), false);

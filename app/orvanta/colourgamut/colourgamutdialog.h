@@ -281,6 +281,8 @@ private:
     Dialog_Processing *m_processingDialog = nullptr;
     QList<AddColorRestoreInfo *> m_lsAddColorRestoreInfo;
     QToolButton *m_colorAdjustSwitchButton = nullptr;
+    // A send of the Send button is under way: its end is told in a box.
+    bool m_sendAnswered = false;
     bool m_isOpenColorAdjust = false;
     bool m_isNotEnableChecked = false;
     bool m_isEnableChecked = false;

@@ -83,8 +83,9 @@ void ColourGamutWidget::initPALAndNTSCData()
 
 void ColourGamutWidget::buildUI()
 {
+    // The rows of buttons fit the panel's heights (133, 179, 225) whole.
     auto *separatorRow = new QHBoxLayout;
-    separatorRow->setContentsMargins(0, 24, 0, 24);
+    separatorRow->setContentsMargins(0, 16, 0, 12);
     auto *separator = new QLabel(this);
     separator->setFixedHeight(1);
     separator->setProperty("class", QStringLiteral("LineLabel"));
@@ -103,6 +104,7 @@ void ColourGamutWidget::buildUI()
     page->addLayout(m_firstRowLayout);
     page->addLayout(m_secondRowLayout);
     page->addLayout(m_thirdRowLayout);
+    page->addStretch();
 
     connect(m_colourGamutDialog, &ColourGamutDialog::signal_updatCustomBtn, this,
             &ColourGamutWidget::slot_updateCustomBtn);
@@ -317,7 +319,17 @@ void ColourGamutWidget::slot_buttonToggled(int index)
             return;
         }
     }
-    m_sendingId = -1;
+    // Before the screen's gamuts are known the two presets are their own data.
+    if (button == m_palButton || button == m_ntscButton) {
+        const bool pal = button == m_palButton;
+        m_originalRGBCIE = pal ? m_palOriginalRGBCIE : m_ntscOriginalRGBCIE;
+        m_targetRGBCIE = pal ? m_palTargetRGBCIE : m_ntscTargetRGBCIE;
+        m_rgbcieType = pal ? RGBCIEType::PAL : RGBCIEType::NTSC;
+        setColorRestoreInfoToHW(true);
+        return;
+    }
+    // Nothing to send: the cards' state stands, and so does its button.
+    sendFailed();
 }
 
 bool ColourGamutWidget::setColorRestoreInfoToHW(bool enable)

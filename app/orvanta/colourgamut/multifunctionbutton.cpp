@@ -36,6 +36,7 @@ void MultiFunctionButton::setBtnSize(int width, int height)
 {
     const int dw = m_deleteButtonSize.width();
     const int dh = m_deleteButtonSize.height();
+    m_btnSize = QSize(width, height);
     setFixedSize(width, height);
     m_contentButton->setFixedSize(width - dw / 2, height - dh);
     m_deleteButton->setFixedSize(dw, dh);

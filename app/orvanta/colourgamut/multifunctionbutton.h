@@ -16,6 +16,10 @@ public:
     ~MultiFunctionButton() override;
 
     void setBtnSize(int width, int height);
+    // The size given by setBtnSize: the program's sheet gives every push
+    // button a smaller minimum height when it polishes it.
+    QSize sizeHint() const override { return m_btnSize; }
+    QSize minimumSizeHint() const override { return m_btnSize; }
     // Stores the text and shows it elided to the face, measured in the
     // face's own style; the tool tip holds it whole when it does not fit.
     void setText(const QString &text);
@@ -52,6 +56,7 @@ private:
     QPushButton *m_contentButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
     QSize m_deleteButtonSize{16, 16};
+    QSize m_btnSize{60, 40};
     bool m_isContentAttribute = false;
     bool m_isDeleteBtnVisible = true;
     QString m_strText;

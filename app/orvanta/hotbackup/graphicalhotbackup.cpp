@@ -11,7 +11,6 @@
 #include "hotbackupscene.h"
 #include "hotbackupview.h"
 #include "netporttransportdata.h"
-#include "notegrouplabel.h"
 #include "readfiletostring.h"
 
 #include <QAbstractButton>
@@ -190,10 +189,20 @@ QFrame *GraphicalHotBackup::buildNoteFrame()
     const QString pictures[] = {QStringLiteral("offLinePort.png"), QStringLiteral("icon_backSucess.png"),
                                 QStringLiteral("mainDevice.png"), QStringLiteral("backDevice.png")};
     for (const QString &picture : pictures) {
-        auto *label = new NoteGroupLabel(kToolDir + picture, QString(), frame);
-        label->setFixedWidth(160);
+        auto *image = new QLabel(frame);
+        image->setFixedSize(22, 18);
+        image->setStyleSheet(QStringLiteral("QLabel{border-image:url(%1);}").arg(kToolDir + picture));
+        // As wide as its text needs; where the row has no room for all, cut
+        // with the whole text as tool tip.
+        auto *label = new LabelEx(frame);
+        label->setMinimumWidth(40);
         m_legend.append(label);
-        row->addWidget(label);
+        auto *entry = new QHBoxLayout;
+        entry->setSpacing(10);
+        entry->setContentsMargins(0, 0, 0, 0);
+        entry->addWidget(image);
+        entry->addWidget(label, 1);
+        row->addLayout(entry, 1);
     }
     row->addStretch();
     return frame;
@@ -315,7 +324,7 @@ void GraphicalHotBackup::updateLanguage()
     m_noteLabel->setText(tr("备注："));
     const QString legend[] = {tr("主网口掉线"), tr("备份网口启用"), tr("主备份设备"), tr("从备份设备")};
     for (int i = 0; i < m_legend.size(); ++i)
-        m_legend.at(i)->setNoteText(legend[i]);
+        m_legend.at(i)->setText(legend[i]);
     m_hintLabel->setText(tr("提示：同一个端口的设备才能进行设备间备份"));
     for (HotBackupDeviceitem *item : m_view->getScene()->lsDeviceItem()) {
         if (item->getDeviceWidget())

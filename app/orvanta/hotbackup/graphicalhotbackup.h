@@ -15,7 +15,6 @@ class DeviceItemWidget;
 class Dialog_Processing;
 class HotBackupView;
 class LabelEx;
-class NoteGroupLabel;
 class PushButtonEx;
 class QFrame;
 class QLabel;
@@ -164,7 +163,7 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     QLabel *m_deviceTitle = nullptr;
     LabelEx *m_noteLabel = nullptr;
-    QList<NoteGroupLabel *> m_legend;
+    QList<LabelEx *> m_legend;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_refreshSeparator = nullptr;
     QToolButton *m_zoomInBtn = nullptr;

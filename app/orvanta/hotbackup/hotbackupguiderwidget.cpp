@@ -137,7 +137,6 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     m_closeBtn = new QPushButton(tr("关闭"), m_tipFrame);
     m_closeBtn->setFixedSize(80, 30);
     m_closeBtn->setStyleSheet(buttonStyle);
-    m_closeBtn->hide();
     connect(m_closeBtn, &QPushButton::clicked, this, &HotBackUpGuiderWidget::slot_tipCheckClicked);
     m_nextStepBtn = new QPushButton(tr("下一步"), m_tipFrame);
     m_nextStepBtn->setFixedSize(80, 30);
@@ -160,6 +159,8 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     }
     row->addStretch();
     row->addWidget(m_closeBtn);
+    // Both are shown on every page but the last: apart, not touching.
+    row->addSpacing(12);
     row->addWidget(m_nextStepBtn);
     // Their rounded ends take room from the text: as wide as the language needs.
     for (QPushButton *button : {m_closeBtn, m_nextStepBtn})
@@ -208,18 +209,11 @@ void HotBackUpGuiderWidget::selectCurPageBtn(int page)
     if (page < 0 || page >= kPages)
         return;
     m_currentPage = page;
-    if (page == 0) {
-        m_preBtn->hide();
-        m_nextBtn->show();
-    } else if (page < kPages - 1) {
-        m_preBtn->show();
-        m_nextBtn->show();
-    } else {
-        m_preBtn->show();
-        m_nextBtn->hide();
-        m_closeBtn->show();
-        m_nextStepBtn->hide();
-    }
+    // The guide can be left from every page: it is the way on to the editor.
+    m_preBtn->setVisible(page > 0);
+    m_nextBtn->setVisible(page < kPages - 1);
+    m_nextStepBtn->setVisible(page < kPages - 1);
+    m_closeBtn->show();
     m_textLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_movie->stop();
     m_movie->setFileName(kDir + QLatin1String(kMovies[page]));
@@ -236,9 +230,6 @@ void HotBackUpGuiderWidget::slot_prePage()
     if (m_currentPage <= 0)
         return;
     --m_currentPage;
-    m_nextBtn->show();
-    if (m_currentPage == 0)
-        m_preBtn->hide();
     selectCurPageBtn(m_currentPage);
 }
 
@@ -247,12 +238,6 @@ void HotBackUpGuiderWidget::slot_nextPage()
     if (m_currentPage >= kPages - 1)
         return;
     ++m_currentPage;
-    m_preBtn->show();
-    if (m_currentPage == kPages - 1) {
-        m_nextBtn->hide();
-        m_closeBtn->show();
-        m_nextStepBtn->hide();
-    }
     selectCurPageBtn(m_currentPage);
 }
 

@@ -562,7 +562,9 @@ void MainWindow::createRightTable()
     m_colourContent = new QWidget;
     m_colourScrollArea->setWidget(m_colourContent);
 
-    m_advanceScrollArea = makeRightScrollArea("AdvanceTabWidgetScrollArea", nullptr);
+    // Dark like the other two pages below its content too.
+    m_advanceScrollArea = makeRightScrollArea(
+        "AdvanceTabWidgetScrollArea", "#AdvanceTabWidgetScrollArea{background:rgb(48,50,56);border:0px;font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}");
 
     for (QScrollArea *area : {m_propertyScrollArea, m_colourScrollArea, m_advanceScrollArea}) {
         initScrollBarStyle(area);

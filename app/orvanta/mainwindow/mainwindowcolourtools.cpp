@@ -69,9 +69,9 @@ bool MainWindowColourTools::multiBatchAdjust()
         QObject::connect(m_multiBatchDialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, m_window,
                          [this](bool ok) {
                              if (!ok)
-                                 m_inform(QCoreApplication::translate("MainWindow", "Tips"),
-                                          QCoreApplication::translate("MainWindow", "Restore failure!"),
-                                          QCoreApplication::translate("MainWindow", "OK"));
+                                 m_inform(QCoreApplication::translate("MainWindow", "提示"),
+                                          QCoreApplication::translate("MainWindow", "恢复失败！"),
+                                          QCoreApplication::translate("MainWindow", "确定"));
                              if (m_window)
                                  m_window->show();
                          });

@@ -22,10 +22,8 @@ constexpr int Spacing = 10;
 constexpr int TopMargin = 8;
 constexpr int FrameWidth = 316;
 constexpr int FlashHeightLimit = 350;
-constexpr int NoteFontSize = 12;
 constexpr int NoteWrapWidth = 110;
 constexpr int RowSpacing = 10;
-constexpr int RowBaseHeight = 20;
 
 QPushButton *smallButton(QWidget *parent, const char *objectName, const char *picture)
 {
@@ -54,15 +52,15 @@ ScannerCardProtocolVersionInfo::ScannerCardProtocolVersionInfo(QWidget *parent)
     : QFrame(parent)
 {
     m_kind = new LabelEx(this);
-    m_kind->setFixedSize(50, 20);
+    m_kind->setFixedSize(50, Controls::lineHeight(m_kind, 20));
     m_kind->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_versionCaption = new LabelEx(this);
-    m_versionCaption->setFixedSize(50, 20);
+    m_versionCaption->setFixedSize(50, Controls::lineHeight(m_versionCaption, 20));
     m_versionCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_version = new LabelEx(this);
-    m_version->setFixedSize(110, 20);
+    m_version->setFixedSize(110, Controls::lineHeight(m_version, 20));
     m_noteCaption = new LabelEx(this);
-    m_noteCaption->setFixedWidth(50);
+    m_noteCaption->setFixedSize(50, Controls::lineHeight(m_noteCaption, 20));
     m_noteCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_note = new QLabel(this);
     m_note->setProperty("ProgramVersionValueLabel", true);
@@ -129,6 +127,12 @@ void ScannerCardProtocolVersionInfo::updateLanguage()
     m_versionCaption->setText(tr("版本"));
     m_noteCaption->setText(tr("备注"));
     Controls::fitTextColumn({m_versionCaption, m_noteCaption}, 50);
+}
+
+int ScannerCardProtocolVersionInfo::neededHeight() const
+{
+    const int note = m_note->text().isEmpty() ? 0 : m_note->heightForWidth(m_note->width());
+    return m_versionCaption->height() + 10 + qMax(m_noteCaption->height(), note);
 }
 
 QString ScannerCardProtocolVersionInfo::kindText() const
@@ -320,9 +324,6 @@ void CabinetAdvanceInfoFrame::initProtocolContentFrame(QList<ScannerBoardFirmwar
     if (m_rowCount >= 1)
         m_moreToggle->show();
     m_rowsHeight = 0;
-    QFont font = UiFont::font();
-    font.setPointSize(NoteFontSize);
-    const QFontMetrics metrics(font);
     for (const ScannerBoardFirmwareInfo &entry : info) {
         auto *row = new ScannerCardProtocolVersionInfo(m_rowsArea);
         row->setContentsMargins(0, 0, 0, 0);
@@ -338,8 +339,7 @@ void CabinetAdvanceInfoFrame::initProtocolContentFrame(QList<ScannerBoardFirmwar
         line->addWidget(row);
         line->addStretch();
         m_rowsColumn->addLayout(line);
-        const int lines = note.isEmpty() ? 0 : noteLineCount(metrics.horizontalAdvance(note));
-        m_rowsHeight += RowSpacing + RowBaseHeight + lines * metrics.height();
+        m_rowsHeight += RowSpacing + row->neededHeight();
         if (m_rowsOpen)
             m_rowsArea->setFixedHeight(m_rowsHeight);
         if (entry.type == QLatin1String("MCU"))

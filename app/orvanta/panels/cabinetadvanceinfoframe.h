@@ -31,6 +31,9 @@ public:
     QString kindText() const;
     QString versionText() const;
     QString noteText() const;
+    // The height its two lines need: the version line and the remark with
+    // its caption, each a whole line of text at least.
+    int neededHeight() const;
 
 private:
     LabelEx *m_kind = nullptr;

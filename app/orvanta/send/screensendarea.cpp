@@ -85,6 +85,7 @@ ScreenSendArea::ScreenSendArea(WindowFrame *window, DeviceList *devices, ScreenE
 ScreenSendArea::~ScreenSendArea()
 {
     releaseSendMaps();
+    ScreenDataConvertor::deleteObject(&m_storedScreens);
     if (m_tpdo)
         slot_sendScreenDataComplete(m_tpdo, false);
     for (ScreenDataInEditZone *zone : qAsConst(m_validScreens)) {
@@ -530,6 +531,9 @@ void ScreenSendArea::completeScreenDataAccessor(QList<DataSendRes *> failures, b
         endSend(false);
         return;
     }
+    // From here the cards hold these screens, whatever the later steps do.
+    ScreenDataConvertor::deleteObject(&m_storedScreens);
+    m_storedScreens = HWScreenDataAccessor::readBackOf(m_softSpaceMap);
     // The montage writes go out before the chain goes on, so that the
     // monitoring pause covers them too.
     const QList<DeviceBaseInfo *> sync = EditorCommonFunction::getSupportSyncDevice(m_softSpaceMap.keys());
@@ -594,7 +598,19 @@ QList<CabinetInfo *> ScreenSendArea::sendCabinets() const
 
 void ScreenSendArea::endSend(bool ok)
 {
+    publishStoredScreens();
     NotifySendScreenResult(ok);
+}
+
+// The screens just stored are the cards' screens: the seam and multi-batch
+// adjustments and the start page take them as if read back.
+void ScreenSendArea::publishStoredScreens()
+{
+    if (m_storedScreens.isEmpty())
+        return;
+    if (m_publisher)
+        m_publisher->updateDeviceScreenInfo(m_storedScreens);
+    ScreenDataConvertor::deleteObject(&m_storedScreens);
 }
 
 void ScreenSendArea::NotifySendScreenResult(bool ok)

@@ -168,6 +168,7 @@ private:
     void continueAfterMontage();
     void continueAfterHotBackup(bool hotBackupOk);
     void endSend(bool ok);
+    void publishStoredScreens();
     void endSave(bool ok);
     void setHighSpeed(bool on);
 
@@ -189,6 +190,9 @@ private:
     bool m_sending = false;
     bool m_sendAfterRealTime = false;
     SoftSpaceScreenMap m_softSpaceMap;
+    // The screens the cards hold once the software space was written, as a
+    // read gives them back; published when the send ends.
+    SoftSpaceScreenMap m_storedScreens;
     QMap<DeviceBaseInfo *, ScreenData *> m_screenDataMap;
     QList<DeviceBaseInfo *> m_sendDevices; // copies, the keys of m_screenDataMap
     bool m_askRcvFiles = false;

@@ -10,6 +10,7 @@
 #include "elidingcontrols.h"
 #include "orvantadefines.h"
 #include "programfolder.h"
+#include "qttranslation.h"
 #include "readfiletostring.h"
 #include "screeninfpublisher.h"
 #include "sharedini.h"
@@ -1000,6 +1001,9 @@ QString AppGuider::translationFile(const QString &lang)
 bool AppGuider::setCurrLanguage(const QString &lang)
 {
     const QString file = translationFile(lang);
+    // Qt's own dialogs and buttons follow, whether or not our file is there.
+    QtOwnTranslation::install(
+        QtOwnTranslation::localeOfEnding(QFileInfo(file).fileName().mid(int(qstrlen("Orvanta_")))));
     if (!QFileInfo::exists(file))
         return false;
     QTranslator fresh;

@@ -212,7 +212,9 @@ void ScreenInfPublisher::updateDeviceScreenInfo(const SoftSpaceScreenMap &map)
     convertMap();
     // The map stays its giver's.
     m_softSpaceMap.clear();
-    emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, m_bDevChanged);
+    // Nobody asked for these records: a window that asked for the last read
+    // must not take them as its answer and read its devices again.
+    emit signal_DataChanged(this, nullptr, m_bDevReconnected, m_bDevChanged);
 }
 
 void ScreenInfPublisher::slot_notifyRegisterErrEvent(void *object, NotifyRegisterErrorEventArgs *e)

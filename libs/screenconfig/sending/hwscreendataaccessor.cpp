@@ -6,6 +6,7 @@
 #include "devicecapabilitycollection.h"
 #include "iorvserverbaseproxy.h"
 #include "lzmacodec.h"
+#include "newsoftspaceoper.h"
 #include "packagerequest.h"
 #include "screenconfiglog.h"
 #include "screendatasender.h"
@@ -560,6 +561,47 @@ void HWScreenDataAccessor::readScreenDataFromSoftwareSpace(QList<DeviceBaseInfo 
     qDeleteAll(devices);
 }
 
+namespace {
+
+// What a read does to the screens it took from a device's software space.
+void completeReadScreens(const QList<ScreenDataInSoftSpace *> &screens, DeviceBaseInfo *device)
+{
+    for (ScreenDataInSoftSpace *screen : screens) {
+        for (CabinetInDevice *cabinet : qAsConst(screen->m_cabinetList)) {
+            cabinet->m_strComName = device->getCommPortName();
+            cabinet->m_deviceModelId = device->getDevModelID();
+        }
+        ScreenDataConvertor::parseCabinetsForSimplyScreen(
+            screen, device, ScreenDataConvertor::TakePortName | ScreenDataConvertor::DropPortLoads);
+    }
+}
+
+} // namespace
+
+SoftSpaceScreenMap HWScreenDataAccessor::readBackOf(const SoftSpaceScreenMap &written)
+{
+    SoftSpaceScreenMap read;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        if (!it.key() || !it.value() || it.value()->isEmpty())
+            continue;
+        // A send always writes the new layout: its packed text, unpacked and
+        // parsed as a read does.
+        NewSoftSpaceOper store(nullptr);
+        store.setDevice(it.key());
+        auto *screens = new QList<ScreenDataInSoftSpace *>;
+        QList<ScreenDataInSoftSpace *> given = *it.value();
+        if (!store.setScreenData(&given) || !store.screensFromText(store.builtText(), screens) || screens->isEmpty()) {
+            qDeleteAll(*screens);
+            delete screens;
+            continue;
+        }
+        auto *key = new DeviceBaseInfo(*it.key());
+        completeReadScreens(*screens, key);
+        read.insert(key, screens);
+    }
+    return read;
+}
+
 void readSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, void *user)
 {
     auto *self = static_cast<HWScreenDataAccessor *>(user);
@@ -583,13 +625,7 @@ void readSoftSpaceCallback(void *sender, HardwareOperResultEventArgs result, voi
                 delete screens;
             } else {
                 auto *key = new DeviceBaseInfo(*current);
-                for (ScreenDataInSoftSpace *screen : qAsConst(*screens)) {
-                    for (CabinetInDevice *cabinet : qAsConst(screen->m_cabinetList)) {
-                        cabinet->m_strComName = key->getCommPortName();
-                        cabinet->m_deviceModelId = key->getDevModelID();
-                    }
-                    self->parseCabinetsForSimplyScreen(screen, key);
-                }
+                completeReadScreens(*screens, key);
                 self->softSpaceMap->insert(key, screens);
             }
         }

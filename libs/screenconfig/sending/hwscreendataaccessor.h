@@ -101,6 +101,11 @@ public:
     void getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSpace *> &out);
     void deleteSoftSpaceMap();
     void parseCabinetsForSimplyScreen(ScreenDataInSoftSpace *screen, DeviceBaseInfo *device);
+    // The records a read of the cards gives back once `written` is stored in
+    // their software space: each device's screens through the stored text
+    // and the read's own completion. The result (keys and lists) belongs to
+    // the caller; `written` is not changed.
+    static SoftSpaceScreenMap readBackOf(const SoftSpaceScreenMap &written);
 
     void convertScreenDataByDev(QList<ScreenDataInSoftSpace *> &screens);
     void convertScreenParaByDev(QList<ScreenDataOut *> &parameters);

@@ -80,6 +80,30 @@ bool NewSoftSpaceOper::getScreenData(QList<ScreenDataInSoftSpace *> *screens)
         return false;
     if (!m_basic->GetSpecFileInfo(QLatin1String(ScreenFileType), QLatin1String(ScreenFileVersion), m_content))
         return false;
+    return screensFromText(m_content, screens);
+}
+
+QByteArray NewSoftSpaceOper::builtText() const
+{
+    for (const SectionFormat *entry : m_basic->fileTable()) {
+        if (entry->FileType != QLatin1String(ScreenFileType))
+            continue;
+        QByteArray packed = m_basic->compressedFile(entry->FileType);
+        QByteArray plain;
+        const QByteArray props = entry->propsBytes();
+        if (!NewSoftSpaceBasicOper::DecompressData(&packed, &plain, quint32(entry->SrcLength),
+                                                   reinterpret_cast<const uchar *>(props.constData()),
+                                                   qulonglong(props.size())))
+            return QByteArray();
+        return plain;
+    }
+    return QByteArray();
+}
+
+bool NewSoftSpaceOper::screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const
+{
+    if (!screens)
+        return false;
     screens->clear();
     ScreenDataInSoftSpace root;
     const Serializer::ObjectFactory factory{
@@ -88,7 +112,7 @@ bool NewSoftSpaceOper::getScreenData(QList<ScreenDataInSoftSpace *> *screens)
         {QStringLiteral("CabinetInDevice"), &CreateCabinetInDevic},
     };
     SerializeToJson serializer;
-    serializer.loadJson(&root, m_content, factory);
+    serializer.loadJson(&root, content, factory);
     const uint deviceIndex = m_device ? uint(int(m_device->getDeviceID())) : 0;
     const bool mainSet = PropertySet::isMainProgram();
     const QList<ScreenDataInSoftSpace *> found = root.findChildren<ScreenDataInSoftSpace *>(

@@ -33,6 +33,11 @@ public:
     bool getScreenData(QList<ScreenDataInSoftSpace *> *screens) override;
 
     NewSoftSpaceBasicOper *basicOper() const { return m_basic; }
+    // The screen text of the last setScreenData as it reaches the card,
+    // unpacked the way a read unpacks it; empty when nothing was built.
+    QByteArray builtText() const;
+    // The screens of a stored screen text, as a read of this device gives them.
+    bool screensFromText(const QByteArray &content, QList<ScreenDataInSoftSpace *> *screens) const;
     // Why the last setScreenData failed, when it did.
     QString errorString() const;
 

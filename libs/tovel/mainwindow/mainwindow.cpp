@@ -23,6 +23,7 @@
 #include "browsethresholdwidget.h"
 #include "browsedevicewidget.h"
 #include "browseviewwidget.h"
+#include "qttranslation.h"
 #include "tovelcmdparser.h"
 #include "toveldefs.h"
 #include "tovelmainwindow.h"
@@ -599,6 +600,8 @@ void MainWindow::slot_languageChanged(const QString &language)
         part = files.value(m_strCurLanguage);
     }
     const QString file = resourceFolder() + part;
+    // Qt's own dialogs and buttons follow, whether or not our file is there.
+    QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(part.mid(int(qstrlen("/Lang/Tovel_")))));
     if (!QFileInfo::exists(file))
         return;
     // One translator for the plug-in, replaced at every change.

@@ -451,6 +451,51 @@ for name in ("red", "green", "blue", "white", "horizontal", "vertical", "oblique
     aliases.append(("/resource/image/testScreen/%s.png" % name, TEST_IMAGES + name + ".png"))
 aliases.append(("/resource/image/testScreen/logo.png", "logo_tovel.svg"))
 
+
+# The plug-in's test patterns that the device tab does not share: a 40 x 40
+# miniature of each, framed like the shared ones.
+def pattern(inner):
+    return ('<rect x="1" y="1" width="38" height="38" fill="#202226" stroke="#787878" stroke-width="1.5"/>'
+            '<g transform="translate(3 3)">%s</g>' % inner)
+
+
+def gradient(colour, vertical):
+    end = 'x2="0" y2="34"' if vertical else 'x2="34" y2="0"'
+    return ('<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" %s><stop offset="0" stop-color="#000000"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient></defs><rect width="34" height="34" fill="url(#g)"/>'
+            % (end, colour))
+
+
+def lines(*strokes):
+    return '<rect width="34" height="34" fill="#000000"/>' + "".join(
+        '<path d="%s" stroke="#ffffff" stroke-width="1.6" fill="none"/>' % d for d in strokes)
+
+
+H_LINES = "M0 6 H34 M0 13 H34 M0 20 H34 M0 27 H34"
+V_LINES = "M6 0 V34 M13 0 V34 M20 0 V34 M27 0 V34"
+L_LINES = "M0 10 L10 0 M0 22 L22 0 M0 34 L34 0 M12 34 L34 12 M24 34 L34 24"
+R_LINES = "M0 24 L10 34 M0 12 L22 34 M0 0 L34 34 M12 0 L34 22 M24 0 L34 10"
+BARS = ["#ffffff", "#ffff00", "#00ffff", "#00ff00", "#ff00ff", "#ff0000", "#0000ff", "#000000"]
+TOVEL_PATTERNS = {
+    "black": '<rect width="34" height="34" fill="#000000"/>',
+    "ver": "".join('<rect x="%.3f" width="4.25" height="34" fill="%s"/>' % (i * 4.25, c) for i, c in enumerate(BARS)),
+    "hol": "".join('<rect y="%.3f" width="34" height="4.25" fill="%s"/>' % (i * 4.25, c) for i, c in enumerate(BARS)),
+    "grid": "".join('<rect x="%d" y="%d" width="8.5" height="8.5" fill="%s"/>'
+                    % (c * 8.5, r * 8.5, "#ffffff" if (r + c) % 2 == 0 else "#000000")
+                    for r in range(4) for c in range(4)),
+    "hLine": lines(H_LINES), "vLine": lines(V_LINES), "lLine": lines(L_LINES), "rLine": lines(R_LINES),
+    "vhLine": lines(H_LINES, V_LINES), "lrLine": lines(L_LINES, R_LINES),
+    # Locating: a cross-hair over the screen's corner marks.
+    "map": ('<rect width="34" height="34" fill="#000000"/><path d="M2 9 V2 H9 M25 2 H32 V9 M32 25 V32 H25 M9 32 H2 V25" '
+            'stroke="#4da3ff" stroke-width="2" fill="none"/><circle cx="17" cy="17" r="7" stroke="#ffffff" '
+            'stroke-width="1.6" fill="none"/><path d="M17 6 V28 M6 17 H28" stroke="#ffffff" stroke-width="1.4"/>'),
+}
+for tone, colour in (("Red", "#ff0000"), ("Green", "#00ff00"), ("Blue", "#0000ff"), ("White", "#ffffff")):
+    TOVEL_PATTERNS["h" + tone] = gradient(colour, False)
+    TOVEL_PATTERNS["v" + tone] = gradient(colour, True)
+for name, inner in TOVEL_PATTERNS.items():
+    add("testscreen_%s.svg" % name, 40, pattern(inner), "/resource/image/testScreen/%s.png" % name)
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, text in files.items():

@@ -437,11 +437,15 @@ void tst_ColourGamutDialog::sendAndSave()
 {
     open(false);
     // No gamut button checked: the cards are written, the stored list is not.
-    QTest::mouseClick(m_dialog->sendButton(), Qt::LeftButton);
     QSignalSpy status(m_dialog.get(), &ColourGamutDialog::signal_notifyToStatusBar);
-    QVERIFY(status.wait(5000));
+    QTest::mouseClick(m_dialog->sendButton(), Qt::LeftButton);
+    // The dialog covers the window's status line: it shows the send's progress and tells its end itself.
+    QVERIFY(m_dialog->processingDialog()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{QStringLiteral("色域调节设置成功！")}, 5000);
+    QVERIFY(!m_dialog->processingDialog()->isVisible());
     QCOMPARE(status.first().at(1).toBool(), true);
     QCOMPARE(writes(), 2);
+    m_boxes->texts.clear();
     QVERIFY(!QFile::exists(ColourGamutSerializeController::colourGamutFilePath()));
     const QByteArray record = requestsTo(RecordRegister).first().data;
     QCOMPARE(record.at(0), char(0x02));

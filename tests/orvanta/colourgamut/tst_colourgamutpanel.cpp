@@ -70,6 +70,9 @@ private slots:
     void heightsOnChangeOnly();
     void presetSends_data();
     void presetSends();
+    void presetSendsBeforeTheScreensGamutsAreRead_data();
+    void presetSendsBeforeTheScreensGamutsAreRead();
+    void presetButtonsShowWholeInThePanel();
     void failedSendRestoresPreviousButton_data();
     void failedSendRestoresPreviousButton();
     void updateDataShowsSwitch();
@@ -343,6 +346,56 @@ void tst_ColourGamutPanel::presetSends()
     QCOMPARE(sent.first().data, record);
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), id);
     QVERIFY(m_boxes->texts.isEmpty());
+}
+
+void tst_ColourGamutPanel::presetSendsBeforeTheScreensGamutsAreRead_data()
+{
+    presetSends_data();
+}
+
+// The first click on PAL or NTSC, before the panel has read the screen's
+// gamuts, sends the preset all the same.
+void tst_ColourGamutPanel::presetSendsBeforeTheScreensGamutsAreRead()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, switchOn);
+    m_panel.reset(new ColourGamutWidget(nullptr, m_proxy.get()));
+    m_panel->setFixedHeight(133);
+    const DeviceBaseInfo info(0x6101, Com, 0, true, 4);
+    auto *cab = new CabinetInfo;
+    cab->setDeviceinfo(&info);
+    cab->setUnPortID(0);
+    cab->setUnConnectID(0);
+    cab->setToOnLine(true);
+    m_proxy->memory().addCard(SimulatedCardMemory::receiver(Com, 0, 0, 0));
+    m_cabinets << cab;
+    m_panel->setColorAdjustCabList(m_cabinets);
+    m_panel->resize(400, 133);
+    m_panel->show();
+    QSignalSpy switched(m_panel.get(), &ColourGamutWidget::signal_sendColorSwitch);
+    QTest::mouseClick(button(id), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(switched.wait(5000));
+    QCOMPARE(switched.first().first().toBool(), switchOn);
+    const QList<FakeRequest> sent = records();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().data, record);
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), id);
+}
+
+// Under the program's own sheet, which gives every push button a smaller
+// minimum height, the preset buttons keep their height inside the panel.
+void tst_ColourGamutPanel::presetButtonsShowWholeInThePanel()
+{
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QPushButton { min-height: 26px; padding: 0 12px; }"));
+    makePanel();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    for (int id = 0; id < 3; ++id) {
+        QCOMPARE(button(id)->height(), 46);
+        QVERIFY2(m_panel->rect().contains(button(id)->geometry()), qPrintable(QString::number(id)));
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 void tst_ColourGamutPanel::failedSendRestoresPreviousButton_data()

@@ -74,6 +74,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QtEndian>
@@ -208,6 +209,7 @@ private slots:
     void step2_screenFromAnImportedPackageThroughTheWizard();
     void step2_secondScreenOnTheSecondController();
     void step3_sendReachesTheCards();
+    void step3_sentScreensAreTheCardsScreens();
     void step4_brightnessAndGammaOfTheFirstScreen();
     void step4_testPatternAndBrightnessFromTheDevicePage();
     void step4_cabinetMenuOffersTheParameterCommands();
@@ -571,6 +573,76 @@ void tst_Journey::step3_sendReachesTheCards()
     QList<QList<int>> values = shown.values();
     std::sort(values.begin(), values.end());
     QCOMPARE(values, (QList<QList<int>>{{0, 0}, {8 * 128 * 128, 0}, {40 * 128 * 128, 8 * 128 * 128}}));
+}
+
+// Right after the send the program holds the cards' screens, the same
+// records a read of the cards gives: the multi-batch adjustment opens on them
+// instead of saying that nothing was read from the hardware.
+void tst_Journey::step3_sentScreensAreTheCardsScreens()
+{
+    QVERIFY2(m_created, "step 3: no sent project");
+    const auto describe = [](const QList<ScreenDataInEditZone *> &zones) {
+        QMap<QUuid, QStringList> result;
+        for (const ScreenDataInEditZone *zone : zones) {
+            QStringList cabinets;
+            for (const CabinetInfo *cabinet : zone->cabinets)
+                cabinets << QStringLiteral("%1,%2 %3x%4 %5/%6 port %7 #%8")
+                                .arg(cabinet->getPositionX())
+                                .arg(cabinet->getPositionY())
+                                .arg(cabinet->getWidth())
+                                .arg(cabinet->getHeight())
+                                .arg(cabinet->getDeviceInfo()->getCommPortName())
+                                .arg(cabinet->getDeviceInfo()->getDeviceID())
+                                .arg(cabinet->getUnPortID())
+                                .arg(cabinet->getUnConnectID());
+            cabinets.sort();
+            result.insert(zone->uuid, cabinets);
+        }
+        return result;
+    };
+    SoftSpaceScreenMap cascadeMap, singleMap;
+    QList<ScreenDataInEditZone *> read = readBack(m_cascade->controller()->networkPortName(), 2, &cascadeMap);
+    read += readBack(m_single->controller()->networkPortName(), 1, &singleMap);
+    const auto release = qScopeGuard([&] {
+        for (ScreenDataInEditZone *zone : read) {
+            qDeleteAll(zone->cabinets);
+            delete zone;
+        }
+        ScreenDataConvertor::deleteObject(&cascadeMap);
+        ScreenDataConvertor::deleteObject(&singleMap);
+    });
+    QCOMPARE(read.size(), 2);
+    const QMap<QUuid, QStringList> held = describe(*m_publisher->getScreenData());
+    QCOMPARE(held.keys(), describe(read).keys());
+    QCOMPARE(held, describe(read));
+
+    // The device page's multi-batch button opens the entry dialog, no message.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QAbstractButton *button = m_window->toolTabs()->devicePage()->multiBatchButton();
+    QVERIFY(button && button->isEnabled());
+    QString opened;
+    QStringList told;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll.stop();
+        if (auto *box = qobject_cast<CustomMessageBox *>(modal)) {
+            told << box->form()->labelTips->text();
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            return;
+        }
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        static_cast<QDialog *>(modal)->reject();
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || !told.isEmpty(), 10000);
+    poll.stop();
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    QCOMPARE(opened, QStringLiteral("MultiBatchAdjustDialog"));
 }
 
 void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()

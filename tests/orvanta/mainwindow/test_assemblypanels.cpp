@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QtTest>
 
 class TestAssemblyPanels : public QObject
@@ -44,6 +45,8 @@ private slots:
     void gamutPresetsOfTheCurrentScreen();
     void canvasMenuPropertyShowsTheScreensValues();
     void canvasMenuShrinkCollapsesAndOpensThePanels();
+    void rightPagesAreDarkBelowTheirContent_data();
+    void rightPagesAreDarkBelowTheirContent();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
@@ -70,6 +73,28 @@ void TestAssemblyPanels::initTestCase()
 void TestAssemblyPanels::cleanupTestCase()
 {
     m_program.stopTurningDownQuestions();
+}
+
+void TestAssemblyPanels::rightPagesAreDarkBelowTheirContent_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("properties") << QStringLiteral("PropertyTabWidgetScrollArea");
+    QTest::newRow("colour") << QStringLiteral("ColorTabWidgetScrollArea");
+    QTest::newRow("advanced") << QStringLiteral("AdvanceTabWidgetScrollArea");
+}
+
+// Each page of the right panel is the panel's dark grey where its content
+// ends, not a light block under it.
+void TestAssemblyPanels::rightPagesAreDarkBelowTheirContent()
+{
+    QFETCH(QString, page);
+    auto *area = m_program.window()->findChild<QScrollArea *>(page);
+    QVERIFY(area);
+    area->resize(area->width(), 1400);
+    const QImage shown = area->grab().toImage();
+    QVERIFY(!shown.isNull());
+    const QColor bottom = shown.pixelColor(shown.width() / 2, shown.height() - 4);
+    QVERIFY2(bottom.lightness() < 100, qPrintable(bottom.name()));
 }
 
 void TestAssemblyPanels::twoScreens()

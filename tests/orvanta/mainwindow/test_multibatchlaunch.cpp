@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<bool>("restored");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("restored") << true << QStringList();
-        QTest::newRow("restore failed") << false << QStringList{QStringLiteral("Restore failure!")};
+        QTest::newRow("restore failed") << false << QStringList{QStringLiteral("恢复失败！")};
     }
     void opensFromDeviceTabAndHidesWhileAdjusting()
     {

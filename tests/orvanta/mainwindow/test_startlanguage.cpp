@@ -21,6 +21,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +42,7 @@ private slots:
     void textsAreEnglish_data();
     void textsAreEnglish();
     void viewBoxKeepsItsPicture();
+    void qtOwnButtonsFollowTheLanguage();
 
 private:
     QTemporaryDir m_home;
@@ -110,6 +115,34 @@ void TestStartLanguage::viewBoxKeepsItsPicture()
     QVERIFY(!box->currentImage().isNull());
     QCOMPARE(box->getText(), QCoreApplication::translate("MainWindow", "正视图"));
     QVERIFY(box->getText() != QStringLiteral("正视图"));
+}
+
+// Qt's own dialogs and buttons (file choosers, standard buttons) speak the
+// program's language from the start and after every switch.
+void TestStartLanguage::qtOwnButtonsFollowTheLanguage()
+{
+    if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+        QSKIP("Qt's own translations (qttranslations5-l10n) are not installed");
+    const auto shown = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        QString lookIn;
+        for (QLabel *label : chooser.findChildren<QLabel *>()) {
+            if (label->objectName() == QLatin1String("lookInLabel"))
+                lookIn = label->text();
+        }
+        return QStringList{box.button(QDialogButtonBox::Cancel)->text(), box.button(QDialogButtonBox::Save)->text(),
+                           lookIn};
+    };
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Look in:")}));
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+    const QStringList chinese = shown();
+    QVERIFY2(chinese.at(0).startsWith(QStringLiteral("取消")), qPrintable(chinese.join(QLatin1Char('|'))));
+    QVERIFY2(chinese.at(1).startsWith(QStringLiteral("保存")), qPrintable(chinese.join(QLatin1Char('|'))));
+    QVERIFY2(chinese.at(2).startsWith(QStringLiteral("查找范围")), qPrintable(chinese.join(QLatin1Char('|'))));
+    m_program.page()->changedCurrentLang(SYS_LANG_EN);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Look in:")}));
 }
 
 QTEST_MAIN(TestStartLanguage)

@@ -637,11 +637,18 @@ void TestPropertyPanels::advancedFrameHeights()
                             {QStringLiteral("MCU"), QStringLiteral("2.0"), QString()}});
     QCOMPARE(frame->height(), 169 + grow);
     QCOMPARE(height.last().at(0).toInt(), 169 + grow);
-    QCOMPARE(frame->rowsHeight(), 60); // two rows without notes
+    // Two rows without notes: each has room for its version line and, below,
+    // its remark caption, both whole lines of the font.
+    const int rows = frame->rowsHeight();
+    int needed = 0;
+    for (ScannerCardProtocolVersionInfo *row : frame->rowsArea()->findChildren<ScannerCardProtocolVersionInfo *>())
+        needed += 10 + row->neededHeight();
+    QCOMPARE(rows, needed);
+    QVERIFY2(rows >= 2 * (10 + 20 + 10 + 20), qPrintable(QString::number(rows)));
 
     QTest::mouseClick(frame->moreToggle(), Qt::LeftButton);
-    QCOMPARE(frame->rowsArea()->height(), 60);
-    QCOMPARE(frame->height(), 229 + grow);
+    QCOMPARE(frame->rowsArea()->height(), rows);
+    QCOMPARE(frame->height(), 169 + grow + rows);
     QCOMPARE(frame->moreToggle()->getLeftImageLabel()->objectName(), QStringLiteral("MoreToolBtnOpenImageLabel"));
     QTest::mouseClick(frame->moreToggle(), Qt::LeftButton);
     QCOMPARE(frame->height(), 169 + grow);

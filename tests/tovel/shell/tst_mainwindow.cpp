@@ -21,6 +21,9 @@
 #include "usertrace.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Tovel;
@@ -346,6 +349,7 @@ private slots:
         QVERIFY(traceText().count(QStringLiteral("\r\n")) > lines);
         QVERIFY(m_main->processingDialog()->isVisible());
         QCOMPARE(m_main->getMainToolBar()->saveButton()->strDownText(), QStringLiteral("Save"));
+        QCOMPARE(qtCancelText(), QStringLiteral("Cancel"));
         m_main->slot_NotifyCompletedApply(res(TagApply_Color, false));
         // The same language again does nothing.
         m_window->slot_languageChanged(QStringLiteral("English(en)"));
@@ -360,6 +364,15 @@ private slots:
                             langDir + QStringLiteral("Tovel_zh_CN.qm")));
         m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
         QCOMPARE(m_main->getMainToolBar()->saveButton()->strDownText(), QStringLiteral("保存"));
+        // Qt's own buttons follow the plug-in's language.
+        if (QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+            QCOMPARE(qtCancelText(), QStringLiteral("取消"));
+    }
+
+    static QString qtCancelText()
+    {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
     }
 
     void shrinkFlagsAlternate()

@@ -2,6 +2,8 @@
 // resource file that embeds them, below the folder given as the only
 // argument. Run it again after a change here; its output is kept in the tree.
 #include <QDir>
+#include <QHash>
+#include <QLineF>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +12,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
+
+#include <QtMath>
 
 namespace {
 
@@ -52,18 +57,96 @@ QColor shade(const QColor &base, State state)
     }
 }
 
-void glyphText(QPainter &p, const QRectF &r, const QString &text, const QColor &colour, int pixels)
+// The tool bar's pictures, drawn in a 60 x 60 box.
+using Glyph = std::function<void(QPainter &, const QColor &ink, const QColor &accent)>;
+
+void magnifier(QPainter &p, const QColor &ink, const QColor &accent, bool plus)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.setPen(QPen(ink, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(26, 26), 12, 12);
+    p.setPen(QPen(ink, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(35, 35), QPointF(46, 46));
+    p.setPen(QPen(accent, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 26), QPointF(32, 26));
+    if (plus)
+        p.drawLine(QPointF(26, 20), QPointF(26, 32));
 }
 
-// A tool button of the editor's tool bar.
-void toolButton(const QString &base, const QString &glyph)
+void fitIn(QPainter &p, const QColor &ink, const QColor &accent)
+{
+    p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF &corner : {QPolygonF({QPointF(14, 24), QPointF(14, 14), QPointF(24, 14)}),
+                                    QPolygonF({QPointF(36, 14), QPointF(46, 14), QPointF(46, 24)}),
+                                    QPolygonF({QPointF(46, 36), QPointF(46, 46), QPointF(36, 46)}),
+                                    QPolygonF({QPointF(24, 46), QPointF(14, 46), QPointF(14, 36)})})
+        p.drawPolyline(corner);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(23, 23, 14, 14), 2, 2);
+}
+
+void trashCan(QPainter &p, const QColor &ink, const QColor &accent)
+{
+    p.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({QPointF(19, 22), QPointF(41, 22), QPointF(38.5, 47), QPointF(21.5, 47)}));
+    p.drawLine(QPointF(15, 18), QPointF(45, 18));
+    p.drawLine(QPointF(25, 13), QPointF(35, 13));
+    p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(26.5, 28), QPointF(27, 41));
+    p.drawLine(QPointF(33.5, 28), QPointF(33, 41));
+}
+
+// Clears the relations: a link between two ports, crossed out.
+void clearLinks(QPainter &p, const QColor &ink, const QColor &accent)
+{
+    p.setPen(QPen(ink, 3.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(10, 14, 14, 12), 2, 2);
+    p.drawRoundedRect(QRectF(36, 34, 14, 12), 2, 2);
+    p.setPen(QPen(ink, 3, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(QPointF(22, 27), QPointF(38, 34));
+    p.setPen(QPen(accent, 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 40), QPointF(36, 20));
+    p.drawLine(QPointF(24, 20), QPointF(36, 40));
+}
+
+// Reads the relations from the devices again: two turning arrows.
+void refreshArrows(QPainter &p, const QColor &ink, const QColor &accent)
+{
+    const QRectF ring(15, 15, 30, 30);
+    for (int half = 0; half < 2; ++half) {
+        const QColor colour = half ? accent : ink;
+        p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(ring, (half ? 200 : 20) * 16, 130 * 16);
+        // The head at the end of the arc, pointing along the turn.
+        const double end = qDegreesToRadians(half ? 330.0 : 150.0);
+        const QPointF tip(30 + 15 * std::cos(end), 30 - 15 * std::sin(end));
+        const QPointF along(std::sin(end), std::cos(end));
+        const QPointF across(std::cos(end), -std::sin(end));
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF({tip + along * 7, tip - across * 7, tip + across * 7}));
+    }
+}
+
+// "1:1" from strokes, so that it needs no font.
+void oneToOne(QPainter &p, const QColor &ink, const QColor &accent)
+{
+    p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const double x : {20.0, 42.0})
+        p.drawPolyline(QPolygonF({QPointF(x - 5, 20), QPointF(x, 15), QPointF(x, 45)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawEllipse(QPointF(31, 24), 3, 3);
+    p.drawEllipse(QPointF(31, 38), 3, 3);
+}
+
+void toolButton(const QString &base, const Glyph &glyph)
 {
     const QList<QPair<State, QString>> states{
         {Normal, "normal"}, {Hover, "hover"}, {Pressed, "pressed"}, {Disabled, "disable"}};
@@ -73,8 +156,9 @@ void toolButton(const QString &base, const QString &glyph)
                  p.setPen(QPen(accent.lighter(130), 2));
                  p.setBrush(accent.darker(150));
                  p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 8, 8);
-                 glyphText(p, r, glyph, state.first == Disabled ? QColor(120, 120, 120) : QColor(235, 235, 235),
-                           glyph.size() > 1 ? 20 : 30);
+                 const bool off = state.first == Disabled;
+                 glyph(p, off ? QColor(120, 120, 120) : QColor(235, 235, 235),
+                       off ? QColor(120, 120, 120) : shade(QColor(230, 112, 7), state.first));
              }),
              QStringLiteral("graphicsBackup/%1_%2.png").arg(base, state.second));
     }
@@ -251,15 +335,21 @@ void sceneButtons()
 
 void tableButtons()
 {
-    const QList<QPair<QString, QString>> buttons{{"add_back", "+"}, {"trash_back", "-"}, {"Empty_back", "C"}};
+    const Glyph plus = [](QPainter &p, const QColor &ink, const QColor &) {
+        p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(30, 17), QPointF(30, 43));
+        p.drawLine(QPointF(17, 30), QPointF(43, 30));
+    };
+    const QList<QPair<QString, Glyph>> buttons{{"add_back", plus}, {"trash_back", trashCan}, {"Empty_back", clearLinks}};
     const QList<QPair<State, QString>> states{{Normal, "normal"}, {Hover, "hover"}, {Pressed, "pressed"}};
     for (const auto &button : buttons) {
         for (const auto &state : states) {
             save(draw(60, 60, [&](QPainter &p, const QRectF &r) {
-                     p.setPen(QPen(shade(QColor(230, 112, 7), state.first), 3));
+                     const QColor accent = shade(QColor(230, 112, 7), state.first);
+                     p.setPen(QPen(accent, 3));
                      p.setBrush(QColor(48, 50, 56));
                      p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 8, 8);
-                     glyphText(p, r, button.second, QColor(235, 235, 235), 30);
+                     button.second(p, QColor(235, 235, 235), accent);
                  }),
                  QStringLiteral("backup/%1_%2.png").arg(button.first, state.second));
         }
@@ -316,6 +406,432 @@ void titleButtons()
          QStringLiteral("titleBar/btn_return_normal@2x.png"));
 }
 
+// ---- the guide's animations -----------------------------------------------------------------
+// GIF89a written here (Qt reads GIF but does not write it): one palette of
+// the animation's most frequent colours, LZW-coded frames, looping.
+
+class CodeWriter
+{
+public:
+    void put(quint32 code, int size)
+    {
+        m_bits |= code << m_count;
+        m_count += size;
+        while (m_count >= 8) {
+            m_bytes.append(char(m_bits & 0xFF));
+            m_bits >>= 8;
+            m_count -= 8;
+        }
+    }
+    QByteArray finish()
+    {
+        if (m_count > 0)
+            m_bytes.append(char(m_bits & 0xFF));
+        m_bits = 0;
+        m_count = 0;
+        return m_bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+    quint32 m_bits = 0;
+    int m_count = 0;
+};
+
+QByteArray lzw(const QImage &indexed)
+{
+    const int depth = 8;
+    const quint32 clear = 1u << depth;
+    CodeWriter out;
+    QHash<quint32, quint32> table; // (prefix code << 8 | pixel) -> code
+    int size = depth + 1;
+    quint32 last = clear + 1;
+    out.put(clear, size);
+    qint64 current = -1;
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar *line = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width(); ++x) {
+            const quint32 pixel = line[x];
+            if (current < 0) {
+                current = pixel;
+                continue;
+            }
+            const quint32 key = (quint32(current) << 8) | pixel;
+            const auto found = table.constFind(key);
+            if (found != table.constEnd()) {
+                current = *found;
+                continue;
+            }
+            out.put(quint32(current), size);
+            table.insert(key, ++last);
+            if (last >= (1u << size))
+                ++size;
+            if (last == 4095) {
+                out.put(clear, size);
+                table.clear();
+                size = depth + 1;
+                last = clear + 1;
+            }
+            current = pixel;
+        }
+    }
+    out.put(quint32(current), size);
+    out.put(clear, size);
+    out.put(clear + 1, depth + 1);
+    return out.finish();
+}
+
+void le16(QByteArray &bytes, int value)
+{
+    bytes.append(char(value & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+}
+
+void saveGif(const QList<QImage> &frames, int delayMs, const QString &resourcePath)
+{
+    // The 256 most frequent colours of all frames; the rest map to the nearest.
+    QHash<QRgb, int> counts;
+    for (const QImage &frame : frames) {
+        const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width(); ++x)
+                ++counts[line[x] | 0xFF000000u];
+        }
+    }
+    QList<QPair<int, QRgb>> ranked;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVector<QRgb> palette;
+    for (int i = 0; i < ranked.size() && palette.size() < 256; ++i)
+        palette.append(ranked.at(i).second);
+    while (palette.size() < 256)
+        palette.append(qRgb(0, 0, 0));
+
+    const int w = frames.first().width(), h = frames.first().height();
+    QByteArray gif("GIF89a");
+    le16(gif, w);
+    le16(gif, h);
+    gif.append(char(0xF7)); // global table of 256 colours
+    gif.append(char(0));
+    gif.append(char(0));
+    for (const QRgb c : qAsConst(palette)) {
+        gif.append(char(qRed(c)));
+        gif.append(char(qGreen(c)));
+        gif.append(char(qBlue(c)));
+    }
+    gif.append(QByteArray::fromHex("21FF0B") + QByteArray("NETSCAPE2.0") + QByteArray::fromHex("03010000") + '\0');
+    for (const QImage &frame : frames) {
+        const QImage indexed =
+            frame.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, palette,
+                                                                          Qt::ThresholdDither | Qt::AvoidDither);
+        gif.append(QByteArray::fromHex("21F904"));
+        gif.append(char(0x04)); // keep the frame, no transparency
+        le16(gif, delayMs / 10);
+        gif.append(char(0));
+        gif.append(char(0));
+        gif.append(char(0x2C));
+        le16(gif, 0);
+        le16(gif, 0);
+        le16(gif, w);
+        le16(gif, h);
+        gif.append(char(0));
+        gif.append(char(8));
+        const QByteArray data = lzw(indexed);
+        for (int at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            gif.append(char(block.size()));
+            gif.append(block);
+        }
+        gif.append(char(0));
+    }
+    gif.append(char(0x3B));
+    const QString file = QStringLiteral("images/") + resourcePath;
+    const QString path = g_root + QLatin1Char('/') + file;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(gif);
+    g_files << resourcePath + QLatin1Char('|') + file;
+}
+
+// The editor in miniature: device bars on the left, the edit area on the right.
+const QSize kMovie(720, 400);
+const QColor kMain(230, 112, 7), kBackup(90, 170, 230), kOnline(47, 195, 123), kIdle(140, 140, 140);
+
+struct Card
+{
+    QPointF at;
+    QColor side = QColor(110, 114, 122); // the master/slave bar
+    QList<QColor> ports{kOnline, kOnline, kIdle, kIdle};
+    bool backupArea = false;             // the dashed backup area below the ports
+    QList<QColor> backupPorts;
+    bool highlight = false;
+};
+
+const QSizeF kCard(250, 130);
+
+QRectF portRect(const Card &card, int i) { return QRectF(card.at + QPointF(20 + i * 52, 40), QSizeF(40, 32)); }
+QRectF backupRect(const Card &card) { return QRectF(card.at + QPointF(14, 84), QSizeF(220, 38)); }
+QRectF backupButton(const Card &card) { return QRectF(card.at + QPointF(kCard.width() - 30, 8), QSizeF(22, 22)); }
+QRectF sideButton(const Card &card) { return QRectF(card.at + QPointF(kCard.width() + 4, 40), QSizeF(18, 50)); }
+
+void drawPort(QPainter &p, const QRectF &r, const QColor &c)
+{
+    p.setPen(QPen(c.lighter(120), 2));
+    p.setBrush(c.darker(170));
+    p.drawRoundedRect(r.adjusted(0, 4, 0, 0), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(QRectF(r.center().x() - 8, r.top(), 16, 8));
+}
+
+void drawCard(QPainter &p, const Card &card)
+{
+    const QRectF body(card.at, kCard);
+    p.setPen(QPen(card.highlight ? kMain : QColor(90, 94, 102), 2));
+    p.setBrush(QColor(62, 65, 72));
+    p.drawRoundedRect(body, 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 84, 92));
+    p.drawRoundedRect(QRectF(card.at + QPointF(14, 12), QSizeF(110, 14)), 4, 4);
+    for (int i = 0; i < card.ports.size(); ++i)
+        drawPort(p, portRect(card, i), card.ports.at(i));
+    // The backup button at the top right.
+    const QRectF button = backupButton(card);
+    p.setPen(QPen(kOnline, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(button.adjusted(2, 2, -8, -8));
+    p.drawRect(button.adjusted(8, 8, -2, -2));
+    // The master/slave switch at the right side.
+    p.setPen(Qt::NoPen);
+    p.setBrush(card.side);
+    p.drawRoundedRect(sideButton(card), 5, 5);
+    p.setBrush(QColor(240, 240, 240));
+    p.drawEllipse(sideButton(card).center() + QPointF(0, card.side == kMain ? -14 : 14), 5, 5);
+    if (card.backupArea) {
+        p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(backupRect(card), 5, 5);
+        for (int i = 0; i < card.backupPorts.size(); ++i)
+            drawPort(p, QRectF(backupRect(card).topLeft() + QPointF(6 + i * 52, 3), QSizeF(40, 32)),
+                     card.backupPorts.at(i));
+    }
+}
+
+void drawPointer(QPainter &p, const QPointF &tip, bool pressed)
+{
+    QPolygonF arrow({QPointF(0, 0), QPointF(0, 22), QPointF(6, 17), QPointF(10, 26), QPointF(14, 24),
+                     QPointF(10, 15), QPointF(17, 15)});
+    arrow.translate(tip);
+    if (pressed) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 112, 7, 110));
+        p.drawEllipse(tip, 14, 14);
+    }
+    p.setPen(QPen(QColor(30, 30, 30), 1.5));
+    p.setBrush(Qt::white);
+    p.drawPolygon(arrow);
+}
+
+// One frame: the device list with `bars` entries (the first `added` of them
+// shown as placed), the cards, and the pointer.
+QImage movieFrame(int bars, int added, const QList<Card> &cards, const QPointF &pointer, bool pressed,
+                  const std::function<void(QPainter &)> &extra = {})
+{
+    QImage img(kMovie, QImage::Format_RGB32);
+    img.fill(QColor(40, 42, 47));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 54, 60));
+    p.drawRoundedRect(QRectF(10, 10, 170, kMovie.height() - 20), 6, 6);
+    p.setBrush(QColor(56, 58, 63));
+    p.drawRoundedRect(QRectF(190, 10, kMovie.width() - 200, kMovie.height() - 20), 6, 6);
+    for (int i = 0; i < bars; ++i) {
+        const QRectF bar(22, 30 + i * 52, 146, 40);
+        p.setPen(QPen(i < added ? QColor(90, 94, 102) : kMain, 2));
+        p.setBrush(i < added ? QColor(60, 62, 68) : QColor(70, 73, 80));
+        p.drawRoundedRect(bar, 5, 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(i < added ? QColor(100, 100, 100) : QColor(200, 200, 200));
+        p.drawRoundedRect(QRectF(bar.topLeft() + QPointF(12, 14), QSizeF(80, 12)), 3, 3);
+    }
+    for (const Card &card : cards)
+        drawCard(p, card);
+    if (extra)
+        extra(p);
+    drawPointer(p, pointer, pressed);
+    return img;
+}
+
+QList<QPointF> glide(const QPointF &from, const QPointF &to, int steps)
+{
+    QList<QPointF> points;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const double eased = t * t * (3 - 2 * t);
+        points << from + (to - from) * eased;
+    }
+    return points;
+}
+
+void guideMovies()
+{
+    const QPointF rest(640, 360);
+    const QPointF firstCard(260, 60), secondCard(260, 230);
+    // Adding a device: a click on its bar places it in the edit area.
+    {
+        QList<QImage> frames;
+        const QPointF bar(95, 50);
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 0, {}, rest, false);
+        for (const QPointF &at : glide(rest, bar, 8))
+            frames << movieFrame(3, 0, {}, at, false);
+        frames << movieFrame(3, 0, {}, bar, true) << movieFrame(3, 0, {}, bar, true);
+        Card card;
+        card.at = firstCard;
+        card.highlight = true;
+        for (int i = 0; i < 8; ++i)
+            frames << movieFrame(3, 1, {card}, bar, false);
+        saveGif(frames, 120, QStringLiteral("backUpgif/addDevice.gif"));
+    }
+    // Backup inside a device: its backup button opens its backup area.
+    {
+        QList<QImage> frames;
+        Card card;
+        card.at = firstCard;
+        const QPointF button = backupButton(card).center();
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 1, {card}, rest, false);
+        for (const QPointF &at : glide(rest, button, 8))
+            frames << movieFrame(3, 1, {card}, at, false);
+        frames << movieFrame(3, 1, {card}, button, true) << movieFrame(3, 1, {card}, button, true);
+        card.backupArea = true;
+        card.highlight = true;
+        card.ports = {kMain, kMain, kIdle, kIdle};
+        card.backupPorts = {kBackup, kBackup};
+        for (int i = 0; i < 8; ++i)
+            frames << movieFrame(3, 1, {card}, button, false);
+        saveGif(frames, 120, QStringLiteral("backUpgif/backInner.gif"));
+    }
+    // Backup inside a device, port by port: a port dragged into the backup area.
+    {
+        QList<QImage> frames;
+        Card card;
+        card.at = firstCard;
+        card.backupArea = true;
+        const QPointF from = portRect(card, 2).center();
+        const QPointF to = backupRect(card).topLeft() + QPointF(26, 19);
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 1, {card}, rest, false);
+        for (const QPointF &at : glide(rest, from, 7))
+            frames << movieFrame(3, 1, {card}, at, false);
+        Card dragging = card;
+        dragging.ports[2] = QColor(70, 73, 80);
+        for (const QPointF &at : glide(from, to, 8)) {
+            frames << movieFrame(3, 1, {dragging}, at, true, [at](QPainter &p) {
+                p.setOpacity(0.8);
+                drawPort(p, QRectF(at - QPointF(20, 16), QSizeF(40, 32)), kIdle);
+                p.setOpacity(1);
+            });
+        }
+        card.ports[0] = kMain;
+        card.backupPorts = {kBackup};
+        card.highlight = true;
+        for (int i = 0; i < 8; ++i)
+            frames << movieFrame(3, 1, {card}, to, false);
+        saveGif(frames, 120, QStringLiteral("backUpgif/backSinglePort.gif"));
+    }
+    // Backup between devices: one device dragged onto another of the same port.
+    {
+        QList<QImage> frames;
+        Card first, second;
+        first.at = firstCard;
+        second.at = secondCard;
+        const QPointF grip = second.at + QPointF(60, 18);
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 2, {first, second}, rest, false);
+        for (const QPointF &at : glide(rest, grip, 7))
+            frames << movieFrame(3, 2, {first, second}, at, false);
+        const QPointF target = first.at + QPointF(60, 18);
+        for (const QPointF &at : glide(grip, target, 8)) {
+            Card moving = second;
+            moving.at = second.at + (at - grip);
+            first.highlight = QLineF(at, target).length() < 60;
+            frames << movieFrame(3, 2, {first, moving}, at, true);
+        }
+        first.highlight = false;
+        first.side = kMain;
+        first.ports = {kMain, kMain, kIdle, kIdle};
+        second.side = kBackup;
+        second.ports = {kBackup, kBackup, kIdle, kIdle};
+        for (int i = 0; i < 8; ++i) {
+            frames << movieFrame(3, 2, {first, second}, target, false, [&](QPainter &p) {
+                p.setPen(QPen(kBackup, 3, Qt::DashLine));
+                p.drawLine(portRect(first, 0).center() + QPointF(0, 18), portRect(second, 0).center() - QPointF(0, 18));
+                p.drawLine(portRect(first, 1).center() + QPointF(0, 18), portRect(second, 1).center() - QPointF(0, 18));
+            });
+        }
+        saveGif(frames, 120, QStringLiteral("backUpgif/backOuter.gif"));
+    }
+    // Backup between devices, port by port: a port dragged onto the other device.
+    {
+        QList<QImage> frames;
+        Card first, second;
+        first.at = firstCard;
+        second.at = secondCard;
+        const QPointF from = portRect(second, 0).center();
+        const QPointF to = portRect(first, 0).center();
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 2, {first, second}, rest, false);
+        for (const QPointF &at : glide(rest, from, 7))
+            frames << movieFrame(3, 2, {first, second}, at, false);
+        for (const QPointF &at : glide(from, to, 8)) {
+            Card target = first;
+            target.highlight = QLineF(at, to).length() < 80;
+            frames << movieFrame(3, 2, {target, second}, at, true, [at](QPainter &p) {
+                p.setOpacity(0.8);
+                drawPort(p, QRectF(at - QPointF(20, 16), QSizeF(40, 32)), kOnline);
+                p.setOpacity(1);
+            });
+        }
+        first.ports[0] = kMain;
+        second.ports[0] = kBackup;
+        for (int i = 0; i < 8; ++i) {
+            frames << movieFrame(3, 2, {first, second}, to + QPointF(30, 40), false, [&](QPainter &p) {
+                p.setPen(QPen(kBackup, 3, Qt::DashLine));
+                p.drawLine(portRect(first, 0).center() + QPointF(0, 18), portRect(second, 0).center() - QPointF(0, 18));
+            });
+        }
+        saveGif(frames, 120, QStringLiteral("backUpgif/backOuterForSinglePort.gif"));
+    }
+    // The master/slave switch: each click on the side bar turns the device.
+    {
+        QList<QImage> frames;
+        Card card;
+        card.at = firstCard;
+        card.side = kMain;
+        card.ports = {kMain, kMain, kIdle, kIdle};
+        const QPointF button = sideButton(card).center();
+        for (int i = 0; i < 3; ++i)
+            frames << movieFrame(3, 1, {card}, rest, false);
+        for (const QPointF &at : glide(rest, button, 8))
+            frames << movieFrame(3, 1, {card}, at, false);
+        for (int turn = 0; turn < 2; ++turn) {
+            frames << movieFrame(3, 1, {card}, button, true) << movieFrame(3, 1, {card}, button, true);
+            card.side = turn == 0 ? kBackup : kMain;
+            card.ports = {card.side, card.side, kIdle, kIdle};
+            for (int i = 0; i < 6; ++i)
+                frames << movieFrame(3, 1, {card}, button, false);
+        }
+        saveGif(frames, 120, QStringLiteral("backUpgif/backSwitch.gif"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -324,18 +840,24 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 1;
     g_root = QString::fromLocal8Bit(argv[1]);
-    toolButton(QStringLiteral("zoomout"), QStringLiteral("+"));
-    toolButton(QStringLiteral("zoomin"), QStringLiteral("-"));
-    toolButton(QStringLiteral("scale"), QStringLiteral("[]"));
-    toolButton(QStringLiteral("trash"), QStringLiteral("X"));
-    toolButton(QStringLiteral("clean2"), QStringLiteral("C"));
-    toolButton(QStringLiteral("sync"), QStringLiteral("R"));
+    toolButton(QStringLiteral("zoomout"), [](QPainter &p, const QColor &ink, const QColor &accent) {
+        magnifier(p, ink, accent, true);
+    });
+    toolButton(QStringLiteral("zoomin"), [](QPainter &p, const QColor &ink, const QColor &accent) {
+        magnifier(p, ink, accent, false);
+    });
+    toolButton(QStringLiteral("1-1"), oneToOne);
+    toolButton(QStringLiteral("scale"), fitIn);
+    toolButton(QStringLiteral("trash"), trashCan);
+    toolButton(QStringLiteral("clean2"), clearLinks);
+    toolButton(QStringLiteral("sync"), refreshArrows);
     ports();
     legend();
     cardButtons();
     sceneButtons();
     tableButtons();
     guide();
+    guideMovies();
     titleButtons();
 
     QFile qrc(g_root + QStringLiteral("/hotbackupimages.qrc"));
@@ -344,6 +866,7 @@ int main(int argc, char **argv)
     QTextStream out(&qrc);
     out << "<RCC>\n    <qresource prefix=\"/Resource/Image\">\n";
     g_files.sort();
+    g_files.removeDuplicates();
     for (const QString &entry : qAsConst(g_files)) {
         const QStringList parts = entry.split(QLatin1Char('|'));
         out << "        <file alias=\"" << parts.at(0) << "\">" << parts.at(1) << "</file>\n";

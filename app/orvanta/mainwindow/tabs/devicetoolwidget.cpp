@@ -39,8 +39,7 @@ DeviceToolWidget::DeviceToolWidget(QWidget *parent) : QFrame(parent)
     m_hotBackBtn = makeToolButton(this, tr("热备份"), img("HotBack", "normal"), img("HotBack", "disable"));
     m_apertureBtn = makeToolButton(this, tr("亮暗线"), apertureImg("normal"), apertureImg("disable"));
     m_apertureRecoverBtn = makeToolButton(this, apertureRecoverText(), apertureImg("normal"), apertureImg("disable"));
-    // A product term: the mapping button keeps its English word in every language.
-    m_mappingBtn = makeToolButton(this, QStringLiteral("Mapping"), img("Mapping", "normal"), img("Mapping", "disable"));
+    m_mappingBtn = makeToolButton(this, tr("映射"), img("Mapping", "normal"), img("Mapping", "disable"));
     m_testDisplayTile = ToolTabKit::makeComboTile(this, "isTabWidgetComboBoxMac", tr("测试画面"));
     m_factoryBtn = makeToolButton(this, tr("恢复出厂"), img("RestoreFactory", "normal"),
                                   img("RestoreFactory", "disable"));
@@ -143,6 +142,7 @@ void DeviceToolWidget::updateLanguage()
     ToolTabKit::setToolText(m_hotBackBtn, tr("热备份"));
     ToolTabKit::setToolText(m_apertureBtn, tr("亮暗线"));
     ToolTabKit::setToolText(m_apertureRecoverBtn, apertureRecoverText());
+    ToolTabKit::setToolText(m_mappingBtn, tr("映射"));
     ToolTabKit::setToolText(m_factoryBtn, tr("恢复出厂"));
     ToolTabKit::setToolText(m_brightnessBtn, tr("亮度调节"));
     if (m_brightnessDialog)

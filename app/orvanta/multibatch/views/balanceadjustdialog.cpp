@@ -104,14 +104,14 @@ BalanceAdjustDialog::BalanceAdjustDialog(QWidget *parent)
     MultiBatchViews::initResources();
     setAttribute(Qt::WA_ShowModal, true);
     setFixedSize(410, 452);
-    setWindowTitle(tr("Balanced Adjust"));
+    setWindowTitle(tr("平衡调整"));
     setObjectName(QStringLiteral("BalanceAdjustDialog"));
     okButton()->hide();
     cancelButton()->hide();
     if (titleBar()) {
         titleBar()->setProperty("class", QStringLiteral("BalanceAdjustDialogTitle"));
         if (QAbstractButton *close = titleBar()->titleButton(4)) {
-            close->setToolTip(tr("Close"));
+            close->setToolTip(tr("关闭"));
             close->setIcon(QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
             disconnect(close, nullptr, this, nullptr);
             connect(close, &QAbstractButton::clicked, this, &BalanceAdjustDialog::slot_cancelBtnClicked);
@@ -125,13 +125,13 @@ BalanceAdjustDialog::BalanceAdjustDialog(QWidget *parent)
         m_previousBtn = new MultiBatchPushButton(this);
         m_previousBtn->setFixedSize(70, 30);
         m_previousBtn->setProperty("class", QStringLiteral("Active"));
-        m_previousBtn->setText(tr("Previous Step"));
+        m_previousBtn->setText(tr("上一步"));
         m_previousBtn->hide();
         m_nextBtn = new MultiBatchPushButton(this);
         m_nextBtn->setFixedSize(70, 30);
         m_nextBtn->setProperty("class", QStringLiteral("Active"));
-        m_nextBtn->setText(tr("Next Step"));
-        m_cancelBtn = new QPushButton(tr("Cancel"), this);
+        m_nextBtn->setText(tr("下一步"));
+        m_cancelBtn = new QPushButton(tr("取消"), this);
         m_cancelBtn->setFixedSize(70, 30);
         m_cancelBtn->setProperty("class", QStringLiteral("NoActive"));
         m_buttonLayout->addWidget(m_previousBtn);
@@ -202,7 +202,7 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
     auto *refer = new LabelEx(frame);
     refer->setFixedWidth(72);
     refer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    refer->setText(tr("Reference Batch"));
+    refer->setText(tr("参考批次"));
     m_batchCombo = batchCombo(frame, 262);
     referRow->addWidget(refer);
     referRow->addWidget(m_batchCombo);
@@ -212,7 +212,7 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
     auto *mode = new LabelEx(frame);
     mode->setFixedWidth(72);
     mode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    mode->setText(tr("Adjustment Mode"));
+    mode->setText(tr("调整模式"));
     m_rgbRadio = new QRadioButton(tr("RGB"), frame);
     m_rgbRadio->setFixedSize(84, 20);
     m_rgbRadio->setChecked(true);
@@ -226,10 +226,10 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
 
     m_rgbEditor = new RGBCoefficientAdjustWidget(frame);
     m_hsiEditor = new RGBCoefficientAdjustWidget(frame);
-    const QString rgbLabels[9] = {tr("Red Brightness"), tr("Green Component"), tr("Blue Component"),
-                                  tr("Red Component"),  tr("Green Brightness"), tr("Blue Component"),
-                                  tr("Red Component"),  tr("Green Component"), tr("Blue Brightness")};
-    const QString hsiLabels[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};
+    const QString rgbLabels[9] = {tr("红亮度"), tr("绿分量"), tr("蓝分量"),
+                                  tr("红分量"),  tr("绿亮度"), tr("蓝分量"),
+                                  tr("红分量"),  tr("绿分量"), tr("蓝亮度")};
+    const QString hsiLabels[3] = {tr("色调"), tr("饱和度"), tr("亮度")};
     for (RGBCoefficientAdjustWidget *editor : {m_rgbEditor, m_hsiEditor}) {
         editor->setWidgetWidth(EditorWidth);
         editor->setHsAdjustType(BalanceDialogAdjust);
@@ -246,7 +246,7 @@ QFrame *BalanceAdjustDialog::buildRgbFrame()
     editors->addWidget(m_hsiEditor);
     rows->addLayout(editors);
     m_rgbWithdrawBtn = stepButton(frame, "NoActive", 74);
-    m_rgbWithdrawBtn->setText(tr("Withdraw"));
+    m_rgbWithdrawBtn->setText(tr("撤回"));
     rows->addLayout(rightAligned(m_rgbWithdrawBtn, 0));
     rows->addStretch();
 
@@ -271,14 +271,14 @@ QFrame *BalanceAdjustDialog::buildWhiteFrame()
     auto *rows = new QVBoxLayout(frame);
     rows->setSpacing(16);
     rows->setContentsMargins(27, 24, 30, 0);
-    auto *title = new QLabel(tr("White"), frame);
+    auto *title = new QLabel(tr("白"), frame);
     title->setContentsMargins(0, 0, 0, 8);
     rows->addWidget(title);
     auto *referRow = new QHBoxLayout;
     auto *refer = new LabelEx(frame);
     refer->setFixedWidth(112);
     refer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    refer->setText(tr("Reference Batch"));
+    refer->setText(tr("参考批次"));
     m_whiteBatchCombo = batchCombo(frame, 214);
     m_whiteBatchCombo->setEnabled(false);
     referRow->addWidget(refer);
@@ -287,7 +287,7 @@ QFrame *BalanceAdjustDialog::buildWhiteFrame()
     m_whiteEditor = new WhiteCoefficientAdjustWidget(frame);
     rows->addWidget(m_whiteEditor);
     m_whiteWithdrawBtn = stepButton(frame, "NoActive", 74);
-    m_whiteWithdrawBtn->setText(tr("Withdraw"));
+    m_whiteWithdrawBtn->setText(tr("撤回"));
     rows->addLayout(rightAligned(m_whiteWithdrawBtn, 0));
     rows->addStretch();
     connect(m_whiteEditor, &WhiteCoefficientAdjustWidget::signal_valueChanged, this,
@@ -305,10 +305,10 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     auto *rows = new QVBoxLayout(frame);
     rows->setSpacing(16);
     rows->setContentsMargins(0, 24, 0, 0);
-    auto *title = new QLabel(tr("Balanced Match"), frame);
+    auto *title = new QLabel(tr("平衡匹配"), frame);
     title->setContentsMargins(27, 0, 0, 8);
     rows->addWidget(title);
-    m_autoCheck = new QCheckBox(tr("Automatic Balanced"), frame);
+    m_autoCheck = new QCheckBox(tr("自动平衡"), frame);
     m_autoCheck->setChecked(true);
     auto *checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(27, 0, 0, 0);
@@ -322,8 +322,7 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     manual->addWidget(splitLine(m_manualPanel, 1, "DialogContentSplitLabel"));
     m_balanceEditor = new RGBCoefficientAdjustWidget(m_manualPanel);
     m_balanceEditor->setWidgetWidth(EditorWidth);
-    const QString names[3] = {QStringLiteral("Red Component"), QStringLiteral("Green Component"),
-                              QStringLiteral("Blue Component")};
+    const QString names[3] = {tr("红分量"), tr("绿分量"), tr("蓝分量")};
     const QList<QLabel *> labels{m_balanceEditor->getRedRLabel(),   m_balanceEditor->getRedGLabel(),
                                  m_balanceEditor->getRedBLabel(),   m_balanceEditor->getGreenRLabel(),
                                  m_balanceEditor->getGreenGLabel(), m_balanceEditor->getGreenBLabel(),
@@ -332,10 +331,10 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     for (int i = 0; i < 9; ++i)
         m_balanceEditor->setLabelText(labels[i], names[i % 3]);
     manual->addWidget(m_balanceEditor);
-    manual->addWidget(new QLabel(tr("Component Different"), m_manualPanel));
+    manual->addWidget(new QLabel(tr("分量差异"), m_manualPanel));
     auto *diffRow = new QHBoxLayout;
     diffRow->setContentsMargins(23, 0, 0, 0);
-    const QString colours[3] = {tr("Red"), tr("Green"), tr("Blue")};
+    const QString colours[3] = {tr("红"), tr("绿"), tr("蓝")};
     for (int i = 0; i < 3; ++i) {
         diffRow->addWidget(new QLabel(colours[i], m_manualPanel));
         m_diffLabels[i] = new QLabel(QStringLiteral("0"), m_manualPanel);
@@ -345,14 +344,14 @@ QFrame *BalanceAdjustDialog::buildBalanceFrame()
     }
     manual->addLayout(diffRow);
     m_balanceWithdrawBtn = stepButton(m_manualPanel, "NoActive", 97);
-    m_balanceWithdrawBtn->setText(tr("Withdraw"));
+    m_balanceWithdrawBtn->setText(tr("撤回"));
     manual->addLayout(rightAligned(m_balanceWithdrawBtn, 0));
 
     m_autoPanel = new QFrame(frame);
     auto *automatic = new QVBoxLayout(m_autoPanel);
     automatic->setContentsMargins(0, 0, 35, 0);
     m_enableBalancedBtn = stepButton(m_autoPanel, "NoActive", 97);
-    m_enableBalancedBtn->setText(tr("Enable Balanced"));
+    m_enableBalancedBtn->setText(tr("开始平衡"));
     automatic->addLayout(rightAligned(m_enableBalancedBtn, 0));
     automatic->addStretch();
 
@@ -380,7 +379,7 @@ void BalanceAdjustDialog::showStep(int step)
     for (int i = 0; i < 3; ++i)
         m_frames[i]->setVisible(i == step);
     m_previousBtn->setVisible(step > 0);
-    m_nextBtn->setText(step == 2 ? tr("OK") : tr("Next Step"));
+    m_nextBtn->setText(step == 2 ? tr("确定") : tr("下一步"));
 }
 
 SingleBatchData *BalanceAdjustDialog::batch() const
@@ -414,7 +413,7 @@ void BalanceAdjustDialog::upload(WorkingSet which, bool withOverlay)
     if (!b || !set)
         return;
     if (withOverlay) {
-        m_processing->setTextLabelValue(tr("Uploading coefficient, please wait."));
+        m_processing->setTextLabelValue(tr("正在上传系数，请稍候。"));
         m_processing->show();
     }
     ++m_outstanding;
@@ -442,7 +441,7 @@ void BalanceAdjustDialog::slot_completeUpdateAdjust(bool res, update_type type)
             *set = m_lastWritten;
         reloadEditorOf(which);
         if (!m_closing)
-            MultiBatchViews::warningBox(this, tr("Tips"), tr("Upload correction factor failed."), tr("OK"));
+            MultiBatchViews::warningBox(this, tr("提示"), tr("上传校正系数失败。"), tr("确定"));
     }
     uploadEnded();
     if (m_walking && m_step == 2 && m_walkWait != WalkWait::None)
@@ -555,7 +554,7 @@ void BalanceAdjustDialog::loadRGBAdjustValue()
         }
         m_hsiRadio->setChecked(false);
         m_rgbRadio->setChecked(true);
-        emit signal_setStatusBarMsg(tr("Failed to convert the adjustment mode."), false);
+        emit signal_setStatusBarMsg(tr("调整模式转换失败。"), false);
     }
     m_hsiRadio->setChecked(false);
     m_rgbRadio->setChecked(true);
@@ -677,10 +676,9 @@ void BalanceAdjustDialog::slot_previousStepBtnClicked()
 
 bool BalanceAdjustDialog::askWithdraw()
 {
-    return MultiBatchViews::questionBox(this, tr("Tips"),
-                                        tr("Do you want to withdraw the current adjustment coefficent to the "
-                                           "initial value?"),
-                                        tr("Yes"), tr("No")) != 0;
+    return MultiBatchViews::questionBox(this, tr("提示"),
+                                        tr("是否将当前调整系数撤回到初始值？"),
+                                        tr("是"), tr("否")) != 0;
 }
 
 void BalanceAdjustDialog::slot_undoAdjustBtnClicked()
@@ -896,9 +894,8 @@ void BalanceAdjustDialog::walkUploadDone()
     m_walkWait = WalkWait::None;
     if (wait == WalkWait::Judged) {
         loadBalanceAdjustValue();
-        const int answer = MultiBatchViews::questionBox3(this, QStringLiteral("Tips"),
-                                                         QStringLiteral("Whether the screen effect is satisfactory?"),
-                                                         tr("Yes"), tr("No"), tr("Cancel"));
+        const int answer = MultiBatchViews::questionBox3(this, tr("提示"), tr("屏幕效果是否满意？"),
+                                                         tr("是"), tr("否"), tr("取消"));
         if (!m_walking)
             return; // stopped while the question was open
         if (answer == 2)

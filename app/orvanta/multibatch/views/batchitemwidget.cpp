@@ -36,8 +36,8 @@ BatchItemWidget::BatchItemWidget(QWidget *parent) : QFrame(parent)
     setFixedSize(RowWidth, RowHeight);
     buildUI();
     m_menu = new QMenu(this);
-    m_delAction = m_menu->addAction(tr("Delete"));
-    m_renameAction = m_menu->addAction(tr("Rename"));
+    m_delAction = m_menu->addAction(tr("删除"));
+    m_renameAction = m_menu->addAction(tr("重命名"));
     connect(m_delAction, &QAction::triggered, this, &BatchItemWidget::slot_delActionTriggered);
     connect(m_renameAction, &QAction::triggered, this, &BatchItemWidget::slot_renameActionTriggered);
     setObjectName(QStringLiteral("BatchItemWidgetNormal"));
@@ -81,12 +81,12 @@ void BatchItemWidget::buildUI()
     m_fixBtn = new QToolButton(this);
     m_fixBtn->setFixedSize(m_btnSize, m_btnSize);
     m_fixBtn->setProperty("class", QStringLiteral("UnFixBtn"));
-    m_fixBtn->setToolTip(tr("Fix"));
+    m_fixBtn->setToolTip(tr("固定"));
     connect(m_fixBtn, &QToolButton::clicked, this, &BatchItemWidget::slot_fixBtnClicked);
     m_delBtn = new QToolButton(this);
     m_delBtn->setFixedSize(m_btnSize, m_btnSize);
     m_delBtn->setProperty("class", QStringLiteral("DelBtn"));
-    m_delBtn->setToolTip(tr("Delete"));
+    m_delBtn->setToolTip(tr("删除"));
     connect(m_delBtn, &QToolButton::clicked, this, &BatchItemWidget::slot_delBtnClicked);
     m_fixBtn->hide();
     m_delBtn->hide();
@@ -289,20 +289,20 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
     m_titleBar->setProperty("class", QStringLiteral("DialogTitleBar"));
     m_closeBtn = m_titleBar->titleButton(4);
     if (m_closeBtn)
-        m_closeBtn->setToolTip(tr("Close"));
+        m_closeBtn->setToolTip(tr("关闭"));
     m_titleBar->setTitleButtonIcon(4, QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     m_titleBar->setTitleButtonVisible(0, false);
 
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->setContentsMargins(20, 10, 20, 10);
-    m_confirmBtn = new QPushButton(tr("OK"), this);
+    m_confirmBtn = new QPushButton(tr("确定"), this);
     m_confirmBtn->setFixedSize(70, 30);
     m_confirmBtn->setProperty("class", QStringLiteral("Active"));
     // Return confirms through keyPressEvent only, never a second time through
     // a default button.
     m_confirmBtn->setAutoDefault(false);
     connect(m_confirmBtn, &QPushButton::clicked, this, &BatchNameDialogBase::slot_confirmBtnClicked);
-    m_cancelBtn = new QPushButton(tr("Cancel"), this);
+    m_cancelBtn = new QPushButton(tr("取消"), this);
     m_cancelBtn->setFixedSize(70, 30);
     m_cancelBtn->setProperty("class", QStringLiteral("NoActive"));
     m_cancelBtn->setAutoDefault(false);
@@ -348,7 +348,7 @@ void BatchNameDialogBase::slot_confirmBtnClicked()
 }
 
 AddBatchItemDialog::AddBatchItemDialog(QWidget *parent)
-    : BatchNameDialogBase(parent, tr("Batch Name"), QStringLiteral("AddBatchItemDialog"), tr("Batch name:"))
+    : BatchNameDialogBase(parent, tr("批次名称"), QStringLiteral("AddBatchItemDialog"), tr("批次名称："))
 {
 }
 
@@ -370,7 +370,7 @@ void AddBatchItemDialog::keyPressEvent(QKeyEvent *event)
 }
 
 RenameBatchItemDialog::RenameBatchItemDialog(QWidget *parent)
-    : BatchNameDialogBase(parent, tr("Batch Rename"), QStringLiteral("RenameBatchItemDialog"), tr("Rename:"))
+    : BatchNameDialogBase(parent, tr("批次重命名"), QStringLiteral("RenameBatchItemDialog"), tr("重命名："))
 {
 }
 

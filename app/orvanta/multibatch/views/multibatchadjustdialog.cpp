@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,12 @@ MultiBatchAdjustDialog::MultiBatchAdjustDialog(QWidget *parent)
     m_fileSelectBtn = new QToolButton(this);
     m_fileSelectBtn->setFixedSize(30, 30);
     m_fileSelectBtn->setProperty("FileSelectToolButton", true);
+    // The browse picture of the program's path fields, dimmed while off.
+    QIcon browse;
+    browse.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_normal.svg"), QSize(), QIcon::Normal);
+    browse.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_disable.svg"), QSize(), QIcon::Disabled);
+    m_fileSelectBtn->setIcon(browse);
+    m_fileSelectBtn->setIconSize(QSize(24, 24));
 
     auto *radios = new QVBoxLayout;
     radios->setSpacing(16);
@@ -140,14 +147,14 @@ void MultiBatchAdjustDialog::setFileChooser(const FileChooser &chooser)
 
 void MultiBatchAdjustDialog::updateLanuage()
 {
-    setWindowTitle(tr("ApplicationFile Adjust"));
+    setWindowTitle(tr("多批次调节"));
     if (titleBar())
         if (QAbstractButton *close = titleBar()->titleButton(4))
-            close->setToolTip(tr("Close"));
-    okButton()->setText(tr("OK"));
-    cancelButton()->setText(tr("Cancel"));
-    m_manualRadio->setText(tr("ManualAdjust"));
-    m_fileRadio->setText(tr("ApplyFileAdjust"));
+            close->setToolTip(tr("关闭"));
+    okButton()->setText(tr("确定"));
+    cancelButton()->setText(tr("取消"));
+    m_manualRadio->setText(tr("手动调整"));
+    m_fileRadio->setText(tr("应用文件调整"));
 }
 
 void MultiBatchAdjustDialog::setFileWidgetsEnabled(bool on)
@@ -206,7 +213,7 @@ void MultiBatchAdjustDialog::initData(QList<ScreenDataInEditZone *> *screens)
 
 void MultiBatchAdjustDialog::showTips(const QString &text)
 {
-    MultiBatchViews::warningBox(this, tr("Tips"), text, tr("OK"));
+    MultiBatchViews::warningBox(this, tr("提示"), text, tr("确定"));
 }
 
 void MultiBatchAdjustDialog::startWaiting(Waiting what)
@@ -221,10 +228,10 @@ void MultiBatchAdjustDialog::slot_oKButtonClicked()
     if (m_waiting != Waiting::Nothing || !m_accessor)
         return;
     if (m_fileRadio->isChecked() && m_filePathEdit->text().isEmpty()) {
-        showTips(tr("The file path is empty, please choose again."));
+        showTips(tr("文件路径为空，请重新选择。"));
         return;
     }
-    m_processing->setTextLabelValue(tr("Initializing..."));
+    m_processing->setTextLabelValue(tr("正在初始化..."));
     m_processing->show();
     startWaiting(Waiting::Enter);
     m_accessor->EnterCorrectionPreprocessing();
@@ -239,7 +246,7 @@ void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(const QMap<QStrin
     m_processing->hide();
     for (auto it = mapRes.cbegin(); it != mapRes.cend(); ++it) {
         if (!it.value()) {
-            showTips(tr("Failed to initialize."));
+            showTips(tr("初始化失败。"));
             leaveAfterFailure();
             return;
         }
@@ -249,7 +256,7 @@ void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(const QMap<QStrin
     CoefAdjuestCmd::instance()->setHWCorrectionSwitchState(ports, false, CoefAdjuestCmd::ChromaCorrect);
     if (m_fileRadio->isChecked()) {
         if (!loadAdjustFile(m_filePathEdit->text())) {
-            showTips(tr("Failed to initialize."));
+            showTips(tr("初始化失败。"));
             leaveAfterFailure();
             return;
         }
@@ -301,7 +308,7 @@ void MultiBatchAdjustDialog::onDeadline()
     switch (what) {
     case Waiting::Enter:
         m_processing->hide();
-        showTips(tr("Failed to initialize."));
+        showTips(tr("初始化失败。"));
         // The late result is ignored; this accessor leaves after its run.
         leaveAfterFailure();
         break;
@@ -330,7 +337,7 @@ void MultiBatchAdjustDialog::slot_fileSelectBtnclicked()
     if (fileChooserRef())
         path = fileChooserRef()(this);
     else
-        path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("File Type") + QStringLiteral(" (*.lxy)"));
+        path = QFileDialog::getOpenFileName(this, tr("打开文件"), QString(), tr("色域文件") + QStringLiteral(" (*.lxy)"));
     if (!path.isEmpty())
         m_filePathEdit->setText(path);
 }

@@ -1,5 +1,7 @@
 #include "multibatchadjustmainwidget.h"
 
+#include "controlsutil.h"
+
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "coefadjuestcmd.h"
@@ -85,7 +87,7 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget *parent, IOrvServ
                                                       false);
     m_styleSheet = MultiBatchViews::styleSheetText(QString(), true) + m_ownStyleSheet;
     setStyleSheet(m_styleSheet);
-    setWindowTitle(tr("MultiBatchAdjust"));
+    setWindowTitle(tr("多批次调节"));
     m_solidController = new Multibatchsolidcontroller(proxy ? proxy : InstanceServer::getInstance());
     connect(m_solidController, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters, this,
             &MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters);
@@ -148,6 +150,8 @@ KVToolButton *MultiBatchAdjustMainWidget::toolButton(const QString &text, const 
     button->setTopToBottomBtnVlayoutMargins(0, 3, 0, 7);
     button->setStrDownText(text);
     button->setUpLabelImg(normal, disabled);
+    // The picture, the gap, the text's line and the margins, all shown.
+    button->setMinimumHeight(3 + 42 + 6 + Controls::lineHeight(button->downLabel(), 14) + 7);
     return button;
 }
 
@@ -156,7 +160,6 @@ QFrame *MultiBatchAdjustMainWidget::groupFrame(const QString &label, int width, 
 {
     auto *frame = new QFrame(m_toolBarFrame);
     frame->setProperty("ToolBarFrameBg", true);
-    frame->setFixedSize(width, 70);
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
     row->setContentsMargins(10, 5, 10, 5);
@@ -168,9 +171,13 @@ QFrame *MultiBatchAdjustMainWidget::groupFrame(const QString &label, int width, 
         row->addWidget(buttons[id]);
     }
     auto *text = new QLabel(label, frame);
-    text->setFixedHeight(20);
     text->setAlignment(Qt::AlignCenter);
     text->setProperty("ToolBarLabelBg", true);
+    text->ensurePolished();
+    const int line = Controls::lineHeight(text, 20);
+    text->setFixedHeight(line);
+    // Wide enough for the caption in the language shown.
+    frame->setFixedSize(qMax(width, text->fontMetrics().horizontalAdvance(label) + 16), 50 + line);
     auto *column = new QVBoxLayout(frame);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -182,18 +189,18 @@ QFrame *MultiBatchAdjustMainWidget::groupFrame(const QString &label, int width, 
 void MultiBatchAdjustMainWidget::buildToolBarFrame()
 {
     const QString img = QStringLiteral("':/multibatchresource/image/%1'");
-    m_importBtn = toolButton(tr("Import"), img.arg(QStringLiteral("btn_import_normal@2x.png")),
+    m_importBtn = toolButton(tr("导入"), img.arg(QStringLiteral("btn_import_normal@2x.png")),
                              img.arg(QStringLiteral("btn_import_disable@2x.png")));
-    m_exportBtn = toolButton(tr("Export"), img.arg(QStringLiteral("btn_export_normal@2x.png")),
+    m_exportBtn = toolButton(tr("导出"), img.arg(QStringLiteral("btn_export_normal@2x.png")),
                              img.arg(QStringLiteral("btn_export_disable@2x.png")));
-    m_windowSwitchBtn = toolButton(tr("WindowSwitch"), img.arg(QStringLiteral("btn_screenvisible_normal@2x.png")),
+    m_windowSwitchBtn = toolButton(tr("预览窗口"), img.arg(QStringLiteral("btn_screenvisible_normal@2x.png")),
                                    img.arg(QStringLiteral("btn_screenvisible_disable@2x.png")));
     m_windowSwitchBtn->setCheckable(true);
     m_windowSwitchBtn->setChecked(true);
-    m_saveBtn = toolButton(tr("Save"), img.arg(QStringLiteral("btn_save_normal@2x.png")),
+    m_saveBtn = toolButton(tr("保存"), img.arg(QStringLiteral("btn_save_normal@2x.png")),
                            img.arg(QStringLiteral("btn_save_disable@2x.png")));
     m_saveBtn->setBtnEnabled(false);
-    m_solidBtn = toolButton(tr("Solid"), img.arg(QStringLiteral("btn_solid_normal@2x.png")),
+    m_solidBtn = toolButton(tr("固化"), img.arg(QStringLiteral("btn_solid_normal@2x.png")),
                             img.arg(QStringLiteral("btn_solid_disable@2x.png")));
 
     m_screenDisplayGroup = new QButtonGroup(this);
@@ -202,7 +209,7 @@ void MultiBatchAdjustMainWidget::buildToolBarFrame()
     m_mainScreenBtn->setObjectName(QStringLiteral("MainScreenDisplay_Open"));
     m_secondScreenBtn = new QToolButton;
     m_secondScreenBtn->setObjectName(QStringLiteral("SecondScreenDisplay_Close"));
-    QFrame *display = groupFrame(tr("Screen Display"), 110, m_screenDisplayGroup, {m_mainScreenBtn, m_secondScreenBtn});
+    QFrame *display = groupFrame(tr("屏幕显示"), 110, m_screenDisplayGroup, {m_mainScreenBtn, m_secondScreenBtn});
     m_correctTypeGroup = new QButtonGroup(this);
     m_correctTypeGroup->setExclusive(true);
     m_closeCorrectBtn = new QToolButton;
@@ -211,7 +218,7 @@ void MultiBatchAdjustMainWidget::buildToolBarFrame()
     m_brightnessCorrectBtn->setObjectName(QStringLiteral("BrightnessCorrect_close"));
     m_chromaCorrectBtn = new QToolButton;
     m_chromaCorrectBtn->setObjectName(QStringLiteral("ChormaCorrect_open"));
-    QFrame *correct = groupFrame(tr("Correct Type"), 154, m_correctTypeGroup,
+    QFrame *correct = groupFrame(tr("校正类型"), 154, m_correctTypeGroup,
                                  {m_closeCorrectBtn, m_brightnessCorrectBtn, m_chromaCorrectBtn});
 
     auto *bar = new QHBoxLayout(m_toolBarFrame);
@@ -396,7 +403,7 @@ void MultiBatchAdjustMainWidget::slot_correctTypebuttonClicked(int id)
 
 void MultiBatchAdjustMainWidget::slot_solidToolBtnClicked()
 {
-    m_processingWidget->setTextLabelValue(tr("Soliding..."));
+    m_processingWidget->setTextLabelValue(tr("正在固化..."));
     m_processingWidget->show();
     m_solidController->saveParasToHW();
 }
@@ -404,7 +411,7 @@ void MultiBatchAdjustMainWidget::slot_solidToolBtnClicked()
 void MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters(void *, bool res)
 {
     m_processingWidget->hide();
-    MultiBatchViews::informationBox(this, tr("Tips"), res ? tr("Solid success!") : tr("Solid failure!"), tr("OK"));
+    MultiBatchViews::informationBox(this, tr("提示"), res ? tr("固化成功！") : tr("固化失败！"), tr("确定"));
 }
 
 // ---- forwarding ----

@@ -104,23 +104,23 @@ bool MultiBatchAdjustMainWidget::checkImportRegions(const BatchModelManager &mod
 
 void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 {
-    const QString path = chooseFile(false, tr("Open File"), QDir::homePath(), tr("Xml file") + QStringLiteral(" (*.xml)"));
+    const QString path = chooseFile(false, tr("打开文件"), QDir::homePath(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
-    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("Tips"), text, tr("OK")); };
+    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     if (QFileInfo(path).size() > MaxImportFileSize || !SerializeBatchModelManager::isValidityXmlFile(path)) {
-        tips(tr("Import failed：invalid xml file!"));
+        tips(tr("导入失败：不是批次会话文件！"));
         return;
     }
     try {
         // Read and checked apart; the live session changes only on success.
         BatchModelManager staging;
         if (!SerializeBatchModelManager::deSerializeFromXml(path, &staging)) {
-            tips(tr("Import failed!"));
+            tips(tr("导入失败！"));
             return;
         }
         if (!checkImportRegions(staging)) {
-            tips(tr("Regional data is not correct, please reset!"));
+            tips(tr("区域数据不正确，请重新设置！"));
             return;
         }
         BatchModelManager *live = BatchModelManager::instance();
@@ -137,30 +137,30 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
         m_coefAdjustWidget->updateUIUsedImportFile();
         m_viewWidget->updateUIByImportFile();
     } catch (const std::exception &) {
-        tips(tr("Exception!"));
+        tips(tr("发生异常！"));
     }
 }
 
 void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
 {
-    const QString path = chooseFile(true, tr("Save File"), QString(), tr("Xml file") + QStringLiteral(" (*.xml)"));
+    const QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
-    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("Tips"), text, tr("OK")); };
+    auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
         if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))
-            tips(tr("Save sucess!"));
+            tips(tr("保存成功！"));
         else
-            tips(tr("Export failed!"));
+            tips(tr("导出失败！"));
     } catch (const std::exception &) {
-        tips(tr("Exception!"));
+        tips(tr("发生异常！"));
     }
 }
 
 void MultiBatchAdjustMainWidget::slot_saveToolBtnClicked()
 {
     if (!computeExportDataAndExport())
-        MultiBatchViews::informationBox(this, tr("info"), tr("Unable to save the adjusted data!"), tr("Ok"));
+        MultiBatchViews::informationBox(this, tr("信息"), tr("无法保存调整数据！"), tr("确定"));
 }
 
 double MultiBatchAdjustMainWidget::curRound(double value, int digits)
@@ -259,7 +259,7 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
     QMap<int, CGamut> resultGamuts;
     CGamut target;
     if (!computeBatchResultGamuts(measured, measuredGamuts, screenCoefs, batchCoefs, resultGamuts, target)) {
-        MultiBatchViews::informationBox(this, tr("Tips"), tr("Save fault!"), tr("Ok"));
+        MultiBatchViews::informationBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
         return false;
     }
     ColorGamutInfo info;
@@ -291,13 +291,13 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
     MultiBatchController::convertToBatchAdjustColorGamut(target, *info.ExtendCG);
 
     const QString path =
-        chooseFile(true, tr("Save File"), QDir::homePath(), tr("File Type") + QStringLiteral("( *.lxy)"));
+        chooseFile(true, tr("保存文件"), QDir::homePath(), tr("色域文件") + QStringLiteral("( *.lxy)"));
     if (!path.isEmpty()) {
         ColorGamutInfoOpertion operation;
         if (operation.saveToXmlFile(path, info))
-            MultiBatchViews::informationBox(this, tr("Tips"), tr("Save successful!"), tr("Ok"));
+            MultiBatchViews::informationBox(this, tr("提示"), tr("保存成功！"), tr("确定"));
         else
-            MultiBatchViews::informationBox(this, tr("Tips"), tr("Save fault!"), tr("Ok"));
+            MultiBatchViews::informationBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
     }
     return true;
 }

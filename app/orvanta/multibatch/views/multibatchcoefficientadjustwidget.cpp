@@ -1,6 +1,7 @@
 #include "multibatchcoefficientadjustwidget.h"
 
 #include "balanceadjustdialog.h"
+#include "controlsutil.h"
 #include "batchmodelmanager.h"
 #include "elidingcontrols.h"
 #include "multibatchcontroller.h"
@@ -48,8 +49,8 @@ QHBoxLayout *titleRow(QLabel *title)
 QLabel *titleLabel(QWidget *parent, const QString &text, int height)
 {
     auto *label = new QLabel(text, parent);
-    label->setFixedHeight(height);
     label->setProperty("class", QStringLiteral("ResultTitleLabel"));
+    label->setFixedHeight(Controls::lineHeight(label, height));
     return label;
 }
 
@@ -73,7 +74,9 @@ MultiBatchPushButton *noActiveButton(QWidget *parent, const QString &text, int w
 {
     auto *button = new MultiBatchPushButton(parent);
     button->setProperty("class", QStringLiteral("NoActive"));
-    button->setFixedSize(w, h);
+    // As wide as the language's text needs inside the style's padding.
+    button->ensurePolished();
+    button->setFixedSize(Controls::buttonWidthFor(button, text, w), h);
     button->setText(text);
     return button;
 }
@@ -81,7 +84,7 @@ MultiBatchPushButton *noActiveButton(QWidget *parent, const QString &text, int w
 QSpinBox *spinBox(QWidget *parent, int minimum, int maximum, int value)
 {
     auto *spin = new QSpinBox(parent);
-    spin->setFixedSize(60, 20);
+    spin->setFixedSize(60, Controls::lineHeight(spin, 20));
     spin->setRange(minimum, maximum);
     spin->setSingleStep(1);
     spin->setValue(value);
@@ -203,8 +206,8 @@ void MultiBatchCoefficientAdjustWidget::buildEffectAdjustWidgetUI()
     brightnessRow->setContentsMargins(0, 0, 0, 0);
     m_brightnessLabel = new QLabel(m_resultContentFrame);
     m_brightnessLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_brightnessLabel->setFixedHeight(20);
-    setLabelText(m_brightnessLabel, tr("Brightness"), 70, 30);
+    m_brightnessLabel->setFixedHeight(Controls::lineHeight(m_brightnessLabel, 20));
+    setLabelText(m_brightnessLabel, tr("亮度"), 90, 30);
     m_brightnessSlider = new QSlider(Qt::Horizontal, m_resultContentFrame);
     m_brightnessSlider->setFixedHeight(20);
     m_brightnessSlider->setRange(0, 255);
@@ -219,12 +222,12 @@ void MultiBatchCoefficientAdjustWidget::buildEffectAdjustWidgetUI()
     cycleRow->setSpacing(16);
     cycleRow->setContentsMargins(0, 0, 0, 0);
     m_autoSwitchCheckBox = new CheckBoxEx(m_resultContentFrame);
-    m_autoSwitchCheckBox->setFixedWidth(150);
-    m_autoSwitchCheckBox->setText(tr("Automatic Switching"));
+    m_autoSwitchCheckBox->setFixedSize(150, Controls::lineHeight(m_autoSwitchCheckBox, 20));
+    m_autoSwitchCheckBox->setText(tr("自动切换"));
     m_cycleLabel = new LabelEx(m_resultContentFrame);
     m_cycleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cycleLabel->setFixedSize(50, 20);
-    m_cycleLabel->setText(tr("Cycle"));
+    m_cycleLabel->setFixedSize(50, Controls::lineHeight(m_cycleLabel, 20));
+    m_cycleLabel->setText(tr("循环"));
     m_cycleSpinBox = spinBox(m_resultContentFrame, 1, 60, 3);
     m_cycleSpinBox->setEnabled(false);
     cycleRow->addWidget(m_autoSwitchCheckBox);
@@ -240,7 +243,7 @@ void MultiBatchCoefficientAdjustWidget::buildEffectAdjustWidgetUI()
     content->addLayout(cycleRow);
 
     QVBoxLayout *section = sectionLayout(m_resultShowFrame);
-    section->addLayout(titleRow(titleLabel(m_resultShowFrame, tr("Results Show"), 32)));
+    section->addLayout(titleRow(titleLabel(m_resultShowFrame, tr("效果预览"), 32)));
     section->addWidget(contentSplit(m_resultShowFrame));
     section->addWidget(m_resultContentFrame);
 
@@ -295,15 +298,15 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     // Parameter frame.
     m_paramContentFrame = plainFrame(m_paramAdjustFrame, "ParamAdjustFrame");
     m_startAdjustCheckBox = new CheckBoxEx(m_paramContentFrame);
-    m_startAdjustCheckBox->setFixedSize(260, 20);
-    m_startAdjustCheckBox->setText(tr("Start Adjustment"));
+    m_startAdjustCheckBox->setFixedSize(260, Controls::lineHeight(m_startAdjustCheckBox, 20));
+    m_startAdjustCheckBox->setText(tr("开始调整"));
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(16);
     modeRow->setContentsMargins(10, 0, 0, 0);
     m_adjustModeLabel = new QLabel(m_paramContentFrame);
-    m_adjustModeLabel->setFixedHeight(20);
+    m_adjustModeLabel->setFixedHeight(Controls::lineHeight(m_adjustModeLabel, 20));
     m_adjustModeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setLabelText(m_adjustModeLabel, tr("Adjustment Mode"), 100, 52);
+    setLabelText(m_adjustModeLabel, tr("调整模式"), 100, 52);
     m_rgbRadioBtn = new QRadioButton(QStringLiteral("RGB"), m_paramContentFrame);
     m_rgbRadioBtn->setChecked(true);
     m_hsiRadioBtn = new QRadioButton(QStringLiteral("HSI"), m_paramContentFrame);
@@ -314,7 +317,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_rgbAdjustWidget = new RGBCoefficientAdjustWidget(m_paramContentFrame);
     m_hsiAdjustWidget = new RGBCoefficientAdjustWidget(m_paramContentFrame);
     m_hsiAdjustWidget->hide();
-    const QString hsi[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};
+    const QString hsi[3] = {tr("色调"), tr("饱和度"), tr("亮度")};
     const QList<QLabel *> hsiLabels{
         m_hsiAdjustWidget->getRedRLabel(),   m_hsiAdjustWidget->getRedGLabel(),   m_hsiAdjustWidget->getRedBLabel(),
         m_hsiAdjustWidget->getGreenRLabel(), m_hsiAdjustWidget->getGreenGLabel(), m_hsiAdjustWidget->getGreenBLabel(),
@@ -326,8 +329,8 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(0);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    m_balanceAdjustBtn = noActiveButton(m_paramContentFrame, tr("Balanced"), 80, 30);
-    m_undoAdjustBtn = noActiveButton(m_paramContentFrame, tr("Withdraw"), 80, 30);
+    m_balanceAdjustBtn = noActiveButton(m_paramContentFrame, tr("平衡"), 80, 30);
+    m_undoAdjustBtn = noActiveButton(m_paramContentFrame, tr("撤回"), 80, 30);
     buttonRow->addWidget(m_balanceAdjustBtn);
     buttonRow->addStretch();
     buttonRow->addWidget(m_undoAdjustBtn);
@@ -339,7 +342,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_toTempAdjustBtn->setFixedHeight(30);
     m_toTempAdjustBtn->setMinimumWidth(150);
     m_toTempAdjustBtn->setMaximumWidth(200);
-    m_toTempAdjustBtn->setText(tr("Color Temperature Adjustment"));
+    m_toTempAdjustBtn->setText(tr("色温调整"));
     m_toTempAdjustBtn->setObjectName(QStringLiteral("ToolButtonCombine"));
     if (QLabel *image = m_toTempAdjustBtn->getRightImageLabel()) {
         image->setObjectName(QStringLiteral("ToolBtnCombineRightImageLabel"));
@@ -360,7 +363,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     paramContent->addLayout(buttonRow);
     paramContent->addLayout(entryRow);
     QVBoxLayout *paramSection = sectionLayout(m_paramAdjustFrame);
-    paramSection->addLayout(titleRow(titleLabel(m_paramAdjustFrame, tr("Parameter Adjustment"), 32)));
+    paramSection->addLayout(titleRow(titleLabel(m_paramAdjustFrame, tr("参数调整"), 32)));
     paramSection->addWidget(contentSplit(m_paramAdjustFrame));
     paramSection->addWidget(m_paramContentFrame);
 
@@ -372,7 +375,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_tempLabel = new QLabel(m_temperatureContentFrame);
     m_tempLabel->setFixedHeight(20);
     m_tempLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setLabelText(m_tempLabel, tr("Color Temperature Adjustment"), 100, 52);
+    setLabelText(m_tempLabel, tr("色温调整"), 100, 52);
     m_tempSlider = new QSlider(Qt::Horizontal, m_temperatureContentFrame);
     m_tempSlider->setFixedHeight(20);
     m_tempSlider->setRange(4000, 9500);
@@ -390,7 +393,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_tempUndoBtn->setFixedHeight(30);
     m_tempUndoBtn->setMinimumWidth(74);
     m_tempUndoBtn->setMaximumWidth(110);
-    m_tempUndoBtn->setText(tr("Withdraw"));
+    m_tempUndoBtn->setText(tr("撤回"));
     undoRow->addStretch();
     undoRow->addWidget(m_tempUndoBtn);
     auto *returnRow = new QHBoxLayout;
@@ -401,7 +404,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     m_toParamAdjustBtn->setFixedHeight(30);
     m_toParamAdjustBtn->setMinimumWidth(150);
     m_toParamAdjustBtn->setMaximumWidth(200);
-    m_toParamAdjustBtn->setText(tr("Parameter Adjustment"));
+    m_toParamAdjustBtn->setText(tr("参数调整"));
     m_toParamAdjustBtn->setObjectName(QStringLiteral("ToolButtonCombine"));
     if (QLabel *image = m_toParamAdjustBtn->getLeftImageLabel()) {
         image->setObjectName(QStringLiteral("ToolBtnCombineLeftImageLabel"));
@@ -419,7 +422,7 @@ void MultiBatchCoefficientAdjustWidget::buildParamAdjustWidgetUI()
     tempContent->addStretch();
     tempContent->addLayout(returnRow);
     QVBoxLayout *tempSection = sectionLayout(m_temperatureFrame);
-    tempSection->addLayout(titleRow(titleLabel(m_temperatureFrame, tr("Color Temperature Adjustment"), 32)));
+    tempSection->addLayout(titleRow(titleLabel(m_temperatureFrame, tr("色温调整"), 32)));
     tempSection->addWidget(contentSplit(m_temperatureFrame));
     tempSection->addWidget(m_temperatureContentFrame);
 
@@ -437,13 +440,13 @@ void MultiBatchCoefficientAdjustWidget::buildApplyAdjustWidgetUI()
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
     row->setContentsMargins(24, 24, 24, 16);
-    m_applyAdjustBtn = noActiveButton(m_applyAdjustWidget, tr("Application Adjustment Effect"), 120, 30);
-    m_redoAllAdjustBtn = noActiveButton(m_applyAdjustWidget, tr("Withdraw All Adjustment"), 120, 30);
+    m_applyAdjustBtn = noActiveButton(m_applyAdjustWidget, tr("应用调整效果"), 120, 30);
+    m_redoAllAdjustBtn = noActiveButton(m_applyAdjustWidget, tr("撤回全部调整"), 120, 30);
     row->addWidget(m_applyAdjustBtn);
     row->addStretch();
     row->addWidget(m_redoAllAdjustBtn);
     QVBoxLayout *section = sectionLayout(m_applyAdjustWidget);
-    section->addLayout(titleRow(titleLabel(m_applyAdjustWidget, tr("Application Adjustment Effect"), 34)));
+    section->addLayout(titleRow(titleLabel(m_applyAdjustWidget, tr("应用调整效果"), 34)));
     section->addWidget(contentSplit(m_applyAdjustWidget));
     section->addLayout(row);
 }

@@ -129,7 +129,7 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
         return;
     }
     if (m_startAdjustCheckBox->isChecked()) {
-        showBusy(tr("Adjusting parameters, please wait."));
+        showBusy(tr("正在调整参数，请稍候。"));
         MultiBatchController *controller = MultiBatchController::instance();
         disconnect(controller, &MultiBatchController::signal_readOriginalCoefResult, this,
                    &MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult);
@@ -143,7 +143,7 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
             emit signal_startAdjustment(false);
             setStepControlsEnabled(false);
             emit signal_batchAndOriginalWidgetIsDisabeld(false);
-            MultiBatchViews::warningBox(window(), tr("Tips"), tr("Unable to start adjustment."), tr("OK"));
+            MultiBatchViews::warningBox(window(), tr("提示"), tr("无法开始调整。"), tr("确定"));
             return;
         }
         if (!m_startAdjustCheckBox->isChecked())
@@ -157,11 +157,11 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
     model->setIsStartAdjust(false);
     emit signal_startAdjustment(false);
     const int answer = MultiBatchViews::questionBox(
-        window(), tr("Tips"), tr("Closing will cancel all adjustment data. Do you want to continue?"), tr("OK"),
-        tr("Cancel"));
+        window(), tr("提示"), tr("关闭将取消所有调整数据，是否继续？"), tr("确定"),
+        tr("取消"));
     if (answer == 1) {
         emit signal_rectListShow(true);
-        showBusy(tr("Recovery parameters, please wait."));
+        showBusy(tr("正在恢复参数，请稍候。"));
         connectCompletion(true);
         setStepControlsEnabled(false);
         emit signal_batchAndOriginalWidgetIsDisabeld(false);
@@ -169,7 +169,7 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
         if (!sent) {
             disconnect(m_completionConnection);
             hideBusy();
-            emit signal_setStatusBarMsg(tr("Upload correction factor failed."), false);
+            emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         }
         return;
     }
@@ -211,7 +211,7 @@ void MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult(bool res)
         emit signal_startAdjustment(false);
         setStepControlsEnabled(false);
         emit signal_batchAndOriginalWidgetIsDisabeld(false);
-        MultiBatchViews::warningBox(window(), tr("Tips"), tr("Unable to start adjustment."), tr("OK"));
+        MultiBatchViews::warningBox(window(), tr("提示"), tr("无法开始调整。"), tr("确定"));
     }
 }
 
@@ -277,7 +277,7 @@ void MultiBatchCoefficientAdjustWidget::loadRightAdjustValue()
     }
     m_hsiRadioBtn->setChecked(false);
     m_rgbRadioBtn->setChecked(true);
-    emit signal_setStatusBarMsg(tr("Failed to convert the adjustment mode."), false);
+    emit signal_setStatusBarMsg(tr("调整模式转换失败。"), false);
     loadRightAdjustValue();
 }
 
@@ -289,7 +289,7 @@ void MultiBatchCoefficientAdjustWidget::slot_radioBtnClicked()
 void MultiBatchCoefficientAdjustWidget::sendWorkingSet()
 {
     SingleBatchData *batch = selectedBatch();
-    showBusy(tr("Uploading coefficient, please wait."));
+    showBusy(tr("正在上传系数，请稍候。"));
     connectCompletion(true);
     const QString uuid = BatchModelManager::instance()->getSelectedBatchString();
     const BatchCoefficient set = *batch->getResultAdjustBatchCoef();
@@ -374,11 +374,11 @@ void MultiBatchCoefficientAdjustWidget::slot_applyAdjustBtnClicked()
     if (!batch)
         return;
     if (batch->getListApplyAreaInfo().isEmpty()) {
-        MultiBatchViews::warningBox(window(), tr("Tips"), tr("No application area, please add the application area."),
-                                    tr("OK"));
+        MultiBatchViews::warningBox(window(), tr("提示"), tr("没有应用区域，请添加应用区域。"),
+                                    tr("确定"));
         return;
     }
-    showBusy(tr("Adjusting parameters, please wait."));
+    showBusy(tr("正在调整参数，请稍候。"));
     switchCorrectionOn();
     emit signal_rectListShow(true);
     rememberMarks(batch);
@@ -394,7 +394,7 @@ void MultiBatchCoefficientAdjustWidget::slot_applyAdjustBtnClicked()
     if (!sent) {
         disconnect(m_completionConnection);
         hideBusy();
-        emit signal_setStatusBarMsg(tr("Upload correction factor failed."), false);
+        emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         restoreMarks();
         return;
     }
@@ -405,7 +405,7 @@ void MultiBatchCoefficientAdjustWidget::slot_redoAllAdjustBtnClicked()
 {
     if (!selectedBatch())
         return;
-    showBusy(tr("Undo adjusting parameters, please wait."));
+    showBusy(tr("正在撤销调整参数，请稍候。"));
     switchCorrectionOn();
     emit signal_rectListShow(true);
     initParamWidgetDisabled(false);
@@ -428,7 +428,7 @@ void MultiBatchCoefficientAdjustWidget::redoAllAdjust()
     if (!sent) {
         disconnect(m_completionConnection);
         hideBusy();
-        emit signal_setStatusBarMsg(tr("Upload correction factor failed."), false);
+        emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         restoreMarks();
         return;
     }
@@ -441,7 +441,7 @@ void MultiBatchCoefficientAdjustWidget::slot_completeUpdateAdjust(bool ok, updat
     hideBusy();
     if (!ok) {
         // A failed write changes no applied mark; those set before it go back.
-        emit signal_setStatusBarMsg(tr("Upload correction factor failed."), false);
+        emit signal_setStatusBarMsg(tr("上传校正系数失败。"), false);
         if (type == Update_Apply || type == Update_Withdraw)
             restoreMarks();
         return;

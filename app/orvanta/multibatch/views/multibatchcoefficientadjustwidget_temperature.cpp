@@ -153,13 +153,13 @@ bool MultiBatchCoefficientAdjustWidget::computeTemperature(int temperature, bool
     // A result that cannot be inverted is found before anything is written.
     const Coefficient result = out.value(batch->getBatchIndex());
     if (!isCoefficientInvertible(result)) {
-        MultiBatchViews::informationBox(window(), tr("Tips"),
-                                        tr("The current adjustment parameters do not conform, Please adjust it again."),
-                                        tr("Yes"));
+        MultiBatchViews::informationBox(window(), tr("提示"),
+                                        tr("当前调整参数不符合要求，请重新调整。"),
+                                        tr("是"));
         return false;
     }
     MultiBatchController::convertToBatchCoefficient(result, *batch->getColorTemperatureResultBatchCoef());
-    showBusy(tr("Uploading coefficient, please wait."));
+    showBusy(tr("正在上传系数，请稍候。"));
     connectCompletion(false);
     const QString uuid = BatchModelManager::instance()->getSelectedBatchString();
     const BatchCoefficient set = *batch->getColorTemperatureResultBatchCoef();

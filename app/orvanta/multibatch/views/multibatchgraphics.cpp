@@ -123,10 +123,10 @@ void MultiBatchGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 MultiBatchGraphicsScene::MultiBatchGraphicsScene() : QGraphicsScene()
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    m_addToSampleAreaAction = new QAction(tr("AddToSampleArea"), this);
-    m_removeSampleAreaAction = new QAction(tr("RemoveSampleArea"), this);
-    m_addToApplyAreaAction = new QAction(tr("AddToApplyArea"), this);
-    m_removeApplyAreaAction = new QAction(tr("RemoveApplyArea"), this);
+    m_addToSampleAreaAction = new QAction(tr("添加到样本区域"), this);
+    m_removeSampleAreaAction = new QAction(tr("移除样本区域"), this);
+    m_addToApplyAreaAction = new QAction(tr("添加到应用区域"), this);
+    m_removeApplyAreaAction = new QAction(tr("移除应用区域"), this);
     for (QAction *action : {m_addToSampleAreaAction, m_removeSampleAreaAction, m_addToApplyAreaAction,
                             m_removeApplyAreaAction})
         action->setEnabled(false);

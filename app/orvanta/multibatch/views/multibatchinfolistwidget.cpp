@@ -49,7 +49,7 @@ void MultiBatchInfoListWidget::buildUI()
     m_titleFrame->setFrameShape(QFrame::NoFrame);
     m_titleFrame->setProperty("class", QStringLiteral("TitleFrame"));
     m_titleFrame->setFixedHeight(34);
-    m_titleLabel = new QLabel(tr("Batch Name"), m_titleFrame);
+    m_titleLabel = new QLabel(tr("批次名称"), m_titleFrame);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setProperty("class", QStringLiteral("TitleLabel"));
     auto *titleLayout = new QHBoxLayout(m_titleFrame);
@@ -83,15 +83,15 @@ void MultiBatchInfoListWidget::buildUI()
     m_addBtn = new QToolButton(m_btnsFrame);
     m_addBtn->setFixedSize(30, 30);
     m_addBtn->setProperty("class", QStringLiteral("BatchAddBtn"));
-    m_addBtn->setToolTip(tr("Add"));
+    m_addBtn->setToolTip(tr("添加"));
     m_resetBtn = new QToolButton(m_btnsFrame);
     m_resetBtn->setFixedSize(30, 30);
     m_resetBtn->setProperty("class", QStringLiteral("BatchResetBtn"));
-    m_resetBtn->setToolTip(tr("Reset"));
+    m_resetBtn->setToolTip(tr("重置"));
     m_selectAllBtn = new QToolButton(m_btnsFrame);
     m_selectAllBtn->setFixedSize(30, 30);
     m_selectAllBtn->setObjectName(QStringLiteral("BatchSelectAllBtn"));
-    m_selectAllBtn->setToolTip(tr("Selected All"));
+    m_selectAllBtn->setToolTip(tr("全选"));
     auto *buttons = new QHBoxLayout(m_btnsFrame);
     buttons->setSpacing(16);
     buttons->setContentsMargins(22, 6, 0, 6);
@@ -258,10 +258,10 @@ void MultiBatchInfoListWidget::defaultSelectedBatchItem()
 void MultiBatchInfoListWidget::setSelectAllLook(bool pressed)
 {
     if (pressed) {
-        m_selectAllBtn->setToolTip(tr("Cancel All Selected"));
+        m_selectAllBtn->setToolTip(tr("取消全选"));
         m_selectAllBtn->setObjectName(QStringLiteral("BatchSelectAllBtnPressed"));
     } else {
-        m_selectAllBtn->setToolTip(tr("Selected All"));
+        m_selectAllBtn->setToolTip(tr("全选"));
         m_selectAllBtn->setObjectName(QStringLiteral("BatchSelectAllBtn"));
     }
     m_selectAllBtn->setStyleSheet(m_styleSheet);
@@ -325,12 +325,12 @@ void MultiBatchInfoListWidget::slot_delBtnClicked(BatchItemWidget *item)
     if (!m_batchItemList.contains(item))
         return;
     if (m_batchItemList.size() <= 2) {
-        MultiBatchViews::warningBox(window(), tr("Tips"), tr("It can not be remove."), tr("OK"));
+        MultiBatchViews::warningBox(window(), tr("提示"), tr("不能删除。"), tr("确定"));
         return;
     }
-    if (MultiBatchViews::questionBox(window(), tr("Tips"),
-                                     tr("Do you want to delete the information of the current selected batch?"),
-                                     tr("Yes"), tr("No"))
+    if (MultiBatchViews::questionBox(window(), tr("提示"),
+                                     tr("是否删除当前所选批次的信息？"),
+                                     tr("是"), tr("否"))
         == 0)
         return;
     if (!m_batchItemList.contains(item))
@@ -386,7 +386,7 @@ void MultiBatchInfoListWidget::updateUIUsedImportFile()
     m_addBtn->setEnabled(true);
     m_resetBtn->setEnabled(true);
     m_selectAllBtn->setObjectName(QStringLiteral("BatchSelectAllBtn"));
-    m_selectAllBtn->setToolTip(tr("Selected All"));
+    m_selectAllBtn->setToolTip(tr("全选"));
     m_selectAllBtn->setStyleSheet(m_styleSheet);
     rebuildFromModel();
 }

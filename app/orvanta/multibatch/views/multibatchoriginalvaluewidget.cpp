@@ -1,5 +1,7 @@
 #include "multibatchoriginalvaluewidget.h"
 
+#include "controlsutil.h"
+
 #include "chromapointlocator.h"
 #include "colorimeter.h"
 #include "elidingcontrols.h"
@@ -101,11 +103,11 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
 {
     auto *frame = new QFrame(m_panelMainFrame);
     frame->setFrameShape(QFrame::NoFrame);
-    m_panelTitleLabel = new QLabel(tr("Original Value Setting"), frame);
-    m_panelTitleLabel->setFixedHeight(20);
+    m_panelTitleLabel = new QLabel(tr("原始值设置"), frame);
+    m_panelTitleLabel->setFixedHeight(Controls::lineHeight(m_panelTitleLabel, 20));
     m_colorimeterLabel = new LabelEx(frame);
-    m_colorimeterLabel->setFixedSize(120, 20);
-    m_colorimeterLabel->setText(tr("Select Colorimeter"));
+    m_colorimeterLabel->setFixedSize(120, Controls::lineHeight(m_colorimeterLabel, 20));
+    m_colorimeterLabel->setText(tr("选择色度计"));
     m_colorimeterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_colorimeterComboBox = new QComboBox(frame);
     m_colorimeterComboBox->setFixedSize(120, 30);
@@ -119,8 +121,8 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     connect(m_colorimeterComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MultiBatchOriginalValueWidget::slot_currentIndexChanged);
     m_precisionLabel = new LabelEx(frame);
-    m_precisionLabel->setFixedSize(150, 20);
-    m_precisionLabel->setText(tr("Measurement Accuracy of Chroma"));
+    m_precisionLabel->setFixedSize(150, Controls::lineHeight(m_precisionLabel, 20));
+    m_precisionLabel->setText(tr("色度测量精度"));
     m_precisionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_precisionSpinBox = new QDoubleSpinBox(frame);
     m_precisionSpinBox->setFixedSize(70, 20);
@@ -143,7 +145,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
     m_measuredValueTable = new QTableWidget(3, 4, frame);
     QTableWidget *table = m_measuredValueTable;
     table->setProperty("class", QStringLiteral("ColorimeterTableWidget"));
-    table->setHorizontalHeaderLabels({tr("LED"), tr("Brightness"), QStringLiteral("Cx"), QStringLiteral("Cy")});
+    table->setHorizontalHeaderLabels({tr("LED"), tr("亮度"), QStringLiteral("Cx"), QStringLiteral("Cy")});
     table->setFrameShape(QFrame::NoFrame);
     table->setEditTriggers(QAbstractItemView::DoubleClicked);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -169,7 +171,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
 
     const QStringList classes{QStringLiteral("TableWidgetRedBtn"), QStringLiteral("TableWidgetGreenBtn"),
                               QStringLiteral("TableWidgetBlueBtn")};
-    const QStringList names{tr("Red"), tr("Green"), tr("Blue")};
+    const QStringList names{tr("红"), tr("绿"), tr("蓝")};
     QPushButton **buttons[3] = {&m_redPrimaryBtn, &m_greenPrimaryBtn, &m_bluePrimaryBtn};
     QLabel **labels[3] = {&m_redPrimaryLabel, &m_greenPrimaryLabel, &m_bluePrimaryLabel};
     for (int row = 0; row < 3; ++row) {
@@ -177,6 +179,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
         auto *button = new QPushButton(cell);
         button->setFixedSize(22, 18);
         button->setProperty("class", classes.at(row));
+        button->setObjectName(classes.at(row));
         auto *label = new QLabel(names.at(row), cell);
         label->setFixedWidth(50);
         label->setProperty("class", QStringLiteral("TableWidgetLabel"));
@@ -233,7 +236,7 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
     frame->setFixedWidth(288);
     m_colorRemarkLabel = new LabelEx(frame);
     m_colorRemarkLabel->setFixedWidth(240);
-    m_colorRemarkLabel->setText(tr("Color Remark"));
+    m_colorRemarkLabel->setText(tr("颜色说明"));
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(16);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,15 +244,15 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
     const QStringList classes{QStringLiteral("FstColorLabel"),   QStringLiteral("SecColorLabel"),
                               QStringLiteral("ThirColorLabel"),  QStringLiteral("FourColorLabel"),
                               QStringLiteral("FifthColorLabel"), QStringLiteral("SixColorLabel")};
-    const QStringList texts{tr("Current Batch Sample Area Color"), tr("Current Batch Apply Area Color"),
-                            tr("Current Batch Area Adjusted Color"), tr("Other Batch Sample Area Color"),
-                            tr("Other Batch Apply Area Color"), tr("Other Batch Area Adjusted Color")};
+    const QStringList texts{tr("当前批次样本区域"), tr("当前批次应用区域"),
+                            tr("当前批次已调整区域"), tr("其他批次样本区域"),
+                            tr("其他批次应用区域"), tr("其他批次已调整区域")};
     for (int i = 0; i < 6; ++i) {
         auto *swatch = new QLabel(frame);
         swatch->setFixedSize(20, 16);
         swatch->setProperty("class", classes.at(i));
         auto *text = new LabelEx(frame);
-        text->setFixedSize(240, 20);
+        text->setFixedSize(240, Controls::lineHeight(text, 20));
         text->setText(texts.at(i));
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
@@ -270,11 +273,13 @@ void MultiBatchOriginalValueWidget::setDefalutColorimeter()
     m_defaultSetting = new OriginalValueDefalutSetting;
     deserializeColorimeter(m_defaultSetting);
     m_colorimeterList = m_defaultSetting->lsColorimeter();
-    m_colorimeterComboBox->addItem(tr("No Colorimeter"));
+    m_colorimeterComboBox->addItem(tr("无色度计"));
     for (const Colorimeter *colorimeter : qAsConst(m_colorimeterList))
         m_colorimeterComboBox->addItem(colorimeter->getName());
-    m_colorimeterComboBox->addItem(tr("Other Colorimeters"));
-    m_colorimeterComboBox->setCurrentText(tr("No Colorimeter"));
+    m_colorimeterComboBox->addItem(tr("其他色度计"));
+    m_colorimeterComboBox->setCurrentText(tr("无色度计"));
+    // Its names whole in the language shown.
+    m_colorimeterComboBox->setFixedWidth(Controls::comboWidthFor(m_colorimeterComboBox, 120));
     updateDefalutColorimeterUI();
 }
 
@@ -318,11 +323,11 @@ void MultiBatchOriginalValueWidget::slot_currentIndexChanged(int index)
             break;
         }
     }
-    if (text == tr("Other Colorimeters")) {
+    if (text == tr("其他色度计")) {
         model->setColorMiterPrecision(0.004);
         m_precisionSpinBox->setValue(model->getColorMiterPrecision());
     }
-    const BatchAdjust_OpreType type = text == tr("No Colorimeter") ? OpreType_Manual : OpreType_Colorimeter;
+    const BatchAdjust_OpreType type = text == tr("无色度计") ? OpreType_Manual : OpreType_Colorimeter;
     model->setOpreType(type);
     changeGunColor(type);
     updateTabValue();
@@ -357,7 +362,7 @@ void MultiBatchOriginalValueWidget::setValueItemsEnabled(bool enable)
 
 void MultiBatchOriginalValueWidget::updateDefalutColorimeterUI()
 {
-    const bool none = m_colorimeterComboBox->currentText() == tr("No Colorimeter");
+    const bool none = m_colorimeterComboBox->currentText() == tr("无色度计");
     m_precisionLabel->setVisible(!none);
     m_precisionSpinBox->setVisible(!none);
     m_measuredValueTable->setEnabled(!none);
@@ -403,10 +408,10 @@ void MultiBatchOriginalValueWidget::updateUIUsedImportFile()
     BatchModelManager *model = BatchModelManager::instance();
     QString entry;
     switch (model->getOpreType()) {
-    case OpreType_Colorimeter: entry = tr("Other Colorimeters"); break;
+    case OpreType_Colorimeter: entry = tr("其他色度计"); break;
     case OpreType_CS100A: entry = QStringLiteral("CS100A"); break;
     case OpreType_CS2000: entry = QStringLiteral("CS2000"); break;
-    default: entry = tr("No Colorimeter"); break;
+    default: entry = tr("无色度计"); break;
     }
     m_colorimeterComboBox->setCurrentText(entry);
     m_precisionSpinBox->setValue(model->getColorMiterPrecision());

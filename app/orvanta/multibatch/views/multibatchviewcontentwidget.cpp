@@ -145,25 +145,25 @@ void MultiBatchViewContentWidget::buildViewToolBarFrame()
     QWidget *bar = m_viewToolBarFrame;
     m_selectAllAction = new QAction(this);
     m_selectAllAction->setShortcut(QKeySequence::SelectAll);
-    m_selectAllAction->setToolTip(tr("SelectAll"));
+    m_selectAllAction->setToolTip(tr("全选"));
     m_selectAllBtn = toolButton(bar, QStringLiteral("SelecteAllToolButton"), QString());
     m_selectAllBtn->setDefaultAction(m_selectAllAction);
     m_zoomInAction = new QAction(this);
     m_zoomInAction->setShortcut(QKeySequence::ZoomIn);
-    m_zoomInBtn = toolButton(bar, QStringLiteral("ZoominToolButton"), tr("ZoomIn"));
+    m_zoomInBtn = toolButton(bar, QStringLiteral("ZoominToolButton"), tr("放大"));
     m_zoomOutAction = new QAction(this);
     m_zoomOutAction->setShortcut(QKeySequence::ZoomOut);
-    m_zoomOutBtn = toolButton(bar, QStringLiteral("ZoomoutToolButton"), tr("ZoomOut"));
-    m_zoomToFitBtn = toolButton(bar, QStringLiteral("ZoomTofitToolButton"), tr("ZoomToFit"));
+    m_zoomOutBtn = toolButton(bar, QStringLiteral("ZoomoutToolButton"), tr("缩小"));
+    m_zoomToFitBtn = toolButton(bar, QStringLiteral("ZoomTofitToolButton"), tr("适合窗口"));
     m_restoreBtn = toolButton(bar, QStringLiteral("RestoreToolButton"), QStringLiteral("1:1"));
-    m_returnBtn = toolButton(bar, QStringLiteral("ReturnToolButton"), tr("Return"));
+    m_returnBtn = toolButton(bar, QStringLiteral("ReturnToolButton"), tr("返回"));
     m_returnBtn->hide();
     m_returnSplitLine = splitLine(bar, "MainWidgetSplitLine", 1, 25);
     m_returnSplitLine->hide();
-    m_addToSampleBtn = areaButton(bar, tr("AddToSampleArea"));
-    m_removeSampleBtn = areaButton(bar, tr("RemoveSampleArea"));
-    m_addToApplyBtn = areaButton(bar, tr("AddToApplyArea"));
-    m_removeApplyBtn = areaButton(bar, tr("RemoveApplyArea"));
+    m_addToSampleBtn = areaButton(bar, tr("添加到样本区域"));
+    m_removeSampleBtn = areaButton(bar, tr("移除样本区域"));
+    m_addToApplyBtn = areaButton(bar, tr("添加到应用区域"));
+    m_removeApplyBtn = areaButton(bar, tr("移除应用区域"));
 
     auto *layout = new QHBoxLayout(bar);
     layout->setSpacing(10);
@@ -204,13 +204,13 @@ void MultiBatchViewContentWidget::buildViewToolBarFrame()
 void MultiBatchViewContentWidget::buildScannerCardInfoFrame()
 {
     QWidget *bar = m_cardInfoFrame;
-    m_receiveCardLabel = new QLabel(tr("ReceiveCard"), bar);
+    m_receiveCardLabel = new QLabel(tr("接收卡"), bar);
     m_cardAddressLabel = new QLabel(QStringLiteral("(0-0-0)"), bar);
     m_posXLabel = new QLabel(QStringLiteral("128"), bar);
     m_posYLabel = new QLabel(QStringLiteral("128"), bar);
     m_widthLabel = new QLabel(QStringLiteral("128"), bar);
     m_heightLabel = new QLabel(QStringLiteral("128"), bar);
-    m_areaSizeLabel = new QLabel(tr("AreaSize"), bar);
+    m_areaSizeLabel = new QLabel(tr("灯板尺寸"), bar);
     m_lampWidthSpin = new QSpinBox(bar);
     m_lampHeightSpin = new QSpinBox(bar);
     for (QSpinBox *spin : {m_lampWidthSpin, m_lampHeightSpin}) {
@@ -266,7 +266,7 @@ void MultiBatchViewContentWidget::initData(const QList<CabinetInfo *> &cabinets)
     m_isCabinetMode = true;
     slot_zoomToFitToolButtonClicked();
     for (QGraphicsItem *item : m_cabinetScene->createdItems())
-        item->setToolTip(tr("Double-click to view details"));
+        item->setToolTip(tr("双击查看详情"));
     restoreData();
 }
 

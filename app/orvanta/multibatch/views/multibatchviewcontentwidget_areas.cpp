@@ -122,7 +122,7 @@ void MultiBatchViewContentWidget::judgeOneCabinet(MultiBatchGraphicsItem *item, 
     item->setBIsAddToSampleArea(covered);
     item->setBIsAddToApplyArea(covered);
     if (!covered) {
-        item->setToolTip(tr("Double-click to view details"));
+        item->setToolTip(tr("双击查看详情"));
         setCabinetRelay(item, true);
     } else {
         item->setToolTip(QString());
@@ -351,7 +351,7 @@ void MultiBatchViewContentWidget::removeSelectedFromAreas(bool sample)
                 delete state;
             }
             item->setSelected(false);
-            item->setToolTip(tr("Double-click to view details"));
+            item->setToolTip(tr("双击查看详情"));
             setCabinetRelay(item, true);
         } else {
             LampPanelInfo *p = item->lampPanelInfo();

@@ -142,17 +142,17 @@ bool acceptBatchName(QWidget *boxParent, const QString &name, const QStringList 
     case NameRefusal::None:
         return true;
     case NameRefusal::Empty:
-        text = QCoreApplication::translate("BatchItemWidget", "Name can not be empty.");
+        text = QCoreApplication::translate("BatchItemWidget", "名称不能为空。");
         break;
     case NameRefusal::Duplicate:
-        text = QCoreApplication::translate("BatchItemWidget", "Enter the name already exists.");
+        text = QCoreApplication::translate("BatchItemWidget", "输入的名称已存在。");
         break;
     case NameRefusal::SpecialCharacter:
-        text = QCoreApplication::translate("BatchItemWidget", "The name can not contain special characters.");
+        text = QCoreApplication::translate("BatchItemWidget", "名称不能包含特殊字符。");
         break;
     }
-    warningBox(boxParent, QCoreApplication::translate("BatchItemWidget", "Tips"), text,
-               QCoreApplication::translate("BatchItemWidget", "OK"));
+    warningBox(boxParent, QCoreApplication::translate("BatchItemWidget", "提示"), text,
+               QCoreApplication::translate("BatchItemWidget", "确定"));
     return false;
 }
 

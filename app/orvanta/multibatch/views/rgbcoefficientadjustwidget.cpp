@@ -1,5 +1,7 @@
 #include "rgbcoefficientadjustwidget.h"
 
+#include "controlsutil.h"
+
 #include "multibatchcontroller.h"
 #include "multibatchviewsupport.h"
 
@@ -21,15 +23,15 @@ struct ControlSpec
 };
 
 const ControlSpec controlSpecs[9] = {
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Red Brightness"), 1883, RedRRod, RedHueRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Green Component"), 0, RedGRod, RedSatRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Blue Component"), 0, RedBRod, RedIntRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Red Component"), 0, GreenRRod, GreenHueRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Green Brightness"), 1883, GreenGRod, GreenSatRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Blue Component"), 0, GreenBRod, GreenIntRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Red Component"), 0, BlueRRod, BlueHueRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Green Component"), 0, BlueGRod, BlueSatRod},
-    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "Blue Brightness"), 1883, BlueBRod, BlueIntRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "红亮度"), 1883, RedRRod, RedHueRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "绿分量"), 0, RedGRod, RedSatRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "蓝分量"), 0, RedBRod, RedIntRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "红分量"), 0, GreenRRod, GreenHueRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "绿亮度"), 1883, GreenGRod, GreenSatRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "蓝分量"), 0, GreenBRod, GreenIntRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "红分量"), 0, BlueRRod, BlueHueRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "绿分量"), 0, BlueGRod, BlueSatRod},
+    {QT_TRANSLATE_NOOP("RGBCoefficientAdjustWidget", "蓝亮度"), 1883, BlueBRod, BlueIntRod},
 };
 
 const char *const pageButtonNames[3][3] = {
@@ -60,14 +62,14 @@ RGBCoefficientAdjustWidget::~RGBCoefficientAdjustWidget() = default;
 
 void RGBCoefficientAdjustWidget::buildUI()
 {
-    const QString texts[3] = {tr("Red Coefficent"), tr("Green Coefficent"), tr("Blue Coefficent")};
+    const QString texts[3] = {tr("红色系数"), tr("绿色系数"), tr("蓝色系数")};
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(0);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch();
     for (int i = 0; i < 3; ++i) {
         m_pageButtons[i] = new QPushButton(this);
-        m_pageButtons[i]->setFixedSize(90, 30);
+        m_pageButtons[i]->setFixedSize(96, 30);
         m_pageButtons[i]->setObjectName(QLatin1String(pageButtonNames[0][i]));
         setPushBtnText(m_pageButtons[i], texts[i]);
         buttonRow->addWidget(m_pageButtons[i]);
@@ -109,7 +111,7 @@ QFrame *RGBCoefficientAdjustWidget::buildPage(int first)
     rows->setContentsMargins(0, 16, 0, 0);
     for (int i = first; i < first + 3; ++i) {
         auto *label = new QLabel(page);
-        label->setFixedSize(70, 20);
+        label->setFixedSize(70, Controls::lineHeight(label, 20));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         CoefficientSliderRow &row = m_rows[i];
         row.build(page, label, controlSpecs[i].initial, CoefficientOne);

@@ -10,7 +10,7 @@
 WhiteCoefficientAdjustWidget::WhiteCoefficientAdjustWidget(QWidget *parent)
     : QFrame(parent)
 {
-    const QString texts[3] = {tr("Red Brightness"), tr("Green Brightness"), tr("Blue Brightness")};
+    const QString texts[3] = {tr("红亮度"), tr("绿亮度"), tr("蓝亮度")};
     auto *rows = new QVBoxLayout(this);
     rows->setSpacing(16);
     rows->setContentsMargins(0, 0, 0, 0);

@@ -499,11 +499,8 @@ void TestToolTabs::languageChangeRewritesTexts()
     QVERIFY(buttons.size() >= 26);
     for (KVToolButton *b : buttons) {
         const QString text = b->downLabel()->text();
-        if (b == m_tabs->devicePage()->mappingButton())
-            QCOMPARE(text, QStringLiteral("Mapping"));
-        else
-            QVERIFY2(text.startsWith(QStringLiteral("EN:")) || b->toolTip().startsWith(QStringLiteral("EN:")),
-                     qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("EN:")) || b->toolTip().startsWith(QStringLiteral("EN:")),
+                 qPrintable(text));
     }
     const QList<LabelEx *> labels = m_window->findChildren<LabelEx *>();
     int captions = 0;

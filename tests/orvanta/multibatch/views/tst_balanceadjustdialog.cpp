@@ -150,7 +150,7 @@ private slots:
 
         QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
         QCOMPARE(dialog.step(), 2);
-        QCOMPARE(dialog.nextButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.nextButton()->text(), QStringLiteral("确定"));
         QCOMPARE(m_uploads.size(), 4); // after switching correction on
         QCOMPARE(m_uploads.at(3).set, rgb);
         QVERIFY(!dialog.enableBalancedButton()->isEnabled()); // no difference to balance
@@ -213,7 +213,7 @@ private slots:
         typeInto(dialog.rgbEditor()->getRedGSpinBox(), 90);
         QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()).redG, 90);
         complete(false);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Upload correction factor failed.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/上传校正系数失败。")});
         QCOMPARE(plain(*m_batch->getBalanceRgbAdjustBatchCoef()), start());
         QCOMPARE(dialog.rgbEditor()->getRedGSpinBox()->value(), start().redG);
         QVERIFY(!dialog.processingWidget()->isVisible());
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(!dialog.hsiRadioButton()->isChecked());
         QVERIFY(dialog.rgbEditor()->isVisible());
         QCOMPARE(status.count(), 1);
-        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Failed to convert the adjustment mode."));
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("调整模式转换失败。"));
         QCOMPARE(status.at(0).at(1).toBool(), false);
     }
 
@@ -287,7 +287,7 @@ private slots:
         int questions = 0;
         for (int guard = 0; guard < 20 && dialog.isWalking(); ++guard) {
             complete();
-            questions = m_boxes.count(QStringLiteral("Tips/Whether the screen effect is satisfactory?"));
+            questions = m_boxes.count(QStringLiteral("提示/屏幕效果是否满意？"));
         }
         QVERIFY(!dialog.isWalking());
         QCOMPARE(questions, 3);

@@ -118,7 +118,7 @@ private slots:
         QTest::mouseClick(dialog.fileRadioButton(), Qt::LeftButton);
         QVERIFY(dialog.filePathEdit()->isEnabled());
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/The file path is empty, please choose again.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/文件路径为空，请重新选择。")});
         QVERIFY(!dialog.processingWidget()->isVisible());
         QVERIFY(!dialog.accessor()->isRunning());
         QCOMPARE(m_link.requestCount(), 0);
@@ -169,7 +169,7 @@ private slots:
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         emit dialog.accessor()->signal_enterCorrectionPreprocessing(
             BoolMap{{QStringLiteral("A"), true}, {QStringLiteral("B"), false}});
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Failed to initialize.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/初始化失败。")});
         QCOMPARE(clicked.count(), 0);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.processingWidget()->isVisible());
@@ -194,7 +194,7 @@ private slots:
         QSignalSpy clicked(&dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         QVERIFY(dialog.deadlineTimer()->isActive());
-        QTRY_COMPARE(m_boxes, QStringList{QStringLiteral("Tips/Failed to initialize.")});
+        QTRY_COMPARE(m_boxes, QStringList{QStringLiteral("提示/初始化失败。")});
         // The leave misses its deadline too: reported as a failed restore.
         QTRY_COMPARE(exited.count(), 1);
         QCOMPARE(exited.at(0).at(0).toBool(), false);
@@ -288,7 +288,7 @@ private slots:
         QTest::mouseClick(dialog.fileSelectButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         emit dialog.accessor()->signal_enterCorrectionPreprocessing(BoolMap{{QStringLiteral("A"), true}});
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Failed to initialize.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/初始化失败。")});
         QVERIFY(dialog.processingWidget()->isVisible());
         emit dialog.accessor()->signal_exitCorrectionProcessing(BoolMap{{QStringLiteral("A"), true}});
         QCOMPARE(exited.count(), 1);

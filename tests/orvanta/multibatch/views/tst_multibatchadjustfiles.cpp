@@ -84,7 +84,7 @@ private slots:
         const QStringList before = names();
         m_path = m_dir.filePath(QStringLiteral("session.xml"));
         window.slot_exportToolBtnClicked();
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save sucess!")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
         QVERIFY(QFile::exists(m_path));
 
         for (SingleBatchData *batch : batches())
@@ -101,7 +101,7 @@ private slots:
         m_boxes.clear();
         m_path = m_dir.filePath(QStringLiteral("missing/folder/session.xml"));
         window.slot_exportToolBtnClicked();
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Export failed!")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/导出失败！")});
     }
 
     // Refused imports leave the live session and its batch objects alone.
@@ -109,12 +109,12 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a session") << 0 << QStringLiteral("Tips/Import failed\uff1ainvalid xml file!");
-        QTest::newRow("a pixel over") << 1 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+        QTest::newRow("not a session") << 0 << QStringLiteral("提示/导入失败：不是批次会话文件！");
+        QTest::newRow("a pixel over") << 1 << QStringLiteral("提示/区域数据不正确，请重新设置！");
         QTest::newRow("foreign port in an apply area")
-            << 2 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+            << 2 << QStringLiteral("提示/区域数据不正确，请重新设置！");
         QTest::newRow("area without rectangle")
-            << 3 << QStringLiteral("Tips/Regional data is not correct, please reset!");
+            << 3 << QStringLiteral("提示/区域数据不正确，请重新设置！");
     }
     void refusedImports()
     {
@@ -144,7 +144,7 @@ private slots:
                 first->ListApplyAreaInfo << empty;
             }
             window.slot_exportToolBtnClicked();
-            QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save sucess!")});
+            QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
             m_boxes.clear();
             fillSession(s); // nothing more
         }
@@ -166,7 +166,7 @@ private slots:
         // One batch only.
         BatchModelManager::instance()->removeSingleBatchData(batches().last()->getUUID());
         window.slot_saveToolBtnClicked();
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("info/Unable to save the adjusted data!")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("信息/无法保存调整数据！")});
         QVERIFY(!QFile::exists(m_path));
     }
 
@@ -187,7 +187,7 @@ private slots:
         }
         m_path = m_dir.filePath(QStringLiteral("result.lxy"));
         window.slot_saveToolBtnClicked();
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Save successful!")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
         for (SingleBatchData *batch : batches())
             QCOMPARE(batch->getResultBatchCoef()->redRCoef, 1900 + batch->getBatchIndex());
 

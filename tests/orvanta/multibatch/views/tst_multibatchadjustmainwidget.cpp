@@ -166,7 +166,7 @@ private slots:
         window.show();
         QTest::mouseClick(window.solidButton(), Qt::LeftButton);
         QTRY_VERIFY(!m_boxes.isEmpty());
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Solid failure!")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/固化失败！")});
         QVERIFY(!window.processingWidget()->isVisible());
     }
 

@@ -135,7 +135,7 @@ private slots:
         QVERIFY(!panel.startAdjustCheckBox()->isChecked());
         QVERIFY(!BatchModelManager::instance()->getIsStartAdjust());
         QCOMPARE(started.last().at(0).toBool(), false);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Unable to start adjustment.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/无法开始调整。")});
         QVERIFY(!panel.processingWidget()->isVisible());
         QVERIFY(!panel.applyAdjustButton()->isEnabled());
         QVERIFY(!panel.rgbAdjustWidget()->isEnabled());
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(!panel.processingWidget()->isVisible());
         QVERIFY(!panel.startAdjustCheckBox()->isChecked());
         QCOMPARE(lists.last().at(0).toBool(), false);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/Unable to start adjustment.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/无法开始调整。")});
     }
 
     void startedStepsAndWithdraw()
@@ -191,7 +191,7 @@ private slots:
         QSignalSpy status(&panel, &MultiBatchCoefficientAdjustWidget::signal_setStatusBarMsg);
         typeInto(panel.rgbAdjustWidget()->getRedGSpinBox(), 50);
         controllerSays(false, Update_Manual);
-        QCOMPARE(status.last().at(0).toString(), QStringLiteral("Upload correction factor failed."));
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("上传校正系数失败。"));
         QCOMPARE(status.last().at(1).toBool(), false);
         QVERIFY(!panel.processingWidget()->isVisible());
     }
@@ -220,7 +220,7 @@ private slots:
         startOk(panel);
         const int calls = m_calls.size();
         QTest::mouseClick(panel.applyAdjustButton(), Qt::LeftButton);
-        QCOMPARE(m_boxes, QStringList{QStringLiteral("Tips/No application area, please add the application area.")});
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/没有应用区域，请添加应用区域。")});
         QCOMPARE(m_calls.size(), calls);
         QVERIFY(!panel.processingWidget()->isVisible());
     }
@@ -324,7 +324,7 @@ private slots:
         QTest::mouseClick(panel.hsiRadioButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
         QVERIFY(panel.rgbRadioButton()->isChecked());
         QVERIFY(panel.rgbAdjustWidget()->isVisible());
-        QCOMPARE(status.last().at(0).toString(), QStringLiteral("Failed to convert the adjustment mode."));
+        QCOMPARE(status.last().at(0).toString(), QStringLiteral("调整模式转换失败。"));
     }
 
     void fileMode()

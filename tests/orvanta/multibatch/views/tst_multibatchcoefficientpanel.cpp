@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!panel.toTempAdjustButton()->isVisible());
         QLabel *saturation = panel.hsiAdjustWidget()->getGreenGLabel();
         QCOMPARE(saturation->toolTip().isEmpty() ? saturation->text() : saturation->toolTip(),
-                 QStringLiteral("Staturation"));
+                 QStringLiteral("饱和度"));
         QCOMPARE(panel.balanceAdjustButton()->size(), QSize(80, 30));
     }
 

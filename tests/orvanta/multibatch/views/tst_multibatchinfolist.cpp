@@ -132,7 +132,7 @@ private slots:
         BatchItemWidget *second = list.batchItems().at(1);
         hover(second, true);
         QTest::mouseClick(second->deleteButton(), Qt::LeftButton);
-        QCOMPARE(boxes.texts, QStringList{"It can not be remove."});
+        QCOMPARE(boxes.texts, QStringList{"不能删除。"});
         QCOMPARE(list.batchItems().size(), 2);
         QTest::mouseClick(list.resetButton(), Qt::LeftButton);
         QCOMPARE(list.batchItems().size(), 2);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(list.batchItems().size(), 3);
         boxes.answers = {1};
         third->deleteAction()->trigger();
-        QCOMPARE(boxes.texts.last(), QStringLiteral("Do you want to delete the information of the current selected batch?"));
+        QCOMPARE(boxes.texts.last(), QStringLiteral("是否删除当前所选批次的信息？"));
         QCOMPARE(list.batchItems().size(), 2);
         QVERIFY(!batchOf(thirdId));
         BatchItemWidget *first = list.batchItems().at(0);
@@ -201,12 +201,12 @@ private slots:
             QVERIFY(row->getBatchItemIsChecked());
             QVERIFY(batchOf(row->getUuid())->IsDisplayScreen);
         }
-        QCOMPARE(list.selectAllButton()->toolTip(), QStringLiteral("Cancel All Selected"));
+        QCOMPARE(list.selectAllButton()->toolTip(), QStringLiteral("取消全选"));
         QCOMPARE(list.selectAllButton()->objectName(), QStringLiteral("BatchSelectAllBtnPressed"));
         QTest::mouseClick(list.selectAllButton(), Qt::LeftButton);
         for (BatchItemWidget *row : list.batchItems())
             QVERIFY(!row->getBatchItemIsChecked() && !batchOf(row->getUuid())->IsDisplayScreen);
-        QCOMPARE(list.selectAllButton()->toolTip(), QStringLiteral("Selected All"));
+        QCOMPARE(list.selectAllButton()->toolTip(), QStringLiteral("全选"));
         QCOMPARE(show.count(), 2);
         // A check box click updates the batch and the button.
         list.show();
@@ -291,7 +291,7 @@ private slots:
         row->lineEdit()->clear();
         QTest::keyClicks(row->lineEdit(), QStringLiteral("Sample Batches1"));
         QTest::keyClick(row->lineEdit(), Qt::Key_Return);
-        QCOMPARE(boxes.texts, QStringList{"Enter the name already exists."});
+        QCOMPARE(boxes.texts, QStringList{"输入的名称已存在。"});
         QCOMPARE(row->getBatchItemText(), QStringLiteral("Sample Batches2"));
         row->lineEdit()->clear();
         QTest::keyClicks(row->lineEdit(), QString(40, QLatin1Char('y')));
@@ -420,7 +420,7 @@ private slots:
         BatchItemWidget *row = list.batchItems().at(0);
         script.names = QStringList{"Sample Batches2"};
         row->renameAction()->trigger();
-        QCOMPARE(boxes.texts, QStringList{"Enter the name already exists."});
+        QCOMPARE(boxes.texts, QStringList{"输入的名称已存在。"});
         QCOMPARE(row->getBatchItemText(), QStringLiteral("Sample Batches1"));
         script.names = QStringList{"Lot A"};
         row->renameAction()->trigger();
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(dialog.nameLineEdit()->text(), QStringLiteral("Sample Batches1"));
         dialog.nameLineEdit()->clear();
         QTest::keyClick(dialog.nameLineEdit(), Qt::Key_Return);
-        QCOMPARE(boxes.texts, QStringList{"Name can not be empty."});
+        QCOMPARE(boxes.texts, QStringList{"名称不能为空。"});
         QVERIFY(dialog.isVisible());
         QTest::keyClicks(dialog.nameLineEdit(), QStringLiteral("Lot"));
         QTest::keyClick(dialog.nameLineEdit(), Qt::Key_Return);

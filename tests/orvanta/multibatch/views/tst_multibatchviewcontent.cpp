@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(own->BatchSData.size(), 1);
         QCOMPARE(own->BatchSData.first()->StartX, 77);
         QCOMPARE(other->ListAreaInfo.size(), 1);
-        QCOMPARE(rig.items().at(0)->toolTip(), QStringLiteral("Double-click to view details"));
+        QCOMPARE(rig.items().at(0)->toolTip(), QStringLiteral("双击查看详情"));
         // The other batch's area shows in its colour after the refresh.
         QCOMPARE(rig.items().at(0)->stateRects(BgOtherSample), QList<QRect>{QRect(32, 0, 16, 16)});
     }

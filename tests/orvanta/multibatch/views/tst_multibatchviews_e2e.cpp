@@ -249,7 +249,7 @@ private slots:
 
         sim->clearLog();
         QTest::mouseClick(window.solidButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("Tips/Solid success!")}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("提示/固化成功！")}, 30000);
         QVERIFY(!window.processingWidget()->isVisible());
         int saves = 0;
         for (const SimFrame &f : sim->frames())

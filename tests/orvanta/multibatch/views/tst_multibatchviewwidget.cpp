@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, shown);
         MultiBatchOriginalValueWidget panel;
         panel.show();
-        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("Other Colorimeters"));
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
         QTableWidget *table = panel.measuredValueTable();
         typeInto(table, 0, 2, typed);
         QCOMPARE(table->item(0, 2)->text(), shown);
@@ -214,7 +214,7 @@ private slots:
         const QList<QUuid> ids = freshSession();
         MultiBatchOriginalValueWidget panel;
         panel.show();
-        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("Other Colorimeters"));
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
         QCOMPARE(BatchModelManager::instance()->getOpreType(), OpreType_Colorimeter);
         QCOMPARE(panel.precisionSpinBox()->value(), 0.004);
         QVERIFY(batchOf(ids[0])->BatchGunCfg.isEmpty());
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(panel.isColorGamutWithinRange(0.69, 0.3, baseCommon::LEDRed));
 
         // Back to no colorimeter: every batch gets the defaults again.
-        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("No Colorimeter"));
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("无色度计"));
         QCOMPARE(batchOf(ids[1])->BatchGunCfg.size(), 3);
         QCOMPARE(rowTexts(table, 0), (QStringList{"900.000", "0.690", "0.300"}));
     }
@@ -250,7 +250,7 @@ private slots:
         MultiBatchOriginalValueWidget panel;
         panel.show();
         QVERIFY(!panel.primaryButton(0)->isEnabled()); // read-only without a colorimeter
-        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("Other Colorimeters"));
+        panel.colorimeterComboBox()->setCurrentText(QStringLiteral("其他色度计"));
         QSignalSpy colour(&panel, &MultiBatchOriginalValueWidget::signal_currentPreviewColor);
         QSignalSpy show(&panel, &MultiBatchOriginalValueWidget::signal_rectListShow);
         QTest::mouseClick(panel.primaryButton(1), Qt::LeftButton);
@@ -276,31 +276,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("absent") << QByteArray() << QStringList{"No Colorimeter", "Other Colorimeters"};
-        QTest::newRow("empty") << QByteArray("") << QStringList{"No Colorimeter", "Other Colorimeters"};
+        QTest::newRow("absent") << QByteArray() << QStringList{"无色度计", "其他色度计"};
+        QTest::newRow("empty") << QByteArray("") << QStringList{"无色度计", "其他色度计"};
         QTest::newRow("no colorimeters")
             << QByteArray("<?xml version=\"1.0\"?>\n<OriginalValueDefalutSetting/>\n")
-            << QStringList{"No Colorimeter", "Other Colorimeters"};
+            << QStringList{"无色度计", "其他色度计"};
         QTest::newRow("two") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<OriginalValueDefalutSetting>\n"
                                            "  <Colorimeter>\n    <ColorimeterName>CS2000</ColorimeterName>\n"
                                            "    <PrecisionValue>0.002</PrecisionValue>\n  </Colorimeter>\n"
                                            "  <Colorimeter>\n    <ColorimeterName>CA410</ColorimeterName>\n"
                                            "    <PrecisionValue>0.0035</PrecisionValue>\n  </Colorimeter>\n"
                                            "</OriginalValueDefalutSetting>\n")
-                             << QStringList{"No Colorimeter", "CS2000", "CA410", "Other Colorimeters"};
+                             << QStringList{"无色度计", "CS2000", "CA410", "其他色度计"};
         QTest::newRow("entity expansion")
             << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY x \"xxxxxxxxxxxxxxxx\">]>\n"
                           "<OriginalValueDefalutSetting><Colorimeter><ColorimeterName>&x;&x;</ColorimeterName>"
                           "</Colorimeter></OriginalValueDefalutSetting>\n")
-            << QStringList{"No Colorimeter", "Other Colorimeters"};
+            << QStringList{"无色度计", "其他色度计"};
         QTest::newRow("not a number")
             << QByteArray("<OriginalValueDefalutSetting><Colorimeter><ColorimeterName>X</ColorimeterName>"
                           "<PrecisionValue>nan</PrecisionValue></Colorimeter></OriginalValueDefalutSetting>\n")
-            << QStringList{"No Colorimeter", "Other Colorimeters"};
+            << QStringList{"无色度计", "其他色度计"};
         QByteArray huge = "<OriginalValueDefalutSetting><Colorimeter><ColorimeterName>";
         huge += QByteArray(2 * 1024 * 1024, 'a');
         huge += "</ColorimeterName></Colorimeter></OriginalValueDefalutSetting>\n";
-        QTest::newRow("oversized") << huge << QStringList{"No Colorimeter", "Other Colorimeters"};
+        QTest::newRow("oversized") << huge << QStringList{"无色度计", "其他色度计"};
     }
 
     void colorimeterFile()
@@ -314,7 +314,7 @@ private slots:
         for (int i = 0; i < panel.colorimeterComboBox()->count(); ++i)
             shown << panel.colorimeterComboBox()->itemText(i);
         QCOMPARE(shown, entries);
-        QCOMPARE(panel.colorimeterComboBox()->currentText(), QStringLiteral("No Colorimeter"));
+        QCOMPARE(panel.colorimeterComboBox()->currentText(), QStringLiteral("无色度计"));
         if (entries.size() == 4) {
             panel.colorimeterComboBox()->setCurrentText(QStringLiteral("CA410"));
             QCOMPARE(panel.precisionSpinBox()->value(), 0.0035);
