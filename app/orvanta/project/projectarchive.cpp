@@ -514,6 +514,8 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
     QStringList files;
     QString zipError;
     const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
+    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable())
+        return refuse(OpenError::NotProject, zipError);
     if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
         return refuse(OpenError::NoFiles, zipError);
     if (unpacked != ZipFolder::Result::Ok)
