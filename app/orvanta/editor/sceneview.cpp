@@ -92,7 +92,20 @@ void SceneView::fitWhenShown()
 {
     m_fitPending = true;
     if (m_view->viewport()->isVisible())
-        zoomTofit();
+        fitLater();
+}
+
+void SceneView::fitLater()
+{
+    // Once the caller has put the cabinets in and the layout has settled.
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitScheduled = false;
+        if (m_fitPending && m_view->viewport()->isVisible() && !calculateItemsRect().isEmpty())
+            zoomTofit();
+    });
 }
 
 bool SceneView::eventFilter(QObject *watched, QEvent *event)
@@ -102,11 +115,7 @@ bool SceneView::eventFilter(QObject *watched, QEvent *event)
         m_fitPending = false;
     if (watched == m_view->viewport() && m_fitPending
         && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
-        // Only a screen with cabinets has something to show.
-        if (calculateItemsRect().isEmpty())
-            m_fitPending = false;
-        else
-            zoomTofit();
+        fitLater();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -153,6 +153,7 @@ signals:
     void signal_deviceEnterEditMode(DeviceControl *device, bool enter);
 
 private:
+    void fitLater();
     void createToolBarFrame();
     void connectEvents();
     void setLabelStyle();
@@ -176,6 +177,7 @@ private:
     bool m_canRedo = false;
     bool m_initialFlag = true;
     bool m_fitPending = false;
+    bool m_fitScheduled = false;
     QList<CabinetControl *> m_selectedCabinetItems;
     QList<CabinetInfo *> m_selectedCabinetInfos;
     QLabel *m_scaleLabel = nullptr;

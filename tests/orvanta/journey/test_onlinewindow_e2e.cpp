@@ -50,8 +50,12 @@ private slots:
     void fileThatIsNotAProjectIsNamedSo();
     void canvasShowsTheScreenJustOpened();
     void languageSwitchAfterTheFirstMonitoringRefresh();
+    void canvasShowsTheNextProjectBuiltFromTheWindow();
 
 private:
+    // The wizard's quick mode: the library's first type, columns x rows,
+    // wired in the first pattern.
+    void fillWizard(const QString &name, int columns, int rows, bool *filled);
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     ScreenScene *scene() const { return editor()->currentView()->scene(); }
     // Every cabinet of the current screen lies in the canvas's visible part.
@@ -73,29 +77,12 @@ void TestOnlineWindowE2E::initTestCase()
     QVERIFY(m_program.startController());
     QVERIFY(m_program.openStartPage());
 
-    // The wizard's quick mode with the library's first cabinet type, two
-    // cabinets wired in the first pattern.
-    const QString folder = m_program.home().filePath(QStringLiteral("projects"));
-    QVERIFY(QDir().mkpath(folder));
     bool filled = false;
-    whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
-        if (!form->isSmartMode())
-            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(QStringLiteral("Window"));
-        form->pathEdit()->setText(folder);
-        form->sizeFrame()->columnBox()->setValue(2);
-        form->sizeFrame()->rowBox()->setValue(1);
-        form->autoLineBox()->setChecked(true);
-        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
+    fillWizard(QStringLiteral("Window"), 2, 1, &filled);
     QTest::mouseClick(UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计")), Qt::LeftButton);
     QVERIFY(filled);
     QTRY_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible(), 20000);
-    m_projectFile = folder + QStringLiteral("/Window.srcx");
+    m_projectFile = m_program.home().filePath(QStringLiteral("projects/Window.srcx"));
     QCOMPARE(scene()->cabinets().size(), 2);
     // The first read of the card has ended.
     QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
@@ -105,6 +92,26 @@ void TestOnlineWindowE2E::initTestCase()
 void TestOnlineWindowE2E::cleanupTestCase()
 {
     m_program.stop();
+}
+
+void TestOnlineWindowE2E::fillWizard(const QString &name, int columns, int rows, bool *filled)
+{
+    const QString folder = m_program.home().filePath(QStringLiteral("projects"));
+    QDir().mkpath(folder);
+    whenModal<CreateProjectForm>(this, [=](CreateProjectForm *form) {
+        if (!form->isSmartMode())
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->pathEdit()->setText(folder);
+        form->sizeFrame()->columnBox()->setValue(columns);
+        form->sizeFrame()->rowBox()->setValue(rows);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        *filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
 }
 
 bool TestOnlineWindowE2E::cabinetsShown() const
@@ -280,6 +287,29 @@ void TestOnlineWindowE2E::languageSwitchAfterTheFirstMonitoringRefresh()
     QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("Edit"));
     languages->setCurrentIndex(indexOf(QStringLiteral("中文(zh-cn)")));
     QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), QStringLiteral("编辑"));
+}
+
+// The window's own new command, after all that: the next screen is built
+// in the shown window and is on the canvas at once.
+void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    bool filled = false;
+    fillWizard(QStringLiteral("Next"), 4, 2, &filled);
+    // The save question, when the project has edits: "不保存".
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    answer.start();
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
+    QTRY_VERIFY(filled);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->getProjectName() == QStringLiteral("Next") && editor()->currentView()
+                                 && scene()->cabinets().size() == 8,
+                             20000);
+    QTRY_VERIFY(cabinetsShown());
 }
 
 QTEST_MAIN(TestOnlineWindowE2E)
