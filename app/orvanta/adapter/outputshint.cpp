@@ -18,6 +18,7 @@ QString OutputsHint::text(const DeviceCapability *capability, int modelId)
     const QString model = capability && !capability->Name.isEmpty()
                               ? QStringLiteral("%1 (%2)").arg(capability->Name, number)
                               : number;
-    return tr("设备型号 %1 的描述没有给出输出口，无法连线和发送。请把厂家提供的该型号描述文件（.xml）放入文件夹 %2，然后重新启动程序。")
+    // In lines that fit a message box, the folder on a line of its own.
+    return tr("设备型号 %1 的描述没有给出输出口，无法连线和发送。\n请把厂家提供的该型号描述文件（.xml）放入文件夹\n%2\n然后重新启动程序。")
         .arg(model, QDir::toNativeSeparators(userCapabilityFolder()));
 }

@@ -293,9 +293,10 @@ void ScreenEditorArea::setConnectLineType(LineConnectType pattern)
     SceneView *view = currentView();
     if (!view)
         return;
-    const QString missing = noOutputsText();
+    QString missing = noOutputsText();
     if (!missing.isEmpty()) {
-        emit view->updateStatusBarMessage(missing, true);
+        // One line in the status bar.
+        emit view->updateStatusBarMessage(missing.replace(QLatin1Char('\n'), QLatin1Char(' ')), true);
         return;
     }
     view->setConnectLineType(pattern);

@@ -80,19 +80,29 @@ private:
     void retranslate()
     {
         const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
-        setText(OutputsHint::text(collection ? collection->getDeviceCapMap().value(m_model) : nullptr, m_model));
+        // Wrapped to the column here; the box's line breaks would only cut it up.
+        QString text = OutputsHint::text(collection ? collection->getDeviceCapMap().value(m_model) : nullptr, m_model);
+        setText(text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
 
     int m_model;
 };
 
-// The message in place of the ports, as high as its wrapped text.
-int showNoOutputs(QWidget *content, int model, int width)
+// The width the message wraps in: inside the drawer's column.
+constexpr int HintWidth = 220;
+
+// The message in place of the ports, as high as its wrapped text; the
+// content is in the drawer already, so the window's style sheet is measured.
+int showNoOutputs(QWidget *content, int model)
 {
     auto *label = new NoOutputsLabel(model, content);
+    label->setFixedWidth(HintWidth);
     if (content->layout())
         content->layout()->addWidget(label);
-    return label->heightForWidth(qMax(width, 120));
+    // Measured in the font and padding its style sheet gives it.
+    label->ensurePolished();
+    label->setFixedHeight(label->heightForWidth(HintWidth));
+    return label->height();
 }
 
 } // namespace
@@ -354,16 +364,16 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
         connectContent(content, item);
         for (int port = 1; port <= ports.count; ++port)
             content->addRowLineItem(port, itemTypeOf(ports.medium), {});
-        const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model, item->width());
         item->addItem(content);
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model);
         item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     } else {
         auto *grid = new OfflinePortItemContentFrame;
         connectContent(grid, item);
         if (ports.count > 0)
             grid->addPortItem(ports.count, itemTypeOf(ports.medium));
-        const int hint = ports.count > 0 ? 0 : showNoOutputs(grid, model, item->width());
         item->addItem(grid);
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(grid, model);
         item->setScrollAreaHeight(ports.count > 0 ? grid->sizeHint().height() : hint);
     }
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
@@ -412,9 +422,9 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
         }
         content->addRowLineItem(port + 1, itemTypeOf(ports.medium), records);
     }
-    const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID(), item->width());
     item->removeItem();
     item->addItem(content);
+    const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID());
     item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
 }
@@ -517,7 +527,7 @@ void MainWindowDevices::setDrawerHeightByItem(DrawerItem *item)
     setDrawerHeight(count > 4 && m_online ? 4 : count);
     // Room for the message that stands in place of the ports.
     if (auto *hint = item->findChild<QLabel *>(QStringLiteral("noOutputsLabel"))) {
-        const int needed = hint->heightForWidth(qMax(hint->width(), 120)) - (m_online ? 0 : GridRowHeight);
+        const int needed = hint->height() - (m_online ? 0 : GridRowHeight);
         if (needed > 0)
             drawer()->setFixedHeight(drawer()->minimumHeight() + needed);
     }
