@@ -100,6 +100,14 @@
         <source>屏幕</source>
         <translation>Screen </translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ScreenScene</name>

@@ -4,6 +4,10 @@
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>所选文件不是工程文件，无法打开!</source>
+        <translation>The chosen file is not a project file and cannot be opened!</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

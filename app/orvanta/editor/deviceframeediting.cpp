@@ -127,7 +127,8 @@ void DeviceFrameEditing::addedDeviceControl(DeviceControl *frame)
     }
     if (deviceResolution) {
         const QSize size = deviceResolution(device);
-        if (size.isValid())
+        // An input size not read (0 x 0) leaves the frame as it is.
+        if (!size.isEmpty())
             frame->setSzGroup(size);
     }
 }

@@ -28,7 +28,8 @@ void replaceDevice(const QList<ScreenScene *> &scenes, const DeviceBaseInfo &fro
 
 void setDeviceSourceSize(const QList<ScreenScene *> &scenes, const DeviceBaseInfo &device, const QSize &size)
 {
-    if (!size.isValid())
+    // 0 x 0 is an input not read or not reported, not a frame size.
+    if (size.isEmpty())
         return;
     for (ScreenScene *scene : scenes) {
         if (!scene)

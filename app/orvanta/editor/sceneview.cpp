@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPinchGesture>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoGroup>
@@ -61,6 +62,7 @@ bool GraphicsView::event(QEvent *event)
         auto *gestures = static_cast<QGestureEvent *>(event);
         if (auto *pinch = static_cast<QPinchGesture *>(gestures->gesture(Qt::PinchGesture))) {
             if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
+                m_owner->cancelPendingFit();
                 if (pinch->scaleFactor() >= 1)
                     m_owner->zoomIn(2);
                 else
@@ -83,6 +85,39 @@ void GraphicsView::wheelEvent(QWheelEvent *event)
         m_owner->zoomOut(2);
     event->accept();
     m_owner->setInitialFlag(false);
+    m_owner->cancelPendingFit();
+}
+
+void SceneView::fitWhenShown()
+{
+    m_fitPending = true;
+    if (m_view->viewport()->isVisible())
+        fitLater();
+}
+
+void SceneView::fitLater()
+{
+    // Once the caller has put the cabinets in and the layout has settled.
+    if (m_fitScheduled)
+        return;
+    m_fitScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitScheduled = false;
+        if (m_fitPending && m_view->viewport()->isVisible() && !calculateItemsRect().isEmpty())
+            zoomTofit();
+    });
+}
+
+bool SceneView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the canvas starts the user's work where the view is.
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_fitPending = false;
+    if (watched == m_view->viewport() && m_fitPending
+        && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+        fitLater();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag)
@@ -111,6 +146,10 @@ SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, boo
     m_scene = new ScreenScene(sceneIndex, sceneFilePath, flag);
     m_scene->setSceneRect(0, 0, 30000, 30000);
     m_view->setScene(m_scene);
+    m_view->viewport()->installEventFilter(this);
+    // The user's own scrolling keeps the view where he put it.
+    for (QScrollBar *bar : {m_view->horizontalScrollBar(), m_view->verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_fitPending = false; });
     connectEvents();
 
     auto *grid = new QGridLayout;
@@ -238,12 +277,14 @@ QToolButton *SceneView::toolButton(const QString &objectName) const
 
 void SceneView::zoomInClicked()
 {
+    m_fitPending = false;
     zoomIn(2);
     updateActions();
 }
 
 void SceneView::zoomOutClicked()
 {
+    m_fitPending = false;
     zoomOut(2);
     updateActions();
 }
@@ -258,6 +299,7 @@ void SceneView::selectAllClicked()
 void SceneView::fitClicked()
 {
     m_initialFlag = false;
+    m_fitPending = false;
     zoomTofit();
 }
 
@@ -364,6 +406,7 @@ void SceneView::setLabeltext()
 
 void SceneView::restoreView()
 {
+    m_fitPending = false;
     m_view->resetTransform();
     m_zoomLevel = 1;
     m_scale = 1;

@@ -48,6 +48,13 @@ public:
     bool canZoomOut() const { return m_zoomLevel > -60; }
     bool canRestoreView() const { return m_zoomLevel != 1; }
     void setInitialFlag(bool flag) { m_initialFlag = flag; }
+    // Fits the screen into the canvas once the canvas has its size, and again
+    // whenever it is resized, until the user zooms, scrolls or fits himself:
+    // a screen just built or opened is shown, not left beside the view.
+    void fitWhenShown();
+    bool isFitPending() const { return m_fitPending; }
+    void cancelPendingFit() { m_fitPending = false; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QRectF calculateItemsRect() const;
     double zoomLevel() const { return m_zoomLevel; }
     double currentScale() const { return m_scale; }
@@ -146,6 +153,7 @@ signals:
     void signal_deviceEnterEditMode(DeviceControl *device, bool enter);
 
 private:
+    void fitLater();
     void createToolBarFrame();
     void connectEvents();
     void setLabelStyle();
@@ -168,6 +176,8 @@ private:
     bool m_canUndo = false;
     bool m_canRedo = false;
     bool m_initialFlag = true;
+    bool m_fitPending = false;
+    bool m_fitScheduled = false;
     QList<CabinetControl *> m_selectedCabinetItems;
     QList<CabinetInfo *> m_selectedCabinetInfos;
     QLabel *m_scaleLabel = nullptr;

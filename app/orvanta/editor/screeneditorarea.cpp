@@ -12,11 +12,13 @@
 
 #include "cabinetbutton.h"
 
+#include "adapter/outputshint.h"
 #include "cabinetinfo.h"
 #include "cabinetlib/screencreateparam.h"
 #include "cabinetlib/screenstructor.h"
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
+#include "devicecapabilitycollection.h"
 
 #include "screendataconvertor.h"
 #include "systemconfig.h"
@@ -26,7 +28,9 @@
 #include "tablewidgetex.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUndoGroup>
@@ -46,6 +50,8 @@ ScreenEditorArea::~ScreenEditorArea()
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title)
 {
     auto *view = new SceneView(sceneIndex, sceneFilePath, false);
+    // Built, opened or read back: the screen is shown where the canvas is.
+    view->fitWhenShown();
     wireView(view);
     if (m_tabs)
         m_tabs->addTab(view, title);
@@ -310,8 +316,40 @@ QList<DeviceBaseInfo *> ScreenEditorArea::takeCreatedDevices()
 
 void ScreenEditorArea::setConnectLineType(LineConnectType pattern)
 {
-    if (SceneView *view = currentView())
-        view->setConnectLineType(pattern);
+    SceneView *view = currentView();
+    if (!view)
+        return;
+    QString missing = noOutputsText();
+    if (!missing.isEmpty()) {
+        // One line in the status bar.
+        emit view->updateStatusBarMessage(missing.replace(QLatin1Char('\n'), QLatin1Char(' ')), true);
+        return;
+    }
+    view->setConnectLineType(pattern);
+}
+
+QString ScreenEditorArea::noOutputsText() const
+{
+    // The device of the chosen port, else every device: when none of them
+    // has a described output, nothing can be wired.
+    if (!m_devices)
+        return QString();
+    const StructCabinet port = m_currentPortSource ? m_currentPortSource() : StructCabinet();
+    const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
+    const QMap<int, DeviceCapability *> capabilities =
+        collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability *>();
+    QString text;
+    for (const DeviceBaseInfo *device : m_devices()) {
+        if (!port.commPortName.isEmpty()
+            && (device->getCommPortName() != port.commPortName || device->getDeviceID() != port.deviceId))
+            continue;
+        const DeviceCapability *capability = capabilities.value(device->getDevModelID());
+        if (!OutputsHint::lacksOutputs(capability))
+            return QString();
+        if (text.isEmpty())
+            text = OutputsHint::text(capability, device->getDevModelID());
+    }
+    return text;
 }
 
 void ScreenEditorArea::reverseLines()
@@ -362,6 +400,8 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
     if (!param.cabinetFromLibrary) {
         const QList<DeviceBaseInfo *> online =
             param.useOnlineDevices && m_devices ? m_devices() : QList<DeviceBaseInfo *>();
+        if (param.lineConnectType != -1)
+            tellModelsWithoutOutputs(param, online);
         if (!ScreenStructor::createFromParam(param, online, &cabinets, &devices)) {
             qDeleteAll(cabinets);
             qDeleteAll(devices);
@@ -380,6 +420,35 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
     else
         m_createdDevices = devices;
     updatePortLoad(false);
+}
+
+void ScreenEditorArea::tellModelsWithoutOutputs(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &online)
+{
+    QList<int> models;
+    if (param.useOnlineDevices) {
+        for (const DeviceBaseInfo *device : online)
+            models << device->getDevModelID();
+    } else {
+        models << param.deviceModelId;
+    }
+    const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
+    const QMap<int, DeviceCapability *> capabilities =
+        collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability *>();
+    for (int model : qAsConst(models)) {
+        const DeviceCapability *capability = capabilities.value(model);
+        if (!OutputsHint::lacksOutputs(capability))
+            continue;
+        // Once the window with the new screen is up.
+        const QString text = OutputsHint::text(capability, model);
+        QPointer<QTabWidget> tabs(m_tabs);
+        QTimer::singleShot(0, tabs, [tabs, text] {
+            if (tabs)
+                CustomMegBox::informationMessageBox(tabs->window(),
+                                                    QCoreApplication::translate("ScreenEditorArea", "提示"), text,
+                                                    QCoreApplication::translate("ScreenEditorArea", "确定"));
+        });
+        return;
+    }
 }
 
 void ScreenEditorArea::unwireDevice(const QString &port, int deviceId)

@@ -203,6 +203,10 @@ public:
 
 private:
     void wireView(SceneView *view);
+    // Why wiring cannot start: no port chosen and no device with a described output.
+    QString noOutputsText() const;
+    // The wizard's wiring asked for models whose description gives no output.
+    void tellModelsWithoutOutputs(const ScreenCreateParam &param, const QList<DeviceBaseInfo *> &online);
     void refreshActions();
     int askQuestion(const QString &title, const QString &text) const;
 

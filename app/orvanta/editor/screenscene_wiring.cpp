@@ -375,6 +375,7 @@ QList<QGraphicsItem *> ScreenScene::getCabinetsToAddLineInCurrPort(const StructC
     const DeviceBaseInfo *record = m_deviceRecord ? m_deviceRecord(port.commPortName, port.deviceId) : nullptr;
     const double capacity = record ? portCapacity(record->getDevModelID(), record->getIsEnabled8BitLoad())
                                    : portCapacity(port.modelId, m_currDeviceInfo->getIsEnabled8BitLoad());
+    const bool inputKnown = !m_currDeviceResolution.isEmpty();
     const int corner = startCorner(pattern);
     const bool right = corner >= 0 && (corner & 1);
     const bool bottom = corner >= 0 && (corner & 2);
@@ -402,7 +403,9 @@ QList<QGraphicsItem *> ScreenScene::getCabinetsToAddLineInCurrPort(const StructC
         }
         const double width = std::abs(ca.x() - cb.x());
         const double height = std::abs(ca.y() - cb.y());
-        if (width - m_currDeviceResolution.width() > 0.00001 || height - m_currDeviceResolution.height() > 0.00001) {
+        // An input size of 0 x 0 is not known yet, not a limit.
+        if (inputKnown
+            && (width - m_currDeviceResolution.width() > 0.00001 || height - m_currDeviceResolution.height() > 0.00001)) {
             emit updateStatusBarMessage(tr("部分箱体超出当前分辨率，不进行连线。"), false);
             continue;
         }

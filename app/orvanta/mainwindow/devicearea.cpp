@@ -6,6 +6,7 @@
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "adapter/outputshint.h"
 #include "adapter/portcount.h"
 #include "startup/devicesmacthing.h"
 #include "seam/window/seamadjustmainwidget.h"
@@ -23,6 +24,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +53,56 @@ bool belongs(const DrawerItem *item, const DeviceBaseInfo *device)
 ItemType itemTypeOf(PortCount::Medium medium)
 {
     return ItemType(int(medium));
+}
+
+// Where the port rows would be: why there are none. Follows the language.
+class NoOutputsLabel : public QLabel
+{
+public:
+    NoOutputsLabel(int model, QWidget *parent) : QLabel(parent), m_model(model)
+    {
+        setObjectName(QStringLiteral("noOutputsLabel"));
+        setWordWrap(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setStyleSheet(QStringLiteral("color: rgb(230,112,7); padding: 6px;"));
+        retranslate();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void retranslate()
+    {
+        const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
+        // Wrapped to the column here; the box's line breaks would only cut it up.
+        QString text = OutputsHint::text(collection ? collection->getDeviceCapMap().value(m_model) : nullptr, m_model);
+        setText(text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+
+    int m_model;
+};
+
+// The width the message wraps in: inside the drawer's column.
+constexpr int HintWidth = 220;
+
+// The message in place of the ports, as high as its wrapped text; the
+// content is in the drawer already, so the window's style sheet is measured.
+int showNoOutputs(QWidget *content, int model)
+{
+    auto *label = new NoOutputsLabel(model, content);
+    label->setFixedWidth(HintWidth);
+    if (content->layout())
+        content->layout()->addWidget(label);
+    // Measured in the font and padding its style sheet gives it.
+    label->ensurePolished();
+    label->setFixedHeight(label->heightForWidth(HintWidth));
+    return label->height();
 }
 
 } // namespace
@@ -311,14 +365,16 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
         for (int port = 1; port <= ports.count; ++port)
             content->addRowLineItem(port, itemTypeOf(ports.medium), {});
         item->addItem(content);
-        item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : 0);
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model);
+        item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     } else {
         auto *grid = new OfflinePortItemContentFrame;
         connectContent(grid, item);
         if (ports.count > 0)
             grid->addPortItem(ports.count, itemTypeOf(ports.medium));
         item->addItem(grid);
-        item->setScrollAreaHeight(grid->sizeHint().height());
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(grid, model);
+        item->setScrollAreaHeight(ports.count > 0 ? grid->sizeHint().height() : hint);
     }
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
 }
@@ -368,7 +424,8 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
     }
     item->removeItem();
     item->addItem(content);
-    item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : 0);
+    const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID());
+    item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
 }
 
@@ -468,6 +525,12 @@ void MainWindowDevices::setDrawerHeightByItem(DrawerItem *item)
         return;
     const int count = PortCount::forDrawerHeight(*capability, coaxialBackupPorts());
     setDrawerHeight(count > 4 && m_online ? 4 : count);
+    // Room for the message that stands in place of the ports.
+    if (auto *hint = item->findChild<QLabel *>(QStringLiteral("noOutputsLabel"))) {
+        const int needed = hint->height() - (m_online ? 0 : GridRowHeight);
+        if (needed > 0)
+            drawer()->setFixedHeight(drawer()->minimumHeight() + needed);
+    }
 }
 
 void MainWindowDevices::setDrawerHeight(int ports)

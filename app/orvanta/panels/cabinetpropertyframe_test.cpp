@@ -164,12 +164,12 @@ void CabinetPropertyFrame::setBeaconBtnIsEnabled(bool enabled)
     m_beacon->setEnabled(enabled);
 }
 
-void CabinetPropertyFrame::setBeaconIsVisible(bool)
+void CabinetPropertyFrame::setBeaconIsVisible(bool visible)
 {
-    // The beacon is reached from the tool pages; the row stays hidden.
-    m_beaconLabel->hide();
-    m_beacon->hide();
-    m_testFrame->setFixedHeight(89 - 40);
+    // The beacon row is the beacon's only control: shown online.
+    m_beaconLabel->setVisible(visible);
+    m_beacon->setVisible(visible);
+    m_testFrame->setFixedHeight(visible ? 89 : 89 - 40);
 }
 
 void CabinetPropertyFrame::on_testDisplayCurrentIndeClicked(int index)

@@ -501,6 +501,16 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
     return true;
 }
 
+namespace {
+
+bool beginsLikeAnArchive(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+} // namespace
+
 std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code, QString *error,
                                     const ZipFolder::Limits &limits)
 {
@@ -527,6 +537,10 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
     QStringList files;
     QString zipError;
     const ZipFolder::Result unpacked = ZipFolder::unpack(archivePath, opened->folder(), &files, limits, &zipError);
+    // Bytes that never were an archive, unlike a cut one (it begins like
+    // every archive), are not a project file at all.
+    if (unpacked == ZipFolder::Result::CannotOpen && file.isFile() && file.isReadable() && !beginsLikeAnArchive(archivePath))
+        return refuse(OpenError::NotProject, zipError);
     if (unpacked == ZipFolder::Result::CannotOpen || unpacked == ZipFolder::Result::WriteFailed)
         return refuse(OpenError::NoFiles, zipError);
     if (unpacked != ZipFolder::Result::Ok)

@@ -80,6 +80,7 @@ enum class OpenError {
     None,
     BadName,     // the archive's or the stored project name breaks the naming rule
     NoFiles,     // missing, unreadable or empty archive
+    NotProject,  // a file that is not a project archive at all
     Refused,     // an entry or a stored name or path that must not be used
 };
 

@@ -288,6 +288,9 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
             case ProjectArchive::OpenError::Refused:
                 text = tr("工程文件已损坏或含有不安全的内容，无法打开!");
                 break;
+            case ProjectArchive::OpenError::NotProject:
+                text = tr("所选文件不是工程文件，无法打开!");
+                break;
             default:
                 text = tr("工程文件不存在");
                 break;

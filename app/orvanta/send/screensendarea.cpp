@@ -6,6 +6,7 @@
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "adapter/outputshint.h"
 #include "cabinetlib/portcapacity.h"
 #include "editor/cabinetcontrol.h"
 #include "editor/devicecontrol.h"
@@ -44,6 +45,21 @@ QMap<int, DeviceCapability *> capabilityMap()
 {
     DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
     return collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability *>();
+}
+
+// Nothing to send because no device has a described output: why, else "".
+QString noOutputsText(const QList<DeviceBaseInfo *> &devices)
+{
+    const QMap<int, DeviceCapability *> capabilities = capabilityMap();
+    QString text;
+    for (const DeviceBaseInfo *device : devices) {
+        const DeviceCapability *capability = capabilities.value(device->getDevModelID());
+        if (!OutputsHint::lacksOutputs(capability))
+            return QString();
+        if (text.isEmpty())
+            text = OutputsHint::text(capability, device->getDevModelID());
+    }
+    return text;
 }
 
 bool containsEqual(const QList<DeviceBaseInfo *> &list, const DeviceBaseInfo *device)
@@ -475,7 +491,9 @@ void ScreenSendArea::on_sendToHW()
         return;
     }
     if (zones.isEmpty()) {
-        CustomMegBox::informationMessageBox(parent, tr("提示"), tr("无数据发送!"), tr("确定"));
+        const QString missing = noOutputsText(currentDevices());
+        CustomMegBox::informationMessageBox(parent, tr("提示"), missing.isEmpty() ? tr("无数据发送!") : missing,
+                                            tr("确定"));
         return;
     }
     if (m_backupPortCheck && !m_backupPortCheck(zones)) {

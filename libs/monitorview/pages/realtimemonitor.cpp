@@ -113,6 +113,8 @@ void RealTimeMonitor::removeHintPage()
     m_hintPage->hide();
     m_hintPage->deleteLater();
     m_hintPage = nullptr;
+    // The label went with its page.
+    m_hintLabel = nullptr;
 }
 
 void RealTimeMonitor::slot_shrinkBtnClicked(bool isShrink)
@@ -136,8 +138,10 @@ void RealTimeMonitor::slot_refreshRealTimeData()
         m_progress->showNormal();
     m_progress->setTextLabelValue(tr("正在刷新实时监控..."), false);
     if (m_firstRefresh) {
-        m_hintLabel->hide();
-        disconnect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
+        if (m_hintLabel) {
+            m_hintLabel->hide();
+            disconnect(m_hintLabel, &LabelEx::signal_mouseclicked, this, &RealTimeMonitor::slot_refreshRealTimeData);
+        }
         removeHintPage();
         m_firstRefresh = false;
         emit signal_startService();
@@ -288,7 +292,8 @@ void RealTimeMonitor::initStatisWidgetShrink()
 
 void RealTimeMonitor::updateLanguage()
 {
-    m_hintLabel->setText(hintText());
+    if (m_hintLabel)
+        m_hintLabel->setText(hintText());
     m_devicePanel->updateLanguage();
     for (ScreenMonitorWidget *view : qAsConst(m_lsScreenMonitorWidget))
         view->updateLanguage();

@@ -20,6 +20,8 @@
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "panels/cabinetadvanceinfoframe.h"
+#include "panels/cabinetpropertyframe.h"
 #include "shell/monitorwidget.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
@@ -335,6 +337,8 @@ private:
     QSet<QString> m_allowedMet;
     // Every control the walk met, by name.
     QSet<QString> m_seen;
+    // The classes of the panels whose signals the walk checked.
+    QSet<QString> m_panels;
 };
 
 
@@ -346,9 +350,7 @@ void TestAssembly::initTestCase()
     ProgramStart::useHome(m_tmp);
     QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     PropertySet::setMainProgram(true);
-    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
-    QVERIFY(ProgramStart::writeTwoOutputModel(devices, "TR61"));
-    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
+    QVERIFY(ProgramStart::installTestDescriptions());
     QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, QByteArray(512, '\0')));
     QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, QByteArray(512, '\0')));
 
@@ -395,7 +397,7 @@ bool TestAssembly::newProject(bool online)
             QTest::mouseClick(form->modeButton(), Qt::LeftButton);
         form->nameEdit()->setText(QStringLiteral("Assembly"));
         form->pathEdit()->setText(folder);
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->modelBox()->setCurrentText(QStringLiteral("Kivomax HD"));
         form->sizeFrame()->columnBox()->setValue(2);
         form->sizeFrame()->rowBox()->setValue(1);
         form->autoLineBox()->setChecked(true);
@@ -423,6 +425,21 @@ bool TestAssembly::newProject(bool online)
     return true;
 }
 
+// The cabinet panel stays hidden: its frames are shown in the property page,
+// and its signals pass on what their controls do.
+bool framesShownElsewhere(const QWidget *widget)
+{
+    if (auto *cabinet = qobject_cast<const CabinetPropertyFrame *>(widget)) {
+        const QList<const QWidget *> frames{cabinet->frameCabinetInfo(), cabinet->getFrameGroupCabinets(),
+                                            cabinet->frameCabinetTestDisplay(), cabinet->getFrameCabinetAdvanceInfo()};
+        for (const QWidget *frame : frames) {
+            if (frame && frame->isVisible())
+                return true;
+        }
+    }
+    return false;
+}
+
 void TestAssembly::walkShown(QMap<QString, QString> *found)
 {
     const auto note = [found](const QObject *object, const QString &text, const char *what) {
@@ -430,7 +447,8 @@ void TestAssembly::walkShown(QMap<QString, QString> *found)
     };
     const auto seen = [this](const QObject *object, const QString &text) { m_seen.insert(nameOf(object, text)); };
     for (QWidget *widget : m_window->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !widget->isEnabled())
+        const bool elsewhere = framesShownElsewhere(widget);
+        if (!widget->isEnabled() || !(widget->isVisible() || elsewhere))
             continue;
         if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             seen(button, textOf(button));
@@ -452,8 +470,9 @@ void TestAssembly::walkShown(QMap<QString, QString> *found)
         // What the program's own panels and pages pass on from their
         // controls: a signal of theirs that nothing receives is a control
         // without action too.
-        if (!isPanel(widget))
+        if (!isPanel(widget) && !elsewhere)
             continue;
+        m_panels.insert(QString::fromLatin1(widget->metaObject()->className()));
         for (const QMetaObject *meta = widget->metaObject(); meta && ownClass(meta); meta = meta->superClass()) {
             for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
                 const QMetaMethod signal = meta->method(i);
@@ -624,7 +643,17 @@ void TestAssembly::everyControlReachesSomething()
 
     QMap<QString, QString> found;
     m_seen.clear();
+    m_panels.clear();
     walkAll(&found);
+    // The panels of the window, the cabinet panel of a chosen cabinet too,
+    // with every signal they pass on.
+    QStringList panels{QStringLiteral("CabinetPropertyFrame"), QStringLiteral("CanvasPropertyFrame"),
+                       QStringLiteral("ColorAdjustFrame"), QStringLiteral("CommomToolWidget"),
+                       QStringLiteral("SceneView")};
+    if (online)
+        panels << QStringLiteral("CabinetAdvanceInfoFrame") << QStringLiteral("ColourGamutWidget");
+    for (const QString &panel : qAsConst(panels))
+        QVERIFY2(m_panels.contains(panel), qPrintable(QStringLiteral("the walk met no panel ") + panel));
     // The walk reached every part of the window.
     QStringList parts{QStringLiteral("CommomToolWidget/"), QStringLiteral("SceneView/"),
                       QStringLiteral("SceneMenu/"), QStringLiteral("CabinetMenu/"),

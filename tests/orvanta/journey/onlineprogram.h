@@ -2,8 +2,9 @@
 
 // The program as main.cpp assembles it, online: the start page starts the
 // real DeviceServer, which finds one simulated controller on 127.0.0.2 whose
-// model "TR61" has two outputs. Everything the run writes stays in a
-// temporary home. Runs only in a private network namespace.
+// model has two outputs in the test description the temporary home's
+// per-user descriptions folder holds. Everything the run writes stays in
+// that home. Runs only in a private network namespace.
 
 #include "../startup/programstart.h"
 #include "../startup/userdriving.h"
@@ -50,7 +51,7 @@ constexpr int SimulatedModel = 0x6101;
 // model, each driving one receiving card on each of its two outputs; with
 // `cardBlock` given, every receiving card's block at 0x02000000 holds it.
 inline bool startSimulatedController(std::unique_ptr<SimControllerThread> *sim, const QString &address, int cards,
-                                     const QByteArray &cardBlock = QByteArray())
+                                     const QByteArray &cardBlock = QByteArray(), int model = SimulatedModel)
 {
     SimOptions options;
     options.udp = true;
@@ -59,7 +60,7 @@ inline bool startSimulatedController(std::unique_ptr<SimControllerThread> *sim, 
     if (!(*sim)->start(options))
         return false;
     SimEngine *engine = (*sim)->engine();
-    engine->setCascade(cards, SimulatedModel, 1024);
+    engine->setCascade(cards, quint16(model), 1024);
     for (int card = 0; card < cards; ++card) {
         for (int port = 0; port < 2; ++port) {
             engine->setReceiverCards(card, port, 1);
@@ -102,7 +103,7 @@ public:
     static bool inPrivateNamespace() { return qgetenv("KIVO_NETNS") == "private"; }
 
     // The temporary home, Chinese as the configured language, the main
-    // program's role and the one two-output model.
+    // program's role and the maker's description of the two-output model.
     bool prepare()
     {
         if (!m_home.isValid())
@@ -111,14 +112,15 @@ public:
         if (!ProgramStart::configureLanguage(SYS_LANG_ZH_CN))
             return false;
         PropertySet::setMainProgram(true);
-        const QString devices = m_home.filePath(QStringLiteral("Devices"));
-        if (!ProgramStart::writeTwoOutputModel(devices, "TR61"))
-            return false;
-        return DeviceCapabilityCollection::createInstance(devices);
+        return ProgramStart::installTestDescriptions();
     }
 
-    // The controller, one sending card with one receiving card per output.
-    bool startController() { return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), 1); }
+    // The controller, one sending card of the model with one receiving card
+    // per output.
+    bool startController(int model = Model)
+    {
+        return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), 1, QByteArray(), model);
+    }
 
     // The start page with the program's own hooks, once it lists the card.
     bool openStartPage()

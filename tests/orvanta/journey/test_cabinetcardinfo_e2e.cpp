@@ -381,23 +381,38 @@ void TestCabinetCardInfoE2E::seamRestoreOpensFromTheDevicePage()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 }
 
-// The beacon row of the cabinet panel is hidden with the window's tool
-// buttons: the online window has switched them.
+// The beacon row of the cabinet panel follows the window's mode: the
+// online window shows it, and with a cabinet chosen the user sees it.
 void TestCabinetCardInfoE2E::beaconRowFollowsTheToolButtons()
 {
     auto *panel = m_window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel && panel->beaconButton());
-    QVERIFY(panel->beaconButton()->isHidden());
+    QVERIFY(!panel->beaconButton()->isHidden());
+    QVERIFY(!panel->beaconLabel()->isHidden());
+    select(1);
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    QTRY_VERIFY(panel->beaconButton()->isVisible());
+    scene()->clearSelection();
 }
 
 void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
 {
     auto *panel = m_window->findChild<CabinetPropertyFrame *>();
     QVERIFY(panel && panel->beaconButton());
-    select(0);
-    cabinetItems().at(1)->setSelected(true);
+    // The user's click on the cabinet of port 1 chooses it alone.
+    scene()->clearSelection();
+    QGraphicsItem *cabinet = cabinetItems().at(1);
+    GraphicsView *view = editor()->currentView()->view();
+    view->centerOn(cabinet);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8)));
+    QVERIFY(cabinet->isSelected());
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 1);
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    // The button the user sees on the cabinet panel.
+    QTRY_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
     sim()->clearLog();
-    panel->beaconButton()->click();
+    QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites().size(), 2, 20000);
     QCOMPARE(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 5}, {1, 0, 161}}));
     // The flag follows the cards' answers; a press before them waits.
@@ -406,7 +421,8 @@ void TestCabinetCardInfoE2E::beaconButtonLightsAndPutsBackTheSelectedCard()
     QTRY_VERIFY_WITH_TIMEOUT(beacon->isBeaconOn(), 20000);
 
     sim()->clearLog();
-    panel->beaconButton()->click();
+    QVERIFY(panel->beaconButton()->isVisible());
+    QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(beaconWrites(), (QList<QList<int>>{{255, 0xFFFF, 0}}), 20000);
 }
 

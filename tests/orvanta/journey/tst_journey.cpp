@@ -252,15 +252,10 @@ void tst_Journey::initTestCase()
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
     PropertySet::setMainProgram(true);
-    // The shipped descriptions give every model one output; the journey's
-    // cards have two, so that a screen is wired across two ports.
-    const QString devices = m_tmp.filePath(QStringLiteral("Devices"));
-    QVERIFY(QDir().mkpath(devices));
-    const QDir shipped(QCoreApplication::applicationDirPath() + SYS_CONFIG_DEVICES_PATH);
-    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        QVERIFY(QFile::copy(shipped.filePath(name), devices + QLatin1Char('/') + name));
-    QVERIFY(ProgramStart::writeTwoOutputModel(devices, "Kivomax HD"));
-    QVERIFY(DeviceCapabilityCollection::createInstance(devices));
+    // The shipped descriptions give no outputs; the maker's description in
+    // the user's folder gives the journey's cards two, so that a screen is
+    // wired across two ports.
+    QVERIFY(ProgramStart::installTestDescriptions());
     QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock()));
     QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()));
 

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTableWidget>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -240,6 +241,12 @@ void TestDeviceArea::contentByCapability()
         QCOMPARE(qobject_cast<DrawerItemContent *>(content)->lsRowLineItems().size(), ports);
     else
         QCOMPARE(qobject_cast<OfflinePortItemContentFrame *>(content)->lsOfflinePortItems().size(), ports);
+    // Without ports, the message that names the model stands in their place.
+    auto *hint = content->findChild<QLabel *>(QStringLiteral("noOutputsLabel"));
+    QCOMPARE(hint != nullptr, ports == 0);
+    if (hint)
+        QVERIFY2(hint->text().contains(QStringLiteral("0x%1").arg(model, 4, 16, QLatin1Char('0'))),
+                 qPrintable(hint->text()));
 }
 
 void TestDeviceArea::drawerHeights_data()
@@ -266,6 +273,11 @@ void TestDeviceArea::drawerHeights()
         devices << device(model, QStringLiteral("A1"), i, online ? 1 : 0);
     m_devices->newCreatDeviceItemByModel(devices);
     qDeleteAll(devices);
+    // A model without described ports shows why, and has room for it.
+    if (auto *hint = m_window->deviceDrawer()->findChild<QLabel *>(QStringLiteral("noOutputsLabel"))) {
+        QVERIFY(m_window->deviceDrawer()->height() >= height + hint->heightForWidth(hint->width()));
+        return;
+    }
     QCOMPARE(m_window->deviceDrawer()->height(), height);
     if (!online)
         QCOMPARE(qobject_cast<OfflinePortItemContentFrame *>(item(0)->getItem())->lsOfflinePortItems().size(), 10);

@@ -3,6 +3,7 @@
 // colour page, the project page's save and the window's open.
 #include "userdriving.h"
 
+#include "panels/cabinetpropertyframe.h"
 #include "mainwindow/programassembly.h"
 
 #include "cabinetlib/cabinetselectionframe.h"
@@ -238,6 +239,9 @@ void TestOfflineProject::firstProjectInTheProposedDocumentsFolder()
     QCOMPARE(m_program.window()->getProjectName(), QStringLiteral("First"));
     QCOMPARE(editor()->screenCount(), 1);
     QCOMPARE(cabinetsOnScreen(0), 2);
+    // No card to light offline: the cabinet panel has no beacon row.
+    auto *panel = m_program.window()->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel && panel->beaconButton()->isHidden() && panel->beaconLabel()->isHidden());
 }
 
 // A next project from the window's new command: the last project's screens

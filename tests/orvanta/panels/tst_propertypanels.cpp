@@ -614,10 +614,15 @@ void TestPropertyPanels::beaconRow()
     QCOMPARE(panel.frameCabinetTestDisplay()->height(), 89);
     QTest::mouseClick(panel.beaconButton(), Qt::LeftButton);
     QCOMPARE(beacon.size(), 1);
-    panel.setBeaconIsVisible(true);
+    // Hidden offline, shown again online, as the argument says.
+    panel.setBeaconIsVisible(false);
     QVERIFY(panel.beaconButton()->isHidden());
     QVERIFY(panel.beaconLabel()->isHidden());
     QCOMPARE(panel.frameCabinetTestDisplay()->height(), 49);
+    panel.setBeaconIsVisible(true);
+    QVERIFY(!panel.beaconButton()->isHidden());
+    QVERIFY(!panel.beaconLabel()->isHidden());
+    QCOMPARE(panel.frameCabinetTestDisplay()->height(), 89);
 }
 
 // ------------------------------------------------------- advanced frame

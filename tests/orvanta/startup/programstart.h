@@ -7,10 +7,13 @@
 #include "mainwindow/programassembly.h"
 #include "startup/appguider.h"
 
+#include "capabilityfolder.h"
+#include "devicecapabilitycollection.h"
 #include "orvantadefines.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -40,19 +43,27 @@ inline bool configureLanguage(const QString &language)
     return saved;
 }
 
-// The simulated controllers' model (0x6101) with two outputs, named `name`,
-// as "KivomaxHD.xml" in `folder` (in place of a shipped file of that name).
-inline bool writeTwoOutputModel(const QString &folder, const char *name)
+#ifdef ORVANTA_TEST_DESCRIPTIONS
+// The test descriptions (tests/support/descriptions: the simulated
+// controllers' model with its outputs and input size) in the per-user
+// descriptions folder of the temporary home, as a user adds a maker's file,
+// and the program's own descriptions beside it read first. Call after useHome.
+inline bool installTestDescriptions()
 {
-    QFile file(folder + QStringLiteral("/KivomaxHD.xml"));
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString user = userCapabilityFolder();
+    const QDir source(QStringLiteral(ORVANTA_TEST_DESCRIPTIONS));
+    const QStringList names = source.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    if (names.isEmpty() || !QDir().mkpath(user))
         return false;
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>");
-    file.write(name);
-    file.write("</Name><ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
-               "</DeviceCapability>\n");
-    return true;
+    for (const QString &name : names) {
+        QFile::remove(user + QLatin1Char('/') + name);
+        if (!QFile::copy(source.filePath(name), user + QLatin1Char('/') + name))
+            return false;
+    }
+    return DeviceCapabilityCollection::createInstance(QCoreApplication::applicationDirPath()
+                                                      + SYS_CONFIG_DEVICES_PATH);
 }
+#endif
 
 // The program's own start page hooks, installed; *window (and *publisher)
 // are set whenever the page makes the main window.

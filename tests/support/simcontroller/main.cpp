@@ -46,8 +46,12 @@ int main(int argc, char **argv)
     const QCommandLineOption tovel(QStringLiteral("tovel"),
                                    QStringLiteral("Answer the controller plug-in's full read on every device of the "
                                                   "cascade: protocol 4.0, programs FPGA#100|MCU#200, DVI selected."));
+    const QCommandLineOption input(QStringLiteral("input"),
+                                   QStringLiteral("Input size every sending card reports, as WIDTHxHEIGHT "
+                                                  "(default: none, read as 0 x 0)."),
+                                   QStringLiteral("size"));
     parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, ports,
-                       reportFrame, tovel});
+                       reportFrame, tovel, input});
     parser.process(app);
 
     SimOptions options;
@@ -64,6 +68,16 @@ int main(int argc, char **argv)
     if (parser.isSet(tovel)) {
         for (int dest = 0; dest < parser.value(cascade).toInt(); ++dest)
             SimTovelProfile::load(sim.engine(), quint8(dest), SimTovelProfile::Model::Tr249);
+    }
+    if (parser.isSet(input)) {
+        const QStringList size = parser.value(input).split(QLatin1Char('x'));
+        const int width = size.value(0).toInt(), height = size.value(1).toInt();
+        if (size.size() != 2 || width <= 0 || height <= 0 || width > 4095 || height > 4095) {
+            QTextStream(stderr) << "simcontroller: --input takes WIDTHxHEIGHT, each 1 to 4095\n";
+            return 2;
+        }
+        for (int dest = 0; dest < parser.value(cascade).toInt(); ++dest)
+            SimTovelProfile::setInputSize(sim.engine(), quint8(dest), width, height);
     }
     if (parser.isSet(silent))
         sim.engine()->setPersistentFault(SimFault{SimFault::Silent, 0});

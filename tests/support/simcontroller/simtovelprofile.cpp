@@ -135,6 +135,11 @@ QByteArray edid1080p60()
     return edid(14850, 1920, 280, 1080, 45, 88, 44, 4, 5);
 }
 
+void setInputSize(SimEngine *engine, quint8 dest, int width, int height)
+{
+    engine->setMemory(0, dest, 0, 0, 0x08000000, edid(14850, width, 280, height, 45, 88, 44, 4, 5));
+}
+
 QByteArray edid720p60()
 {
     return edid(7425, 1280, 370, 720, 30, 110, 40, 5, 5);

@@ -34,6 +34,9 @@ QByteArray edid(int pixelClock10k, int hActive, int hBlank, int vActive, int vBl
                 int vFront, int vSync);
 QByteArray edid1080p60();
 QByteArray edid720p60();
+// Device `dest` reports an input of width x height (its EDID register holds
+// a 60 Hz timing of that active size); without it the input reads 0 x 0.
+void setInputSize(SimEngine *engine, quint8 dest, int width, int height);
 
 // The EDID register 0x08000000 of `dest` follows the source-type register
 // 0x020001A5: each write of a code found in `edids` loads that EDID.
