@@ -42,16 +42,8 @@ QString replyTextOf(PackageBase *request)
         return r->makePackageReply();
     if (auto *r = qobject_cast<PackageRequestReadMemData *>(request))
         return r->makePackageReply();
-    if (auto *r = qobject_cast<PackageRequestWriteData *>(request)) {
-        // The completion of a data write goes only to its own client, which
-        // still holds the data: it goes without it (count 0), instead of
-        // four characters per byte to build here and to parse there.
-        const int length = r->dataLength();
-        r->setDataLength(0);
-        const QString text = r->makePackageReply();
-        r->setDataLength(length);
-        return text;
-    }
+    if (auto *r = qobject_cast<PackageRequestWriteData *>(request))
+        return r->makePackageReply();
     if (auto *r = qobject_cast<PackageRequestWriteFile *>(request))
         return r->makePackageReply();
     if (auto *r = qobject_cast<PackageRequestWriteMemData *>(request))
@@ -59,9 +51,9 @@ QString replyTextOf(PackageBase *request)
     return QString();
 }
 
-// A request of the kind of message `id`, filled from its text (and, for a
-// data write sent so, the bytes behind it); null when the text does not parse (the request is then returned through `rejected`).
-PackageBase *parseRequest(int id, const QString &text, const QByteArray *bytes, PackageBase **rejected)
+// A request of the kind of message `id`, filled from its text; null when the
+// text does not parse (the request is then returned through `rejected`).
+PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
 {
     PackageBase *request = nullptr;
     bool ok = false;
@@ -86,7 +78,7 @@ PackageBase *parseRequest(int id, const QString &text, const QByteArray *bytes, 
     }
     case MessageIDs::requestWriteData: {
         auto *r = new PackageRequestWriteData;
-        ok = bytes ? r->unPackageRequest(text, *bytes) : r->unPackageRequest(text);
+        ok = r->unPackageRequest(text);
         request = r;
         break;
     }
@@ -417,13 +409,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     // reused, so nobody would get their answers).
     if (!m_connectedClients.contains(ID))
         return;
-    QString text;
-    QByteArray bytes;
-    bool withBytes = false;
-    if (msgPara == int(MessageIDs::requestWriteData))
-        withBytes = LinkCodec::splitBytes(data, &text, &bytes);
-    else
-        text = QString::fromLatin1(data);
+    const QString text = QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
     if (msgPara >= 3 && msgPara <= 12)
         CheckRegisted(message);
@@ -473,7 +459,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     case int(MessageIDs::requestWriteData):
     case int(MessageIDs::requestWriteFile):
     case int(MessageIDs::requestWriteMemData):
-        acceptRequest(msgPara, text, ID, withBytes ? &bytes : nullptr);
+        acceptRequest(msgPara, text, ID);
         break;
     case int(MessageIDs::beginSpecialPackRequest):
         enterExclusive(text);
@@ -488,10 +474,10 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 
 // --- request queue ---------------------------------------------------------
 
-void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender, const QByteArray *bytes)
+void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender)
 {
     PackageBase *rejected = nullptr;
-    PackageBase *request = parseRequest(id, text, bytes, &rejected);
+    PackageBase *request = parseRequest(id, text, &rejected);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.

@@ -114,7 +114,7 @@ private slots:
     void TimerTick();
 
 private:
-    void acceptRequest(int id, const QString &text, qintptr sender, const QByteArray *bytes = nullptr);
+    void acceptRequest(int id, const QString &text, qintptr sender);
     void SendNextPacke();
     PackageResults ReadPart(int partIndex, WndPackageBase *entry);
     PackageResults WritePart(int partIndex, WndPackageBase *entry);

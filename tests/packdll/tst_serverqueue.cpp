@@ -89,8 +89,8 @@ class TestServerQueue : public QObject
 {
     Q_OBJECT
 private slots:
-    void dataWriteForms_data();
-    void dataWriteForms();
+    void dataWriteReplyEchoesTheRequest_data();
+    void dataWriteReplyEchoesTheRequest();
     void initTestCase();
     void init();
     void cleanup();
@@ -255,48 +255,55 @@ void TestServerQueue::broadcastWriteResults()
     QCOMPARE(plain.ack, 3u);
 }
 
-void TestServerQueue::dataWriteForms_data()
+void TestServerQueue::dataWriteReplyEchoesTheRequest_data()
 {
-    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("dataField");
+    QTest::addColumn<int>("dataLength");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("whole text") << 0 << true;
-    QTest::newRow("bytes behind the text") << 1 << true;
-    QTest::newRow("one byte fewer than counted") << 2 << false;
-    QTest::newRow("bytes and a data field") << 3 << false;
+    QByteArray all(300, '\0');
+    for (int i = 0; i < all.size(); ++i)
+        all[i] = char(i % 3 == 0 ? 0 : i);
+    QStringList pieces;
+    for (char c : qAsConst(all))
+        pieces.append(QString::number(quint8(c)));
+    QTest::newRow("two parts, every kind of byte") << pieces.join(QLatin1Char('/')) << all.size() << true;
+    QTest::newRow("one byte") << QStringLiteral("255") << 1 << true;
+    QTest::newRow("fewer pieces than counted") << QStringLiteral("1/2") << 3 << false;
 }
 
-// A data write comes as one text or as its text's head with the bytes behind
-// it; a message whose bytes do not stand for the data field is refused whole.
-void TestServerQueue::dataWriteForms()
+// A data write's completion carries the request's data length and data, as a
+// client that knows only the link's text form expects; a write whose data
+// field does not match its length is refused and nothing reaches the card.
+void TestServerQueue::dataWriteReplyEchoesTheRequest()
 {
-    QFETCH(int, form);
+    QFETCH(QString, dataField);
+    QFETCH(int, dataLength);
     QFETCH(bool, taken);
-    QByteArray data(300, '\0');
-    for (int i = 0; i < data.size(); ++i)
-        data[i] = char(i % 3 == 0 ? 0 : i);
-    PackageRequestWriteData request(m_port, 0xFE, 0, 0, 0, 0, 0, 0x2000, 0, 2000, QStringLiteral("w"), false, data,
-                                    data.size());
-    QByteArray bytes;
-    const QString head = request.makePackageRequestHead(&bytes);
-    const int id = int(MessageIDs::requestWriteData);
-    switch (form) {
-    case 0: m_client->send(id, request.makePackageRequest()); break;
-    case 1: m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, head, bytes))); break;
-    case 2: m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, head, bytes.left(299)))); break;
-    default:
-        m_client->sendRaw(LinkCodec::encodeFrame(LinkCodec::makePayload(id, request.makePackageRequest(), bytes)));
-        break;
-    }
+    PackageRequestWriteData head(m_port, 0xFE, 0, 0, 0, 0, 0, 0x2000, 0, 2000, QStringLiteral("w"), false,
+                                 QByteArray(), 0);
+    // The text as a peer writes it: the write fields, then length and data.
+    QString text = head.makePackageRequest();
+    text.chop(QStringLiteral(",0,").size());
+    text += QLatin1Char(',') + QString::number(dataLength) + QLatin1Char(',') + dataField;
+    m_client->send(int(MessageIDs::requestWriteData), text);
     QTRY_COMPARE(completions().size(), 1);
-    const Results r = writeResults(completions().at(0).text);
+    const QString reply = completions().at(0).text;
+    const Results r = writeResults(reply);
     if (!taken) {
         QCOMPARE(r.pack, int(PackageResults::parseFailure));
         QVERIFY(writeAddresses(m_sim->engine()->frames()).isEmpty());
         return;
     }
     QCOMPARE(r.pack, int(PackageResults::ok));
-    QCOMPARE(writeAddresses(m_sim->engine()->frames()), (QList<quint32>{0x2000, 0x2100}));
-    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x2000, data.size()).toHex(), data.toHex());
+    // Reply fields: 17 base, broadcast flag and write kind, then the two echoed.
+    const QStringList fields = reply.split(QLatin1Char(','));
+    QVERIFY(fields.size() >= 21);
+    QCOMPARE(fields.at(19), QString::number(dataLength));
+    QCOMPARE(fields.at(20), dataField);
+    PackageRequestWriteData parsed;
+    QVERIFY(parsed.unPackageReply(reply));
+    QCOMPARE(parsed.dataLength(), dataLength);
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x2000, dataLength), parsed.data());
 }
 
 void TestServerQueue::zeroLengthReadIsOneFullPart()

@@ -53,30 +53,6 @@ QByteArray LinkCodec::makePayload(int type, const QString &text)
     return payload;
 }
 
-QByteArray LinkCodec::makePayload(int type, const QString &text, const QByteArray &bytes)
-{
-    QByteArray payload;
-    payload.reserve(2 + text.size() + bytes.size());
-    payload.append(char(type));
-    payload.append(text.toLatin1());
-    payload.append('\0');
-    payload.append(bytes);
-    return payload;
-}
-
-bool LinkCodec::splitBytes(const QByteArray &body, QString *text, QByteArray *bytes)
-{
-    const int zero = body.indexOf('\0');
-    if (zero < 0) {
-        *text = QString::fromLatin1(body);
-        bytes->clear();
-        return false;
-    }
-    *text = QString::fromLatin1(body.constData(), zero);
-    *bytes = body.mid(zero + 1);
-    return true;
-}
-
 QByteArray LinkCodec::encodeFrame(const QByteArray &payload)
 {
     const quint32 n = quint32(payload.size());

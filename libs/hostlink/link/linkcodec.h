@@ -76,13 +76,6 @@ public:
 
     // Type byte followed by the text, all in Latin-1 (other characters become "?").
     static QByteArray makePayload(int type, const QString &text);
-    // The same with bytes behind the text, after a zero byte (which no text
-    // of the link holds): a data write's data goes so, as it is, instead of
-    // as four characters per byte.
-    static QByteArray makePayload(int type, const QString &text, const QByteArray &bytes);
-    // A message body (the payload behind its type byte) into its text and the
-    // bytes behind it; false, with `bytes` empty, when it has none.
-    static bool splitBytes(const QByteArray &body, QString *text, QByteArray *bytes);
     // The payload behind its 4-byte little-endian length.
     static QByteArray encodeFrame(const QByteArray &payload);
     static QByteArray makeFrame(int type, const QString &text) { return encodeFrame(makePayload(type, text)); }

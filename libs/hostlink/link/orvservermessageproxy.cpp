@@ -442,21 +442,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
 {
     MessageIDs id = MessageIDs::requestReadData;
     QString text;
-    QByteArray bytes;
-    auto *data = package && package->getPackageType() == PackTypes::write
-                     ? qobject_cast<PackageRequestWriteData *>(package)
-                     : nullptr;
-    if (data) {
-        // A data write's bytes go behind its text as they are.
-        id = MessageIDs::requestWriteData;
-        text = data->makePackageRequestHead(&bytes);
-        if (text.contains(QChar(0)) || bytes.isEmpty()) {
-            bytes.clear();
-            text = data->makePackageRequest();
-        }
-    } else {
-        ParseSendPackageInfo(package, &id, &text);
-    }
+    ParseSendPackageInfo(package, &id, &text);
 
     // Pending before queued: a write failure on the send tick must find the record.
     {
@@ -469,7 +455,6 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setInfo(text);
-    message->setByteArrayInfo(bytes);
     message->setPacke(package);
     {
         QMutexLocker locker(&m_sendLock);
@@ -504,19 +489,10 @@ void OrvServerMessageProxy::sendQueued()
     // A connection found broken by this write is reported after the caller's
     // submit has returned (onServerLost).
     m_inDirectSend = true;
-    client->SendData(payloadOf(message));
+    client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
     m_inDirectSend = false;
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     delete message;
-}
-
-QByteArray OrvServerMessageProxy::payloadOf(const NotifyStruct *message)
-{
-    // Commands keep a copy of their text there; only a data write sends it.
-    const QByteArray bytes = message->getByteArrayInfo();
-    if (message->sendID() != MessageIDs::requestWriteData || bytes.isEmpty())
-        return LinkCodec::makePayload(int(message->sendID()), message->info());
-    return LinkCodec::makePayload(int(message->sendID()), message->info(), bytes);
 }
 
 void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text)
@@ -627,7 +603,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
         message = m_sendQueue.takeFirst();
         more = !m_sendQueue.isEmpty();
     }
-    const bool written = client->SendData(payloadOf(message));
+    const bool written = client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     if (!written && message->packe()) {
         // The request never reached the server: it fails now instead of waiting forever.
@@ -687,16 +663,6 @@ void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
         qCDebug(lcLink) << "completion for no pending request, serial" << reply->getSerialNum();
         delete reply;
         return;
-    }
-    // The server leaves a data write's data out of its completion: the reply
-    // carries the request's own.
-    if (type == int(NotifyTypes::completeRequestWriteData)) {
-        auto *written = static_cast<PackageRequestWriteData *>(reply);
-        auto *request = qobject_cast<PackageRequestWriteData *>(record->package());
-        if (request && written->dataLength() == 0) {
-            written->setData(request->data());
-            written->setDataLength(request->dataLength());
-        }
     }
     completeRequest(record, reply);
 }

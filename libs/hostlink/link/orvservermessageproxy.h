@@ -70,8 +70,6 @@ public:
     static void ParsePackageInfo(PackageBase *package, NotifyTypes *type, QString *text);
     // Message id and request text that carry a package to the server.
     static void ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text);
-    // The message as sent: its text, and a data write's bytes behind it.
-    static QByteArray payloadOf(const NotifyStruct *message);
     static bool GetInfo(const QString &text, QString *value);
     static bool DeletcPackage(PackageBase *package);
     bool SendChangebaudRate(const QString &port, ServerComBaudRateType rate);

@@ -457,30 +457,6 @@ QString PackageRequestWriteData::makePackageRequest() const
     return text;
 }
 
-QString PackageRequestWriteData::makePackageRequestHead(QByteArray *bytes) const
-{
-    const int count = qMin(m_dataLength, m_data.size());
-    QString text = PackageRequestWrite::makePackageRequest();
-    appendCountedData(&text, QByteArray(), count);
-    *bytes = count == m_data.size() ? m_data : m_data.left(count);
-    return text;
-}
-
-bool PackageRequestWriteData::unPackageRequest(const QString &head, const QByteArray &bytes)
-{
-    const PackageFields f = splitFields(head);
-    if (f.size() < RequestKindFields + 2 || !PackageRequestWrite::unPackageRequest(head))
-        return false;
-    m_dataLength = int(fieldToSigned(f.at(RequestKindFields)));
-    // The bytes stand for the data field: it is empty, and they are as many
-    // as it counts.
-    if (!f.at(RequestKindFields + 1).isEmpty() || bytes.size() != qMax(0, m_dataLength))
-        return false;
-    m_data = bytes;
-    setPartCountForLength(m_dataLength);
-    return true;
-}
-
 QString PackageRequestWriteData::makePackageReply() const
 {
     const int count = qMin(m_dataLength, m_data.size());

@@ -188,10 +188,6 @@ public:
     QString makePackageReply() const;
     bool unPackageRequest(const QString &text);
     bool unPackageReply(const QString &text);
-    // The request's text with its data field left empty, and the bytes that
-    // field stands for; read back by unPackageRequest(text, bytes).
-    QString makePackageRequestHead(QByteArray *bytes) const;
-    bool unPackageRequest(const QString &head, const QByteArray &bytes);
 
     int getPackageDataLength() override { return m_dataLength; }
     bool partCountFollowsPartSize() const override { return true; }

@@ -11,7 +11,6 @@ private slots:
     void latin1Only();
     void payloadType_data();
     void payloadType();
-    void bytesBehindText();
     void reader_data();
     void reader();
     void readerCapsLength_data();
@@ -73,24 +72,6 @@ void TestLinkCodec::payloadType()
     QCOMPARE(got, type);
     if (ok && payload.size() == 1)
         QVERIFY(LinkCodec::payloadText(payload).isEmpty());
-}
-
-void TestLinkCodec::bytesBehindText()
-{
-    const QByteArray bytes("\0\x01,\xff\0", 5);
-    const QByteArray payload = LinkCodec::makePayload(9, QStringLiteral("1,p,2"), bytes);
-    int type = 0;
-    QVERIFY(LinkCodec::payloadType(payload, &type));
-    QCOMPARE(type, 9);
-    QString text;
-    QByteArray got;
-    QVERIFY(LinkCodec::splitBytes(payload.mid(1), &text, &got));
-    QCOMPARE(text, QStringLiteral("1,p,2"));
-    QCOMPARE(got, bytes);
-    // A text alone has nothing behind it.
-    QVERIFY(!LinkCodec::splitBytes(LinkCodec::makePayload(9, QStringLiteral("1,p,2")).mid(1), &text, &got));
-    QCOMPARE(text, QStringLiteral("1,p,2"));
-    QVERIFY(got.isEmpty());
 }
 
 void TestLinkCodec::reader_data()

@@ -34,8 +34,6 @@ private slots:
     void fileWritePartCount();
     void textChangedInPlaceParsesAnew();
     void extremeNumbersRoundTrip();
-    void writeDataBehindText_data();
-    void writeDataBehindText();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -310,44 +308,6 @@ void TestPackageText::textChangedInPlaceParsesAnew()
     QCOMPARE(third.data(), QByteArray("\x09\x08\x07\x06", 4));
     QVERIFY(second.unPackageReply(held));
     QCOMPARE(second.data(), QByteArray("\x01\x02\x03\x04", 4));
-}
-
-void TestPackageText::writeDataBehindText_data()
-{
-    QTest::addColumn<QByteArray>("data");
-    QByteArray all(256, '\0');
-    for (int i = 0; i < all.size(); ++i)
-        all[i] = char(i);
-    QTest::newRow("every byte value") << all;
-    QTest::newRow("zeros and commas") << QByteArray("\0,\0,/", 5);
-    QTest::newRow("one byte") << QByteArray(1, '\xff');
-}
-
-// The head holds every field of the text but the data, whose field is empty:
-// head and bytes read back as the whole text does.
-void TestPackageText::writeDataBehindText()
-{
-    QFETCH(QByteArray, data);
-    PackageRequestWriteData write(kPort, 254, 0, 1, 3, 2560, 512, 0, 0, 3000, QStringLiteral("setGamma"), false, data,
-                                  data.size());
-    QByteArray bytes;
-    const QString head = write.makePackageRequestHead(&bytes);
-    QCOMPARE(bytes, data);
-    QVERIFY(head.endsWith(QLatin1Char(',') + QString::number(data.size()) + QLatin1Char(',')));
-    QVERIFY(!head.contains(QChar(0)));
-
-    PackageRequestWriteData fromText, fromHead;
-    QVERIFY(fromText.unPackageRequest(write.makePackageRequest()));
-    QVERIFY(fromHead.unPackageRequest(head, bytes));
-    QCOMPARE(fromHead.makePackageRequest(), fromText.makePackageRequest());
-    QCOMPARE(fromHead.data(), data);
-    QCOMPARE(fromHead.getPartCount(), fromText.getPartCount());
-
-    // The bytes stand for the data field exactly.
-    PackageRequestWriteData refused;
-    QVERIFY(!refused.unPackageRequest(head, bytes + 'x'));
-    QVERIFY(!refused.unPackageRequest(head, bytes.left(bytes.size() - 1)));
-    QVERIFY(!refused.unPackageRequest(write.makePackageRequest(), bytes));
 }
 
 void TestPackageText::extremeNumbersRoundTrip()

@@ -132,15 +132,7 @@ void FakeLinkServer::handleMessage(int client, const QByteArray &payload)
 {
     int id = 0; // a frame of length 0 counts as a registration, as on the real server
     LinkCodec::payloadType(payload, &id);
-    QString text = LinkCodec::payloadText(payload);
-    // A data write's bytes come behind its text: recorded as the whole text.
-    QString head;
-    QByteArray bytes;
-    if (id == int(MessageIDs::requestWriteData) && LinkCodec::splitBytes(payload.mid(1), &head, &bytes)) {
-        PackageRequestWriteData write;
-        if (write.unPackageRequest(head, bytes))
-            text = write.makePackageRequest();
-    }
+    const QString text = LinkCodec::payloadText(payload);
     Message message{client, id, text};
     if (m_recording)
         m_messages.append(message);
