@@ -456,6 +456,11 @@ private:
             } else {
                 const int needed = qCeil(document.idealWidth());
                 judge(label, document.toPlainText(), label->toolTip(), needed, room.width());
+                // The height of what is drawn: inline styles may set a font
+                // larger than the label's own.
+                document.setTextWidth(qMax(room.width(), needed));
+                judge(label, document.toPlainText(), label->toolTip(), qCeil(document.size().height()), room.height(),
+                      "px high");
             }
             return;
         }

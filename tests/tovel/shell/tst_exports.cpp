@@ -109,6 +109,25 @@ private slots:
         QVERIFY(!m_isOpen());
     }
 
+    // The host deletes the window it gave as parent: the plug-in's window
+    // goes with it, and the plug-in says so.
+    void parentDeletedClosesTheWindow()
+    {
+        auto *host = new QMainWindow;
+        const QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"), QStringLiteral("[]")};
+        QCOMPARE(m_main(args.size(), args, false, host, true, 128, 128), 0);
+        QVERIFY(m_isOpen());
+        QVERIFY(host->findChild<QMainWindow *>());
+        delete host;
+        QVERIFY(!m_isOpen());
+        // The next start of the host makes a new window.
+        QCOMPARE(m_main(args.size(), args, false, nullptr, true, 128, 128), 0);
+        QVERIFY(m_isOpen());
+        QVERIFY(pluginWindow());
+        m_release();
+        QVERIFY(!m_isOpen());
+    }
+
     void secondStandAloneStartRaisesTheFirst()
     {
         const QString program = QStringLiteral(ORVANTA_BIN_DIR "/Tovel");
