@@ -768,6 +768,18 @@
 <context>
     <name>Tovel::BrowsePropertySystemWidget</name>
     <message>
+        <source>镜像翻转</source>
+        <translation>Mirror flip</translation>
+    </message>
+    <message>
+        <source>镜像与翻转在工具栏的“%1”中设置。</source>
+        <translation>Mirror and flip are set with &quot;%1&quot; on the tool bar.</translation>
+    </message>
+    <message>
+        <source>该型号在此页没有可设置的参数。</source>
+        <translation>This model has nothing to set on this page.</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
