@@ -88,6 +88,9 @@ private slots:
         QMainWindow *window = pluginWindow();
         QVERIFY(window);
         QVERIFY(window->isHidden());
+        // The preload shows no progress over the host's window.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible() || !top->inherits("Tovel::Dialog_Processing"), "refresh dialog shown");
         // The log file of the day, in the application data.
         const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
                             + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_tovel.log");
