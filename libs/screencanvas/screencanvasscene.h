@@ -10,7 +10,7 @@ class CabinetBaseItem;
 class CabinetInScreenModelData;
 
 // The kind of page that fills the scene; it chooses the item class.
-enum enum_CabinetType {
+enum enum_CabinetType : int {
     DefaultCabinet = 0,
     ErrorRateCabinet = 1,
     WithMonitorCardCabinet = 2,

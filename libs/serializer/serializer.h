@@ -43,6 +43,8 @@
 //   double, float         shortest exact decimal, nan, inf, -inf / number or that text
 //   enumerations (Q_ENUM) key, keys joined by "|" for flags, decimal without key
 //                                                     / the same text
+//                         (read back only when the number is one of the
+//                         values, or for flags made of them)
 //   QString               the text                    / string
 //   QColor                #rrggbb, #aarrggbb with alpha, empty when invalid
 //   QDateTime             ISO 8601 with milliseconds, empty when null

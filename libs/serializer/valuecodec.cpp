@@ -487,13 +487,26 @@ QString enumText(const QMetaProperty &property, const QVariant &value)
     return QString::number(v);
 }
 
+// A number must name one of the enumeration's values (for flags: be made of
+// them); anything else would put a value the type does not have into the
+// object.
 bool enumFromText(const QMetaProperty &property, const QString &text, QVariant *value)
 {
     const QString t = text.trimmed();
+    const QMetaEnum metaEnum = property.enumerator();
     bool ok = false;
     int v = t.toInt(&ok);
-    if (!ok) {
-        const QMetaEnum metaEnum = property.enumerator();
+    if (ok) {
+        if (property.isFlagType()) {
+            int all = 0;
+            for (int i = 0; i < metaEnum.keyCount(); ++i)
+                all |= metaEnum.value(i);
+            if ((v & ~all) != 0)
+                return false;
+        } else if (!metaEnum.valueToKey(v)) {
+            return false;
+        }
+    } else {
         const QByteArray keys = t.toLatin1();
         v = property.isFlagType() ? metaEnum.keysToValue(keys.constData(), &ok)
                                   : metaEnum.keyToValue(keys.constData(), &ok);

@@ -95,7 +95,8 @@ TOVEL_EXPORT void SetBaseInfoList(bool isOnline, QWidget *parent, double screenW
 
 TOVEL_EXPORT bool TovelWindowIsOpen()
 {
-    return g_bIsOpen;
+    // The host may delete the window's parent, and the window with it.
+    return g_bIsOpen && !g_pWindow.isNull();
 }
 
 TOVEL_EXPORT void SetTovelWindowActiveShow()

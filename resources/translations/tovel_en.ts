@@ -768,6 +768,18 @@
 <context>
     <name>Tovel::BrowsePropertySystemWidget</name>
     <message>
+        <source>镜像翻转</source>
+        <translation>Mirror flip</translation>
+    </message>
+    <message>
+        <source>镜像与翻转在工具栏的“%1”中设置。</source>
+        <translation>Mirror and flip are set with &quot;%1&quot; on the tool bar.</translation>
+    </message>
+    <message>
+        <source>该型号在此页没有可设置的参数。</source>
+        <translation>This model has nothing to set on this page.</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -1300,6 +1312,34 @@
 <context>
     <name>Tovel::BrowseViewPreviewWidget</name>
     <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 个光纤口输出</source>
+        <translation>%1 fibre outputs</translation>
+    </message>
+    <message>
+        <source>%1 个网口输出</source>
+        <translation>%1 Ethernet outputs</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>输入：%1</source>
+        <translation>inputs: %1</translation>
+    </message>
+    <message>
+        <source>%1（型号 0x%2）</source>
+        <translation>%1 (model 0x%2)</translation>
+    </message>
+    <message>
         <source>QS17 HD</source>
         <translation>QS17 HD</translation>
     </message>
@@ -1568,6 +1608,14 @@
 <context>
     <name>Tovel::DescriptionHint</name>
     <message>
+        <source>型号 %1（0x%2）的设备描述文件“%3”没有程序列表（ProgramProperty），无法读取程序版本 %4 的设备参数。请把含程序列表的该型号设备描述文件（.xml）放入文件夹 %5 后重新刷新设备。</source>
+        <translation>The description &quot;%3&quot; of model %1 (0x%2) has no program list (ProgramProperty), so the controller with program version %4 cannot be read. Put a description of this model with a program list (.xml) into the folder %5 and refresh the devices.</translation>
+    </message>
+    <message>
+        <source>型号 %1（0x%2）的程序版本 %3 低于该型号设备描述文件的最低版本 %4。请把设备程序升级到 V%4 或以上版本。</source>
+        <translation>Model %1 (0x%2) runs program version %3, below %4, the lowest version its descriptions cover. Upgrade the controller's program to V%4 or later.</translation>
+    </message>
+    <message>
         <source>没有适合型号 %1（0x%2）程序版本 %3 的设备描述文件。请把该型号的设备描述文件（.xml）放入文件夹 %4 后重新刷新设备。</source>
         <translation>No device description fits model %1 (0x%2) with program version %3. Put the description file (.xml) of this model into the folder %4 and refresh the devices.</translation>
     </message>
@@ -1616,6 +1664,18 @@
 </context>
 <context>
     <name>Tovel::MainBrowseWidget</name>
+    <message>
+        <source>该型号的设备描述文件没有程序列表。</source>
+        <translation>The description of this model has no program list.</translation>
+    </message>
+    <message>
+        <source>没有该型号的设备描述文件。</source>
+        <translation>There is no description of this model.</translation>
+    </message>
+    <message>
+        <source>同一端口各设备的程序版本不一致，请把它们升级到同一版本。</source>
+        <translation>The controllers of this port run different program versions; upgrade them to one version. </translation>
+    </message>
     <message>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>The program version does not match, please upgrade to </translation>

@@ -39,6 +39,11 @@ QSet<QString> &ownTexts()
 bool g_wholeTexts = false;
 
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
+QString boxText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QString shownText(QString text)
 {
     text.replace(QStringLiteral("&&"), QChar(1));
@@ -456,6 +461,11 @@ private:
             } else {
                 const int needed = qCeil(document.idealWidth());
                 judge(label, document.toPlainText(), label->toolTip(), needed, room.width());
+                // The height of what is drawn: inline styles may set a font
+                // larger than the label's own.
+                document.setTextWidth(qMax(room.width(), needed));
+                judge(label, document.toPlainText(), label->toolTip(), qCeil(document.size().height()), room.height(),
+                      "px high");
             }
             return;
         }
@@ -563,9 +573,28 @@ private:
 
     void checkTabs(QTabBar *bar)
     {
+        const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast
+                              || bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+        // A vertical bar that needs its scroll buttons shows only part of its
+        // tabs: not beyond its ends, not under the buttons. (Horizontal bars
+        // scroll by design where tabs are many.)
+        QRect shown = bar->rect();
+        bool scrolling = false;
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!arrow->isVisible())
+                continue;
+            scrolling = true;
+            if (vertical)
+                shown.setBottom(qMin(shown.bottom(), arrow->y() - 1));
+            else
+                shown.setRight(qMin(shown.right(), arrow->x() - 1));
+        }
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i))
                 continue;
+            if (vertical && scrolling && !shown.contains(bar->tabRect(i)))
+                report(bar, QStringLiteral("tab \"%1\" at %2 is cut: the bar shows %3")
+                                .arg(shownText(bar->tabText(i)), boxText(bar->tabRect(i)), boxText(shown)));
             const QString text = shownText(bar->tabText(i));
             if (text.isEmpty()) {
                 if (bar->tabIcon(i).isNull())
@@ -585,9 +614,6 @@ private:
             if (i == bar->currentIndex())
                 option.state |= QStyle::State_Selected;
             const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-            const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast
-                                  || bar->shape() == QTabBar::TriangularWest
-                                  || bar->shape() == QTabBar::TriangularEast;
             const int available = vertical ? room.height() : room.width();
             const int needed = textWidth(bar->fontMetrics(), text);
             if (needed > available)

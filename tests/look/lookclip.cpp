@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextDocument>
+#include <QtMath>
 #include <QWidget>
 
 #include <algorithm>
@@ -74,13 +75,22 @@ void checkOne(const QWidget *widget, QStringList &problems)
                             .arg(combo->height())
                             .arg(wanted);
     }
-    // A one-line text lower than its line is cut at the bottom.
+    // A one-line text lower than its line is cut at the bottom. A rich
+    // text's line is that of what is drawn, inline styles included.
     if (auto *label = qobject_cast<const QLabel *>(widget)) {
         const QString text = label->text();
         const int room = label->contentsRect().height() - 2 * label->margin();
-        const int line = label->fontMetrics().height();
-        if (!text.isEmpty() && !label->wordWrap() && !text.contains(QLatin1Char('\n'))
-            && !Qt::mightBeRichText(text) && room < line)
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        int line = label->fontMetrics().height();
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            line = qCeil(document.size().height());
+        }
+        if (!text.isEmpty() && !label->wordWrap() && (rich || !text.contains(QLatin1Char('\n'))) && room < line)
             problems << QStringLiteral("%1: \"%2\" in %3 px, its line is %4 px high")
                             .arg(pathOf(widget), text)
                             .arg(room)

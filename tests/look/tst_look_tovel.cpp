@@ -305,28 +305,34 @@ private slots:
         LOOK_VERIFY(problems);
     }
 
-    // The notice in place of the panes when the controller's program does not
-    // match, with the hint on a missing description below it.
+    // The notice in place of the panes when the controller cannot be read,
+    // one per reason, with its details below it.
     void versionNotice_data()
     {
-        QTest::addColumn<bool>("described");
-        QTest::newRow("too old") << true;
-        QTest::newRow("no description") << false;
+        using Gap = DeviceSendCardParas::DescriptionGap;
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QList<qreal>>("versions");
+        QTest::newRow("too old") << int(Gap::VersionBelow) << QList<qreal>{2.5};
+        QTest::newRow("no description") << int(Gap::NoModel) << QList<qreal>{};
+        QTest::newRow("no program list") << int(Gap::NoProgramList) << QList<qreal>{};
+        QTest::newRow("versions differ") << int(Gap::VersionDiffers) << QList<qreal>{};
     }
 
     void versionNotice()
     {
-        QFETCH(bool, described);
+        QFETCH(int, gap);
+        QFETCH(QList<qreal>, versions);
         MainBrowseWidget *browse = m_window->centralMainWindow()->getMainBrowseWidget();
         m_window->resize(1920, 1080);
         if (!m_window->isVisible())
             m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        browse->setMissingDescription(described ? -1 : 4359, described ? QString() : QStringLiteral("V3.7.2"));
-        browse->slot_versionError({2.5, 3.1}, false);
+        browse->setNotice(DeviceSendCardParas::DescriptionGap(gap), 4359, QStringLiteral("3.7"), QStringLiteral("QS13 X"),
+                          versions.value(0, 0.0));
+        browse->slot_versionError(versions, false);
         QTRY_VERIFY(browse->tipFrame()->isVisible());
         const QStringList problems = LookCheck::check(m_window, kAllowed);
-        browse->setMissingDescription(-1, QString());
+        browse->setNotice(DeviceSendCardParas::DescriptionGap::None, -1, QString(), QString(), 0.0);
         browse->slot_versionError({}, true);
         LOOK_VERIFY(problems);
     }

@@ -323,6 +323,10 @@ void tst_Serializer::badXml_data()
         << QByteArray("<Sample><Small>70000</Small><Count>8</Count></Sample>") << content << 8 << 0;
     QTest::newRow("unknown enumeration key")
         << QByteArray("<Sample><Kind>Medium</Kind><Count>8</Count></Sample>") << content << 8 << 0;
+    QTest::newRow("enumeration number without key")
+        << QByteArray("<Sample><Kind>7</Kind><Count>8</Count></Sample>") << content << 8 << 0;
+    QTest::newRow("flag number outside the flags")
+        << QByteArray("<Sample><Choices>9</Choices><Count>8</Count></Sample>") << content << 8 << 0;
     QTest::newRow("read-only property")
         << QByteArray("<Sample><Computed>1</Computed><Count>8</Count></Sample>") << content << 8 << 0;
 

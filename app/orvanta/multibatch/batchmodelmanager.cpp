@@ -32,6 +32,28 @@ BatchModelManager::~BatchModelManager()
         m_batchManager = nullptr;
 }
 
+bool BatchModelManager::isOpreType(int type)
+{
+    switch (type) {
+    case OpreType_Manual:
+    case OpreType_CS2000:
+    case OpreType_CS100A:
+    case OpreType_Colorimeter:
+    case OpreType_FromFile:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BatchModelManager::setOpreTypeIntType(int type)
+{
+    if (isOpreType(type))
+        m_opreType = BatchAdjust_OpreType(type);
+    else
+        m_bOpreTypeRefused = true;
+}
+
 BatchModelManager *BatchModelManager::instance()
 {
     if (!m_batchManager)

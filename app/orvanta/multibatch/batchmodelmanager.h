@@ -62,7 +62,11 @@ public:
     BatchAdjust_OpreType getOpreType() const { return m_opreType; }
     void setOpreType(const BatchAdjust_OpreType &type) { m_opreType = type; }
     int getOpreTypeIntType() const { return int(m_opreType); }
-    void setOpreTypeIntType(int type) { m_opreType = BatchAdjust_OpreType(type); }
+    // A number that names no operation type (from a session file) is not
+    // taken; the model remembers that it was offered one.
+    void setOpreTypeIntType(int type);
+    static bool isOpreType(int type);
+    bool opreTypeRefused() const { return m_bOpreTypeRefused; }
 
     QUuid getSelectedBatch() const { return m_selectedBatch; }
     void setSelectedBatch(const QUuid &uuid) { m_selectedBatch = uuid; }
@@ -99,6 +103,7 @@ private:
     static BatchModelManager *m_batchManager;
 
     BatchAdjust_OpreType m_opreType = OpreType_Manual;
+    bool m_bOpreTypeRefused = false;
     QUuid m_selectedBatch;
     double m_colorMiterPrecision = 0.003;
     bool m_isAdjustNomal = true;

@@ -35,7 +35,7 @@ enum RodFlag {
     BlueHueRod, BlueSatRod, BlueIntRod
 };
 
-enum HSAdjustType { CoefficientPanelAdjust = 0, BalanceDialogAdjust = 1 };
+enum HSAdjustType : int { CoefficientPanelAdjust = 0, BalanceDialogAdjust = 1 };
 enum Adjust_Color { AdjustRed = 0, AdjustGreen = 1, AdjustBlue = 2 };
 
 struct AdjustLimits

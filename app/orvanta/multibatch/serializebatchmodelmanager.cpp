@@ -153,6 +153,9 @@ bool SerializeBatchModelManager::deSerializeFromXml(const QString &path, BatchMo
         && (reader.error() == Serializer::Error::File || reader.error() == Serializer::Error::Format))
         return false;
 
+    // An operation type the program does not know makes the file unsound.
+    if (staging.opreTypeRefused())
+        return false;
     QList<SingleBatchData *> batches = namedChildren<SingleBatchData>(&staging, ObjName_BatchList);
     for (const SingleBatchData *batch : qAsConst(batches))
         if (!isReadBatchSound(batch))

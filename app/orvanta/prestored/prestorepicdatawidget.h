@@ -30,6 +30,8 @@ public:
     void setImagePath(const QString &path);
     void setEffectSetting(enumPrestoreEffectSet setting);
     void setEffectSelect(enumPrestoreEffectSelect select);
+    enumPrestoreEffectSet effectSetting() const { return m_effectSetting; }
+    enumPrestoreEffectSelect effectSelect() const { return m_effectSelect; }
     void showPrestorePreviewWidget(bool show, bool extended);
     bool getIsWidgetShow() const { return m_shown; }
     bool getIsWidgetExtendShow() const { return m_extended; }

@@ -810,16 +810,25 @@ void PrestorePictureSettingFrame::updateUI()
     if (!r)
         return;
     m_pathEdit->setText(r->getPicPath() == QLatin1String("N/A") ? QString() : r->getPicPath());
-    m_effectSetting = enumPrestoreEffectSet(r->getPreEffectSet());
-    m_screenFill = enumPrestoreEffectSelect(r->getPreScreenSelect());
-    m_cabinetFill = enumPrestoreEffectSelect(r->getPreCabinetSelect());
+    // A number that names no choice (a damaged or foreign record) is not
+    // taken: the choice shown stays.
+    const int effect = r->getPreEffectSet();
+    const int screen = r->getPreScreenSelect();
+    const int cabinet = r->getPreCabinetSelect();
+    const auto validFill = [](int f) { return f >= PrestoreSelectTile && f <= PrestoreSelectCenter; };
+    const bool validEffect = effect == PrestoreEffectFullScreen || effect == PrestoreEffectPerCabinet;
+    if (validEffect)
+        m_effectSetting = enumPrestoreEffectSet(effect);
+    if (validFill(screen))
+        m_screenFill = enumPrestoreEffectSelect(screen);
+    if (validFill(cabinet))
+        m_cabinetFill = enumPrestoreEffectSelect(cabinet);
     connectEffectBox(false);
-    const auto validFill = [](int f) { return f >= 0 && f < 3; };
-    if (m_effectSetting == PrestoreEffectPerCabinet && validFill(m_cabinetFill)) {
+    if (effect == PrestoreEffectPerCabinet && validFill(cabinet)) {
         m_effectBox->setCurrentIndex(1);
         m_fill[m_cabinetFill]->setChecked(true);
         m_previewCurrent[1][m_cabinetFill] = true;
-    } else if (m_effectSetting == PrestoreEffectFullScreen && validFill(m_screenFill)) {
+    } else if (effect == PrestoreEffectFullScreen && validFill(screen)) {
         m_effectBox->setCurrentIndex(0);
         m_fill[m_screenFill]->setChecked(true);
         m_previewCurrent[0][m_screenFill] = true;
@@ -832,10 +841,15 @@ void PrestorePictureSettingFrame::updateUI()
     }
     m_startUpTime = r->getOpenTime();
     m_timeBox->setEnabled(r->getIsOpenPic());
-    m_cableLoss = enumDisplayModeType(r->getOfflineDisplay());
-    m_noSignal = enumDisplayModeType(r->getNoDviDisplay());
-    if (m_cableLoss >= 0 && m_cableLoss < 3)
+    const auto validMode = [](int m) { return m >= DisplayModeBlack && m <= DisplayModePrestored; };
+    const int cable = r->getOfflineDisplay();
+    const int signal = r->getNoDviDisplay();
+    if (validMode(cable)) {
+        m_cableLoss = enumDisplayModeType(cable);
         m_cableRadio[m_cableLoss]->setChecked(true);
-    if (m_noSignal >= 0 && m_noSignal < 3)
+    }
+    if (validMode(signal)) {
+        m_noSignal = enumDisplayModeType(signal);
         m_noSignalRadio[m_noSignal]->setChecked(true);
+    }
 }

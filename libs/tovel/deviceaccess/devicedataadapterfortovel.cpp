@@ -110,6 +110,13 @@ DeviceDataAdapterForTovel::~DeviceDataAdapterForTovel()
         m_pDeviceOper->deleteLater();
     qDeleteAll(m_listSelectedDevice);
     qDeleteAll(m_listSelectedPort);
+    // After the driver's own deletion, which is queued above.
+    m_listRetiredParas += m_listLoadedParas;
+    m_listLoadedParas.clear();
+    for (DeviceSendCardParas *set : qAsConst(m_listRetiredParas)) {
+        if (set)
+            set->deleteLater();
+    }
     if (m_pDeviceOper)
         m_pDeviceOper->setLoadedParasHost(nullptr);
     delete m_pOfflineDeviceParas;
@@ -605,13 +612,26 @@ void DeviceDataAdapterForTovel::setofflineDeviceParasList(DeviceSendCardParas *s
 
 void DeviceDataAdapterForTovel::removeDeviceParasFirst()
 {
-    if (!m_listLoadedParas.isEmpty())
-        m_listLoadedParas.removeFirst();
+    // The driver may still point at the set it has just written.
+    if (!m_listLoadedParas.isEmpty()) {
+        if (DeviceSendCardParas *set = m_listLoadedParas.takeFirst())
+            set->deleteLater();
+    }
 }
 
 void DeviceDataAdapterForTovel::clearDeviceParasList()
 {
+    for (DeviceSendCardParas *set : qAsConst(m_listLoadedParas)) {
+        if (set)
+            m_listRetiredParas.append(set);
+    }
     m_listLoadedParas.clear();
+    // A write under way still reads the set it started with.
+    if (m_pAdapterSettingThread && m_pAdapterSettingThread->isBusy())
+        return;
+    for (DeviceSendCardParas *set : qAsConst(m_listRetiredParas))
+        set->deleteLater();
+    m_listRetiredParas.clear();
 }
 
 void DeviceDataAdapterForTovel::apply_tovelData()

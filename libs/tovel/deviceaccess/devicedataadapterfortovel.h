@@ -212,6 +212,8 @@ private:
     bool m_bReconnectWaiting = false;
     QList<DeviceBaseInfo> m_listOffLineDevice;
     QList<DeviceSendCardParas *> m_listLoadedParas;
+    // Sets of an earlier configuration read, freed once no setting runs.
+    QList<DeviceSendCardParas *> m_listRetiredParas;
     bool m_bWasRegistered = false;
     bool m_bStarting = false;
     bool m_bRegistering = false;

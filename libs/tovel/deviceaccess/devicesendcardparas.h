@@ -41,8 +41,16 @@ public:
     QString Version;
     bool m_bSelected = false;
     bool m_bVersionMatched = false;
-    // The program version read from a controller that no description fits;
-    // empty when one fits.
+    // Why the last full read found no description to read the controller
+    // with, and the program version it read then (empty when none is missing).
+    enum class DescriptionGap {
+        None,
+        VersionBelow,  // only descriptions of higher versions
+        NoModel,       // no description of the model at all
+        NoProgramList, // the description lacks the program list
+        VersionDiffers // an associated controller runs another version
+    };
+    DescriptionGap m_eDescriptionGap = DescriptionGap::None;
     QString m_strUndescribedVersion;
     bool m_bOffline = false;
     DeviceBaseInfo m_deviceInfo;

@@ -4,6 +4,7 @@
 #include "capabilitylookup.h"
 #include "devicebaseinfo.h"
 #include "deviceaddress.h"
+#include "devicesendcardparas.h"
 #include "otherparas.h"
 #include "tovelenums.h"
 
@@ -388,7 +389,7 @@ private:
     // The short text, then what is missing and where its file goes: the
     // model read from the controller, its program version and the folder.
     // Marks the parameter set as lacking a description.
-    QString noDescriptionText(const QString &shortText);
+    QString noDescriptionText(const QString &shortText, DeviceSendCardParas::DescriptionGap gap);
     void askUndescribedVersions(const QMap<QString, int> &undescribed);
     void failReply(PackageBase *reply, const QString &message);
     void failUnsupportedOr(bool unsupported, const QString &message);

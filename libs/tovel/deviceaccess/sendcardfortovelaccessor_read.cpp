@@ -82,6 +82,7 @@ void SendCardforTovelAccessor::updateDeviceParas(DeviceSendCardParas *paras)
     if (paras) {
         takeDeviceParas(paras);
         paras->m_bVersionMatched = true;
+        paras->m_eDescriptionGap = DeviceSendCardParas::DescriptionGap::None;
         paras->m_strUndescribedVersion.clear();
         m_deviceBase.comName = paras->m_deviceInfo.getCommPortName();
         m_deviceBase.senderIndex = quint8(paras->m_deviceInfo.getDeviceID());
@@ -216,7 +217,8 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtol(void *, Package
         m_pCapability = findLowestAbove(m_mapDeviceCapability, model, version);
         m_pDeviceParas->m_pCapability = m_pCapability;
         m_pDeviceParas->m_bVersionMatched = false;
-        fail(noDescriptionText(tr("程序版本不匹配")));
+        fail(noDescriptionText(tr("程序版本不匹配"), m_pCapability ? DeviceSendCardParas::DescriptionGap::VersionBelow
+                                                                  : DeviceSendCardParas::DescriptionGap::NoModel));
         return;
     }
     m_pCapability = capability;
@@ -267,6 +269,7 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtolOthers(void *, P
         m_pPropertyParas->m_dProtolVersion = v;
     if (QString::number(v, 'g', 6).toDouble() != m_strProtocolVersion.toDouble()) {
         m_pDeviceParas->m_bVersionMatched = false;
+        m_pDeviceParas->m_eDescriptionGap = DeviceSendCardParas::DescriptionGap::VersionDiffers;
         fail(tr("程序版本不匹配")
              + QStringLiteral(": %1-%2").arg(m_pCapability ? m_pCapability->Name : QString()).arg(m_iOtherDeviceIndex + 1));
         return;
@@ -278,16 +281,30 @@ void SendCardforTovelAccessor::CompletedReadCommunincationProtolOthers(void *, P
         ReadCommunincationProtolOthers(m_listOtherDeviceID.at(m_iOtherDeviceIndex));
 }
 
-QString SendCardforTovelAccessor::noDescriptionText(const QString &shortText)
+QString SendCardforTovelAccessor::noDescriptionText(const QString &shortText, DeviceSendCardParas::DescriptionGap gap)
 {
+    using Gap = DeviceSendCardParas::DescriptionGap;
     const int model = m_pDeviceParas ? m_pDeviceParas->m_deviceInfo.getDevModelID() : 0;
     if (m_pDeviceParas) {
-        // The window shows what to add instead of the controller's panes.
-        m_pDeviceParas->m_bVersionMatched = false;
+        // The window shows what is missing instead of the controller's panes.
+        m_pDeviceParas->m_eDescriptionGap = gap;
         m_pDeviceParas->m_strUndescribedVersion = m_strProtocolVersion;
     }
+    QString details;
+    switch (gap) {
+    case Gap::VersionBelow:
+        details = DescriptionHint::versionBelowText(model, m_strProtocolVersion, m_pCapability ? m_pCapability->Version : 0.0);
+        break;
+    case Gap::NoProgramList:
+        details = DescriptionHint::noProgramListText(model, m_strProtocolVersion,
+                                                     m_pCapability ? m_pCapability->Name : QString());
+        break;
+    default:
+        details = DescriptionHint::text(model, m_strProtocolVersion);
+        break;
+    }
     // One line: the status bar shows one.
-    return shortText + QLatin1Char(' ') + DescriptionHint::text(model, m_strProtocolVersion);
+    return shortText + QLatin1Char(' ') + details;
 }
 
 // ---------------------------------------------------------------------------
@@ -301,7 +318,7 @@ void SendCardforTovelAccessor::ReadProgramAndMarkParas()
             m_listProgramUnit.append(ST_ProgramUnit{unit.name, unit.address});
     }
     if (m_listProgramUnit.isEmpty()) {
-        fail(noDescriptionText(tr("程序列表为空")));
+        fail(noDescriptionText(tr("程序列表为空"), DeviceSendCardParas::DescriptionGap::NoProgramList));
         return;
     }
     connect(this, &SendCardforTovelAccessor::sigCompletedReadProgramAll, this,

@@ -188,10 +188,18 @@ void MainBrowseWidget::build()
     connect(m_pDeviceWidget, &BrowseDeviceWidget::sigCurrentDeviceChangeFailed, this,
             &MainBrowseWidget::sigCurrentDeviceChangeFailed);
     m_pNoticeLabel->setText(tr("当前程序版本不匹配，请升级至"));
+    setLinkText();
+    m_pTipFrame->hide();
+}
+
+void MainBrowseWidget::setLinkText()
+{
     m_pLinkLabel->setText(QStringLiteral("<a href=\"upgrade\" style=\"color:rgb(66,145,240);font-family:'Noto Sans CJK SC', 'DejaVu Sans', sans-serif;"
                                          "font-size:20px;margin-right:50px;\">%1</a>")
                               .arg(tr("升级")));
-    m_pTipFrame->hide();
+    // As high as the link's own 20 px line is drawn, at least the usual 25 px.
+    m_pLinkLabel->ensurePolished();
+    m_pLinkLabel->setFixedHeight(qMax(m_iLinkHeight, m_pLinkLabel->sizeHint().height()));
 }
 
 void MainBrowseWidget::loadDevicesDatasFromHardware(DeviceModelMap &model, bool standAlone)
@@ -244,9 +252,7 @@ void MainBrowseWidget::updateLanuage(const QString &language)
     m_pDeviceWidget->updateLanguage(language);
     m_pInfoWidget->updateLanguage();
     m_pPropertyWidget->updateLanguage();
-    m_pLinkLabel->setText(QStringLiteral("<a href=\"upgrade\" style=\"color:rgb(66,145,240);font-family:'Noto Sans CJK SC', 'DejaVu Sans', sans-serif;"
-                                         "font-size:20px;margin-right:50px;\">%1</a>")
-                              .arg(tr("升级")));
+    setLinkText();
     m_pNoticeLabel->setText(tr("当前程序版本不匹配，请升级至"));
     slot_versionError(m_listVersion, m_bDeviceOK);
 }
@@ -295,16 +301,50 @@ void MainBrowseWidget::slot_versionError(const QList<qreal> &lsVersion, bool bDe
     for (qreal version : lsVersion)
         text += QStringLiteral("V") + QString::number(version, 'g', 6) + tr("或以上版本。");
     m_pVersionLabel->setText(text);
-    const bool missing = !bDeviceOK && m_iUndescribedModel >= 0;
-    m_pDescriptionLabel->setText(missing ? DescriptionHint::text(m_iUndescribedModel, m_strUndescribedVersion)
-                                         : QString());
-    m_pDescriptionLabel->setVisible(missing);
+    m_pVersionLabel->setVisible(!text.isEmpty());
+
+    // Each reason its own notice; the upgrade only where it helps.
+    using Gap = DeviceSendCardParas::DescriptionGap;
+    QString notice;
+    QString details;
+    bool upgrade = false;
+    switch (m_eGap) {
+    case Gap::None:
+    case Gap::VersionBelow:
+        notice = tr("当前程序版本不匹配，请升级至");
+        upgrade = true;
+        if (m_eGap == Gap::VersionBelow)
+            details = DescriptionHint::versionBelowText(m_iUndescribedModel, m_strUndescribedVersion, m_dUpgradeTo);
+        break;
+    case Gap::VersionDiffers:
+        notice = tr("同一端口各设备的程序版本不一致，请把它们升级到同一版本。");
+        upgrade = true;
+        break;
+    case Gap::NoModel:
+        notice = tr("没有该型号的设备描述文件。");
+        details = DescriptionHint::text(m_iUndescribedModel, m_strUndescribedVersion);
+        break;
+    case Gap::NoProgramList:
+        notice = tr("该型号的设备描述文件没有程序列表。");
+        details = DescriptionHint::noProgramListText(m_iUndescribedModel, m_strUndescribedVersion,
+                                                     m_strDescriptionName);
+        break;
+    }
+    m_pNoticeLabel->setText(notice);
+    m_pLinkLabel->setVisible(upgrade);
+    const bool described = !bDeviceOK && !details.isEmpty();
+    m_pDescriptionLabel->setText(described ? details : QString());
+    m_pDescriptionLabel->setVisible(described);
 }
 
-void MainBrowseWidget::setMissingDescription(int model, const QString &version)
+void MainBrowseWidget::setNotice(DeviceSendCardParas::DescriptionGap gap, int model, const QString &version,
+                                 const QString &name, double upgradeTo)
 {
+    m_eGap = gap;
     m_iUndescribedModel = model;
     m_strUndescribedVersion = version;
+    m_strDescriptionName = name;
+    m_dUpgradeTo = upgradeTo;
 }
 
 void MainBrowseWidget::slot_updateVerSion(const QString &)

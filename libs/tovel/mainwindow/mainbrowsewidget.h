@@ -2,6 +2,7 @@
 
 #include "adaptersettingthread.h"
 #include "devicebaseinfo.h"
+#include "devicesendcardparas.h"
 
 #include <QFrame>
 #include <QList>
@@ -42,9 +43,12 @@ public:
     void updateLanuage(const QString &language);
     void setHide(enum_Widget widget, bool hide);
     void rebuildUISelf();
-    // The controller the notice is about has no fitting description: its
-    // model and the program version read. A negative model: none missing.
-    void setMissingDescription(int model, const QString &version);
+    // What the notice is about: why the controller could not be read, its
+    // model, the program version read, the name of the description that was
+    // found and the version to upgrade to (where an upgrade helps).
+    void setNotice(DeviceSendCardParas::DescriptionGap gap, int model, const QString &version, const QString &name,
+                   double upgradeTo);
+    DeviceSendCardParas::DescriptionGap noticeGap() const { return m_eGap; }
 
     BrowseDeviceWidget *devicePane() const { return m_pDeviceWidget; }
     BrowseViewWidget *viewPane() const { return m_pViewWidget; }
@@ -86,6 +90,7 @@ public slots:
 
 private:
     void build();
+    void setLinkText();
     static QString arrowStyle(const QString &arrow, bool withFont);
 
     QSize m_size;
@@ -107,8 +112,11 @@ private:
     QLabel *m_pLinkLabel = nullptr;
     QLabel *m_pDescriptionLabel = nullptr;
     QList<qreal> m_listVersion;
+    DeviceSendCardParas::DescriptionGap m_eGap = DeviceSendCardParas::DescriptionGap::None;
     int m_iUndescribedModel = -1;
     QString m_strUndescribedVersion;
+    QString m_strDescriptionName;
+    double m_dUpgradeTo = 0;
     bool m_bDeviceOK = true;
     bool m_bLeftHidden = false;
     bool m_bInfoHidden = false;

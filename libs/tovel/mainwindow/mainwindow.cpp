@@ -307,11 +307,18 @@ void MainWindow::initMainWidget()
     const QString refreshing = tr("正在刷新设备，请稍候。");
     m_pProcessingDialog->setTextLabelValue(refreshing, false);
     m_pProcessingDialog->setCloseButtonVisible(false);
-    m_pProcessingDialog->showNormal();
+    // A window started hidden (the host's preload) shows no modal dialog:
+    // the progress waits until the window is shown.
+    m_bRefreshPending = true;
+    m_strRefreshText = refreshing;
+    showProcessing();
     // The dialog is modal: it goes when the devices are known, at the latest
     // after the deadline, also when no controller ever answers.
     QPointer<Dialog_Processing> dialog = m_pProcessingDialog;
-    auto done = [dialog, refreshing] {
+    QPointer<MainWindow> self = this;
+    auto done = [dialog, refreshing, self] {
+        if (self)
+            self->m_bRefreshPending = false;
         if (dialog && dialog->text() == refreshing)
             dialog->hide();
     };
@@ -322,6 +329,13 @@ void MainWindow::initMainWidget()
                         done();
                     });
     QTimer::singleShot(s_refreshDeadlineMs, m_pProcessingDialog, done);
+}
+
+void MainWindow::windowShown()
+{
+    // Unless another operation has taken the dialog over since.
+    if (m_bRefreshPending && m_pProcessingDialog && m_pProcessingDialog->text() == m_strRefreshText)
+        showProcessing();
 }
 
 void MainWindow::setRefreshDeadlineMsForTesting(int ms)
@@ -525,7 +539,7 @@ void MainWindow::slot_CurrentDeviceChange(DeviceSendCardAssociateBase *selection
     if (m_pFnKeysDialog)
         m_pFnKeysDialog->slotCurrentDeviceChange(selection);
     if (m_pMainBrowseWidget)
-        m_pMainBrowseWidget->setMissingDescription(-1, QString());
+        m_pMainBrowseWidget->setNotice(DeviceSendCardParas::DescriptionGap::None, -1, QString(), QString(), 0.0);
     if (m_pTopWindow) {
         m_pTopWindow->initData(m_pCurCapability);
         m_bVersionOk = true;
@@ -544,16 +558,28 @@ void MainWindow::slotCurrentDeviceChangeFailed(DeviceSendCardAssociateBase *sele
     m_pCurDeviceParas = selection->m_pDeviceSendCardParas;
     if (!m_pCurDeviceParas)
         return;
+    using Gap = DeviceSendCardParas::DescriptionGap;
     const int modelId = m_pCurDeviceParas->m_deviceInfo.getDevModelID();
-    QList<qreal> versions;
+    Gap gap = m_pCurDeviceParas->m_eDescriptionGap;
+    // The version to upgrade to: the lowest the model's descriptions cover,
+    // and not below the lowest the plug-in supports. Only named where an
+    // upgrade helps.
+    double lowest = -1;
     for (auto it = m_deviceCapabilityMap.cbegin(); it != m_deviceCapabilityMap.cend(); ++it) {
-        if (it.key().m_iModelID == modelId)
-            versions.append(m_mapMinVersion.value(modelId, 0.0));
+        if (it.key().m_iModelID == modelId && it.value() && (lowest < 0 || it.key().m_dVersion < lowest))
+            lowest = it.key().m_dVersion;
     }
-    m_bVersionOk = m_pCurDeviceParas->m_bVersionMatched;
-    if (m_pMainBrowseWidget)
-        m_pMainBrowseWidget->setMissingDescription(
-            m_pCurDeviceParas->m_strUndescribedVersion.isEmpty() ? -1 : modelId, m_pCurDeviceParas->m_strUndescribedVersion);
+    if (!m_pCurDeviceParas->m_bVersionMatched && gap == Gap::None)
+        gap = lowest < 0 ? Gap::NoModel : Gap::VersionBelow;
+    QList<qreal> versions;
+    if (gap == Gap::VersionBelow && lowest >= 0)
+        versions.append(qMax(lowest, m_mapMinVersion.value(modelId, 0.0)));
+    m_bVersionOk = m_pCurDeviceParas->m_bVersionMatched && gap == Gap::None;
+    if (m_pMainBrowseWidget) {
+        const DeviceCapability *described = m_pCurDeviceParas->m_pCapability;
+        m_pMainBrowseWidget->setNotice(gap, modelId, m_pCurDeviceParas->m_strUndescribedVersion,
+                                       described ? described->Name : QString(), versions.value(0, 0.0));
+    }
     emit signal_versionError(versions, m_bVersionOk);
     m_pLastDeviceParas = m_pCurDeviceParas;
 }

@@ -53,6 +53,9 @@ public:
     Dialog_Processing *processingDialog() const { return m_pProcessingDialog; }
     void setWindowMainTovel(TovelMainWindow *window);
     void initMainWidget();
+    // The top-level window was shown: the refresh of the first read shows
+    // its progress now when it still runs.
+    void windowShown();
 
     void updateLanguage();
     void updateWidgetUI();
@@ -170,6 +173,8 @@ private:
     bool m_bDownShrink = true;
     bool m_bRightShrink = true;
     bool m_bFirstLanguage = true;
+    bool m_bRefreshPending = false;
+    QString m_strRefreshText;
     QString m_strCurLanguage;
     TovelMainWindow *m_pTopWindow = nullptr;
     QMap<int, double> m_mapMinVersion;

@@ -191,6 +191,13 @@ void TovelMainWindow::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+void TovelMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_pMainWindow)
+        m_pMainWindow->windowShown();
+}
+
 void TovelMainWindow::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::WindowStateChange)

@@ -86,6 +86,12 @@ void BrowsePropertySystemWidget::buildUI()
     layout->setSpacing(20);
     layout->setContentsMargins(5, 30, 15, 0);
 
+    m_pNothingLabel = new QLabel(this);
+    m_pNothingLabel->setWordWrap(true);
+    m_pNothingLabel->setContentsMargins(30, 0, 0, 0);
+    m_pNothingLabel->hide();
+    layout->addWidget(m_pNothingLabel);
+
     m_pEffectLabel = new LabelEx(this);
     // The caption takes the row's free width: its hint is the cut text's.
     m_pEffectLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -259,6 +265,33 @@ void BrowsePropertySystemWidget::initUI()
     const bool anyBottom = lock || s->SmartGrey || s->Denoise3D || s->DeInterlace || s->ADCAuto || s->GenLock
                            || s->VGAAuto || s->ZeroFrameDelay || s->MirrorMode;
     m_pDivider2->setVisible(anyBottom && s->Display3D);
+    updateNothingNote();
+}
+
+// A model whose system features have no control here (mirror and flip have
+// their own dialog; some controls exist only online): the page says so
+// instead of staying empty.
+void BrowsePropertySystemWidget::updateNothingNote()
+{
+    if (!m_pNothingLabel)
+        return;
+    bool shown = false;
+    for (QWidget *control : {static_cast<QWidget *>(m_pEffectList), static_cast<QWidget *>(m_p3DCheck),
+                             static_cast<QWidget *>(m_pLcdLock), static_cast<QWidget *>(m_pSmartGrey),
+                             static_cast<QWidget *>(m_pDeInterlace), static_cast<QWidget *>(m_pGenLock),
+                             static_cast<QWidget *>(m_pZeroDelay), static_cast<QWidget *>(m_pDenoiseList),
+                             static_cast<QWidget *>(m_pVgaBtn), static_cast<QWidget *>(m_pAdcBtn)}) {
+        if (!control->isHidden())
+            shown = true;
+    }
+    QString text;
+    if (!shown && m_pCapability) {
+        text = tr("该型号在此页没有可设置的参数。");
+        if (m_pCapability->m_systemProperty && m_pCapability->m_systemProperty->MirrorMode)
+            text += QLatin1Char(' ') + tr("镜像与翻转在工具栏的“%1”中设置。").arg(tr("镜像翻转"));
+    }
+    m_pNothingLabel->setText(text);
+    m_pNothingLabel->setVisible(!text.isEmpty());
 }
 
 void BrowsePropertySystemWidget::set3DRowsEnabled(bool on)
@@ -462,6 +495,7 @@ void BrowsePropertySystemWidget::updateWidgetUI()
     m_pGenLock->setVisible(online);
     m_pVgaBtn->setVisible(online);
     m_pAdcBtn->setVisible(online);
+    updateNothingNote();
 }
 
 void BrowsePropertySystemWidget::updateLanguage()
@@ -512,6 +546,7 @@ void BrowsePropertySystemWidget::updateLanguage()
     m_pDenoiseList->setFixedWidth(qBound(100, kRowRoom - 30 - 15 - m_pDenoiseLabel->width(), 180));
     m_pEffectLabel->setText(effect);
     m_pDenoiseLabel->setText(denoise);
+    updateNothingNote();
 }
 
 } // namespace Tovel

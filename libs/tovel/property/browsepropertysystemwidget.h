@@ -48,6 +48,7 @@ public:
     PushButtonEx *vgaButton() const { return m_pVgaBtn; }
     PushButtonEx *adcButton() const { return m_pAdcBtn; }
     QWidget *secondDivider() const { return m_pDivider2; }
+    QLabel *nothingLabel() const { return m_pNothingLabel; }
 
 public slots:
     void slotCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
@@ -101,6 +102,9 @@ private:
     RadioButtonEx *m_pLeftRight = nullptr;
     RadioButtonEx *m_pSequential = nullptr;
     QWidget *m_pDivider2 = nullptr;
+    // Says so when the model has nothing to set on this page.
+    QLabel *m_pNothingLabel = nullptr;
+    void updateNothingNote();
     CheckBoxEx *m_pLcdLock = nullptr;
     CheckBoxEx *m_pSmartGrey = nullptr;
     CheckBoxEx *m_pDeInterlace = nullptr;

@@ -331,6 +331,12 @@ void tst_SerializeBatchModelManager::refusedContentLeavesModel_data()
     QTest::newRow("unknown element ignored") << QByteArray("<OpreType>3</OpreType>")
                                              << QByteArray("<OpreType>3</OpreType><Stranger><A>1</A></Stranger>") << true;
     QTest::newRow("coefficient 2047") << QByteArray("<redRCoef>10</redRCoef>") << QByteArray("<redRCoef>2047</redRCoef>") << true;
+    // Only the operation types the program knows.
+    QTest::newRow("operation type 4") << QByteArray("<OpreType>3</OpreType>") << QByteArray("<OpreType>4</OpreType>") << false;
+    QTest::newRow("operation type -1") << QByteArray("<OpreType>3</OpreType>") << QByteArray("<OpreType>-1</OpreType>") << false;
+    QTest::newRow("operation type 2147483647")
+        << QByteArray("<OpreType>3</OpreType>") << QByteArray("<OpreType>2147483647</OpreType>") << false;
+    QTest::newRow("operation type 1000") << QByteArray("<OpreType>3</OpreType>") << QByteArray("<OpreType>1000</OpreType>") << true;
 }
 
 void tst_SerializeBatchModelManager::refusedContentLeavesModel()

@@ -211,14 +211,8 @@ void tst_PrestorePicDataWidget::paintsPerCabinetAndFullScreen()
     widget.showPrestorePreviewWidget(false, false);
     shot = widget.grab().toImage();
     QCOMPARE(QColor(shot.pixel(3, 0)), QColor(0, 0, 255));
-
-    widget.setEffectSelect(enumPrestoreEffectSelect(5));
-    shot = widget.grab().toImage();
-    QCOMPARE(QColor(shot.pixel(0, 0)), QColor(0, 0, 0));
-    widget.setEffectSelect(PrestoreSelectStretch);
-    widget.setEffectSetting(enumPrestoreEffectSet(3));
-    shot = widget.grab().toImage();
-    QCOMPARE(QColor(shot.pixel(0, 0)), QColor(0, 0, 0));
+    // Numbers that name no choice never reach the widget: the settings
+    // frame refuses them where it reads the record.
 }
 
 void tst_PrestorePicDataWidget::refusesUndecodableAndEmptyFiles()

@@ -37,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void updateUIMapsTheRecord();
+    void updateUIRefusesUnknownNumbers();
     void pictureChecksBeforeAnyRequest_data();
     void pictureChecksBeforeAnyRequest();
     void invalidScreenIsRefused();
@@ -137,6 +138,34 @@ void tst_PrestorePictureSettingFrame::updateUIMapsTheRecord()
     QVERIFY(m_frame->noSignalRadio(DisplayModeLastFrame)->isChecked());
     QCOMPARE(m_screenRequests, 0); // loading the settings asks for nothing
     QCOMPARE(m_proxy->requestCount(), 0);
+}
+
+// A record whose numbers name no choice (a damaged or foreign one): nothing
+// of it is taken, the choices shown before stay, and so does what the
+// preview is given.
+void tst_PrestorePictureSettingFrame::updateUIRefusesUnknownNumbers()
+{
+    PrestorePicture *r = m_config->getPrestorePicture();
+    r->setPicPath(m_picture);
+    r->setPreEffectSet(1);
+    r->setPreCabinetSelect(2);
+    r->setOfflineDisplay(2);
+    r->setNoDviDisplay(1);
+    m_frame->updateUI();
+    r->setPreEffectSet(3);
+    r->setPreCabinetSelect(9);
+    r->setPreScreenSelect(-1);
+    r->setOfflineDisplay(7);
+    r->setNoDviDisplay(1000);
+    m_frame->updateUI();
+    QCOMPARE(m_frame->effectBox()->currentIndex(), 1);
+    QVERIFY(m_frame->fillRadio(PrestoreSelectCenter)->isChecked());
+    QVERIFY(m_frame->cableLossRadio(DisplayModePrestored)->isChecked());
+    QVERIFY(m_frame->noSignalRadio(DisplayModeLastFrame)->isChecked());
+    QTest::mouseClick(m_frame->previewBox(), Qt::LeftButton, {}, QPoint(8, m_frame->previewBox()->height() / 2));
+    QVERIFY(m_frame->previewBox()->isChecked());
+    QCOMPARE(m_frame->getPrestorePicDataWidget()->effectSetting(), PrestoreEffectPerCabinet);
+    QCOMPARE(m_frame->getPrestorePicDataWidget()->effectSelect(), PrestoreSelectCenter);
 }
 
 void tst_PrestorePictureSettingFrame::pictureChecksBeforeAnyRequest_data()

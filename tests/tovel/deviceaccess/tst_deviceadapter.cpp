@@ -1,4 +1,5 @@
 #include "devicedataadapterfortovel.h"
+#include "devicetreeadapter.h"
 #include "toveldefs.h"
 #include "tovelrig.h"
 
@@ -41,6 +42,7 @@ private slots:
     void writeWithoutReadBackOnlyReports();
     void twoSettingsInOneTurnBothRun();
     void droppedRegistrationReportsOnThisThread();
+    void treeForgetsOnlyTheSetItNames();
 
 private:
     void connectAll();
@@ -498,6 +500,28 @@ void TestDeviceAdapter::droppedRegistrationReportsOnThisThread()
     for (const ST_OperationRes &r : qAsConst(m_results))
         exits += r.m_strMessage == QStringLiteral("服务退出") ? 1 : 0;
     QCOMPARE(exits, 1);
+}
+
+// The device tree's side of the adapter, as the product wires it: a set the
+// tree drops stops being current only while it still is; a device made
+// current since then stays current.
+void TestDeviceAdapter::treeForgetsOnlyTheSetItNames()
+{
+    connectAll();
+    DeviceTreeAdapter *tree = deviceTreeAdapter();
+    QCOMPARE(tree->notifier(), static_cast<IDeviceDataAdapter *>(m_adapter));
+    DeviceSendCardParas *first = selectDevice(0);
+    QCOMPARE(m_adapter->currentDeviceParas(), first);
+    DeviceSendCardParas *second = selectDevice(1);
+    QCOMPARE(m_adapter->currentDeviceParas(), second);
+
+    tree->forgetCurrentDevice(first);
+    QCOMPARE(m_adapter->currentDeviceParas(), second);
+    tree->forgetCurrentDevice(nullptr);
+    QCOMPARE(m_adapter->currentDeviceParas(), second);
+    tree->forgetCurrentDevice(second);
+    QVERIFY(!m_adapter->currentDeviceParas());
+    QTRY_VERIFY(!m_adapter->settingThread()->isBusy());
 }
 
 QTEST_MAIN(TestDeviceAdapter)

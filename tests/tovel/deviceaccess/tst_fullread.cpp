@@ -197,22 +197,41 @@ void TestFullRead::capabilityByVersion()
 
 void TestFullRead::noFittingDescriptionSaysWhatToAdd_data()
 {
+    QTest::addColumn<int>("describedModel");
     QTest::addColumn<double>("described");
     QTest::addColumn<QString>("programs");
     QTest::addColumn<QString>("shortText");
-    QTest::newRow("only newer descriptions") << 4.5 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配");
-    QTest::newRow("no program list") << 4.0 << QString() << QStringLiteral("程序列表为空");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<QStringList>("named");
+    using Gap = DeviceSendCardParas::DescriptionGap;
+    const QString folder = QStringLiteral("/home/u/descriptions");
+    QTest::newRow("only newer descriptions")
+        << 4359 << 4.5 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配") << int(Gap::VersionBelow) << false
+        << QStringList{"4359", "0x1107", "4.1", "V4.5"};
+    QTest::newRow("no description of the model")
+        << 4360 << 4.0 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配") << int(Gap::NoModel) << false
+        << QStringList{"4359", "0x1107", "4.1", folder};
+    // The version fits: only the program list is missing.
+    QTest::newRow("no program list") << 4359 << 4.0 << QString() << QStringLiteral("程序列表为空")
+                                     << int(Gap::NoProgramList) << true
+                                     << QStringList{"4359", "0x1107", "4.1", "M4359", "ProgramProperty", folder};
 }
 
-// The user learns the model, the program version read and where a
-// description goes, beside the short text.
+// The user learns what is missing: the model, the program version read and,
+// where a description would help, the folder it goes into; an upgrade only
+// where the version is too low.
 void TestFullRead::noFittingDescriptionSaysWhatToAdd()
 {
+    QFETCH(int, describedModel);
     QFETCH(double, described);
     QFETCH(QString, programs);
     QFETCH(QString, shortText);
+    QFETCH(int, gap);
+    QFETCH(bool, matched);
+    QFETCH(QStringList, named);
     setUserCapabilityFolderForTesting(QStringLiteral("/home/u/descriptions"));
-    DeviceCapability *c = makeCapability(nullptr, 4359, described, 4, false, programs);
+    DeviceCapability *c = makeCapability(nullptr, describedModel, described, 4, false, programs);
     m_map.insert(ST_DeviceCabiltyKey::of(c), c);
     m_driver->initDeviceCapability(m_map);
     m_proxy->memory().setBytes(SimulatedCardMemory::sender(kPort, 0), 0x00000004, le16(0x0401));
@@ -224,12 +243,14 @@ void TestFullRead::noFittingDescriptionSaysWhatToAdd()
     const QString message = m_failures.first().m_strMessage;
     QVERIFY2(message.startsWith(shortText + QLatin1Char(' ')), qPrintable(message));
     const QString details = message.mid(shortText.size() + 1);
-    QVERIFY2(details.contains(QStringLiteral("4359")), qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("0x1107")), qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("4.1")), qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("/home/u/descriptions")), qPrintable(details));
-    // The window shows the notice with what to add, not the panes.
-    QVERIFY(!m_set->m_bVersionMatched);
+    for (const QString &part : named)
+        QVERIFY2(details.contains(part), qPrintable(part + QStringLiteral(" in ") + details));
+    const bool upgrade = gap == int(DeviceSendCardParas::DescriptionGap::VersionBelow);
+    QCOMPARE(details.contains(QStringLiteral("升级")), upgrade);
+    QCOMPARE(details.contains(QStringLiteral("/home/u/descriptions")), !upgrade);
+    // The window shows this notice instead of the panes.
+    QCOMPARE(int(m_set->m_eDescriptionGap), gap);
+    QCOMPARE(m_set->m_bVersionMatched, matched);
     QCOMPARE(m_set->m_strUndescribedVersion, QStringLiteral("4.1"));
 }
 

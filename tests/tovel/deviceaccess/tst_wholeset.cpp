@@ -7,6 +7,7 @@
 #include "kivocurrencycommon.h"
 #include "signalfiles.h"
 
+#include <QPointer>
 #include <QtTest>
 
 using namespace Tovel;
@@ -453,20 +454,26 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     DeviceModelMap model;
     adapter->initAdapterModel(model);
     DeviceCapability *c = bareCapability(1);
-    auto *first = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", 0, true, 4), true);
-    auto *second = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", 1, true, 4), true);
-    first->m_pCapability = c;
-    second->m_pCapability = c;
+    // The adapter owns what it is given: a fresh set each time.
+    QList<QPointer<DeviceSendCardParas>> given;
+    const auto loaded = [c, &given](int index) {
+        auto *set = new DeviceSendCardParas(DeviceBaseInfo(4097, "P", static_cast<signed char>(index), true, 4), true);
+        set->m_pCapability = c;
+        given.append(set);
+        return set;
+    };
     QList<int> ends;
     connect(adapter->settingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter, this,
             [&ends](const ST_AdapterSetting &s, bool ok) { ends.append(ok ? int(s.m_eTagApply) : -1); });
-    adapter->setofflineDeviceParasList(first);
-    adapter->setofflineDeviceParasList(second);
+    adapter->setofflineDeviceParasList(loaded(0));
+    adapter->setofflineDeviceParasList(loaded(1));
     adapter->apply_tovelData();
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, 10000);
     QCOMPARE(ends, (QList<int>{53, 53}));
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
     QVERIFY(adapter->getofflineSendCardParasList().isEmpty());
+    // Each written set is freed.
+    QTRY_VERIFY(given.at(0).isNull() && given.at(1).isNull());
     QList<quint8> destinations;
     for (const FakeRequest &r : m_proxy->requests())
         destinations.append(r.destination);
@@ -476,25 +483,26 @@ void TestWholeSet::loadedSetsAnswerTheHostOnce()
     // A failed request: "TovelSendFail" once, the set stays.
     SignalFiles::writeText(OrvantaConfig::getOrvantaConfigFilePath(), QStringLiteral("x"));
     ends.clear();
-    adapter->setofflineDeviceParasList(first);
+    adapter->setofflineDeviceParasList(loaded(0));
     m_proxy->failWhen(FakeLinkProxy::any(), CommResults::timeout, PackageResults::timeOut);
     adapter->apply_tovelData();
     QTRY_COMPARE(ends.size(), 1);
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
     QCOMPARE(adapter->getofflineSendCardParasList().size(), 1);
 
-    // Nothing loaded: released at once. Refused (no controller): failure.
+    // Nothing loaded: released at once; the set that stayed is freed.
     adapter->clearDeviceParasList();
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("ResumeOrvantaDataSend"));
-    adapter->setofflineDeviceParasList(first);
+    QTRY_VERIFY(given.at(2).isNull());
+    // Refused (no controller): failure; the set goes with the adapter.
+    adapter->setofflineDeviceParasList(loaded(0));
     m_proxy->setEquipmentTable({});
     adapter->apply_tovelData();
     QCOMPARE(hostText(), QStringLiteral("TovelSendFail"));
     DeviceDataAdapterForTovel::deleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete first;
-    delete second;
+    QVERIFY(given.at(3).isNull());
     for (auto &port : model)
         qDeleteAll(port);
 }

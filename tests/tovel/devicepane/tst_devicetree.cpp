@@ -414,6 +414,30 @@ private slots:
             qDeleteAll(p);
     }
 
+    // The sets the tree makes are freed once the tree and then the adapter,
+    // which may still hold them, are gone; not before the adapter goes.
+    void madeSetsFreedAfterTreeAndAdapter()
+    {
+        DEVICE_ISONLINE = false;
+        QList<QPointer<DeviceSendCardParas>> made;
+        {
+            FakeTreeAdapter adapter;
+            adapter.offline << device(QStringLiteral("COM1"), 0, 7) << device(QStringLiteral("COM1"), 1, 7);
+            auto *tree = new BrowseDeviceTreeWidget(QSize(307, 425), nullptr);
+            tree->updateLanguage(Chinese);
+            tree->addOffLineDeviceBaseInfo(adapter.offline);
+            for (const auto &port : tree->model()) {
+                for (DeviceSendCardParas *paras : port)
+                    made << paras;
+            }
+            QCOMPARE(made.size(), 2);
+            delete tree;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(made.first() && made.last());
+        }
+        QTRY_VERIFY(made.first().isNull() && made.last().isNull());
+    }
+
     // The host's offline list replaces the sets: the current one is freed only
     // after "no current device" went out and the adapter got the new model.
     void replacedSetsFreedAfterAnnouncement()

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
     void dialogEmptyEmitsMinusOneIgnored();
     void dialogCancelEmitsNothing();
     void dialogLanguageKeepsNumbers();
+    void dialogStyleGoesWithIt();
     void dialogDrags();
 
 private:
@@ -367,6 +369,20 @@ void TestTemplateTab::dialogLanguageKeepsNumbers()
     QCOMPARE(dialog.comboBox()->itemText(11), QStringLiteral("Tem plate 12"));
     dialog.updateLanguage();
     QCOMPARE(dialog.comboBox()->itemText(11), QStringLiteral("模板 12"));
+}
+
+// The list's own style is freed with the dialog.
+void TestTemplateTab::dialogStyleGoesWithIt()
+{
+    auto *dialog = new BrowseInfoTemplateSaveDialog;
+    QPointer<QStyle> style;
+    for (QStyle *owned : dialog->comboBox()->findChildren<QStyle *>()) {
+        if (QByteArray(owned->metaObject()->className()) == "QWindowsStyle")
+            style = owned;
+    }
+    QVERIFY(style);
+    delete dialog;
+    QVERIFY(style.isNull());
 }
 
 void TestTemplateTab::dialogDrags()

@@ -43,6 +43,8 @@ private slots:
     void systemZeroDelayAndFlip_data();
     void systemZeroDelayAndFlip();
     void systemAdjustmentsAndOffline();
+    void systemPageSaysWhenNothingIsSetHere_data();
+    void systemPageSaysWhenNothingIsSetHere();
 
 private:
     QList<int> queued() const;
@@ -427,6 +429,36 @@ void TestPropertyPages::systemZeroDelayAndFlip()
     QCOMPARE(queued(), refused ? QList<int>{} : QList<int>{TagApply_ZeroFrameDelay});
     QCOMPARE(device.set->m_pSystemParas->getZeroDelay(), refused ? storedDelay : delay);
     QCOMPARE(page.zeroDelayCheck()->isChecked(), delay == 120);
+}
+
+void TestPropertyPages::systemPageSaysWhenNothingIsSetHere_data()
+{
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("smartGrey");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("only mirror and flip") << true << false
+                                          << QStringLiteral("该型号在此页没有可设置的参数。 镜像与翻转在工具栏的“镜像翻转”中设置。");
+    QTest::newRow("nothing at all") << false << false << QStringLiteral("该型号在此页没有可设置的参数。");
+    QTest::newRow("a control to show") << true << true << QString();
+}
+
+// A model whose system features have no control on the page: the page says
+// so, and where mirror and flip are set, instead of staying empty.
+void TestPropertyPages::systemPageSaysWhenNothingIsSetHere()
+{
+    QFETCH(bool, mirror);
+    QFETCH(bool, smartGrey);
+    QFETCH(QString, note);
+    OnlineFlag online(true);
+    BrowsePropertySystemWidget page;
+    Device device(makeCapability());
+    device.capability->m_systemProperty->MirrorMode = mirror;
+    device.capability->m_systemProperty->SmartGrey = smartGrey;
+    page.slotCurrentDeviceChange(&device.selection);
+    page.show();
+    QCOMPARE(page.nothingLabel()->isVisible(), !note.isEmpty());
+    QCOMPARE(page.nothingLabel()->text(), note);
+    QCOMPARE(page.smartGreyCheck()->isVisible(), smartGrey);
 }
 
 void TestPropertyPages::systemAdjustmentsAndOffline()

@@ -241,15 +241,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("details");
-        QTest::newRow("Chinese") << Chinese << QStringLiteral("当前程序版本不匹配，请升级至")
-                                 << QStringLiteral("没有适合型号 4355（0x1103）程序版本 4 的设备描述文件");
-        QTest::newRow("English") << English << QStringLiteral("The program version does not match, please upgrade to ")
-                                 << QStringLiteral("No device description fits model 4355 (0x1103) with program version 4.");
+        QTest::newRow("Chinese") << Chinese << QStringLiteral("该型号的设备描述文件没有程序列表。")
+                                 << QStringLiteral("型号 4355（0x1103）的设备描述文件“QS15”没有程序列表");
+        QTest::newRow("English") << English << QStringLiteral("The description of this model has no program list.")
+                                 << QStringLiteral("The description \"QS15\" of model 4355 (0x1103) has no program list");
     }
 
-    // The QS15's shipped description carries no program list: instead of
-    // the controller's panes the window tells the model, the version read
-    // and where a description goes.
+    // The QS15's shipped description fits its version but carries no program
+    // list: instead of the controller's panes the window tells that, the
+    // version read and where a fuller description goes; no upgrade, which
+    // could not help.
     void missingDescriptionSaysWhatToAdd()
     {
         QFETCH(QString, language);
@@ -262,9 +263,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), 60000);
         QVERIFY(!browse->propertyFrame()->isVisible());
         QCOMPARE(browse->noticeLabel()->text(), notice);
+        QVERIFY(!browse->upgradeLink()->isVisible());
+        QVERIFY(!browse->versionLabel()->isVisible());
         QVERIFY(browse->descriptionLabel()->isVisible());
         const QString shown = browse->descriptionLabel()->text();
         QVERIFY2(shown.contains(details), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral(" 4")), qPrintable(shown));
         QVERIFY2(shown.contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(shown));
 
         // The language changes with the notice shown: the text follows.

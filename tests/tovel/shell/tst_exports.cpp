@@ -88,6 +88,9 @@ private slots:
         QMainWindow *window = pluginWindow();
         QVERIFY(window);
         QVERIFY(window->isHidden());
+        // The preload shows no progress over the host's window.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible() || !top->inherits("Tovel::Dialog_Processing"), "refresh dialog shown");
         // The log file of the day, in the application data.
         const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
                             + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_tovel.log");
@@ -105,6 +108,25 @@ private slots:
         m_release();
         QVERIFY(!m_isOpen());
         QVERIFY(!pluginWindow());
+        m_release();
+        QVERIFY(!m_isOpen());
+    }
+
+    // The host deletes the window it gave as parent: the plug-in's window
+    // goes with it, and the plug-in says so.
+    void parentDeletedClosesTheWindow()
+    {
+        auto *host = new QMainWindow;
+        const QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"), QStringLiteral("[]")};
+        QCOMPARE(m_main(args.size(), args, false, host, true, 128, 128), 0);
+        QVERIFY(m_isOpen());
+        QVERIFY(host->findChild<QMainWindow *>());
+        delete host;
+        QVERIFY(!m_isOpen());
+        // The next start of the host makes a new window.
+        QCOMPARE(m_main(args.size(), args, false, nullptr, true, 128, 128), 0);
+        QVERIFY(m_isOpen());
+        QVERIFY(pluginWindow());
         m_release();
         QVERIFY(!m_isOpen());
     }

@@ -144,18 +144,49 @@ private slots:
         QSignalSpy version(m_main, &MainWindow::signal_versionError);
         m_main->slotCurrentDeviceChangeFailed(&selection);
         QCOMPARE(version.count(), 1);
+        // One version: the lowest description (1.2), raised to the lowest the
+        // plug-in supports for the model (1.7).
         const QList<qreal> list = version.at(0).at(0).value<QList<qreal>>();
-        QCOMPARE(list, (QList<qreal>{double(1.7f), double(1.7f)}));
+        QCOMPARE(list, (QList<qreal>{double(1.7f)}));
         QCOMPARE(version.at(0).at(1).toBool(), false);
-        QVERIFY(m_main->getMainBrowseWidget()->tipFrame()->isVisible());
+        MainBrowseWidget *browse = m_main->getMainBrowseWidget();
+        QVERIFY(browse->tipFrame()->isVisible());
+        QCOMPARE(browse->versionLabel()->text(), QStringLiteral("V1.7或以上版本。"));
+        QVERIFY(browse->upgradeLink()->isVisible());
         QCOMPARE(m_main->lastParas(), &paras);
         QVERIFY(!m_main->deviceReady());
 
-        // A model outside the table sends 0.
+        // A model outside the table: its lowest description, never "V0".
         DeviceSendCardParas other(device(QStringLiteral("COM1"), 1, 4359), true);
+        other.m_bVersionMatched = false;
         selection.m_pDeviceSendCardParas = &other;
         m_main->slotCurrentDeviceChangeFailed(&selection);
-        QCOMPARE(version.last().at(0).value<QList<qreal>>(), QList<qreal>{0.0});
+        QCOMPARE(version.last().at(0).value<QList<qreal>>(), QList<qreal>{1.5});
+        QCOMPARE(browse->versionLabel()->text(), QStringLiteral("V1.5或以上版本。"));
+
+        // Where an upgrade cannot help, none is offered: a model without
+        // description, a description without program list.
+        DeviceSendCardParas unknown(device(QStringLiteral("COM1"), 2, 4097), true);
+        unknown.m_bVersionMatched = false;
+        unknown.m_strUndescribedVersion = QStringLiteral("3.2");
+        selection.m_pDeviceSendCardParas = &unknown;
+        m_main->slotCurrentDeviceChangeFailed(&selection);
+        QVERIFY(version.last().at(0).value<QList<qreal>>().isEmpty());
+        QCOMPARE(version.last().at(1).toBool(), false);
+        QVERIFY(browse->upgradeLink()->isHidden());
+        QVERIFY(browse->descriptionLabel()->text().contains(QStringLiteral("4097")));
+        DeviceSendCardParas bare(device(QStringLiteral("COM1"), 3, 4359), true);
+        bare.m_eDescriptionGap = DeviceSendCardParas::DescriptionGap::NoProgramList;
+        bare.m_strUndescribedVersion = QStringLiteral("4");
+        bare.m_pCapability = m_main->capabilityMap().value(ST_DeviceCabiltyKey{1.5, 4359});
+        selection.m_pDeviceSendCardParas = &bare;
+        m_main->slotCurrentDeviceChangeFailed(&selection);
+        QCOMPARE(version.last().at(1).toBool(), false);
+        QVERIFY(browse->tipFrame()->isVisible());
+        QVERIFY(browse->upgradeLink()->isHidden());
+        QVERIFY(browse->versionLabel()->isHidden());
+        QVERIFY(browse->descriptionLabel()->text().contains(QStringLiteral("backup model")));
+        selection.m_pDeviceSendCardParas = &other;
 
         // Success: the 4359 capability shows backup, hides the threshold button.
         other.m_pCapability = m_main->capabilityMap().value(ST_DeviceCabiltyKey{1.5, 4359});
@@ -211,6 +242,39 @@ private slots:
         QVERIFY(line->styleSheet().contains(QStringLiteral("#f04646")));
         QVERIFY(boxes.isEmpty());
         CustomMegBox::setAnswerHook(nullptr);
+    }
+
+    void hiddenStartShowsRefreshOnlyWhenShown_data()
+    {
+        QTest::addColumn<bool>("endsBeforeShown");
+        QTest::newRow("read still running when shown") << false;
+        QTest::newRow("read ended before") << true;
+    }
+
+    // The host's preload: a hidden window shows no modal dialog over the
+    // host; the refresh shows when the window is shown, unless it has ended.
+    void hiddenStartShowsRefreshOnlyWhenShown()
+    {
+        QFETCH(bool, endsBeforeShown);
+        makeWindow();
+        m_window->hide();
+        QTRY_VERIFY(m_window->isHidden());
+        MainWindow::setRefreshDeadlineMsForTesting(60000);
+        m_main->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
+        Dialog_Processing *dialog = m_main->processingDialog();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->text(), QStringLiteral("正在刷新设备，请稍候。"));
+        IDeviceDataAdapter *adapter = DeviceDataAdapterForTovel::getInstance();
+        // The devices are known: the refresh has ended.
+        if (endsBeforeShown)
+            emit adapter->sig_completeConnectAllControllerUpdate({});
+        m_window->showWindowMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(dialog->isVisible(), !endsBeforeShown);
+        emit adapter->sig_completeConnectAllControllerUpdate({});
+        QVERIFY(!dialog->isVisible());
+        // A fresh window for the checks that follow.
+        makeWindow();
     }
 
     void firstLanguageShowsRefreshUntilDeadline()

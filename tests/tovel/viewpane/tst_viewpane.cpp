@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Tovel;
@@ -124,12 +125,35 @@ private slots:
         QCOMPARE(page.item()->itemRect().width(), 620);
         QVERIFY(page.item()->loaded());
         QCOMPARE(page.item()->name(), QStringLiteral("QS13/18"));
-        QCOMPARE(page.item()->description(), QStringLiteral("QS13/18的设备介绍"));
+        // What the device's description says of it, not a placeholder.
+        QCOMPARE(page.item()->description(), QStringLiteral("M4353（型号 0x1101）。"));
         // The first photo of the row (the front one) is the one shown.
         QCOMPARE(page.item()->picture().toImage(), QPixmap(QStringLiteral(":/resource/image/pipView/QS13-front.png")).toImage());
         page.resize(500, 400);
         QCOMPARE(page.scene()->sceneRect(), QRectF(0, 0, 620, 930));
         QCOMPARE(page.item()->itemRect().width(), page.view()->width() - 20);
+    }
+
+    // The overview tells what the model's description holds: inputs and
+    // outputs; in English with the translation.
+    void overviewFromTheDescription()
+    {
+        FakeTreeAdapter adapter;
+        BrowseViewPreviewWidget page(QSize(), nullptr);
+        Device d(0x1107);
+        DeviceCapability *cap = d.paras->m_pCapability;
+        cap->Name = QStringLiteral("QS13 X");
+        cap->m_videoSourceMap.insert(enumVideoSource(16), ST_DeviceUnit{QStringLiteral("DVI"), 1, 0, 1});
+        cap->m_videoSourceMap.insert(enumVideoSource(32), ST_DeviceUnit{QStringLiteral("HDMI"), 1, 0, 1});
+        cap->m_sendProperty->setNetCount(4);
+        page.slotCurrentDeviceChange(&d.selection);
+        QCOMPARE(page.item()->description(), QStringLiteral("QS13 X（型号 0x1107）；输入：DVI、HDMI；4 个网口输出。"));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        page.updateLanguage();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(page.item()->description(), QStringLiteral("QS13 X (model 0x1107); inputs: DVI, HDMI; 4 Ethernet outputs."));
     }
 
     void drawnPlaces()

@@ -46,13 +46,6 @@ void setLook(DrawerItem *item, checkStateEx look)
     item->setCheckAllStyle(look);
 }
 
-DeviceSendCardParas *newSet(const DeviceBaseInfo &info, bool selected)
-{
-    auto *paras = new DeviceSendCardParas(info, false);
-    paras->m_bSelected = selected;
-    return paras;
-}
-
 } // namespace
 
 BrowseDeviceTreeWidget::BrowseDeviceTreeWidget(QWidget *parent) : QFrame(parent) {}
@@ -76,6 +69,26 @@ BrowseDeviceTreeWidget::~BrowseDeviceTreeWidget()
 {
     // Sets still waiting to be freed: the adapter may hold them no longer.
     releaseDropped();
+    // The sets the tree made go with the adapter, which may still hold them
+    // and whose driver may be in the middle of a read into one of them.
+    QObject *adapter = deviceTreeAdapter()->notifier();
+    for (const QPointer<DeviceSendCardParas> &paras : qAsConst(m_made)) {
+        if (!paras)
+            continue;
+        if (adapter)
+            connect(adapter, &QObject::destroyed, paras.data(), &QObject::deleteLater);
+        else
+            paras->deleteLater();
+    }
+}
+
+DeviceSendCardParas *BrowseDeviceTreeWidget::newSet(const DeviceBaseInfo &info, bool selected)
+{
+    auto *paras = new DeviceSendCardParas(info, false);
+    paras->m_bSelected = selected;
+    m_made.removeAll(QPointer<DeviceSendCardParas>());
+    m_made.append(paras);
+    return paras;
 }
 
 QList<DeviceBaseInfo> BrowseDeviceTreeWidget::readDeviceList() const

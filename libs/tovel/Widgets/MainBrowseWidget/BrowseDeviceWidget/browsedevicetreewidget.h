@@ -97,6 +97,7 @@ private:
     void clearItems();
     void drop(DeviceSendCardParas *paras);
     void releaseDropped();
+    DeviceSendCardParas *newSet(const DeviceBaseInfo &info, bool selected);
     void announce(DeviceSendCardAssociateBase *selection);
     int indexOf(DrawerItem *item) const;
 
@@ -108,6 +109,8 @@ private:
     QString m_strLanguage;
     bool m_bSelf = false;
     QList<QPointer<DeviceSendCardParas>> m_dropped;
+    // Every set the tree made, until it is freed.
+    QList<QPointer<DeviceSendCardParas>> m_made;
     QPointer<DeviceSendCardParas> m_announced;
 };
 

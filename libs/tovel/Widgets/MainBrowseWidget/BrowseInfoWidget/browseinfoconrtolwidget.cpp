@@ -583,7 +583,8 @@ void BrowseInfoConrtolWidget::updateUI()
             if (dualLink) {
                 const int key = keyOf(button);
                 selected = key > KeyDualDVI && key <= KeyDualDVI + 4 && inputs.contains(enumVideoSource(key));
-                hasSignal = (flags >> (key - KeyDualDVI + 1)) & 1;
+                // Bits 2 to 5 of the flags, one per link; other buttons have none.
+                hasSignal = selected && ((flags >> (key - KeyDualDVI + 1)) & 1);
             } else {
                 selected = !name.isEmpty() && button->text() == name;
             }

@@ -110,7 +110,11 @@ void BrowseInfoTemplateSlotDialog::buildContenWidgetUI()
     m_templateLabel = new LabelEx(m_contentFrame);
     m_comboBox = new QComboBox(m_contentFrame);
     m_comboBox->setFixedSize(m_comboSize);
-    m_comboBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // A widget does not own the style it is given.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_comboBox);
+        m_comboBox->setStyle(style);
+    }
     m_comboBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_comboBox->setView(new QListView(m_comboBox));
     m_comboBox->setStyleSheet(m_globalStyle);

@@ -105,9 +105,23 @@ void BrowseInfoWidget::initScrollBarStyle(QScrollArea *area)
 
 void BrowseInfoWidget::setTabHeight(int tabs)
 {
-    const int height = tabs <= 1 ? 200 / 1 - 2 - 2 * 1 : (206 - 2 * tabs) / tabs;
+    int height = tabs <= 1 ? 200 / 1 - 2 - 2 * 1 : (206 - 2 * tabs) / tabs;
+    // Once laid out, the tabs share the height the bar really has below its
+    // 2 px offset, each with its two border lines, so that none is cut.
+    if (m_iTabRoom > 0 && tabs > 0)
+        height = qMin(height, (m_iTabRoom - 2) / tabs - 2);
     m_tabWidget->setTabPanelHeight(height);
     setTabWidgetStyle(height);
+}
+
+void BrowseInfoWidget::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const int room = m_tabWidget->height();
+    if (room > 0 && room != m_iTabRoom) {
+        m_iTabRoom = room;
+        setTabHeight(m_tabWidget->count());
+    }
 }
 
 void BrowseInfoWidget::setTabWidgetStyle(int height)
@@ -117,7 +131,7 @@ void BrowseInfoWidget::setTabWidgetStyle(int height)
         "QTabWidget::pane{background:rgb(36,36,43);}"
         "QTabWidget::tab-bar{top:2px;}"
         "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;width:30px;height:%1px;"
-        "margin:0px;border:1px solid rgb(8,7,12);}"
+        "margin:0px;padding:0px;border:1px solid rgb(8,7,12);}"
         "QTabBar::tab:hover{background:rgb(43,43,51);color:rgb(255,255,255);}"
         "QTabBar::tab:selected{background:rgb(48,50,56);color:rgb(230,112,7);border-right:none;}"
         "QTabBar::tab:first{border-bottom:1px solid rgb(8,7,12);border-top-left-radius:4px;}"

@@ -51,6 +51,8 @@ private:
     void initUI();
     QScrollArea *makeArea(const QString &name, QWidget *page);
     void setTabHeight(int tabs);
+    void resizeEvent(QResizeEvent *event) override;
+    int m_iTabRoom = 0;
 
     QHBoxLayout *m_layout = nullptr;
     TableWidgetEx *m_tabWidget = nullptr;

@@ -4,6 +4,9 @@
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"
 
+#include "capabilityproperty.h"
+#include "devicecapability.h"
+
 #include "readfiletostring.h"
 
 #include <QGraphicsScene>
@@ -110,7 +113,28 @@ void BrowseViewPreviewWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBas
     setEnabled(true);
     const DeviceBaseInfo identity(selection->m_pDeviceSendCardParas->m_deviceInfo);
     m_iModelId = identity.getDevModelID();
+    m_pCapability = selection->m_pDeviceSendCardParas->m_pCapability;
     loadPip();
+}
+
+QString BrowseViewPreviewWidget::overview(const DeviceCapability &capability)
+{
+    QStringList parts;
+    parts << tr("%1（型号 0x%2）").arg(capability.Name).arg(int(capability.ModelID), 4, 16, QLatin1Char('0'));
+    QStringList inputs;
+    for (const ST_DeviceUnit &unit : capability.m_videoSourceMap) {
+        if (!unit.name.isEmpty() && !inputs.contains(unit.name))
+            inputs << unit.name;
+    }
+    if (!inputs.isEmpty())
+        parts << tr("输入：%1").arg(inputs.join(tr("、")));
+    if (const sendProperty *send = capability.m_sendProperty) {
+        if (send->getNetCount() > 0)
+            parts << tr("%1 个网口输出").arg(send->getNetCount());
+        if (send->getFibreCount() > 0)
+            parts << tr("%1 个光纤口输出").arg(send->getFibreCount());
+    }
+    return parts.join(tr("；")) + tr("。");
 }
 
 void BrowseViewPreviewWidget::loadPip()
@@ -119,8 +143,12 @@ void BrowseViewPreviewWidget::loadPip()
         return;
     auto row = m_mapTable.constFind(m_iModelId);
     if (row != m_mapTable.constEnd()) {
-        if (m_pItem->LoadPicuture(row.value()))
+        if (m_pItem->LoadPicuture(row.value())) {
+            // The device's own description tells what it is.
+            if (m_pCapability && int(m_pCapability->ModelID) == m_iModelId)
+                m_pItem->setStrDescInfo(overview(*m_pCapability));
             m_pScene->update();
+        }
         return;
     }
     m_pItem->setPPixMap(QString());

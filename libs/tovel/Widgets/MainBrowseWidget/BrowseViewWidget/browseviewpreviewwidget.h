@@ -3,9 +3,11 @@
 #include "pixitem.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QMap>
 #include <QSize>
 
+class DeviceCapability;
 class QGraphicsScene;
 class QGraphicsView;
 class QHBoxLayout;
@@ -33,6 +35,8 @@ public:
     PixItem *item() const { return m_pItem; }
     QMap<int, stgFilePip> table() const { return m_mapTable; }
     int currentModel() const { return m_iModelId; }
+    // What the model's description says of it: name, model, inputs, outputs.
+    static QString overview(const DeviceCapability &capability);
 
 public slots:
     void slotCurrentDeviceChange(Tovel::DeviceSendCardAssociateBase *selection);
@@ -49,6 +53,7 @@ private:
     QGraphicsScene *m_pScene = nullptr;
     QHBoxLayout *m_pLayout = nullptr;
     int m_iModelId = -1;
+    QPointer<DeviceCapability> m_pCapability;
     int m_iBaseWidth = 0;
     int m_iBaseHeight = 0;
     bool m_bFirstDevice = true;
