@@ -58,7 +58,6 @@ static const QString MAC_TOVEL_DLL_NAME = QStringLiteral("libTovel.dylib");
 static const QString WIN32_TOVEL_DLL_NAME = QStringLiteral("Tovel.dll");
 static const QString LINUX_TOVEL_DLL_NAME = QStringLiteral("libTovel.so");
 // Relative to the program folder.
-static const QString LINUX_TOVEL_DLL_PATH = QStringLiteral("/../lib/");
 
 // Taken once before main runs; the temporary location does not depend on the
 // application's name.

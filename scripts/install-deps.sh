@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the programs need
-# (fonts-noto-cjk: the face every text names; the tests measure in it too).
+# (fonts-noto-cjk: the face every text names; the tests measure in it too;
+# dpkg-dev, file and lintian build and check the Debian package, strace lets
+# its test see which files the installed programs open).
 # Safe to run again.
 set -euo pipefail
 
@@ -11,6 +13,7 @@ packages=(
   libquazip1-qt5-dev libusb-1.0-0-dev libftdi1-dev liblzma-dev libssl-dev
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk
+  dpkg-dev file lintian strace
 )
 
 missing=()

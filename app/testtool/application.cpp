@@ -1,4 +1,5 @@
 #include "application.h"
+#include "installpaths.h"
 
 #include "mainwindow.h"
 #include "singleinstance.h"
@@ -85,7 +86,7 @@ QString Application::translationFileFor(const QStringList &arguments)
 
 bool Application::installTranslation()
 {
-    const QString path = applicationDirPath() + QStringLiteral("/ts/KivoTestTool_")
+    const QString path = InstallPaths::translationsFolder(QStringLiteral("ts")) + QStringLiteral("/KivoTestTool_")
         + translationFileFor(arguments());
     // Lives until the process ends.
     auto *translator = new QTranslator;
