@@ -22,7 +22,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
-set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+
+# Installed: programs in bin/, data files in share/orvanta/, translations in
+# share/orvanta/translations/, the private shared libraries (the plug-in
+# too) in their own folder below lib/, found through the run path.
+set(ORVANTA_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/orvanta")
+set(ORVANTA_INSTALL_TRANSLATIONSDIR "${ORVANTA_INSTALL_DATADIR}/translations")
+set(ORVANTA_INSTALL_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/orvanta")
+file(RELATIVE_PATH orvanta_bin_to_libs "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${ORVANTA_INSTALL_PRIVATE_LIBDIR}")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/${orvanta_bin_to_libs}")
 set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
 
 add_compile_definitions(
@@ -109,6 +117,16 @@ function(orvanta_pch target)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# Test tools, benchmarks and fuzzers are built, never installed.
+function(orvanta_is_shipped out)
+    file(RELATIVE_PATH here "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(here MATCHES "^(tests|bench|fuzz)(/|$)")
+        set(${out} FALSE PARENT_SCOPE)
+    else()
+        set(${out} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
 # orvanta_add_library(<name> [STATIC] [WIDGETS] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library with an export header <name>_export.h, hidden symbols by
 # default, and its folder as public include directory.
@@ -144,8 +162,11 @@ function(orvanta_add_library name)
             orvanta_pch(${name})
         endif()
     endif()
-    if(NOT L_STATIC)
-        install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    orvanta_is_shipped(shipped)
+    if(NOT L_STATIC AND shipped)
+        # Beside each other, so their own run path is the folder itself.
+        set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+        install(TARGETS ${name} LIBRARY DESTINATION ${ORVANTA_INSTALL_PRIVATE_LIBDIR})
     endif()
 endfunction()
 
@@ -161,7 +182,10 @@ function(orvanta_add_program name)
     else()
         orvanta_pch(${name})
     endif()
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    orvanta_is_shipped(shipped)
+    if(shipped)
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
 endfunction()
 
 # The test programs' own code is compiled with light optimisation: a third

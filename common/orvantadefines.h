@@ -52,13 +52,12 @@ static const QString SYS_LANG_RU = QStringLiteral("русский(ru)");
 static const QString SYS_MANUFACTURE_CFG_NAME = QStringLiteral("ManufactureSupport.ini");
 static const QString SYS_SUPPORT_QEM_KEY = QStringLiteral("IsSupportQEM");
 
-// The controller plug-in's library file. On Linux it lies in the library
-// folder beside the programs' folder.
+// The controller plug-in's library file. On Linux it lies in lib/ beside the
+// programs' folder, or installed in the private library folder
+// (installpaths.h).
 static const QString MAC_TOVEL_DLL_NAME = QStringLiteral("libTovel.dylib");
 static const QString WIN32_TOVEL_DLL_NAME = QStringLiteral("Tovel.dll");
 static const QString LINUX_TOVEL_DLL_NAME = QStringLiteral("libTovel.so");
-// Relative to the program folder.
-static const QString LINUX_TOVEL_DLL_PATH = QStringLiteral("/../lib/");
 
 // Taken once before main runs; the temporary location does not depend on the
 // application's name.

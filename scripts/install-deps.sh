@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the programs need
 # (fonts-noto-cjk: the face every text names; the tests measure in it too;
-# qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language).
+# qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language;
+# dpkg-dev, file and lintian build and check the Debian package, strace lets
+# its test see which files the installed programs open).
 # Safe to run again.
 set -euo pipefail
 
@@ -12,6 +14,7 @@ packages=(
   libquazip1-qt5-dev libusb-1.0-0-dev libftdi1-dev liblzma-dev libssl-dev
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
+  dpkg-dev file lintian strace
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "installpaths.h"
 
 #include "mainwindow.h"
 #include "qttranslation.h"
@@ -89,7 +90,7 @@ bool Application::installTranslation()
     const QString ending = translationFileFor(arguments());
     // Qt's own dialogs and buttons follow, whether or not our file is there.
     QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(ending));
-    const QString path = applicationDirPath() + QStringLiteral("/ts/KivoTestTool_") + ending;
+    const QString path = InstallPaths::translationsFolder(QStringLiteral("ts")) + QStringLiteral("/KivoTestTool_") + ending;
     // Lives until the process ends.
     auto *translator = new QTranslator;
     if (!translator->load(path)) {

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "installpaths.h"
 
 #include "devicecapabilitycollection.h"
 #include "deviceroster.h"
@@ -57,7 +58,7 @@ MainWindow::~MainWindow()
 
 QString MainWindow::devicesFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Devices/");
+    return InstallPaths::dataPath(QStringLiteral("Devices")) + QStringLiteral("/");
 }
 
 void MainWindow::loadDevicesFromXML()

@@ -1,4 +1,5 @@
 #include "custommessagebox.h"
+#include "installpaths.h"
 #include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "uifont.h"
@@ -202,7 +203,7 @@ CustomMessageBox::CustomMessageBox(QWidget *parent)
 {
     ui->setupUi(this);
 
-    const QString logo = QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/logo.png");
+    const QString logo = InstallPaths::dataPath(QStringLiteral("Resource/image/logo.png"));
     if (QFile::exists(logo))
         setWindowIcon(QIcon(logo));
 

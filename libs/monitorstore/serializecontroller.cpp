@@ -1,4 +1,5 @@
 #include "serializecontroller.h"
+#include "installpaths.h"
 
 #include "cabinetidentity.h"
 #include "devicecapability.h"
@@ -347,7 +348,7 @@ void SerializeController::deserializeAppointRefreshModel(const QByteArray &json)
 
 QString SerializeController::programFolder() const
 {
-    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    return m_programFolder.isEmpty() ? InstallPaths::dataFolder() : m_programFolder;
 }
 
 void SerializeController::deserializeUserConfigureInfo()

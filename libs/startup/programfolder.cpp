@@ -1,4 +1,5 @@
 #include "programfolder.h"
+#include "installpaths.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ QString programFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
-    return QCoreApplication::applicationDirPath();
+    return InstallPaths::dataFolder();
 }
 
 void setProgramFolder(const QString &folder)

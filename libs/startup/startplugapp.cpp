@@ -1,4 +1,5 @@
 #include "startplugapp.h"
+#include "installpaths.h"
 
 #include "signalfiles.h"
 
@@ -21,8 +22,8 @@ StartPlugApp *StartPlugApp::GetInstance()
 
 QString StartPlugApp::defaultLibraryPath()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + LINUX_TOVEL_DLL_PATH
-                           + LINUX_TOVEL_DLL_NAME);
+    return InstallPaths::libraryPath(QCoreApplication::applicationDirPath(), QStringLiteral(ORVANTA_PRIVATE_LIBDIR),
+                                     LINUX_TOVEL_DLL_NAME);
 }
 
 QFunctionPointer StartPlugApp::resolveOrDrop(const char *symbol, const char *failure)

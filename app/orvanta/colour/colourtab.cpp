@@ -1,4 +1,5 @@
 #include "colour/colourtab.h"
+#include "installpaths.h"
 
 #include "colour/adjustrecvingparam.h"
 #include "colour/coloradjustframe.h"
@@ -127,7 +128,7 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
       m_adapter(adapter ? adapter : DeviceDataAdapter::getInstance())
 {
     ColorTempFiles::loadColorDataFromFile(
-        &m_model, &m_table, programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
+        &m_model, &m_table, programFolder.isEmpty() ? InstallPaths::dataFolder() : programFolder);
     createPanels();
     createScreenColorCofg();
 

@@ -1,4 +1,5 @@
 #include "colourgamut/colourgamutdialog.h"
+#include "installpaths.h"
 
 #include "controlsutil.h"
 
@@ -160,7 +161,7 @@ QString ColourGamutDialog::defaultPrimariesPath()
 {
     if (!g_defaultPrimariesPath.isEmpty())
         return g_defaultPrimariesPath;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/defaultcolorrestordata/DefaultRGBCIE.bin");
+    return InstallPaths::dataPath(QStringLiteral("defaultcolorrestordata/DefaultRGBCIE.bin"));
 }
 
 void ColourGamutDialog::setFileChooser(const FileChooser &chooser)

@@ -1,6 +1,7 @@
 // The page furniture of every exported picture: frame, information block,
 // notes and watermark, and the totals the notes show.
 #include "exportimage.h"
+#include "installpaths.h"
 
 #include "cabinetinfo.h"
 #include "elidingcontrols.h"
@@ -86,8 +87,7 @@ bool ExportImage::DrawInfoCurrTable(QPainter &painter, QImage image, QString nam
     painter.setPen(pen);
 
     m_strDrawLogoPath = custom ? m_strLogoPath
-                               : QCoreApplication::applicationDirPath()
-                                     + QStringLiteral("/Resource/image/export/logo.png");
+                               : InstallPaths::dataPath(QStringLiteral("Resource/image/export/logo.png"));
     if (!m_strDrawLogoPath.isEmpty()) {
         const QImage logo(m_strDrawLogoPath);
         if (!logo.isNull())

@@ -1,4 +1,5 @@
 #include "firmware/programreadaccessor.h"
+#include "installpaths.h"
 
 #include "cryptrc2.h"
 #include "datapackage.h"
@@ -63,7 +64,7 @@ bool writeDataToFile(const QString &path, const QByteArray &data)
 
 ProgramReadAccessor::ProgramReadAccessor(IOrvServerBaseProxy *proxy)
     : m_proxy(proxy)
-    , m_templatePath(QCoreApplication::applicationDirPath() + QStringLiteral("/CfgTemplate/Config.xml"))
+    , m_templatePath(InstallPaths::dataPath(QStringLiteral("CfgTemplate/Config.xml")))
 {
     registerProgramLoaderMetaTypes();
     qRegisterMetaType<en_Read_Dev_Type>("KV::KCDEFINE::en_Read_Dev_Type");

@@ -1,4 +1,5 @@
 #include "mainwindow/addofflinedevicesdialog.h"
+#include "installpaths.h"
 
 #include "mainwindow/devicearea.h"
 
@@ -58,7 +59,7 @@ void AddOffLineDevicesDialog::init()
 {
     setFixedSize(720, 430);
     setModal(true);
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/Orvanta.ico")));
+    setWindowIcon(QIcon(InstallPaths::dataPath(QStringLiteral("Resource/image/Orvanta.ico"))));
     setStyleSheet(QStringLiteral("AddOffLineDevicesDialog{background:rgb(56,58,63);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", "
                                  "sans-serif;}QLabel{color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
     m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
@@ -174,7 +175,7 @@ void AddOffLineDevicesDialog::createUi()
 
 bool AddOffLineDevicesDialog::readManufactureIni(const QString &fileName, const QString &key)
 {
-    const QString folder = s_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : s_programFolder;
+    const QString folder = s_programFolder.isEmpty() ? InstallPaths::dataFolder() : s_programFolder;
     const QSettings settings(folder + QDir::separator() + fileName, QSettings::IniFormat);
     return settings.value(key, false).toBool();
 }

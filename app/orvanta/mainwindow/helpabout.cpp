@@ -1,4 +1,5 @@
 #include "mainwindow/helpabout.h"
+#include "installpaths.h"
 
 #include "orvantadefines.h"
 #include "readfiletostring.h"
@@ -71,7 +72,7 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_helpAboutDialog)
     , m_version(version)
-    , m_programFolder(QCoreApplication::applicationDirPath())
+    , m_programFolder(InstallPaths::dataFolder())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -1,6 +1,7 @@
 // The main window's behaviour: panels, modes, language, status line,
 // progress dialog, tools and help commands, closing and window events.
 #include "mainwindow/mainwindow.h"
+#include "installpaths.h"
 
 #include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
@@ -650,7 +651,7 @@ void MainWindow::waitForTimeOut(int ms)
 
 QString MainWindow::programFolder() const
 {
-    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    return m_programFolder.isEmpty() ? InstallPaths::dataFolder() : m_programFolder;
 }
 
 void MainWindow::slot_toolCalcuAction()
@@ -687,7 +688,8 @@ void MainWindow::slot_updateSerialDriverAction()
 
 void MainWindow::slot_toolKivoTestAction()
 {
-    const QString tool = programFolder() + QStringLiteral("/KivoTestTool");
+    // A program: beside this one, wherever the data are.
+    const QString tool = (m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder) + QStringLiteral("/KivoTestTool");
     const QString letter = testToolLanguageLetter(m_systemConfig->getLangType());
     const QFileInfo info(tool);
     if (!info.isFile() || !info.isExecutable()) {

@@ -1,4 +1,5 @@
 #include "panels/advancedsettingsdialog.h"
+#include "installpaths.h"
 #include "panels/panelrules.h"
 
 #include "controlsutil.h"
@@ -145,7 +146,7 @@ AdvancedSettingsDialog::AdvancedSettingsDialog(QWidget *parent)
 {
     ui->setupUi(this);
     m_globalStyle = readFileToString(QStringLiteral(":/qss/global_style.css"));
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/image/Orvanta.ico")));
+    setWindowIcon(QIcon(InstallPaths::dataPath(QStringLiteral("Resource/image/Orvanta.ico"))));
     setAttribute(Qt::WA_ShowModal, true);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     createUi();

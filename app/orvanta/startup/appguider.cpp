@@ -1,4 +1,5 @@
 #include "appguider.h"
+#include "installpaths.h"
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
@@ -936,6 +937,13 @@ void AppGuider::slot_updateAppguiderScreenInfo(const SoftSpaceScreenMap &map)
 
 // --- languages -----------------------------------------------------------------
 
+namespace {
+QString languageFolder()
+{
+    return InstallPaths::translationsBelow(Startup::programFolder(), QStringLiteral("Lang"));
+}
+} // namespace
+
 QStringList AppGuider::loadLanguageFile(const QString &folder)
 {
     QStringList names;
@@ -951,7 +959,7 @@ QStringList AppGuider::loadLanguageFile(const QString &folder)
 
 void AppGuider::loadLanguate()
 {
-    const QString folder = Startup::programFolder() + QStringLiteral("/Lang");
+    const QString folder = languageFolder();
     qDebug() << "path=" << folder;
     const QStringList names = loadLanguageFile(folder);
     if (m_mainWindow)
@@ -995,7 +1003,7 @@ QString AppGuider::translationFile(const QString &lang)
         ending = SYS_LANG_ES_FILE;
     else if (lang == SYS_LANG_RU)
         ending = SYS_LANG_RU_FILE;
-    return Startup::programFolder() + QStringLiteral("/Lang/Orvanta_") + ending;
+    return languageFolder() + QStringLiteral("/Orvanta_") + ending;
 }
 
 bool AppGuider::setCurrLanguage(const QString &lang)

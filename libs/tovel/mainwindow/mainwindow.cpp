@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "installpaths.h"
 #include "orvantadefines.h"
 
 #include "capabilityfolder.h"
@@ -102,7 +103,14 @@ QString MainWindow::resourceFolder()
 {
     if (!s_resourceFolder.isEmpty())
         return s_resourceFolder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/TovelRC/");
+    return InstallPaths::dataPath(QStringLiteral("TovelRC")) + QLatin1Char('/');
+}
+
+QString MainWindow::languageFolder()
+{
+    if (!s_resourceFolder.isEmpty())
+        return s_resourceFolder + QStringLiteral("/Lang");
+    return InstallPaths::translationsFolder(QStringLiteral("TovelRC/Lang"));
 }
 
 void MainWindow::setResourceFolderForTesting(const QString &folder)
@@ -613,21 +621,21 @@ void MainWindow::slot_languageChanged(const QString &language)
     if (language == m_strCurLanguage)
         return;
     static const QMap<QString, QString> files = {
-        {SYS_LANG_EN, QStringLiteral("/Lang/Tovel_en.qm")},
-        {SYS_LANG_FR, QStringLiteral("/Lang/Tovel_fr.qm")},
-        {SYS_LANG_DE, QStringLiteral("/Lang/Tovel_de.qm")},
-        {SYS_LANG_ES, QStringLiteral("/Lang/Tovel_es.qm")},
-        {SYS_LANG_RU, QStringLiteral("/Lang/Tovel_ru.qm")},
-        {SYS_LANG_ZH_CN, QStringLiteral("/Lang/Tovel_zh_CN.qm")},
+        {SYS_LANG_EN, QStringLiteral("/Tovel_en.qm")},
+        {SYS_LANG_FR, QStringLiteral("/Tovel_fr.qm")},
+        {SYS_LANG_DE, QStringLiteral("/Tovel_de.qm")},
+        {SYS_LANG_ES, QStringLiteral("/Tovel_es.qm")},
+        {SYS_LANG_RU, QStringLiteral("/Tovel_ru.qm")},
+        {SYS_LANG_ZH_CN, QStringLiteral("/Tovel_zh_CN.qm")},
     };
     QString part = files.value(language);
     if (part.isEmpty()) {
         m_strCurLanguage = SYS_LANG_EN;
         part = files.value(m_strCurLanguage);
     }
-    const QString file = resourceFolder() + part;
+    const QString file = languageFolder() + part;
     // Qt's own dialogs and buttons follow, whether or not our file is there.
-    QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(part.mid(int(qstrlen("/Lang/Tovel_")))));
+    QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(part.mid(int(qstrlen("/Tovel_")))));
     if (!QFileInfo::exists(file))
         return;
     // One translator for the plug-in, replaced at every change.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adaptersettingthread.h"
+#include "installpaths.h"
 #include "applytypes.h"
 #include "capabilitylookup.h"
 #include "devicebaseinfo.h"
@@ -82,6 +83,8 @@ public:
 
     // "<program folder>/TovelRC/"; tests point it elsewhere.
     static QString resourceFolder();
+    // The plug-in's translations.
+    static QString languageFolder();
     static void setResourceFolderForTesting(const QString &folder);
     // Starts or joins the device server; tests replace it.
     using ServerStarter = std::function<void(const QString &path, bool standAlone)>;

@@ -1,4 +1,5 @@
 #include "tovelmainwindow.h"
+#include "installpaths.h"
 #include "orvantadefines.h"
 
 #include "capabilityproperty.h"
@@ -74,7 +75,7 @@ void TovelMainWindow::buildLanguageMenu()
                                      4, 3);
     connect(m_pLanguageBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TovelMainWindow::slot_languageChange);
-    createLanguageMenus(loadLanguageFile(MainWindow::resourceFolder() + QStringLiteral("/Lang/")));
+    createLanguageMenus(loadLanguageFile(MainWindow::languageFolder()));
 }
 
 QStringList TovelMainWindow::loadLanguageFile(const QString &folder)

@@ -3,6 +3,7 @@
 #include "colour/adjustrecvingparam.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colortempdata.h"
+#include "colour/colortempmath.h"
 #include "colour/colourwriter.h"
 #include "colour/customadjustbrightness.h"
 #include "colour/customadjustgain.h"
@@ -139,6 +140,7 @@ private slots:
     void typedGammaIsStoredAndSent();
     void colourTemperatureRoundsAndSendsOnlyOnline();
     void cardDisplayFromTable();
+    void shippedTableShowsEverySentTemperature();
     void customButtonAndScreenCheck();
     void restoreDefaults();
 
@@ -265,6 +267,40 @@ void TestColourPanels::cardDisplayFromTable()
     QCOMPARE(frame.brightnessSlider()->value(), 0);
     QCOMPARE(frame.brightnessPercentLabel()->text(), QStringLiteral("0%"));
     QVERIFY(writer.calls.isEmpty()); // showing a card writes nothing
+}
+
+// The colour temperature files built beside the programs: the default model,
+// and a table from which a card's red, green and blue brightness, as a
+// colour temperature release sends them, shows that temperature again.
+void TestColourPanels::shippedTableShowsEverySentTemperature()
+{
+    ColorTempData model;
+    model.setRedY(1);
+    ColorTempRGBConfig table;
+    ColorTempFiles::loadColorDataFromFile(&model, &table, QStringLiteral(ORVANTA_BIN_DIR));
+    QCOMPARE(model.redY(), ColorTempData().redY());
+    QCOMPARE(model.blueCx(), ColorTempData().blueCx());
+    QCOMPARE(table.getListColorTempRGBMapping().size(), (9500 - 4000) / 100 + 1);
+
+    RecordingWriter writer;
+    ColorAdjustFrame frame;
+    frame.setWriter(&writer);
+    frame.setColorTempConfigData(&model);
+    frame.setColorTempRGBConfig(&table);
+    QMap<QString, int> firstWithValues;
+    for (int t = 4000; t <= 9500; t += 100) {
+        ColorTempMath::Brightness rgb;
+        QVERIFY(ColorTempMath::brightnessFromColorTemp(model, t, &rgb));
+        const QString key = QStringLiteral("%1/%2/%3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
+        if (!firstWithValues.contains(key))
+            firstWithValues.insert(key, t);
+        ColorParam param;
+        param.redBrightness = quint8(rgb.red);
+        param.greenBrightness = quint8(rgb.green);
+        param.blueBrightness = quint8(rgb.blue);
+        frame.updateData(QStringLiteral("0-1"), cardData(QStringLiteral("0-1"), param));
+        QCOMPARE(frame.colorTempSpinBox()->value(), firstWithValues.value(key));
+    }
 }
 
 void TestColourPanels::customButtonAndScreenCheck()

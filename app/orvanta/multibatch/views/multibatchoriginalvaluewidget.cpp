@@ -1,4 +1,5 @@
 #include "multibatchoriginalvaluewidget.h"
+#include "installpaths.h"
 
 #include "controlsutil.h"
 
@@ -67,7 +68,7 @@ void MultiBatchOriginalValueWidget::setProgramFolder(const QString &folder)
 QString MultiBatchOriginalValueWidget::colorimeterConfigPath()
 {
     const QString folder =
-        programFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride();
+        programFolderOverride().isEmpty() ? InstallPaths::dataFolder() : programFolderOverride();
     return folder + QStringLiteral("/colorimeterConfig/ColorimeterConfig.xml");
 }
 

@@ -1,0 +1,204 @@
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The Debian package as a user gets it: packed from the build folder,
+// checked by lintian, unpacked into an empty root, and its programs started
+// from there with an empty home. Which files they open tells whether they
+// found their data, translations, plug-in and device server.
+class TestPackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lintianReportsNoError();
+    void layoutKeepsProgramsDataAndLibrariesApart();
+    void unpackedProgramsFindTheirFiles();
+
+private:
+    QString usr(const QString &relative) const { return m_root + QStringLiteral("/usr/") + relative; }
+    void tracedStart(const QString &program, const QStringList &wanted);
+    static bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+                    const QString &folder = QString(), int timeoutMs = 600000);
+
+    QTemporaryDir m_dir;
+    QString m_deb;
+    QString m_root;
+};
+
+bool TestPackage::run(const QString &program, const QStringList &arguments, QByteArray *output,
+                      const QString &folder, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    const QByteArray text = process.readAll();
+    if (output)
+        *output = text;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(QLatin1Char(' ')) << "failed:\n" << text;
+        return false;
+    }
+    return true;
+}
+
+void TestPackage::initTestCase()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("needs a private network namespace (tests/support/netns-run.sh)");
+    QVERIFY(m_dir.isValid());
+    const QString out = m_dir.filePath(QStringLiteral("package"));
+    QVERIFY(run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
+                nullptr, QStringLiteral(ORVANTA_BUILD_TREE)));
+    const QStringList debs = QDir(out).entryList({QStringLiteral("orvanta_*.deb")}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    m_deb = out + QLatin1Char('/') + debs.first();
+    m_root = m_dir.filePath(QStringLiteral("root"));
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root}));
+}
+
+void TestPackage::lintianReportsNoError()
+{
+    QByteArray report;
+    // lintian exits non-zero for warnings too: its lines decide.
+    QProcess lintian;
+    lintian.setProcessChannelMode(QProcess::MergedChannels);
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
+    QVERIFY(lintian.waitForFinished(600000));
+    report = lintian.readAll();
+    QStringList errors;
+    for (const QByteArray &line : report.split('\n')) {
+        if (line.startsWith("E: "))
+            errors << QString::fromUtf8(line);
+        else if (!line.trimmed().isEmpty())
+            qInfo().noquote() << QString::fromUtf8(line);
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY2(!report.contains("E: "), report.constData());
+}
+
+void TestPackage::layoutKeepsProgramsDataAndLibrariesApart()
+{
+    // Only the programs of the system in bin/: no folders, no test tools.
+    const QStringList programs = QDir(usr(QStringLiteral("bin"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(programs, (QStringList{QStringLiteral("DeviceServer"), QStringLiteral("KivoTestTool"),
+                                    QStringLiteral("Orvanta"), QStringLiteral("Tovel"),
+                                    QStringLiteral("WatchServer")}));
+    // The private libraries in their own folder, none in the public one.
+    QVERIFY(QFileInfo::exists(usr(QStringLiteral("lib/orvanta/libTovel.so"))));
+    QVERIFY(QDir(usr(QStringLiteral("lib"))).entryList({QStringLiteral("*.so*")}, QDir::Files).isEmpty());
+    for (const QString &data : {QStringLiteral("share/orvanta/Devices"), QStringLiteral("share/orvanta/translations"),
+                                QStringLiteral("share/orvanta/TovelRC/Devices"),
+                                QStringLiteral("share/orvanta/ColorTempData/ColorData.txt"),
+                                QStringLiteral("share/orvanta/ColorTempData/ColorTRGBMapping.bin"),
+                                QStringLiteral("share/doc/orvanta/copyright"),
+                                QStringLiteral("share/applications/orvanta.desktop"),
+                                QStringLiteral("lib/udev/rules.d/70-orvanta-usb.rules")})
+        QVERIFY2(QFileInfo::exists(usr(data)), qPrintable(data));
+    // Stripped: no symbol table is left in any program or library.
+    QDirIterator binaries(m_root, QDir::Files, QDirIterator::Subdirectories);
+    while (binaries.hasNext()) {
+        const QString path = binaries.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (file.read(4) != QByteArray("\x7f" "ELF", 4))
+            continue;
+        QByteArray description;
+        QVERIFY(run(QStringLiteral("file"), {QStringLiteral("-b"), path}, &description));
+        QVERIFY2(!description.contains("not stripped"), qPrintable(path));
+    }
+}
+
+// Starts `program` from the unpacked root, traced, until it has opened every
+// file of `wanted` (below /usr of the root) or a minute passed; then ends it
+// and what it started.
+void TestPackage::tracedStart(const QString &program, const QStringList &wanted)
+{
+    const QString home = m_dir.filePath(QStringLiteral("home-") + program);
+    const QString temp = m_dir.filePath(QStringLiteral("tmp-") + program);
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(temp));
+    const QString trace = m_dir.filePath(program + QStringLiteral(".trace"));
+    QProcess traced;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    traced.setProcessEnvironment(env);
+    traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    traced.setWorkingDirectory(home);
+    traced.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                            QStringLiteral("trace=openat,execve"), QStringLiteral("-o"), trace,
+                                            usr(QStringLiteral("bin/") + program)});
+    QVERIFY(traced.waitForStarted());
+
+    // A successful open or start of a file below the unpacked root.
+    const auto opened = [&](const QString &relative) {
+        QFile log(trace);
+        if (!log.open(QIODevice::ReadOnly))
+            return false;
+        const QRegularExpression call(QStringLiteral("(openat|execve)\\(.*\"%1[^\"]*\".*= [0-9]+$")
+                                          .arg(QRegularExpression::escape(usr(relative))));
+        // Folders joined with a separator of their own give "//".
+        for (const QByteArray &line : log.readAll().replace("//", "/").split('\n'))
+            if (call.match(QString::fromUtf8(line)).hasMatch())
+                return true;
+        return false;
+    };
+    for (const QString &file : wanted)
+        QTRY_VERIFY2_WITH_TIMEOUT(opened(file), qPrintable(program + QLatin1Char(' ') + file), 60000);
+
+    // Nothing was looked for in the build tree.
+    QFile log(trace);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray calls = log.readAll();
+    QVERIFY(!calls.contains(QByteArray(ORVANTA_BUILD_TREE)));
+
+    // Every traced process is one the program started or itself.
+    QSet<qint64> pids;
+    for (const QByteArray &line : calls.split('\n')) {
+        bool ok = false;
+        const qint64 pid = line.left(line.indexOf(' ')).toLongLong(&ok);
+        if (ok)
+            pids.insert(pid);
+    }
+    for (const qint64 pid : qAsConst(pids))
+        ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(traced.waitForFinished(30000));
+}
+
+void TestPackage::unpackedProgramsFindTheirFiles()
+{
+    // The plug-in's libraries resolve from where they were unpacked.
+    for (const QString &binary : {QStringLiteral("lib/orvanta/libTovel.so"), QStringLiteral("bin/Orvanta")}) {
+        QByteArray linked;
+        QVERIFY(run(QStringLiteral("ldd"), {usr(binary)}, &linked));
+        QVERIFY2(!linked.contains("not found"), linked.constData());
+        QVERIFY2(linked.contains("/lib/orvanta/lib"), linked.constData());
+    }
+    tracedStart(QStringLiteral("Orvanta"),
+                {QStringLiteral("share/orvanta/translations/Orvanta_"), QStringLiteral("share/orvanta/Devices/"),
+                 QStringLiteral("share/orvanta/deciveSupport/deviceSupport.xml"),
+                 QStringLiteral("share/orvanta/Resource/image/logo_Orv.png"), QStringLiteral("bin/DeviceServer")});
+    // The plug-in's program lists its languages and reads its descriptions.
+    tracedStart(QStringLiteral("Tovel"), {QStringLiteral("share/orvanta/TovelRC/Devices/"),
+                                          QStringLiteral("share/orvanta/translations"),
+                                          QStringLiteral("bin/DeviceServer")});
+}
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
