@@ -16,6 +16,13 @@
 #include "export/exportimage.h"
 #include "colourgamut/colourgamutdialog.h"
 #include "mainwindow/devicearea.h"
+#include "mainwindow/addofflinedevicesdialog.h"
+#include "mainwindow/languageselecteddialog.h"
+#include "mainwindow/ui_mainwindow.h"
+#include "editor/portload.h"
+#include "comboboxex.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
 #include "devicebaseinfo.h"
 #include "draweritemcontent.h"
 #include "drawer.h"
@@ -52,7 +59,13 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QDir>
+#include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
 
 #include <cmath>
 #include <memory>
@@ -76,6 +89,8 @@ private slots:
     void startPage();
     void startPageHeadersReadable();
     void startPageWithDevices();
+    void startPageCountsAfterLanguageSwitch();
+    void startPageRecentProjectReadable();
     void mainWindow();
     void projectWizard();
     void advancedDialog();
@@ -89,6 +104,8 @@ private slots:
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
+    void offlineDevicesDialog();
+    void portLoadArea();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -123,8 +140,9 @@ void TestLookOrvanta::initTestCase()
     QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
-                        program + QStringLiteral("/Lang/Orvanta_en.qm")));
+    for (const char *file : {"Orvanta_en.qm", "Orvanta_zh_CN.qm"})
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + QLatin1String(file),
+                            program + QStringLiteral("/Lang/") + QLatin1String(file)));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     // The program's own sheet, as main() sets it before the start page.
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
@@ -198,6 +216,96 @@ void TestLookOrvanta::startPageWithDevices()
     m_program.link()->connectAll();
     QVERIFY(changed.wait(5000));
     QVERIFY(!page->equipListWidget()->getItems().isEmpty());
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
+}
+
+namespace {
+
+// The start page's language button, the dialog it opens, the language
+// chosen and confirmed.
+bool chooseLanguage(AppGuider *page, const QString &language)
+{
+    ToolButtonCombine *button = nullptr;
+    for (ToolButtonCombine *each : page->findChildren<ToolButtonCombine *>()) {
+        if (each->text() == QCoreApplication::translate("AppGuider", "语言"))
+            button = each;
+    }
+    if (!button)
+        return false;
+    bool chosen = false;
+    QTimer::singleShot(0, page, [&chosen, language] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LanguageSelectedDialog *>(QApplication::activeModalWidget()), 5000);
+        auto *dialog = qobject_cast<LanguageSelectedDialog *>(QApplication::activeModalWidget());
+        ComboBoxEx *box = dialog->languageComboBox();
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->getItemText(i) == language)
+                box->setCurrentIndex(i);
+        }
+        chosen = dialog->getCurrentLanguageText() == language;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return chosen;
+}
+
+} // namespace
+
+// The card counts of the device rows, in the other language and back: each
+// count shows whole, as a row made in that language does.
+void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
+{
+    AppGuider *page = m_program.page();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(!page->equipListWidget()->getItems().isEmpty());
+    const bool english = lookLanguage() == QLatin1String("en");
+    const QString other = english ? SYS_LANG_ZH_CN : SYS_LANG_EN;
+    const QString own = english ? SYS_LANG_EN : SYS_LANG_ZH_CN;
+    QStringList problems;
+    for (const QString &language : {other, own}) {
+        QVERIFY2(chooseLanguage(page, language), qPrintable(language));
+        QTRY_COMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType(), language);
+        const QString units = QCoreApplication::translate("AppGuider", "台");
+        for (CustomListWidgetMulItem *row : page->equipListWidget()->getItems()) {
+            const QList<LabelEx *> labels = row->getLabelList();
+            QVERIFY(labels.size() >= 3);
+            QVERIFY2(labels.at(2)->text().endsWith(units), qPrintable(labels.at(2)->text()));
+            QVERIFY2(labels.at(2)->toolTip().isEmpty(),
+                     qPrintable(language + QStringLiteral(": \"") + labels.at(2)->text() + QStringLiteral("\" is cut")));
+        }
+        problems << LookCheck::check(page, kAllowed);
+    }
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// A recent project's row: its name is dark on the light list.
+void TestLookOrvanta::startPageRecentProjectReadable()
+{
+    AppGuider *page = m_program.page();
+    SystemConfigLoader::getInstance()->getSystemConfig()->insertProject(m_home.filePath(QStringLiteral("Hall.srcx")),
+                                                                       QDateTime::currentDateTime());
+    // As the window hands back to the page, which lists its recent projects anew.
+    page->slot_screenConfigWndClosed(false);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QList<CustomListWidgetItem *> rows = page->findChildren<CustomListWidgetItem *>();
+    QVERIFY(!rows.isEmpty());
+    for (CustomListWidgetItem *row : rows) {
+        auto *list = qobject_cast<QListWidget *>(row->parentWidget() ? row->parentWidget()->parentWidget() : nullptr);
+        QVERIFY(list);
+        list->ensurePolished();
+        const QColor band = list->viewport()->palette().color(QPalette::Base);
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            label->ensurePolished();
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = contrast(text, band);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4")
+                                                  .arg(label->text(), text.name(), band.name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
+    }
     LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
@@ -520,6 +628,69 @@ void TestLookOrvanta::deviceMatching()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+}
+
+// The offline devices the left panel's add button offers: its captions,
+// buttons and the tables' headers, which may take two lines.
+void TestLookOrvanta::offlineDevicesDialog()
+{
+    AddOffLineDevicesDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    for (QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            const int room = header->sectionSize(column) - margin;
+            const int flags = table->horizontalHeaderItem(column)->textAlignment();
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), flags, text);
+            const bool oneLine = metrics.horizontalAdvance(text) <= room;
+            bool wordsFit = flags & Qt::TextWordWrap;
+            for (const QString &word : text.split(QLatin1Char(' ')))
+                wordsFit = wordsFit && metrics.horizontalAdvance(word) <= room;
+            if (!oneLine && !(wordsFit && needed.height() <= header->height()))
+                problems << QStringLiteral("header \"%1\" needs %2 x %3 px in a %4 x %5 px section")
+                                .arg(text)
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(needed.height())
+                                .arg(room)
+                                .arg(header->height());
+        }
+    }
+    LOOK_VERIFY(problems);
+}
+
+// The port load area under the canvas, opened by its arrow, with two
+// sending cards of four ports: every card's rows whole and inside the area.
+void TestLookOrvanta::portLoadArea()
+{
+    MainWindow *window = m_program.window();
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo first(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
+    DeviceBaseInfo second(StartupTest::Model, QStringLiteral("COM1"), 1, false, 4, 1, 1);
+    devices->newCreatDeviceItemByModel({&first, &second});
+    if (!window->isDownOpen())
+        QTest::mouseClick(window->form()->pushButton_shrinkDown, Qt::LeftButton);
+    auto *panel = window->findChild<PortLoadControls *>();
+    QVERIFY(panel);
+    QCOMPARE(panel->items().size(), 2);
+    QStringList problems;
+    for (PortLoadItem *item : panel->items()) {
+        window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(item, 0, 0);
+        QTRY_VERIFY(!item->visibleRegion().isEmpty());
+        problems << LookCheck::check(window, kAllowed);
+        problems << LookClip::checkSides(item);
+    }
+    window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(panel->items().first(), 0, 0);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
 }
 
 // The monitoring configuration page over a model of two screens, as the
