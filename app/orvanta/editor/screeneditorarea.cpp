@@ -491,18 +491,25 @@ bool ScreenEditorArea::setViewIndex(int index)
 
 // ---- screen tabs ---------------------------------------------------------------------------
 
+QString ScreenEditorArea::defaultScreenPrefix()
+{
+    // A translation may end in a space of its own ("Screen "): the names
+    // keep one space, and the rule below finds them again.
+    return QCoreApplication::translate("ScreenEditorArea", "屏幕").trimmed();
+}
+
 QString ScreenEditorArea::defaultScreenName(int number)
 {
-    return QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ') + QString::number(number);
+    return defaultScreenPrefix() + QLatin1Char(' ') + QString::number(number);
 }
 
 bool ScreenEditorArea::isCurrScreenNameMathDefaultRule(const QString &name, int *number)
 {
     if (!name.contains(QLatin1Char(' ')))
         return false;
-    const QStringList parts = name.split(QLatin1Char(' '));
-    if (parts.size() < 2 || parts.at(0).isEmpty()
-        || parts.at(0) != QCoreApplication::translate("ScreenEditorArea", "屏幕"))
+    // Names made with a doubled space before stay default names.
+    const QStringList parts = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(0) != defaultScreenPrefix())
         return false;
     bool ok = false;
     const int n = parts.at(1).toInt(&ok, 10);
