@@ -664,7 +664,8 @@ void TestLookOrvanta::offlineDevicesDialog()
 }
 
 // The port load area under the canvas, opened by its arrow, with two
-// sending cards of four ports: every card's rows whole and inside the area.
+// sending cards of four ports and one without ports: every card's title and
+// rows whole and inside the area.
 void TestLookOrvanta::portLoadArea()
 {
     MainWindow *window = m_program.window();
@@ -675,18 +676,30 @@ void TestLookOrvanta::portLoadArea()
     QVERIFY(devices);
     DeviceBaseInfo first(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
     DeviceBaseInfo second(StartupTest::Model, QStringLiteral("COM1"), 1, false, 4, 1, 1);
-    devices->newCreatDeviceItemByModel({&first, &second});
+    // A card whose outputs its description does not give: a title alone.
+    DeviceBaseInfo none(StartupTest::Model, QStringLiteral("COM2"), 0, false, 0, 1, 1);
+    devices->newCreatDeviceItemByModel({&first, &second, &none});
     if (!window->isDownOpen())
         QTest::mouseClick(window->form()->pushButton_shrinkDown, Qt::LeftButton);
     auto *panel = window->findChild<PortLoadControls *>();
     QVERIFY(panel);
-    QCOMPARE(panel->items().size(), 2);
+    QCOMPARE(panel->items().size(), 3);
     QStringList problems;
     for (PortLoadItem *item : panel->items()) {
         window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(item, 0, 0);
         QTRY_VERIFY(!item->visibleRegion().isEmpty());
         problems << LookCheck::check(window, kAllowed);
         problems << LookClip::checkSides(item);
+        // The rows start below the title, not over it.
+        const QRect title = item->titleLabel()->geometry();
+        const QRect rows = item->content()->parentWidget()->geometry();
+        if (rows.top() <= title.bottom() || title.bottom() >= item->height())
+            problems << QStringLiteral("%1: the title takes rows %2 to %3 of %4 px, its ports start at %5")
+                            .arg(item->getTitleText())
+                            .arg(title.top())
+                            .arg(title.bottom())
+                            .arg(item->height())
+                            .arg(rows.top());
     }
     window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(panel->items().first(), 0, 0);
     problems.removeDuplicates();

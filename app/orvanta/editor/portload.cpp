@@ -382,7 +382,8 @@ PortLoadItem::PortLoadItem(QWidget *parent) : QFrame(parent)
     m_contentFrame->setFrameShadow(QFrame::Raised);
     m_contentFrame->setLineWidth(0);
     grid->addWidget(m_contentFrame, 1, 0);
-    grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
+    // The item's height leaves the spacer out: it gives way, never the rows.
+    grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     setFixedWidth(row->spacing() + 16 + 300 + 712);
     setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,50,56); "
                                  "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));

@@ -162,12 +162,24 @@ void TestWindowLifecycleE2E::portLoadShowsEveryCardWhole()
         QLabel *title = item->titleLabel();
         QTRY_COMPARE(title->visibleRegion().boundingRect().height(), title->height());
         QVERIFY2(title->fontMetrics().height() <= title->height(), qPrintable(item->getTitleText()));
+        // Nothing of the item is laid over the title.
+        QWidget *content = item->content() ? item->content()->parentWidget() : nullptr;
+        QVERIFY(content);
+        QVERIFY2(content->geometry().top() > title->geometry().bottom(),
+                 qPrintable(QStringLiteral("%1: title %2-%3, rows from %4")
+                                .arg(item->getTitleText())
+                                .arg(title->geometry().top())
+                                .arg(title->geometry().bottom())
+                                .arg(content->geometry().top())));
+        QVERIFY(title->geometry().bottom() < item->height());
         QVERIFY(item->content());
         QCOMPARE(item->content()->lines().size(), 1);
         PortRowLineItemInfos *line = item->content()->lines().first();
         QCOMPARE(line->infos().size(), 2);
         ui->scrollArea_loadPortInfo->ensureWidgetVisible(line, 0, 0);
-        QTRY_VERIFY(!line->visibleRegion().isEmpty());
+        QTRY_COMPARE(line->visibleRegion().boundingRect().height(), line->height());
+        QVERIFY2(item->rect().contains(line->mapTo(item, QPoint(0, line->height() - 1))),
+                 qPrintable(item->getTitleText()));
         for (QLabel *label : line->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
