@@ -61,6 +61,7 @@
 #include <QDir>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -690,6 +691,17 @@ void TestLookOrvanta::portLoadArea()
         QTRY_VERIFY(!item->visibleRegion().isEmpty());
         problems << LookCheck::check(window, kAllowed);
         problems << LookClip::checkSides(item);
+        // Red marks an overload only: not the margins of a line of idle ports.
+        for (PortRowLineItemInfos *line : item->content()->lines()) {
+            const QImage shot = line->grab().toImage();
+            for (const QPoint &at : {QPoint(3, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2)}) {
+                if (shot.pixelColor(at) == QColor(255, 69, 69))
+                    problems << QStringLiteral("%1: the line \"%2\" is red at %3,%4")
+                                    .arg(item->getTitleText(), line->getPortTipText())
+                                    .arg(at.x())
+                                    .arg(at.y());
+            }
+        }
         // The rows start below the title, not over it.
         const QRect title = item->titleLabel()->geometry();
         const QRect rows = item->content()->parentWidget()->geometry();

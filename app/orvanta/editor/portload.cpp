@@ -202,7 +202,9 @@ void PortLoadInfo::setLoadInfoWidth(int width)
 
 PortRowLineItemInfos::PortRowLineItemInfos(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PortLoadingInfos"));
+    // Not "PortLoadingInfos", which the sheet below paints red: a red band
+    // beside every port would read as an overload.
+    setObjectName(QStringLiteral("PortLoadingLine"));
     m_layout = new QHBoxLayout(this);
     m_layout->setSpacing(10);
     m_layout->setContentsMargins(10, 0, 0, 0);
