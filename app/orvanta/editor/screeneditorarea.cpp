@@ -507,10 +507,12 @@ bool ScreenEditorArea::isCurrScreenNameMathDefaultRule(const QString &name, int 
 {
     if (!name.contains(QLatin1Char(' ')))
         return false;
-    // Names made with a doubled space before stay default names.
-    const QStringList parts = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList parts = name.split(QLatin1Char(' '));
     if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(0) != defaultScreenPrefix())
         return false;
+    // Names made with a doubled space before stay default names.
+    while (parts.size() > 2 && parts.at(1).isEmpty())
+        parts.removeAt(1);
     bool ok = false;
     const int n = parts.at(1).toInt(&ok, 10);
     // A negative number would reserve a flag outside the table.
