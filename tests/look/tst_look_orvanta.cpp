@@ -26,6 +26,7 @@
 #include "devicebaseinfo.h"
 #include "draweritemcontent.h"
 #include "drawer.h"
+#include "editor/editortypes.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -56,7 +57,9 @@
 #include "programfolder.h"
 #include "readfiletostring.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QDir>
 #include <QDateTime>
@@ -98,6 +101,7 @@ private slots:
     void saveQuestion();
     void screenWithCabinets();
     void cabinetAdvancedInfo();
+    void pointerPositionAtTheCanvasEdge();
     void sourceMapping();
     void videoSourceDialog();
     void exportDialog();
@@ -456,6 +460,51 @@ void TestLookOrvanta::cabinetAdvancedInfo()
     QStringList problems = LookCheck::check(window, kAllowed);
     problems << LookClip::checkSides(frame);
     frame->hide();
+    LOOK_VERIFY(problems);
+}
+
+// A cabinet type chosen on the edit page's palette: the position shown
+// beside the pointer stays inside the canvas at its left edge too.
+void TestLookOrvanta::pointerPositionAtTheCanvasEdge()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor && editor->screenCount() > 0);
+    SceneView *sceneView = editor->currentView();
+    const QList<QWidget *> types = window->toolTabs()->editPage()->getControlBoardCabinetsWidget()->lsWidget();
+    QVERIFY(!types.isEmpty());
+    auto *type = qobject_cast<QAbstractButton *>(types.first());
+    QVERIFY(type);
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTRY_COMPARE(int(sceneView->scene()->sceneMode()), int(SceneModeAddCabinets));
+    QGraphicsView *view = sceneView->view();
+    // The rectangle's position text, "x px,y px".
+    const auto positionText = [sceneView]() -> QGraphicsTextItem * {
+        for (QGraphicsItem *item : sceneView->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (text && text->parentItem() && text->parentItem()->type() == EditorItem::Opacity
+                && text->toPlainText().contains(QLatin1String("px,")))
+                return text;
+        }
+        return nullptr;
+    };
+    QStringList problems;
+    for (int x : {3, view->viewport()->width() / 2}) {
+        QTest::mouseMove(view->viewport(), QPoint(x, view->viewport()->height() / 2));
+        QTRY_VERIFY(positionText() && positionText()->isVisible());
+        QGraphicsTextItem *position = positionText();
+        const double left = view->mapToScene(QPoint(0, 0)).x();
+        const QRectF shown = position->sceneBoundingRect();
+        if (shown.left() < left - 0.5)
+            problems << QStringLiteral("\"%1\" starts at %2, the canvas at %3")
+                            .arg(position->toPlainText())
+                            .arg(shown.left())
+                            .arg(left);
+    }
+    // Escape to the window ends the adding.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(int(sceneView->scene()->sceneMode()), int(SceneModeNormal));
     LOOK_VERIFY(problems);
 }
 
