@@ -20,9 +20,17 @@
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
 #include "mainwindow/devicearea.h"
+#include "mainwindow/addofflinedevicesdialog.h"
+#include "mainwindow/languageselecteddialog.h"
+#include "mainwindow/ui_mainwindow.h"
+#include "editor/portload.h"
+#include "comboboxex.h"
+#include "systemconfig.h"
+#include "systemconfigloader.h"
 #include "devicebaseinfo.h"
 #include "draweritemcontent.h"
 #include "drawer.h"
+#include "editor/editortypes.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -54,10 +62,19 @@
 #include "programfolder.h"
 #include "readfiletostring.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QDir>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
 
 #include <cmath>
 #include <memory>
@@ -81,12 +98,15 @@ private slots:
     void startPage();
     void startPageHeadersReadable();
     void startPageWithDevices();
+    void startPageCountsAfterLanguageSwitch();
+    void startPageRecentProjectReadable();
     void mainWindow();
     void projectWizard();
     void advancedDialog();
     void saveQuestion();
     void screenWithCabinets();
     void cabinetAdvancedInfo();
+    void pointerPositionAtTheCanvasEdge();
     void sourceMapping();
     void videoSourceDialog();
     void exportDialog();
@@ -94,6 +114,8 @@ private slots:
     void toolWindows_data();
     void toolWindows();
     void deviceMatching();
+    void offlineDevicesDialog();
+    void portLoadArea();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -131,8 +153,9 @@ void TestLookOrvanta::initTestCase()
     QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
-                        program + QStringLiteral("/Lang/Orvanta_en.qm")));
+    for (const char *file : {"Orvanta_en.qm", "Orvanta_zh_CN.qm"})
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + QLatin1String(file),
+                            program + QStringLiteral("/Lang/") + QLatin1String(file)));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     // The program's own sheet, as main() sets it before the start page.
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
@@ -206,6 +229,96 @@ void TestLookOrvanta::startPageWithDevices()
     m_program.link()->connectAll();
     QVERIFY(changed.wait(5000));
     QVERIFY(!page->equipListWidget()->getItems().isEmpty());
+    LOOK_VERIFY(LookCheck::check(page, kAllowed));
+}
+
+namespace {
+
+// The start page's language button, the dialog it opens, the language
+// chosen and confirmed.
+bool chooseLanguage(AppGuider *page, const QString &language)
+{
+    ToolButtonCombine *button = nullptr;
+    for (ToolButtonCombine *each : page->findChildren<ToolButtonCombine *>()) {
+        if (each->text() == QCoreApplication::translate("AppGuider", "语言"))
+            button = each;
+    }
+    if (!button)
+        return false;
+    bool chosen = false;
+    QTimer::singleShot(0, page, [&chosen, language] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LanguageSelectedDialog *>(QApplication::activeModalWidget()), 5000);
+        auto *dialog = qobject_cast<LanguageSelectedDialog *>(QApplication::activeModalWidget());
+        ComboBoxEx *box = dialog->languageComboBox();
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->getItemText(i) == language)
+                box->setCurrentIndex(i);
+        }
+        chosen = dialog->getCurrentLanguageText() == language;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return chosen;
+}
+
+} // namespace
+
+// The card counts of the device rows, in the other language and back: each
+// count shows whole, as a row made in that language does.
+void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
+{
+    AppGuider *page = m_program.page();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(!page->equipListWidget()->getItems().isEmpty());
+    const bool english = lookLanguage() == QLatin1String("en");
+    const QString other = english ? SYS_LANG_ZH_CN : SYS_LANG_EN;
+    const QString own = english ? SYS_LANG_EN : SYS_LANG_ZH_CN;
+    QStringList problems;
+    for (const QString &language : {other, own}) {
+        QVERIFY2(chooseLanguage(page, language), qPrintable(language));
+        QTRY_COMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType(), language);
+        const QString units = QCoreApplication::translate("AppGuider", "台");
+        for (CustomListWidgetMulItem *row : page->equipListWidget()->getItems()) {
+            const QList<LabelEx *> labels = row->getLabelList();
+            QVERIFY(labels.size() >= 3);
+            QVERIFY2(labels.at(2)->text().endsWith(units), qPrintable(labels.at(2)->text()));
+            QVERIFY2(labels.at(2)->toolTip().isEmpty(),
+                     qPrintable(language + QStringLiteral(": \"") + labels.at(2)->text() + QStringLiteral("\" is cut")));
+        }
+        problems << LookCheck::check(page, kAllowed);
+    }
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
+}
+
+// A recent project's row: its name is dark on the light list.
+void TestLookOrvanta::startPageRecentProjectReadable()
+{
+    AppGuider *page = m_program.page();
+    SystemConfigLoader::getInstance()->getSystemConfig()->insertProject(m_home.filePath(QStringLiteral("Hall.srcx")),
+                                                                       QDateTime::currentDateTime());
+    // As the window hands back to the page, which lists its recent projects anew.
+    page->slot_screenConfigWndClosed(false);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QList<CustomListWidgetItem *> rows = page->findChildren<CustomListWidgetItem *>();
+    QVERIFY(!rows.isEmpty());
+    for (CustomListWidgetItem *row : rows) {
+        auto *list = qobject_cast<QListWidget *>(row->parentWidget() ? row->parentWidget()->parentWidget() : nullptr);
+        QVERIFY(list);
+        list->ensurePolished();
+        const QColor band = list->viewport()->palette().color(QPalette::Base);
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            label->ensurePolished();
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = contrast(text, band);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4")
+                                                  .arg(label->text(), text.name(), band.name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
+    }
     LOOK_VERIFY(LookCheck::check(page, kAllowed));
 }
 
@@ -355,6 +468,51 @@ void TestLookOrvanta::cabinetAdvancedInfo()
     QStringList problems = LookCheck::check(window, kAllowed);
     problems << LookClip::checkSides(frame);
     frame->hide();
+    LOOK_VERIFY(problems);
+}
+
+// A cabinet type chosen on the edit page's palette: the position shown
+// beside the pointer stays inside the canvas at its left edge too.
+void TestLookOrvanta::pointerPositionAtTheCanvasEdge()
+{
+    MainWindow *window = m_program.window();
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(window->editorArea());
+    QVERIFY(editor && editor->screenCount() > 0);
+    SceneView *sceneView = editor->currentView();
+    const QList<QWidget *> types = window->toolTabs()->editPage()->getControlBoardCabinetsWidget()->lsWidget();
+    QVERIFY(!types.isEmpty());
+    auto *type = qobject_cast<QAbstractButton *>(types.first());
+    QVERIFY(type);
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTRY_COMPARE(int(sceneView->scene()->sceneMode()), int(SceneModeAddCabinets));
+    QGraphicsView *view = sceneView->view();
+    // The rectangle's position text, "x px,y px".
+    const auto positionText = [sceneView]() -> QGraphicsTextItem * {
+        for (QGraphicsItem *item : sceneView->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (text && text->parentItem() && text->parentItem()->type() == EditorItem::Opacity
+                && text->toPlainText().contains(QLatin1String("px,")))
+                return text;
+        }
+        return nullptr;
+    };
+    QStringList problems;
+    for (int x : {3, view->viewport()->width() / 2}) {
+        QTest::mouseMove(view->viewport(), QPoint(x, view->viewport()->height() / 2));
+        QTRY_VERIFY(positionText() && positionText()->isVisible());
+        QGraphicsTextItem *position = positionText();
+        const double left = view->mapToScene(QPoint(0, 0)).x();
+        const QRectF shown = position->sceneBoundingRect();
+        if (shown.left() < left - 0.5)
+            problems << QStringLiteral("\"%1\" starts at %2, the canvas at %3")
+                            .arg(position->toPlainText())
+                            .arg(shown.left())
+                            .arg(left);
+    }
+    // Escape to the window ends the adding.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(int(sceneView->scene()->sceneMode()), int(SceneModeNormal));
     LOOK_VERIFY(problems);
 }
 
@@ -528,6 +686,93 @@ void TestLookOrvanta::deviceMatching()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     LOOK_VERIFY(LookCheck::check(&dialog, kAllowed));
+}
+
+// The offline devices the left panel's add button offers: its captions,
+// buttons and the tables' headers, which may take two lines.
+void TestLookOrvanta::offlineDevicesDialog()
+{
+    AddOffLineDevicesDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList problems = LookCheck::check(&dialog, kAllowed);
+    for (QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            const int room = header->sectionSize(column) - margin;
+            const int flags = table->horizontalHeaderItem(column)->textAlignment();
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), flags, text);
+            const bool oneLine = metrics.horizontalAdvance(text) <= room;
+            bool wordsFit = flags & Qt::TextWordWrap;
+            for (const QString &word : text.split(QLatin1Char(' ')))
+                wordsFit = wordsFit && metrics.horizontalAdvance(word) <= room;
+            if (!oneLine && !(wordsFit && needed.height() <= header->height()))
+                problems << QStringLiteral("header \"%1\" needs %2 x %3 px in a %4 x %5 px section")
+                                .arg(text)
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(needed.height())
+                                .arg(room)
+                                .arg(header->height());
+        }
+    }
+    LOOK_VERIFY(problems);
+}
+
+// The port load area under the canvas, opened by its arrow, with two
+// sending cards of four ports and one without ports: every card's title and
+// rows whole and inside the area.
+void TestLookOrvanta::portLoadArea()
+{
+    MainWindow *window = m_program.window();
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo first(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
+    DeviceBaseInfo second(StartupTest::Model, QStringLiteral("COM1"), 1, false, 4, 1, 1);
+    // A card whose outputs its description does not give: a title alone.
+    DeviceBaseInfo none(StartupTest::Model, QStringLiteral("COM2"), 0, false, 0, 1, 1);
+    devices->newCreatDeviceItemByModel({&first, &second, &none});
+    if (!window->isDownOpen())
+        QTest::mouseClick(window->form()->pushButton_shrinkDown, Qt::LeftButton);
+    auto *panel = window->findChild<PortLoadControls *>();
+    QVERIFY(panel);
+    QCOMPARE(panel->items().size(), 3);
+    QStringList problems;
+    for (PortLoadItem *item : panel->items()) {
+        window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(item, 0, 0);
+        QTRY_VERIFY(!item->visibleRegion().isEmpty());
+        problems << LookCheck::check(window, kAllowed);
+        problems << LookClip::checkSides(item);
+        // Red marks an overload only: not the margins of a line of idle ports.
+        for (PortRowLineItemInfos *line : item->content()->lines()) {
+            const QImage shot = line->grab().toImage();
+            for (const QPoint &at : {QPoint(3, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2)}) {
+                if (shot.pixelColor(at) == QColor(255, 69, 69))
+                    problems << QStringLiteral("%1: the line \"%2\" is red at %3,%4")
+                                    .arg(item->getTitleText(), line->getPortTipText())
+                                    .arg(at.x())
+                                    .arg(at.y());
+            }
+        }
+        // The rows start below the title, not over it.
+        const QRect title = item->titleLabel()->geometry();
+        const QRect rows = item->content()->parentWidget()->geometry();
+        if (rows.top() <= title.bottom() || title.bottom() >= item->height())
+            problems << QStringLiteral("%1: the title takes rows %2 to %3 of %4 px, its ports start at %5")
+                            .arg(item->getTitleText())
+                            .arg(title.top())
+                            .arg(title.bottom())
+                            .arg(item->height())
+                            .arg(rows.top());
+    }
+    window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(panel->items().first(), 0, 0);
+    problems.removeDuplicates();
+    LOOK_VERIFY(problems);
 }
 
 // The monitoring configuration page over a model of two screens, as the

@@ -20,6 +20,7 @@
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "kvtabwidget.h"
+#include "inputcontrols.h"
 #include "projectrecords.h"
 #include "resultdata.h"
 #include "scannercardfileaccessor.h"
@@ -319,7 +320,12 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
 {
     if (!record || record == m_screenConfig)
         return;
+    if (m_screenConfig)
+        disconnect(m_screenConfig, &ScreenColorParamConfig::colourValuesChanged, this, nullptr);
     m_screenConfig = record;
+    // The device page's brightness dialog stores into the record: the page
+    // shows what it stored.
+    connect(record, &ScreenColorParamConfig::colourValuesChanged, this, &ColourTab::showRecordBrightness);
     m_colour->setCurrentScreenColorConfig(record);
     m_brightness->setCurrentScreenColorConfig(record);
     if (BrightnessPage *tool = m_window->brightnessPage())
@@ -327,6 +333,21 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
     if (record != m_ownConfig.get()) {
         m_ownConfig.reset();
         addScreenConfig();
+    }
+}
+
+void ColourTab::showRecordBrightness()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene || !m_screenConfig)
+        return;
+    const QString uuid = scene->getSceneUuid().toString();
+    for (const ColorParamConfig *entry : m_screenConfig->getColorParams()) {
+        if (!entry || entry->getUuidText() != uuid)
+            continue;
+        if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
+            m_colour->on_globalBrightnessValueChanged(entry->getGlobalBrightness());
+        return;
     }
 }
 

@@ -172,6 +172,8 @@ private:
     ScreenScene *currentScene() const;
     QList<DeviceBaseInfo *> windowDevices() const;
     void refreshColourHeight();
+    // The current screen's stored brightness, shown without a write.
+    void showRecordBrightness();
     void completedCorrection(bool ok);
 
     WindowFrame *m_window;

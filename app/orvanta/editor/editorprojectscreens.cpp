@@ -78,9 +78,7 @@ bool EditorProjectScreens::createScreenFromFile(const QString &path)
     m_taken.set(size_t(number - 1));
     const QString name = view->scene()->getScreenName();
     const int tab = m_area->screenCount() - 1;
-    setTabText(tab, name.isEmpty() ? QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ')
-                                         + QString::number(view->scene()->sceneindex())
-                                   : name);
+    setTabText(tab, name.isEmpty() ? ScreenEditorArea::defaultScreenName(view->scene()->sceneindex()) : name);
     return true;
 }
 
@@ -102,11 +100,11 @@ void EditorProjectScreens::setScreenName(int tab, const QString &name)
 
 bool EditorProjectScreens::matchesDefaultScreenName(const QString &name, int *number) const
 {
-    const QString prefix = QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ');
-    if (!name.startsWith(prefix))
+    const QString prefix = ScreenEditorArea::defaultScreenPrefix();
+    if (!name.startsWith(prefix + QLatin1Char(' ')))
         return false;
     bool ok = false;
-    const QString digits = name.mid(prefix.size());
+    const QString digits = name.mid(prefix.size()).trimmed();
     const int n = digits.toInt(&ok);
     if (!ok || n < 1 || n > 255 || !QRegularExpression(QStringLiteral("^[0-9]+$")).match(digits).hasMatch())
         return false;

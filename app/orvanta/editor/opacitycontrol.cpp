@@ -2,7 +2,9 @@
 #include "orvantadefines.h"
 #include "uifont.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QPainter>
 
 #include <cmath>
@@ -103,8 +105,16 @@ void OpacityControl::updatePosInfo()
     const QRectF rect = boundingRect();
     const QRectF text = m_posText->boundingRect();
     double x = rect.x() - text.width();
-    if (m_lastScale < 0)
+    if (m_lastScale < 0) {
         x = rect.x() + rect.width() + text.width();
+    } else if (scene() && !scene()->views().isEmpty()) {
+        // At the canvas' left edge the text would be cut by the view: it
+        // goes to the rectangle's right instead.
+        const QGraphicsView *view = scene()->views().first();
+        const double visibleLeft = view->mapToScene(view->viewport()->rect().topLeft()).x();
+        if (mapToScene(QPointF(x, 0)).x() < visibleLeft)
+            x = rect.x() + rect.width();
+    }
     m_posText->setPos(x, rect.y() - text.height() + 6);
 }
 

@@ -9,6 +9,7 @@
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,11 @@ PortLoadInfo::PortLoadInfo(QWidget *parent) : QFrame(parent)
     setFixedSize(195, 12);
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfo{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,"
                                  "50,56);color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    // 12 px is a line of the old 9 px bitmap font; the percentage takes the
+    // line of the font it is shown in.
+    const int line = Controls::lineHeight(m_label, 12);
+    m_label->setFixedHeight(line);
+    setFixedHeight(line);
 }
 
 void PortLoadInfo::updatePortLoadingInfoData(int load, int capacity)
@@ -196,7 +202,9 @@ void PortLoadInfo::setLoadInfoWidth(int width)
 
 PortRowLineItemInfos::PortRowLineItemInfos(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PortLoadingInfos"));
+    // Not "PortLoadingInfos", which the sheet below paints red: a red band
+    // beside every port would read as an overload.
+    setObjectName(QStringLiteral("PortLoadingLine"));
     m_layout = new QHBoxLayout(this);
     m_layout->setSpacing(10);
     m_layout->setContentsMargins(10, 0, 0, 0);
@@ -204,15 +212,23 @@ PortRowLineItemInfos::PortRowLineItemInfos(QWidget *parent) : QFrame(parent)
     m_label->setFixedSize(75, 12);
     m_layout->addWidget(m_label);
     m_layout->addStretch();
-    setFixedHeight(12);
     setStyleSheet(QStringLiteral("QFrame#PortLoadingInfos{background:rgb(255,69,69);}QLabel{background:rgb(48,50,56); "
                                  "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    // As tall as a line of the range label's font.
+    const int line = Controls::lineHeight(m_label, 12);
+    m_label->setFixedHeight(line);
+    setFixedHeight(line);
 }
 
 void PortRowLineItemInfos::setPortTipText(const QString &text)
 {
-    if (m_label)
-        m_label->setText(text);
+    if (!m_label)
+        return;
+    // The range is shown whole, in every language.
+    m_label->setFixedWidth(Controls::textWidthFor(m_label, text, 75));
+    m_label->setText(text);
+    if (m_maxCount > 0)
+        setMaxRowLineCount(m_maxCount);
 }
 
 QString PortRowLineItemInfos::getPortTipText() const
@@ -293,7 +309,9 @@ void PortLoadContent::addPortLoadRowLineItem(const QList<StructPortLoadInfo> &in
         m_lines.append(line);
     }
     const int width = m_lines.isEmpty() ? this->width() : m_lines.last()->width();
-    setFixedSize(width, m_layout->spacing() * (2 * groups + 1) + 10);
+    // Lines taller than 12 px take their extra height too.
+    const int extra = m_lines.isEmpty() ? 0 : m_lines.last()->height() - 12;
+    setFixedSize(width, m_layout->spacing() * (2 * groups + 1) + 10 + groups * qMax(0, extra));
 }
 
 void PortLoadContent::updatePortLoadRowLineItem(const QList<StructPortLoadInfo> &infos)
@@ -366,10 +384,15 @@ PortLoadItem::PortLoadItem(QWidget *parent) : QFrame(parent)
     m_contentFrame->setFrameShadow(QFrame::Raised);
     m_contentFrame->setLineWidth(0);
     grid->addWidget(m_contentFrame, 1, 0);
-    grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed), 2, 0);
+    // The item's height leaves the spacer out: it gives way, never the rows.
+    grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     setFixedWidth(row->spacing() + 16 + 300 + 712);
     setStyleSheet(QStringLiteral("QFrame{background:rgb(48,50,56);border:0;}QLabel{background:rgb(48,50,56); "
                                  "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
+    // The device key takes a whole line of its font.
+    const int titleLine = Controls::lineHeight(m_title, 16);
+    m_title->setMaximumHeight(titleLine);
+    m_title->setMinimumHeight(titleLine);
     m_shrink->installEventFilter(this);
     m_title->installEventFilter(this);
     m_expanded = false;

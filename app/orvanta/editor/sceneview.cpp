@@ -551,6 +551,9 @@ void SceneView::Undo(int)
     if (m_scene->undoStack()->canUndo()) {
         m_scene->undoStack()->undo();
         m_scene->update();
+        // The property panel shows the selection as the step left it, as
+        // after Ctrl+Z, whose Control release tells the scene.
+        m_scene->sceneHasChanged();
     }
     m_scene->screenDataChanged();
     emit updateMainAction();
@@ -562,6 +565,9 @@ void SceneView::Redo(int)
     if (m_scene->undoStack()->canRedo()) {
         m_scene->undoStack()->redo();
         m_scene->update();
+        // The property panel shows the selection as the step left it, as
+        // after Ctrl+Y, whose Control release tells the scene.
+        m_scene->sceneHasChanged();
     }
     m_scene->screenDataChanged();
     emit updateMainAction();

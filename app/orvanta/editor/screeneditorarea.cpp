@@ -586,19 +586,28 @@ bool ScreenEditorArea::setViewIndex(int index)
 
 // ---- screen tabs ---------------------------------------------------------------------------
 
+QString ScreenEditorArea::defaultScreenPrefix()
+{
+    // A translation may end in a space of its own ("Screen "): the names
+    // keep one space, and the rule below finds them again.
+    return QCoreApplication::translate("ScreenEditorArea", "屏幕").trimmed();
+}
+
 QString ScreenEditorArea::defaultScreenName(int number)
 {
-    return QCoreApplication::translate("ScreenEditorArea", "屏幕") + QLatin1Char(' ') + QString::number(number);
+    return defaultScreenPrefix() + QLatin1Char(' ') + QString::number(number);
 }
 
 bool ScreenEditorArea::isCurrScreenNameMathDefaultRule(const QString &name, int *number)
 {
     if (!name.contains(QLatin1Char(' ')))
         return false;
-    const QStringList parts = name.split(QLatin1Char(' '));
-    if (parts.size() < 2 || parts.at(0).isEmpty()
-        || parts.at(0) != QCoreApplication::translate("ScreenEditorArea", "屏幕"))
+    QStringList parts = name.split(QLatin1Char(' '));
+    if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(0) != defaultScreenPrefix())
         return false;
+    // Names made with a doubled space before stay default names.
+    while (parts.size() > 2 && parts.at(1).isEmpty())
+        parts.removeAt(1);
     bool ok = false;
     const int n = parts.at(1).toInt(&ok, 10);
     // A negative number would reserve a flag outside the table.

@@ -131,6 +131,8 @@ public:
     // ---- screen tabs ----
     // "屏幕 n", the default name of number n.
     static QString defaultScreenName(int number);
+    // "屏幕" in the language shown, without a space at its end.
+    static QString defaultScreenPrefix();
     // Whether the name is a default name; its number (0 to 255) goes to number.
     static bool isCurrScreenNameMathDefaultRule(const QString &name, int *number);
     // The flag index (number - 1, and 0 for number 0) a default name reserves.

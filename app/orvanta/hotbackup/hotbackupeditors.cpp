@@ -169,3 +169,23 @@ void HotBackupEditors::disposeEditors()
     m_graphicalHotBackup = nullptr;
     m_hotBackUpDialog = nullptr;
 }
+
+void HotBackupEditors::closeEditors()
+{
+    for (QWidget *window : {static_cast<QWidget *>(m_graphicalHotBackup.data()),
+                            static_cast<QWidget *>(m_hotBackUpDialog.data()),
+                            static_cast<QWidget *>(m_hotBackUpGuider.data())}) {
+        if (window)
+            window->hide();
+    }
+    if (m_hotBackUpGuider)
+        m_hotBackUpGuider->deleteLater();
+    m_hotBackUpGuider = nullptr;
+    disposeEditors();
+    m_workflow->setEditorsClosed(true);
+    if (m_monitorPaused) {
+        m_monitorPaused = false;
+        if (m_hooks.resumeMonitoring)
+            m_hooks.resumeMonitoring();
+    }
+}

@@ -55,6 +55,8 @@ public slots:
     void buildHotBackupAdvance();
     void slot_simpleModeBtnClicked();
     void slot_closeHotBKWindows();
+    // The main window closes: every editor goes now, whatever it showed.
+    void closeEditors();
 
 private:
     GraphicalHotBackup *makeGraphical();

@@ -3,6 +3,7 @@
 
 #include "mainwindow/devicearea.h"
 
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicecapability.h"
 #include "devicecapabilitycollection.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -327,16 +329,75 @@ void AddOffLineDevicesDialog::accept()
     OrvantaSpace::BareDialog::accept();
 }
 
+int AddOffLineDevicesDialog::headerWidthFor(QTableWidget *table, int column)
+{
+    QHeaderView *header = table->horizontalHeader();
+    const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+    if (!item)
+        return 0;
+    header->ensurePolished();
+    const QFontMetrics metrics(header->font());
+    int widest = 0;
+    for (const QString &word : item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return widest + margin + 8;
+}
+
+void AddOffLineDevicesDialog::fitHeaders(QTableWidget *table, int typeColumn, int least)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->setTextElideMode(Qt::ElideNone);
+    int others = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (QTableWidgetItem *item = table->horizontalHeaderItem(column))
+            item->setTextAlignment(int(Qt::AlignCenter | Qt::TextWordWrap));
+        if (column == typeColumn)
+            continue;
+        const int width = qMax(least, headerWidthFor(table, column));
+        table->setColumnWidth(column, width);
+        others += width;
+    }
+    table->setColumnWidth(typeColumn, qMax(60, table->width() - others));
+    // Two lines where the font needs more than the header's 40 px for them.
+    const QFontMetrics metrics(header->font());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = 40;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (const QTableWidgetItem *item = table->horizontalHeaderItem(column)) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, table->columnWidth(column) - margin, 1000),
+                                                      item->textAlignment(), item->text());
+            height = qMax(height, needed.height() + 6);
+        }
+    }
+    header->setFixedHeight(height);
+}
+
 void AddOffLineDevicesDialog::updateLanguage()
 {
     setWindowTitle(tr("添加设备"));
     titleBar()->titleButton(OrvantaSpace::TitleBar::CloseButton)->setToolTip(tr("关闭"));
     m_available->setHorizontalHeaderLabels({tr("类型"), tr("级联个数")});
     m_selected->setHorizontalHeaderLabels({tr("通信口"), tr("类型"), tr("级联个数")});
+    // The tables keep their widths; the type column gives the others what
+    // their headers need, over two lines where one is not enough.
+    fitHeaders(m_available, 0, 102);
+    fitHeaders(m_selected, 1, 80);
     m_availableCaption->setText(tr("可选设备"));
     m_selectedCaption->setText(tr("已选设备"));
-    m_addBtn->setText(tr("添加"));
-    m_removeBtn->setText(tr("移除"));
+    m_availableCaption->setFixedWidth(Controls::textWidthFor(m_availableCaption, m_availableCaption->text(), 100));
+    for (ToolButtonCombine *button : {m_addBtn, m_removeBtn}) {
+        const QString text = button == m_addBtn ? tr("添加") : tr("移除");
+        button->setFixedSize(72, 30);
+        QLabel *label = button == m_addBtn ? button->getLeftTextLabel() : button->getRightTextLabel();
+        if (label) {
+            const int overhead = button->width() - label->width();
+            const int needed = overhead + Controls::textWidthFor(label, text);
+            if (needed > 72)
+                button->setFixedSize(needed, 30);
+        }
+        button->setText(text);
+    }
     okButton()->setText(tr("确定"));
     cancelButton()->setText(tr("取消"));
 }

@@ -60,6 +60,11 @@ private:
     // The message of a count text, empty when it is acceptable.
     QString countProblem(const QString &text) const;
     void information(const QString &text);
+    // The width a header needs for its longest word.
+    static int headerWidthFor(QTableWidget *table, int column);
+    // Every column but the type column as wide as its header needs and at
+    // least `least`; the type column takes the rest of the table.
+    static void fitHeaders(QTableWidget *table, int typeColumn, int least);
 
     QTableWidget *m_available = nullptr;
     QTableWidget *m_selected = nullptr;

@@ -204,6 +204,11 @@ void MainWindowDevices::updateFromPublishedDevices()
     updateDrawItemByCurDevList();
 }
 
+void MainWindowDevices::clearDevices()
+{
+    newCreatDeviceItemByModel({});
+}
+
 void MainWindowDevices::serverLost()
 {
     const QList<DeviceBaseInfo *> old = m_published;

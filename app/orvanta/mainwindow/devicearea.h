@@ -58,6 +58,7 @@ public:
     void setOnlineMode(bool online) override;
     void setPublishedDevices(const QList<DeviceBaseInfo *> &devices) override;
     void updateFromPublishedDevices() override;
+    void clearDevices() override;
     void serverLost() override;
 
     // ---- DeviceList

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ComboBoxEx;
+class PortLoadControls;
 class CopyRightInfo;
 class Dialog_Processing;
 class Drawer;
@@ -109,6 +110,9 @@ public:
     // Keeps the count and shows it in the status area.
     void setOverloadedPortCount(int count);
     int overloadedPortCount() const { return m_overloadedPortCount; }
+    // The editor's port load panel, kept as wide as the work space.
+    void setPortLoadPanel(PortLoadControls *panel);
+    PortLoadControls *portLoadPanel() const;
     QWidget *createLeftDeviceWidget();
     void initScrollBarStyle(QScrollArea *area);
     void setCabinetScrollArea(QScrollArea *area) { m_cabinetScrollArea = area; }
@@ -211,6 +215,9 @@ signals:
     // every change. Areas outside the window retranslate on it.
     void signal_languageApplied();
     void signal_close(bool bexit);
+    // The window is closing (asked, not yet decided): the project's own
+    // windows beside it go, the alignment and hot-backup windows.
+    void signal_closingWindows();
     void signal_createProject();
     // A new, opened or read-back project starts without the last one's
     // backup relations.
@@ -413,6 +420,7 @@ private:
 
     // Monitoring.
     QPointer<QWidget> m_monitorView;
+    QPointer<QWidget> m_portLoadPanel;
 
     // Status line.
     StatusBarWidget *m_statusBarWidget = nullptr;

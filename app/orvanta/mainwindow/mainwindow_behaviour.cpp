@@ -9,6 +9,9 @@
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "editor/portload.h"
+#include "prestored/prestorepicdatawidget.h"
+#include "prestored/prestorepicturesettingframe.h"
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetbutton.h"
@@ -245,9 +248,21 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::setPortLoadPanel(PortLoadControls *panel)
+{
+    m_portLoadPanel = panel;
+}
+
+PortLoadControls *MainWindow::portLoadPanel() const
+{
+    return static_cast<PortLoadControls *>(m_portLoadPanel.data());
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
-    // The port load panel follows the workspace's width (editor area).
+    // The layout has already given the work space its new width.
+    if (PortLoadControls *panel = portLoadPanel())
+        panel->setControlWidth(ui->frame_workspace->width() - 20);
     QMainWindow::resizeEvent(event);
 }
 
@@ -330,6 +345,10 @@ void MainWindow::setUiVisible(bool online)
     }
     m_menuTabWidget->setCurrentIndex(EditTab);
     updateLanguage();
+    // A project was made or opened: the placeholder the texts put back says
+    // nothing about it.
+    if (m_statusLabel->text() == tr("状态栏"))
+        slot_cancelStatusBar();
 }
 
 void MainWindow::setToolButtonItemVisible(bool online)
@@ -825,8 +844,10 @@ bool MainWindow::createScreenShow()
     setUiVisible(true);
     // The drawer shows the published cards before the tabs are built over
     // them; the builder hands the cabinets over as the last sent.
-    if (m_devices)
+    if (m_devices) {
+        m_devices->clearDevices();
         m_devices->updateFromPublishedDevices();
+    }
     if (m_editor)
         m_editor->createScreensFromDevices();
     if (m_devices) {
@@ -850,6 +871,9 @@ void MainWindow::createShow(const ScreenCreateParam &param)
     // Online, the first screen is wired over the connected devices, which
     // then become the drawer's and are read.
     const bool online = param.useOnlineDevices && m_devices;
+    // Nothing of the project before stays in the drawer.
+    if (m_devices)
+        m_devices->clearDevices();
     if (online)
         m_devices->updateFromPublishedDevices();
     if (m_editor)
@@ -932,6 +956,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_processDialog->hide();
+    emit signal_closingWindows();
 
     if (m_project && m_project->hasUnsavedEdits()) {
         const int answer = askSaveBeforeClosing();
@@ -964,6 +989,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closedMark = true;
     if (m_processDialog->isVisible())
         m_processDialog->hide();
+    if (PrestorePictureSettingFrame *prestored = findChild<PrestorePictureSettingFrame *>()) {
+        prestored->setIsPreviewUIUpdate(false);
+        if (PrestorePicDataWidget *preview = prestored->getPrestorePicDataWidget())
+            preview->showPrestorePreviewWidget(false, false);
+    }
     event->accept();
 }
 
@@ -971,6 +1001,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_editor && m_editor->screenCount() > 0)
         m_editor->escapePressed();
+    const bool shift = event->modifiers() == Qt::ShiftModifier;
+    if (shift && (event->key() == Qt::Key_F1 || event->key() == Qt::Key_H) && m_rightTabWidget->count() >= 2
+        && m_rightTabWidget->currentWidget() == m_advanceScrollArea) {
+        PrestorePictureSettingFrame *prestored = findChild<PrestorePictureSettingFrame *>();
+        PrestorePicDataWidget *preview = prestored ? prestored->getPrestorePicDataWidget() : nullptr;
+        if (preview && event->key() == Qt::Key_F1)
+            preview->setIsVisibleLabelText(!preview->getIsVisibleLabelText());
+        else if (preview)
+            prestored->showPreviewWidget(!preview->getIsWidgetShow(), false);
+    }
     QMainWindow::keyPressEvent(event);
 }
 

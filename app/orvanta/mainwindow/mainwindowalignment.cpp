@@ -28,4 +28,13 @@ void setButtonsEnabled(QDialog *dialog, bool enabled)
         alignment->setAligmentEnabled(enabled);
 }
 
+void hideDialog(QDialog *dialog)
+{
+    auto *alignment = qobject_cast<CabinetsAlignmentDialog *>(dialog);
+    if (!alignment)
+        return;
+    alignment->hide();
+    alignment->setIsClosed(true);
+}
+
 } // namespace MainWindowAlignment

@@ -16,5 +16,7 @@ QDialog *createDialog(QWidget *parent, std::function<void(int kind)> align);
 // Enables the six buttons, marks the dialog open and shows it without blocking.
 void showDialog(QDialog *dialog, bool enabled);
 void setButtonsEnabled(QDialog *dialog, bool enabled);
+// Hides the dialog and marks it closed.
+void hideDialog(QDialog *dialog);
 
 } // namespace MainWindowAlignment

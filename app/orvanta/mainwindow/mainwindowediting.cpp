@@ -215,6 +215,12 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
             guard->requestCabinetStateUpdate();
     };
 
+    // The dialog belongs to the project's screens: it goes with the window.
+    connect(window, &MainWindow::signal_closingWindows, glue, [glue] {
+        if (glue->m_alignment)
+            MainWindowAlignment::hideDialog(glue->m_alignment);
+    });
+
     // A newly current screen passes its name to the canvas and gamut panels.
     connect(window->screenTabWidget(), &QTabWidget::currentChanged, glue,
             [glue] { glue->m_binding->setScreenNameInCanvasProperty(true); });

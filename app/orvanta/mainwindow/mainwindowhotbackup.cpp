@@ -114,6 +114,8 @@ MainWindowHotBackup::MainWindowHotBackup(MainWindow *window, MainWindowDevices *
     editorHooks.pauseMonitoring = [] { MonitorPause::instance().pause(); };
     editorHooks.resumeMonitoring = [] { MonitorPause::instance().resume(); };
     m_editors->setHooks(std::move(editorHooks));
+    // An editor left open would come back over the start page.
+    connect(window, &MainWindow::signal_closingWindows, m_editors, &HotBackupEditors::closeEditors);
 
     if (send) {
         // A cabinet on a backup port stops the send (the check shows why);

@@ -100,13 +100,13 @@ ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
     QPointer<MainWindowDevices> drawer(devices);
     editor->setCurrentPortSource([drawer] { return drawer ? drawer->currentPort() : StructCabinet(); });
 
-    QFrame *frame = window->form()->frame_loadPortInfo;
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *panel = new PortLoadControls(frame);
+    // In the scroll area's own grid, not inside frame_loadPortInfo: that
+    // frame is at most 30 px high and would show the first device only.
+    auto *panel = new PortLoadControls(window->form()->frame_loadPortInfo);
     panel->setStrPortText(QCoreApplication::translate("MainWindow", "输出口"));
     panel->setControlWidth(window->form()->frame_workspace->width() - 20);
-    layout->addWidget(panel);
+    window->form()->gridLayout_loadportinfo->addWidget(panel, 0, 0);
+    window->setPortLoadPanel(panel);
     editor->setPortLoadPanel(panel);
 
     auto *edit = window->toolTabs()->editPage();

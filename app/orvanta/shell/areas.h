@@ -191,6 +191,8 @@ public:
     virtual void setPublishedDevices(const QList<DeviceBaseInfo *> &) = 0;
     // Merges the published devices into the window's list and the drawer.
     virtual void updateFromPublishedDevices() = 0;
+    // A new project starts without the devices of the one before.
+    virtual void clearDevices() = 0;
     // The device server went away: every device offline.
     virtual void serverLost() = 0;
 };

@@ -826,13 +826,14 @@ void AppGuider::updateEquipLanguage()
 {
     m_equipListWidget->setTitle(tr("设备列表"));
     m_equipListWidget->setRefLabelText(tr("正在刷新设备"));
-    const QList<CustomListWidgetMulItem *> entries = m_equipListWidget->getItems();
-    for (int i = 0; i < entries.size() && i < m_equipItems.size(); ++i) {
-        const QList<LabelEx *> labels = entries.at(i)->getLabelList();
-        const QStringList &row = m_equipItems.at(i);
-        for (int c = 0; c < labels.size() && c < row.size(); ++c)
-            labels.at(c)->setText(c == 2 ? row.at(c) + tr("台") : row.at(c));
-    }
+    // The rows are made anew: each sizes its count column for its text,
+    // which the other language makes longer ("2台", "2 units").
+    const int current = m_equipListWidget->getListWidget()->currentRow();
+    m_equipListWidget->clearAllCustomItems();
+    for (const QStringList &row : qAsConst(m_equipItems))
+        m_equipListWidget->addCustomItem({row.value(0), row.value(1), row.value(2) + tr("台")}, true);
+    if (current >= 0 && current < m_equipItems.size())
+        m_equipListWidget->getListWidget()->setCurrentRow(current);
 }
 
 void AppGuider::updateScreenLanguage()

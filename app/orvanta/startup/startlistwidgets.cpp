@@ -138,6 +138,9 @@ CustomListWidgetItem::CustomListWidgetItem(QWidget *parent) : QWidget(parent)
 
     m_displayLabel = new QLabel(this);
     m_displayLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Dark on the list's light rows, as the device list's rows: the program
+    // sheet's light text would vanish there.
+    m_displayLabel->setStyleSheet(QStringLiteral("color: rgb(0,0,0);"));
 
     m_deleteButton = new QToolButton(this);
     m_deleteButton->setMinimumWidth(15);

@@ -155,6 +155,8 @@ void TstEditing::defaultNameRule_data()
     QTest::newRow("negative stays out") << QStringLiteral("屏幕 -3") << false << -1;
     QTest::newRow("other word") << QStringLiteral("Hall 3") << false << -1;
     QTest::newRow("leading blank") << QStringLiteral(" 屏幕 3") << false << -1;
+    // As a translation ending in a blank of its own made them.
+    QTest::newRow("doubled blank") << QStringLiteral("屏幕  3") << true << 3;
 }
 
 void TstEditing::defaultNameRule()

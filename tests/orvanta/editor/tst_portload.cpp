@@ -161,8 +161,9 @@ void TstPortLoad::linesOfFourPorts()
     QCOMPARE(lines.at(2)->infos().size(), 2);
     QCOMPARE(panel.items().last()->getTitleText(), QStringLiteral("B"));
     QVERIFY(panel.items().last()->content()->lines().isEmpty());
-    // 16 × 3 groups + 18.
-    QCOMPARE(panel.items().first()->content()->height(), 66);
+    // 16 × 3 groups + 18, and what each line takes beyond 12 px for its font.
+    QVERIFY(lines.at(0)->height() >= 12);
+    QCOMPARE(panel.items().first()->content()->height(), 66 + 3 * (lines.at(0)->height() - 12));
 }
 
 void TstPortLoad::percentages_data()

@@ -64,7 +64,7 @@ void TestNoOutputsE2E::initTestCase()
     if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
     QVERIFY(m_program.prepare());
-    QVERIFY(m_program.startController(BareModel));
+    QVERIFY(m_program.startController(1, BareModel));
     QVERIFY(m_program.openStartPage());
     m_wizardBox.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Bare"), 2, 1));

@@ -74,6 +74,7 @@ public:
     void setOnlineMode(bool) override {}
     void setPublishedDevices(const QList<DeviceBaseInfo *> &) override {}
     void updateFromPublishedDevices() override {}
+    void clearDevices() override {}
     void serverLost() override {}
 
     bool reported = false;

@@ -4,6 +4,9 @@
 
 #include "colourgamut/colourgamutwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
 #include "prestored/prestorepicturesettingframe.h"
 #include "startup/appguider.h"
 
@@ -15,6 +18,7 @@
 #include "programfolder.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "tablewidgetex.h"
 #include "toolbuttons.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -43,6 +47,7 @@ private slots:
     void textsAreEnglish();
     void viewBoxKeepsItsPicture();
     void qtOwnButtonsFollowTheLanguage();
+    void addedScreensTakeTheNextNames();
 
 private:
     QTemporaryDir m_home;
@@ -143,6 +148,31 @@ void TestStartLanguage::qtOwnButtonsFollowTheLanguage()
     QVERIFY2(chinese.at(2).startsWith(QStringLiteral("查找范围")), qPrintable(chinese.join(QLatin1Char('|'))));
     m_program.page()->changedCurrentLang(SYS_LANG_EN);
     QCOMPARE(shown(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Look in:")}));
+}
+
+// The English "屏幕" ends in a space of its own; the tab bar's "+" still
+// names each new screen with the next free number.
+void TestStartLanguage::addedScreensTakeTheNextNames()
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea());
+    QVERIFY(editor);
+    TableWidgetEx *tabs = m_program.window()->screenTabWidget();
+    if (tabs->count() == 0)
+        editor->on_notifyAddTable();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Screen 1"));
+    for (int next = 2; next <= 3; ++next) {
+        QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
+        QTRY_COMPARE(tabs->count(), next);
+        QCOMPARE(tabs->tabText(next - 1), QStringLiteral("Screen %1").arg(next));
+        QCOMPARE(editor->viewAt(next - 1)->scene()->getScreenName(), tabs->tabText(next - 1));
+    }
+    // A name of a project saved with the doubled space still holds its number.
+    editor->setTabText(2, QStringLiteral("Screen  4"));
+    QVERIFY(ScreenEditorArea::isCurrScreenNameMathDefaultRule(QStringLiteral("Screen  4"), nullptr));
+    QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Screen 3"));
 }
 
 QTEST_MAIN(TestStartLanguage)
