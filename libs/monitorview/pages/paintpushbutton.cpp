@@ -24,8 +24,18 @@ QFont PaintPushButton::captionFontUsed() const
 QSize PaintPushButton::sizeHint() const
 {
     QSize hint = QPushButton::sizeHint();
+    // The caption image is the button's own size: a hint that followed it
+    // would let one of two turned tabs grow at the other's expense.
     if (m_rotation)
-        hint.setHeight(qMax(hint.height(), QFontMetrics(captionFontUsed()).horizontalAdvance(m_caption) + 2 * CaptionMargin));
+        hint.setHeight(QFontMetrics(captionFontUsed()).horizontalAdvance(m_caption) + 2 * CaptionMargin + 8);
+    return hint;
+}
+
+QSize PaintPushButton::minimumSizeHint() const
+{
+    QSize hint = QPushButton::minimumSizeHint();
+    if (m_rotation)
+        hint.setHeight(QFontMetrics(captionFontUsed()).height() + 2 * CaptionMargin);
     return hint;
 }
 
@@ -39,7 +49,6 @@ void PaintPushButton::isOpenRotation(bool on)
 void PaintPushButton::setRotationDirection(bool clockwise)
 {
     m_clockwise = clockwise;
-    updateGeometry();
     paintText();
 }
 
@@ -79,8 +88,9 @@ void PaintPushButton::paintText()
 {
     if (!m_rotation)
         return;
-    // A turned caption runs along the height: one that gets less than it
-    // asks for (sizeHint) is elided, with the whole as tip.
+    // A turned caption runs along the height: where the button is shorter
+    // than the caption, it is elided with the whole as tip, not cut at both
+    // ends.
     const QFont captionFont = captionFontUsed();
     const QFontMetrics metrics(captionFont);
     const int w = width();

@@ -250,9 +250,8 @@ void TestMonitorPages::paintedButtonColours()
 
 void TestMonitorPages::turnedCaptionAsksForItsLength()
 {
-    // The device panel's vertical tabs: a caption longer than the button
-    // makes it taller, and where it cannot grow the caption is elided with
-    // the whole as tip instead of cut at both ends.
+    // The device panel's vertical tabs: a caption longer than the button is
+    // elided with the whole as tip instead of cut at both ends.
     const QString caption = QStringLiteral("Input source of the card");
     QWidget holder;
     auto *button = new PaintPushButton(&holder);
@@ -263,8 +262,10 @@ void TestMonitorPages::turnedCaptionAsksForItsLength()
     const int needed = QFontMetrics(UiFont::font()).horizontalAdvance(caption);
     QVERIFY2(button->sizeHint().height() > needed, qPrintable(QString::number(button->sizeHint().height())));
     holder.show();
-    button->resize(button->sizeHint());
+    button->resize(30, needed + 20);
     QVERIFY(button->toolTip().isEmpty());
+    // Its hint does not follow the caption image it drew for that size.
+    QVERIFY(button->sizeHint().height() < needed + 20);
     button->resize(30, 40);
     QCOMPARE(button->toolTip(), caption);
 }

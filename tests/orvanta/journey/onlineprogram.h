@@ -117,8 +117,12 @@ public:
         return DeviceCapabilityCollection::createInstance(devices);
     }
 
-    // The controller, one sending card with one receiving card per output.
-    bool startController() { return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), 1); }
+    // The controller, a cascade of `cards` sending cards (one unless given)
+    // with one receiving card per output.
+    bool startController(int cards = 1)
+    {
+        return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), cards);
+    }
 
     // The start page with the program's own hooks, once it lists the card.
     bool openStartPage()

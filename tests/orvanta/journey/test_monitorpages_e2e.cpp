@@ -40,6 +40,7 @@
 namespace {
 
 constexpr quint8 Receiver = 1;
+constexpr int Senders = 2;
 constexpr quint32 StatusBlock = 0x0A000000;
 constexpr quint32 ErrorCount = 0x0200014B;
 constexpr quint32 FpgaInfo = 0x08000000;
@@ -123,42 +124,49 @@ void TestMonitorPagesE2E::initTestCase()
                       "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
                       "<ProgramProperty><Content>FPGA#100|MCU#200</Content></ProgramProperty></DeviceCapability>\n");
     description.close();
-    QVERIFY(m_program.startController());
-    for (quint8 port = 0; port < 2; ++port) {
-        sim()->setMemory(Receiver, 0, port, 0, StatusBlock, statusBlock(quint8(50 + 10 * port)));
-        sim()->setMemory(Receiver, 0, port, 0, FpgaInfo,
-                         programBlock(QByteArray::fromHex("010203") + char(port), "fpga"));
-        sim()->setMemory(Receiver, 0, port, 0, McuInfo, programBlock(QByteArray::fromHex("04050600"), "mcu"));
+    // A cascade of two sending cards, one receiving card on each output.
+    QVERIFY(m_program.startController(Senders));
+    for (quint8 sender = 0; sender < Senders; ++sender) {
+        for (quint8 port = 0; port < 2; ++port) {
+            sim()->setMemory(Receiver, sender, port, 0, StatusBlock,
+                             statusBlock(quint8(50 + 10 * port + 20 * sender)));
+            sim()->setMemory(Receiver, sender, port, 0, FpgaInfo,
+                             programBlock(QByteArray::fromHex("010203") + char(port), "fpga"));
+            sim()->setMemory(Receiver, sender, port, 0, McuInfo,
+                             programBlock(QByteArray::fromHex("04050600"), "mcu"));
+        }
+        // The sending card's programs: version bytes, then the remark.
+        sim()->setMemory(0, sender, 0, 0, SenderFpga,
+                         QByteArray::fromHex("0a0b0c") + char(sender) + QByteArray("sfpga", 6));
+        sim()->setMemory(0, sender, 0, 0, SenderMcu, QByteArray::fromHex("01000002") + QByteArray("smcu", 5));
     }
-    // The sending card's programs: version bytes, then the remark.
-    sim()->setMemory(0, 0, 0, 0, SenderFpga, QByteArray::fromHex("0a0b0c0d") + QByteArray("sfpga", 6));
-    sim()->setMemory(0, 0, 0, 0, SenderMcu, QByteArray::fromHex("01000002") + QByteArray("smcu", 5));
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 2, 1));
     m_window = m_program.window();
 
-    // One cabinet on each output of the one sending card.
+    // One cabinet on each output of each sending card, side by side.
     auto *area = m_window->findChild<MainWindowDevices *>();
-    QVERIFY(area && area->currentDevices().size() == 1);
-    DeviceBaseInfo *device = area->currentDevices().first();
+    QVERIFY(area && area->currentDevices().size() == Senders);
     QList<CabinetInfo *> cabinets;
-    for (int port = 0; port < 2; ++port) {
-        auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(qint8(port));
-        c->setUnConnectID(0);
-        c->setModelId(quint16(OnlineProgram::Model));
-        c->setPositionX(128.0 * port);
-        c->setPositionY(0.0);
-        c->setWidth(128);
-        c->setHeight(128);
-        cabinets << c;
+    for (int sender = 0; sender < Senders; ++sender) {
+        for (int port = 0; port < 2; ++port) {
+            auto *c = new CabinetInfo;
+            c->setDeviceinfo(area->currentDevices().at(sender));
+            c->setUnPortID(qint8(port));
+            c->setUnConnectID(0);
+            c->setModelId(quint16(OnlineProgram::Model));
+            c->setPositionX(128.0 * (2 * sender + port));
+            c->setPositionY(0.0);
+            c->setWidth(128);
+            c->setHeight(128);
+            cabinets << c;
+        }
     }
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     QVERIFY(editor);
     editor->currentView()->scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
-    QCOMPARE(editor->currentView()->scene()->getAllCabinetsInCurrScreen().size(), 2);
+    QCOMPARE(editor->currentView()->scene()->getAllCabinetsInCurrScreen().size(), 2 * Senders);
 
     // The screen is sent from the edit tab, as a user sends it.
     MessageBoxAnswer answer;
@@ -188,11 +196,11 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
     m_screenName = page->tabWidget()->tabText(0);
     QVERIFY(!m_screenName.isEmpty());
 
-    // Both cabinets, online, with the temperature their cards report.
+    // Every cabinet, online, with the temperature its card reports.
     ScreenMonitorWidget *screen = page->screenViews().value(0);
     QVERIFY(screen);
     QList<CabinetBaseItem *> items = screen->cabinetItems();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 2 * Senders);
     QList<double> temperatures;
     for (CabinetBaseItem *item : qAsConst(items)) {
         CabinetInScreenModelData *cabinet = item->getCabinetInfo();
@@ -200,10 +208,10 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
         temperatures << cabinet->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature();
     }
     std::sort(temperatures.begin(), temperatures.end());
-    QCOMPARE(temperatures, (QList<double>{25.0, 30.0}));
+    QCOMPARE(temperatures, (QList<double>{25.0, 30.0, 35.0, 40.0}));
 
-    // The device panel lists the one sending card.
-    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), 1, 30000);
+    // The device panel lists both sending cards.
+    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders, 30000);
 
     // A second refresh from the device panel keeps the screen.
     sim()->setMemory(Receiver, 0, 0, 0, StatusBlock, statusBlock(70));
@@ -217,6 +225,7 @@ void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
 {
     sim()->setMemory(Receiver, 0, 0, 0, ErrorCount, QByteArray::fromHex("0600"));
     sim()->setMemory(Receiver, 0, 1, 0, ErrorCount, QByteArray::fromHex("1000"));
+    sim()->setMemory(Receiver, 1, 0, 0, ErrorCount, QByteArray::fromHex("2000"));
     QTest::mouseClick(monitorTab()->getErrorRateTestToolBtn(), Qt::LeftButton);
     ErrorRateCheck *page = view()->errorRatePage();
     QTRY_VERIFY(page->isVisible());
@@ -233,7 +242,7 @@ void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
             charts << cabinet->getListChartData();
     }
     std::sort(charts.begin(), charts.end());
-    QCOMPARE(charts, (QList<QList<int>>{{6, 6}, {16, 16}}));
+    QCOMPARE(charts, (QList<QList<int>>{{0, 0}, {6, 6}, {16, 16}, {32, 32}}));
 }
 
 void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
@@ -245,23 +254,26 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("版本信息刷新成功！"), 60000);
 
-    // The sending card with both programs of its description.
+    // Each sending card with both programs of its description.
     CustomTableWidget *senders = page->senderTable();
-    QCOMPARE(senders->rowCount(), 1);
-    QCOMPARE(cellLines(senders, 0, 0), QStringList{QStringLiteral("TR61-1")});
-    QCOMPARE(cellLines(senders, 0, 1), QStringList{QStringLiteral("127.0.0.2:5200")});
-    QCOMPARE(cellLines(senders, 0, 2), QStringList{QStringLiteral("Va.b.c.d")});
-    const QStringList programs = cellLines(senders, 0, 3);
-    QCOMPARE(programs.size(), 2);
-    QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).endsWith(QStringLiteral("Va.b.c.d")),
-             qPrintable(programs.at(0)));
-    QVERIFY2(programs.at(1).startsWith(QStringLiteral("MCU")) && programs.at(1).endsWith(QStringLiteral("V1.0.0.2")),
-             qPrintable(programs.at(1)));
+    QCOMPARE(senders->rowCount(), Senders);
+    for (int row = 0; row < Senders; ++row) {
+        const QString version = QStringLiteral("Va.b.c.%1").arg(row);
+        QCOMPARE(cellLines(senders, row, 0), QStringList{QStringLiteral("TR61-%1").arg(row + 1)});
+        QCOMPARE(cellLines(senders, row, 1), QStringList{QStringLiteral("127.0.0.2:5200")});
+        QCOMPARE(cellLines(senders, row, 2), QStringList{version});
+        const QStringList programs = cellLines(senders, row, 3);
+        QCOMPARE(programs.size(), 2);
+        QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).endsWith(version),
+                 qPrintable(programs.at(0)));
+        QVERIFY2(programs.at(1).startsWith(QStringLiteral("MCU")) && programs.at(1).endsWith(QStringLiteral("V1.0.0.2")),
+                 qPrintable(programs.at(1)));
+    }
 
     CustomTableWidget *receivers = page->receiverTable();
-    QCOMPARE(receivers->rowCount(), 2);
+    QCOMPARE(receivers->rowCount(), 2 * Senders);
     QStringList places;
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < receivers->rowCount(); ++row) {
         places << cellLines(receivers, row, 1).value(0);
         const QStringList programs = cellLines(receivers, row, 3);
         QCOMPARE(programs.size(), 2);
@@ -276,7 +288,8 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
                                 .arg(receivers->rowHeight(row))));
     }
     places.sort();
-    QCOMPARE(places, (QStringList{QStringLiteral("1-1-1"), QStringLiteral("1-2-1")}));
+    QCOMPARE(places, (QStringList{QStringLiteral("1-1-1"), QStringLiteral("1-2-1"), QStringLiteral("2-1-1"),
+                                  QStringLiteral("2-2-1")}));
 }
 
 QTEST_MAIN(TestMonitorPagesE2E)
