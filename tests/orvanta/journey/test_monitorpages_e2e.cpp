@@ -31,6 +31,8 @@
 #include "specialisedcabinetitems.h"
 #include "versioninfo.h"
 
+#include "elidingcontrols.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -101,6 +103,15 @@ private:
         return m_window->toolTabs()->monitorPage();
     }
     QString status() const { return m_window->statusLabel()->text(); }
+    // The outcomes a page reported to the status bar, as (ok, text); a timed
+    // refresh of the server may report after it and overwrite the bar.
+    static QList<QPair<bool, QString>> outcomes(const QSignalSpy &spy)
+    {
+        QList<QPair<bool, QString>> all;
+        for (const QList<QVariant> &args : spy)
+            all << qMakePair(args.at(0).toBool(), args.at(1).toString());
+        return all;
+    }
     SimEngine *sim() const { return m_program.controller()->engine(); }
 
     OnlineProgram m_program;
@@ -215,9 +226,10 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
 
     // A second refresh from the device panel keeps the screen.
     sim()->setMemory(Receiver, 0, 0, 0, StatusBlock, statusBlock(70));
-    m_window->statusLabel()->clear();
-    emit page->devicePanel()->signal_refreshRealTimeData();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("实时监控刷新成功!"), 60000);
+    QSignalSpy reported(page, &RealTimeMonitor::signal_refreshNotifyResult);
+    QTest::mouseClick(page->devicePanel()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
     QCOMPARE(page->tabWidget()->count(), 1);
 }
 
@@ -231,9 +243,10 @@ void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(page->tabWidget()->count(), 1);
     QCOMPARE(page->tabWidget()->tabText(0), m_screenName);
-    m_window->statusLabel()->clear();
+    QSignalSpy reported(page, &ErrorRateCheck::signal_refreshNotifyResult);
     QTest::mouseClick(page->refreshButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("误码率信息刷新成功！"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("误码率信息刷新成功！")));
 
     // Each cabinet's chart holds its card's count for both readings.
     QList<QList<int>> charts;
@@ -250,9 +263,10 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     QTest::mouseClick(monitorTab()->getVersionInfoToolBtn(), Qt::LeftButton);
     VersionInfo *page = view()->versionPage();
     QTRY_VERIFY(page->isVisible());
-    m_window->statusLabel()->clear();
+    QSignalSpy reported(page, &VersionInfo::signal_refreshNotifyResult);
     QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("版本信息刷新成功！"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
 
     // Each sending card with both programs of its description.
     CustomTableWidget *senders = page->senderTable();
