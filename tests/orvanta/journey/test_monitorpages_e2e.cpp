@@ -1,7 +1,8 @@
 // The monitoring pages as a user meets them after sending a screen: the
-// program starts the real WatchServer, which reads the simulated controller
-// through the real DeviceServer, all in a private network namespace. What
-// each page shows is what the simulated cards hold.
+// program starts the real WatchServer, which reads the simulated controllers
+// through the real DeviceServer, all in a private network namespace. A
+// second controller holds no screen, as one never sent to. What each page
+// shows is what the simulated cards hold.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -115,6 +116,7 @@ private:
     SimEngine *sim() const { return m_program.controller()->engine(); }
 
     OnlineProgram m_program;
+    std::unique_ptr<SimControllerThread> m_second;
     MainWindow *m_window = nullptr;
     QString m_screenName;
 };
@@ -185,6 +187,10 @@ void TestMonitorPagesE2E::initTestCase()
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+
+    // A second controller that holds no screen yet, found by the monitoring
+    // server's own connection pass.
+    QVERIFY(startSimulatedController(&m_second, QStringLiteral("127.0.0.3"), 1));
 }
 
 void TestMonitorPagesE2E::cleanupTestCase()
@@ -193,6 +199,7 @@ void TestMonitorPagesE2E::cleanupTestCase()
         return;
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     m_program.stop();
+    m_second.reset();
 }
 
 void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
@@ -221,8 +228,9 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
     std::sort(temperatures.begin(), temperatures.end());
     QCOMPARE(temperatures, (QList<double>{25.0, 30.0, 35.0, 40.0}));
 
-    // The device panel lists both sending cards.
-    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders, 30000);
+    // The device panel lists both sending cards of the cascade and the
+    // second controller's one.
+    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders + 1, 30000);
 
     // A second refresh from the device panel keeps the screen.
     sim()->setMemory(Receiver, 0, 0, 0, StatusBlock, statusBlock(70));
@@ -268,9 +276,12 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
 
-    // Each sending card with both programs of its description.
+    // Each sending card with both programs of its description, the second
+    // controller's (all zero) last.
     CustomTableWidget *senders = page->senderTable();
-    QCOMPARE(senders->rowCount(), Senders);
+    QCOMPARE(senders->rowCount(), Senders + 1);
+    QCOMPARE(cellLines(senders, Senders, 1), QStringList{QStringLiteral("127.0.0.3:5200")});
+    QCOMPARE(cellLines(senders, Senders, 2), QStringList{QStringLiteral("V0.0.0.0")});
     for (int row = 0; row < Senders; ++row) {
         const QString version = QStringLiteral("Va.b.c.%1").arg(row);
         QCOMPARE(cellLines(senders, row, 0), QStringList{QStringLiteral("TR61-%1").arg(row + 1)});
