@@ -1,6 +1,7 @@
 #include "formmain.h"
 #include "linkcodec.h"
 #include "orvserverstub.h"
+#include "quietdebug.h"
 #include "singleinstance.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    quietDebugOutput();
     // Qt's own event dispatcher: a post to a thread that is already awake
     // costs no system call (the GLib one writes its wake-up descriptor on
     // every post), and every request crosses threads several times.

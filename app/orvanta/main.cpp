@@ -6,6 +6,7 @@
 
 #include "orvantadefines.h"
 #include "propertyset.h"
+#include "quietdebug.h"
 #include "qtsystemexceptionhandler.h"
 #include "readfiletostring.h"
 #include "signalfiles.h"
@@ -48,6 +49,7 @@ void loadSystemConfig()
 
 int main(int argc, char *argv[])
 {
+    quietDebugOutput();
     // The screen records carry the main program's fields.
     PropertySet::setMainProgram(true);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));

@@ -1,8 +1,10 @@
 #include "application.h"
 #include "mainwindow.h"
+#include "quietdebug.h"
 
 int main(int argc, char *argv[])
 {
+    quietDebugOutput();
     Application app(argc, argv);
     if (!app.isPrimary())
         return 0;

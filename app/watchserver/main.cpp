@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "quietdebug.h"
 #include "singleinstance.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    quietDebugOutput();
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);

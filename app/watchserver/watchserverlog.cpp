@@ -1,3 +1,3 @@
 #include "watchserverlog.h"
 
-Q_LOGGING_CATEGORY(lcWatchServer, "orvanta.watchserver")
+Q_LOGGING_CATEGORY(lcWatchServer, "orvanta.watchserver", QtInfoMsg)

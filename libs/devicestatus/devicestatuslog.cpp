@@ -1,3 +1,3 @@
 #include "devicestatuslog.h"
 
-Q_LOGGING_CATEGORY(lcDeviceStatus, "orvanta.devicestatus")
+Q_LOGGING_CATEGORY(lcDeviceStatus, "orvanta.devicestatus", QtInfoMsg)

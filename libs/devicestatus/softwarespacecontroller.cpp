@@ -130,7 +130,7 @@ void SoftwareSpaceController::endScreens(bool allSucceeded, int failures)
     m_deadline.stop();
     auto *accessor = qobject_cast<HWScreenDataAccessor *>(m_screenAccessor.data());
     m_screenAccessor = nullptr;
-    if (allSucceeded && accessor) {
+    if (accessor) {
         qCDebug(lcDeviceStatus) << "sendFailureList:" << failures;
         QList<ScreenDataInSoftSpace *> stored;
         accessor->getSoftSpaceMapByEveryScreen(stored);
@@ -140,18 +140,22 @@ void SoftwareSpaceController::endScreens(bool allSucceeded, int failures)
             getOneScreenData(screen, unit);
             screens << unit;
         }
-        if (modelController)
-            modelController->getScreenModeData()->setListScreenUnitModelData(screens, true);
+        // After a failed device the screens held stay; but where none are
+        // held (a real-time refresh starts from an empty list) the screens
+        // the other devices gave are taken: a controller never sent to reads
+        // as failed and would otherwise hide every other controller's screen.
+        ScreenModelData *model = modelController ? modelController->getScreenModeData() : nullptr;
+        if (model && (allSucceeded || model->getListScreenUnitModelData().isEmpty()))
+            model->setListScreenUnitModelData(screens, true);
         qDeleteAll(screens);
         for (ScreenDataInSoftSpace *screen : qAsConst(stored)) {
             screen->deleteAll();
             delete screen;
         }
         accessor->deleteSoftSpaceMap();
-    } else {
-        // The screens stay as they were; the read is a partial one.
-        notePartialFailure();
     }
+    if (!allSucceeded || !accessor)
+        notePartialFailure();
     dispose(accessor);
     readBackupInfo();
 }

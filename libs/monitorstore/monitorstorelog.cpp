@@ -1,3 +1,3 @@
 #include "monitorstorelog.h"
 
-Q_LOGGING_CATEGORY(lcMonitorStore, "orvanta.monitorstore")
+Q_LOGGING_CATEGORY(lcMonitorStore, "orvanta.monitorstore", QtInfoMsg)

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSignalFiles, "orvanta.signalfiles")
+Q_LOGGING_CATEGORY(lcSignalFiles, "orvanta.signalfiles", QtInfoMsg)
 
 namespace {
 

@@ -1,3 +1,3 @@
 #include "startuplog.h"
 
-Q_LOGGING_CATEGORY(lcStartup, "orvanta.startup")
+Q_LOGGING_CATEGORY(lcStartup, "orvanta.startup", QtInfoMsg)

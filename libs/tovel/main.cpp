@@ -1,6 +1,7 @@
 // The controller plug-in as a program of its own: one instance per user.
 
 #include "initsystemcfgfile.h"
+#include "quietdebug.h"
 #include "singleinstance.h"
 #include "tovelcmdparser.h"
 #include "tovelmainwindow.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    quietDebugOutput();
     using namespace Tovel;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovel"));

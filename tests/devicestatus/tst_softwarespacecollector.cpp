@@ -30,6 +30,7 @@ private slots:
     void cleanup();
     void emptyTableCompletesBeforeReturning();
     void readsScreensAndRelations();
+    void oneFailingDeviceKeepsTheScreens_data();
     void oneFailingDeviceKeepsTheScreens();
 
 private:
@@ -213,12 +214,27 @@ void TestSoftwareSpaceCollector::readsScreensAndRelations()
     QCOMPARE(ports.value(ComA)->getListModelSendCardRedundancy().size(), 1);
 }
 
+void TestSoftwareSpaceCollector::oneFailingDeviceKeepsTheScreens_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x");
+    QTest::newRow("screens held stay") << true << QStringLiteral("old") << 0;
+    // A real-time refresh starts from none: the readable card's screen is
+    // taken, not hidden by the card that failed (a card never sent to).
+    QTest::newRow("none held: the others' screens") << false << QStringLiteral("Hall") << 164;
+}
+
 void TestSoftwareSpaceCollector::oneFailingDeviceKeepsTheScreens()
 {
+    QFETCH(bool, held);
+    QFETCH(QString, name);
+    QFETCH(int, x);
     storeScreen();
     setTable({{ComA, NewLayoutModel, 2}});
     setSendCards(m_model, {{ComA, {{NewLayoutModel, 4}, {NewLayoutModel, 4}}}});
-    addScreen(m_model, QStringLiteral("old"), {{ComA, 0, 0, 0}});
+    if (held)
+        addScreen(m_model, QStringLiteral("old"), {{ComA, 0, 0, 0}});
     m_proxy->failWhen(
         [](const FakeRequest &r) { return r.destination == 1 && r.address >= SoftSpaceBase && r.address < 0x05065000; },
         CommResults::timeout, PackageResults::timeOut);
@@ -233,7 +249,10 @@ void TestSoftwareSpaceCollector::oneFailingDeviceKeepsTheScreens()
     QVERIFY(collector.lastRunPartial());
     const QList<ScreenUnitModelData *> screens = m_model->getScreenModeData()->getListScreenUnitModelData();
     QCOMPARE(screens.size(), 1);
-    QCOMPARE(screens.at(0)->getStrScreenName(), QStringLiteral("old"));
+    QCOMPARE(screens.at(0)->getStrScreenName(), name);
+    const QList<CabinetInScreenModelData *> cabinets = screens.at(0)->getListModelScanCardUnion();
+    QCOMPARE(cabinets.size(), 1);
+    QCOMPARE(int(cabinets.at(0)->getXPos()), x);
     bool backupRead = false;
     for (const FakeRequest &r : m_proxy->requests())
         backupRead = backupRead || (!r.write && r.address >= 0x05065000);

@@ -50,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void refreshBringsTheSimulatedValues();
+    void refreshWritesNoDebugLines();
     void silentCardEndsTheRefreshOnce();
     void deviceServerGoingAwayIsReportedOnce();
     void secondStartEndsAtOnce();
@@ -65,6 +66,7 @@ private:
     QLocalSocket m_client;
     MonitorFrameBuffer m_buffer;
     QList<QPair<int, QByteArray>> m_replies;
+    QByteArray m_serverErrors;
 };
 
 void TestWatchServerE2E::initTestCase()
@@ -106,7 +108,15 @@ void TestWatchServerE2E::initTestCase()
         }
     });
     m_server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Started as a user starts it: no logging rules of the test run, and
+    // every line marked with its kind.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("QT_LOGGING_CONF"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    m_server.setProcessEnvironment(env);
+    connect(&m_server, &QProcess::readyReadStandardError, this,
+            [this]() { m_serverErrors += m_server.readAllStandardError(); });
     m_server.start();
     QVERIFY(m_server.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_dir.filePath(LinkName)), 15000);
@@ -239,6 +249,23 @@ void TestWatchServerE2E::refreshBringsTheSimulatedValues()
         QCOMPARE(cabinet->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature(),
                  (40 + cabinet->getConnnectID()) * 0.5);
     }
+}
+
+void TestWatchServerE2E::refreshWritesNoDebugLines()
+{
+    // The start and two full refreshes are behind; debug output is for a
+    // developer who switches it on.
+    QCoreApplication::processEvents();
+    m_serverErrors += m_server.readAllStandardError();
+    QVERIFY(m_server.state() == QProcess::Running);
+    QStringList debug;
+    for (const QByteArray &line : m_serverErrors.split('\n')) {
+        if (line.startsWith("debug "))
+            debug << QString::fromUtf8(line);
+    }
+    QVERIFY2(debug.isEmpty(), qPrintable(QStringLiteral("%1 debug lines, the first: %2")
+                                             .arg(debug.size())
+                                             .arg(debug.value(0))));
 }
 
 void TestWatchServerE2E::silentCardEndsTheRefreshOnce()

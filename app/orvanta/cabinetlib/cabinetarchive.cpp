@@ -11,7 +11,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 
-Q_LOGGING_CATEGORY(lcCabinetArchive, "orvanta.cabinetlib.archive")
+Q_LOGGING_CATEGORY(lcCabinetArchive, "orvanta.cabinetlib.archive", QtInfoMsg)
 
 namespace CabinetArchive {
 

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib")
+Q_LOGGING_CATEGORY(lcCabinets, "orvanta.cabinetlib", QtInfoMsg)
 
 ManageCabinets *ManageCabinets::s_instance = nullptr;
 

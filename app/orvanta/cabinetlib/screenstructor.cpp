@@ -14,7 +14,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcScreenStructor, "orvanta.cabinetlib.structor")
+Q_LOGGING_CATEGORY(lcScreenStructor, "orvanta.cabinetlib.structor", QtInfoMsg)
 
 namespace {
 

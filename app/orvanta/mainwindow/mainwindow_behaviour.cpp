@@ -22,6 +22,7 @@
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 
+#include "orvantaversion.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
@@ -746,7 +747,12 @@ void MainWindow::slot_helpUserGuideAction()
 
 void MainWindow::slot_helpAboutAction()
 {
-    helpAbout about(m_systemConfig->getVersion(), this);
+    // The start page records the version in the configuration; a window
+    // made without it still names the build's.
+    QString version = m_systemConfig->getVersion();
+    if (version.isEmpty())
+        version = QStringLiteral(ORVANTA_VERSION_TEXT);
+    helpAbout about(version, this);
     about.setProgramFolder(programFolder());
     about.setLanguage(m_systemConfig->getLangType());
     about.setCopyRightInfo(m_copyRightInfo);

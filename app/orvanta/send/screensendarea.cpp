@@ -35,7 +35,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSend, "orvanta.send")
+Q_LOGGING_CATEGORY(lcSend, "orvanta.send", QtInfoMsg)
 
 // The save results come late when a card is slow; the adapter's requests
 // end long before this.

@@ -10,6 +10,7 @@
 #include "devicelink.h"
 #include "elidingcontrols.h"
 #include "orvantadefines.h"
+#include "orvantaversion.h"
 #include "programfolder.h"
 #include "qttranslation.h"
 #include "readfiletostring.h"
@@ -224,11 +225,16 @@ void AppGuider::LoadConfigFile()
 
 QString AppGuider::getAppVersion()
 {
+    // A version file beside the program wins (a repackaged edition stamps
+    // its own); otherwise the version this program was built as.
     const QString path = QDir::toNativeSeparators(Startup::programFolder() + QDir::separator() + SYS_APP_VER);
-    if (!QFileInfo::exists(path))
-        return QString();
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(SYS_APPVER_KEY).toString();
+    if (QFileInfo::exists(path)) {
+        QSettings settings(path, QSettings::IniFormat);
+        const QString stamped = settings.value(SYS_APPVER_KEY).toString();
+        if (!stamped.isEmpty())
+            return stamped;
+    }
+    return QStringLiteral(ORVANTA_VERSION_TEXT);
 }
 
 void AppGuider::startAppGuider()

@@ -110,7 +110,9 @@ void CustomTableWidget::initTableWidgetCustomColItem(int row, const CustomListCo
         list->setFocusPolicy(Qt::NoFocus);
         setCellWidget(row, cell.column, list);
     }
-    setRowHeight(row, LineHeight * n + 2);
+    // As high as the row's lines are: a row of one-line cells holds their
+    // 50 px lines whole, and the cell given last does not decide it.
+    setRowHeight(row, (most > 1 ? LineHeight * most : 2 * LineHeight) + 2);
 }
 
 void CustomTableWidget::setTableWidgetCustomContentCenter()

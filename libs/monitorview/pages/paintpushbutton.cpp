@@ -12,12 +12,37 @@ PaintPushButton::PaintPushButton(QWidget *parent) : QPushButton(parent) {}
 void PaintPushButton::setBtnText(const QString &text)
 {
     m_caption = text;
+    updateGeometry();
     paintText();
+}
+
+QFont PaintPushButton::captionFontUsed() const
+{
+    return m_clockwise ? font() : UiFont::font();
+}
+
+QSize PaintPushButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    // The caption image is the button's own size: a hint that followed it
+    // would let one of two turned tabs grow at the other's expense.
+    if (m_rotation)
+        hint.setHeight(QFontMetrics(captionFontUsed()).horizontalAdvance(m_caption) + 2 * CaptionMargin + 8);
+    return hint;
+}
+
+QSize PaintPushButton::minimumSizeHint() const
+{
+    QSize hint = QPushButton::minimumSizeHint();
+    if (m_rotation)
+        hint.setHeight(QFontMetrics(captionFontUsed()).height() + 2 * CaptionMargin);
+    return hint;
 }
 
 void PaintPushButton::isOpenRotation(bool on)
 {
     m_rotation = on;
+    updateGeometry();
     paintText();
 }
 
@@ -63,23 +88,30 @@ void PaintPushButton::paintText()
 {
     if (!m_rotation)
         return;
+    // A turned caption runs along the height: where the button is shorter
+    // than the caption, it is elided with the whole as tip, not cut at both
+    // ends.
+    const QFont captionFont = captionFontUsed();
+    const QFontMetrics metrics(captionFont);
     const int w = width();
     const int h = height();
+    const QString shown = metrics.elidedText(m_caption, Qt::ElideRight, qMax(0, h - 2 * CaptionMargin));
+    setToolTip(shown == m_caption ? QString() : m_caption);
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(m_background);
     {
         QPainter painter(&image);
         const QRect rect(0, 0, h, w);
+        painter.setFont(captionFont);
         if (m_clockwise) {
             painter.rotate(90);
             painter.translate(0, -w);
-            painter.drawText(rect, Qt::AlignCenter, m_caption);
+            painter.drawText(rect, Qt::AlignCenter, shown);
         } else {
             painter.setPen(m_textColour);
             painter.translate(0, h);
             painter.rotate(-90);
-            painter.setFont(UiFont::font());
-            painter.drawText(rect, Qt::AlignCenter, m_caption);
+            painter.drawText(rect, Qt::AlignCenter, shown);
         }
     }
     m_image = image;

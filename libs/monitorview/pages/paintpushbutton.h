@@ -28,11 +28,18 @@ public:
     // The last caption image (null before the first).
     QImage captionImage() const { return m_image; }
 
+    // A turned caption asks for its length as height, whatever the caption
+    // image's size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int CaptionMargin = 2;
+    QFont captionFontUsed() const;
     void paintText();
 
     QString m_caption;

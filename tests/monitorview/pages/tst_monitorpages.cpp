@@ -20,6 +20,7 @@
 #include "screenmonitorwidget.h"
 #include "serializecontroller.h"
 #include "specialisedcabinetitems.h"
+#include "uifont.h"
 #include "versioninfo.h"
 
 #include <QHeaderView>
@@ -116,6 +117,7 @@ private slots:
     void tableRowHeights_data();
     void tableRowHeights();
     void paintedButtonColours();
+    void turnedCaptionAsksForItsLength();
     void devicePanelSizes_data();
     void devicePanelSizes();
     void devicePanelRestylesByIdentity();
@@ -185,8 +187,10 @@ void TestMonitorPages::tableRowHeights_data()
     QTest::addColumn<int>("rowHeight");
     QTest::addColumn<int>("firstLineHeight");
     QTest::newRow("last cell has four") << QList<int>{1, 1, 1, 4} << 102 << 100;
-    QTest::newRow("one line each") << QList<int>{1, 1, 1, 1} << 27 << 50;
-    QTest::newRow("last cell empty") << QList<int>{1, 1, 1, 0} << 2 << 50;
+    // A row holds its lines whole, whichever cell comes last.
+    QTest::newRow("one line each") << QList<int>{1, 1, 1, 1} << 52 << 50;
+    QTest::newRow("last cell empty") << QList<int>{1, 1, 1, 0} << 52 << 50;
+    QTest::newRow("most lines first") << QList<int>{4, 1, 1, 1} << 102 << 25;
 }
 
 void TestMonitorPages::tableRowHeights()
@@ -208,6 +212,10 @@ void TestMonitorPages::tableRowHeights()
     auto *first = qobject_cast<QListWidget *>(table.cellWidget(0, 0));
     QVERIFY(first);
     QCOMPARE(first->item(0)->sizeHint().height(), firstLineHeight);
+    for (int c = 0; c < lines.size(); ++c) {
+        if (auto *cell = qobject_cast<QListWidget *>(table.cellWidget(0, c)))
+            QVERIFY(cell->item(0)->sizeHint().height() * cell->count() <= table.rowHeight(0));
+    }
     QCOMPARE(table.cellWidget(0, 3) != nullptr, lines.last() > 0);
     table.updateTableWidgetCustomData({});
     QCOMPARE(table.rowCount(), 0);
@@ -238,6 +246,28 @@ void TestMonitorPages::paintedButtonColours()
         for (int x = 0; x < black.width() && !dark; ++x)
             dark = qRed(black.pixel(x, y)) < 30 && qGreen(black.pixel(x, y)) < 30;
     QVERIFY(dark);
+}
+
+void TestMonitorPages::turnedCaptionAsksForItsLength()
+{
+    // The device panel's vertical tabs: a caption longer than the button is
+    // elided with the whole as tip instead of cut at both ends.
+    const QString caption = QStringLiteral("Input source of the card");
+    QWidget holder;
+    auto *button = new PaintPushButton(&holder);
+    button->setFixedWidth(30);
+    button->setBtnText(caption);
+    button->isOpenRotation(true);
+    button->setRotationDirection(false);
+    const int needed = QFontMetrics(UiFont::font()).horizontalAdvance(caption);
+    QVERIFY2(button->sizeHint().height() > needed, qPrintable(QString::number(button->sizeHint().height())));
+    holder.show();
+    button->resize(30, needed + 20);
+    QVERIFY(button->toolTip().isEmpty());
+    // Its hint does not follow the caption image it drew for that size.
+    QVERIFY(button->sizeHint().height() < needed + 20);
+    button->resize(30, 40);
+    QCOMPARE(button->toolTip(), caption);
 }
 
 void TestMonitorPages::devicePanelSizes_data()

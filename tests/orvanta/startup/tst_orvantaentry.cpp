@@ -50,8 +50,9 @@ QProcessEnvironment tst_OrvantaEntry::environment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("TMPDIR"), m_home.filePath(QStringLiteral("tmp")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The first start is followed through its debug lines.
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    // The first start is followed through its debug lines, which a program
+    // writes only when they are switched on.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
     return env;
 }
 

@@ -1,3 +1,3 @@
 #include "seamlog.h"
 
-Q_LOGGING_CATEGORY(lcSeam, "orvanta.seam")
+Q_LOGGING_CATEGORY(lcSeam, "orvanta.seam", QtInfoMsg)

@@ -5,7 +5,7 @@
 #include <QMetaEnum>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSeamKeys, "orvanta.seam.keys")
+Q_LOGGING_CATEGORY(lcSeamKeys, "orvanta.seam.keys", QtInfoMsg)
 }
 
 LineEdit::LineEdit(QWidget *parent) : QLineEdit(parent) {}

@@ -1,0 +1,321 @@
+// The monitoring pages as a user meets them after sending a screen: the
+// program starts the real WatchServer, which reads the simulated controllers
+// through the real DeviceServer, all in a private network namespace. A
+// second controller holds no screen, as one never sent to. What each page
+// shows is what the simulated cards hold.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "shell/monitorwidget.h"
+
+#include "messageboxanswer.h"
+
+#include "cabinetbaseitem.h"
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "customtablewidget.h"
+#include "devicemonitorwidget.h"
+#include "errorratecheck.h"
+#include "kvtabwidget.h"
+#include "monitorview.h"
+#include "realtimemonitor.h"
+#include "screencanvasscene.h"
+#include "screencanvasview.h"
+#include "screenmonitorwidget.h"
+#include "sensorrecords.h"
+#include "specialisedcabinetitems.h"
+#include "versioninfo.h"
+
+#include "elidingcontrols.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr int Senders = 2;
+constexpr quint32 StatusBlock = 0x0A000000;
+constexpr quint32 ErrorCount = 0x0200014B;
+constexpr quint32 FpgaInfo = 0x08000000;
+constexpr quint32 McuInfo = 0x09000000;
+constexpr quint32 SenderFpga = 0x00000100;
+constexpr quint32 SenderMcu = 0x00000200;
+
+// A receiving card's status block: valid, the temperature in half degrees.
+QByteArray statusBlock(quint8 halfDegrees)
+{
+    QByteArray block(82, 0);
+    block[0] = char(0x80);
+    block[1] = char(halfDegrees);
+    block[32] = char(0xFF);
+    return block;
+}
+
+// A program information block: version bytes at 4, remark from 8.
+QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
+{
+    QByteArray block(256, '\0');
+    block.replace(4, 4, version);
+    block.replace(8, remark.size(), remark);
+    return block;
+}
+
+// The texts of a version table cell, line by line.
+QStringList cellLines(QTableWidget *table, int row, int column)
+{
+    QStringList lines;
+    auto *list = qobject_cast<QListWidget *>(table->cellWidget(row, column));
+    if (!list)
+        return lines;
+    for (int i = 0; i < list->count(); ++i) {
+        if (auto *label = qobject_cast<QLabel *>(list->itemWidget(list->item(i))))
+            lines << label->text();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestMonitorPagesE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void realTimeShowsTheSentScreensCards();
+    void errorRateShowsTheCardsCounts();
+    void versionsShowTheCardsPrograms();
+
+private:
+    MonitorView *view() const { return qobject_cast<MonitorView *>(m_window->monitorView()); }
+    MonitorWidget *monitorTab() const
+    {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+        return m_window->toolTabs()->monitorPage();
+    }
+    QString status() const { return m_window->statusLabel()->text(); }
+    // The outcomes a page reported to the status bar, as (ok, text); a timed
+    // refresh of the server may report after it and overwrite the bar.
+    static QList<QPair<bool, QString>> outcomes(const QSignalSpy &spy)
+    {
+        QList<QPair<bool, QString>> all;
+        for (const QList<QVariant> &args : spy)
+            all << qMakePair(args.at(0).toBool(), args.at(1).toString());
+        return all;
+    }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+
+    OnlineProgram m_program;
+    std::unique_ptr<SimControllerThread> m_second;
+    MainWindow *m_window = nullptr;
+    QString m_screenName;
+};
+
+void TestMonitorPagesE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    // The monitoring server reads the descriptions of the user's folder, as
+    // every program does: the model with its two outputs and its programs
+    // goes there, as an installer adds a maker's file.
+    const QString folder = m_program.home().filePath(QStringLiteral("data/KivoOrv 2012/Devices"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile description(folder + QStringLiteral("/KivomaxHD.xml"));
+    QVERIFY(description.open(QIODevice::WriteOnly));
+    description.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability><Name>TR61</Name>"
+                      "<ModelID>24833</ModelID><sendProperty><NetPortCount>2</NetPortCount></sendProperty>"
+                      "<ProgramProperty><Content>FPGA#100|MCU#200</Content></ProgramProperty></DeviceCapability>\n");
+    description.close();
+    // A cascade of two sending cards, one receiving card on each output.
+    QVERIFY(m_program.startController(Senders));
+    for (quint8 sender = 0; sender < Senders; ++sender) {
+        for (quint8 port = 0; port < 2; ++port) {
+            sim()->setMemory(Receiver, sender, port, 0, StatusBlock,
+                             statusBlock(quint8(50 + 10 * port + 20 * sender)));
+            sim()->setMemory(Receiver, sender, port, 0, FpgaInfo,
+                             programBlock(QByteArray::fromHex("010203") + char(port), "fpga"));
+            sim()->setMemory(Receiver, sender, port, 0, McuInfo,
+                             programBlock(QByteArray::fromHex("04050600"), "mcu"));
+        }
+        // The sending card's programs: version bytes, then the remark.
+        sim()->setMemory(0, sender, 0, 0, SenderFpga,
+                         QByteArray::fromHex("0a0b0c") + char(sender) + QByteArray("sfpga", 6));
+        sim()->setMemory(0, sender, 0, 0, SenderMcu, QByteArray::fromHex("01000002") + QByteArray("smcu", 5));
+    }
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 2, 1));
+    m_window = m_program.window();
+
+    // One cabinet on each output of each sending card, side by side.
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == Senders);
+    QList<CabinetInfo *> cabinets;
+    for (int sender = 0; sender < Senders; ++sender) {
+        for (int port = 0; port < 2; ++port) {
+            auto *c = new CabinetInfo;
+            c->setDeviceinfo(area->currentDevices().at(sender));
+            c->setUnPortID(qint8(port));
+            c->setUnConnectID(0);
+            c->setModelId(quint16(OnlineProgram::Model));
+            c->setPositionX(128.0 * (2 * sender + port));
+            c->setPositionY(0.0);
+            c->setWidth(128);
+            c->setHeight(128);
+            cabinets << c;
+        }
+    }
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(editor);
+    editor->currentView()->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    QCOMPARE(editor->currentView()->scene()->getAllCabinetsInCurrScreen().size(), 2 * Senders);
+
+    // The screen is sent from the edit tab, as a user sends it.
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
+
+    // A second controller that holds no screen yet, found by the monitoring
+    // server's own connection pass.
+    QVERIFY(startSimulatedController(&m_second, QStringLiteral("127.0.0.3"), 1));
+}
+
+void TestMonitorPagesE2E::cleanupTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        return;
+    SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
+    m_program.stop();
+    m_second.reset();
+}
+
+void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
+{
+    QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    QVERIFY(view());
+    RealTimeMonitor *page = view()->realTimePage();
+    QTRY_VERIFY(page->isVisible());
+    QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->tabWidget()->count() == 1, 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("实时监控刷新成功!"), 30000);
+    m_screenName = page->tabWidget()->tabText(0);
+    QVERIFY(!m_screenName.isEmpty());
+
+    // Every cabinet, online, with the temperature its card reports.
+    ScreenMonitorWidget *screen = page->screenViews().value(0);
+    QVERIFY(screen);
+    QList<CabinetBaseItem *> items = screen->cabinetItems();
+    QCOMPARE(items.size(), 2 * Senders);
+    QList<double> temperatures;
+    for (CabinetBaseItem *item : qAsConst(items)) {
+        CabinetInScreenModelData *cabinet = item->getCabinetInfo();
+        QVERIFY(cabinet && cabinet->getIsOnline());
+        temperatures << cabinet->getMonitorDataModel()->scannerMonitorData()->getTemperatureModelData()->getDTempearature();
+    }
+    std::sort(temperatures.begin(), temperatures.end());
+    QCOMPARE(temperatures, (QList<double>{25.0, 30.0, 35.0, 40.0}));
+
+    // The device panel lists both sending cards of the cascade and the
+    // second controller's one.
+    QTRY_COMPARE_WITH_TIMEOUT(page->devicePanel()->infoWidget()->deviceButtons().size(), Senders + 1, 30000);
+
+    // A second refresh from the device panel keeps the screen.
+    sim()->setMemory(Receiver, 0, 0, 0, StatusBlock, statusBlock(70));
+    QSignalSpy reported(page, &RealTimeMonitor::signal_refreshNotifyResult);
+    QTest::mouseClick(page->devicePanel()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
+    QCOMPARE(page->tabWidget()->count(), 1);
+}
+
+void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
+{
+    sim()->setMemory(Receiver, 0, 0, 0, ErrorCount, QByteArray::fromHex("0600"));
+    sim()->setMemory(Receiver, 0, 1, 0, ErrorCount, QByteArray::fromHex("1000"));
+    sim()->setMemory(Receiver, 1, 0, 0, ErrorCount, QByteArray::fromHex("2000"));
+    QTest::mouseClick(monitorTab()->getErrorRateTestToolBtn(), Qt::LeftButton);
+    ErrorRateCheck *page = view()->errorRatePage();
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(page->tabWidget()->count(), 1);
+    QCOMPARE(page->tabWidget()->tabText(0), m_screenName);
+    QSignalSpy reported(page, &ErrorRateCheck::signal_refreshNotifyResult);
+    QTest::mouseClick(page->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("误码率信息刷新成功！")));
+
+    // Each cabinet's chart holds its card's count for both readings.
+    QList<QList<int>> charts;
+    for (QGraphicsItem *item : page->canvasViews().value(0)->scene()->items()) {
+        if (auto *cabinet = dynamic_cast<ErrorRateCabinetItem *>(item))
+            charts << cabinet->getListChartData();
+    }
+    std::sort(charts.begin(), charts.end());
+    QCOMPARE(charts, (QList<QList<int>>{{0, 0}, {6, 6}, {16, 16}, {32, 32}}));
+}
+
+void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
+{
+    QTest::mouseClick(monitorTab()->getVersionInfoToolBtn(), Qt::LeftButton);
+    VersionInfo *page = view()->versionPage();
+    QTRY_VERIFY(page->isVisible());
+    QSignalSpy reported(page, &VersionInfo::signal_refreshNotifyResult);
+    QTest::mouseClick(page->refreshAllButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
+    QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("版本信息刷新成功！")));
+
+    // Each sending card with both programs of its description, the second
+    // controller's (all zero) last.
+    CustomTableWidget *senders = page->senderTable();
+    QCOMPARE(senders->rowCount(), Senders + 1);
+    QCOMPARE(cellLines(senders, Senders, 1), QStringList{QStringLiteral("127.0.0.3:5200")});
+    QCOMPARE(cellLines(senders, Senders, 2), QStringList{QStringLiteral("V0.0.0.0")});
+    for (int row = 0; row < Senders; ++row) {
+        const QString version = QStringLiteral("Va.b.c.%1").arg(row);
+        QCOMPARE(cellLines(senders, row, 0), QStringList{QStringLiteral("TR61-%1").arg(row + 1)});
+        QCOMPARE(cellLines(senders, row, 1), QStringList{QStringLiteral("127.0.0.2:5200")});
+        QCOMPARE(cellLines(senders, row, 2), QStringList{version});
+        const QStringList programs = cellLines(senders, row, 3);
+        QCOMPARE(programs.size(), 2);
+        QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).endsWith(version),
+                 qPrintable(programs.at(0)));
+        QVERIFY2(programs.at(1).startsWith(QStringLiteral("MCU")) && programs.at(1).endsWith(QStringLiteral("V1.0.0.2")),
+                 qPrintable(programs.at(1)));
+    }
+
+    CustomTableWidget *receivers = page->receiverTable();
+    QCOMPARE(receivers->rowCount(), 2 * Senders);
+    QStringList places;
+    for (int row = 0; row < receivers->rowCount(); ++row) {
+        places << cellLines(receivers, row, 1).value(0);
+        const QStringList programs = cellLines(receivers, row, 3);
+        QCOMPARE(programs.size(), 2);
+        QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).contains(QStringLiteral("V1.2.3.")),
+                 qPrintable(programs.at(0)));
+        QVERIFY2(programs.at(1).contains(QStringLiteral("V4.5.6.0")), qPrintable(programs.at(1)));
+        // Every line fits its row.
+        auto *list = qobject_cast<QListWidget *>(receivers->cellWidget(row, 0));
+        QVERIFY(list);
+        QVERIFY2(list->visualItemRect(list->item(0)).height() <= receivers->rowHeight(row),
+                 qPrintable(QStringLiteral("%1 in %2").arg(list->visualItemRect(list->item(0)).height())
+                                .arg(receivers->rowHeight(row))));
+    }
+    places.sort();
+    QCOMPARE(places, (QStringList{QStringLiteral("1-1-1"), QStringLiteral("1-2-1"), QStringLiteral("2-1-1"),
+                                  QStringLiteral("2-2-1")}));
+}
+
+QTEST_MAIN(TestMonitorPagesE2E)
+#include "test_monitorpages_e2e.moc"

@@ -1,0 +1,189 @@
+// The help tab's commands through the program's assembled window, built
+// beside the programs so that the program folder is the build's: the about
+// box names the build's version, the user guide opens the guide the build
+// made in the window's language, and the serial-driver command runs the
+// script the build put there, which says what the controllers' links need.
+#include "userdriving.h"
+
+#include "mainwindow/helpabout.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/helptoolwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "assembledprogram.h"
+
+#include "comboboxex.h"
+#include "elidingcontrols.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "orvantadefines.h"
+#include "orvantaversion.h"
+#include "toolbuttons.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using UserDriving::buttonWithText;
+using UserDriving::whenModal;
+
+class TestHelpCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void aboutNamesTheBuildsVersion();
+    void userGuideOpensTheBuiltGuide();
+    void serialDriverRunsTheScript();
+    void driverScriptSaysWhatIsMissing_data();
+    void driverScriptSaysWhatIsMissing();
+
+private:
+    HelpToolWidget *helpTab() const;
+
+    QTemporaryDir m_home;
+    AssembledProgram m_program;
+};
+
+void TestHelpCommands::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    ProgramStart::useHome(m_home);
+    QVERIFY(ProgramStart::configureLanguage(SYS_LANG_ZH_CN));
+    QVERIFY(AssembledProgram::useProgramWithOneModel(m_home.filePath(QStringLiteral("program"))));
+    QVERIFY(m_program.start());
+    m_program.page()->show();
+    m_program.window()->show();
+    QTRY_VERIFY(m_program.window()->isVisible());
+}
+
+void TestHelpCommands::cleanupTestCase()
+{
+    m_program.stopTurningDownQuestions();
+}
+
+HelpToolWidget *TestHelpCommands::helpTab() const
+{
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::HelpTab);
+    return m_program.window()->toolTabs()->helpPage();
+}
+
+void TestHelpCommands::aboutNamesTheBuildsVersion()
+{
+    QString version;
+    QString content;
+    whenModal<helpAbout>(this, [&](helpAbout *about) {
+        version = about->form()->versionLabel->text();
+        content = about->contentLabel()->text();
+        QTest::mouseClick(about->form()->closeBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(helpTab()->aboutButton(), Qt::LeftButton);
+    QCOMPARE(version, QStringLiteral(ORVANTA_VERSION_TEXT));
+    QVERIFY(!version.isEmpty());
+    QVERIFY2(content.contains(QStringLiteral("当前版本：" ORVANTA_VERSION_TEXT "。")), qPrintable(content));
+    // The start page and the title carry it too.
+    QVERIFY2(m_program.window()->windowTitle().contains(QStringLiteral(ORVANTA_VERSION_TEXT))
+                 || m_program.window()->systemConfig()->getVersion() == QStringLiteral(ORVANTA_VERSION_TEXT),
+             qPrintable(m_program.window()->windowTitle()));
+}
+
+void TestHelpCommands::userGuideOpensTheBuiltGuide()
+{
+    QList<QUrl> opened;
+    m_program.window()->setUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const QString folder = QCoreApplication::applicationDirPath();
+
+    QTest::mouseClick(helpTab()->userGuideButton(), Qt::LeftButton);
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/Document/zh-CN/Orvanta-UserGuide-zh-CN.pdf"))});
+
+    // After English became the window's language (as the start page records
+    // a choice; this program folder ships no language files to pick from).
+    m_program.window()->setStrCurrentLang(SYS_LANG_EN);
+    QTest::mouseClick(helpTab()->userGuideButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last(), QUrl::fromLocalFile(folder + QStringLiteral("/Document/en/Orvanta-UserGuide-en.pdf")));
+
+    for (const QUrl &url : qAsConst(opened)) {
+        QFile guide(url.toLocalFile());
+        QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
+        const QByteArray bytes = guide.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        // Its pictures are in it, not only its text.
+        QVERIFY2(bytes.size() > 100 * 1024, qPrintable(QString::number(bytes.size())));
+        QVERIFY(bytes.contains("/Subtype /Image"));
+    }
+}
+
+void TestHelpCommands::serialDriverRunsTheScript()
+{
+    QStringList started;
+    m_program.window()->setProgramStarter([&started](const QString &program, const QStringList &args) {
+        started << program << args;
+        return true;
+    });
+    QTest::mouseClick(helpTab()->serialDriverButton(), Qt::LeftButton);
+    QCOMPARE(started, QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver")});
+}
+
+void TestHelpCommands::driverScriptSaysWhatIsMissing_data()
+{
+    QTest::addColumn<bool>("ruleInstalled");
+    QTest::addColumn<bool>("deviceOpens");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("all in place") << true << true << 0
+                                  << QStringList{"the udev rule is installed", "can be opened", "Everything"};
+    QTest::newRow("no rule") << false << true << 1
+                             << QStringList{"70-orvanta-usb.rules is not installed", "sudo cp", "udevadm control --reload"};
+    QTest::newRow("adapter not allowed") << true << false << 1 << QStringList{"may not open", "sudo usermod -aG"};
+}
+
+void TestHelpCommands::driverScriptSaysWhatIsMissing()
+{
+    QFETCH(bool, ruleInstalled);
+    QFETCH(bool, deviceOpens);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, says);
+    QTemporaryDir folder;
+    const QString rules = folder.filePath(QStringLiteral("rules.d"));
+    QVERIFY(QDir().mkpath(rules));
+    if (ruleInstalled) {
+        QFile rule(rules + QStringLiteral("/70-orvanta-usb.rules"));
+        QVERIFY(rule.open(QIODevice::WriteOnly));
+    }
+    // An adapter node the user may open, or one that is not there for him.
+    QString device = folder.filePath(QStringLiteral("ttyUSB0"));
+    if (deviceOpens) {
+        QFile node(device);
+        QVERIFY(node.open(QIODevice::WriteOnly));
+    } else {
+        device = folder.filePath(QStringLiteral("gone/ttyUSB0"));
+    }
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVANTA_UDEV_DIRS"), rules);
+    env.insert(QStringLiteral("ORVANTA_SERIAL_DEVICES"), device);
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    script.setProcessEnvironment(env);
+    script.start(QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/UpdateSerialDriver"), {});
+    QVERIFY(script.waitForFinished(10000));
+    const QString output = QString::fromUtf8(script.readAllStandardOutput());
+    QCOMPARE(script.exitCode(), exitCode);
+    for (const QString &text : says)
+        QVERIFY2(output.contains(text), qPrintable(output));
+    if (ruleInstalled)
+        QVERIFY2(output.contains(rules), qPrintable(output));
+}
+
+QTEST_MAIN(TestHelpCommands)
+#include "test_helpcommands.moc"
