@@ -1,7 +1,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,7 +129,10 @@ void TestPackage::tracedStart(const QString &program, const QStringList &wanted)
     const QString temp = m_dir.filePath(QStringLiteral("tmp-") + program);
     QVERIFY(QDir().mkpath(home));
     QVERIFY(QDir().mkpath(temp));
-    const QString trace = m_dir.filePath(program + QStringLiteral(".trace"));
+    // One trace file per process (trace.<pid>): a call is never split
+    // across lines by another thread's.
+    const QString traces = m_dir.filePath(program + QStringLiteral("-trace"));
+    QVERIFY(QDir().mkpath(traces));
     QProcess traced;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
@@ -141,20 +143,26 @@ void TestPackage::tracedStart(const QString &program, const QStringList &wanted)
     traced.setProcessEnvironment(env);
     traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     traced.setWorkingDirectory(home);
-    traced.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
-                                            QStringLiteral("trace=openat,execve"), QStringLiteral("-o"), trace,
-                                            usr(QStringLiteral("bin/") + program)});
+    traced.start(QStringLiteral("strace"), {QStringLiteral("-ff"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                                            QStringLiteral("trace=openat,execve"), QStringLiteral("-o"),
+                                            traces + QStringLiteral("/trace"), usr(QStringLiteral("bin/") + program)});
     QVERIFY(traced.waitForStarted());
 
+    const auto calls = [&] {
+        QByteArray all;
+        for (const QFileInfo &file : QDir(traces).entryInfoList(QDir::Files)) {
+            QFile log(file.filePath());
+            if (log.open(QIODevice::ReadOnly))
+                all += log.readAll() + '\n';
+        }
+        // Folders joined with a separator of their own give "//".
+        return all.replace("//", "/");
+    };
     // A successful open or start of a file below the unpacked root.
     const auto opened = [&](const QString &relative) {
-        QFile log(trace);
-        if (!log.open(QIODevice::ReadOnly))
-            return false;
         const QRegularExpression call(QStringLiteral("(openat|execve)\\(.*\"%1[^\"]*\".*= [0-9]+$")
                                           .arg(QRegularExpression::escape(usr(relative))));
-        // Folders joined with a separator of their own give "//".
-        for (const QByteArray &line : log.readAll().replace("//", "/").split('\n'))
+        for (const QByteArray &line : calls().split('\n'))
             if (call.match(QString::fromUtf8(line)).hasMatch())
                 return true;
         return false;
@@ -163,21 +171,15 @@ void TestPackage::tracedStart(const QString &program, const QStringList &wanted)
         QTRY_VERIFY2_WITH_TIMEOUT(opened(file), qPrintable(program + QLatin1Char(' ') + file), 60000);
 
     // Nothing was looked for in the build tree.
-    QFile log(trace);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    const QByteArray calls = log.readAll();
-    QVERIFY(!calls.contains(QByteArray(ORVANTA_BUILD_TREE)));
+    QVERIFY(!calls().contains(QByteArray(ORVANTA_BUILD_TREE)));
 
     // Every traced process is one the program started or itself.
-    QSet<qint64> pids;
-    for (const QByteArray &line : calls.split('\n')) {
+    for (const QString &name : QDir(traces).entryList(QDir::Files)) {
         bool ok = false;
-        const qint64 pid = line.left(line.indexOf(' ')).toLongLong(&ok);
+        const qint64 pid = name.section(QLatin1Char('.'), -1).toLongLong(&ok);
         if (ok)
-            pids.insert(pid);
+            ::kill(pid_t(pid), SIGKILL);
     }
-    for (const qint64 pid : qAsConst(pids))
-        ::kill(pid_t(pid), SIGKILL);
     QVERIFY(traced.waitForFinished(30000));
 }
 

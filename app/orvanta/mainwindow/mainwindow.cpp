@@ -184,6 +184,7 @@ MainWindow::MainWindow(ScreenInfPublisher *publisher, QWidget *parent)
     m_statusTimer = new QTimer(this);
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar);
     setStatusBarMsg(tr("状态栏"), false);
+    m_statusPlaceholder = true;
 
     updateLanguage();
 

@@ -430,6 +430,9 @@ private:
     QWidget *m_loadBar = nullptr;
     QLabel *m_percentLabel = nullptr;
     int m_statusTimeoutMs = 20000;
+    // The bar shows its placeholder, which a language pass translates; a
+    // message or an emptied bar it leaves as they are.
+    bool m_statusPlaceholder = false;
 
     // Panel state: open (true) or collapsed, and locked.
     bool m_leftOpen = true;

@@ -348,7 +348,7 @@ void MainWindow::setUiVisible(bool online)
     updateLanguage();
     // A project was made or opened: the placeholder the texts put back says
     // nothing about it.
-    if (m_statusLabel->text() == tr("状态栏"))
+    if (m_statusPlaceholder)
         slot_cancelStatusBar();
 }
 
@@ -577,7 +577,10 @@ void MainWindow::updateLanguage()
         m_rightTabWidget->setTabText(2, tr("高级"));
     ui->label_info->setText(tr("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
     m_clearDevicesBtn->setToolTip(tr("清除所有设备"));
-    setStatusBarMsg(tr("状态栏"), false);
+    if (m_statusPlaceholder) {
+        setStatusBarMsg(tr("状态栏"), false);
+        m_statusPlaceholder = true;
+    }
     m_processDialog->updateLanguage();
     m_resetProcessDialog->updateLanguage();
     if (m_panels)
@@ -612,6 +615,7 @@ void MainWindow::updateLanguage()
 
 void MainWindow::setStatusBarMsg(const QString &msg, bool bIsFailed)
 {
+    m_statusPlaceholder = false;
     m_statusTimer->stop();
     const QColor colour = bIsFailed ? QColor(240, 70, 70) : QColor(230, 230, 230);
     m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
@@ -626,6 +630,7 @@ void MainWindow::slot_notifyToStatusBar(const QString &msg, bool res)
 
 void MainWindow::slot_cancelStatusBar()
 {
+    m_statusPlaceholder = false;
     m_statusLabel->setText(QString());
     m_statusTimer->stop();
 }

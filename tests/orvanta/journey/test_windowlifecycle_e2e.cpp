@@ -397,6 +397,15 @@ void TestWindowLifecycleE2E::nextOnlineProjectHasOnlyItsCards()
     QVERIFY(!devices()->currentDevices().first()->getDevOnlineState());
     for (const char *placeholder : {"状态栏", "Status bar"})
         QVERIFY(window->statusLabel()->text() != QString::fromUtf8(placeholder));
+    // A language switch translates the bar's message, it brings no placeholder back.
+    window->setStatusBarMsg(QStringLiteral("读取成功"), false);
+    m_program.page()->changedCurrentLang(SYS_LANG_EN);
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("读取成功"));
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+    window->slot_cancelStatusBar();
+    m_program.page()->changedCurrentLang(SYS_LANG_EN);
+    QCOMPARE(window->statusLabel()->text(), QString());
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
 
     closeWindow();
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 2, 1));
