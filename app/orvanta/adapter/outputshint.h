@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
+#include <functional>
+
+class DeviceBaseInfo;
 class DeviceCapability;
 
 // A sending-card model whose description gives no output port cannot be
@@ -18,4 +22,8 @@ public:
     // The model by its described name (else its number) and the user's
     // descriptions folder.
     static QString text(const DeviceCapability *capability, int modelId);
+    // The message for the first of `devices` (those `counts` takes, all
+    // without it) when none of them has a described output; else "".
+    static QString forDevices(const QList<DeviceBaseInfo *> &devices,
+                              const std::function<bool(const DeviceBaseInfo *)> &counts = {});
 };

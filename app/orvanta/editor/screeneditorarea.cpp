@@ -335,21 +335,10 @@ QString ScreenEditorArea::noOutputsText() const
     if (!m_devices)
         return QString();
     const StructCabinet port = m_currentPortSource ? m_currentPortSource() : StructCabinet();
-    const DeviceCapabilityCollection *collection = DeviceCapabilityCollection::getInstance();
-    const QMap<int, DeviceCapability *> capabilities =
-        collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability *>();
-    QString text;
-    for (const DeviceBaseInfo *device : m_devices()) {
-        if (!port.commPortName.isEmpty()
-            && (device->getCommPortName() != port.commPortName || device->getDeviceID() != port.deviceId))
-            continue;
-        const DeviceCapability *capability = capabilities.value(device->getDevModelID());
-        if (!OutputsHint::lacksOutputs(capability))
-            return QString();
-        if (text.isEmpty())
-            text = OutputsHint::text(capability, device->getDevModelID());
-    }
-    return text;
+    return OutputsHint::forDevices(m_devices(), [&port](const DeviceBaseInfo *device) {
+        return port.commPortName.isEmpty()
+            || (device->getCommPortName() == port.commPortName && device->getDeviceID() == port.deviceId);
+    });
 }
 
 void ScreenEditorArea::reverseLines()

@@ -50,16 +50,7 @@ QMap<int, DeviceCapability *> capabilityMap()
 // Nothing to send because no device has a described output: why, else "".
 QString noOutputsText(const QList<DeviceBaseInfo *> &devices)
 {
-    const QMap<int, DeviceCapability *> capabilities = capabilityMap();
-    QString text;
-    for (const DeviceBaseInfo *device : devices) {
-        const DeviceCapability *capability = capabilities.value(device->getDevModelID());
-        if (!OutputsHint::lacksOutputs(capability))
-            return QString();
-        if (text.isEmpty())
-            text = OutputsHint::text(capability, device->getDevModelID());
-    }
-    return text;
+    return OutputsHint::forDevices(devices);
 }
 
 bool containsEqual(const QList<DeviceBaseInfo *> &list, const DeviceBaseInfo *device)

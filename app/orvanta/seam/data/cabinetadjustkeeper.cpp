@@ -348,7 +348,11 @@ void SeamAdjustHWDataSaveModel::addCabinetAdjustInfo(CabinetAdjustKeeper *keeper
         entry->addCabinetAdjustKeeperBySplit(*keeper);
 }
 
-SeamKeeperMap SeamAdjustHWDataSaveModel::tempCombineCurAdjustDataForSend(const QList<CabinetAdjustKeeper *> &cur) const
+namespace {
+// Copies of the saved keepers of the cabinets in `cur`, each of `cur`
+// joined with its cabinet's saved one by `join` (or taken as it is).
+template <typename Join>
+SeamKeeperMap combineWithSaved(const SeamKeeperMap &saved, const QList<CabinetAdjustKeeper *> &cur, Join join)
 {
     SeamKeeperMap result;
     if (cur.isEmpty())
@@ -357,7 +361,7 @@ SeamKeeperMap SeamAdjustHWDataSaveModel::tempCombineCurAdjustDataForSend(const Q
     for (const CabinetAdjustKeeper *k : cur)
         if (k && k->getCabinetInf())
             curKeys.insert(seamCabinetKey(*k->getCabinetInf()));
-    for (auto it = m_keepers.cbegin(); it != m_keepers.cend(); ++it)
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
         if (curKeys.contains(it.key()))
             result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
     for (CabinetAdjustKeeper *k : cur) {
@@ -368,32 +372,23 @@ SeamKeeperMap SeamAdjustHWDataSaveModel::tempCombineCurAdjustDataForSend(const Q
         if (!entry)
             result.insert(key, k);
         else
-            entry->addCabinetAdjustKeeperBySplit(*k);
+            join(entry, *k);
     }
     return result;
+}
+} // namespace
+
+SeamKeeperMap SeamAdjustHWDataSaveModel::tempCombineCurAdjustDataForSend(const QList<CabinetAdjustKeeper *> &cur) const
+{
+    return combineWithSaved(m_keepers, cur, [](CabinetAdjustKeeper *entry, const CabinetAdjustKeeper &k) {
+        entry->addCabinetAdjustKeeperBySplit(k);
+    });
 }
 
 SeamKeeperMap SeamAdjustHWDataSaveModel::combineCurAdjustDataForWrite(const QList<CabinetAdjustKeeper *> &cur) const
 {
-    SeamKeeperMap result;
-    if (cur.isEmpty())
-        return result;
-    QSet<QString> curKeys;
-    for (const CabinetAdjustKeeper *k : cur)
-        if (k && k->getCabinetInf())
-            curKeys.insert(seamCabinetKey(*k->getCabinetInf()));
-    for (auto it = m_keepers.cbegin(); it != m_keepers.cend(); ++it)
-        if (curKeys.contains(it.key()))
-            result.insert(it.key(), new CabinetAdjustKeeper(*it.value()));
-    for (CabinetAdjustKeeper *k : cur) {
-        if (!k || !k->getCabinetInf())
-            continue;
-        const QString key = seamCabinetKey(*k->getCabinetInf());
-        CabinetAdjustKeeper *entry = result.value(key);
-        if (!entry)
-            result.insert(key, k);
-        else
-            entry->setAdjustRegions(*k);
-    }
-    return result;
+    // A write sets the gain of its area: the current value replaces the saved.
+    return combineWithSaved(m_keepers, cur, [](CabinetAdjustKeeper *entry, const CabinetAdjustKeeper &k) {
+        entry->setAdjustRegions(k);
+    });
 }
