@@ -255,8 +255,14 @@ int main(int argc, char **argv)
         << " KiB\n";
     out << "  through WatchServer and DeviceServer:     " << QString::number(rate, 'f', 0) << " requests/s\n";
     out << "  bare TCP client, 1-byte reads:            " << QString::number(bareRate, 'f', 0) << " frames/s\n";
-    out << "  ratio:                                    "
-        << (bareRate > 0 ? QString::number(100.0 * rate / bareRate, 'f', 1) : QStringLiteral("-")) << " %\n";
+    if (bareRate <= 0 || requests == 0) {
+        out << "the bare client's reads failed: no ratio\n";
+        out.flush();
+        return 1;
+    }
+    const double ratio = 100.0 * rate / bareRate;
+    out << "  ratio:                                    " << QString::number(ratio, 'f', 1) << " %\n";
+    out << "goal: at least 30 % of bare (" << (ratio >= 30.0 ? "holds" : "missed") << ")\n";
     out.flush();
 
     return 0;
