@@ -15,6 +15,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// Off unless asked for ("orvanta.watchserver.timing.debug=true").
+Q_LOGGING_CATEGORY(lcRefreshTiming, "orvanta.watchserver.timing", QtInfoMsg)
+
+QString stageName(en_dev_Factory_Type type)
+{
+    switch (type) {
+    case FactorySourceState:
+        return QStringLiteral("input sources");
+    case FactoryHotBackup:
+        return QStringLiteral("hot backup");
+    case FactorySoftwareSpace:
+        return QStringLiteral("software space");
+    case FactoryCardData:
+        return QStringLiteral("receiving cards");
+    default:
+        return QString::number(int(type));
+    }
+}
+
+} // namespace
+
 MonitorDaraAccessor::MonitorDaraAccessor(QObject *parent)
     : MonitorDaraAccessor(InstanceServer::getInstance(), MonitorConfig::getMonitorConfigFilePath(), parent)
 {
@@ -209,7 +232,13 @@ void MonitorDaraAccessor::takeCommand()
         break;
     case CmdRealTimeRefresh:
         m_retry = 0;
+        m_stageFigures.clear();
+        m_stageClock.start();
         m_model->getScreenModeData()->deleteScreenUnitModelDataList();
+        if (lcRefreshTiming().isDebugEnabled()) {
+            m_stageFigures = QStringLiteral("model cleared %1 ms, ").arg(m_stageClock.nsecsElapsed() / 1e6, 0, 'f', 1);
+            m_stageClock.restart();
+        }
         readData(FactorySourceState);
         break;
     case CmdErrorRate:
@@ -270,6 +299,10 @@ void MonitorDaraAccessor::slot_resultForRead(bool success, en_dev_Factory_Type t
     qCDebug(lcWatchServer) << "QQQQQQQQQQQQQQQQQQ" << success << "  " << int(type);
     if (!m_busy)
         return;
+    if (m_currentCmd == CmdRealTimeRefresh && lcRefreshTiming().isDebugEnabled()) {
+        m_stageFigures += QStringLiteral("%1 %2 ms, ").arg(stageName(type)).arg(m_stageClock.nsecsElapsed() / 1e6, 0, 'f', 1);
+        m_stageClock.restart();
+    }
     HWDataControllerBase *collector = m_collectors.value(type);
     if (!success && collector && collector->lastRunPartial()) {
         // Some devices or cards failed: the chain goes on with what was read
@@ -353,6 +386,9 @@ void MonitorDaraAccessor::finishCommand(const QList<enum_socket_cmd_Type> &repli
     }
     for (enum_socket_cmd_Type reply : replies)
         onNotifyClient(reply);
+    if (m_currentCmd == CmdRealTimeRefresh && lcRefreshTiming().isDebugEnabled())
+        qCDebug(lcRefreshTiming, "refresh stages: %sreplies %.1f ms", qPrintable(m_stageFigures),
+                m_stageClock.nsecsElapsed() / 1e6);
     freeWorker();
 }
 

@@ -6,6 +6,7 @@
 #include "signalfiles.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -108,6 +109,9 @@ private:
     int m_retry = 0;
     int m_errorRatePass = 0;
     bool m_partial = false;
+    // Where a refresh's time goes, stage by stage, for the timing log.
+    QElapsedTimer m_stageClock;
+    QString m_stageFigures;
     bool m_stopped = false;
     bool m_stopNoticeSent = false;
     bool m_tickPosted = false;

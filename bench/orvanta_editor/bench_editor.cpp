@@ -1,7 +1,10 @@
-// The screen editor's canvas with 1,000 and 10,000 cabinets: adding them as
-// one drawn block, selecting all, one drag step of 1,000 selected cabinets
-// (press, one pointer move, release), undoing that move, saving and loading
-// the scene file, and the memory the canvas holds. Prints one line per step.
+// The screen editor's canvas with 1,000, 10,000 and 30,000 cabinets: adding
+// them as one drawn block, selecting all, one drag step of 1,000 selected
+// cabinets (press, one pointer move, release), undoing that move, saving and
+// loading the scene file against a plain XML pass over the same file, and the
+// memory the canvas holds. Each size runs in a process of its own, so that its
+// memory figure is its own. Prints one line per step and the goals.
+// Run: build/bench/bench_editor [cabinets...]
 
 #include "editor/cabinetcontrol.h"
 #include "editor/scenefile.h"
@@ -13,9 +16,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cstdio>
 #include <memory>
@@ -44,7 +50,72 @@ void report(int n, const char *step, double milliseconds)
     std::printf("%6d cabinets  %-34s %10.2f ms\n", n, step, milliseconds);
 }
 
-void run(int n, const QString &folder)
+struct XmlToken
+{
+    QXmlStreamReader::TokenType type;
+    QString name;
+    QString text;
+    QXmlStreamAttributes attributes;
+};
+
+// A plain read of a file: every token, attribute and text touched.
+bool plainRead(const QString &path, QVector<XmlToken> *kept = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    qint64 touched = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType type = reader.readNext();
+        if (type == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributes)
+                touched += a.value().size();
+            if (kept)
+                kept->append({type, reader.name().toString(), QString(), attributes});
+        } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+            touched += reader.text().size();
+            if (kept)
+                kept->append({type, QString(), reader.text().toString(), {}});
+        } else if (type == QXmlStreamReader::EndElement && kept) {
+            kept->append({type, QString(), QString(), {}});
+        }
+    }
+    return !reader.hasError() && touched > 0;
+}
+
+// A plain write of the same tokens.
+bool plainWrite(const QVector<XmlToken> &tokens, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    for (const XmlToken &t : tokens) {
+        if (t.type == QXmlStreamReader::StartElement) {
+            writer.writeStartElement(t.name);
+            writer.writeAttributes(t.attributes);
+        } else if (t.type == QXmlStreamReader::Characters) {
+            writer.writeCharacters(t.text);
+        } else {
+            writer.writeEndElement();
+        }
+    }
+    writer.writeEndDocument();
+    return !writer.hasError() && file.flush();
+}
+
+// Failed steps give no figures: the size's process ends with this.
+int fail(int n, const char *what)
+{
+    std::fprintf(stderr, "%d cabinets: %s\n", n, what);
+    return 1;
+}
+
+int run(int n, const QString &folder)
 {
     const int side = 32;
     const int columns = 100;
@@ -67,6 +138,8 @@ void run(int n, const QString &folder)
     report(n, "add (one drawn block)", ms(timer));
     QCoreApplication::processEvents();
     const long held = currentKiB() - before;
+    if (scene->cabinets().size() != n)
+        return fail(n, "the drawn block did not hold every cabinet");
 
     timer.restart();
     scene->selectAll();
@@ -95,34 +168,70 @@ void run(int n, const QString &folder)
     report(n, "drag 1,000: press (move rectangle)", press);
     report(n, "drag 1,000: one pointer move", step);
     report(n, "drag 1,000: release (the move)", release);
-    report(n, "drag 1,000: whole step", press + step + release);
-    if (all.first()->pos() == QPointF(0, 0))
-        std::printf("        (the cabinets did not move)\n");
+    const double drag = press + step + release;
+    report(n, "drag 1,000: whole step", drag);
+    const QPointF dragged = all.first()->pos();
+    if (dragged == QPointF(0, 0))
+        return fail(n, "the dragged cabinets did not move");
 
     timer.restart();
     scene->undoStack()->undo();
     report(n, "undo of the move", ms(timer));
+    if (all.first()->pos() == dragged)
+        return fail(n, "the undo did not move the cabinets back");
 
     const QString path = folder + QStringLiteral("/SceneInfo_%1.xml").arg(n);
     timer.restart();
-    scene->saveScnenConfig(path);
-    report(n, "save scene file", ms(timer));
+    const bool saved = scene->saveScnenConfig(path);
+    const double saveMs = ms(timer);
+    if (!saved)
+        return fail(n, "the scene file was not saved");
+    report(n, "save scene file", saveMs);
     view.reset();
 
     timer.restart();
     {
         SceneFile::Content content;
-        SceneFile::load(path, content);
+        const bool read = SceneFile::load(path, content);
         report(n, "read scene file records", ms(timer));
+        if (!read || content.cabinets.size() != n)
+            return fail(n, "the scene file records were not read whole");
     }
+    double loadMs = 0;
     timer.restart();
     {
         ScreenScene loaded(1, path);
-        report(n, "load scene file", ms(timer));
+        loadMs = ms(timer);
+        report(n, "load scene file", loadMs);
         if (loaded.loadedCabinets().size() != n)
-            std::printf("        (loaded %d cabinets)\n", loaded.loadedCabinets().size());
+            return fail(n, "the scene file did not load every cabinet");
     }
-    std::printf("%6d cabinets  %-34s %10ld KiB\n", n, "memory held by the canvas", held);
+
+    QVector<XmlToken> tokens;
+    if (!plainRead(path, &tokens))
+        return fail(n, "the plain read failed");
+    timer.restart();
+    if (!plainRead(path))
+        return fail(n, "the plain read failed");
+    const double plainReadMs = ms(timer);
+    report(n, "plain XML read of the same file", plainReadMs);
+    timer.restart();
+    if (!plainWrite(tokens, folder + QStringLiteral("/plain_%1.xml").arg(n)))
+        return fail(n, "the plain write failed");
+    const double plainWriteMs = ms(timer);
+    report(n, "plain XML write of the same file", plainWriteMs);
+
+    const double perCabinet = double(held) / n;
+    std::printf("%6d cabinets  %-34s %10ld KiB (%.2f KiB per cabinet)\n", n, "memory held by the canvas", held,
+                perCabinet);
+    auto verdict = [](bool holds) { return holds ? "holds" : "missed"; };
+    std::printf("%6d cabinets  goal: load <= 3 x plain read: %.1f x (%s); save <= 3 x plain write: %.1f x (%s)\n", n,
+                loadMs / plainReadMs, verdict(loadMs <= 3 * plainReadMs), saveMs / plainWriteMs,
+                verdict(saveMs <= 3 * plainWriteMs));
+    std::printf("%6d cabinets  goal: canvas <= 5 KiB per cabinet (%s)\n", n, verdict(perCabinet <= 5.0));
+    if (n >= 30000)
+        std::printf("%6d cabinets  goal: drag of 1,000 selected < 16 ms (%s)\n", n, verdict(drag < 16.0));
+    return 0;
 }
 
 } // namespace
@@ -132,8 +241,24 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    for (int n : {1000, 10000})
-        run(n, folder.path());
-    return 0;
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--one")) {
+        QTemporaryDir folder;
+        return run(args.at(2).toInt(), folder.path());
+    }
+    QList<int> sizes;
+    for (int i = 1; i < args.size(); ++i)
+        sizes.append(args.at(i).toInt());
+    if (sizes.isEmpty())
+        sizes = {1000, 10000, 30000};
+    int failed = 0;
+    for (int n : qAsConst(sizes)) {
+        std::fflush(stdout);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("--one"), QString::number(n)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            ++failed;
+    }
+    return failed == 0 ? 0 : 1;
 }

@@ -45,10 +45,26 @@ QList<CabinetInfo *> makeScreen(int perPort = PerPort)
     return screen;
 }
 
-// A cabinet inside its port's zone, so only it moves.
+// The moved cabinet: port 5's cabinet 312, in the middle of its port's block.
 CabinetInfo *movedOne(const QList<CabinetInfo *> &screen)
 {
-    return screen.at(5 * PerPort + 300);
+    return screen.at(5 * PerPort + 312);
+}
+
+// Where the delta's cabinet goes and back, by turns.
+enum class Move { InsideZone, IntoOtherPort };
+
+const char *moveName(Move move)
+{
+    return move == Move::InsideZone ? "insideZone" : "intoOtherPort";
+}
+
+// The first position of a move and its second, by turns: eight pixels inside
+// its own port's block, or into port 4's block and back.
+void moveOnce(CabinetInfo *moved, Move move, double homeX)
+{
+    const double away = move == Move::InsideZone ? homeX + 8 : 300.0;
+    moved->setPositionX(moved->getPosX() == homeX ? away : homeX);
 }
 
 struct Outcome
@@ -124,13 +140,13 @@ void BM_BuildFullSteps(benchmark::State &state)
     qDeleteAll(screen);
 }
 
-void BM_BuildDeltaAfterMove(benchmark::State &state)
+void BM_BuildDeltaAfterMove(benchmark::State &state, Move move)
 {
     QList<CabinetInfo *> screen = makeScreen();
     ChangeCabinetManager::getInstace()->updateLastCabinetInfByDevice(&g_device, screen);
     ChangeCabinetManager::getInstace()->updateDviOffset(&g_device, QPoint());
     CabinetInfo *moved = movedOne(screen);
-    moved->setPositionX(moved->getPosX() + 8);
+    moveOnce(moved, move, moved->getPosX());
     int requests = 0;
     for (auto _ : state) {
         ScreenDataSender sender(nullptr);
@@ -145,29 +161,34 @@ void BM_BuildDeltaAfterMove(benchmark::State &state)
 
 // Mean wall time of the timed sends by benchmark name, for the ratio line.
 QMap<QString, double> g_sendMs;
+// A timed send that failed: the run ends non-zero.
+bool g_failed = false;
 
 // Wall time of whole sends (build, every request answered, record).
 void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, bool delta,
-               const char *path)
+               const char *path, Move move = Move::InsideZone)
 {
     SendStages stages;
     QList<CabinetInfo *> screen = makeScreen();
     ChangeCabinetManager::deleteInstace();
     int requests = 0;
     CabinetInfo *moved = movedOne(screen);
+    const double homeX = moved->getPosX();
     if (delta && !runSend(proxy, device, screen, false, &requests)) {
         state.SkipWithError("priming full send failed");
+        g_failed = true;
         qDeleteAll(screen);
         return;
     }
     for (auto _ : state) {
         if (delta) {
-            moved->setPositionX(moved->getPosX() == 300.0 ? 308.0 : 300.0);
+            moveOnce(moved, move, homeX);
         } else {
             ChangeCabinetManager::deleteInstace();
         }
         if (!runSend(proxy, device, screen, delta, &requests, &stages)) {
             state.SkipWithError("send failed");
+            g_failed = true;
             break;
         }
     }
@@ -175,7 +196,8 @@ void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseIn
     if (stages.sends > 0) {
         state.counters["build_ms"] = stages.buildNs / 1e6 / stages.sends;
         state.counters["rest_ms"] = stages.sendNs / 1e6 / stages.sends;
-        const QString key = QLatin1String(delta ? "delta/" : "full/") + QLatin1String(path);
+        const QString key = delta ? QStringLiteral("delta/%1/%2").arg(QLatin1String(moveName(move)), QLatin1String(path))
+                                  : QStringLiteral("full/") + QLatin1String(path);
         g_sendMs[key] = (stages.buildNs + stages.sendNs) / 1e6 / stages.sends;
     }
     ChangeCabinetManager::deleteInstace();
@@ -203,7 +225,8 @@ void BM_BuildFullStepsBySize(benchmark::State &state)
     qDeleteAll(screen);
 }
 BENCHMARK(BM_BuildFullStepsBySize)->RangeMultiplier(2)->Range(2500, 20000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_BuildDeltaAfterMove)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDeltaAfterMove, insideZone, Move::InsideZone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDeltaAfterMove, intoOtherPort, Move::IntoOtherPort)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -220,9 +243,12 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_FullSend/fakeProxy",
                                  [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false, "fakeProxy"); })
         ->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/fakeProxy",
-                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true, "fakeProxy"); })
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
+        benchmark::RegisterBenchmark(
+            (QStringLiteral("BM_DeltaSendAfterMove/%1/fakeProxy").arg(QLatin1String(moveName(move)))).toLatin1().constData(),
+            [move](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true, "fakeProxy", move); })
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
 
     if (qgetenv("KIVO_NETNS") == "private") {
         g_rig.reset(new LinkRig(QStringLiteral("127.0.0.8")));
@@ -233,20 +259,33 @@ int main(int argc, char **argv)
                                              sendBench(s, g_rig->proxy(), g_rigDevice.get(), false, "deviceServer");
                                          })
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-            benchmark::RegisterBenchmark("BM_DeltaSendAfterMove/deviceServer",
-                                         [](benchmark::State &s) {
-                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), true, "deviceServer");
-                                         })
-                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+            for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
+                benchmark::RegisterBenchmark(
+                    QStringLiteral("BM_DeltaSendAfterMove/%1/deviceServer").arg(QLatin1String(moveName(move)))
+                        .toLatin1()
+                        .constData(),
+                    [move](benchmark::State &s) {
+                        sendBench(s, g_rig->proxy(), g_rigDevice.get(), true, "deviceServer", move);
+                    })
+                    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+            }
             // A card answering each frame 1 ms late, nearer to hardware than
             // the loopback simulator.
-            for (const bool delta : {false, true}) {
-                benchmark::RegisterBenchmark(delta ? "BM_DeltaSendAfterMove/deviceServerCard1ms"
-                                                   : "BM_FullSend/deviceServerCard1ms",
-                                             [delta](benchmark::State &s) {
+            struct Case
+            {
+                bool delta;
+                Move move;
+            };
+            for (const Case c : {Case{false, Move::InsideZone}, Case{true, Move::InsideZone},
+                                 Case{true, Move::IntoOtherPort}}) {
+                const QString name =
+                    c.delta ? QStringLiteral("BM_DeltaSendAfterMove/%1/deviceServerCard1ms").arg(QLatin1String(moveName(c.move)))
+                            : QStringLiteral("BM_FullSend/deviceServerCard1ms");
+                benchmark::RegisterBenchmark(name.toLatin1().constData(),
+                                             [c](benchmark::State &s) {
                                                  g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
-                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), delta,
-                                                           "deviceServerCard1ms");
+                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), c.delta,
+                                                           "deviceServerCard1ms", c.move);
                                                  g_rig->engine()->clearFaults();
                                              })
                     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -263,14 +302,19 @@ int main(int argc, char **argv)
     // The delta's goal: at most a fifth of a full send, building included.
     for (const char *path : {"fakeProxy", "deviceServer", "deviceServerCard1ms"}) {
         const double full = g_sendMs.value(QLatin1String("full/") + QLatin1String(path));
-        const double delta = g_sendMs.value(QLatin1String("delta/") + QLatin1String(path));
-        if (full > 0 && delta > 0)
-            fprintf(stdout, "delta send after one moved cabinet, %s: %.1f ms of %.1f ms for a full send = %.1f %% "
-                            "(target <= 20 %%)\n",
-                    path, delta, full, 100.0 * delta / full);
+        for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
+            const double delta =
+                g_sendMs.value(QStringLiteral("delta/%1/%2").arg(QLatin1String(moveName(move)), QLatin1String(path)));
+            if (full > 0 && delta > 0)
+                fprintf(stdout,
+                        "delta send after one cabinet moved %s, %s: %.1f ms of %.1f ms for a full send = %.1f %% "
+                        "(goal <= 20 %%: %s)\n",
+                        moveName(move), path, delta, full, 100.0 * delta / full,
+                        delta <= 0.2 * full ? "holds" : "missed");
+        }
     }
     g_rig.reset();
     g_fake.reset();
     ChangeCabinetManager::deleteInstace();
-    return 0;
+    return g_failed ? 1 : 0;
 }

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -183,7 +184,25 @@ int main(int argc, char **argv)
 
     QProcess server;
     server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server's own figures per stage of each refresh, from its timing log.
+    QProcessEnvironment serverEnvironment = QProcessEnvironment::systemEnvironment();
+    serverEnvironment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvanta.watchserver.timing.debug=true"));
+    server.setProcessEnvironment(serverEnvironment);
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setStandardOutputFile(QProcess::nullDevice());
+    QStringList stageLines;
+    QByteArray serverErr;
+    QObject::connect(&server, &QProcess::readyReadStandardError, [&]() {
+        serverErr += server.readAllStandardError();
+        int end = 0;
+        while ((end = serverErr.indexOf('\n')) >= 0) {
+            const QByteArray line = serverErr.left(end);
+            serverErr.remove(0, end + 1);
+            const int at = line.indexOf("refresh stages: ");
+            if (at >= 0)
+                stageLines.append(QString::fromUtf8(line.mid(at + 16)));
+        }
+    });
     server.start();
     const QString link = dir.filePath(QStringLiteral("kivoVigilSver2.0"));
     if (!server.waitForStarted(5000) || !waitUntil([&link] { return QFileInfo::exists(link); }, 15000)) {
@@ -216,6 +235,7 @@ int main(int argc, char **argv)
     qint64 requests = 0;
     int progress = 0;
     qint64 screenBytes = 0;
+    stageLines.clear();
     for (int round = 0; round < rounds; ++round) {
         replies.clear();
         sim.engine()->clearLog();
@@ -231,6 +251,10 @@ int main(int argc, char **argv)
         progress += replies.count(CmdRefreshResult);
         screenBytes = lastReplyBytes;
     }
+
+    // The last stage line comes with the reply; let it arrive.
+    waitUntil([&stageLines, rounds] { return stageLines.size() >= rounds; }, 2000);
+    const QStringList stages = stageLines;
 
     // The simulator serves one link at a time: the servers go first.
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
@@ -253,10 +277,18 @@ int main(int argc, char **argv)
         << QString::number(refreshSeconds / rounds * 1000, 'f', 1) << " ms, " << requests / rounds
         << " card requests, " << progress / rounds << " progress replies, screen reply " << screenBytes / 1024
         << " KiB\n";
+    for (int i = 0; i < stages.size(); ++i)
+        out << "  round " << i + 1 << " in WatchServer: " << stages.at(i) << "\n";
     out << "  through WatchServer and DeviceServer:     " << QString::number(rate, 'f', 0) << " requests/s\n";
     out << "  bare TCP client, 1-byte reads:            " << QString::number(bareRate, 'f', 0) << " frames/s\n";
-    out << "  ratio:                                    "
-        << (bareRate > 0 ? QString::number(100.0 * rate / bareRate, 'f', 1) : QStringLiteral("-")) << " %\n";
+    if (bareRate <= 0 || requests == 0) {
+        out << "the bare client's reads failed: no ratio\n";
+        out.flush();
+        return 1;
+    }
+    const double ratio = 100.0 * rate / bareRate;
+    out << "  ratio:                                    " << QString::number(ratio, 'f', 1) << " %\n";
+    out << "goal: at least 30 % of bare (" << (ratio >= 30.0 ? "holds" : "missed") << ")\n";
     out.flush();
 
     return 0;
