@@ -926,6 +926,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // The question below and the hiding would take the focus from a value
+    // box, which then sends its value: a closing window sends nothing.
+    dropFocusQuietly();
     m_processDialog->hide();
 
     if (m_project && m_project->hasUnsavedEdits()) {
