@@ -75,7 +75,8 @@ void FakeLinkProxy::stop()
 {
     if (!m_thread.isRunning())
         return;
-    m_thread.quit();
+    // The completions still queued run first: no request is left behind.
+    QMetaObject::invokeMethod(this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
     m_thread.wait();
     QMutexLocker locker(&m_lock);
     for (const Held &held : qAsConst(m_held))
