@@ -25,9 +25,10 @@ cmake --build "$BUILD_DIR" --parallel "$JOBS"
 build_seconds=$((SECONDS - started))
 
 # Every child a test starts (DeviceServer, the simulator, probes) inherits
-# these. Qt is built without frame pointers: the full unwinder names the Qt
-# frames of an allocation, which the suppressions need.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# these. The fast unwinder stays: the full one makes the window tests ten
+# times slower (fast_unwind_on_malloc=0 names every frame of a leak when one
+# is looked into).
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
