@@ -456,6 +456,7 @@ void ScreenScene::myAddItem(QGraphicsItem *item, bool addToScene)
         auto *group = static_cast<GroupControl *>(item);
         if (!m_groups.contains(group))
             m_groups.append(group);
+        m_ownedGroups.insert(group);
         addItemRotationCenter(group);
         break;
     }
