@@ -75,8 +75,7 @@ void FakeLinkProxy::stop()
 {
     if (!m_thread.isRunning())
         return;
-    // The completions still queued run first: no request is left behind.
-    QMetaObject::invokeMethod(this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+    m_thread.quit();
     m_thread.wait();
     QMutexLocker locker(&m_lock);
     for (const Held &held : qAsConst(m_held))
