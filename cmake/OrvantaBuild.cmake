@@ -63,6 +63,22 @@ if(NOT ORVANTA_FULL_DEBUG_INFO)
            CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 endif()
 
+# ORVANTA_SANITIZE=address,undefined instruments every target of the tree
+# (scripts/sanitize.sh builds and tests that way in its own folder).
+# Undefined behaviour stops the program like a crash, so that no test passes
+# over it; frame pointers keep the leak reports' stacks whole.
+set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,undefined")
+if(ORVANTA_SANITIZE AND NOT ORVANTA_BUILD_FUZZERS)
+    add_compile_options(-fsanitize=${ORVANTA_SANITIZE} -fno-omit-frame-pointer)
+    if(ORVANTA_SANITIZE MATCHES "undefined")
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+    add_link_options(-fsanitize=${ORVANTA_SANITIZE})
+    # For the few tests that provoke what the sanitizers stop first.
+    add_compile_definitions(ORVANTA_SANITIZED)
+    message(STATUS "Sanitizers: ${ORVANTA_SANITIZE}")
+endif()
+
 # mold, else lld, links the test programs against the large static
 # libraries several times faster than the default linker.
 option(ORVANTA_FAST_LINKER "Link with mold or lld when one is installed" ON)
@@ -266,6 +282,10 @@ function(orvanta_add_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK;COMMAND_PREFIX" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
+    endif()
+    if(ORVANTA_SANITIZE)
+        # Instrumented code runs two to five times slower.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network ${T_LIBS})

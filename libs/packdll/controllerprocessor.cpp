@@ -349,15 +349,18 @@ void ControllerProcessor::ArrangeAddress(ThirdGenerationProcessor *processor, in
     if (!processor)
         return;
     for (int i = 0; i < count; ++i) {
-        // No reply is awaited; the request is released once the port is done with it.
+        // No reply is awaited; the request (which owns the handler) is
+        // released once the port is done with it. Released from the
+        // completion itself: a call queued to this processor would be lost
+        // with it, and the request with the call.
         auto *complete = new RecvedReplyEventHandler;
         connect(
-            complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, complete,
             [](void *, RecvedReplyEventArgs *args) {
                 if (args && args->Request())
                     args->Request()->deleteLater();
             },
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
         processor->BeginRequest(OpCodeTypes::write, 0, 0, ComputerAddress, BroadcastAddress, 0, 0,
                                 quint16(ArrangeRegister >> 16), quint16(ArrangeRegister & 0xFFFF), 0, -1,
                                 QByteArray(1, '\0'), 1, ArrangeTimeoutMs, nullptr, nullptr, complete);

@@ -399,8 +399,10 @@ void TestScannerCardE2E::identityAndStatusReads()
     // Every read went to that one card.
     const QList<FrameKey> reads = receiverFrames(Read);
     QCOMPARE(reads.size(), 6);
-    for (const FrameKey &k : reads)
-        QVERIFY2(k.dest == c.device && k.port == c.port && k.card == c.card, QTest::toString(k));
+    for (const FrameKey &k : reads) {
+        const QScopedArrayPointer<char> text(QTest::toString(k));
+        QVERIFY2(k.dest == c.device && k.port == c.port && k.card == c.card, text.data());
+    }
 }
 
 void TestScannerCardE2E::refusedReadReportsOnce_data()

@@ -184,7 +184,7 @@ void tst_Serializer::xmlLayout()
     auto *label = new Label;
     label->setParent(&root);
     label->m_caption = QStringLiteral("x&y");
-    new Keyed; // not a child: not written
+    Keyed stray; // not a child: not written
     auto *keyed = new Keyed;
     keyed->setParent(&root);
     keyed->setObjectName(QStringLiteral("KeyedRecord"));

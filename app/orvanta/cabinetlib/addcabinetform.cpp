@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -77,7 +78,11 @@ void AddCabinetImportForm::createUi()
     m_makerLabel->setGeometry(20, 28, 100, 20);
     m_makerBox = new QComboBox(body);
     m_makerBox->setEditable(true);
-    m_makerBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_makerBox);
+        m_makerBox->setStyle(style);
+    }
     m_makerBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_makerBox->setView(new QListView(m_makerBox));
     m_makerBox->setGeometry(104, 20, 172, 30);

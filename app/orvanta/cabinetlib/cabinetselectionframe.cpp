@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -38,7 +39,11 @@ void CabinetSelectionFrame::createManufactureUI()
     m_makerLabel->setFixedWidth(100);
     m_makerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_makerBox = new QComboBox(this);
-    m_makerBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_makerBox);
+        m_makerBox->setStyle(style);
+    }
     m_makerBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_makerBox->setView(new QListView(m_makerBox));
     m_makerBox->setStyleSheet(m_style);

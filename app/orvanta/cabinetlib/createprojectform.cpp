@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,7 +206,11 @@ void CreateProjectForm::createEauipSel()
     m_equipLabel->setFixedWidth(96);
     m_equipLabel->setContentsMargins(0, 0, 4, 0);
     m_modelBox = new QComboBox(m_equipWidget);
-    m_modelBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_modelBox);
+        m_modelBox->setStyle(style);
+    }
     m_modelBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_modelBox->setView(new QListView(m_modelBox));
     m_modelBox->setStyleSheet(m_style);

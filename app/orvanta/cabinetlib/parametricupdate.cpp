@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleFactory>
 
 ParametricUpdate::ParametricUpdate(QWidget *parent)
@@ -113,7 +114,11 @@ void ParametricUpdate::createTopWidgets()
     m_netRadio->hide();
     column->addWidget(m_netRadio);
     m_netBox = new QComboBox(m_paramFrame);
-    m_netBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_netBox);
+        m_netBox->setStyle(style);
+    }
     m_netBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_netBox->setView(new QListView(m_netBox));
     m_netBox->setMinimumSize(220, 30);

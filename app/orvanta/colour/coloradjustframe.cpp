@@ -77,6 +77,15 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
     updateLanguage();
 }
 
+ColorAdjustFrame::~ColorAdjustFrame()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its send slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}
+
 void ColorAdjustFrame::buildUI()
 {
     setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));

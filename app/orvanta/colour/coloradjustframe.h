@@ -28,6 +28,7 @@ class ColorAdjustFrame : public ColourPanelBase
     Q_OBJECT
 public:
     explicit ColorAdjustFrame(QWidget *parent = nullptr);
+    ~ColorAdjustFrame() override;
 
     void setIsOnline(bool online) override;
     void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }

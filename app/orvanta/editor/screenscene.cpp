@@ -140,8 +140,11 @@ ScreenScene::~ScreenScene()
             group->removeCabinetFromGroup(cabinet);
         myRemoveItem(group, true);
         m_groups.removeOne(group);
+        m_ownedGroups.remove(group);
         delete group;
     }
+    qDeleteAll(m_ownedGroups);
+    m_ownedGroups.clear();
     while (!m_cabinets.isEmpty())
         delete m_cabinets.takeFirst();
     // Lines off the canvas are only held by undo commands; those on it go
@@ -453,6 +456,7 @@ void ScreenScene::myAddItem(QGraphicsItem *item, bool addToScene)
         auto *group = static_cast<GroupControl *>(item);
         if (!m_groups.contains(group))
             m_groups.append(group);
+        m_ownedGroups.insert(group);
         addItemRotationCenter(group);
         break;
     }
@@ -902,6 +906,7 @@ void ScreenScene::groupedLoadCabinets()
         if (it.key() == 0)
             continue;
         auto *group = new GroupControl(it.value());
+        m_ownedGroups.insert(group);
         const CabinetInfo *first = static_cast<CabinetControl *>(it.value().first())->cabinetInfo();
         group->setGroupID(first->getGroupID());
         group->setGroupName(first->getGroupName());

@@ -575,6 +575,9 @@ private:
     QList<CabinetControl *> m_cabinetInfos;
     QList<DeviceControl *> m_deviceControls;
     QList<GroupControl *> m_groups;
+    // Every group the scene made: those taken off the canvas live on in
+    // undo commands, which do not own them.
+    QSet<GroupControl *> m_ownedGroups;
     QList<CabinetControl *> m_cabinets;
     QList<QGraphicsItem *> m_opacityCabinetInfos;
     DeviceControl *m_currDeviceItem = nullptr;

@@ -143,6 +143,7 @@ void ScreenScene::setGroup()
     }
     ++m_staticGroup;
     auto *group = new GroupControl(cabinets);
+    m_ownedGroups.insert(group);
     group->setGroupID(m_staticGroup);
     group->setGroupName(QStringLiteral("Group") + QString::number(m_staticGroup));
     auto *command = new SetGroupCommand(this, group, cabinets);

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -44,6 +45,9 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -241,6 +245,13 @@ void MainWindow::init()
 
 MainWindow::~MainWindow()
 {
+    dropFocusQuietly();
+    // No tab change may reach the panels of a window being torn down.
+    if (m_screenTabWidget)
+        m_screenTabWidget->blockSignals(true);
+    // The editor's screens report to the window's slots while they go: they
+    // go while the window is whole.
+    emit signal_tearingDown();
     // Children go with the window; what follows are the objects that are
     // not children, and the running timers.
     if (m_undoGroup) {
@@ -261,11 +272,30 @@ MainWindow::~MainWindow()
         m_toolProcess->kill();
         m_toolProcess->waitForFinished(1000);
     }
-    // The editor goes after the window's widgets and removes its tabs then;
-    // no tab change may reach the panels of a window being torn down.
-    if (m_screenTabWidget)
-        m_screenTabWidget->blockSignals(true);
     delete ui;
+}
+
+void MainWindow::dropFocusQuietly()
+{
+    QList<QWidget *> windows{this};
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            windows << child;
+    }
+    for (QWidget *window : qAsConst(windows)) {
+        QWidget *focused = window->focusWidget();
+        if (!focused)
+            continue;
+        // The box's own editor has the focus; the box above it signals.
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        for (QWidget *at = focused; at; at = at->parentWidget()) {
+            quiet.push_back(std::make_unique<QSignalBlocker>(at));
+            if (at == window)
+                break;
+        }
+        focused->clearFocus();
+    }
 }
 
 // ---------------------------------------------------------------- menu band

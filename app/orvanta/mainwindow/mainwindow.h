@@ -224,6 +224,9 @@ signals:
     void signal_projectCleared();
     // The screens come from the connected cards: so do their relations.
     void signal_cardRelationsWanted();
+    // The window is being destroyed and is still whole: areas built around
+    // it that report to its slots go now.
+    void signal_tearingDown();
 
 public slots:
     void setStatusBarMsg(const QString &msg, bool bIsFailed = false) override;
@@ -311,6 +314,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // A value box that loses its focus commits its value to the cards: the
+    // window and the dialogs it owns lose theirs without a signal.
+    void dropFocusQuietly();
     void init();
     void creatProjectMenuWidget();
     void creatDeviceMenuWidget();

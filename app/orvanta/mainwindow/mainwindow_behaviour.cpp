@@ -966,6 +966,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // The question below and the hiding would take the focus from a value
+    // box, which then sends its value: a closing window sends nothing.
+    dropFocusQuietly();
     m_processDialog->hide();
     emit signal_closingWindows();
 

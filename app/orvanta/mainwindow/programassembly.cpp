@@ -93,7 +93,11 @@ void installColourGamut(MainWindow *window, MainWindowDevices *devices)
 ScreenEditorArea *installEditor(MainWindow *window, MainWindowDevices *devices)
 {
     auto *editor = new ScreenEditorArea(window->screenTabWidget());
-    QObject::connect(window, &QObject::destroyed, [editor] { delete editor; });
+    // Its screens report to the window while they go: the editor goes first.
+    QObject::connect(window, &MainWindow::signal_tearingDown, [window, editor] {
+        window->setEditorArea(nullptr);
+        delete editor;
+    });
     editor->setMaxCabinetsCountPerScreen(
         quint16(qBound(1, SystemConfigLoader::getInstance()->getSystemConfig()->getMaxCabinetNum(), 0xFFFF)));
     editor->setDeviceListProvider([devices] { return devices->currentDevices(); });

@@ -124,6 +124,11 @@ CabinetPropertyFrame::CabinetPropertyFrame(QWidget *parent)
 
 CabinetPropertyFrame::~CabinetPropertyFrame()
 {
+    // A focused box that loses its focus while the widget goes would run
+    // its send slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
     qDeleteAll(m_testDevices);
     qDeleteAll(m_testPorts);
     qDeleteAll(m_testCabinets);

@@ -312,7 +312,14 @@ InputParamAdjustFrame::InputParamAdjustFrame(QWidget *parent)
     updateLanguage();
 }
 
-InputParamAdjustFrame::~InputParamAdjustFrame() = default;
+InputParamAdjustFrame::~InputParamAdjustFrame()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its send slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}
 
 void InputParamAdjustFrame::on_contrastValueChanged(int value)
 {

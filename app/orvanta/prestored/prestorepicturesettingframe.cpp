@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -185,7 +186,11 @@ void PrestorePictureSettingFrame::buildPictureSettingUI()
     m_effectLabel->setFixedWidth(80);
     m_effectLabel->setMinimumHeight(20);
     m_effectBox = new QComboBox(m_pictureSection);
-    m_effectBox->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(m_effectBox);
+        m_effectBox->setStyle(style);
+    }
     m_effectBox->setObjectName(QStringLiteral("ComBoxInMac"));
     m_effectBox->setView(new QListView(m_effectBox));
     m_effectBox->setStyleSheet(m_styleSheet);

@@ -1,5 +1,7 @@
 #include "orvservermessageproxy.h"
 
+#include "completionwanted.h"
+
 #include "linklog.h"
 #include "msgsocketclient.h"
 #include "msgthread.h"
@@ -689,10 +691,14 @@ void OrvServerMessageProxy::completeRequest(WndPackageBase *record, PackageBase 
 {
     PackageBase *package = record->package();
     reply->setUserToken(package->getUserToken());
-    try {
-        emit package->CompleteRequestEvent(this, reply);
-    } catch (const QString &error) {
-        qCWarning(lcLink) << "completion receiver failed:" << error;
+    if (!completionWanted(package)) {
+        delete reply;
+    } else {
+        try {
+            emit package->CompleteRequestEvent(this, reply);
+        } catch (const QString &error) {
+            qCWarning(lcLink) << "completion receiver failed:" << error;
+        }
     }
     PackageBase::clear(package);
     delete record;
@@ -875,9 +881,34 @@ bool OrvServerMessageProxy::ParseEquipmentTable(const QString &text)
 
 // ---- connection signals -------------------------------------------------------------
 
+namespace {
+
+// A connection notice for the proxy's own thread. It owns its argument, so
+// that notices still queued when the proxy goes are freed with it.
+class ConnectionNoticeEvent : public MyEvent
+{
+public:
+    ConnectionNoticeEvent(int type, OrvServerMessageProxy *proxy, void *argument)
+        : MyEvent(QEvent::Type(type), proxy, proxy, argument)
+    {
+    }
+    ~ConnectionNoticeEvent() override
+    {
+        const int kind = type();
+        if (kind == MyEvent::m_NotifyRegisterErrEvent)
+            delete static_cast<NotifyRegisterErrorEventArgs *>(argument);
+        else if (kind == MyEvent::m_BeginConnectEquipment || kind == MyEvent::m_CompleteConnectEquipment)
+            delete static_cast<ConnectEquipmentEventArgs *>(argument);
+        else
+            delete static_cast<EventArgs *>(argument);
+    }
+};
+
+} // namespace
+
 void OrvServerMessageProxy::postSignal(int type, void *argument)
 {
-    QCoreApplication::postEvent(this, new MyEvent(QEvent::Type(type), this, this, argument), 1);
+    QCoreApplication::postEvent(this, new ConnectionNoticeEvent(type, this, argument), 1);
 }
 
 void OrvServerMessageProxy::OnCompleteConnectEquipment(void *sender, const QString &port)
@@ -931,7 +962,6 @@ bool OrvServerMessageProxy::event(QEvent *e)
     if (type == MyEvent::m_NotifyRegisterErrEvent) {
         auto *args = static_cast<NotifyRegisterErrorEventArgs *>(me->argument);
         emit NotifyRegisterErrEvent(this, args);
-        delete args;
         return true;
     }
     if (type == MyEvent::m_BeginConnectEquipment || type == MyEvent::m_CompleteConnectEquipment) {
@@ -940,7 +970,6 @@ bool OrvServerMessageProxy::event(QEvent *e)
             emit BeginConnectEquipment(this, args);
         else
             emit CompleteConnectEquipment(this, args);
-        delete args;
         return true;
     }
     if (type == MyEvent::m_BeginConnectAllController || type == MyEvent::m_CompleteConnectAllController
@@ -952,7 +981,6 @@ bool OrvServerMessageProxy::event(QEvent *e)
             emit CompleteConnectAllController(this, args);
         else
             emit EquipmentChangeEvent(this, args);
-        delete args;
         return true;
     }
     if (type == MyEvent::m_CompleteRequestEvent) {

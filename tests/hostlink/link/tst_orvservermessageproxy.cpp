@@ -332,7 +332,9 @@ void TestOrvServerMessageProxy::connectNotices()
     int token = 0;
     QVERIFY(submitRead(0, 1, &token));
     QTRY_COMPARE(m_outcomes.size(), 1);
-    QCOMPARE(seen, events);
+    // The notices reach the proxy's thread as events of their own, which
+    // may still be queued behind the completion.
+    QTRY_COMPARE(seen, events);
     QCOMPARE(m_proxy->equipmentTable().keys(), ports);
 }
 

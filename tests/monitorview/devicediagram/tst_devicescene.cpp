@@ -148,6 +148,7 @@ void TestDeviceScene::inputSourceWidensTheScene()
         inputs << input;
     }
     controller.getMonitorConfigData()->getSignalSourceConfig()->setListSourceTypeConfig(inputs, true);
+    qDeleteAll(inputs); // the configuration keeps copies
     DeviceScene scene(&controller);
     scene.initItem();
     scene.setSceneRect(0, 0, 700, 400);

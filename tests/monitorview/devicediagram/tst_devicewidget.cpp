@@ -69,6 +69,8 @@ void setInputs(MonitorStoreController *controller, const QString &port, int devi
         list.append(input);
     }
     controller->getMonitorConfigData()->getSignalSourceConfig()->setListSourceTypeConfig(list, true);
+    // The configuration keeps copies.
+    qDeleteAll(list);
 }
 
 QStringList buttonTexts(const DeviceWidget &card)
@@ -420,6 +422,7 @@ void TestDeviceWidget::inputsOfOtherDevicesAreNotShown()
         list.append(input);
     }
     controller.getMonitorConfigData()->getSignalSourceConfig()->setListSourceTypeConfig(list, true);
+    qDeleteAll(list); // the configuration keeps copies
     DeviceWidget card(&controller, StateInputSource);
     QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM3"), 0, 1, 4));
     card.buildInputSourceWidget(device.data());

@@ -553,8 +553,8 @@ void TestMonitorPages::versionRows()
     QCOMPARE(cellLines(page.receiverTable(), 0, 1), QStringList{QStringLiteral("1-2-5")});
     QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("0")});
     // Type 2 is in neither table; a record without programs shows "---".
-    const QList<CustomListWidgetItemInfo> blank =
-        VersionInfo::senderRows({version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {})}, 0);
+    const std::unique_ptr<FirmwareVersionInfo> bare(version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {}));
+    const QList<CustomListWidgetItemInfo> blank = VersionInfo::senderRows({bare.get()}, 0);
     QCOMPARE(blank.first().cells.at(3).lines.first().text, QStringLiteral("---"));
     QCOMPARE(blank.first().cells.at(2).lines.first().toolTip, QStringLiteral("---"));
 }

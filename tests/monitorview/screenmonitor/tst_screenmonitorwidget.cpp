@@ -37,7 +37,8 @@ struct ConnectionCount : QObject
 {
     static int of(QObject *sender, const char *signal)
     {
-        return static_cast<ConnectionCount *>(sender)->receivers(signal);
+        // A member pointer formed through this subclass reads it for any object.
+        return (sender->*(&ConnectionCount::receivers))(signal);
     }
 };
 

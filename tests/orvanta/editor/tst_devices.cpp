@@ -99,7 +99,9 @@ void TstDevices::framesComeAndGoWithTheirCabinets()
     QSignalSpy added(m_scene, &ScreenScene::AddDeviceControlSignal);
     QStringList removedScreens;
     QList<DeviceBaseInfo *> removedDevices;
-    connect(m_scene, &ScreenScene::signal_removeDeviceControl, this,
+    // The lists live in this function only: so does the connection.
+    QObject listening;
+    connect(m_scene, &ScreenScene::signal_removeDeviceControl, &listening,
             [&](const QString &screen, const DeviceBaseInfo &device) {
                 removedScreens << screen;
                 removedDevices << new DeviceBaseInfo(device);
@@ -124,12 +126,12 @@ void TstDevices::framesComeAndGoWithTheirCabinets()
     m_scene->removeCabinetFromDevice(b);
     QCOMPARE(removedScreens, QStringList{QStringLiteral("Hall")});
     QVERIFY(*removedDevices.first() == device);
-    qDeleteAll(removedDevices);
     QCOMPARE(m_scene->getDeviceList().size(), 1);
     QVERIFY(!b->getDeviceItem());
     m_scene->removeCabinetFromDevice(other);
     QVERIFY(m_scene->getDeviceList().isEmpty());
     QVERIFY(!m_scene->getCurrDeviceItem());
+    qDeleteAll(removedDevices);
 }
 
 void TstDevices::frameHiddenWhileAnotherDeviceIsCurrent()

@@ -23,6 +23,16 @@ private:
     Run runProbe(const QString &programDir, const QString &dumpDir, const QString &kind);
 };
 
+// The sanitizers stop the probe's null write themselves, before any signal
+// reaches the handler.
+#ifdef ORVANTA_SANITIZED
+#define SKIP_NULL_WRITE_WHEN_SANITIZED(kind)                                                                 \
+    if ((kind) == QLatin1String("segv"))                                                                     \
+        QSKIP("the sanitized build stops the null write before the signal is raised")
+#else
+#define SKIP_NULL_WRITE_WHEN_SANITIZED(kind)
+#endif
+
 tst_CrashHandler::Run tst_CrashHandler::runProbe(const QString &programDir, const QString &dumpDir,
                                                  const QString &kind)
 {
@@ -50,6 +60,7 @@ void tst_CrashHandler::reportAndCrashReportProgram()
 {
     QFETCH(QString, kind);
     QFETCH(int, signal);
+    SKIP_NULL_WRITE_WHEN_SANITIZED(kind);
     QTemporaryDir program;
     QTemporaryDir data;
     const QString stub = program.filePath(QStringLiteral("crashhandler"));
@@ -89,6 +100,7 @@ void tst_CrashHandler::reportAndCrashReportProgram()
 
 void tst_CrashHandler::withoutCrashReportProgram()
 {
+    SKIP_NULL_WRITE_WHEN_SANITIZED(QStringLiteral("segv"));
     QTemporaryDir program;
     QTemporaryDir data;
     const Run run = runProbe(program.path(), data.path(), QStringLiteral("segv"));
@@ -98,6 +110,7 @@ void tst_CrashHandler::withoutCrashReportProgram()
 
 void tst_CrashHandler::reportCannotBeWritten()
 {
+    SKIP_NULL_WRITE_WHEN_SANITIZED(QStringLiteral("segv"));
     QTemporaryDir program;
     QTemporaryDir data;
     QFile blocker(data.filePath(QStringLiteral("file")));

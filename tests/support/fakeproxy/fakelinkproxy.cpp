@@ -1,5 +1,7 @@
 #include "fakelinkproxy.h"
 
+#include "completionwanted.h"
+
 #include <QMetaObject>
 
 CardKey SimulatedCardMemory::sender(const QString &comName, quint8 destination)
@@ -317,6 +319,9 @@ void FakeLinkProxy::complete(PackageBase *request, const FakeRequest &record, co
     reply->setPackResult(pack);
     reply->setAckCode(ack);
     reply->setUserToken(record.token);
-    emit request->CompleteRequestEvent(this, reply);
+    if (completionWanted(request))
+        emit request->CompleteRequestEvent(this, reply);
+    else
+        delete reply;
     PackageBase::clear(request);
 }

@@ -48,6 +48,15 @@ ScreenBrightnessAdjustDialog::ScreenBrightnessAdjustDialog(QWidget *parent) : Or
     hide();
 }
 
+ScreenBrightnessAdjustDialog::~ScreenBrightnessAdjustDialog()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its send slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}
+
 void ScreenBrightnessAdjustDialog::buildUI()
 {
     m_splitLine = new QLabel(this);

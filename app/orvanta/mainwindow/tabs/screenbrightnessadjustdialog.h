@@ -25,6 +25,7 @@ class ScreenBrightnessAdjustDialog : public OrvantaSpace::BareDialog
     Q_OBJECT
 public:
     explicit ScreenBrightnessAdjustDialog(QWidget *parent = nullptr);
+    ~ScreenBrightnessAdjustDialog() override;
 
     // Not owned; without one nothing reaches the hardware.
     void setBrightnessWriter(BrightnessWriter *writer) { m_writer = writer; }

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -72,7 +73,11 @@ QComboBox *batchCombo(QWidget *parent, int width)
 {
     auto *combo = new QComboBox(parent);
     combo->setFixedSize(width, 30);
-    combo->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    // setStyle does not take the style: the box frees it.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("windows"))) {
+        style->setParent(combo);
+        combo->setStyle(style);
+    }
     combo->setObjectName(QStringLiteral("ComBoxInMac"));
     combo->setView(new QListView(combo));
     return combo;

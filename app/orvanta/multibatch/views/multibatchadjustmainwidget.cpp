@@ -95,6 +95,11 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget *parent, IOrvServ
 
 MultiBatchAdjustMainWidget::~MultiBatchAdjustMainWidget()
 {
+    // The child widgets go after this part of the widget; their signals
+    // (the tab changes of the view's teardown) must not reach it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
     // Every previewer once; nothing else points at them.
     m_currentPreviewer = nullptr;
     qDeleteAll(m_previewers);

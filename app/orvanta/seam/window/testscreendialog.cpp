@@ -23,6 +23,15 @@ TestScreenDialog::TestScreenDialog(QWidget *parent) : SeamDialogBase(parent)
     setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
 }
 
+TestScreenDialog::~TestScreenDialog()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its send slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}
+
 void TestScreenDialog::buildUI()
 {
     static const char *const names[] = {"RedToolBtn", "GreenToolBtn", "BlueToolBtn", "WhiteToolBtn"};

@@ -15,6 +15,7 @@ class TestScreenDialog : public SeamDialogBase
     Q_OBJECT
 public:
     explicit TestScreenDialog(QWidget *parent = nullptr);
+    ~TestScreenDialog() override;
 
     void buildUI();
     void updateLanguage();
