@@ -391,6 +391,21 @@ bool parseDataUnits(const Unit *p, const Unit *const end, int length, QByteArray
     char *dest = out.data();
     char *const destEnd = dest + length;
     for (;;) {
+        // The bulk of a field: pieces of one to three digits and their '/'
+        // while four units are left, the digit count worked out without a
+        // branch (a byte's piece length is as good as random). Anything
+        // else leaves it for the piece-by-piece way below.
+        while (end - p >= 4 && dest != destEnd) {
+            const unsigned d0 = unsigned(p[0]) - '0';
+            const unsigned d1 = unsigned(p[1]) - '0';
+            const unsigned d2 = unsigned(p[2]) - '0';
+            const unsigned n = unsigned(d0 <= 9) * (1 + unsigned(d1 <= 9) * (1 + unsigned(d2 <= 9)));
+            if (n == 0 || p[n] != '/')
+                break;
+            const unsigned values[4] = {0, d0, d0 * 10 + d1, d0 * 100 + d1 * 10 + d2};
+            *dest++ = char(values[n] & 0xFF);
+            p += n + 1;
+        }
         const Unit *const start = p;
         // The link's own form first: one to three digits, then '/' or the end.
         if (p != end && unsigned(*p) - '0' <= 9) {

@@ -180,6 +180,9 @@ void TestPackageText::dataField_data()
                                           << false;
     QTest::newRow("broadcast flag 2 is set") << QStringLiteral("2,0,1,5") << true << QByteArray("\x05", 1) << 1
                                              << true;
+    QTest::newRow("four digits and letters among short pieces")
+        << QStringLiteral("0,0,7,12/1234/7/ab/255/03/9") << true << QByteArray("\x0c\xd2\x07\x00\xff\x03\x09", 7) << 4
+        << false;
     QTest::newRow("empty pieces count") << QStringLiteral("0,0,2,/") << true << QByteArray(2, '\0') << 1 << false;
 }
 
@@ -369,6 +372,7 @@ void TestPackageText::latin1ParsesMatchText_data()
     QTest::newRow("worked reply") << reply + QStringLiteral(",0,0,2,18/52");
     QTest::newRow("reply with its completion suffix")
         << reply + QStringLiteral(",0,0,2,18/52,completeRequestWriteData");
+    QTest::newRow("mixed pieces") << base(QStringLiteral("1")) + QStringLiteral(",0,0,8,12/1234/7/ab//255/0003/9");
     QTest::newRow("reply, pieces short") << reply + QStringLiteral(",0,0,3,18/52");
 }
 
