@@ -53,6 +53,14 @@ QByteArray LinkCodec::makePayload(int type, const QString &text)
     return payload;
 }
 
+QByteArray LinkCodec::frameHead(int size)
+{
+    const quint32 n = quint32(size);
+    const char head[LengthBytes] = {char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF),
+                                    char((n >> 24) & 0xFF)};
+    return QByteArray(head, LengthBytes);
+}
+
 QByteArray LinkCodec::encodeFrame(const QByteArray &payload)
 {
     const quint32 n = quint32(payload.size());

@@ -240,6 +240,9 @@ void PackageBase::clear(PackageBase *package)
 
 QString PackageBase::escapePortName(const QString &name)
 {
+    // Most names have nothing to escape: no scans and copies for them.
+    if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(',')))
+        return name;
     QString text = name;
     text.replace(kSlash, kSlashEscape);
     text.replace(kComma, kCommaEscape);
@@ -248,6 +251,8 @@ QString PackageBase::escapePortName(const QString &name)
 
 QString PackageBase::unescapePortName(const QString &text)
 {
+    if (!text.contains(QLatin1Char('#')))
+        return text;
     QString name = text;
     name.replace(kCommaEscape, kComma);
     name.replace(kSlashEscape, kSlash);
