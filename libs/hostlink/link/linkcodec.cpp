@@ -238,6 +238,15 @@ LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
     if (status != Status::Frame)
         return status;
     const int n = int(lengthAt(m_offset));
+    if (m_offset == 0 && n + LinkCodec::LengthBytes == m_buffer.size() && n >= 65536) {
+        // A large frame that is all the buffer holds (a data write's) is
+        // handed over in place rather than copied into new pages.
+        m_buffer.remove(0, LinkCodec::LengthBytes);
+        *payload = m_buffer;
+        m_buffer = QByteArray();
+        m_scan = 0;
+        return Status::Frame;
+    }
     *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes, n);
     m_offset += LinkCodec::LengthBytes + n;
     compact();
