@@ -10,6 +10,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     quietDebugOutput();
@@ -18,6 +22,13 @@ int main(int argc, char *argv[])
     // every post), and every request crosses threads several times.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
+#ifdef __GLIBC__
+    // A data write's frame and its copies are about a megabyte each: taken
+    // from the heap and kept there, rather than pages mapped, faulted in
+    // and unmapped again for every buffer of every write.
+    mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DeviceServer"));
 

@@ -1,7 +1,9 @@
 // Rates of 1-byte register reads and of a 256 KiB write through the link
 // proxy, the DeviceServer program and the simulated controller, next to a
-// bare TCP client sending the same frames straight to the simulator; and the
-// idle CPU of a DeviceServer with four simulated ports.
+// bare TCP client sending the same frames straight to the simulator and the
+// same client through a do-nothing byte relay (TCP and Unix-domain socket:
+// the limit of any proxy); and the idle CPU of a DeviceServer with four
+// simulated ports.
 // Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver [reads] [idle seconds]
 #include "commpackage.h"
 #include "linkcodec.h"
@@ -27,9 +29,11 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <chrono>
 
@@ -66,14 +70,26 @@ public:
             ::close(m_fd);
     }
 
-    bool connectTo(const QHostAddress &address)
+    bool connectUnix(const QString &path)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un to{};
+        to.sun_family = AF_UNIX;
+        if (m_fd < 0 || size_t(name.size()) >= sizeof to.sun_path)
+            return false;
+        std::memcpy(to.sun_path, name.constData(), size_t(name.size()));
+        return ::connect(m_fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0;
+    }
+
+    bool connectTo(const QHostAddress &address, quint16 port = 5200)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (m_fd < 0)
             return false;
         sockaddr_in to{};
         to.sin_family = AF_INET;
-        to.sin_port = htons(5200);
+        to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(address.toIPv4Address());
         if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0)
             return false;
@@ -131,6 +147,24 @@ private:
 
     int m_fd = -1;
 };
+
+// The byte relay program between a bare client and the simulator.
+struct Relay
+{
+    QProcess process;
+    BareClient client;
+};
+
+bool startRelay(Relay *relay, const QString &program, const QString &kind, const QString &where)
+{
+    relay->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    relay->process.start(program, {kind, where, QStringLiteral("127.0.0.2"), QStringLiteral("5200")});
+    if (!relay->process.waitForStarted(5000) || !relay->process.waitForReadyRead(5000)
+        || !relay->process.readLine().startsWith("ready"))
+        return false;
+    return kind == QLatin1String("unix") ? relay->client.connectUnix(where)
+                                         : relay->client.connectTo(QHostAddress::LocalHost, quint16(where.toUInt()));
+}
 
 bool waitUntil(const std::function<bool()> &done, int ms)
 {
@@ -420,6 +454,17 @@ int main(int argc, char **argv)
         readFrames.append(readFrame(i));
     bare.run(readFrames.mid(0, 100), 21); // warm up
 
+    const QString relayProgram = QDir(app.applicationDirPath()).filePath(QStringLiteral("bench_byterelay"));
+    Relay tcpRelay;
+    Relay unixRelay;
+    if (!startRelay(&tcpRelay, relayProgram, QStringLiteral("tcp"), QStringLiteral("5300"))
+        || !startRelay(&unixRelay, relayProgram, QStringLiteral("unix"), dir.filePath(QStringLiteral("relay.sock")))) {
+        out << "the byte relays did not start (" << relayProgram << ")\n";
+        return 1;
+    }
+    tcpRelay.client.run(readFrames.mid(0, 100), 21);
+    unixRelay.client.run(readFrames.mid(0, 100), 21);
+
     const QByteArray big(256 * 1024, '\x3C');
     const auto partFrames = [&big](int partSize) {
         QList<QByteArray> frames;
@@ -515,6 +560,9 @@ int main(int argc, char **argv)
     double proxyTotal = 0;
     double waitingTotal = 0;
     double rawTotal = 0;
+    double tcpRelayTotal = 0;
+    double unixRelayTotal = 0;
+    int relayFailures = 0;
     int bareFailures = 0;
     int rawFailures = 0;
     int failures = 0;
@@ -524,13 +572,19 @@ int main(int argc, char **argv)
     QMap<QString, QVector<qint64>> threadTotals;
     QMap<QString, QVector<qint64>> rawThreadTotals;
     QMap<QString, QVector<qint64>> bareThreadTotals;
+    QMap<QString, QVector<qint64>> tcpRelayThreadTotals;
+    QMap<QString, QVector<qint64>> unixRelayThreadTotals;
+    QMap<QString, QVector<qint64>> waitingThreadTotals;
     for (int round = 0, done = 0; round < Rounds; ++round) {
         const int count = (reads - done) / (Rounds - round);
         done += count;
         QList<QByteArray> frames;
         for (int i = 0; i < count; ++i)
             frames.append(readFrames.at(i % readFrames.size()));
-        const QList<qint64> sampled = perThread ? QList<qint64>{server.processId(), qint64(::getpid())} : QList<qint64>();
+        const QList<qint64> sampled =
+            perThread ? QList<qint64>{server.processId(), qint64(::getpid()), tcpRelay.process.processId(),
+                                      unixRelay.process.processId()}
+                      : QList<qint64>();
         const auto sample = [&](QMap<QString, QVector<qint64>> *totals, const std::function<void()> &run) {
             const auto before = threadSched(sampled);
             run();
@@ -552,11 +606,21 @@ int main(int argc, char **argv)
 
         sample(&threadTotals, [&] { proxyTotal += chainedSeconds(proxy, port, count, &failures); });
 
-        clock.start();
-        for (int i = 0; i < count; ++i)
-            failures += !runRequest(
-                proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000, QStringLiteral("r"), 1));
-        waitingTotal += clock.nsecsElapsed() / 1e9;
+        sample(&waitingThreadTotals, [&] {
+            clock.start();
+            for (int i = 0; i < count; ++i)
+                failures += !runRequest(proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000,
+                                                                          QStringLiteral("r"), 1));
+            waitingTotal += clock.nsecsElapsed() / 1e9;
+        });
+
+        double relayTime = 0;
+        sample(&tcpRelayThreadTotals, [&] { relayTime = tcpRelay.client.run(frames, 21); });
+        relayFailures += relayTime < 0;
+        tcpRelayTotal += qMax(0.0, relayTime);
+        sample(&unixRelayThreadTotals, [&] { relayTime = unixRelay.client.run(frames, 21); });
+        relayFailures += relayTime < 0;
+        unixRelayTotal += qMax(0.0, relayTime);
 
         double rawTime = 0;
         sample(&rawThreadTotals, [&] { rawTime = raw.run(port, count); });
@@ -578,15 +642,21 @@ int main(int argc, char **argv)
         // than one woken where the waker goes to sleep: the moves tell how
         // the scheduler placed each path.
         print("threads, bare TCP client:", bareThreadTotals);
+        print("threads, bare client through the TCP byte relay:", tcpRelayThreadTotals);
+        print("threads, bare client through the Unix-socket byte relay:", unixRelayThreadTotals);
         print("threads, proxy reads chained from completions:", threadTotals);
+        print("threads, proxy reads, the caller waiting for each:", waitingThreadTotals);
         print("threads, raw link client:", rawThreadTotals);
     }
     const double bareReads = bareTotal > 0 ? reads / bareTotal : 0;
     const double proxyReads = reads / proxyTotal;
     const double waitingReads = reads / waitingTotal;
     const double rawReads = rawTotal > 0 ? reads / rawTotal : 0;
-    if (bareFailures || rawFailures)
-        out << "  (rounds with a missing reply: bare " << bareFailures << ", raw " << rawFailures << ")\n";
+    const double tcpRelayReads = tcpRelayTotal > 0 ? reads / tcpRelayTotal : 0;
+    const double unixRelayReads = unixRelayTotal > 0 ? reads / unixRelayTotal : 0;
+    if (bareFailures || rawFailures || relayFailures)
+        out << "  (rounds with a missing reply: bare " << bareFailures << ", raw " << rawFailures << ", relays "
+            << relayFailures << ")\n";
 
     // The write, the two paths taking turns as the reads do; the simulator's
     // frame log is emptied first, so that it does not grow into the figures.
@@ -657,15 +727,27 @@ int main(int argc, char **argv)
 
     out << "1-byte register reads, one after another (" << reads << ", the paths taking turns in " << Rounds << " rounds)\n";
     out << "  bare TCP client to the simulator:        " << QString::number(bareReads, 'f', 0) << " /s\n";
+    out << "  bare client through the TCP relay:       " << QString::number(tcpRelayReads, 'f', 0) << " /s  ("
+        << percent(tcpRelayReads, bareReads) << " of bare)\n";
+    out << "  bare client through the Unix relay:      " << QString::number(unixRelayReads, 'f', 0) << " /s  ("
+        << percent(unixRelayReads, bareReads) << " of bare)\n";
     out << "  proxy -> DeviceServer -> simulator:      " << QString::number(proxyReads, 'f', 0) << " /s  ("
-        << percent(proxyReads, bareReads) << " of bare; target >= 40 %)";
+        << percent(proxyReads, bareReads) << " of bare, " << percent(proxyReads, tcpRelayReads) << " of the TCP relay)";
     if (failures)
         out << "  [" << failures << " failed]";
     out << '\n';
     out << "  the same, the caller waiting for each:   " << QString::number(waitingReads, 'f', 0) << " /s  ("
-        << percent(waitingReads, bareReads) << " of bare; an event loop per read; target >= 30 %)\n";
+        << percent(waitingReads, bareReads) << " of bare, " << percent(waitingReads, tcpRelayReads)
+        << " of the TCP relay; an event loop per read)\n";
     out << "  raw link client -> DeviceServer -> sim:  " << QString::number(rawReads, 'f', 0) << " /s  ("
-        << percent(rawReads, bareReads) << " of bare)\n";
+        << percent(rawReads, bareReads) << " of bare, " << percent(rawReads, unixRelayReads) << " of the Unix relay)\n";
+    out << "  target: proxy reads " << percent(proxyReads, unixRelayReads)
+        << " of the Unix relay (>= 85 %), the caller waiting " << percent(waitingReads, unixRelayReads)
+        << " of it (>= 80 %)\n";
+    const auto perRead = [reads](double seconds) { return QString::number(seconds / reads * 1e6, 'f', 1); };
+    out << "  per read: bare " << perRead(bareTotal) << " us, TCP relay " << perRead(tcpRelayTotal) << " us, Unix relay "
+        << perRead(unixRelayTotal) << " us, raw link " << perRead(rawTotal) << " us, proxy " << perRead(proxyTotal)
+        << " us, caller waiting " << perRead(waitingTotal) << " us\n";
     const auto printStages = [](const char *title, const WriteStages &stages) {
         out << title;
         if (stages.submitUs > 0)
@@ -718,6 +800,11 @@ int main(int argc, char **argv)
     server.terminate();
     if (!server.waitForFinished(5000))
         server.kill();
+    for (Relay *relay : {&tcpRelay, &unixRelay}) {
+        relay->process.terminate();
+        if (!relay->process.waitForFinished(3000))
+            relay->process.kill();
+    }
     sims.clear();
     return 0;
 }

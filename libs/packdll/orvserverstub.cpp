@@ -51,9 +51,9 @@ QString replyTextOf(PackageBase *request)
     return QString();
 }
 
-// A request of the kind of message `id`, filled from its text; null when the
-// text does not parse (the request is then returned through `rejected`).
-PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
+// A request of the kind of message `id`, filled from its text (a data write
+// from its Latin-1 bytes); null when the text does not parse (the request is then returned through `rejected`).
+PackageBase *parseRequest(int id, const QString &text, const QByteArray &bytes, PackageBase **rejected)
 {
     PackageBase *request = nullptr;
     bool ok = false;
@@ -78,7 +78,7 @@ PackageBase *parseRequest(int id, const QString &text, PackageBase **rejected)
     }
     case MessageIDs::requestWriteData: {
         auto *r = new PackageRequestWriteData;
-        ok = r->unPackageRequest(text);
+        ok = r->unPackageRequestLatin1(bytes.constData(), bytes.size());
         request = r;
         break;
     }
@@ -241,13 +241,14 @@ void OrvServerStub::SendConnetctEquip(int type, const QString &text, qint64)
         SendInfo(type, text, client);
 }
 
-void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle)
+void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle, const QByteArray &payload)
 {
     if (m_sessions.isEmpty())
         return;
     auto *notice = new NotifyStruct;
     notice->setNotify(NotifyTypes(type));
     notice->setInfo(text);
+    notice->setLinkPayload(payload);
     notice->setWndHandle(qint64(qint32(handle)));
     m_notices.append(notice);
     m_noticePending = true;
@@ -343,8 +344,11 @@ void OrvServerStub::deliverNotices()
         m_deliveryRunning = true;
         NotifyStruct *notice = m_notices.first();
         const int type = int(notice->notify());
+        // A payload made ahead already carries its completion suffix.
+        const QByteArray payload = notice->linkPayload();
         QString text = notice->info();
-        if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
+        if (payload.isEmpty() && type >= int(NotifyTypes::completeRequestReadData)
+            && type <= int(NotifyTypes::completeRequestWriteMemData))
             text = LinkCodec::appendCompletionSuffix(text, type);
         const bool begin = type == int(NotifyTypes::beginRequestReply);
         const int sendType = begin ? int(NotifyTypes::beginRequestBroadcastReply) : type;
@@ -352,7 +356,10 @@ void OrvServerStub::deliverNotices()
             WndSession *session = m_sessions.at(i);
             if (session->wndHandle() != qintptr(qint32(notice->wndHandle())))
                 continue;
-            if (SendCommand(session->wndHandle(), session->wndName(), sendType, text)) {
+            const bool sent = payload.isEmpty()
+                                  ? SendCommand(session->wndHandle(), session->wndName(), sendType, text)
+                                  : m_server && m_server->SendData(payload, qintptr(session->wndHandle()));
+            if (sent) {
                 session->setErrCounter(0);
                 if (begin && !SendCommand(session->wndHandle(), session->wndName(), type, text))
                     session->setErrCounter(session->errCounter() + 1);
@@ -409,10 +416,16 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     // reused, so nobody would get their answers).
     if (!m_connectedClients.contains(ID))
         return;
-    const QString text = QString::fromLatin1(data);
+    // A data write's text is a megabyte of data field: it is parsed from
+    // the bytes, and made a string only to name a new session.
+    const bool bulk = msgPara == int(MessageIDs::requestWriteData);
+    const QString text = bulk ? QString() : QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
-    if (msgPara >= 3 && msgPara <= 12)
+    if (msgPara >= 3 && msgPara <= 12) {
+        if (bulk && !CheckIsRegisted(message))
+            message.text = QString::fromLatin1(data);
         CheckRegisted(message);
+    }
     switch (msgPara) {
     case int(MessageIDs::registerRequest): {
         if (!CheckIsRegisted(message))
@@ -459,7 +472,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     case int(MessageIDs::requestWriteData):
     case int(MessageIDs::requestWriteFile):
     case int(MessageIDs::requestWriteMemData):
-        acceptRequest(msgPara, text, ID);
+        acceptRequest(msgPara, text, data, ID);
         break;
     case int(MessageIDs::beginSpecialPackRequest):
         enterExclusive(text);
@@ -474,10 +487,10 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 
 // --- request queue ---------------------------------------------------------
 
-void OrvServerStub::acceptRequest(int id, const QString &text, qintptr sender)
+void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray &bytes, qintptr sender)
 {
     PackageBase *rejected = nullptr;
-    PackageBase *request = parseRequest(id, text, &rejected);
+    PackageBase *request = parseRequest(id, text, bytes, &rejected);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
@@ -527,6 +540,15 @@ void OrvServerStub::ParsePackageInfo(PackageBase *request, int *notifyType)
 
 void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
 {
+    if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
+        // Its echoed data field is written straight into the link's bytes.
+        QByteArray payload(1, char(notifyType));
+        write->appendPackageReplyLatin1(&payload);
+        payload.append(',');
+        payload.append(LinkCodec::GetNotifyTypes(notifyType).toLatin1());
+        SendInfo(notifyType, QString(), handle, payload);
+        return;
+    }
     const QString text = replyTextOf(request);
     if (qobject_cast<PackageRequestReadData *>(request))
         qCDebug(lcPackDll) << "SendCompleteRequest: " << text;

@@ -74,7 +74,7 @@ public:
     void SendCompleteConnectAllEquipment(qint64 handle);
     void SendEquipmentChange(qint64 handle);
     void SendConnetctEquip(int type, const QString &text, qint64 handle);
-    void SendInfo(int type, const QString &text, qint64 handle);
+    void SendInfo(int type, const QString &text, qint64 handle, const QByteArray &payload = QByteArray());
     bool SendCommand(qint64 handle, const QString &name, int type, const QString &text);
     QString SerializationEquipmentTable() const;
     static QString GetNotifyTypes(int type) { return LinkCodec::GetNotifyTypes(type); }
@@ -114,7 +114,8 @@ private slots:
     void TimerTick();
 
 private:
-    void acceptRequest(int id, const QString &text, qintptr sender);
+    // A data write comes as its Latin-1 bytes (`text` is then not used).
+    void acceptRequest(int id, const QString &text, const QByteArray &bytes, qintptr sender);
     void SendNextPacke();
     PackageResults ReadPart(int partIndex, WndPackageBase *entry);
     PackageResults WritePart(int partIndex, WndPackageBase *entry);

@@ -62,6 +62,7 @@ void Sever::newConnection()
         const qintptr handle = m_nextHandle++;
         auto *client = new Client;
         client->socket = socket;
+        SocketWrite::widenSendBuffer(socket->socketDescriptor());
         m_sockets.insert(handle, client);
         connect(socket, &QLocalSocket::readyRead, this, [this, handle] { readyRead(handle); });
         connect(socket, &QLocalSocket::disconnected, this, [this, handle] { DisconnectSocket(handle); });
@@ -116,7 +117,9 @@ bool Sever::takeFrames(qintptr handle, Client *client)
         int type = 0; // an empty payload is message 0 with no text
         LinkCodec::payloadType(payload, &type);
         message.msgPara = type;
-        message.data = payload.mid(1);
+        // In place: a data write's payload is a megabyte.
+        payload.remove(0, 1);
+        message.data = payload;
         message.lParam = int(handle);
         m_received.append(message);
         cut = true;
@@ -171,7 +174,7 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     QLocalSocket *socket = client->socket;
     if (socket->state() != QLocalSocket::ConnectedState || !socket->isOpen())
         return false;
-    if (!SocketWrite::writeNow(socket, LinkCodec::encodeFrame(bytes)))
+    if (!SocketWrite::writeNow(socket, LinkCodec::frameHead(bytes.size()), bytes))
         return false;
     // Most frames leave at once; the wait matters only for a client that
     // does not read.

@@ -20,6 +20,7 @@ struct Outcome
     CommResults comm = CommResults::pending;
     PackageResults result = PackageResults::ok;
     unsigned ack = 0;
+    QString tag;
 };
 
 } // namespace
@@ -37,6 +38,7 @@ private slots:
     void writeSplitsIntoPartsAndReadsBack();
     void writePartsInOrderAndOneCompletion_data();
     void writePartsInOrderAndOneCompletion();
+    void completionsInRequestOrder();
     void unknownPortCompletesInvalid();
     void cancelAnswersQueuedRequests();
     void silentControllerTimesOut();
@@ -137,6 +139,7 @@ PackageBase *TestDeviceServer::submit(PackageBase *request)
         o.comm = reply->getCommResult();
         o.result = reply->getPackResult();
         o.ack = reply->getAckCode();
+        o.tag = reply->getTag();
         m_outcomes.append(o);
         delete reply;
     });
@@ -294,6 +297,48 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
     for (int i = 0; i < sent; ++i)
         expected.append(Base + quint32(i) * 0x100);
     QCOMPARE(written, expected);
+}
+
+// Writes of several parts, one-part writes and reads queued at once on one
+// port complete in the order they were asked for, each with its own echo.
+void TestDeviceServer::completionsInRequestOrder()
+{
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+    m_sim->engine()->clearLog();
+    QList<QPair<QString, QByteArray>> asked;
+    for (int i = 0; i < 6; ++i) {
+        const QString tag = QStringLiteral("n%1").arg(i);
+        if (i % 3 == 1) {
+            PackageRequestReadData *read = makeRead(SimPort, 0x6000, 4);
+            read->setTag(tag);
+            QVERIFY(submit(read));
+            asked.append({tag, QByteArray()});
+            continue;
+        }
+        QByteArray data(i == 0 ? 600 : 1 + i, '\0');
+        for (int k = 0; k < data.size(); ++k)
+            data[k] = char(k * 7 + i * 31);
+        PackageRequestWriteData *write = makeWrite(SimPort, 0x6000 + quint32(i) * 0x400, data);
+        write->setTag(tag);
+        QVERIFY(submit(write));
+        asked.append({tag, data});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), asked.size(), 10000);
+    for (int i = 0; i < asked.size(); ++i) {
+        QCOMPARE(m_outcomes.at(i).tag, asked.at(i).first);
+        QCOMPARE(m_outcomes.at(i).result, PackageResults::ok);
+        QCOMPARE(m_outcomes.at(i).comm, CommResults::ok);
+        if (!asked.at(i).second.isEmpty())
+            QCOMPARE(m_outcomes.at(i).data, asked.at(i).second);
+    }
+    // What reached the card is each write's own data.
+    for (int i = 0; i < asked.size(); ++i) {
+        if (!asked.at(i).second.isEmpty())
+            QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x6000 + quint32(i) * 0x400, asked.at(i).second.size()),
+                     asked.at(i).second);
+    }
 }
 
 void TestDeviceServer::unknownPortCompletesInvalid()

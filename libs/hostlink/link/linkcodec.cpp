@@ -53,6 +53,14 @@ QByteArray LinkCodec::makePayload(int type, const QString &text)
     return payload;
 }
 
+QByteArray LinkCodec::frameHead(int size)
+{
+    const quint32 n = quint32(size);
+    const char head[LengthBytes] = {char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF),
+                                    char((n >> 24) & 0xFF)};
+    return QByteArray(head, LengthBytes);
+}
+
 QByteArray LinkCodec::encodeFrame(const QByteArray &payload)
 {
     const quint32 n = quint32(payload.size());
@@ -230,6 +238,15 @@ LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
     if (status != Status::Frame)
         return status;
     const int n = int(lengthAt(m_offset));
+    if (m_offset == 0 && n + LinkCodec::LengthBytes == m_buffer.size() && n >= 65536) {
+        // A large frame that is all the buffer holds (a data write's) is
+        // handed over in place rather than copied into new pages.
+        m_buffer.remove(0, LinkCodec::LengthBytes);
+        *payload = m_buffer;
+        m_buffer = QByteArray();
+        m_scan = 0;
+        return Status::Frame;
+    }
     *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes, n);
     m_offset += LinkCodec::LengthBytes + n;
     compact();

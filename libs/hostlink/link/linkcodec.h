@@ -73,6 +73,9 @@ public:
     // A frame that declares more payload than this closes the connection.
     static constexpr qint64 MaxFrameLength = 16 * 1024 * 1024;
     static constexpr int LengthBytes = 4;
+    // The length in front of a payload of `size` bytes: a frame written as
+    // the two, without copying the payload behind it.
+    static QByteArray frameHead(int size);
 
     // Type byte followed by the text, all in Latin-1 (other characters become "?").
     static QByteArray makePayload(int type, const QString &text);

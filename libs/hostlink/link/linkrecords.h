@@ -77,6 +77,10 @@ public:
     void setInfo(const QString &info) { m_info = info; }
     QByteArray getByteArrayInfo() const { return m_bytes; }
     void setByteArrayInfo(const QByteArray &bytes) { m_bytes = bytes; }
+    // The whole link payload (type byte and Latin-1 text), made ahead for a
+    // text too long to go through info(); when set it is what travels.
+    QByteArray linkPayload() const { return m_linkPayload; }
+    void setLinkPayload(const QByteArray &payload) { m_linkPayload = payload; }
     // The addressee's session on the device server.
     qint64 wndHandle() const { return m_wndHandle; }
     void setWndHandle(qint64 handle) { m_wndHandle = handle; }
@@ -89,6 +93,7 @@ private:
     MessageIDs m_sendID = MessageIDs(0);
     QString m_info;
     QByteArray m_bytes;
+    QByteArray m_linkPayload;
     qint64 m_wndHandle = 0;
     PackageBase *m_package = nullptr;
 };

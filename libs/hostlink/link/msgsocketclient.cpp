@@ -78,6 +78,7 @@ bool MsgSocketClient::connectServer()
 
 void MsgSocketClient::attachSocket()
 {
+    SocketWrite::widenSendBuffer(m_socket->socketDescriptor());
     QObject::disconnect(m_socket, nullptr, this, nullptr);
     connect(m_socket, &QLocalSocket::readyRead, this, &MsgSocketClient::readyRead);
     connect(m_socket, &QLocalSocket::disconnected, this, &MsgSocketClient::onSocketDisconnected);
@@ -102,7 +103,7 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
     // Out now rather than on the next event-loop turn. A frame that comes in
     // meanwhile is handed over after the write, not inside it.
     QScopedValueRollback<bool> writing(m_writing, true);
-    SocketWrite::writeNow(m_socket, LinkCodec::encodeFrame(payload));
+    SocketWrite::writeNow(m_socket, LinkCodec::frameHead(payload.size()), payload);
     return true;
 }
 

@@ -93,6 +93,12 @@ private:
 
 namespace {
 
+QByteArray payloadOf(const NotifyStruct *message)
+{
+    const QByteArray made = message->linkPayload();
+    return made.isEmpty() ? LinkCodec::makePayload(int(message->sendID()), message->info()) : made;
+}
+
 // A new, empty reply object of the kind a completion notice names.
 PackageBase *newReplyFor(int type)
 {
@@ -444,7 +450,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
 {
     MessageIDs id = MessageIDs::requestReadData;
     QString text;
-    ParseSendPackageInfo(package, &id, &text);
+    ParseSendPackageInfo(package, &id, &text, false);
 
     // Pending before queued: a write failure on the send tick must find the record.
     {
@@ -456,8 +462,15 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     }
     auto *message = new NotifyStruct;
     message->setSendID(id);
-    message->setInfo(text);
     message->setPacke(package);
+    if (id == MessageIDs::requestWriteData) {
+        // The data field goes straight into the link's bytes.
+        QByteArray payload(1, char(id));
+        static_cast<PackageRequestWriteData *>(package)->appendPackageRequestLatin1(&payload);
+        message->setLinkPayload(payload);
+    } else {
+        message->setInfo(text);
+    }
     {
         QMutexLocker locker(&m_sendLock);
         m_sendQueue.append(message);
@@ -491,13 +504,14 @@ void OrvServerMessageProxy::sendQueued()
     // A connection found broken by this write is reported after the caller's
     // submit has returned (onServerLost).
     m_inDirectSend = true;
-    client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    client->SendData(payloadOf(message));
     m_inDirectSend = false;
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     delete message;
 }
 
-void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text)
+void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text,
+                                                 bool dataWriteText)
 {
     *id = MessageIDs::requestReadData;
     text->clear();
@@ -518,7 +532,8 @@ void OrvServerMessageProxy::ParseSendPackageInfo(PackageBase *package, MessageID
     } else if (package->getPackageType() == PackTypes::write) {
         if (auto *data = qobject_cast<PackageRequestWriteData *>(package)) {
             *id = MessageIDs::requestWriteData;
-            *text = data->makePackageRequest();
+            if (dataWriteText)
+                *text = data->makePackageRequest();
         } else if (auto *file = qobject_cast<PackageRequestWriteFile *>(package)) {
             *id = MessageIDs::requestWriteFile;
             *text = file->makePackageRequest();
@@ -605,7 +620,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
         message = m_sendQueue.takeFirst();
         more = !m_sendQueue.isEmpty();
     }
-    const bool written = client->SendData(LinkCodec::makePayload(int(message->sendID()), message->info()));
+    const bool written = client->SendData(payloadOf(message));
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     if (!written && message->packe()) {
         // The request never reached the server: it fails now instead of waiting forever.
@@ -646,7 +661,12 @@ void OrvServerMessageProxy::drainNotifyQueue()
 void OrvServerMessageProxy::handleNotice(NotifyStruct *notice)
 {
     const int type = int(notice->notify());
-    if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
+    const QByteArray payload = notice->linkPayload();
+    if (type == int(NotifyTypes::completeRequestWriteData) && !payload.isEmpty()) {
+        auto *reply = new PackageRequestWriteData;
+        reply->unPackageReplyLatin1(payload.constData() + 1, payload.size() - 1);
+        completeReply(reply);
+    } else if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
         handleCompletion(type, notice->info());
     else if (type == int(NotifyTypes::completeRequestBroadcastReply))
         handleBroadcast(notice->info());
@@ -656,6 +676,11 @@ void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
 {
     PackageBase *reply = newReplyFor(type);
     fillReply(reply, type, text);
+    completeReply(reply);
+}
+
+void OrvServerMessageProxy::completeReply(PackageBase *reply)
+{
     WndPackageBase *record = nullptr;
     {
         QMutexLocker locker(&m_pendingLock);
@@ -789,7 +814,9 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
     int type = 0;
     if (!LinkCodec::payloadType(payload, &type))
         return;
-    const QString text = LinkCodec::payloadText(payload);
+    // A data write's completion echoes its data: it is parsed from the bytes.
+    const bool bulk = type == int(NotifyTypes::completeRequestWriteData);
+    const QString text = bulk ? QString() : LinkCodec::payloadText(payload);
 
     switch (type) {
     case int(NotifyTypes::registerReply): {
@@ -840,7 +867,10 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
         if (type >= int(NotifyTypes::beginRequestReply) && type <= int(NotifyTypes::completeRequestBroadcastReply)) {
             auto *notice = new NotifyStruct;
             notice->setNotify(NotifyTypes(type));
-            notice->setInfo(text);
+            if (bulk)
+                notice->setLinkPayload(payload);
+            else
+                notice->setInfo(text);
             {
                 QMutexLocker locker(&m_notifyLock);
                 m_notifyQueue.append(notice);

@@ -69,7 +69,8 @@ public:
     // Completion notice type and reply text of a request of the six kinds.
     static void ParsePackageInfo(PackageBase *package, NotifyTypes *type, QString *text);
     // Message id and request text that carry a package to the server.
-    static void ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text);
+    // A data write's text only when `dataWriteText` (its sender writes the bytes itself).
+    static void ParseSendPackageInfo(PackageBase *package, MessageIDs *id, QString *text, bool dataWriteText = true);
     static bool GetInfo(const QString &text, QString *value);
     static bool DeletcPackage(PackageBase *package);
     bool SendChangebaudRate(const QString &port, ServerComBaudRateType rate);
@@ -105,6 +106,7 @@ private:
     bool ParseEquipmentTable(const QString &text);
     void handleNotice(NotifyStruct *notice);
     void handleCompletion(int type, const QString &text);
+    void completeReply(PackageBase *reply);
     void handleBroadcast(const QString &text);
     void drainNotifyQueue();
     void completeRequest(WndPackageBase *record, PackageBase *reply);

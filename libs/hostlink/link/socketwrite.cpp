@@ -5,6 +5,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #endif
@@ -46,6 +47,18 @@ qint64 sendNow(qintptr descriptor, const QByteArray &bytes)
 #endif
 }
 
+void widenSendBuffer(qintptr descriptor)
+{
+#ifdef Q_OS_UNIX
+    if (descriptor < 0)
+        return;
+    const int bytes = 4 * 1024 * 1024;
+    ::setsockopt(int(descriptor), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+#else
+    Q_UNUSED(descriptor)
+#endif
+}
+
 bool writeNow(QLocalSocket *socket, const QByteArray &bytes)
 {
     if (!socket)
@@ -54,6 +67,36 @@ bool writeNow(QLocalSocket *socket, const QByteArray &bytes)
     if (socket->bytesToWrite() == 0 && socket->state() == QLocalSocket::ConnectedState)
         sent = sendNow(socket->socketDescriptor(), bytes);
     return writeRest(socket, bytes, sent);
+}
+
+bool writeNow(QLocalSocket *socket, const QByteArray &head, const QByteArray &body)
+{
+    if (!socket)
+        return false;
+    qint64 sent = 0;
+#ifdef Q_OS_UNIX
+    if (socket->bytesToWrite() == 0 && socket->state() == QLocalSocket::ConnectedState
+        && socket->socketDescriptor() >= 0) {
+        iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+                          {const_cast<char *>(body.constData()), size_t(body.size())}};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = 2;
+        ssize_t n;
+        do {
+            n = ::sendmsg(int(socket->socketDescriptor()), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        sent = n > 0 ? qint64(n) : 0;
+    }
+#endif
+    if (sent < head.size()) {
+        if (!writeRest(socket, head, sent))
+            return false;
+        sent = 0;
+    } else {
+        sent -= head.size();
+    }
+    return writeRest(socket, body, sent);
 }
 
 bool writeNow(QAbstractSocket *socket, const QByteArray &bytes)

@@ -240,6 +240,9 @@ void PackageBase::clear(PackageBase *package)
 
 QString PackageBase::escapePortName(const QString &name)
 {
+    // Most names have nothing to escape: no scans and copies for them.
+    if (!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(',')))
+        return name;
     QString text = name;
     text.replace(kSlash, kSlashEscape);
     text.replace(kComma, kCommaEscape);
@@ -248,6 +251,8 @@ QString PackageBase::escapePortName(const QString &name)
 
 QString PackageBase::unescapePortName(const QString &text)
 {
+    if (!text.contains(QLatin1Char('#')))
+        return text;
     QString name = text;
     name.replace(kCommaEscape, kComma);
     name.replace(kSlashEscape, kSlash);
@@ -321,71 +326,92 @@ qint64 PackageBase::fieldToSigned(QStringView field)
     return ok ? value : 0;
 }
 
-void PackageBase::appendDataField(QString *text, const QByteArray &data, int length)
+namespace {
+
+// Each byte's decimal piece with its '/', as one store of up to four units
+// of which only the piece's own are kept.
+template <typename Store>
+struct DataPiece
 {
-    const int count = qMin(length, data.size());
-    if (count <= 0)
-        return;
-    // At most "255/" per byte, written straight into the text: each byte's
-    // piece with its '/' is one 8-byte store from a table, of which only the
-    // piece's own characters are kept.
-    struct Piece
-    {
-        quint64 chars; // up to four UTF-16 units, the piece then '/'
-        int length;    // with the '/'
-    };
-    static const auto pieces = [] {
-        std::array<Piece, 256> table{};
+    Store units;
+    int length; // with the '/'
+};
+
+template <typename Store, typename Unit>
+const std::array<DataPiece<Store>, 256> &dataPieces()
+{
+    static const auto table = [] {
+        std::array<DataPiece<Store>, 256> pieces{};
         for (int b = 0; b < 256; ++b) {
-            ushort units[4] = {0, 0, 0, 0};
+            Unit units[4] = {0, 0, 0, 0};
             int n = 0;
             if (b >= 100)
-                units[n++] = ushort('0' + b / 100);
+                units[n++] = Unit('0' + b / 100);
             if (b >= 10)
-                units[n++] = ushort('0' + (b / 10) % 10);
-            units[n++] = ushort('0' + b % 10);
-            units[n++] = ushort('/');
-            std::memcpy(&table[size_t(b)].chars, units, sizeof units);
-            table[size_t(b)].length = n;
+                units[n++] = Unit('0' + (b / 10) % 10);
+            units[n++] = Unit('0' + b % 10);
+            units[n++] = Unit('/');
+            static_assert(sizeof units == sizeof(Store), "four units in one store");
+            std::memcpy(&pieces[size_t(b)].units, units, sizeof units);
+            pieces[size_t(b)].length = n;
         }
-        return table;
+        return pieces;
     }();
-    const int start = text->size();
-    text->resize(start + count * 4);
-    QChar *out = text->data() + start;
-    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
-    for (int i = 0; i < count; ++i) {
-        const Piece &piece = pieces[bytes[i]];
-        std::memcpy(static_cast<void *>(out), &piece.chars, sizeof piece.chars);
-        out += piece.length;
-    }
-    --out; // no '/' after the last piece
-    text->truncate(int(out - text->constData()));
+    return table;
 }
 
-bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data)
+// Writes the pieces of `count` bytes at `out`, which has room for four units
+// per byte; returns the end, without a '/' after the last piece.
+template <typename Store, typename Unit>
+Unit *writeDataPieces(Unit *out, const quint8 *bytes, int count)
+{
+    const auto &pieces = dataPieces<Store, Unit>();
+    for (int i = 0; i < count; ++i) {
+        const DataPiece<Store> &piece = pieces[bytes[i]];
+        std::memcpy(static_cast<void *>(out), &piece.units, sizeof piece.units);
+        out += piece.length;
+    }
+    return out - 1;
+}
+
+// One pass over a data field of 16-bit or 8-bit units (the same characters
+// either way): every piece but the last ends with '/'; a piece that is not a
+// number up to 2^32 - 1 (letters, empty) stands for 0. A text has at most
+// one piece more than it has characters: a larger count is refused before
+// anything is allocated for it.
+template <typename Unit>
+bool parseDataUnits(const Unit *p, const Unit *const end, int length, QByteArray *data)
 {
     if (length <= 0) {
-        if (field.isEmpty()) {
+        if (p == end) {
             data->clear();
             return true;
         }
         // A non-empty field never matches a length of 0 pieces.
         return false;
     }
-    // One pass: every piece but the last ends with '/'; a piece that is not a
-    // number up to 2^32 - 1 (letters, empty) stands for 0. A text has at most
-    // one piece more than it has characters: a larger count is refused before
-    // anything is allocated for it.
-    if (length > field.size() + 1)
+    if (qint64(length) > qint64(end - p) + 1)
         return false;
     QByteArray out(length, Qt::Uninitialized);
     char *dest = out.data();
     char *const destEnd = dest + length;
-    const ushort *p = reinterpret_cast<const ushort *>(field.data());
-    const ushort *const end = p + field.size();
     for (;;) {
-        const ushort *const start = p;
+        // The bulk of a field: pieces of one to three digits and their '/'
+        // while four units are left, the digit count worked out without a
+        // branch (a byte's piece length is as good as random). Anything
+        // else leaves it for the piece-by-piece way below.
+        while (end - p >= 4 && dest != destEnd) {
+            const unsigned d0 = unsigned(p[0]) - '0';
+            const unsigned d1 = unsigned(p[1]) - '0';
+            const unsigned d2 = unsigned(p[2]) - '0';
+            const unsigned n = unsigned(d0 <= 9) * (1 + unsigned(d1 <= 9) * (1 + unsigned(d2 <= 9)));
+            if (n == 0 || p[n] != '/')
+                break;
+            const unsigned values[4] = {0, d0, d0 * 10 + d1, d0 * 100 + d1 * 10 + d2};
+            *dest++ = char(values[n] & 0xFF);
+            p += n + 1;
+        }
+        const Unit *const start = p;
         // The link's own form first: one to three digits, then '/' or the end.
         if (p != end && unsigned(*p) - '0' <= 9) {
             unsigned small = unsigned(*p++) - '0';
@@ -425,6 +451,47 @@ bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data
         return false; // fewer pieces than bytes
     *data = out;
     return true;
+}
+
+} // namespace
+
+void PackageBase::appendDataField(QString *text, const QByteArray &data, int length)
+{
+    const int count = qMin(length, data.size());
+    if (count <= 0)
+        return;
+    // At most "255/" per byte, written straight into the text.
+    const int start = text->size();
+    text->resize(start + count * 4);
+    QChar *const begin = text->data();
+    const ushort *end = writeDataPieces<quint64>(reinterpret_cast<ushort *>(begin + start),
+                                                 reinterpret_cast<const quint8 *>(data.constData()), count);
+    text->truncate(int(end - reinterpret_cast<const ushort *>(begin)));
+}
+
+void PackageBase::appendDataFieldLatin1(QByteArray *bytes, const QByteArray &data, int length)
+{
+    const int count = qMin(length, data.size());
+    if (count <= 0)
+        return;
+    const int start = bytes->size();
+    bytes->resize(start + count * 4);
+    char *const begin = bytes->data();
+    const char *end = writeDataPieces<quint32>(begin + start, reinterpret_cast<const quint8 *>(data.constData()),
+                                               count);
+    bytes->truncate(int(end - begin));
+}
+
+bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data)
+{
+    const auto *p = reinterpret_cast<const ushort *>(field.data());
+    return parseDataUnits(p, p + field.size(), length, data);
+}
+
+bool PackageBase::parseDataFieldLatin1(const char *field, int size, int length, QByteArray *data)
+{
+    const auto *p = reinterpret_cast<const quint8 *>(field);
+    return parseDataUnits(p, p + size, length, data);
 }
 
 void PackageBase::appendNumber(QString *text, qint64 value)

@@ -227,6 +227,9 @@ public:
     // Appends the decimal text of `value` in place.
     static void appendNumber(QString *text, qint64 value);
     static bool parseDataField(QStringView field, int length, QByteArray *data);
+    // The same data field in the link's Latin-1 bytes, without a QString.
+    static void appendDataFieldLatin1(QByteArray *bytes, const QByteArray &data, int length);
+    static bool parseDataFieldLatin1(const char *field, int size, int length, QByteArray *data);
     // Part count of T bytes in parts of S bytes; 0 when S is not positive.
     static int partCountFor(qint64 total, int partSize);
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstring>
+
 namespace {
 
 const QLatin1Char kSep(',');
@@ -484,6 +486,86 @@ bool PackageRequestWriteData::unPackageReply(const QString &text)
         return false;
     m_dataLength = int(fieldToSigned(f.at(ReplyKindFields)));
     return parseDataField(f.at(ReplyKindFields + 1), m_dataLength, &m_data);
+}
+
+namespace {
+
+// Where field `index` of a Latin-1 text starts; -1 when it has fewer fields.
+int latin1FieldStart(const char *text, int size, int index)
+{
+    int pos = 0;
+    for (int i = 0; i < index; ++i) {
+        const void *comma = std::memchr(text + pos, ',', size_t(size - pos));
+        if (!comma)
+            return -1;
+        pos = int(static_cast<const char *>(comma) - text) + 1;
+    }
+    return pos;
+}
+
+// The end of the field starting at `start`.
+int latin1FieldEnd(const char *text, int size, int start)
+{
+    const void *comma = std::memchr(text + start, ',', size_t(size - start));
+    return comma ? int(static_cast<const char *>(comma) - text) : size;
+}
+
+// "head,count," in Latin-1, then the data field.
+void appendLatin1CountedData(QByteArray *bytes, const QString &head, const QByteArray &data, int count)
+{
+    QString text = head;
+    appendField(&text, count);
+    text += kSep;
+    bytes->reserve(bytes->size() + text.size() + 4 * qMax(count, 0));
+    bytes->append(text.toLatin1());
+    PackageBase::appendDataFieldLatin1(bytes, data, count);
+}
+
+} // namespace
+
+void PackageRequestWriteData::appendPackageRequestLatin1(QByteArray *bytes) const
+{
+    appendLatin1CountedData(bytes, PackageRequestWrite::makePackageRequest(), m_data,
+                            qMin(m_dataLength, m_data.size()));
+}
+
+void PackageRequestWriteData::appendPackageReplyLatin1(QByteArray *bytes) const
+{
+    appendLatin1CountedData(bytes, PackageRequestWrite::makePackageReply(), m_data,
+                            qMin(m_dataLength, m_data.size()));
+}
+
+// The fields before the data field are few and short: they take the general
+// parser; the data field is read from the bytes in place.
+bool PackageRequestWriteData::unPackageRequestLatin1(const char *text, int size)
+{
+    const int dataStart = latin1FieldStart(text, size, RequestKindFields + 1);
+    if (dataStart < 0)
+        return unPackageRequest(QString::fromLatin1(text, size));
+    const QString head = QString::fromLatin1(text, dataStart - 1);
+    const PackageFields f = splitFields(head);
+    if (!PackageRequestWrite::unPackageRequest(head))
+        return false;
+    m_dataLength = int(fieldToSigned(f.at(RequestKindFields)));
+    const int dataEnd = latin1FieldEnd(text, size, dataStart);
+    if (!parseDataFieldLatin1(text + dataStart, dataEnd - dataStart, m_dataLength, &m_data))
+        return false;
+    setPartCountForLength(m_dataLength);
+    return true;
+}
+
+bool PackageRequestWriteData::unPackageReplyLatin1(const char *text, int size)
+{
+    const int dataStart = latin1FieldStart(text, size, ReplyKindFields + 1);
+    if (dataStart < 0)
+        return unPackageReply(QString::fromLatin1(text, size));
+    const QString head = QString::fromLatin1(text, dataStart - 1);
+    const PackageFields f = splitFields(head);
+    if (!PackageRequestWrite::unPackageReply(head))
+        return false;
+    m_dataLength = int(fieldToSigned(f.at(ReplyKindFields)));
+    const int dataEnd = latin1FieldEnd(text, size, dataStart);
+    return parseDataFieldLatin1(text + dataStart, dataEnd - dataStart, m_dataLength, &m_data);
 }
 
 void PackageRequestWriteData::AppendDataToPackage(bool flag, QByteArray *bytes)

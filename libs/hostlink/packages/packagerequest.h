@@ -188,6 +188,13 @@ public:
     QString makePackageReply() const;
     bool unPackageRequest(const QString &text);
     bool unPackageReply(const QString &text);
+    // The same texts in the link's Latin-1 bytes, appended to `bytes` or read
+    // from `size` bytes at `text`: the data field never goes through a
+    // QString. Whatever parses one way parses the same the other.
+    void appendPackageRequestLatin1(QByteArray *bytes) const;
+    void appendPackageReplyLatin1(QByteArray *bytes) const;
+    bool unPackageRequestLatin1(const char *text, int size);
+    bool unPackageReplyLatin1(const char *text, int size);
 
     int getPackageDataLength() override { return m_dataLength; }
     bool partCountFollowsPartSize() const override { return true; }

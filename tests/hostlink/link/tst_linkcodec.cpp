@@ -93,6 +93,17 @@ void TestLinkCodec::reader_data()
             bytes.append(QByteArray(1, c));
         return bytes;
     }() << QList<QByteArray>{a.mid(4), b.mid(4)};
+    QByteArray large(200000, '\0');
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7);
+    const QByteArray big = LinkCodec::encodeFrame(QByteArray(1, char(14)) + large);
+    QTest::newRow("a large frame alone") << QList<QByteArray>{big} << QList<QByteArray>{big.mid(4)};
+    QTest::newRow("a large frame, then a small one")
+        << QList<QByteArray>{big, a} << QList<QByteArray>{big.mid(4), a.mid(4)};
+    QTest::newRow("a large frame in pieces, then two")
+        << QList<QByteArray>{big.left(70000), big.mid(70000), a + b} << QList<QByteArray>{big.mid(4), a.mid(4), b.mid(4)};
+    QTest::newRow("a large frame with the start of the next")
+        << QList<QByteArray>{big + a.left(3), a.mid(3)} << QList<QByteArray>{big.mid(4), a.mid(4)};
     QTest::newRow("length 0 gives an empty payload")
         << QList<QByteArray>{QByteArray(4, '\0') + a} << QList<QByteArray>{QByteArray(), a.mid(4)};
 }

@@ -30,6 +30,8 @@ private slots:
     void cleanup();
     void localFramesArriveWholeAndInOrder();
     void tcpFramesArriveWholeAndInOrder();
+    void localHeadAndBodyArriveWholeAndInOrder_data();
+    void localHeadAndBodyArriveWholeAndInOrder();
 
 private:
     bool connectLocal();
@@ -114,6 +116,26 @@ void TestSocketWrite::localFramesArriveWholeAndInOrder()
 {
     QVERIFY(connectLocal());
     checkOrder([this](const QByteArray &bytes) { return SocketWrite::writeNow(m_local.get(), bytes); });
+}
+
+void TestSocketWrite::localHeadAndBodyArriveWholeAndInOrder_data()
+{
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("usual send buffer") << false;
+    QTest::newRow("widened send buffer") << true;
+}
+
+// Written as a head and a body, without joining them: the same bytes in the
+// same order, however much the descriptor takes at once.
+void TestSocketWrite::localHeadAndBodyArriveWholeAndInOrder()
+{
+    QFETCH(bool, widened);
+    QVERIFY(connectLocal());
+    if (widened)
+        SocketWrite::widenSendBuffer(m_local->socketDescriptor());
+    checkOrder([this](const QByteArray &bytes) {
+        return SocketWrite::writeNow(m_local.get(), bytes.left(4), bytes.mid(4));
+    });
 }
 
 void TestSocketWrite::tcpFramesArriveWholeAndInOrder()

@@ -34,6 +34,9 @@ private slots:
     void fileWritePartCount();
     void textChangedInPlaceParsesAnew();
     void extremeNumbersRoundTrip();
+    void latin1WritesMatchText();
+    void latin1ParsesMatchText_data();
+    void latin1ParsesMatchText();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -177,6 +180,9 @@ void TestPackageText::dataField_data()
                                           << false;
     QTest::newRow("broadcast flag 2 is set") << QStringLiteral("2,0,1,5") << true << QByteArray("\x05", 1) << 1
                                              << true;
+    QTest::newRow("four digits and letters among short pieces")
+        << QStringLiteral("0,0,7,12/1234/7/ab/255/03/9") << true << QByteArray("\x0c\xd2\x07\x00\xff\x03\x09", 7) << 4
+        << false;
     QTest::newRow("empty pieces count") << QStringLiteral("0,0,2,/") << true << QByteArray(2, '\0') << 1 << false;
 }
 
@@ -322,6 +328,78 @@ void TestPackageText::extremeNumbersRoundTrip()
     QCOMPARE(back.getSerialNum(), 4294967295u);
     QCOMPARE(back.getTimeout(), -1);
     QCOMPARE(back.makePackageRequest(), text);
+}
+
+// The data write's Latin-1 forms are the text's bytes, whatever the data.
+void TestPackageText::latin1WritesMatchText()
+{
+    QByteArray every(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        every[b] = char(b);
+    const QList<QPair<QByteArray, int>> cases = {
+        {every, every.size()}, {QByteArray(), 0}, {QByteArray("\x07", 1), 1}, {QByteArray("\xff\x00\x64", 3), 2}};
+    for (const auto &c : cases) {
+        PackageRequestWriteData write(kPort, 254, 0, 1, 1, 3, 2560, 512, 0, 3000, QStringLiteral("set\u00e9"), true,
+                                      c.first, c.second);
+        write.setAckCode(7);
+        QByteArray request("\x0a");
+        write.appendPackageRequestLatin1(&request);
+        QCOMPARE(request, QByteArray("\x0a") + write.makePackageRequest().toLatin1());
+        QByteArray reply;
+        write.appendPackageReplyLatin1(&reply);
+        QCOMPARE(reply, write.makePackageReply().toLatin1());
+    }
+}
+
+void TestPackageText::latin1ParsesMatchText_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString reply = QStringLiteral("9,p,1,254,0,1,3,2560,256,0,1,3000,tag,1,0,2,7");
+    QTest::newRow("worked write") << kWriteRequest;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("base fields only") << base(QStringLiteral("1"));
+    QTest::newRow("no data field") << base(QStringLiteral("1")) + QStringLiteral(",0,0,2");
+    QTest::newRow("eighteen empty fields") << QString(17, QLatin1Char(','));
+    QTest::newRow("twenty empty fields") << QString(19, QLatin1Char(','));
+    QTest::newRow("fewer pieces") << base(QStringLiteral("1")) + QStringLiteral(",0,0,3,1/2");
+    QTest::newRow("more pieces") << base(QStringLiteral("1")) + QStringLiteral(",0,0,1,1/2");
+    QTest::newRow("count far above the text") << base(QStringLiteral("1")) + QStringLiteral(",0,0,2000000000,1/2");
+    QTest::newRow("odd pieces") << base(QStringLiteral("1")) + QStringLiteral(",0,0,5,//4294967296/x/256");
+    QTest::newRow("plus and spaces") << base(QStringLiteral("1")) + QStringLiteral(",0,0, +2,+1/ 2");
+    QTest::newRow("fields after the data") << base(QStringLiteral("1")) + QStringLiteral(",1,0,2,1/2,9,completeX");
+    QTest::newRow("empty data, more fields") << base(QStringLiteral("1")) + QStringLiteral(",0,0,0,,x");
+    QTest::newRow("latin-1 tag") << QStringLiteral("9,p\u00e9,1,254,0,1,3,2560,256,0,1,3000,t\u00fc,1,0,2,0,0,1,200");
+    QTest::newRow("worked reply") << reply + QStringLiteral(",0,0,2,18/52");
+    QTest::newRow("reply with its completion suffix")
+        << reply + QStringLiteral(",0,0,2,18/52,completeRequestWriteData");
+    QTest::newRow("mixed pieces") << base(QStringLiteral("1")) + QStringLiteral(",0,0,8,12/1234/7/ab//255/0003/9");
+    QTest::newRow("reply, pieces short") << reply + QStringLiteral(",0,0,3,18/52");
+}
+
+// Every text parses the same from its Latin-1 bytes as from the string, as
+// a request and as a reply: accepted or refused alike, every field alike.
+void TestPackageText::latin1ParsesMatchText()
+{
+    QFETCH(QString, text);
+    const QByteArray bytes = text.toLatin1();
+    const auto state = [](const PackageRequestWriteData &w) {
+        return QStringList{w.makePackageReply(), QString::number(w.getPartCount()),
+                           QString::fromLatin1(w.data().toHex())};
+    };
+    {
+        PackageRequestWriteData byText;
+        PackageRequestWriteData byBytes;
+        byText.setData(QByteArray("old"));
+        byBytes.setData(QByteArray("old"));
+        QCOMPARE(byBytes.unPackageRequestLatin1(bytes.constData(), bytes.size()), byText.unPackageRequest(text));
+        QCOMPARE(state(byBytes), state(byText));
+    }
+    {
+        PackageRequestWriteData byText;
+        PackageRequestWriteData byBytes;
+        QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(text));
+        QCOMPARE(state(byBytes), state(byText));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
