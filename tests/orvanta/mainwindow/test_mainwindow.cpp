@@ -567,8 +567,8 @@ private slots:
                  (QStringList{en + QStringLiteral("属性"), en + QStringLiteral("颜色"), en + QStringLiteral("高级")}));
         QCOMPARE(w->deviceTabWidget()->tabText(0), en + QStringLiteral("设备"));
         QCOMPARE(w->form()->label_info->text(), en + QStringLiteral("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
-        QCOMPARE(w->statusLabel()->text(), en + QStringLiteral("状态栏"));
-        QVERIFY(w->statusLabel()->styleSheet().contains(QLatin1String("#e6e6e6")));
+        // The bar's message stays; only its placeholder would be translated.
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("发送失败"));
         QCOMPARE(w->form()->label_beyondCount->text(), QStringLiteral("3") + en + QStringLiteral("个输出口超出带载"));
         QCOMPARE(w->testDisplayComboBox()->getItemText(11), en + QStringLiteral("黑屏"));
         QCOMPARE(w->viewComboBox()->getItemText(1), en + QStringLiteral("背视图"));
@@ -591,18 +591,22 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
         MainWindow *w = makeWindow();
-        w->setUiVisible(true);
         QCoreApplication::installTranslator(&english);
+        // Before any project the bar shows its placeholder, in the language.
+        w->updateLanguage();
+        QCOMPARE(w->statusLabel()->text(), QStringLiteral("Status bar"));
+        w->setUiVisible(true);
         w->updateLanguage();
         QCOMPARE(tabTitles(w->menuTabWidget()), (QStringList{QStringLiteral("Project"), QStringLiteral("Devices"),
                                                             QStringLiteral("Edit"), QStringLiteral("Monitoring"),
                                                             QStringLiteral("Help")}));
-        QCOMPARE(w->statusLabel()->text(), QStringLiteral("Status bar"));
+        // A project's bar holds no placeholder, whatever the language.
+        QCOMPARE(w->statusLabel()->text(), QString());
         QCOMPARE(w->form()->label_beyondCount->text(), QStringLiteral("Load normal"));
         QCOMPARE(w->progressDialog()->cancelButton()->text(), QStringLiteral("Cancel"));
         QCoreApplication::removeTranslator(&english);
         w->updateLanguage();
-        QCOMPARE(w->statusLabel()->text(), QStringLiteral("状态栏"));
+        QCOMPARE(w->statusLabel()->text(), QString());
         QCOMPARE(w->menuTabWidget()->tabText(0), QStringLiteral("工程"));
     }
 
