@@ -115,11 +115,11 @@ public:
         return ProgramStart::installTestDescriptions();
     }
 
-    // The controller, one sending card of the model with one receiving card
-    // per output.
-    bool startController(int model = Model)
+    // The controller, `cards` sending cards of the model (one unless
+    // given), each with one receiving card per output.
+    bool startController(int model = Model, int cards = 1)
     {
-        return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), 1, QByteArray(), model);
+        return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), cards, QByteArray(), model);
     }
 
     // The start page with the program's own hooks, once it lists the card.
