@@ -198,7 +198,8 @@ public:
     bool setMapping(bool on);
     void setColorTempRGBData(int red, int green, int blue);
     bool setCorrectionType(int type);
-    bool setColourGamutSwitch(bool on);
+    // preset: the name of the gamut sent with the switch on, if known.
+    bool setColourGamutSwitch(bool on, const QString &preset = QString());
     const ScanBoardMsg &lastScanBoardMsg() const { return m_lastScanBoardMsg; }
 
     // ---- sending-card writes
@@ -330,6 +331,7 @@ private:
     DeviceBaseInfo *m_readingDevice = nullptr;
     qint32 m_readingIndex = 0;
     ScanBoardMsg m_lastScanBoardMsg;
+    QString m_lastGamutPreset;
     SenderDataInfo m_lastSenderInfo;
     QList<BackInfo *> m_backupList;
     // Device IDs per port, copied when the read starts; -1 stands for a

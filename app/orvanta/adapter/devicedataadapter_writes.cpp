@@ -181,10 +181,11 @@ bool DeviceDataAdapter::setCorrectionType(int type)
     return true;
 }
 
-bool DeviceDataAdapter::setColourGamutSwitch(bool on)
+bool DeviceDataAdapter::setColourGamutSwitch(bool on, const QString &preset)
 {
     m_lastScanBoardMsg = ScanBoardMsg();
     m_lastScanBoardMsg.colorRestoreOn = on;
+    m_lastGamutPreset = on ? preset : QString();
     updateSelectedColourRecords(nullptr, GamutItem);
     return true;
 }
@@ -580,8 +581,10 @@ void DeviceDataAdapter::changeColourRecords(const QString &port, int deviceId, c
         // The cache-only setters carry their item in place of a result.
         if (cacheOnlyItems & CorrectionItem)
             it.value().correctionType = m_lastScanBoardMsg.correctionType;
-        if (cacheOnlyItems & GamutItem)
+        if (cacheOnlyItems & GamutItem) {
             it.value().colorGamutSwitch = m_lastScanBoardMsg.colorRestoreOn;
+            it.value().colorGamutPreset = m_lastGamutPreset;
+        }
     }
 }
 

@@ -24,6 +24,9 @@ struct ColorParam
     qint32 chipType = 0;
     qint32 correctionType = 0;
     bool colorGamutSwitch = false;
+    // The gamut preset last sent with the switch on; empty when not known,
+    // as after a read from the card, which reports the switch only.
+    QString colorGamutPreset;
 };
 
 // Settings of one video source of a sending card.

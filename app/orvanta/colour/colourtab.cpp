@@ -669,7 +669,7 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
             QSignalBlocker quiet(m_correctionCombo);
             m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
             if (m_gamut)
-                m_gamut->updateData(param.colorGamutSwitch);
+                m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset);
         }
     }
     if (m_gamut)

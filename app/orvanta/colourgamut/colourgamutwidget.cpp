@@ -113,8 +113,11 @@ void ColourGamutWidget::buildUI()
             &ColourGamutWidget::slot_deleteCustomBtn);
     connect(m_colourGamutDialog, &ColourGamutDialog::signal_notifyToStatusBar, this,
             &ColourGamutWidget::signal_notifyToStatusBar);
-    connect(m_colourGamutDialog, &ColourGamutDialog::signal_sendColorSwitch, this,
-            &ColourGamutWidget::signal_sendColorSwitch);
+    // The dialog writes gamuts of its own, none of the panel's presets.
+    connect(m_colourGamutDialog, &ColourGamutDialog::signal_sendColorSwitch, this, [this](bool on) {
+        m_sentPreset.clear();
+        emit signal_sendColorSwitch(on);
+    });
 }
 
 void ColourGamutWidget::buildTopFrame()
@@ -368,6 +371,8 @@ void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(void *, bool res)
 {
     if (res) {
         const bool on = m_sendingId != 0;
+        auto *sent = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(m_sendingId));
+        m_sentPreset = on && sent ? sent->strText() : QString();
         m_sendingId = -1;
         emit signal_sendColorSwitch(on);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);
@@ -414,6 +419,19 @@ void ColourGamutWidget::updateData(bool isColorAdjust)
 {
     qCDebug(lcColourGamut) << "isColorAdjust....." << isColorAdjust;
     showChecked(isColorAdjust ? -1 : 0);
+}
+
+void ColourGamutWidget::updateData(bool isColorAdjust, const QString &preset)
+{
+    updateData(isColorAdjust);
+    if (!isColorAdjust || preset.isEmpty())
+        return;
+    for (QAbstractButton *button : m_presetButtonGroup->buttons()) {
+        if (button != m_notEnabledButton && static_cast<MultiFunctionButton *>(button)->strText() == preset) {
+            showChecked(m_presetButtonGroup->id(button));
+            return;
+        }
+    }
 }
 
 void ColourGamutWidget::updateLanguage()

@@ -42,6 +42,12 @@ public:
     QList<CabinetInfo *> colorAdjustCabList() const { return m_colorAdjustCabList; }
     QList<CabinetInfo *> colorSelectCabList() const { return m_colorSelectCabList; }
     void updateData(bool isColorAdjust);
+    // As updateData, but with the switch on the preset of that name, when
+    // the panel has one, shows checked: the cards hold it.
+    void updateData(bool isColorAdjust, const QString &preset);
+    // The name of the preset the last successful send of this panel wrote
+    // with the switch on; empty after "不启用" and after the dialog's sends.
+    QString sentPreset() const { return m_sentPreset; }
     void setDeviceList(const QList<DeviceBaseInfo *> &devices);
     void updateLanguage();
 
@@ -111,4 +117,5 @@ private:
     int m_previousCheckedId = -1;
     int m_shownId = -1;
     int m_sendingId = -1;
+    QString m_sentPreset;
 };

@@ -74,8 +74,11 @@ void installColourGamut(MainWindow *window, MainWindowDevices *devices)
     QObject::connect(gamut, &ColourGamutWidget::signal_notifyToStatusBar, window, &MainWindow::slot_notifyToStatusBar);
     QObject::connect(gamut, &ColourGamutWidget::signal_colourGamutWidgetHeightChanged, window,
                      [window](int height) { window->setColourPanelHeight(MainWindow::ColourGamut, height); });
-    QObject::connect(gamut, &ColourGamutWidget::signal_sendColorSwitch, window,
-                     [](bool on) { DeviceDataAdapter::getInstance()->setColourGamutSwitch(on); });
+    // The card records keep the preset sent, which the page shows again
+    // whenever it shows one of the cards.
+    QObject::connect(gamut, &ColourGamutWidget::signal_sendColorSwitch, window, [gamut](bool on) {
+        DeviceDataAdapter::getInstance()->setColourGamutSwitch(on, gamut->sentPreset());
+    });
     QObject::connect(gamut, &ColourGamutWidget::signal_customBtnClicked, gamut, [gamut, devices] {
         QList<DeviceBaseInfo *> online;
         for (DeviceBaseInfo *device : devices->currentDevices()) {

@@ -616,10 +616,15 @@ void TestDeviceDataAdapter::brightnessWritesTargetsBackupAndCache()
 
     // The cache-only setters change only their own item.
     m_adapter->setCorrectionType(3);
-    m_adapter->setColourGamutSwitch(true);
+    m_adapter->setColourGamutSwitch(true, QStringLiteral("NTSC"));
     QCOMPARE(record->m_colorParams.first().correctionType, 3);
     QVERIFY(record->m_colorParams.first().colorGamutSwitch);
+    QCOMPARE(record->m_colorParams.first().colorGamutPreset, QStringLiteral("NTSC"));
     QCOMPARE(record->m_colorParams.first().redBrightness, quint8(200));
+    // Switched off, the cards hold no preset any more.
+    m_adapter->setColourGamutSwitch(false, QStringLiteral("NTSC"));
+    QVERIFY(!record->m_colorParams.first().colorGamutSwitch);
+    QVERIFY(record->m_colorParams.first().colorGamutPreset.isEmpty());
 }
 
 void TestDeviceDataAdapter::selfTestItems_data()

@@ -346,6 +346,8 @@ void tst_ColourGamutPanel::presetSends()
     QCOMPARE(sent.first().data, record);
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), id);
     QVERIFY(m_boxes->texts.isEmpty());
+    // The preset sent is named for the card records; "off" names none.
+    QCOMPARE(m_panel->sentPreset(), switchOn ? button(id)->strText() : QString());
 }
 
 void tst_ColourGamutPanel::presetSendsBeforeTheScreensGamutsAreRead_data()
@@ -436,6 +438,16 @@ void tst_ColourGamutPanel::updateDataShowsSwitch()
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), -1);
     for (QAbstractButton *b : m_panel->presetButtonGroup()->buttons())
         QVERIFY(!static_cast<MultiFunctionButton *>(b)->contentButton()->property("pressedContentBtn").toBool());
+    // With the preset the cards were given, that preset shows; a name the
+    // panel has no button for, or the switch off, shows as before.
+    const int ntsc = m_panel->presetButtonGroup()->id(button(2));
+    m_panel->updateData(true, button(2)->strText());
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), ntsc);
+    QVERIFY(button(2)->contentButton()->property("pressedContentBtn").toBool());
+    m_panel->updateData(true, QStringLiteral("no such gamut"));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), -1);
+    m_panel->updateData(false, button(2)->strText());
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), 0);
 }
 
 void tst_ColourGamutPanel::customButtonOpensTheDialog()
