@@ -10,6 +10,7 @@
 #include "elidingcontrols.h"
 #include "orvantadefines.h"
 #include "programfolder.h"
+#include "languagefiles.h"
 #include "qttranslation.h"
 #include "readfiletostring.h"
 #include "screeninfpublisher.h"
@@ -938,15 +939,7 @@ void AppGuider::slot_updateAppguiderScreenInfo(const SoftSpaceScreenMap &map)
 
 QStringList AppGuider::loadLanguageFile(const QString &folder)
 {
-    QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName().endsWith(QStringLiteral("zh_CN.qm")) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
-        if (!names.contains(name))
-            names.append(name);
-    }
-    return names;
+    return LanguageFiles::languagesOfFolder(folder);
 }
 
 void AppGuider::loadLanguate()
