@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>恢复至默认值</source>
-        <translation>Vorgaben wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>台</source>
-        <translation> Geräte</translation>
+        <translation> Stk.</translation>
     </message>
     <message>
         <source>正在刷新设备</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>台</source>
-        <translation>Geräte</translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>未知</source>
