@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>只选中一个箱体不能反转连线。</source>
-        <translation>A single cabinet cannot be reversed.</translation>
+        <translation>A single cabinet's wiring cannot be reversed.</translation>
     </message>
     <message>
         <source>选择箱体太多，对齐操作最多能操作512个箱体。</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>接收卡固件程序回读只支持单个箱体操作。</source>
-        <translation>Reading back receiving card parameters works on one cabinet only.</translation>
+        <translation>Reading back receiving-card firmware works on one cabinet only.</translation>
     </message>
     <message>
         <source>确定</source>

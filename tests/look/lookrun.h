@@ -4,18 +4,35 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMap>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
-// The language a look run is for, from the environment CTest sets: "en" or
-// "zh" (the source language).
+// The language a look run is for, from the environment CTest sets: "zh"
+// (the source language), "en", "fr", "de", "es" or "ru".
 inline QString lookLanguage()
 {
     const QString language = qEnvironmentVariable("ORVANTA_LOOK_LANGUAGE");
     return language.isEmpty() ? QStringLiteral("zh") : language;
+}
+
+inline bool lookTranslated()
+{
+    return lookLanguage() != QLatin1String("zh");
+}
+
+// The display name of the run's language, as the system configuration holds it.
+inline QString lookLanguageName()
+{
+    static const QMap<QString, QString> names = {
+        {QStringLiteral("zh"), QStringLiteral("中文(zh-cn)")}, {QStringLiteral("en"), QStringLiteral("English(en)")},
+        {QStringLiteral("fr"), QStringLiteral("français(fr)")}, {QStringLiteral("de"), QStringLiteral("Deutsch(de)")},
+        {QStringLiteral("es"), QStringLiteral("español(es)")},  {QStringLiteral("ru"), QStringLiteral("русский(ru)")},
+    };
+    return names.value(lookLanguage(), QStringLiteral("中文(zh-cn)"));
 }
 
 // Checks the dialog that open() shows modally, then closes it; empty when no

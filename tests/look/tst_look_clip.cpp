@@ -41,12 +41,13 @@ void TestLookClip::initTestCase()
     TESTFONT_INSTALL();
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
-    const bool english = lookLanguage() == QLatin1String("en");
-    QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(lookLanguageName()));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
-                        program + QStringLiteral("/Lang/Orvanta_en.qm")));
+    if (lookTranslated()) {
+        const QString file = QStringLiteral("/Lang/Orvanta_%1.qm").arg(lookLanguage());
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR) + file, program + file));
+    }
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));
     QVERIFY(m_program.start());

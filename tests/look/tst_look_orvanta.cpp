@@ -149,13 +149,15 @@ void TestLookOrvanta::initTestCase()
     LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
-    const bool english = lookLanguage() == QLatin1String("en");
-    QVERIFY(ProgramStart::configureLanguage(english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(lookLanguageName()));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-    for (const char *file : {"Orvanta_en.qm", "Orvanta_zh_CN.qm"})
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + QLatin1String(file),
-                            program + QStringLiteral("/Lang/") + QLatin1String(file)));
+    // Both base languages (the look switches between them) and the one looked at.
+    QStringList files{QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_zh_CN.qm")};
+    if (lookTranslated() && !files.contains(QStringLiteral("Orvanta_%1.qm").arg(lookLanguage())))
+        files << QStringLiteral("Orvanta_%1.qm").arg(lookLanguage());
+    for (const QString &file : qAsConst(files))
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/") + file, program + QStringLiteral("/Lang/") + file));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
     // The program's own sheet, as main() sets it before the start page.
     qApp->setStyleSheet(readFileToString(QStringLiteral(":/qss/global_style.css")));

@@ -33,9 +33,9 @@ private slots:
         TESTFONT_INSTALL();
         LookCheck::requireWholeTexts();
         auto *app = static_cast<Application *>(qApp);
-        // As main() does with the English letter: the file beside the program.
-        if (lookLanguage() == QLatin1String("en")) {
-            QVERIFY(m_translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_en.qm")));
+        // As main() does with a language letter: the file beside the program.
+        if (lookTranslated()) {
+            QVERIFY(m_translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_%1.qm").arg(lookLanguage())));
             app->installTranslator(&m_translator);
         }
         app->mainWindow()->show();

@@ -152,13 +152,13 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         DEVICE_ISONLINE = true;
         m_window = new TovelMainWindow({}, true, nullptr);
-        if (lookLanguage() == QLatin1String("en")) {
+        if (lookTranslated()) {
             const QString langDir = m_dir.path() + QStringLiteral("/TovelRC/Lang/");
+            const QString file = QStringLiteral("Tovel_%1.qm").arg(lookLanguage());
             QVERIFY(QDir().mkpath(langDir));
-            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm"),
-                                langDir + QStringLiteral("Tovel_en.qm")));
-            m_window->createLanguageMenus({QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)")});
-            m_window->slot_languageChanged(QStringLiteral("English(en)"));
+            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/") + file, langDir + file));
+            m_window->createLanguageMenus({QStringLiteral("中文(zh-cn)"), lookLanguageName()});
+            m_window->slot_languageChanged(lookLanguageName());
         }
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The central frame, set after the window was first shown, comes up

@@ -1,4 +1,5 @@
 #include "cabinetlib/addcabinetsdialog.h"
+#include "controlsutil.h"
 
 #include "cabinetlib/cabinetdialogsupport.h"
 #include "cabinetlib/cabinetselectionframe.h"
@@ -25,7 +26,8 @@ AddCabinetsDialog::AddCabinetsDialog(QWidget *parent)
     : BareDialog(parent)
 {
     m_selectionTitle = new QLabel(this);
-    m_selectionTitle->setFixedSize(200, 20);
+    // Tall enough for the language's letters, descenders included.
+    m_selectionTitle->setFixedSize(200, Controls::lineHeight(m_selectionTitle, 20));
     m_selectionTitle->setProperty("NormalLabel", true);
     createCoopFrameUI();
     m_sizeTitle = new QLabel(this);

@@ -189,7 +189,8 @@ void CreateScreenSizeFrame::buildUI()
     m_colBox = new SpinBoxEx(this);
     m_rowBox = new SpinBoxEx(this);
     for (LabelEx *label : {m_colLabel, m_rowLabel}) {
-        label->setFixedSize(120, 20);
+        // As tall as the spin boxes: room for the letters' descenders.
+        label->setFixedSize(120, 22);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (SpinBoxEx *box : {m_colBox, m_rowBox}) {

@@ -1,4 +1,5 @@
 #include "graphicalhotbackup.h"
+#include "controlsutil.h"
 
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
@@ -320,6 +321,13 @@ void GraphicalHotBackup::updateLanguage()
     m_confirmBtn->setText(tr("确定"));
     m_saveBtn->setText(tr("保存"));
     m_cancelBtn->setText(tr("取消"));
+    // The bottom buttons grow with the language's texts.
+    for (PushButtonEx *button : {m_modeBtn, m_applyBtn, m_confirmBtn, m_saveBtn, m_cancelBtn}) {
+        if (!button)
+            continue;
+        button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), button == m_modeBtn ? 100 : 70));
+        button->setText(button->text());
+    }
     m_deviceTitle->setText(tr("设备"));
     m_noteLabel->setText(tr("备注："));
     const QString legend[] = {tr("主网口掉线"), tr("备份网口启用"), tr("主备份设备"), tr("从备份设备")};

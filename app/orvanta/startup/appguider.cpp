@@ -12,6 +12,7 @@
 #include "orvantadefines.h"
 #include "orvantaversion.h"
 #include "programfolder.h"
+#include "languagefiles.h"
 #include "qttranslation.h"
 #include "readfiletostring.h"
 #include "screeninfpublisher.h"
@@ -953,15 +954,7 @@ QString languageFolder()
 
 QStringList AppGuider::loadLanguageFile(const QString &folder)
 {
-    QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName().endsWith(QStringLiteral("zh_CN.qm")) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
-        if (!names.contains(name))
-            names.append(name);
-    }
-    return names;
+    return LanguageFiles::languagesOfFolder(folder);
 }
 
 void AppGuider::loadLanguate()

@@ -1,4 +1,5 @@
 #include "browsebackupwidget.h"
+#include "controlsutil.h"
 
 #include "progresstext.h"
 #include "tooldialogframe.h"
@@ -105,12 +106,18 @@ BrowseBackupWidget::BrowseBackupWidget(QWidget *parent) : QDialog(parent)
     m_pSaveBtn->setObjectName(QStringLiteral("ActivedPushButton"));
     m_pSaveBtn->setFixedSize(70, 30);
     m_pSaveBtn->setText(tr("保存"));
+    // As wide as the language's text needs.
+    m_pSaveBtn->setFixedWidth(Controls::buttonWidthFor(m_pSaveBtn, m_pSaveBtn->text(), 70));
+    m_pSaveBtn->setText(m_pSaveBtn->text());
     m_pSaveBtn->setEnabled(false);
     m_pSaveBtn->setStyleSheet(shared);
     m_pCancelBtn = new PushButtonEx(buttons);
     m_pCancelBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pCancelBtn->setFixedSize(70, 30);
     m_pCancelBtn->setText(tr("取消"));
+    // As wide as the language's text needs.
+    m_pCancelBtn->setFixedWidth(Controls::buttonWidthFor(m_pCancelBtn, m_pCancelBtn->text(), 70));
+    m_pCancelBtn->setText(m_pCancelBtn->text());
     m_pCancelBtn->setStyleSheet(shared);
     m_pCancelBtn->hide();
     auto *buttonLayout = new QHBoxLayout(buttons);

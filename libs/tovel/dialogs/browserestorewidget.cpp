@@ -1,4 +1,5 @@
 #include "browserestorewidget.h"
+#include "controlsutil.h"
 
 #include "propertyhelpers.h"
 
@@ -85,6 +86,9 @@ RestoreDialog::RestoreDialog(QWidget *parent) : QDialog(parent)
     m_pOkBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pOkBtn->setFixedSize(70, 30);
     m_pOkBtn->setText(tr("确定"));
+    // As wide as the language's text needs.
+    m_pOkBtn->setFixedWidth(Controls::buttonWidthFor(m_pOkBtn, m_pOkBtn->text(), 70));
+    m_pOkBtn->setText(m_pOkBtn->text());
     m_pOkBtn->setStyleSheet(ToolDialogFrame::sharedStyle());
     m_pOkBtn->hide();
     connect(m_pOkBtn, &PushButtonEx::clicked, this, &QDialog::close);

@@ -404,6 +404,9 @@ void BrowseTestWidget::updateLanguage()
     m_pPictureLabel->setText(tr("测试画面"));
     m_pParamHeading->setText(tr("自测参数"));
     m_pResetBtn->setText(tr("重置"));
+    // As wide as the language's text needs.
+    m_pResetBtn->setFixedWidth(Controls::buttonWidthFor(m_pResetBtn, m_pResetBtn->text(), 70));
+    m_pResetBtn->setText(m_pResetBtn->text());
     const QStringList rows{tr("亮度"), tr("间距"), tr("速度")};
     PropertyUi::fitCaptions({m_rows[0].label, m_rows[1].label, m_rows[2].label}, rows, 65);
     for (int i = 0; i < 3; ++i)

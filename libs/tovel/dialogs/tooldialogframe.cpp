@@ -1,5 +1,6 @@
 #include "tooldialogframe.h"
 
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 
@@ -128,9 +129,13 @@ void ToolDialogFrame::buildBtnWidgetUI()
 void ToolDialogFrame::setFrameTexts(const QString &title, const QString &confirm, const QString &cancel)
 {
     m_pTitle->setText(title);
+    // The buttons grow with the language's texts.
+    m_pConfirmBtn->setFixedWidth(Controls::buttonWidthFor(m_pConfirmBtn, confirm, 70));
     m_pConfirmBtn->setText(confirm);
-    if (m_pCancelBtn)
+    if (m_pCancelBtn) {
+        m_pCancelBtn->setFixedWidth(Controls::buttonWidthFor(m_pCancelBtn, cancel, 70));
         m_pCancelBtn->setText(cancel);
+    }
 }
 
 void ToolDialogFrame::mousePressEvent(QMouseEvent *event)

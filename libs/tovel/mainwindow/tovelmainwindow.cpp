@@ -1,6 +1,7 @@
 #include "tovelmainwindow.h"
 #include "installpaths.h"
 #include "orvantadefines.h"
+#include "languagefiles.h"
 
 #include "capabilityproperty.h"
 #include "comboboxex.h"
@@ -80,17 +81,9 @@ void TovelMainWindow::buildLanguageMenu()
 
 QStringList TovelMainWindow::loadLanguageFile(const QString &folder)
 {
-    QStringList names;
-    const QDir dir(folder);
-    if (!dir.exists())
-        return names;
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
-    for (const QString &file : files) {
-        const QString name = file.endsWith(SYS_LANG_ZH_CN_FILE) ? SYS_LANG_ZH_CN : SYS_LANG_EN;
-        if (!names.contains(name))
-            names.append(name);
-    }
-    return names;
+    if (!QDir(folder).exists())
+        return {};
+    return LanguageFiles::languagesOfFolder(folder);
 }
 
 void TovelMainWindow::createLanguageMenus(const QStringList &names)

@@ -1,4 +1,5 @@
 #include "browsepropertycolortwidget.h"
+#include "controlsutil.h"
 
 #include "propertyhelpers.h"
 
@@ -280,7 +281,13 @@ void BrowsePropertyColortWidget::updateLanguage()
     m_saturation.label->setText(captions.at(2));
     m_sharpness.label->setText(captions.at(3));
     m_pApplyBtn->setText(tr("应用"));
+    // As wide as the language's text needs.
+    m_pApplyBtn->setFixedWidth(Controls::buttonWidthFor(m_pApplyBtn, m_pApplyBtn->text(), 80));
+    m_pApplyBtn->setText(m_pApplyBtn->text());
     m_pResetBtn->setText(tr("默认"));
+    // As wide as the language's text needs.
+    m_pResetBtn->setFixedWidth(Controls::buttonWidthFor(m_pResetBtn, m_pResetBtn->text(), 80));
+    m_pResetBtn->setText(m_pResetBtn->text());
 }
 
 void BrowsePropertyColortWidget::mousePressEvent(QMouseEvent *event)

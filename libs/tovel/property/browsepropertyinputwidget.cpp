@@ -193,6 +193,9 @@ void BrowsePropertyInputWidget::updateLanguage()
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));
     m_pApplyBtn->setText(tr("应用"));
+    // As wide as the language's text needs.
+    m_pApplyBtn->setFixedWidth(Controls::buttonWidthFor(m_pApplyBtn, m_pApplyBtn->text(), 80));
+    m_pApplyBtn->setText(m_pApplyBtn->text());
     m_pSectionTitle->setText(tr("源配置"));
     if (!m_pCapability || !m_pCapability->m_inputProperty || m_pCurrentSource->isHidden())
         m_pCurrentSource->setText(tr("当前源"));

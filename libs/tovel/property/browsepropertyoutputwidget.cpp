@@ -171,9 +171,13 @@ void BrowsePropertyOutputWidget::updateLanguage()
 {
     m_pSpliceBox->setText(tr("拼接带载"));
     m_pSpliceApply->setText(tr("应用"));
+    m_pSpliceApply->setFixedWidth(Controls::buttonWidthFor(m_pSpliceApply, m_pSpliceApply->text(), 80));
+    m_pSpliceApply->setText(m_pSpliceApply->text());
     m_pSecondBox->setText(tr("副画面"));
     m_pSyncBox->setText(tr("视频源同步"));
     m_pSecondApply->setText(tr("应用"));
+    m_pSecondApply->setFixedWidth(Controls::buttonWidthFor(m_pSecondApply, m_pSecondApply->text(), 80));
+    m_pSecondApply->setText(m_pSecondApply->text());
     m_pSplice->updateLanguage();
     m_pMain->updateLanguage();
     m_pSecond->updateLanguage();
@@ -183,6 +187,8 @@ void BrowsePropertyOutputWidget::updateLanguage()
     m_pHorLabel->setText(offsets.at(0));
     m_pVerLabel->setText(offsets.at(1));
     m_pOffsetApply->setText(tr("应用"));
+    m_pOffsetApply->setFixedWidth(Controls::buttonWidthFor(m_pOffsetApply, m_pOffsetApply->text(), 80));
+    m_pOffsetApply->setText(m_pOffsetApply->text());
 }
 
 void BrowsePropertyOutputWidget::updateWidgetUI()

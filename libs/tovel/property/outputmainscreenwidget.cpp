@@ -399,6 +399,9 @@ void OutPutMainScreenWidget::updateLanguage()
     m_pSizeLabel->setText(captions.at(1));
     m_pPosLabel->setText(captions.at(2));
     m_pApply->setText(tr("应用"));
+    // As wide as the language's text needs.
+    m_pApply->setFixedWidth(Controls::buttonWidthFor(m_pApply, m_pApply->text(), 80));
+    m_pApply->setText(m_pApply->text());
     setWholeText(m_pApplyAll, tr("应用至所有源"));
     m_pTitle->setText(tr("主画面"));
     m_pCustom->updateLanguage();

@@ -140,6 +140,9 @@ void OutPutSecondScreenWidget::updateLanguage()
     m_pOpacityTitle->setText(titles.at(2));
     m_pCrop->setText(tr("截取"));
     m_pApply->setText(tr("应用"));
+    // As wide as the language's text needs.
+    m_pApply->setFixedWidth(Controls::buttonWidthFor(m_pApply, m_pApply->text(), 80));
+    m_pApply->setText(m_pApply->text());
 }
 
 void OutPutSecondScreenWidget::updateWidgetUI()

@@ -137,6 +137,9 @@ void SpliceShowWidget::updateLanguage()
     }
     m_pAreaCaption->setText(tr("当前设备带载区域参数"));
     m_pApply->setText(tr("应用"));
+    // As wide as the language's text needs.
+    m_pApply->setFixedWidth(Controls::buttonWidthFor(m_pApply, m_pApply->text(), 80));
+    m_pApply->setText(m_pApply->text());
 }
 
 void SpliceShowWidget::updateWidgetUI()

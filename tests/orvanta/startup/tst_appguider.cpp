@@ -470,13 +470,17 @@ void tst_AppGuider::registerErrorBringsTheStartPageBack()
 void tst_AppGuider::languageList_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("names"); // as a set
-    QTest::newRow("six") << QStringList{QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_zh_CN.qm"),
-                                        QStringLiteral("Orvanta_fr.qm"), QStringLiteral("Orvanta_de.qm"),
-                                        QStringLiteral("Orvanta_es.qm"), QStringLiteral("Orvanta_ru.qm")}
-                         << QStringList{SYS_LANG_EN, SYS_LANG_ZH_CN};
-    QTest::newRow("no Chinese") << QStringList{QStringLiteral("Orvanta_en.qm"), QStringLiteral("Orvanta_fr.qm")}
-                                << QStringList{SYS_LANG_EN};
+    QTest::addColumn<QStringList>("names"); // in the fixed order of the six
+    QTest::newRow("six") << QStringList{QStringLiteral("Orvanta_ru.qm"), QStringLiteral("Orvanta_en.qm"),
+                                        QStringLiteral("Orvanta_de.qm"), QStringLiteral("Orvanta_zh_CN.qm"),
+                                        QStringLiteral("Orvanta_es.qm"), QStringLiteral("Orvanta_fr.qm")}
+                         << QStringList{SYS_LANG_ZH_CN, SYS_LANG_EN, SYS_LANG_FR, SYS_LANG_DE, SYS_LANG_ES, SYS_LANG_RU};
+    QTest::newRow("no Chinese") << QStringList{QStringLiteral("Orvanta_ru.qm"), QStringLiteral("Orvanta_en.qm"),
+                                               QStringLiteral("Orvanta_fr.qm")}
+                                << QStringList{SYS_LANG_EN, SYS_LANG_FR, SYS_LANG_RU};
+    QTest::newRow("hidden German, other files") << QStringList{QStringLiteral(".Orvanta_de.qm"), QStringLiteral("notes.txt"),
+                                                               QStringLiteral("Orvanta_es.ts")}
+                                                << QStringList{SYS_LANG_DE};
     QTest::newRow("empty") << QStringList{} << QStringList{};
 }
 
@@ -487,11 +491,7 @@ void tst_AppGuider::languageList()
     QTemporaryDir folder;
     for (const QString &file : files)
         QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
-    QStringList list = AppGuider::loadLanguageFile(folder.path());
-    QCOMPARE(list.size(), names.size());
-    list.sort();
-    names.sort();
-    QCOMPARE(list, names);
+    QCOMPARE(AppGuider::loadLanguageFile(folder.path()), names);
 }
 
 void tst_AppGuider::languageSwitchAndOutsideChange()

@@ -2,7 +2,7 @@
 // as main.cpp assembles it, over a fake device link and in a temporary home,
 // and saves each page as PNG. Run through scripts/screenshots.sh.
 //   ORVANTA_SHOT_DIR   folder the pictures go to
-//   ORVANTA_SHOT_LANG  "en" or "zh"
+//   ORVANTA_SHOT_LANG  "zh", "en", "fr", "de", "es" or "ru"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "editor/sceneview.h"
@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,7 +43,7 @@ private:
     QTemporaryDir m_home;
     AssembledProgram m_program;
     QString m_dir;
-    bool m_english = false;
+    QString m_lang;
 };
 
 void Screenshots::save(QWidget *widget, const QString &name)
@@ -56,17 +57,22 @@ void Screenshots::initTestCase()
 {
     QVERIFY(TestFont::install().isEmpty());
     m_dir = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_DIR"));
-    m_english = qgetenv("ORVANTA_SHOT_LANG") == "en";
+    m_lang = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_LANG"));
+    static const QMap<QString, QString> names = {
+        {QStringLiteral("zh"), SYS_LANG_ZH_CN}, {QStringLiteral("en"), SYS_LANG_EN}, {QStringLiteral("fr"), SYS_LANG_FR},
+        {QStringLiteral("de"), SYS_LANG_DE},    {QStringLiteral("es"), SYS_LANG_ES}, {QStringLiteral("ru"), SYS_LANG_RU},
+    };
+    QVERIFY2(names.contains(m_lang), "ORVANTA_SHOT_LANG names no language");
     QVERIFY2(!m_dir.isEmpty() && QDir().mkpath(m_dir), "ORVANTA_SHOT_DIR names no usable folder");
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
-    QVERIFY(ProgramStart::configureLanguage(m_english ? SYS_LANG_EN : SYS_LANG_ZH_CN));
+    QVERIFY(ProgramStart::configureLanguage(names.value(m_lang)));
     const QString program = m_home.filePath(QStringLiteral("program"));
     QVERIFY(AssembledProgram::useProgramWithOneModel(program));
-    if (m_english) {
+    if (m_lang != QLatin1String("zh")) {
+        const QString file = QStringLiteral("/Lang/Orvanta_%1.qm").arg(m_lang);
         QVERIFY(QDir().mkpath(program + QStringLiteral("/Lang")));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm"),
-                            program + QStringLiteral("/Lang/Orvanta_en.qm")));
+        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR) + file, program + file));
     }
     QVERIFY(m_program.start());
     QVERIFY(m_program.window());

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -20,10 +21,16 @@ int main(int argc, char **argv)
     const QString lang = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_LANG"));
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return 2;
-    // The tool's own translation, chosen as its command line would choose it.
+    // The tool's own translation, chosen as its command line would choose it
+    // from the language's letter.
+    static const QMap<QString, QString> letters = {
+        {QStringLiteral("zh"), QStringLiteral("z")}, {QStringLiteral("en"), QStringLiteral("e")},
+        {QStringLiteral("fr"), QStringLiteral("f")}, {QStringLiteral("de"), QStringLiteral("d")},
+        {QStringLiteral("es"), QStringLiteral("s")}, {QStringLiteral("ru"), QStringLiteral("r")},
+    };
     QTranslator translator;
     if (translator.load(QStringLiteral(ORVANTA_BIN_DIR "/ts/KivoTestTool_")
-                        + Application::translationFileFor({QString(), lang})))
+                        + Application::translationFileFor({QString(), letters.value(lang, QStringLiteral("z"))})))
         QApplication::installTranslator(&translator);
     ToolFixture fixture;
     MainWindow window;

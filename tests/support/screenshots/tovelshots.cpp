@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 
 int main(int argc, char **argv)
 {
@@ -17,7 +18,11 @@ int main(int argc, char **argv)
     if (!TestFont::install().isEmpty())
         return 2;
     const QString dir = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_DIR"));
-    const bool english = qgetenv("ORVANTA_SHOT_LANG") == "en";
+    const QString code = QString::fromLocal8Bit(qgetenv("ORVANTA_SHOT_LANG"));
+    static const QMap<QString, QString> names = {
+        {QStringLiteral("zh"), SYS_LANG_ZH_CN}, {QStringLiteral("en"), SYS_LANG_EN}, {QStringLiteral("fr"), SYS_LANG_FR},
+        {QStringLiteral("de"), SYS_LANG_DE},    {QStringLiteral("es"), SYS_LANG_ES}, {QStringLiteral("ru"), SYS_LANG_RU},
+    };
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return 2;
     QStandardPaths::setTestModeEnabled(true);
@@ -25,11 +30,12 @@ int main(int argc, char **argv)
     // The plug-in's own translations, where its resource folder keeps them.
     const QString lang = home->path() + QStringLiteral("/TovelRC/Lang/");
     QDir().mkpath(lang);
-    QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm"), lang + QStringLiteral("Tovel_en.qm"));
+    const QString file = QStringLiteral("Tovel_%1.qm").arg(code);
+    QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/") + file, lang + file);
     int rc = 0;
     {
         Tovel::TovelMainWindow window({}, true, nullptr);
-        window.centralMainWindow()->slot_languageChanged(english ? SYS_LANG_EN : SYS_LANG_ZH_CN);
+        window.centralMainWindow()->slot_languageChanged(names.value(code, SYS_LANG_ZH_CN));
         window.resize(1280, 800);
         window.show();
         QApplication::processEvents();

@@ -391,7 +391,10 @@ private slots:
         QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path()), QStringList{QStringLiteral("中文(zh-cn)")});
         QFile(lang.path() + QStringLiteral("/Tovel_en.qm")).open(QIODevice::WriteOnly);
         QFile(lang.path() + QStringLiteral("/.hidden_fr.qm")).open(QIODevice::WriteOnly);
-        QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path()).size(), 2);
+        QFile(lang.path() + QStringLiteral("/Tovel_ru.qm")).open(QIODevice::WriteOnly);
+        QCOMPARE(TovelMainWindow::loadLanguageFile(lang.path()),
+                 (QStringList{QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)"), QStringLiteral("français(fr)"),
+                              QStringLiteral("русский(ru)")}));
 
         // The real English file beside the program.
         const QString langDir = m_dir.path() + QStringLiteral("/TovelRC/Lang/");

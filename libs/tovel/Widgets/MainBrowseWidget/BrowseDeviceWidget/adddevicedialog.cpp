@@ -1,4 +1,5 @@
 #include "adddevicedialog.h"
+#include "controlsutil.h"
 
 #include "devicetreeadapter.h"
 #include "paneresources.h"
@@ -211,6 +212,11 @@ void addDeviceDialog::updateLanguage(const QString &language)
     setText(tr("个数"), 2);
     m_pOkBtn->setText(tr("确定"));
     m_pCancelBtn->setText(tr("取消"));
+    // As wide as the language's texts need.
+    for (PushButtonEx *button : {m_pOkBtn, m_pCancelBtn}) {
+        button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), 70));
+        button->setText(button->text());
+    }
 }
 
 void addDeviceDialog::accept()

@@ -1,4 +1,5 @@
 #include "browseinfotemplatedialogs.h"
+#include "controlsutil.h"
 
 #include "infopaneresources.h"
 #include "elidingcontrols.h"
@@ -188,6 +189,11 @@ void BrowseInfoTemplateSlotDialog::updateLanguage()
     m_templateLabel->setText(shared(TemplateWord));
     m_confirmBtn->setText(QCoreApplication::translate(context, m_confirm));
     m_cancelBtn->setText(shared(CancelWord));
+    // As wide as the language's texts need.
+    for (PushButtonEx *button : {m_confirmBtn, m_cancelBtn}) {
+        button->setFixedWidth(Controls::buttonWidthFor(button, button->text(), m_buttonSize.width()));
+        button->setText(button->text());
+    }
 }
 
 void BrowseInfoTemplateSlotDialog::confirm()

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>ReceiverFirmwareCommands</name>
+    <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Firmware: %1 Datei(en), Datei %2 wird zurückgelesen, Fortschritt: %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Firmware: %1 Datei(en), Datei %2 wird aktualisiert, Fortschritt: %3%</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>Kein Gehäuse zum Zurücklesen der Firmware gewählt</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>Zurücklesen der Firmware geht nur für ein Gehäuse</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>Diese Empfangskarte kann keine Firmware zurücklesen</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Firmware speichern</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Firmware der Empfangskarte zurückgelesen</translation>
+    </message>
+    <message>
+        <source>接收卡MCU程序回读失败</source>
+        <translation>Zurücklesen des MCU-Programms der Empfangskarte fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>接收卡FPGA程序回读失败</source>
+        <translation>Zurücklesen des FPGA-Programms der Empfangskarte fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Zurücklesen der Firmware der Empfangskarte fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>Kein Gehäuse für die Firmware-Aktualisierung gewählt</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>Der gewählte Ordner ist leer oder kein Firmware-Paket</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>Das gewählte Firmware-Paket passt nicht zu den Geräten</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Firmware der Empfangskarte aktualisiert</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Aktualisierung der Firmware der Empfangskarte fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>Kein Gehäuse zum Lesen der Firmware-Versionen gewählt</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>Firmware-Versionen lassen sich nur für ein Gehäuse lesen</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Firmware-Versionen der Empfangskarte werden gelesen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Lesen der Firmware-Versionen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Firmware-Versionen gelesen</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>Kein Gehäuse gewählt</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>Dieser Vorgang geht nur für ein Gehäuse</translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Konfiguration der Empfangskarte speichern</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Konfigurationsdatei der Empfangskarte</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Korrekturtyp gewechselt.</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Wechseln des Korrekturtyps fehlgeschlagen!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>AdvancedSettingsDialog</name>
+    <message>
+        <source>高级</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>源类型</source>
+        <translation>Quelltyp</translation>
+    </message>
+    <message>
+        <source>排布</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>刷新率</source>
+        <translation>Bildwiederholrate</translation>
+    </message>
+    <message>
+        <source>位深</source>
+        <translation>Bittiefe</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Aktuelle Quelle</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetAdvanceInfoFrame</name>
+    <message>
+        <source>程序版本</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Zurücklesen</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>灯板详情</source>
+        <translation>Moduldetails</translation>
+    </message>
+    <message>
+        <source>流水号</source>
+        <translation>Seriennummer</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetPropertyFrame</name>
+    <message>
+        <source>制造商</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>重定向</source>
+        <translation>Neu ausrichten</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>映射位置</source>
+        <translation>Mapping-Position</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>旋转中心</source>
+        <translation>Drehzentrum</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Ausrichten</translation>
+    </message>
+    <message>
+        <source>组合名称</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>组合颜色</source>
+        <translation>Gruppenfarbe</translation>
+    </message>
+    <message>
+        <source>正常显示</source>
+        <translation>Normale Anzeige</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontale Linien</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertikale Linien</translation>
+    </message>
+    <message>
+        <source>斜线</source>
+        <translation>Schräge Linien</translation>
+    </message>
+    <message>
+        <source>256灰度</source>
+        <translation>256 Graustufen</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Alterung</translation>
+    </message>
+    <message>
+        <source>制造商:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>像素宽</source>
+        <translation>Pixelbreite</translation>
+    </message>
+    <message>
+        <source>像素高</source>
+        <translation>Pixelhöhe</translation>
+    </message>
+    <message>
+        <source>箱体宽</source>
+        <translation>Gehäusebreite</translation>
+    </message>
+    <message>
+        <source>箱体高</source>
+        <translation>Gehäusehöhe</translation>
+    </message>
+    <message>
+        <source>点间距</source>
+        <translation>Pixelabstand</translation>
+    </message>
+    <message>
+        <source>发送卡</source>
+        <translation>Sendekarte</translation>
+    </message>
+    <message>
+        <source>网口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Empfangskarte</translation>
+    </message>
+</context>
+<context>
+    <name>CalcBandFrame</name>
+    <message>
+        <source>带载</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>网口</source>
+        <translation>Port </translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPropertyFrame</name>
+    <message>
+        <source>单位</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>网格颜色</source>
+        <translation>Rasterfarbe</translation>
+    </message>
+    <message>
+        <source>显示屏名称</source>
+        <translation>Bildschirmname</translation>
+    </message>
+    <message>
+        <source>禁止编辑</source>
+        <translation>Bearbeitung sperren</translation>
+    </message>
+    <message>
+        <source>网格宽</source>
+        <translation>Rasterbreite</translation>
+    </message>
+    <message>
+        <source>网格高</source>
+        <translation>Rasterhöhe</translation>
+    </message>
+    <message>
+        <source>不能输入</source>
+        <translation>Keine Eingabe möglich</translation>
+    </message>
+</context>
+<context>
+    <name>ControllorProtocolFrame</name>
+    <message>
+        <source>启用控制</source>
+        <translation>Steuerung aktivieren</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation>Startadresse</translation>
+    </message>
+</context>
+<context>
+    <name>DataListGet</name>
+    <message>
+        <source>外部音频</source>
+        <translation>Externes Audio</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentProperty</name>
+    <message>
+        <source>&lt;a style='color: rgb(210,210,210);font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif;' href="高级/"&gt;高级</source>
+        <translation>&lt;a style='color: rgb(210,210,210);font-family: "Noto Sans CJK SC", "DejaVu Sans", sans-serif;' href="高级/"&gt;Erweitert</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>端口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>网口数</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>固件</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>映射</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>&lt;a style='color: rgb(210,210,210);' href="高级/"&gt;高级</source>
+        <translation>&lt;a style='color: rgb(210,210,210);' href="高级/"&gt;Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>InputParamAdjustFrame</name>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Sättigung</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseLockedFrame</name>
+    <message>
+        <source>锁相同步</source>
+        <translation>Phasenkopplung</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>低延迟模式</source>
+        <translation>Modus geringe Latenz</translation>
+    </message>
+</context>
+<context>
+    <name>ScannerCardProtocolVersionInfo</name>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Bemerkung</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenScaleFrame</name>
+    <message>
+        <source>启用缩放</source>
+        <translation>Skalierung aktivieren</translation>
+    </message>
+    <message>
+        <source>自动全屏缩放</source>
+        <translation>Automatisch Vollbild</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>输入截取</source>
+        <translation>Eingangsausschnitt</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>输出窗口</source>
+        <translation>Ausgabefenster</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSourceFrame</name>
+    <message>
+        <source>自动切换</source>
+        <translation>Automatisches Umschalten</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Videoquelle</translation>
+    </message>
+    <message>
+        <source>音频源</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>当前源</source>
+        <translation>Aktuelle Quelle</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>所选文件不是工程文件，无法打开!</source>
+        <translation>Die gewählte Datei ist keine Projektdatei und kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>保存工程失败!</source>
+        <translation>Das Projekt konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
+        <translation>Der Gehäusetyp „%1“ hat keine gültige Breite und Höhe; das Projekt wurde nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>Der Kommunikationsdienst ist nicht verbunden; nur Offline-Entwurf ist möglich.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Öffnungsart wählen</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Online öffnen</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Offline öffnen</translation>
+    </message>
+    <message>
+        <source>工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!</source>
+        <translation>Ein Projektname darf nur Buchstaben, Ziffern, Unterstriche und chinesische Zeichen enthalten, höchstens 25!</translation>
+    </message>
+    <message>
+        <source>工程文件已损坏或含有不安全的内容，无法打开!</source>
+        <translation>Die Projektdatei ist beschädigt oder enthält unsicheren Inhalt und kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>Die Projektdatei existiert nicht</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Projektdateien</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>Das aktuelle Projekt speichern?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>sourceMapDialog</name>
+    <message>
+        <source>源映射</source>
+        <translation>Quellen-Mapping</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>图片格式不正确</source>
+        <translation>Das Bildformat ist ungültig</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>CabinetsAlignmentDialog</name>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Vertikal zentrieren</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Horizontal zentrieren</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>映射</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>重连设备</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot-Backup</translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation>Nahtkorrektur</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Werksreset</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation>Mehrchargen</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>箱体走线</source>
+        <translation>Gehäuse-Verkabelung</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Festschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation>Testwerkzeug</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Seriell-Treiber</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation>Fehlerrate</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation>Smart-Steuerung</translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation>E-Mail-Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation>Helligkeit aller Bildschirme:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>测试工具</source>
+        <translation>Testwerkzeug</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Seriell-Treiber</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabs</name>
+    <message>
+        <source>箱体管理</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Mehrfach hinzufügen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>ReceiverFirmwareCommands</name>
+    <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Firmware: %1 archivo(s), releyendo el archivo %2, progreso: %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Firmware: %1 archivo(s), actualizando el archivo %2, progreso: %3%</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>No hay gabinete elegido para releer el firmware</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>La relectura del firmware solo admite un gabinete</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>Esta tarjeta receptora no admite la relectura del firmware</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Guardar firmware</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Firmware de la tarjeta receptora releído</translation>
+    </message>
+    <message>
+        <source>接收卡MCU程序回读失败</source>
+        <translation>Error al releer el programa MCU de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>接收卡FPGA程序回读失败</source>
+        <translation>Error al releer el programa FPGA de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Error al releer el firmware de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>No hay gabinete elegido para actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>La carpeta elegida está vacía o no es un paquete de firmware</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>El paquete de firmware elegido no encaja con los dispositivos</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Firmware de la tarjeta receptora actualizado</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>No hay gabinete elegido para leer las versiones del firmware</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>La lectura de versiones del firmware solo admite un gabinete</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Leyendo las versiones del firmware de la tarjeta receptora, espere...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Error al leer las versiones del firmware</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Versiones del firmware leídas</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>No hay gabinete elegido</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>Esta operación solo admite un gabinete</translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Guardar configuración de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Archivo de configuración de la tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Tipo de corrección cambiado.</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>¡Error al cambiar el tipo de corrección!</translation>
+    </message>
+</context>
+</TS>

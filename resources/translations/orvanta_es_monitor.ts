@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>MonitoringGlue</name>
+    <message>
+        <source>正在刷新：</source>
+        <translation>Actualizando: </translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>输出口序号</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存成功！</source>
+        <translation>¡Configuración de monitorización guardada!</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存失败！</source>
+        <translation>¡Error al guardar la configuración de monitorización!</translation>
+    </message>
+</context>
+</TS>

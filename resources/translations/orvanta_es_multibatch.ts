@@ -1,0 +1,780 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Nombre del lote</translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation>Nombre del lote:</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSI</source>
+        <translation>HSI</translation>
+    </message>
+    <message>
+        <source>平衡调整</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>参考批次</source>
+        <translation>Lote de referencia</translation>
+    </message>
+    <message>
+        <source>调整模式</source>
+        <translation>Modo de ajuste</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
+        <translation>Brillo rojo</translation>
+    </message>
+    <message>
+        <source>绿分量</source>
+        <translation>Componente verde</translation>
+    </message>
+    <message>
+        <source>蓝分量</source>
+        <translation>Componente azul</translation>
+    </message>
+    <message>
+        <source>红分量</source>
+        <translation>Componente rojo</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Brillo verde</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Brillo azul</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>平衡匹配</source>
+        <translation>Emparejar equilibrio</translation>
+    </message>
+    <message>
+        <source>自动平衡</source>
+        <translation>Equilibrado automático</translation>
+    </message>
+    <message>
+        <source>分量差异</source>
+        <translation>Diferencia de componentes</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>开始平衡</source>
+        <translation>Iniciar equilibrado</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>正在上传系数，请稍候。</source>
+        <translation>Subiendo los coeficientes, espere.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>上传校正系数失败。</source>
+        <translation>Error al subir los coeficientes de corrección.</translation>
+    </message>
+    <message>
+        <source>调整模式转换失败。</source>
+        <translation>Error al cambiar el modo de ajuste.</translation>
+    </message>
+    <message>
+        <source>是否将当前调整系数撤回到初始值？</source>
+        <translation>¿Devolver los coeficientes actuales a sus valores iniciales?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>屏幕效果是否满意？</source>
+        <translation>¿Es satisfactorio el resultado en pantalla?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchItemWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>El nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation>Ese nombre ya existe.</translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation>El nombre no puede contener caracteres especiales.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialogBase</name>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GamutTriangle</name>
+    <message>
+        <source>红</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>多批次调节</source>
+        <translation>Ajuste de varios lotes</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>手动调整</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>应用文件调整</source>
+        <translation>Ajuste desde archivo</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation>La ruta del archivo está vacía, elíjala de nuevo.</translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation>Error al inicializar.</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>色域文件</source>
+        <translation>Archivo de gama</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>多批次调节</source>
+        <translation>Ajuste de varios lotes</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>预览窗口</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Guardar en tarjetas</translation>
+    </message>
+    <message>
+        <source>屏幕显示</source>
+        <translation>Visualización en pantalla</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Tipo de corrección</translation>
+    </message>
+    <message>
+        <source>正在固化...</source>
+        <translation>Guardando en las tarjetas...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation>Los coeficientes se guardaron en las tarjetas.</translation>
+    </message>
+    <message>
+        <source>固化失败！</source>
+        <translation>Error al guardar los coeficientes en las tarjetas.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>XML文件</source>
+        <translation>Archivo XML</translation>
+    </message>
+    <message>
+        <source>导入失败：不是批次会话文件！</source>
+        <translation>Error de importación: ¡no es un archivo de sesión de lotes!</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>¡Error de importación!</translation>
+    </message>
+    <message>
+        <source>区域数据不正确，请重新设置！</source>
+        <translation>Los datos de zonas no encajan con las pantallas, ¡vuelva a fijar las zonas!</translation>
+    </message>
+    <message>
+        <source>发生异常！</source>
+        <translation>¡Se produjo un error!</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>¡Guardado correctamente!</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>¡Error de exportación!</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>无法保存调整数据！</source>
+        <translation>¡No se pueden guardar los datos de ajuste!</translation>
+    </message>
+    <message>
+        <source>保存失败！</source>
+        <translation>¡Error al guardar!</translation>
+    </message>
+    <message>
+        <source>色域文件</source>
+        <translation>Archivo de gama</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>自动切换</source>
+        <translation>Cambio auto</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>效果预览</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>开始调整</source>
+        <translation>Iniciar ajuste</translation>
+    </message>
+    <message>
+        <source>调整模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>平衡</source>
+        <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>色温调整</source>
+        <translation>Ajuste de temperatura de color</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Ajuste de parámetros</translation>
+    </message>
+    <message>
+        <source>应用调整效果</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>撤回全部调整</source>
+        <translation>Retirar todo</translation>
+    </message>
+    <message>
+        <source>正在调整参数，请稍候。</source>
+        <translation>Ajustando los parámetros, espere.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>无法开始调整。</source>
+        <translation>No se puede iniciar el ajuste.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>关闭将取消所有调整数据，是否继续？</source>
+        <translation>Cerrar descarta todos los datos de ajuste. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>正在恢复参数，请稍候。</source>
+        <translation>Restaurando los parámetros, espere.</translation>
+    </message>
+    <message>
+        <source>上传校正系数失败。</source>
+        <translation>Error al subir los coeficientes de corrección.</translation>
+    </message>
+    <message>
+        <source>调整模式转换失败。</source>
+        <translation>Error al cambiar el modo de ajuste.</translation>
+    </message>
+    <message>
+        <source>正在上传系数，请稍候。</source>
+        <translation>Subiendo los coeficientes, espere.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。</source>
+        <translation>No hay zona de aplicación, añada una.</translation>
+    </message>
+    <message>
+        <source>正在撤销调整参数，请稍候。</source>
+        <translation>Retirando el ajuste, espere.</translation>
+    </message>
+    <message>
+        <source>当前调整参数不符合要求，请重新调整。</source>
+        <translation>Los parámetros de ajuste actuales no sirven. Ajuste de nuevo.</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchGraphicsScene</name>
+    <message>
+        <source>添加到样本区域</source>
+        <translation>+ muestra</translation>
+    </message>
+    <message>
+        <source>移除样本区域</source>
+        <translation>− muestra</translation>
+    </message>
+    <message>
+        <source>添加到应用区域</source>
+        <translation>+ aplicación</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>− aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchInfoListWidget</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Nombre del lote</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>不能删除。</source>
+        <translation>No se puede quitar.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>是否删除当前所选批次的信息？</source>
+        <translation>¿Eliminar la información del lote elegido?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>原始值设置</source>
+        <translation>Valores originales</translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation>Colorímetro</translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation>Precisión de cromaticidad</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation>Leyenda de colores</translation>
+    </message>
+    <message>
+        <source>当前批次样本区域</source>
+        <translation>Muestra del lote actual</translation>
+    </message>
+    <message>
+        <source>当前批次应用区域</source>
+        <translation>Aplicación del lote actual</translation>
+    </message>
+    <message>
+        <source>当前批次已调整区域</source>
+        <translation>Zona ajustada del lote actual</translation>
+    </message>
+    <message>
+        <source>其他批次样本区域</source>
+        <translation>Muestra de otros lotes</translation>
+    </message>
+    <message>
+        <source>其他批次应用区域</source>
+        <translation>Aplicación de otros lotes</translation>
+    </message>
+    <message>
+        <source>其他批次已调整区域</source>
+        <translation>Zona ajustada de otros lotes</translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation>Sin colorímetro</translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation>Otros colorímetros</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchViewContentWidget</name>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>添加到样本区域</source>
+        <translation>+ muestra</translation>
+    </message>
+    <message>
+        <source>移除样本区域</source>
+        <translation>− muestra</translation>
+    </message>
+    <message>
+        <source>添加到应用区域</source>
+        <translation>+ aplicación</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>− aplicación</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>灯板尺寸</source>
+        <translation>Tamaño del módulo</translation>
+    </message>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Doble clic para ver detalles</translation>
+    </message>
+</context>
+<context>
+    <name>Orvanta::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>ocultar consejos</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>pantalla extendida</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>pantalla duplicada</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>ocultar la vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>红色系数</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿色系数</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝色系数</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿分量</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝分量</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>红分量</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Azul</translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation>Renombrar lote</translation>
+    </message>
+    <message>
+        <source>重命名：</source>
+        <translation>Renombrar:</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>红亮度</source>
+        <translation>Brillo rojo</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Brillo verde</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Brillo azul</translation>
+    </message>
+</context>
+</TS>

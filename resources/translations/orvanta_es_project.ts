@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>所选文件不是工程文件，无法打开!</source>
+        <translation>¡El archivo elegido no es un archivo de proyecto y no se puede abrir!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>保存工程失败!</source>
+        <translation>¡No se pudo guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
+        <translation>El tipo de gabinete «%1» no tiene ancho y alto válidos; ¡el proyecto no se guardó!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>El servicio de comunicación no está conectado; solo es posible el diseño sin conexión.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Modo de apertura</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Abrir en línea</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Abrir sin conexión</translation>
+    </message>
+    <message>
+        <source>工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!</source>
+        <translation>Un nombre de proyecto solo admite letras, dígitos, guiones bajos y caracteres chinos, 25 como máximo.</translation>
+    </message>
+    <message>
+        <source>工程文件已损坏或含有不安全的内容，无法打开!</source>
+        <translation>¡El archivo de proyecto está dañado o contiene datos inseguros y no se puede abrir!</translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>El archivo de proyecto no existe</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Archivos de proyecto</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>¿Guardar el proyecto actual?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+</context>
+</TS>

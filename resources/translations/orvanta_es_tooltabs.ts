@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>CabinetsAlignmentDialog</name>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>映射</source>
+        <translation>Mapeo</translation>
+    </message>
+    <message>
+        <source>重连设备</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Respaldo en caliente</translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation>Juntas</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Patrón de prueba</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Fábrica</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation>Varios lotes</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>箱体走线</source>
+        <translation>Cableado de gabinetes</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Fijar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Controlador serie</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation>Control inteligente</translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation>Alertas por correo</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation>Brillo de todas las pantallas:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>测试工具</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Controlador serie</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabs</name>
+    <message>
+        <source>箱体管理</source>
+        <translation>Gabinetes</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Añadir en lote</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>ReceiverFirmwareCommands</name>
+    <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Micrologiciel : %1 fichier(s), relecture du fichier %2, progression : %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Micrologiciel : %1 fichier(s), mise à jour du fichier %2, progression : %3%</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>Aucun caisson choisi pour relire le micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>La relecture du micrologiciel ne porte que sur un caisson</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>Cette carte réceptrice ne permet pas de relire le micrologiciel</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Enregistrer le micrologiciel</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Micrologiciel de la carte réceptrice relu</translation>
+    </message>
+    <message>
+        <source>接收卡MCU程序回读失败</source>
+        <translation>Échec de la relecture du programme MCU de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>接收卡FPGA程序回读失败</source>
+        <translation>Échec de la relecture du programme FPGA de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Échec de la relecture du micrologiciel de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>Aucun caisson choisi pour la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>Le dossier choisi est vide ou n'est pas un paquet de micrologiciel</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>Le paquet de micrologiciel choisi ne correspond pas aux appareils</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Micrologiciel de la carte réceptrice mis à jour</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Échec de la mise à jour du micrologiciel de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>Aucun caisson choisi pour lire les versions du micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>La lecture des versions du micrologiciel ne porte que sur un caisson</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Lecture des versions du micrologiciel de la carte réceptrice, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Échec de la lecture des versions du micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Versions du micrologiciel lues</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>Aucun caisson choisi</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>Cette opération ne porte que sur un caisson</translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Enregistrer la configuration de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Fichier de configuration de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Type de correction changé.</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Échec du changement de type de correction !</translation>
+    </message>
+</context>
+</TS>

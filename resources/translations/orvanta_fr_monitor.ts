@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>MonitoringGlue</name>
+    <message>
+        <source>正在刷新：</source>
+        <translation>Actualisation : </translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>设备序号</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>输出口序号</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>接收卡序号</source>
+        <translation>Carte réceptrice</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存成功！</source>
+        <translation>Configuration de surveillance enregistrée !</translation>
+    </message>
+    <message>
+        <source>监控配置信息保存失败！</source>
+        <translation>Échec de l'enregistrement de la configuration de surveillance !</translation>
+    </message>
+</context>
+</TS>

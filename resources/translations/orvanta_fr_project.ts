@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>所选文件不是工程文件，无法打开!</source>
+        <translation>Le fichier choisi n'est pas un fichier de projet et ne peut pas être ouvert !</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>保存工程失败!</source>
+        <translation>Le projet n'a pas pu être enregistré !</translation>
+    </message>
+    <message>
+        <source>箱体类型“%1”没有有效的宽度和高度，工程未保存!</source>
+        <translation>Le type de caisson « %1 » n'a ni largeur ni hauteur valables ; le projet n'a pas été enregistré !</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>底层通讯服务未正常连接，只允许离线设计.</source>
+        <translation>Le service de communication n'est pas connecté ; seule la conception hors ligne est possible.</translation>
+    </message>
+    <message>
+        <source>选择打开方式</source>
+        <translation>Mode d'ouverture</translation>
+    </message>
+    <message>
+        <source>在线打开</source>
+        <translation>Ouvrir en ligne</translation>
+    </message>
+    <message>
+        <source>离线打开</source>
+        <translation>Ouvrir hors ligne</translation>
+    </message>
+    <message>
+        <source>工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!</source>
+        <translation>Un nom de projet ne peut contenir que des lettres, des chiffres, des tirets bas et des caractères chinois, 25 au plus !</translation>
+    </message>
+    <message>
+        <source>工程文件已损坏或含有不安全的内容，无法打开!</source>
+        <translation>Le fichier de projet est endommagé ou contient des données dangereuses et ne peut pas être ouvert !</translation>
+    </message>
+    <message>
+        <source>工程文件不存在</source>
+        <translation>Le fichier de projet n'existe pas</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Fichiers de projet</translation>
+    </message>
+    <message>
+        <source>是否保存当前项目?</source>
+        <translation>Enregistrer le projet actuel ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+</TS>

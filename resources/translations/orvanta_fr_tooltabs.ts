@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>CabinetsAlignmentDialog</name>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>映射</source>
+        <translation>Mappage</translation>
+    </message>
+    <message>
+        <source>重连设备</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Secours à chaud</translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation>Joints</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Mire</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Usine</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation>Multi-lots</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>箱体走线</source>
+        <translation>Câblage des caissons</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Figer</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation>Outil de test</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Pilote série</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation>Commande intelligente</translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation>Alertes e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation>Luminosité de tous les écrans :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>测试工具</source>
+        <translation>Outil de test</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Pilote série</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabs</name>
+    <message>
+        <source>箱体管理</source>
+        <translation>Caissons</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Ajout multiple</translation>
+    </message>
+</context>
+</TS>

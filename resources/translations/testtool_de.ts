@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AdvancedSetup</name>
+    <message>
+        <source>高级设置</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>字形</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>行起始数</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>列起始数</source>
+        <translation>Erste Kolonne</translation>
+    </message>
+    <message>
+        <source>模块线宽</source>
+        <translation>Modul-Linienbreite</translation>
+    </message>
+    <message>
+        <source>扫描版线宽</source>
+        <translation>Scan-Linienbreite</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Kursiv</translation>
+    </message>
+</context>
+<context>
+    <name>ColorButtons</name>
+    <message>
+        <source>红</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>CommonHelper</name>
+    <message>
+        <source>红</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>DrawContainer</name>
+    <message>
+        <source>红</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source> 隐藏</source>
+        <translation> Aus</translation>
+    </message>
+    <message>
+        <source>[Home]:显示/隐藏窗口右下角处提示
+[End]:显示/隐藏窗口中心处提示
+[PageUp]:功能向上切换
+[PageDown]:功能向下切换
+[Shift+↑↓←→]:窗口大小
+[Shift+F/双击]:全屏/取消全屏
+[Ctrl+↑↓←→]:窗口位置
+[↑↓←→]:灰度调节
+[Enter/Backspace]:自动增加/减少灰度
+[Shift+H]:显示/隐藏窗口
+</source>
+        <translation>[Home]:Hinweise unten rechts ein/aus
+[End]:Hinweise in der Mitte ein/aus
+[PageUp]:Vorheriges Muster
+[PageDown]:Nächstes Muster
+[Shift+↑↓←→]:Fenstergröße
+[Shift+F/Doppelklick]:Vollbild ein/aus
+[Ctrl+↑↓←→]:Fensterposition
+[↑↓←→]:Graustufe
+[Enter/Backspace]:Graustufe automatisch auf/ab
+[Shift+H]:Fenster ein/aus
+</translation>
+    </message>
+    <message>
+        <source>窗口信息：</source>
+        <translation>Fenster:</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCtrlForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>GradualChangeCtrlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>32级</source>
+        <translation>32 Stufen</translation>
+    </message>
+    <message>
+        <source>64级</source>
+        <translation>64 Stufen</translation>
+    </message>
+    <message>
+        <source>128级</source>
+        <translation>128 Stufen</translation>
+    </message>
+    <message>
+        <source>256级</source>
+        <translation>256 Stufen</translation>
+    </message>
+</context>
+<context>
+    <name>KivoTool</name>
+    <message>
+        <source>从右到左</source>
+        <translation>Rechts nach links</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>Links nach rechts</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Positionieren</translation>
+    </message>
+    <message>
+        <source>模块行数</source>
+        <translation>Modulzeilen</translation>
+    </message>
+    <message>
+        <source>模块高度</source>
+        <translation>Modulhöhe</translation>
+    </message>
+    <message>
+        <source>模块列数</source>
+        <translation>Modulspalten</translation>
+    </message>
+    <message>
+        <source>模块宽度</source>
+        <translation>Modulbreite</translation>
+    </message>
+    <message>
+        <source>纯色背景</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>背景图</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>扫描板颜色</source>
+        <translation>Scankarte</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>模块线颜色</source>
+        <translation>Modullinien</translation>
+    </message>
+    <message>
+        <source>选择背景图</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.jpg *.png *.bmp)</source>
+        <translation>Bilder (*.jpg *.png *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>窗口</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>纯色</source>
+        <translation>Rein</translation>
+    </message>
+    <message>
+        <source>渐变</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Positionieren</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>显示屏测试工具-Brellin</source>
+        <translation>Bildschirm-Testwerkzeug - Brellin</translation>
+    </message>
+</context>
+<context>
+    <name>MixSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>网格设置</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>线条宽度</source>
+        <translation>Linienbreite</translation>
+    </message>
+    <message>
+        <source>线条间距</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>混测设置</source>
+        <translation>Mischtest</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>横线</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖线</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>左斜</source>
+        <translation>Schräg L</translation>
+    </message>
+    <message>
+        <source>右斜</source>
+        <translation>Schräg R</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>混测设置：请至少选中一项！</source>
+        <translation>Mischtest: bitte mindestens einen Eintrag wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>OrvAboutWidget</name>
+    <message>
+        <source>Orvanta——LED显示屏软件专家</source>
+        <translation>Orvanta - Software für LED-Bildschirme</translation>
+    </message>
+    <message>
+        <source>1.LED显示屏控制系统</source>
+        <translation>1. Steuersysteme für LED-Bildschirme</translation>
+    </message>
+    <message>
+        <source>2.LED显示屏逐点校正系统</source>
+        <translation>2. Pixelkalibrierung für LED-Bildschirme</translation>
+    </message>
+    <message>
+        <source>3.LED显示屏行业应用软件</source>
+        <translation>3. Anwendungssoftware für LED-Bildschirme</translation>
+    </message>
+    <message>
+        <source>技术支持：请联系您的供应商</source>
+        <translation>Support: über Ihren Lieferanten</translation>
+    </message>
+</context>
+<context>
+    <name>OrvGridCtrlDialog</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>Horiz.</translation>
+    </message>
+    <message>
+        <source>竖</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>左斜</source>
+        <translation>Schräg L</translation>
+    </message>
+    <message>
+        <source>右斜</source>
+        <translation>Schräg R</translation>
+    </message>
+    <message>
+        <source>网格叠加</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>老化</source>
+        <translation>Einbrennen</translation>
+    </message>
+    <message>
+        <source>混测</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>OrvHelperCtrlWidget</name>
+    <message>
+        <source>[Home]</source>
+        <translation>[Home]</translation>
+    </message>
+    <message>
+        <source>[End]</source>
+        <translation>[End]</translation>
+    </message>
+    <message>
+        <source>[PageUp]</source>
+        <translation>[Bild↑]</translation>
+    </message>
+    <message>
+        <source>[PageDown]</source>
+        <translation>[Bild↓]</translation>
+    </message>
+    <message>
+        <source>[Shift+↑↓←→]</source>
+        <translation>[Shift+↑↓←→]</translation>
+    </message>
+    <message>
+        <source>[Shift+F/双击]</source>
+        <translation>[Shift+F/2×Klick]</translation>
+    </message>
+    <message>
+        <source>[Ctrl+↑↓←→]</source>
+        <translation>[Strg+↑↓←→]</translation>
+    </message>
+    <message>
+        <source>[↑↓←→]</source>
+        <translation>[↑↓←→]</translation>
+    </message>
+    <message>
+        <source>[Enter/Backspace]</source>
+        <translation>[Enter/Rücktaste]</translation>
+    </message>
+    <message>
+        <source>[Shift+H]</source>
+        <translation>[Shift+H]</translation>
+    </message>
+    <message>
+        <source>显示/隐藏窗口右下角处提示</source>
+        <translation>Hinweise unten rechts ein/aus</translation>
+    </message>
+    <message>
+        <source>显示/隐藏窗口中心处提示</source>
+        <translation>Hinweise in der Mitte ein/aus</translation>
+    </message>
+    <message>
+        <source>功能向上切换</source>
+        <translation>Vorheriges Muster</translation>
+    </message>
+    <message>
+        <source>功能向下切换</source>
+        <translation>Nächstes Muster</translation>
+    </message>
+    <message>
+        <source>窗口大小</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>全屏/取消全屏</source>
+        <translation>Vollbild ein/aus</translation>
+    </message>
+    <message>
+        <source>窗口位置</source>
+        <translation>Fensterposition</translation>
+    </message>
+    <message>
+        <source>灰度调节</source>
+        <translation>Graustufe</translation>
+    </message>
+    <message>
+        <source>自动增加/减少灰度</source>
+        <translation>Graustufe automatisch auf/ab</translation>
+    </message>
+    <message>
+        <source>显示/隐藏窗口</source>
+        <translation>Fenster ein/aus</translation>
+    </message>
+    <message>
+        <source>提示：Mac使用本工具时，请把菜单栏设置隐藏掉</source>
+        <translation>Hinweis: auf einem Mac die Menüleiste ausblenden, solange dieses Werkzeug läuft</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPurityCtrlDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>当前灰度</source>
+        <translation>Graustufe</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>OrvTestDialog</name>
+    <message>
+        <source>显示屏测试工具-网格</source>
+        <translation>Bildschirm-Testwerkzeug - Raster</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>网格叠加</source>
+        <translation>Raster</translation>
+    </message>
+</context>
+</TS>
