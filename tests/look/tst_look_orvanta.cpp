@@ -51,6 +51,12 @@
 
 #include "monitorconfigbuilder.h"
 #include "monitorconfigwidget.h"
+#include "errorratecheck.h"
+#include "devicescancard.h"
+#include "sendcardmodel.h"
+#include "monitorview.h"
+#include "realtimemonitor.h"
+#include "versioninfo.h"
 
 #include "assembledprogram.h"
 #include "editedscreens.h"
@@ -119,6 +125,8 @@ private slots:
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
+    void monitorPagesWithData_data();
+    void monitorPagesWithData();
     void onlineDeviceDrawer();
     void multiBatchWindows();
     void hotBackupGuidePages();
@@ -598,6 +606,7 @@ const QList<Opener> &openers()
         {"project export", MainWindow::ProjectTab, [](MainWindow *w) { return w->toolTabs()->projectPage()->exportButton(); }},
         {"hot backup", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->hotBackButton(); }},
         {"bright and dark lines", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->apertureButton(); }},
+        {"bright and dark lines restore", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->apertureRecoverButton(); }},
         {"factory reset", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->factoryButton(); }},
         {"brightness", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->brightnessButton(); }},
         {"multi-batch", MainWindow::DeviceTab, [](MainWindow *w) { return w->toolTabs()->devicePage()->multiBatchButton(); }},
@@ -850,6 +859,55 @@ void TestLookOrvanta::monitorDialogs()
     qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
     QVERIFY(!windows.isEmpty());
     LOOK_VERIFY(problems);
+}
+
+// The monitoring pages with the cards' data in them: the real-time page,
+// the error-rate page and the versions page of the two screens.
+void TestLookOrvanta::monitorPagesWithData_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("real time") << 0;
+    QTest::newRow("error rate") << 1;
+    QTest::newRow("versions") << 2;
+}
+
+void TestLookOrvanta::monitorPagesWithData()
+{
+    QFETCH(int, page);
+    if (!m_monitorStore)
+        buildMonitorPage();
+    MonitorStoreController *store = m_monitorStore.get();
+    if (!store->getLoadDeviceScanCard())
+        store->setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    QList<FirmwareVersionInfo *> records;
+    for (int card = 0; card < 3; ++card) {
+        auto *record = new FirmwareVersionInfo;
+        record->setDeviceType(card == 0 ? 0 : 1);
+        record->setDeviceName(card == 0 ? QStringLiteral("Kivomax HD") : QString());
+        record->setStePortName(QStringLiteral("127.0.0.2:5200"));
+        record->setINetPortID(static_cast<unsigned char>(card));
+        record->setIConnectID(static_cast<unsigned short>(card));
+        QList<ProgramModelData *> programs;
+        for (const char *name : {"MCU", "FPGA"}) {
+            auto *program = new ProgramModelData;
+            program->setVersionName(QString::fromLatin1(name));
+            program->setStrFrimware(QStringLiteral("V1.2.%1").arg(card));
+            programs << program;
+        }
+        record->setListProgramInfo(programs); // the record takes them
+        records << record;
+    }
+    store->setListFirmwareVersionInfo(records);
+    // The pages in the view the program shows them in, with its sheet.
+    MonitorView view(store);
+    view.realTimePage()->initData(CmdRealTimeRefresh, store->getScreenModeData());
+    view.errorRatePage()->initData();
+    view.versionPage()->initData();
+    view.setCurrentMonitorType(page == 0 ? MonitorRealTime : page == 1 ? MonitorErrorRate : MonitorVersionInfo);
+    view.resize(1600, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    LOOK_VERIFY(LookCheck::check(&view, kAllowed));
 }
 
 // The drawer's rows of an online sending card: its output ports beside the

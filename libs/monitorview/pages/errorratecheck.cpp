@@ -1,4 +1,5 @@
 #include "errorratecheck.h"
+#include "refreshbutton.h"
 
 #include "cabinetchange.h"
 #include "cabinetsitemtooltipwidget.h"
@@ -81,6 +82,7 @@ void ErrorRateCheck::buildUI()
     m_refreshBtn = new PushButtonEx(this);
     m_refreshBtn->setFixedSize(75, 30);
     m_refreshBtn->setText(tr("刷新"));
+    fitRefreshButton(m_refreshBtn);
     m_refreshBtn->setProperty("class", QStringLiteral("RefreshPushBtnActive"));
     connect(m_refreshBtn, &QPushButton::clicked, this, &ErrorRateCheck::slot_refreshErrorRate);
     connect(m_spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &ErrorRateCheck::slot_editingFinished);
@@ -342,6 +344,8 @@ void ErrorRateCheck::updateData()
 void ErrorRateCheck::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
+    // The view's sheet (its padding) is set after this page was built.
+    fitRefreshButton(m_refreshBtn);
     for (ScreenCanvasView *view : qAsConst(m_views))
         view->slot_zoomTofit();
 }
@@ -349,6 +353,7 @@ void ErrorRateCheck::showEvent(QShowEvent *event)
 void ErrorRateCheck::updateLanguage()
 {
     m_refreshBtn->setText(tr("刷新"));
+    fitRefreshButton(m_refreshBtn);
     m_countLabel->setText(tr("刷新次数:"));
     for (ScreenCanvasView *view : qAsConst(m_views)) {
         view->updateLanguage();

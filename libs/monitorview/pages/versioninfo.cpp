@@ -1,4 +1,5 @@
 #include "versioninfo.h"
+#include "refreshbutton.h"
 
 #include "customtablewidget.h"
 #include "devicescancard.h"
@@ -86,6 +87,7 @@ void VersionInfo::buildUI()
     m_refreshAll = new PushButtonEx(m_content);
     m_refreshAll->setFixedSize(75, 30);
     m_refreshAll->setText(tr("刷新"));
+    fitRefreshButton(m_refreshAll);
     m_refreshAll->setProperty("class", QStringLiteral("RefreshPushBtnActive"));
 
     m_senderTable = new CustomTableWidget({}, {tr("设备"), tr("通信口"), tr("主版本"), tr("子版本")}, m_content);
@@ -338,6 +340,7 @@ void VersionInfo::updateLanguage()
     m_senderRefresh->setToolTip(tr("刷新"));
     m_receiverRefresh->setToolTip(tr("刷新"));
     m_refreshAll->setText(tr("刷新"));
+    fitRefreshButton(m_refreshAll);
     updateTableWidgetHeaderInfo();
 }
 
@@ -427,4 +430,11 @@ void VersionInfo::slot_deployedDeviceWidget()
 void VersionInfo::slot_deployedRcvDeviceWidget()
 {
     toggle(m_receiverTable, m_receiverCollapse);
+}
+
+void VersionInfo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The view's sheet (its padding) is set after this page was built.
+    fitRefreshButton(m_refreshAll);
 }
