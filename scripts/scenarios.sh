@@ -15,7 +15,8 @@ if [ ! -x "$test_bin" ]; then
   echo "no $test_bin: build it first (cmake --build $build --target tst_scenarios)" >&2
   exit 2
 fi
-# The test sets its own limit; the campaign runs minutes longer than that.
 export QT_QPA_PLATFORM=offscreen SCENARIO_MINUTES="$minutes" SCENARIO_SEEDS="$seed"
+# QtTest ends a test function after five minutes unless told otherwise.
+export QTEST_FUNCTION_TIMEOUT=$(( (minutes * 60 + 900) * 1000 ))
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-"*.debug=false"}
 exec tests/support/netns-run.sh "$test_bin" campaign
