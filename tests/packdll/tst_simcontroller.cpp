@@ -19,6 +19,7 @@ private slots:
     void refusedWriteChangesNothing();
     void arrangeWriteIsSilent();
     void cascadeEndsWithRefusal();
+    void clearedMemoryKeepsTheCascade();
     void programRunsUntilStdinCloses();
 
 private:
@@ -113,6 +114,21 @@ void TestSimController::cascadeEndsWithRefusal()
     CommPackageReplyThirdGeneration d2(m_replies.at(2), 0, m_replies.at(2).size());
     QCOMPARE(d2.ackCode(), quint8(1));
     QCOMPARE(d2.DataLength(), 3);
+}
+
+// A cleared engine forgets what was written and still answers its probes.
+void TestSimController::clearedMemoryKeepsTheCascade()
+{
+    m_engine->setCascade(2, 0x6101, 4096);
+    m_engine->setMemory(1, 1, 0, 0, 0x02000000, QByteArray("\x10\x20", 2));
+    m_engine->clearMemory();
+    QCOMPARE(m_engine->memory(1, 1, 0, 0, 0x02000000, 2), QByteArray(2, '\0'));
+    for (quint8 dest = 0; dest < 2; ++dest)
+        m_engine->feed(m_stream, request(dest, OpCodeTypes::read, dest, 0x06, 3));
+    QCOMPARE(m_replies.size(), 2);
+    CommPackageReplyThirdGeneration d1(m_replies.at(1), 0, m_replies.at(1).size());
+    QCOMPARE(d1.Data(), QByteArray("\xA8\x00\x10", 3));
+    QCOMPARE(m_engine->memory(0, 1, 0, 0, SimEngine::ModelAddress, 2), QByteArray("\x01\x61", 2));
 }
 
 void TestSimController::programRunsUntilStdinCloses()

@@ -1,4 +1,5 @@
 #include "simengine.h"
+#include <QVector>
 
 #include <cmath>
 
@@ -111,6 +112,29 @@ void SimEngine::setCascade(int count, quint16 modelId, int partSize)
         part[1] = char(partSize & 0xFF);
         part[2] = char((partSize >> 8) & 0xFF);
         setMemory(0, quint8(i), 0, 0, PartSizeAddress, part);
+    }
+}
+
+void SimEngine::clearMemory()
+{
+    int count = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        count = m_cascadeCount;
+    }
+    QVector<QByteArray> probes;
+    for (int i = 0; i < count; ++i)
+        probes << memory(0, quint8(i), 0, 0, ModelAddress, 2) << memory(0, quint8(i), 0, 0, SerialAddress, 8)
+               << memory(0, quint8(i), 0, 0, PartSizeAddress, 3);
+    {
+        QMutexLocker locker(&m_lock);
+        m_memory.clear();
+        m_seamGains.clear();
+    }
+    for (int i = 0; i < count; ++i) {
+        setMemory(0, quint8(i), 0, 0, ModelAddress, probes.at(3 * i));
+        setMemory(0, quint8(i), 0, 0, SerialAddress, probes.at(3 * i + 1));
+        setMemory(0, quint8(i), 0, 0, PartSizeAddress, probes.at(3 * i + 2));
     }
 }
 

@@ -83,6 +83,10 @@ public:
                    const QByteArray &bytes);
     QByteArray memory(quint8 deviceType, quint8 dest, quint8 port, quint16 card, quint32 address,
                       int length) const;
+    // Forgets every register written and every seam area gain, as a card
+    // fresh from the factory; the cascade and receiving cards stay as set
+    // and their probe registers are written again.
+    void clearMemory();
     // Seam area gains of a receiving card as its area register (0x01000024)
     // leaves them, by area "x,y wxh": an area record (45 bytes) with mode 5
     // sets the gain word of its area, one with mode 0xF clears every area of

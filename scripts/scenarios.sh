@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs scenario campaigns against the built tree: random user action lists
+# from seed after seed for the given minutes, each failing list shrunk and
+# printed; ends with the actions per second.
+#   scripts/scenarios.sh [minutes] [first seed]
+# BUILD_DIR (default build) names the build; SCENARIO_LENGTH the actions
+# per list (default 40).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:-10}
+seed=${2:-1000}
+build=${BUILD_DIR:-build}
+test_bin="$build/bin/tst_scenarios"
+if [ ! -x "$test_bin" ]; then
+  echo "no $test_bin: build it first (cmake --build $build --target tst_scenarios)" >&2
+  exit 2
+fi
+export QT_QPA_PLATFORM=offscreen SCENARIO_MINUTES="$minutes" SCENARIO_SEEDS="$seed"
+# QtTest ends a test function after five minutes unless told otherwise.
+export QTEST_FUNCTION_TIMEOUT=$(( (minutes * 60 + 900) * 1000 ))
+export QT_LOGGING_RULES=${QT_LOGGING_RULES:-"*.debug=false"}
+exec tests/support/netns-run.sh "$test_bin" campaign

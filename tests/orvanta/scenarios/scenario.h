@@ -1,0 +1,222 @@
+#pragma once
+
+// A scenario: a list of user actions, written one a line as replayable text
+// ("brightness 120"), drawn from a seed among the actions the current state
+// allows, and shrunk to a shorter list that still breaks the same check.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <random>
+
+namespace Scenario {
+
+enum class Kind {
+    NewOnline,  // start page: a new online design through the wizard, columns x rows
+    Brightness, // colour page: global brightness typed
+    Gamma,      // colour page: gamma typed, in tenths
+    Send,       // send button, the report answered
+    Save,       // project page: save
+    Close,      // window closed; a = 1 answers "save" to the question, 0 "don't save"
+    OpenRecent, // start page: the a-th saved project of the recent list
+    Undo,       // edit page: undo
+    Redo,       // edit page: redo
+    Language,   // project page: the language list, a = 0 Chinese, 1 English
+    OpenCards,  // start page: the screens stored in the cards, double-clicked
+    SaveAs,     // project page: save as, a new file typed into the file dialog
+};
+
+struct Action
+{
+    Kind kind = Kind::Send;
+    int a = 0;
+    int b = 0;
+    bool operator==(const Action &other) const { return kind == other.kind && a == other.a && b == other.b; }
+};
+
+struct KindName
+{
+    Kind kind;
+    const char *name;
+    int arguments;
+};
+
+inline const QVector<KindName> &kindNames()
+{
+    static const QVector<KindName> names = {
+        {Kind::NewOnline, "new-online", 2}, {Kind::Brightness, "brightness", 1}, {Kind::Gamma, "gamma", 1},
+        {Kind::Send, "send", 0},           {Kind::Save, "save", 0},             {Kind::Close, "close", 1},
+        {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
+        {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
+        {Kind::SaveAs, "save-as", 0},
+    };
+    return names;
+}
+
+inline QString toText(const Action &action)
+{
+    for (const KindName &entry : kindNames()) {
+        if (entry.kind != action.kind)
+            continue;
+        QString text = QString::fromLatin1(entry.name);
+        if (entry.arguments > 0)
+            text += QLatin1Char(' ') + QString::number(action.a);
+        if (entry.arguments > 1)
+            text += QLatin1Char(' ') + QString::number(action.b);
+        return text;
+    }
+    return QStringLiteral("?");
+}
+
+inline QString toText(const QVector<Action> &actions)
+{
+    QStringList lines;
+    for (const Action &action : actions)
+        lines << toText(action);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// One action a line; blank lines and lines from '#' on are skipped. False
+// with the line in *error for a line that names no action.
+inline bool parse(const QString &text, QVector<Action> *actions, QString *error)
+{
+    actions->clear();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).section(QLatin1Char('#'), 0, 0).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const KindName *found = nullptr;
+        for (const KindName &entry : kindNames()) {
+            if (words.first() == QLatin1String(entry.name))
+                found = &entry;
+        }
+        bool ok = found && words.size() == found->arguments + 1;
+        Action action;
+        if (ok) {
+            action.kind = found->kind;
+            if (found->arguments > 0)
+                action.a = words.at(1).toInt(&ok);
+            if (ok && found->arguments > 1)
+                action.b = words.at(2).toInt(&ok);
+        }
+        if (!ok) {
+            *error = QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(lines.at(i));
+            return false;
+        }
+        actions->append(action);
+    }
+    return true;
+}
+
+// What the generator needs to know of the state to offer only possible
+// actions; the scenario's model answers it.
+struct Situation
+{
+    bool inWindow = false;
+    int savedProjects = 0; // files in the recent list the scenario saved
+    bool screenSent = false; // the cards hold a screen the scenario sent
+    bool canUndo = false;
+    bool canRedo = false;
+};
+
+// The actions possible in a situation, each with its random arguments.
+inline Action draw(std::mt19937 &random, const Situation &now)
+{
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    QVector<Kind> possible;
+    if (!now.inWindow) {
+        possible << Kind::NewOnline;
+        if (now.savedProjects > 0)
+            possible << Kind::OpenRecent << Kind::OpenRecent;
+        if (now.screenSent)
+            possible << Kind::OpenCards;
+    } else {
+        possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
+                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language;
+        if (now.canUndo)
+            possible << Kind::Undo;
+        if (now.canRedo)
+            possible << Kind::Redo;
+    }
+    Action action;
+    action.kind = possible.at(pick(0, possible.size() - 1));
+    switch (action.kind) {
+    case Kind::NewOnline:
+        action.a = pick(1, 4);
+        action.b = pick(1, 3);
+        break;
+    case Kind::Brightness: action.a = pick(0, 255); break;
+    case Kind::Gamma: action.a = pick(10, 40); break;
+    case Kind::Close:
+    case Kind::Language: action.a = pick(0, 1); break;
+    case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;
+    default: break;
+    }
+    return action;
+}
+
+// A broken check: which, and both of its sides.
+struct Failure
+{
+    int step = -1; // index of the action after which it broke
+    QString action; // that action, as text
+    QString check;
+    QString expected;
+    QString actual;
+    bool failed() const { return !check.isEmpty(); }
+    bool sameCheck(const Failure &other) const { return check == other.check; }
+    QString toText() const
+    {
+        return QStringLiteral("after step %1 (%2): %3\n  expected: %4\n  actual:   %5")
+            .arg(step + 1)
+            .arg(action, check, expected, actual);
+    }
+};
+
+// Drops actions while the same check still breaks: halves, quarters, ...
+// down to single actions, and again while that helps. `run` replays a list
+// from the start; `budget` caps the replays.
+inline QVector<Action> shrink(const QVector<Action> &failing, const Failure &failure,
+                              const std::function<Failure(const QVector<Action> &)> &run, int budget,
+                              Failure *last)
+{
+    QVector<Action> current = failing;
+    // Nothing after the failing step matters.
+    if (failure.step >= 0 && failure.step + 1 < current.size())
+        current.resize(failure.step + 1);
+    *last = failure;
+    int chunk = qMax(1, current.size() / 2);
+    while (budget > 0) {
+        bool dropped = false;
+        for (int start = 0; start < current.size() && budget > 0;) {
+            QVector<Action> candidate = current;
+            candidate.remove(start, qMin(chunk, candidate.size() - start));
+            if (candidate.isEmpty()) {
+                start += chunk;
+                continue;
+            }
+            --budget;
+            const Failure again = run(candidate);
+            if (again.failed() && again.sameCheck(failure)) {
+                current = candidate;
+                if (again.step >= 0 && again.step + 1 < current.size())
+                    current.resize(again.step + 1);
+                *last = again;
+                dropped = true;
+            } else {
+                start += chunk;
+            }
+        }
+        if (chunk == 1 && !dropped)
+            break;
+        if (chunk > 1)
+            chunk = qMax(1, chunk / 2);
+    }
+    return current;
+}
+
+} // namespace Scenario

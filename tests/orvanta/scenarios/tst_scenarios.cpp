@@ -1,0 +1,1132 @@
+// Whole user scenarios: random lists of user actions over the program as
+// main.cpp assembles it (the real start page, main window and DeviceServer,
+// two simulated controllers in a private network namespace), with checks
+// after every step of what the cards and files hold against a model the
+// test keeps from the actions alone.
+//
+// Environment:
+//   SCENARIO_SEEDS=first[:count]   seeds to run instead of the fixed ones
+//   SCENARIO_MINUTES=n             run seeds from the first one for n minutes
+//   SCENARIO_REPLAY=file           replay one action list (one action a line)
+//   SCENARIO_LENGTH=n              actions per seed (default 40)
+#include "../journey/onlineprogram.h"
+#include "../startup/userdriving.h"
+#include "scenario.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "cabinetlib/managecabinets.h"
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "cabinetinfo.h"
+#include "custommessagebox.h"
+#include "dialogprocessing.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "scannercardfilemanager.h"
+
+#include "cabinettestsupport.h"
+#include "comboboxex.h"
+
+#include <QDirIterator>
+#include <QPointer>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Scenario;
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+// What the colour page holds for a screen nobody adjusted.
+constexpr int DefaultBrightness = 128;
+constexpr int DefaultGamma = 24;
+const QString TypeName = QStringLiteral("J128");
+// How long a written value may take to reach the cards.
+constexpr int CardWait = 3000;
+
+QByteArray cardBlock()
+{
+    QByteArray block(512, '\0');
+    block[23] = char(128);
+    block[25] = char(128);
+    return block;
+}
+
+// A cabinet package as a maker ships it: 128 x 128 pixels.
+bool writeMakerPackage(const QString &path, const QString &work)
+{
+    const QString base = QFileInfo(path).completeBaseName();
+    const QString bin = work + QLatin1Char('/') + base + QStringLiteral(".bin");
+    const QByteArray data(64, 'S');
+    HWBinDataBlockInfo block(HWBinDataBlockInfo::HeadSize + data.size(), HWBinDataBlockInfo::RegisterDataType,
+                             0x0E000000, data.size(), 1000, data);
+    ScannerCardFileManager manager;
+    if (!QDir().mkpath(work) || !QDir().mkpath(QFileInfo(path).absolutePath())
+        || !manager.creatScannerCardFile(bin, {&block}))
+        return false;
+    return CabinetTest::writeZip(path, {{base + QStringLiteral(".bin"), CabinetTest::readFile(bin)},
+                                        {base + QStringLiteral(".xml"), CabinetTest::pellXml(128, 128)}});
+}
+
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+// Answers the next styled box by clicking its button with `button` as its
+// text; what the box said goes to *said.
+class BoxAnswer;
+
+// Answers the next file dialog as a user does: the name typed, then Enter.
+class FileAnswer
+{
+public:
+    explicit FileAnswer(const QString &path) : m_path(path)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_timer.stop();
+            m_asked = true;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, m_path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+    bool asked() const { return m_asked; }
+
+private:
+    QString m_path;
+    bool m_asked = false;
+    QTimer m_timer;
+};
+
+class BoxAnswer
+{
+public:
+    BoxAnswer(const QString &button, QStringList *said) : m_button(button), m_said(said)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { step(); });
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void step()
+    {
+        auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_answered)
+            return;
+        *m_said << box->form()->labelTips->text();
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->text() == m_button) {
+                m_answered = true;
+                m_timer.stop();
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        // No such button: the first one, so that the run goes on.
+        m_answered = true;
+        m_timer.stop();
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    }
+
+    QString m_button;
+    QStringList *m_said;
+    bool m_answered = false;
+    QTimer m_timer;
+};
+
+// What the user did, as the scenario knows it.
+struct Colour
+{
+    int brightness = DefaultBrightness;
+    int gamma = DefaultGamma;
+    bool operator==(const Colour &o) const { return brightness == o.brightness && gamma == o.gamma; }
+};
+
+struct SavedProject
+{
+    QString file;
+    int columns = 0;
+    int rows = 0;
+    Colour colour;
+};
+
+struct Model
+{
+    bool inWindow = false;
+    QString name;      // project name of the open project
+    QString file;      // its archive
+    int columns = 0;   // the screen's cabinets
+    int rows = 0;
+    Colour colour;     // what the colour page holds for the screen
+    bool unsaved = false;
+    bool screenOnCards = false; // the cards hold this project's screen
+    Colour cards;               // what the screen's receiving card holds
+    bool cardsKnown = false;
+    QVector<SavedProject> saved; // in the order of their first save
+    int made = 0;                // projects made so far, for their names
+    bool english = false;        // the interface language (a program setting)
+    int sentCabinets = -1;       // cabinets of the screen last sent, -1 before a send
+    bool colourKnown = true;     // false where the scenario cannot say what the page shows
+    bool unsavedKnown = true;    // false where it cannot say whether the project counts as edited
+    int chosen = 0;              // files chosen in save dialogs so far
+
+    Situation situation() const
+    {
+        Situation now;
+        now.inWindow = inWindow;
+        now.savedProjects = saved.size();
+        now.screenSent = sentCabinets >= 0;
+        return now;
+    }
+};
+
+QString describe(const Colour &c)
+{
+    return QStringLiteral("brightness %1, gamma %2").arg(c.brightness).arg(c.gamma);
+}
+
+// Faults known on this tree and mended elsewhere: a list that breaks
+// `check` right after an action of `kind` is expected to fail, with the
+// fault named. Take an entry out once its mend is in.
+struct KnownFault
+{
+    const char *check;
+    const char *action; // the action's name
+    const char *actual; // part of the broken side
+    const char *fault;
+    const char *after = nullptr; // only once this fault was met in the run
+};
+const KnownFault KnownFaults[] = {
+    {"the colour page shows the screen's values", "new-online", "",
+     "a new project after a closed one starts with the closed project's colour values, or brightness 0 and gamma "
+     "1.0, on the colour page"},
+    {"the screen's receiving card holds what was set and sent", "send", "brightness 0,",
+     "the send writes an untouched brightness as 0"},
+    {"the screen's receiving card holds what was set and sent", "send", "gamma 0",
+     "the send writes the gamma of a screen without a colour entry as 0"},
+    {"the colour page shows the screen's values", "open-recent", "",
+     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
+     "the open)"},
+    // The page's stale values, once sent, are written into the project.
+    {"the unsaved-edits mark follows the edits", "send", "set",
+     "a send after an open marks the project edited when the colour page showed other values than the saved ones",
+     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
+     "the open)"},
+};
+
+const KnownFault *knownFault(const Failure &failure, const QStringList &met = QStringList())
+{
+    for (const KnownFault &known : KnownFaults) {
+        if (known.after && !met.contains(QLatin1String(known.after)))
+            continue;
+        if (failure.check == QLatin1String(known.check) && failure.action.startsWith(QLatin1String(known.action))
+            && failure.actual.contains(QLatin1String(known.actual)))
+            return &known;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestScenarios : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fixedSeeds_data();
+    void fixedSeeds();
+    void keptCases_data();
+    void keptCases();
+    void campaign();
+
+private:
+    // Runs a list from a fresh program; the first broken check, or none.
+    Failure run(const QVector<Action> &actions, QVector<Action> *done = nullptr);
+    // A list drawn from a seed, run as it is drawn.
+    Failure runSeed(quint32 seed, int length, QVector<Action> *drawn);
+    void report(const QString &title, const QVector<Action> &actions, const Failure &failure);
+
+    bool freshProgram();
+    void stopProgram();
+    void endProgram();
+    Failure act(const Action &action, int step);
+    Failure check(const Action &action, int step);
+    bool tolerate(Failure failure, const Action &action);
+
+    Failure doNewOnline(int columns, int rows);
+    Failure doColour(bool brightness, int value);
+    Failure doSend();
+    Failure doSave();
+    Failure doClose(bool save);
+    Failure doOpenRecent(int index);
+    Failure doLanguage(bool english);
+    Failure doOpenCards();
+    Failure doSaveAs();
+    // The program's text in the scenario's current language.
+    QString say(const char *chinese, const char *english) const
+    {
+        return QString::fromUtf8(m_model.english ? english : chinese);
+    }
+
+    QMap<QString, QDateTime> projectFiles() const;
+    ScreenScene *currentScene() const;
+    Colour onCards() const;
+    Colour untouchedCards() const;
+
+    mutable OnlineProgram m_program; // for its home only
+    std::unique_ptr<SimControllerThread> m_cascade;
+    std::unique_ptr<SimControllerThread> m_single;
+    std::unique_ptr<AdapterDeviceLink> m_link;
+    AppGuider *m_page = nullptr;
+    MainWindow *m_window = nullptr;
+    QString m_folder; // this run's projects
+    int m_runs = 0;
+    Model m_model;
+    QMap<QString, QDateTime> m_files;
+    bool m_saving = false; // the action saved the current project
+    QStringList m_known;   // known faults the run met
+    QStringList m_unexpected; // dialogs no action answered, closed by the watchdog
+    QTimer m_watchdog;
+    QPointer<QWidget> m_modal;
+    QElapsedTimer m_modalSince;
+    QStringList m_reports; // every box an action saw
+    qint64 m_actions = 0;
+    QElapsedTimer m_clock;
+};
+
+// The descriptions the run needs, in the temporary home: the shipped ones and
+// the two-output model of the simulated cards.
+static bool writeDescriptions(QTemporaryDir &home)
+{
+    const QString devices = home.filePath(QStringLiteral("Devices"));
+    if (!QDir().mkpath(devices))
+        return false;
+    const QDir shipped(QCoreApplication::applicationDirPath() + SYS_CONFIG_DEVICES_PATH);
+    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        QFile::copy(shipped.filePath(name), devices + QLatin1Char('/') + name);
+    return ProgramStart::writeTwoOutputModel(devices, "TR61") && DeviceCapabilityCollection::createInstance(devices);
+}
+
+void TestScenarios::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QTemporaryDir &home = m_program.home();
+    QVERIFY(home.isValid());
+    ProgramStart::useHome(home);
+    PropertySet::setMainProgram(true);
+    QVERIFY(writeDescriptions(home));
+    QVERIFY(writeMakerPackage(home.filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx")),
+                              home.filePath(QStringLiteral("making"))));
+    // A dialog that no action answers would hold the run forever: after a
+    // few seconds it is noted and closed, and the step's checks fail.
+    m_watchdog.setInterval(50);
+    connect(&m_watchdog, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != m_modal) {
+            m_modal = modal;
+            m_modalSince.start();
+            return;
+        }
+        if (!modal || m_modalSince.elapsed() < 4000)
+            return;
+        QString text = QString::fromLatin1(modal->metaObject()->className());
+        if (auto *box = qobject_cast<CustomMessageBox *>(modal))
+            text += QStringLiteral(" \"") + box->form()->labelTips->text() + QLatin1Char('"');
+        m_unexpected << text;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        m_modal = nullptr;
+    });
+    m_watchdog.start();
+    m_clock.start();
+}
+
+void TestScenarios::cleanupTestCase()
+{
+    stopProgram();
+    if (m_clock.isValid() && m_actions > 0)
+        qInfo("%lld actions in %.1f s: %.2f actions/s", m_actions, m_clock.elapsed() / 1000.0,
+              m_actions * 1000.0 / qMax<qint64>(1, m_clock.elapsed()));
+}
+
+bool TestScenarios::freshProgram()
+{
+    // The DeviceServer and the simulators stay between runs; the program
+    // starts again and the cards forget what they were sent.
+    endProgram();
+    QTemporaryDir &home = m_program.home();
+    // Each run starts with an empty recent list.
+    QFile::remove(AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME);
+    if (!ProgramStart::configureLanguage(SYS_LANG_ZH_CN))
+        return false;
+    m_folder = home.filePath(QStringLiteral("projects/run%1").arg(++m_runs));
+    if (!QDir().mkpath(m_folder))
+        return false;
+    if (!m_cascade) {
+        if (!startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock())
+            || !startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()))
+            return false;
+    } else {
+        for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+            SimEngine *engine = sim.first->engine();
+            engine->clearMemory();
+            for (int card = 0; card < sim.second; ++card) {
+                for (int port = 0; port < 2; ++port)
+                    engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
+            }
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    useRealDeviceLink(&m_link);
+    m_page = ProgramStart::startPage(&m_window);
+    m_page->show();
+    if (!m_page->serverConnected())
+        return false;
+    if (!QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
+        return false;
+    m_model = Model();
+    m_known.clear();
+    m_unexpected.clear();
+    m_files = projectFiles();
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("start page with both controllers: %lld ms", clock.elapsed());
+    return true;
+}
+
+// The program goes (hidden first, so that nothing is asked); the server
+// stays for the next run.
+void TestScenarios::endProgram()
+{
+    if (!m_page && !m_link)
+        return;
+    if (m_page && m_page->mainWindow())
+        m_page->mainWindow()->widget()->hide();
+    delete m_page;
+    m_page = nullptr;
+    m_window = nullptr;
+    AppGuider::setHooks(StartPageHooks());
+    DeviceLink::setInstance(nullptr);
+    m_link.reset();
+}
+
+void TestScenarios::stopProgram()
+{
+    endProgram();
+    SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    MonitorPause::instance().setWriter(nullptr);
+    m_single.reset();
+    m_cascade.reset();
+}
+
+ScreenScene *TestScenarios::currentScene() const
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    SceneView *view = editor ? editor->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+// The receiving card of the cascade's first card, first output: every
+// screen of the scenario starts there.
+Colour TestScenarios::onCards() const
+{
+    const QByteArray block = m_cascade->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    return {int(quint8(block.at(1))), int(quint8(block.at(0)))};
+}
+
+// The cards no screen of the scenario uses keep what they had.
+Colour TestScenarios::untouchedCards() const
+{
+    const QByteArray a = m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
+    const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
+}
+
+// Every file below the projects folder with its last change.
+QMap<QString, QDateTime> TestScenarios::projectFiles() const
+{
+    QMap<QString, QDateTime> files;
+    QDirIterator it(m_program.home().filePath(QStringLiteral("projects")), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files.insert(it.filePath(), it.fileInfo().lastModified());
+    }
+    return files;
+}
+
+static Failure broken(const QString &check, const QString &expected, const QString &actual)
+{
+    Failure f;
+    f.check = check;
+    f.expected = expected;
+    f.actual = actual;
+    return f;
+}
+
+Failure TestScenarios::doNewOnline(int columns, int rows)
+{
+    ToolButtonCombine *online = UserDriving::buttonWithText(m_page, say("新建在线设计", "New online design"));
+    if (!online)
+        return broken(QStringLiteral("the start page offers a new online design"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    const QString name = QStringLiteral("P%1").arg(m_model.made + 1);
+    const bool haveType = QFileInfo::exists(ManageCabinets::getInstance()->cabinetDir()
+                                            + QStringLiteral("JM_J128_128x128.rcfgx"));
+    const QString package = m_program.home().filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx"));
+    bool filled = false;
+    UserDriving::whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->pathEdit()->setText(m_folder);
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        if (!haveType) {
+            // The first project brings the type into the library from its package.
+            UserDriving::whenModal<CabinetManageFrame>(this, [&](CabinetManageFrame *manager) {
+                UserDriving::whenModal<CabinetEditFrame>(this, [&](CabinetEditFrame *editor) {
+                    editor->setFileChooser([package](QWidget *) { return package; });
+                    editor->makerEdit()->setText(QStringLiteral("JM"));
+                    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+                    editor->nameEdit()->setText(TypeName);
+                    editor->widthMmBox()->setValue(320);
+                    editor->heightMmBox()->setValue(320);
+                    editor->pitchBox()->setValue(2.5);
+                    QTest::mouseClick(editor->getPushButton(), Qt::LeftButton);
+                });
+                QTest::mouseClick(manager->addButton(), Qt::LeftButton);
+                QTest::mouseClick(manager->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(form->cabinetManageButton(), Qt::LeftButton);
+        }
+        CabinetSelectionFrame *selection = form->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(TypeName, Qt::MatchStartsWith));
+        form->sizeFrame()->columnBox()->setValue(columns);
+        form->sizeFrame()->rowBox()->setValue(rows);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    QTest::mouseClick(online, Qt::LeftButton);
+    if (!filled || !QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+        return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
+                      filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
+    ++m_model.made;
+    m_model.inWindow = true;
+    m_model.name = name;
+    m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_model.columns = columns;
+    m_model.rows = rows;
+    m_model.colour = Colour();
+    m_model.colourKnown = true;
+    m_model.unsavedKnown = true;
+    m_model.unsaved = false;
+    m_model.screenOnCards = false;
+    return {};
+}
+
+Failure TestScenarios::doColour(bool brightness, int value)
+{
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!colour)
+        return broken(QStringLiteral("the window has a colour page"), QStringLiteral("one"), QStringLiteral("none"));
+    ColorAdjustFrame *panel = colour->colourPanel();
+    const Colour before = m_model.colour;
+    if (brightness) {
+        typeInto(panel->brightnessSpinBox(), QString::number(value));
+        m_model.colour.brightness = value;
+    } else {
+        typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
+        m_model.colour.gamma = value;
+    }
+    if (!(m_model.colour == before))
+        m_model.unsaved = true;
+    // Online, the cards of the screen take the value at once once they hold
+    // a screen (they report it to the page).
+    if (m_model.sentCabinets >= 0 && m_model.cardsKnown) {
+        if (brightness)
+            m_model.cards.brightness = value;
+        else
+            m_model.cards.gamma = value;
+    }
+    return {};
+}
+
+Failure TestScenarios::doSend()
+{
+    auto *area = m_window->findChild<ScreenSendArea *>();
+    if (!area)
+        return broken(QStringLiteral("the window has a sending area"), QStringLiteral("one"), QStringLiteral("none"));
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    QStringList said;
+    BoxAnswer answer(say("确定", "OK"), &said);
+    m_window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
+        return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
+    QTest::qWaitFor([&] { return answer.answered(); }, 10000);
+    // Anything else the send shows.
+    QTest::qWait(0);
+    if (said != QStringList{say("屏体信息发送成功!", "Screen information sent successfully!")} || finished.size() != 1
+        || !finished.first().first().toBool())
+        return broken(QStringLiteral("the send reports success once"), say("屏体信息发送成功!", "Screen information sent successfully!"),
+                      said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
+    m_model.screenOnCards = true;
+    m_model.cards = m_model.colour;
+    m_model.cardsKnown = true;
+    m_model.sentCabinets = m_model.columns * m_model.rows;
+    return {};
+}
+
+Failure TestScenarios::doSave()
+{
+    // A project without a file asks for one: a new name in this run's folder.
+    std::unique_ptr<FileAnswer> choose;
+    if (m_model.file.isEmpty()) {
+        m_model.file = m_folder + QStringLiteral("/chosen%1.srcx").arg(++m_model.chosen);
+        choose.reset(new FileAnswer(m_model.file));
+    }
+    if (!m_saving) {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    }
+    m_saving = true;
+    m_model.unsaved = false;
+    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour};
+    bool known = false;
+    for (SavedProject &entry : m_model.saved) {
+        if (entry.file == m_model.file) {
+            entry = saved;
+            known = true;
+        }
+    }
+    if (!known)
+        m_model.saved.append(saved);
+    return {};
+}
+
+Failure TestScenarios::doClose(bool save)
+{
+    QStringList said;
+    std::unique_ptr<BoxAnswer> answer;
+    std::unique_ptr<FileAnswer> choose;
+    if (m_model.unsaved && save && m_model.file.isEmpty()) {
+        m_model.file = m_folder + QStringLiteral("/chosen%1.srcx").arg(++m_model.chosen);
+        choose.reset(new FileAnswer(m_model.file));
+    }
+    if (m_model.unsaved)
+        answer.reset(new BoxAnswer(save ? say("保存", "Save") : say("不保存", "Don't Save"), &said));
+    m_window->close();
+    if (!QTest::qWaitFor([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
+        return broken(QStringLiteral("closing the window brings the start page back"), QStringLiteral("start page"),
+                      QStringLiteral("window still shown; asked: ") + said.join(QStringLiteral(" | ")));
+    if (m_model.unsaved && save) {
+        m_saving = true; // the close saved it
+        doSave();
+    }
+    m_model.inWindow = false;
+    m_model.screenOnCards = m_model.screenOnCards; // the cards keep what they hold
+    return {};
+}
+
+Failure TestScenarios::doOpenRecent(int index)
+{
+    const SavedProject project = m_model.saved.value(index);
+    CustomListWidgetItem *recent = nullptr;
+    for (CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
+        if (QFileInfo(item->getProjectPath()) == QFileInfo(project.file))
+            recent = item;
+    }
+    if (!recent)
+        return broken(QStringLiteral("a saved project is in the recent list"), project.file, QStringLiteral("absent"));
+    QStringList said;
+    // Opened online, should it ask.
+    BoxAnswer how(say("在线打开", "Open online"), &said);
+    QTest::mouseClick(recent, Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+        return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
+    m_model.inWindow = true;
+    m_model.file = project.file;
+    m_model.name = QFileInfo(project.file).completeBaseName();
+    m_model.columns = project.columns;
+    m_model.rows = project.rows;
+    m_model.colour = project.colour;
+    m_model.colourKnown = true;
+    m_model.unsavedKnown = true;
+    m_model.unsaved = false;
+    // The cards hold this screen when it is the last one sent; the
+    // scenario's screens all start on the same card, so treat it as held
+    // only after a send.
+    m_model.screenOnCards = false;
+    return {};
+}
+
+// Save as: the project goes on under the new file, the old one stays as it was.
+Failure TestScenarios::doSaveAs()
+{
+    const QString file = m_folder + QStringLiteral("/chosen%1.srcx").arg(++m_model.chosen);
+    FileAnswer choose(file);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveAsButton(), Qt::LeftButton);
+    if (!choose.asked())
+        return broken(QStringLiteral("save as asks for a file"), QStringLiteral("a file dialog"),
+                      QStringLiteral("none"));
+    m_model.file = file;
+    m_model.name = QFileInfo(file).completeBaseName();
+    m_saving = true;
+    return doSave();
+}
+
+// The screens the cards hold, from the start page's list: the screen last
+// sent, as a project of its own without a file.
+Failure TestScenarios::doOpenCards()
+{
+    // The devices list's refresh reads the cards again, their screens too.
+    QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
+    EquipListWidget *screens = m_page->screenListWidget();
+    if (!QTest::qWaitFor(
+            [this, screens] {
+                return m_page->equipListWidget()->getItems().size() == 2 && !screens->getItems().isEmpty();
+            },
+            20000))
+        return broken(QStringLiteral("the start page lists the screens the cards hold"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+        return broken(QStringLiteral("the cards' screens open"), QStringLiteral("the window"),
+                      QStringLiteral("no window"));
+    const int cabinets = m_model.sentCabinets;
+    if (!QTest::qWaitFor([this, cabinets] { return currentScene() && currentScene()->cabinets().size() == cabinets; },
+                         10000))
+        return broken(QStringLiteral("the cards' screen has the cabinets sent"), QString::number(cabinets),
+                      QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
+    m_model.inWindow = true;
+    m_model.file.clear();
+    m_model.name.clear();
+    m_model.columns = cabinets;
+    m_model.rows = 1;
+    m_model.colourKnown = false;
+    m_model.unsavedKnown = false;
+    m_model.screenOnCards = true;
+    return {};
+}
+
+// The language tile opens its list; the row of the language is clicked.
+Failure TestScenarios::doLanguage(bool english)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
+    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
+    ComboBoxEx *box = page->getLanguageSelectedComBox();
+    const QString suffix = english ? QStringLiteral("(en)") : QStringLiteral("(zh-cn)");
+    int index = -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->getItemText(i).endsWith(suffix))
+            index = i;
+    }
+    if (index < 0)
+        return broken(QStringLiteral("the language list offers the language"), suffix,
+                      QString::number(box->count()) + QStringLiteral(" rows"));
+    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+    if (!row)
+        return broken(QStringLiteral("the language list shows its rows"), suffix, QStringLiteral("no row"));
+    QTest::mouseClick(row, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    m_model.english = english;
+    // The window's own texts follow.
+    const QString tab = m_window->menuTabWidget()->tabText(MainWindow::ProjectTab);
+    const bool chinese = tab.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]")));
+    if (chinese == english)
+        return broken(QStringLiteral("the window's texts follow the language"),
+                      english ? QStringLiteral("English") : QStringLiteral("Chinese"), tab);
+    return {};
+}
+
+Failure TestScenarios::act(const Action &action, int step)
+{
+    Failure failure;
+    QElapsedTimer clock;
+    clock.start();
+    m_saving = false;
+    switch (action.kind) {
+    case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
+    case Kind::Brightness: failure = doColour(true, action.a); break;
+    case Kind::Gamma: failure = doColour(false, action.a); break;
+    case Kind::Send: failure = doSend(); break;
+    case Kind::Save: failure = doSave(); break;
+    case Kind::Close: failure = doClose(action.a != 0); break;
+    case Kind::OpenRecent: failure = doOpenRecent(action.a); break;
+    case Kind::Language: failure = doLanguage(action.a != 0); break;
+    case Kind::OpenCards: failure = doOpenCards(); break;
+    case Kind::SaveAs: failure = doSaveAs(); break;
+    case Kind::Undo:
+    case Kind::Redo: break;
+    }
+    failure.step = step;
+    const qint64 acted = clock.elapsed();
+    if (!failure.failed())
+        failure = check(action, step);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("%3d %-16s %6lld ms, checks %6lld ms", step + 1, qPrintable(toText(action)), acted,
+              clock.elapsed() - acted);
+    failure.action = toText(action);
+    return failure;
+}
+
+// The checks after every step.
+Failure TestScenarios::check(const Action &action, int step)
+{
+    auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
+        Failure f = broken(what, expected, actual);
+        f.step = step;
+        return f;
+    };
+    if (!m_unexpected.isEmpty()) {
+        const QString seen = m_unexpected.join(QStringLiteral(", "));
+        m_unexpected.clear();
+        return fail(QStringLiteral("every dialog an action shows is one it answers"), QStringLiteral("none else"),
+                    seen);
+    }
+    // No box or progress dialog outlives its action.
+    QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000);
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return fail(QStringLiteral("no dialog stays open"), QStringLiteral("none"),
+                    QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle());
+    if (m_window && m_window->progressDialog() && m_window->progressDialog()->isVisible()
+        && !QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 5000))
+        return fail(QStringLiteral("no progress dialog stays open"), QStringLiteral("hidden"),
+                    QStringLiteral("shown"));
+    if (m_model.inWindow != (m_window && m_window->isVisible()))
+        return fail(QStringLiteral("the window is shown exactly while a project is open"),
+                    m_model.inWindow ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                    m_model.inWindow ? QStringLiteral("hidden") : QStringLiteral("shown"));
+
+    // The cards hold what the user set and sent.
+    if (m_model.cardsKnown) {
+        const Colour wanted = m_model.cards;
+        QTest::qWaitFor([&] { return onCards() == wanted; }, CardWait);
+        if (!(onCards() == wanted)) {
+            Failure f = fail(QStringLiteral("the screen's receiving card holds what was set and sent"),
+                             describe(wanted), describe(onCards()));
+            if (!tolerate(f, action))
+                return f;
+            m_model.cards = onCards();
+        }
+    }
+    if (!(untouchedCards() == Colour{0, 0}))
+        return fail(QStringLiteral("cards of no screen are not written"), describe({0, 0}),
+                    describe(untouchedCards()));
+
+    if (m_model.inWindow) {
+        ProjectArea *project = m_window->projectArea();
+        const bool unsaved = project && project->hasUnsavedEdits();
+        // The cards' screens have no file until saved; whether a send marks
+        // them edited is theirs to say.
+        if (!m_model.unsavedKnown || m_model.file.isEmpty()) {
+            m_model.unsaved = unsaved;
+            m_model.unsavedKnown = true;
+        }
+        if (unsaved != m_model.unsaved) {
+            Failure f = fail(QStringLiteral("the unsaved-edits mark follows the edits"),
+                             m_model.unsaved ? QStringLiteral("set") : QStringLiteral("clear"),
+                             unsaved ? QStringLiteral("set") : QStringLiteral("clear"));
+            if (!tolerate(f, action))
+                return f;
+            m_model.unsaved = unsaved;
+        }
+        // The colour page shows what the user set (or what was opened).
+        if (auto *colour = m_window->findChild<ColourTab *>()) {
+            const Colour shown{colour->colourPanel()->brightnessSpinBox()->value(),
+                               int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+            if (!m_model.colourKnown) {
+                m_model.colour = shown;
+                m_model.colourKnown = true;
+            }
+            if (!(shown == m_model.colour)) {
+                Failure f = fail(QStringLiteral("the colour page shows the screen's values"),
+                                 describe(m_model.colour), describe(shown));
+                if (!tolerate(f, action))
+                    return f;
+                m_model.colour = shown;
+            }
+        }
+        ScreenScene *scene = currentScene();
+        const int cabinets = scene ? scene->cabinets().size() : -1;
+        if (cabinets != m_model.columns * m_model.rows)
+            return fail(QStringLiteral("the screen has the cabinets made"),
+                        QString::number(m_model.columns * m_model.rows), QString::number(cabinets));
+    }
+
+    // Only the current archive changes, and only when it is saved.
+    const QMap<QString, QDateTime> files = projectFiles();
+    const bool saving = m_saving;
+    QStringList changed;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (m_files.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (!files.contains(it.key()))
+            changed << it.key() + QStringLiteral(" (removed)");
+    }
+    m_files = files;
+    for (const QString &file : changed) {
+        if (!(saving && file == m_model.file))
+            return fail(QStringLiteral("no project file changes but the one saved"),
+                        saving ? m_model.file : QStringLiteral("nothing"), changed.join(QStringLiteral(", ")));
+    }
+    if (saving && !QFileInfo::exists(m_model.file))
+        return fail(QStringLiteral("a save writes the archive"), m_model.file, QStringLiteral("absent"));
+    return {};
+}
+
+// A fault known to be mended elsewhere is noted, the model takes what the
+// program did, and the list goes on to find what else there is.
+bool TestScenarios::tolerate(Failure failure, const Action &action)
+{
+    failure.action = toText(action);
+    const KnownFault *known = knownFault(failure, m_known);
+    if (!known)
+        return false;
+    const QString fault = QString::fromLatin1(known->fault);
+    if (!m_known.contains(fault)) {
+        m_known << fault;
+        qInfo().noquote() << QStringLiteral("known fault (%1) at step %2: %3").arg(fault).arg(failure.step + 1).arg(
+            failure.toText());
+    }
+    return true;
+}
+
+Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
+{
+    if (!freshProgram())
+        return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
+                      QStringLiteral("not started"));
+    for (int i = 0; i < actions.size(); ++i) {
+        // A list shrunk or kept by hand may hold actions the state does not
+        // allow any more; they are passed over.
+        const Situation now = m_model.situation();
+        const Action &action = actions.at(i);
+        const bool windowAction =
+            action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
+        if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
+            || (action.kind == Kind::OpenCards && !now.screenSent))
+            continue;
+        if (done)
+            done->append(action);
+        ++m_actions;
+        const Failure failure = act(action, i);
+        if (failure.failed())
+            return failure;
+    }
+    return {};
+}
+
+Failure TestScenarios::runSeed(quint32 seed, int length, QVector<Action> *drawn)
+{
+    if (!freshProgram())
+        return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
+                      QStringLiteral("not started"));
+    std::mt19937 random(seed);
+    for (int i = 0; i < length; ++i) {
+        const Action action = draw(random, m_model.situation());
+        drawn->append(action);
+        ++m_actions;
+        const Failure failure = act(action, i);
+        if (failure.failed())
+            return failure;
+    }
+    return {};
+}
+
+void TestScenarios::report(const QString &title, const QVector<Action> &actions, const Failure &failure)
+{
+    qWarning().noquote() << title << "\n" << toText(actions) << "\n" << failure.toText();
+}
+
+// Each replay starts the program afresh (some seconds).
+static int shrinkBudget()
+{
+    const int budget = qEnvironmentVariableIntValue("SCENARIO_SHRINK");
+    return budget > 0 ? budget : 8;
+}
+
+static int scenarioLength()
+{
+    const int length = qEnvironmentVariableIntValue("SCENARIO_LENGTH");
+    return length > 0 ? length : 25;
+}
+
+void TestScenarios::fixedSeeds_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Seeds whose lists meet only the faults known on this tree; seed 1 found
+    // the case open-send-then-gamma-lost.txt.
+    QList<quint32> seeds{2};
+    const QString wanted = qEnvironmentVariable("SCENARIO_SEEDS");
+    if (!wanted.isEmpty()) {
+        seeds.clear();
+        const quint32 first = wanted.section(QLatin1Char(':'), 0, 0).toUInt();
+        const int count = qMax(1, wanted.section(QLatin1Char(':'), 1, 1).toInt());
+        for (int i = 0; i < count; ++i)
+            seeds << first + quint32(i);
+    }
+    if (!qEnvironmentVariableIsEmpty("SCENARIO_MINUTES") || !qEnvironmentVariableIsEmpty("SCENARIO_REPLAY"))
+        seeds.clear();
+    for (quint32 seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestScenarios::fixedSeeds()
+{
+    QFETCH(quint32, seed);
+    QVector<Action> drawn;
+    const Failure failure = runSeed(seed, scenarioLength(), &drawn);
+    if (!failure.failed()) {
+        if (!m_known.isEmpty()) {
+            const QString faults = m_known.join(QStringLiteral("; "));
+            QEXPECT_FAIL("", qPrintable(faults), Abort);
+            QVERIFY2(m_known.isEmpty(), qPrintable(faults));
+        }
+        return;
+    }
+    report(QStringLiteral("seed %1 breaks a check; its actions:").arg(seed), drawn, failure);
+    Failure last = failure;
+    {
+        const QVector<Action> shortest = shrink(
+            drawn, failure, [this](const QVector<Action> &list) { return run(list); }, shrinkBudget(), &last);
+        report(QStringLiteral("shortest list found:"), shortest, last);
+    }
+    QVERIFY2(false, qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(last.toText())));
+}
+
+// Lists that broke a check once, kept as they were shrunk; the file names
+// say what they found. A case whose fault is still open says so in its
+// first line: "# expect-fail: <the fault in words>".
+void TestScenarios::keptCases_data()
+{
+    QTest::addColumn<QString>("file");
+    const QString replay = qEnvironmentVariable("SCENARIO_REPLAY");
+    if (!replay.isEmpty()) {
+        QTest::newRow("replay") << replay;
+        return;
+    }
+    if (!qEnvironmentVariableIsEmpty("SCENARIO_MINUTES") || !qEnvironmentVariableIsEmpty("SCENARIO_SEEDS"))
+        return;
+    const QDir cases(QStringLiteral(ORVANTA_SCENARIO_CASES));
+    for (const QString &name : cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << cases.filePath(name);
+}
+
+void TestScenarios::keptCases()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(file));
+    const QString text = QString::fromUtf8(source.readAll());
+    QVector<Action> actions;
+    QString error;
+    QVERIFY2(parse(text, &actions, &error), qPrintable(file + QStringLiteral(": ") + error));
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+    const QString expectFail = QStringLiteral("# expect-fail:");
+    const Failure failure = run(actions);
+    if (failure.failed())
+        report(QFileInfo(file).fileName() + QStringLiteral(" breaks a check:"), actions, failure);
+    if (firstLine.startsWith(expectFail))
+        QEXPECT_FAIL("", qPrintable(firstLine.mid(expectFail.size()).trimmed()), Abort);
+    // A kept case passes only when no check breaks, known faults included.
+    QVERIFY2(!failure.failed() && m_known.isEmpty(),
+             qPrintable(failure.failed() ? failure.toText() : m_known.join(QStringLiteral("; "))));
+}
+
+// Seeds one after the other for SCENARIO_MINUTES, from the first of
+// SCENARIO_SEEDS (or 1000); every failing list is shrunk and printed.
+void TestScenarios::campaign()
+{
+    const int minutes = qEnvironmentVariableIntValue("SCENARIO_MINUTES");
+    if (minutes <= 0)
+        QSKIP("a campaign runs only with SCENARIO_MINUTES");
+    const QString wanted = qEnvironmentVariable("SCENARIO_SEEDS");
+    quint32 seed = wanted.isEmpty() ? 1000 : wanted.section(QLatin1Char(':'), 0, 0).toUInt();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 actionsBefore = m_actions;
+    int seeds = 0;
+    int known = 0;
+    QStringList found;
+    while (clock.elapsed() < qint64(minutes) * 60000) {
+        QVector<Action> drawn;
+        const Failure failure = runSeed(seed, scenarioLength(), &drawn);
+        ++seeds;
+        if (!failure.failed() && !m_known.isEmpty()) {
+            ++known;
+        } else if (failure.failed()) {
+            report(QStringLiteral("seed %1 breaks a check; its actions:").arg(seed), drawn, failure);
+            Failure last;
+            const QVector<Action> shortest = shrink(
+                drawn, failure, [this](const QVector<Action> &list) { return run(list); }, shrinkBudget(), &last);
+            report(QStringLiteral("seed %1, shortest list found:").arg(seed), shortest, last);
+            found << QStringLiteral("seed %1: %2").arg(seed).arg(last.check);
+        }
+        ++seed;
+    }
+    const qint64 acted = m_actions - actionsBefore;
+    qInfo("campaign: %d seeds, %lld actions in %.1f min, %.2f actions/s, %d failing, %d on known faults", seeds,
+          acted, clock.elapsed() / 60000.0, acted * 1000.0 / qMax<qint64>(1, clock.elapsed()), int(found.size()),
+          known);
+    for (const QString &line : found)
+        qInfo("  %s", qPrintable(line));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestScenarios)
+#include "tst_scenarios.moc"
