@@ -338,15 +338,11 @@ private:
 
 // The descriptions the run needs, in the temporary home: the shipped ones and
 // the two-output model of the simulated cards.
-static bool writeDescriptions(QTemporaryDir &home)
+// The simulated controllers' model with its outputs, in the per-user
+// descriptions folder of the temporary home, as a user adds a maker's file.
+static bool writeDescriptions(QTemporaryDir &)
 {
-    const QString devices = home.filePath(QStringLiteral("Devices"));
-    if (!QDir().mkpath(devices))
-        return false;
-    const QDir shipped(QCoreApplication::applicationDirPath() + SYS_CONFIG_DEVICES_PATH);
-    for (const QString &name : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
-        QFile::copy(shipped.filePath(name), devices + QLatin1Char('/') + name);
-    return ProgramStart::writeTwoOutputModel(devices, "TR61") && DeviceCapabilityCollection::createInstance(devices);
+    return ProgramStart::installTestDescriptions();
 }
 
 void TestScenarios::initTestCase()
