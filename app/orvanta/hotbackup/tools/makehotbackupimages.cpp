@@ -679,6 +679,16 @@ QList<QPointF> glide(const QPointF &from, const QPointF &to, int steps)
     return points;
 }
 
+// The pointer at rest for a moment, then gliding to `to` in `steps` frames.
+void restThenMove(QList<QImage> *frames, int added, const QList<Card> &cards, const QPointF &rest, const QPointF &to,
+                  int steps)
+{
+    for (int i = 0; i < 3; ++i)
+        *frames << movieFrame(3, added, cards, rest, false);
+    for (const QPointF &at : glide(rest, to, steps))
+        *frames << movieFrame(3, added, cards, at, false);
+}
+
 void guideMovies()
 {
     const QPointF rest(640, 360);
@@ -687,10 +697,7 @@ void guideMovies()
     {
         QList<QImage> frames;
         const QPointF bar(95, 50);
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 0, {}, rest, false);
-        for (const QPointF &at : glide(rest, bar, 8))
-            frames << movieFrame(3, 0, {}, at, false);
+        restThenMove(&frames, 0, {}, rest, bar, 8);
         frames << movieFrame(3, 0, {}, bar, true) << movieFrame(3, 0, {}, bar, true);
         Card card;
         card.at = firstCard;
@@ -705,10 +712,7 @@ void guideMovies()
         Card card;
         card.at = firstCard;
         const QPointF button = backupButton(card).center();
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 1, {card}, rest, false);
-        for (const QPointF &at : glide(rest, button, 8))
-            frames << movieFrame(3, 1, {card}, at, false);
+        restThenMove(&frames, 1, {card}, rest, button, 8);
         frames << movieFrame(3, 1, {card}, button, true) << movieFrame(3, 1, {card}, button, true);
         card.backupArea = true;
         card.highlight = true;
@@ -726,10 +730,7 @@ void guideMovies()
         card.backupArea = true;
         const QPointF from = portRect(card, 2).center();
         const QPointF to = backupRect(card).topLeft() + QPointF(26, 19);
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 1, {card}, rest, false);
-        for (const QPointF &at : glide(rest, from, 7))
-            frames << movieFrame(3, 1, {card}, at, false);
+        restThenMove(&frames, 1, {card}, rest, from, 7);
         Card dragging = card;
         dragging.ports[2] = QColor(70, 73, 80);
         for (const QPointF &at : glide(from, to, 8)) {
@@ -753,10 +754,7 @@ void guideMovies()
         first.at = firstCard;
         second.at = secondCard;
         const QPointF grip = second.at + QPointF(60, 18);
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 2, {first, second}, rest, false);
-        for (const QPointF &at : glide(rest, grip, 7))
-            frames << movieFrame(3, 2, {first, second}, at, false);
+        restThenMove(&frames, 2, {first, second}, rest, grip, 7);
         const QPointF target = first.at + QPointF(60, 18);
         for (const QPointF &at : glide(grip, target, 8)) {
             Card moving = second;
@@ -786,10 +784,7 @@ void guideMovies()
         second.at = secondCard;
         const QPointF from = portRect(second, 0).center();
         const QPointF to = portRect(first, 0).center();
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 2, {first, second}, rest, false);
-        for (const QPointF &at : glide(rest, from, 7))
-            frames << movieFrame(3, 2, {first, second}, at, false);
+        restThenMove(&frames, 2, {first, second}, rest, from, 7);
         for (const QPointF &at : glide(from, to, 8)) {
             Card target = first;
             target.highlight = QLineF(at, to).length() < 80;
@@ -817,10 +812,7 @@ void guideMovies()
         card.side = kMain;
         card.ports = {kMain, kMain, kIdle, kIdle};
         const QPointF button = sideButton(card).center();
-        for (int i = 0; i < 3; ++i)
-            frames << movieFrame(3, 1, {card}, rest, false);
-        for (const QPointF &at : glide(rest, button, 8))
-            frames << movieFrame(3, 1, {card}, at, false);
+        restThenMove(&frames, 1, {card}, rest, button, 8);
         for (int turn = 0; turn < 2; ++turn) {
             frames << movieFrame(3, 1, {card}, button, true) << movieFrame(3, 1, {card}, button, true);
             card.side = turn == 0 ? kBackup : kMain;
