@@ -12,6 +12,15 @@ BUILD_DIR=${BUILD_DIR:-build-sanitize}
 JOBS=${JOBS:-$(nproc)}
 TEST_JOBS=${TEST_JOBS:-$JOBS}
 
+# Every child a test starts (DeviceServer, the simulator, probes) and the
+# tools the build itself runs (the user guides, the colour temperature
+# files) inherit these. The fast unwinder stays: the full one makes the
+# window tests ten times slower (fast_unwind_on_malloc=0 names every frame of
+# a leak when one is looked into).
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
 started=$SECONDS
 generator=()
 if command -v ninja >/dev/null 2>&1; then
@@ -23,14 +32,6 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 build_seconds=$((SECONDS - started))
-
-# Every child a test starts (DeviceServer, the simulator, probes) inherits
-# these. The fast unwinder stays: the full one makes the window tests ten
-# times slower (fast_unwind_on_malloc=0 names every frame of a leak when one
-# is looked into).
-export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 cd "$BUILD_DIR"
 step=$SECONDS
