@@ -4,7 +4,11 @@
 #include "serializerlog.h"
 #include "valuecodec.h"
 
+#include <algorithm>
+
+#include <QCborValue>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace Serializer;
@@ -46,6 +50,178 @@ bool writeObject(const QObject *object, int depth, QJsonObject *out, QString *er
     }
     if (!children.isEmpty())
         out->insert(kChildren, children);
+    return true;
+}
+
+// The compact form written straight into bytes, as QJsonDocument writes it
+// (keys in sorted order, the same escapes and number forms), without
+// building the whole document first: a monitoring reply holds some ten
+// thousand objects.
+void appendHex(QByteArray *out, ushort unit)
+{
+    static const char digits[] = "0123456789abcdef";
+    out->append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out->append(digits[(unit >> shift) & 0xf]);
+}
+
+void appendString(QByteArray *out, const QString &text)
+{
+    out->append('"');
+    const QChar *at = text.constData();
+    const QChar *const end = at + text.size();
+    while (at != end) {
+        const ushort unit = at->unicode();
+        if (unit < 0x80) {
+            if (unit < 0x20 || unit == 0x22 || unit == 0x5c) {
+                out->append('\\');
+                switch (unit) {
+                case 0x22: out->append('"'); break;
+                case 0x5c: out->append('\\'); break;
+                case 0x08: out->append('b'); break;
+                case 0x0c: out->append('f'); break;
+                case 0x0a: out->append('n'); break;
+                case 0x0d: out->append('r'); break;
+                case 0x09: out->append('t'); break;
+                default:
+                    out->chop(1);
+                    appendHex(out, unit);
+                    break;
+                }
+            } else {
+                out->append(char(unit));
+            }
+            ++at;
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit) && at + 1 != end && (at + 1)->isLowSurrogate()) {
+            out->append(QString(at, 2).toUtf8());
+            at += 2;
+        } else if (QChar::isSurrogate(unit)) {
+            appendHex(out, unit); // no valid UTF-8 for a lone half
+            ++at;
+        } else {
+            out->append(QString(at, 1).toUtf8());
+            ++at;
+        }
+    }
+    out->append('"');
+}
+
+void appendValue(QByteArray *out, const QJsonValue &value);
+
+void appendObject(QByteArray *out, const QJsonObject &object)
+{
+    out->append('{');
+    bool first = true;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (!first)
+            out->append(',');
+        first = false;
+        appendString(out, it.key());
+        out->append(':');
+        appendValue(out, it.value());
+    }
+    out->append('}');
+}
+
+void appendValue(QByteArray *out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out->append("null");
+        break;
+    case QJsonValue::Bool:
+        out->append(value.toBool() ? "true" : "false");
+        break;
+    case QJsonValue::Double: {
+        const QCborValue number = QCborValue::fromJsonValue(value);
+        if (number.isInteger()) {
+            out->append(QByteArray::number(number.toInteger()));
+        } else {
+            const double d = value.toDouble();
+            out->append(qIsFinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : QByteArray("null"));
+        }
+        break;
+    }
+    case QJsonValue::String:
+        appendString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out->append('[');
+        const QJsonArray array = value.toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            if (i)
+                out->append(',');
+            appendValue(out, array.at(i));
+        }
+        out->append(']');
+        break;
+    }
+    case QJsonValue::Object:
+        appendObject(out, value.toObject());
+        break;
+    }
+}
+
+bool writeCompact(const QObject *object, int depth, QByteArray *out, QString *error)
+{
+    if (depth > kMaxDepth) {
+        *error = QStringLiteral("the tree is deeper than %1 levels").arg(kMaxDepth);
+        return false;
+    }
+    const QString key = objectKey(object);
+    // Sorted by name; a later property of the same name takes the place, as
+    // in an object.
+    QVector<QPair<QString, QJsonValue>> properties;
+    for (const QMetaProperty &property : storedProperties(object, QStringList())) {
+        QJsonValue value;
+        if (!valueToJson(property, property.read(object), &value, error)) {
+            *error = QStringLiteral("%1: %2").arg(key, *error);
+            return false;
+        }
+        properties.append({QString::fromLatin1(property.name()), value});
+    }
+    std::stable_sort(properties.begin(), properties.end(),
+                     [](const QPair<QString, QJsonValue> &a, const QPair<QString, QJsonValue> &b) {
+                         return a.first < b.first;
+                     });
+    const QVector<const QObject *> children = storedChildren(object);
+
+    out->append('{');
+    if (!children.isEmpty()) {
+        appendString(out, kChildren);
+        out->append(":[");
+        for (int i = 0; i < children.size(); ++i) {
+            if (i)
+                out->append(',');
+            if (!writeCompact(children.at(i), depth + 1, out, error))
+                return false;
+        }
+        out->append("],");
+    }
+    appendString(out, kKey);
+    out->append(':');
+    appendString(out, key);
+    if (!properties.isEmpty()) {
+        out->append(',');
+        appendString(out, kProperties);
+        out->append(":{");
+        bool first = true;
+        for (int i = 0; i < properties.size(); ++i) {
+            if (i + 1 < properties.size() && properties.at(i + 1).first == properties.at(i).first)
+                continue;
+            if (!first)
+                out->append(',');
+            first = false;
+            appendString(out, properties.at(i).first);
+            out->append(':');
+            appendValue(out, properties.at(i).second);
+        }
+        out->append('}');
+    }
+    out->append('}');
     return true;
 }
 
@@ -124,8 +300,15 @@ bool SerializeToJson::saveJson(const QObject *root, QByteArray &json, QJsonDocum
     m_errorString.clear();
     if (!root)
         return fail(Error::Content, QStringLiteral("saveJson: no object given"));
-    QJsonObject top;
     QString error;
+    if (format == QJsonDocument::Compact) {
+        QByteArray bytes;
+        if (!writeCompact(root, 0, &bytes, &error))
+            return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
+        json = bytes;
+        return true;
+    }
+    QJsonObject top;
     if (!writeObject(root, 0, &top, &error))
         return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
     json = QJsonDocument(top).toJson(format);
