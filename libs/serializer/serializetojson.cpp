@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QCborValue>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,65 +166,98 @@ void appendValue(QByteArray *out, const QJsonValue &value)
     }
 }
 
-bool writeCompact(const QObject *object, int depth, QByteArray *out, QString *error)
+// A class's readable and writable properties in the order of their names,
+// each name written out once; a run of equal names keeps declaration order,
+// so that the last one stored wins as it does in an object.
+struct SortedProperty
 {
-    if (depth > kMaxDepth) {
-        *error = QStringLiteral("the tree is deeper than %1 levels").arg(kMaxDepth);
-        return false;
+    QMetaProperty property;
+    QString name;
+    QByteArray written;
+};
+
+class CompactWriter
+{
+public:
+    explicit CompactWriter(QByteArray *out)
+        : m_out(out)
+    {
     }
-    const QString key = objectKey(object);
-    // Sorted by name; a later property of the same name takes the place, as
-    // in an object.
-    QVector<QPair<QString, QJsonValue>> properties;
-    for (const QMetaProperty &property : storedProperties(object, QStringList())) {
-        QJsonValue value;
-        if (!valueToJson(property, property.read(object), &value, error)) {
-            *error = QStringLiteral("%1: %2").arg(key, *error);
+
+    bool write(const QObject *object, int depth, QString *error)
+    {
+        if (depth > kMaxDepth) {
+            *error = QStringLiteral("the tree is deeper than %1 levels").arg(kMaxDepth);
             return false;
         }
-        properties.append({QString::fromLatin1(property.name()), value});
-    }
-    std::stable_sort(properties.begin(), properties.end(),
-                     [](const QPair<QString, QJsonValue> &a, const QPair<QString, QJsonValue> &b) {
-                         return a.first < b.first;
-                     });
-    const QVector<const QObject *> children = storedChildren(object);
+        const QString key = objectKey(object);
+        const QVector<SortedProperty> &sorted = propertiesOf(object->metaObject());
+        const QVector<const QObject *> children = storedChildren(object);
 
-    out->append('{');
-    if (!children.isEmpty()) {
-        appendString(out, kChildren);
-        out->append(":[");
-        for (int i = 0; i < children.size(); ++i) {
-            if (i)
-                out->append(',');
-            if (!writeCompact(children.at(i), depth + 1, out, error))
-                return false;
+        m_out->append('{');
+        if (!children.isEmpty()) {
+            m_out->append("\"children\":[");
+            for (int i = 0; i < children.size(); ++i) {
+                if (i)
+                    m_out->append(',');
+                if (!write(children.at(i), depth + 1, error))
+                    return false;
+            }
+            m_out->append("],");
         }
-        out->append("],");
-    }
-    appendString(out, kKey);
-    out->append(':');
-    appendString(out, key);
-    if (!properties.isEmpty()) {
-        out->append(',');
-        appendString(out, kProperties);
-        out->append(":{");
-        bool first = true;
-        for (int i = 0; i < properties.size(); ++i) {
-            if (i + 1 < properties.size() && properties.at(i + 1).first == properties.at(i).first)
+        m_out->append("\"key\":");
+        appendString(m_out, key);
+        bool opened = false;
+        for (int i = 0; i < sorted.size(); ++i) {
+            const SortedProperty &entry = sorted.at(i);
+            if (!entry.property.isStored(object))
                 continue;
-            if (!first)
-                out->append(',');
-            first = false;
-            appendString(out, properties.at(i).first);
-            out->append(':');
-            appendValue(out, properties.at(i).second);
+            bool later = false;
+            for (int j = i + 1; j < sorted.size() && sorted.at(j).name == entry.name; ++j)
+                later = later || sorted.at(j).property.isStored(object);
+            if (later)
+                continue;
+            QJsonValue value;
+            if (!valueToJson(entry.property, entry.property.read(object), &value, error)) {
+                *error = QStringLiteral("%1: %2").arg(key, *error);
+                return false;
+            }
+            m_out->append(opened ? "," : ",\"properties\":{");
+            opened = true;
+            m_out->append(entry.written);
+            appendValue(m_out, value);
         }
-        out->append('}');
+        if (opened)
+            m_out->append('}');
+        m_out->append('}');
+        return true;
     }
-    out->append('}');
-    return true;
-}
+
+private:
+    const QVector<SortedProperty> &propertiesOf(const QMetaObject *metaObject)
+    {
+        auto it = m_classes.find(metaObject);
+        if (it != m_classes.end())
+            return it.value();
+        QVector<SortedProperty> sorted;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+            const QMetaProperty property = metaObject->property(i);
+            if (!property.isReadable() || !property.isWritable())
+                continue;
+            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray()};
+            appendString(&entry.written, entry.name);
+            entry.written.append(':');
+            sorted.append(entry);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const SortedProperty &a, const SortedProperty &b) { return a.name < b.name; });
+        return m_classes.insert(metaObject, sorted).value();
+    }
+
+    QByteArray *m_out;
+    // Only for one text: a class's layout is looked up once per text.
+    QHash<const QMetaObject *, QVector<SortedProperty>> m_classes;
+};
 
 // Structure errors make the whole text unusable; value errors are noted and
 // skipped. Answers false on a structure error with the reason in *error.
@@ -303,7 +337,7 @@ bool SerializeToJson::saveJson(const QObject *root, QByteArray &json, QJsonDocum
     QString error;
     if (format == QJsonDocument::Compact) {
         QByteArray bytes;
-        if (!writeCompact(root, 0, &bytes, &error))
+        if (!CompactWriter(&bytes).write(root, 0, &error))
             return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
         json = bytes;
         return true;
