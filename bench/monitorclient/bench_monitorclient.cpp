@@ -2,9 +2,10 @@
 // the client link, the screen model of 1,000 cabinets coming back over the
 // local socket from a stand-in server, the reply applied to the model and the
 // real-time page brought up to date (first a rebuild, then updates). Then the
-// pages' change tests at 2,000 and 5,000 cabinets, and the version page's
-// tables with 5,000 receiving cards.
-// Run: build/bench/bench_monitorclient [rounds]
+// pages' change tests at 2,000 and 5,000 cabinets, and the version page
+// with 1,000, 5,000 and 20,000 receiving cards (shown, refreshed, closed).
+// Run: build/bench/bench_monitorclient [rounds] [--versions=1000,5000,...]
+// (--versions measures only the version page, at the sizes given)
 #include "fakemonitorserver.h"
 
 #include "devicescancard.h"
@@ -14,6 +15,7 @@
 #include "monitorstorecontroller.h"
 #include "realtimemonitor.h"
 #include "serializecontroller.h"
+#include "customtablewidget.h"
 #include "versioninfo.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QMap>
 #include <QTimer>
 
 #include <algorithm>
@@ -140,12 +143,10 @@ void changeTests(int rounds)
     }
 }
 
-void versionTable(int rounds)
+QList<FirmwareVersionInfo *> versionRecords(int cards)
 {
-    MonitorStoreController store;
-    store.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
     QList<FirmwareVersionInfo *> records;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 8 + cards; ++i) {
         auto *record = new FirmwareVersionInfo;
         record->setDeviceType(i < 8 ? 0 : 1);
         record->setDeviceName(QStringLiteral("S%1").arg(i));
@@ -163,12 +164,121 @@ void versionTable(int rounds)
         record->setListProgramInfo(programs);
         records << record;
     }
-    store.setListFirmwareVersionInfo(records);
-    VersionInfo page(&store);
-    page.resize(1400, 800);
-    const double build = median(rounds, [&] { page.initData(); });
-    printLine(QStringLiteral("version tables, 8 sending devices and 4992 receiving cards: %1 ms per rebuild")
-               .arg(build, 0, 'f', 1));
+    return records;
+}
+
+// Posted work done and the page painted, as a user would see it.
+void settle(QWidget *page)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    page->repaint();
+}
+
+struct VersionFigures
+{
+    double show = 0;
+    double refresh = 0;
+    double close = 0;
+};
+
+// The version page of `cards` receiving cards and 8 sending devices: first
+// shown, refreshed (both tables cleared, the reply applied) and closed.
+// Returns false, with the reason printed, when a step did not give the rows.
+bool versionPage(int cards, int rounds, VersionFigures *figures)
+{
+    MonitorStoreController store;
+    store.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    store.setListFirmwareVersionInfo(versionRecords(cards));
+    auto rowsShown = [cards](VersionInfo *page, const char *step) {
+        const int senders = page->senderTable()->rowCount();
+        const int receivers = page->receiverTable()->rowCount();
+        if (senders == 8 && receivers == cards)
+            return true;
+        printLine(QStringLiteral("version page, %1 cards: %2 shows %3 sending devices and %4 cards")
+                      .arg(cards)
+                      .arg(QLatin1String(step))
+                      .arg(senders)
+                      .arg(receivers));
+        return false;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    auto *page = new VersionInfo(&store);
+    page->resize(1400, 800);
+    page->show();
+    settle(page);
+    figures->show = timer.nsecsElapsed() / 1e6;
+    if (!rowsShown(page, "the first showing"))
+        return false;
+    bool ok = true;
+    figures->refresh = median(rounds, [&] {
+        page->clearRecieveCardInfo();
+        page->clearSendCardInfo();
+        settle(page);
+        page->slot_versionInfoModelNotifyData(true, CmdAllVersion);
+        settle(page);
+        ok = ok && rowsShown(page, "a refresh");
+    });
+    if (!ok)
+        return false;
+    timer.restart();
+    delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    figures->close = timer.nsecsElapsed() / 1e6;
+    return true;
+}
+
+QString verdict(bool holds)
+{
+    return holds ? QStringLiteral("holds") : QStringLiteral("missed");
+}
+
+bool versionTables(int rounds, const QList<int> &sizes)
+{
+    QMap<int, VersionFigures> measured;
+    for (int cards : sizes) {
+        VersionFigures figures;
+        if (!versionPage(cards, rounds, &figures))
+            return false;
+        measured.insert(cards, figures);
+        printLine(QStringLiteral("version page, 8 sending devices and %1 receiving cards: shown in %2 ms, "
+                                 "refreshed in %3 ms, closed in %4 ms")
+                      .arg(cards)
+                      .arg(figures.show, 0, 'f', 1)
+                      .arg(figures.refresh, 0, 'f', 1)
+                      .arg(figures.close, 0, 'f', 1));
+    }
+    if (measured.contains(5000)) {
+        const VersionFigures &at = measured.value(5000);
+        printLine(QStringLiteral("goal: 5000 cards shown within 1000 ms (%1)").arg(verdict(at.show <= 1000)));
+        printLine(QStringLiteral("goal: 5000 cards refreshed within 500 ms (%1)").arg(verdict(at.refresh <= 500)));
+        printLine(QStringLiteral("goal: 5000 cards closed within 200 ms (%1)").arg(verdict(at.close <= 200)));
+    }
+    if (measured.size() >= 2) {
+        // Linear: the time per card at the largest size is at most twice
+        // that at the smallest (the smallest carries the fixed costs).
+        const int small = measured.firstKey();
+        const int large = measured.lastKey();
+        const double scale = double(large) / small;
+        auto linear = [&](double VersionFigures::*field) {
+            const double a = measured.value(small).*field;
+            const double b = measured.value(large).*field;
+            return b <= 2 * scale * std::max(a, 1.0);
+        };
+        const double showGrowth = measured.value(large).show / std::max(measured.value(small).show, 1e-3);
+        const double refreshGrowth = measured.value(large).refresh / std::max(measured.value(small).refresh, 1e-3);
+        printLine(QStringLiteral("goal: growth linear from %1 to %2 cards (x%3): shown x%4, refreshed x%5 (%6)")
+                      .arg(small)
+                      .arg(large)
+                      .arg(scale, 0, 'f', 0)
+                      .arg(showGrowth, 0, 'f', 1)
+                      .arg(refreshGrowth, 0, 'f', 1)
+                      .arg(verdict(linear(&VersionFigures::show) && linear(&VersionFigures::refresh)
+                                   && linear(&VersionFigures::close))));
+    }
+    return true;
 }
 
 } // namespace
@@ -185,9 +295,24 @@ int main(int argc, char *argv[])
         if (type >= QtWarningMsg)
             fprintf(stderr, "%s\n", qPrintable(text));
     });
-    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    realTimeRefresh(rounds);
-    changeTests(rounds);
-    versionTable(qMin(rounds, 3));
-    return 0;
+    int rounds = 5;
+    QList<int> sizes{1000, 5000, 20000};
+    bool versionsOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--versions="))) {
+            versionsOnly = true;
+            sizes.clear();
+            for (const QString &size : arg.mid(11).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                sizes << qMax(1, size.toInt());
+            std::sort(sizes.begin(), sizes.end());
+        } else {
+            rounds = qMax(1, arg.toInt());
+        }
+    }
+    if (!versionsOnly) {
+        realTimeRefresh(rounds);
+        changeTests(rounds);
+    }
+    return versionTables(qMin(rounds, 3), sizes) ? 0 : 1;
 }

@@ -89,6 +89,11 @@ bool SenderCardInfoController::getProgramTypeList()
     if (!map.contains(device->getModelID()) || !capability)
         return false;
     m_record->setDeviceName(capability->Name);
+    // Which device the record is, also when none of its blocks can be read.
+    m_record->setDeviceVersion(enum_device_Type(DeviceTypeSender));
+    m_record->setIDeviceID(static_cast<unsigned char>(device->getDeviceId()));
+    m_record->setStePortName(device->getStrCommPortName());
+    m_record->setModeID(device->getModelID());
     if (!capability->m_programProperty)
         return false;
     m_programUnits = capability->m_programProperty->m_programUnits;

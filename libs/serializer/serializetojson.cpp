@@ -4,7 +4,12 @@
 #include "serializerlog.h"
 #include "valuecodec.h"
 
+#include <algorithm>
+
+#include <QCborValue>
+#include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace Serializer;
@@ -48,6 +53,211 @@ bool writeObject(const QObject *object, int depth, QJsonObject *out, QString *er
         out->insert(kChildren, children);
     return true;
 }
+
+// The compact form written straight into bytes, as QJsonDocument writes it
+// (keys in sorted order, the same escapes and number forms), without
+// building the whole document first: a monitoring reply holds some ten
+// thousand objects.
+void appendHex(QByteArray *out, ushort unit)
+{
+    static const char digits[] = "0123456789abcdef";
+    out->append("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out->append(digits[(unit >> shift) & 0xf]);
+}
+
+void appendString(QByteArray *out, const QString &text)
+{
+    out->append('"');
+    const QChar *at = text.constData();
+    const QChar *const end = at + text.size();
+    while (at != end) {
+        const ushort unit = at->unicode();
+        if (unit < 0x80) {
+            if (unit < 0x20 || unit == 0x22 || unit == 0x5c) {
+                out->append('\\');
+                switch (unit) {
+                case 0x22: out->append('"'); break;
+                case 0x5c: out->append('\\'); break;
+                case 0x08: out->append('b'); break;
+                case 0x0c: out->append('f'); break;
+                case 0x0a: out->append('n'); break;
+                case 0x0d: out->append('r'); break;
+                case 0x09: out->append('t'); break;
+                default:
+                    out->chop(1);
+                    appendHex(out, unit);
+                    break;
+                }
+            } else {
+                out->append(char(unit));
+            }
+            ++at;
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit) && at + 1 != end && (at + 1)->isLowSurrogate()) {
+            out->append(QString(at, 2).toUtf8());
+            at += 2;
+        } else if (QChar::isSurrogate(unit)) {
+            appendHex(out, unit); // no valid UTF-8 for a lone half
+            ++at;
+        } else {
+            out->append(QString(at, 1).toUtf8());
+            ++at;
+        }
+    }
+    out->append('"');
+}
+
+void appendValue(QByteArray *out, const QJsonValue &value);
+
+void appendObject(QByteArray *out, const QJsonObject &object)
+{
+    out->append('{');
+    bool first = true;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (!first)
+            out->append(',');
+        first = false;
+        appendString(out, it.key());
+        out->append(':');
+        appendValue(out, it.value());
+    }
+    out->append('}');
+}
+
+void appendValue(QByteArray *out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out->append("null");
+        break;
+    case QJsonValue::Bool:
+        out->append(value.toBool() ? "true" : "false");
+        break;
+    case QJsonValue::Double: {
+        const QCborValue number = QCborValue::fromJsonValue(value);
+        if (number.isInteger()) {
+            out->append(QByteArray::number(number.toInteger()));
+        } else {
+            const double d = value.toDouble();
+            out->append(qIsFinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : QByteArray("null"));
+        }
+        break;
+    }
+    case QJsonValue::String:
+        appendString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out->append('[');
+        const QJsonArray array = value.toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            if (i)
+                out->append(',');
+            appendValue(out, array.at(i));
+        }
+        out->append(']');
+        break;
+    }
+    case QJsonValue::Object:
+        appendObject(out, value.toObject());
+        break;
+    }
+}
+
+// A class's readable and writable properties in the order of their names,
+// each name written out once; a run of equal names keeps declaration order,
+// so that the last one stored wins as it does in an object.
+struct SortedProperty
+{
+    QMetaProperty property;
+    QString name;
+    QByteArray written;
+};
+
+class CompactWriter
+{
+public:
+    explicit CompactWriter(QByteArray *out)
+        : m_out(out)
+    {
+    }
+
+    bool write(const QObject *object, int depth, QString *error)
+    {
+        if (depth > kMaxDepth) {
+            *error = QStringLiteral("the tree is deeper than %1 levels").arg(kMaxDepth);
+            return false;
+        }
+        const QString key = objectKey(object);
+        const QVector<SortedProperty> &sorted = propertiesOf(object->metaObject());
+        const QVector<const QObject *> children = storedChildren(object);
+
+        m_out->append('{');
+        if (!children.isEmpty()) {
+            m_out->append("\"children\":[");
+            for (int i = 0; i < children.size(); ++i) {
+                if (i)
+                    m_out->append(',');
+                if (!write(children.at(i), depth + 1, error))
+                    return false;
+            }
+            m_out->append("],");
+        }
+        m_out->append("\"key\":");
+        appendString(m_out, key);
+        bool opened = false;
+        for (int i = 0; i < sorted.size(); ++i) {
+            const SortedProperty &entry = sorted.at(i);
+            if (!entry.property.isStored(object))
+                continue;
+            bool later = false;
+            for (int j = i + 1; j < sorted.size() && sorted.at(j).name == entry.name; ++j)
+                later = later || sorted.at(j).property.isStored(object);
+            if (later)
+                continue;
+            QJsonValue value;
+            if (!valueToJson(entry.property, entry.property.read(object), &value, error)) {
+                *error = QStringLiteral("%1: %2").arg(key, *error);
+                return false;
+            }
+            m_out->append(opened ? "," : ",\"properties\":{");
+            opened = true;
+            m_out->append(entry.written);
+            appendValue(m_out, value);
+        }
+        if (opened)
+            m_out->append('}');
+        m_out->append('}');
+        return true;
+    }
+
+private:
+    const QVector<SortedProperty> &propertiesOf(const QMetaObject *metaObject)
+    {
+        auto it = m_classes.find(metaObject);
+        if (it != m_classes.end())
+            return it.value();
+        QVector<SortedProperty> sorted;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+            const QMetaProperty property = metaObject->property(i);
+            if (!property.isReadable() || !property.isWritable())
+                continue;
+            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray()};
+            appendString(&entry.written, entry.name);
+            entry.written.append(':');
+            sorted.append(entry);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const SortedProperty &a, const SortedProperty &b) { return a.name < b.name; });
+        return m_classes.insert(metaObject, sorted).value();
+    }
+
+    QByteArray *m_out;
+    // Only for one text: a class's layout is looked up once per text.
+    QHash<const QMetaObject *, QVector<SortedProperty>> m_classes;
+};
 
 // Structure errors make the whole text unusable; value errors are noted and
 // skipped. Answers false on a structure error with the reason in *error.
@@ -124,8 +334,15 @@ bool SerializeToJson::saveJson(const QObject *root, QByteArray &json, QJsonDocum
     m_errorString.clear();
     if (!root)
         return fail(Error::Content, QStringLiteral("saveJson: no object given"));
-    QJsonObject top;
     QString error;
+    if (format == QJsonDocument::Compact) {
+        QByteArray bytes;
+        if (!CompactWriter(&bytes).write(root, 0, &error))
+            return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
+        json = bytes;
+        return true;
+    }
+    QJsonObject top;
     if (!writeObject(root, 0, &top, &error))
         return fail(Error::Content, QStringLiteral("saveJson: %1").arg(error));
     json = QJsonDocument(top).toJson(format);

@@ -136,6 +136,15 @@ void TestSenderCollectors::versionsPerDevice()
     QVERIFY(versions.at(1)->getListProgramInfo().isEmpty());
     QCOMPARE(versions.at(2)->getDeviceName(), QStringLiteral("H14"));
     QVERIFY(versions.at(2)->getListProgramInfo().isEmpty());
+    // A record without any block read still names its device and port.
+    const QList<int> indexes{0, 2, 3, 4};
+    for (int i = 0; i < versions.size(); ++i) {
+        QCOMPARE(int(versions.at(i)->getIDeviceID()), indexes.at(i));
+        QCOMPARE(versions.at(i)->getStrPortName(), Com);
+        QCOMPARE(versions.at(i)->getDeviceType(), 0);
+    }
+    QCOMPARE(versions.at(1)->getModeID(), NoPrograms);
+    QCOMPARE(versions.at(2)->getModeID(), Hdmi14);
     QCOMPARE(versions.at(3)->getDeviceName(), QStringLiteral("Plain"));
     QCOMPARE(int(versions.at(3)->getIDeviceID()), 4);
     QCOMPARE(versions.at(3)->getListProgramInfo().at(1)->getStrFrimware(), QStringLiteral("V5.6.7.8"));

@@ -118,6 +118,8 @@ private slots:
     void refusedWrites_data();
     void refusedWrites();
     void controlCharactersTravelInJson();
+    void compactJsonAsTheDocumentWritesIt_data();
+    void compactJsonAsTheDocumentWritesIt();
 
 private:
     QTemporaryDir m_dir;
@@ -450,6 +452,42 @@ void tst_Serializer::controlCharactersTravelInJson()
     Sample loaded;
     QVERIFY(SerializeToJson().loadJson(&loaded, text, factory()));
     QCOMPARE(loaded.m_text, root.m_text);
+}
+
+void tst_Serializer::compactJsonAsTheDocumentWritesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("count");
+    QTest::newRow("filled") << QString() << 0.1 << std::numeric_limits<int>::min();
+    QTest::newRow("control characters") << QStringLiteral("a\x01\x07\x1f\x7f\b\f\n\r\t") << -0.0 << 0;
+    QTest::newRow("quotes and slashes") << QStringLiteral("\"\\/\\\\\"") << 1e300 << std::numeric_limits<int>::max();
+    QTest::newRow("wide characters") << QStringLiteral("中文 é \U0001F600") << 1e-7 << -1;
+    QTest::newRow("lone halves") << (QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00)) << 123456789.125 << 7;
+    QTest::newRow("not finite") << QStringLiteral("x") << std::numeric_limits<double>::infinity() << 1;
+    QTest::newRow("empty text") << QStringLiteral("") << 2.5 << 10;
+}
+
+// The compact text is the one QJsonDocument makes of the same tree, byte for
+// byte: readers of the monitoring replies and stored files see no change.
+void tst_Serializer::compactJsonAsTheDocumentWritesIt()
+{
+    QFETCH(QString, text);
+    QFETCH(double, ratio);
+    QFETCH(int, count);
+    auto root = makeTree();
+    if (!text.isNull())
+        root->m_text = text;
+    root->m_ratio = ratio;
+    root->m_count = count;
+    QByteArray indented;
+    QVERIFY(SerializeToJson().saveJson(root.get(), indented, QJsonDocument::Indented));
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(indented, &parsed);
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
+    QByteArray compact;
+    QVERIFY(SerializeToJson().saveJson(root.get(), compact, QJsonDocument::Compact));
+    QCOMPARE(compact, document.toJson(QJsonDocument::Compact));
 }
 
 QTEST_GUILESS_MAIN(tst_Serializer)

@@ -3,10 +3,14 @@
 #include "monitorview_export.h"
 
 #include <QList>
-#include <QMap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <QVector>
+
+class QLabel;
+class QListWidget;
 
 // One line of a cell: its text and the tool tip of its label.
 struct MONITORVIEW_EXPORT CustomItem
@@ -28,8 +32,10 @@ struct MONITORVIEW_EXPORT CustomListWidgetItemInfo
     QList<CustomListColItem> cells;
 };
 
-// The table of the version page: every non-empty cell is a small list with
-// one label per line; a row is as high as its last cell's lines.
+// The table of the version page: every non-empty cell shows its lines one
+// under the other, each with its own tool tip; a row is as high as its
+// tallest cell. The cells are painted from the rows kept here, so a table of
+// thousands of cards costs no widget per cell.
 class MONITORVIEW_EXPORT CustomTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -50,9 +56,36 @@ public:
     int maxLineCount(int row) const { return m_maxLines.value(row); }
     static constexpr int LineHeight = 25;
 
+    // The lines shown in a cell (none for a cell that was not given any).
+    QList<CustomItem> cellLines(int row, int column) const;
+    // Where line k of a cell is painted, in viewport coordinates; empty when
+    // the cell has no such line.
+    QRect lineRect(int row, int column, int line) const;
+    // The height of each line of a cell, as the row's lines share it.
+    int lineHeight(int row, int column) const;
+    static int rowHeightFor(int mostLines);
+
+    // Stand-ins that take the style of the cells: the painter reads their
+    // look so that the cells look as small lists of labels.
+    QListWidget *lookOfList(bool multiLine) const;
+    QLabel *lookOfLine(bool multiLine) const;
+    // The box a line's text is drawn in, within a line band of that size.
+    QRect lineTextBox(bool multiLine, const QSize &band) const;
+
 private:
+    const CustomListColItem *cell(int row, int column) const;
+    void dropRows(int first, int last);
+    void insertEmptyRows(int first, int last);
+
     QList<CustomListWidgetItemInfo> m_rows;
     QStringList m_headers;
     int m_columnCount = 0;
-    QMap<int, int> m_maxLines;
+    QVector<int> m_maxLines;
+    // Row by row, column by column: the index of the cell in its row, or -1.
+    QVector<int> m_cellOfColumn;
+    QListWidget *m_singleLook = nullptr;
+    QListWidget *m_multiLook = nullptr;
+    QLabel *m_singleLine = nullptr;
+    QLabel *m_multiLine = nullptr;
+    bool m_filling = false;
 };

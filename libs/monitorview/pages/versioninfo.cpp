@@ -279,8 +279,8 @@ void VersionInfo::clearSendCardInfo()
     if (!m_senderTable)
         return;
     m_senderTable->clearContents();
-    while (m_senderTable->rowCount() > 0)
-        m_senderTable->removeRow(0);
+    // Every row in one step: one at a time moves all the rows behind it.
+    m_senderTable->setRowCount(0);
 }
 
 void VersionInfo::clearRecieveCardInfo()
@@ -288,8 +288,8 @@ void VersionInfo::clearRecieveCardInfo()
     if (!m_receiverTable)
         return;
     m_receiverTable->clearContents();
-    while (m_receiverTable->rowCount() > 0)
-        m_receiverTable->removeRow(0);
+    // Every row in one step: one at a time moves all the rows behind it.
+    m_receiverTable->setRowCount(0);
 }
 
 void VersionInfo::setText(CustomTableWidget *table, int kind, const QString &text, int row, int column)

@@ -24,7 +24,8 @@
 #include "versioninfo.h"
 
 #include <QHeaderView>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
@@ -91,16 +92,11 @@ FirmwareVersionInfo *version(int type, const QString &name, const QString &port,
     return record;
 }
 
-QStringList cellLines(QTableWidget *table, int row, int column)
+QStringList cellLines(CustomTableWidget *table, int row, int column)
 {
     QStringList lines;
-    auto *list = qobject_cast<QListWidget *>(table->cellWidget(row, column));
-    if (!list)
-        return lines;
-    for (int i = 0; i < list->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(list->itemWidget(list->item(i))))
-            lines << label->text();
-    }
+    for (const CustomItem &line : table->cellLines(row, column))
+        lines << line.text;
     return lines;
 }
 
@@ -116,6 +112,11 @@ private slots:
     void chartPoints();
     void tableRowHeights_data();
     void tableRowHeights();
+    void tableLineToolTips_data();
+    void tableLineToolTips();
+    void tablePaintsTheLines();
+    void tableFollowsRowsRemovedAndInserted();
+    void tableCellsAreReadOnly();
     void paintedButtonColours();
     void turnedCaptionAsksForItsLength();
     void devicePanelSizes_data();
@@ -209,17 +210,133 @@ void TestMonitorPages::tableRowHeights()
     CustomTableWidget table({row}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(table.rowHeight(0), rowHeight);
-    auto *first = qobject_cast<QListWidget *>(table.cellWidget(0, 0));
-    QVERIFY(first);
-    QCOMPARE(first->item(0)->sizeHint().height(), firstLineHeight);
-    for (int c = 0; c < lines.size(); ++c) {
-        if (auto *cell = qobject_cast<QListWidget *>(table.cellWidget(0, c)))
-            QVERIFY(cell->item(0)->sizeHint().height() * cell->count() <= table.rowHeight(0));
-    }
-    QCOMPARE(table.cellWidget(0, 3) != nullptr, lines.last() > 0);
+    QCOMPARE(table.lineHeight(0, 0), firstLineHeight);
+    for (int c = 0; c < lines.size(); ++c)
+        QVERIFY(table.lineHeight(0, c) * table.cellLines(0, c).size() <= table.rowHeight(0));
+    QCOMPARE(table.cellLines(0, 3).size(), lines.last());
     table.updateTableWidgetCustomData({});
     QCOMPARE(table.rowCount(), 0);
     QVERIFY(table.horizontalHeader()->minimumWidth() >= 1000);
+}
+
+namespace {
+
+// One row: a one-line cell with a tool tip in column 0 and two lines in
+// column 3, the second without tool tip; columns 1 and 2 are left empty.
+CustomListWidgetItemInfo linesRow(const QString &first)
+{
+    CustomListWidgetItemInfo row;
+    CustomListColItem name;
+    name.column = 0;
+    name.lines << CustomItem{first, QStringLiteral("tip of %1").arg(first)};
+    CustomListColItem programs;
+    programs.column = 3;
+    programs.lines << CustomItem{QStringLiteral("FPGA V1.2"), QStringLiteral("fpga remark")}
+                   << CustomItem{QStringLiteral("MCU V3"), QString()};
+    row.cells << name << programs;
+    return row;
+}
+
+const QStringList FourHeaders{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+
+} // namespace
+
+void TestMonitorPages::tableLineToolTips_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("one line") << 0 << 0 << QStringLiteral("tip of r0");
+    QTest::newRow("first of two") << 3 << 0 << QStringLiteral("fpga remark");
+    QTest::newRow("second of two, none") << 3 << 1 << QString();
+}
+
+// Each line of a cell shows its own tool tip, as each label of a list did.
+void TestMonitorPages::tableLineToolTips()
+{
+    QFETCH(int, column);
+    QFETCH(int, line);
+    QFETCH(QString, tip);
+    CustomTableWidget table({linesRow(QStringLiteral("r0"))}, FourHeaders);
+    table.resize(1200, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QRect band = table.lineRect(0, column, line);
+    QVERIFY(!band.isEmpty());
+    QVERIFY(table.viewport()->rect().contains(band.center()));
+    QHelpEvent event(QEvent::ToolTip, band.center(), table.viewport()->mapToGlobal(band.center()));
+    QApplication::sendEvent(table.viewport(), &event);
+    if (tip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    // An empty cell has no line and no tool tip.
+    QVERIFY(table.lineRect(0, 1, 0).isEmpty());
+    QVERIFY(table.cellLines(0, 1).isEmpty());
+}
+
+// The lines' texts reach the screen, each in its own band of the cell.
+void TestMonitorPages::tablePaintsTheLines()
+{
+    CustomTableWidget table({linesRow(QStringLiteral("r0"))}, FourHeaders);
+    table.resize(1200, 300);
+    const QImage shot = table.grab().toImage();
+    const QPoint origin = table.viewport()->mapTo(&table, QPoint(0, 0));
+    auto inked = [&](const QRect &band) {
+        const QRect box = band.translated(origin).adjusted(1, 2, -1, -2);
+        const QRgb ground = shot.pixel(box.right() - 1, box.center().y());
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x < box.left() + box.width() / 2; ++x)
+                count += shot.pixel(x, y) != ground;
+        }
+        return count;
+    };
+    QVERIFY(inked(table.lineRect(0, 0, 0)) > 20);
+    QVERIFY(inked(table.lineRect(0, 3, 0)) > 20);
+    QVERIFY(inked(table.lineRect(0, 3, 1)) > 20);
+    const QRect empty = table.visualRect(table.model()->index(0, 1));
+    QCOMPARE(inked(QRect(empty.left(), empty.top(), empty.width(), empty.height() / 2)), 0);
+}
+
+// Rows taken out or put in from outside keep every other row's lines.
+void TestMonitorPages::tableFollowsRowsRemovedAndInserted()
+{
+    CustomTableWidget table({linesRow(QStringLiteral("r0")), linesRow(QStringLiteral("r1")),
+                             linesRow(QStringLiteral("r2"))},
+                            FourHeaders);
+    QCOMPARE(table.cellLines(2, 0).value(0).text, QStringLiteral("r2"));
+    table.removeRow(0);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.cellLines(0, 0).value(0).text, QStringLiteral("r1"));
+    QCOMPARE(table.cellLines(1, 0).value(0).text, QStringLiteral("r2"));
+    table.insertRow(1);
+    QVERIFY(table.cellLines(1, 0).isEmpty());
+    QCOMPARE(table.cellLines(2, 0).value(0).text, QStringLiteral("r2"));
+    QCOMPARE(table.cellLines(2, 3).size(), 2);
+    table.setRowCount(0);
+    QVERIFY(table.cellLines(0, 0).isEmpty());
+    table.updateTableWidgetCustomData({linesRow(QStringLiteral("n0"))});
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.cellLines(0, 0).value(0).text, QStringLiteral("n0"));
+}
+
+// A double click does not open an editor on a cell, empty or not.
+void TestMonitorPages::tableCellsAreReadOnly()
+{
+    CustomTableWidget table({linesRow(QStringLiteral("r0"))}, FourHeaders);
+    table.resize(1200, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    for (int column : {0, 1}) {
+        const QPoint at = table.visualRect(table.model()->index(0, column)).center();
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
+        QTest::keyClicks(table.viewport(), QStringLiteral("x"));
+        QVERIFY(!table.item(0, column));
+    }
 }
 
 void TestMonitorPages::paintedButtonColours()

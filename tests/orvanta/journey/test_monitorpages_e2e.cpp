@@ -35,7 +35,6 @@
 #include "elidingcontrols.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,16 +70,11 @@ QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
 }
 
 // The texts of a version table cell, line by line.
-QStringList cellLines(QTableWidget *table, int row, int column)
+QStringList cellLines(CustomTableWidget *table, int row, int column)
 {
     QStringList lines;
-    auto *list = qobject_cast<QListWidget *>(table->cellWidget(row, column));
-    if (!list)
-        return lines;
-    for (int i = 0; i < list->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(list->itemWidget(list->item(i))))
-            lines << label->text();
-    }
+    for (const CustomItem &line : table->cellLines(row, column))
+        lines << line.text;
     return lines;
 }
 
@@ -306,11 +300,15 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
                  qPrintable(programs.at(0)));
         QVERIFY2(programs.at(1).contains(QStringLiteral("V4.5.6.0")), qPrintable(programs.at(1)));
         // Every line fits its row.
-        auto *list = qobject_cast<QListWidget *>(receivers->cellWidget(row, 0));
-        QVERIFY(list);
-        QVERIFY2(list->visualItemRect(list->item(0)).height() <= receivers->rowHeight(row),
-                 qPrintable(QStringLiteral("%1 in %2").arg(list->visualItemRect(list->item(0)).height())
-                                .arg(receivers->rowHeight(row))));
+        for (int column = 0; column < receivers->columnCount(); ++column) {
+            const int lines = receivers->cellLines(row, column).size();
+            QVERIFY(lines > 0);
+            QVERIFY2(receivers->lineHeight(row, column) * lines <= receivers->rowHeight(row),
+                     qPrintable(QStringLiteral("%1 x %2 in %3")
+                                    .arg(lines)
+                                    .arg(receivers->lineHeight(row, column))
+                                    .arg(receivers->rowHeight(row))));
+        }
     }
     places.sort();
     QCOMPARE(places, (QStringList{QStringLiteral("1-1-1"), QStringLiteral("1-2-1"), QStringLiteral("2-1-1"),
