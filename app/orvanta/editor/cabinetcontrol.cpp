@@ -335,6 +335,9 @@ void CabinetControl::initialise(CabinetType kind)
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsFocusable, true);
+    // The centre mark stays inside the cabinet: a pointer lookup that misses
+    // the cabinet need not visit the mark.
+    setFlag(ItemContainsChildrenInShape, true);
     setZValue(m_zValue);
     setTransformOriginPoint(hw, hh);
 }

@@ -32,6 +32,8 @@ private slots:
     void hiddenHandlesAreNoItems();
     void onlyMovedCabinetsWiden();
     void cabinetsOffTheCanvasFollowSettings();
+    void centreMarkFoundUnderThePointer_data();
+    void centreMarkFoundUnderThePointer();
     void partOfGroupMovedAndUndone();
     void wholeRotatedGroupMovesItsCentre();
     void typedPositionAlwaysRecorded();
@@ -291,6 +293,41 @@ void TstScreenScene::cabinetsOffTheCanvasFollowSettings()
     auto *copy = static_cast<CabinetControl *>(scene.getCopiedItems().first());
     scene.showReciveInfo(true);
     QVERIFY(!copy->showsReceiveInfo());
+}
+
+void TstScreenScene::centreMarkFoundUnderThePointer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("hovered");
+    QTest::newRow("square") << QSize(128, 128) << 1.0 << false;
+    QTest::newRow("square, hovered") << QSize(128, 128) << 1.0 << true;
+    QTest::newRow("flat strip, hovered") << QSize(400, 20) << 1.0 << true;
+    QTest::newRow("smaller than the mark") << QSize(10, 10) << 1.0 << false;
+    QTest::newRow("zoomed out, hovered") << QSize(64, 64) << 0.1 << true;
+    QTest::newRow("zoomed in") << QSize(64, 64) << 8.0 << false;
+}
+
+// The mark is found wherever it is drawn, also where the cabinet's outline
+// is what the lookup tests first.
+void TstScreenScene::centreMarkFoundUnderThePointer()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(bool, hovered);
+    ScreenScene scene(1, QString());
+    CabinetControl *cabinet = placeCabinet(&scene, QPointF(300, 200), size.width(), size.height());
+    scene.setScale(scale);
+    CabinetCenterControl *mark = cabinet->m_centerControl;
+    mark->GetWidthCurr(hovered);
+    const QRectF drawn = mark->sceneBoundingRect();
+    QVERIFY(drawn.width() > 0);
+    for (const QPointF &p : {drawn.center(), drawn.topLeft() + QPointF(0.01, 0.01),
+                             drawn.bottomRight() - QPointF(0.01, 0.01)}) {
+        const auto under = scene.items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QVERIFY2(!under.isEmpty() && under.first() == mark, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(scene.itemAt(p, QTransform()), static_cast<QGraphicsItem *>(mark));
+    }
 }
 
 void TstScreenScene::partOfGroupMovedAndUndone()
