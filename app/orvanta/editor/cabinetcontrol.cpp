@@ -3,6 +3,7 @@
 
 #include "linecontrol.h"
 #include "rotationcontrols.h"
+#include "screenscene.h"
 #include "uifont.h"
 
 #include "cabinetinfo.h"
@@ -50,6 +51,155 @@ bool dragHeader(const QMimeData *mime, int &width, int &height, int &count)
 } // namespace
 
 double CabinetControl::m_staticZValue = 1.1;
+
+CabinetRotationCentre::~CabinetRotationCentre()
+{
+    delete m_control;
+}
+
+QPointF CabinetRotationCentre::scenePos() const
+{
+    return m_control ? m_control->scenePos() : m_pos;
+}
+
+void CabinetRotationCentre::setControlPos(const QPointF &pos)
+{
+    if (m_control) {
+        m_control->setControlPos(pos);
+        return;
+    }
+    // As the handle's own position change: no change, no report.
+    if (pos == m_pos)
+        return;
+    m_pos = pos;
+    reportMove(m_movedManually);
+}
+
+bool CabinetRotationCentre::isVisible() const
+{
+    return m_control && m_control->isVisible();
+}
+
+void CabinetRotationCentre::setControlVisible(bool visible)
+{
+    if (visible) {
+        makeControl();
+        m_control->setControlVisible(true);
+    } else if (m_control) {
+        m_control->setControlVisible(false);
+        freeControl();
+    }
+}
+
+bool CabinetRotationCentre::isPressed() const
+{
+    return m_control && m_control->isPressed();
+}
+
+void CabinetRotationCentre::setIsmovedManually(bool moved)
+{
+    m_movedManually = moved;
+    if (m_control)
+        m_control->setIsmovedManually(moved);
+}
+
+void CabinetRotationCentre::setIsMovedToDeviceEdge(bool atEdge)
+{
+    m_movedToDeviceEdge = atEdge;
+    if (m_control)
+        m_control->setIsMovedToDeviceEdge(atEdge);
+}
+
+bool CabinetRotationCentre::getIsMovedToDeviceEdge() const
+{
+    return m_control ? m_control->getIsMovedToDeviceEdge() : m_movedToDeviceEdge;
+}
+
+void CabinetRotationCentre::setLeverLen(double length)
+{
+    m_leverLength = length;
+    if (m_control)
+        m_control->getRotationControl()->setLeverLen(length);
+}
+
+void CabinetRotationCentre::turnKnob(double angle)
+{
+    m_knobAngle = angle;
+    if (!m_control)
+        return;
+    RotationControl *knob = m_control->getRotationControl();
+    knob->setRotationAngle(angle);
+    knob->setRotationCenterControlPos(m_control->scenePos());
+    knob->resetRotationControlPos();
+    knob->updateRotationLever();
+}
+
+void CabinetRotationCentre::attach(ScreenScene *scene)
+{
+    if (m_scene == scene)
+        return;
+    if (m_scene)
+        detach();
+    m_scene = scene;
+    // A handle put on a canvas starts hidden.
+    setControlVisible(false);
+}
+
+void CabinetRotationCentre::detach()
+{
+    if (!m_scene)
+        return;
+    ScreenScene *scene = m_scene;
+    m_scene = nullptr;
+    if (m_control)
+        scene->takeCabinetCentreOff(m_control);
+}
+
+void CabinetRotationCentre::reportMove(bool finished)
+{
+    if (m_scene)
+        m_scene->cabinetRotationCentreChanged(m_cabinet, finished);
+}
+
+void CabinetRotationCentre::makeControl()
+{
+    if (m_control)
+        return;
+    auto *control = new RotationCenterControl;
+    control->setBelongToGroup(false);
+    control->setIsmovedManually(m_movedManually);
+    control->setIsMovedToDeviceEdge(m_movedToDeviceEdge);
+    control->setControlVisible(false);
+    // Placed before anyone listens: making the handle moves nothing.
+    control->setPos(m_pos);
+    RotationControl *knob = control->getRotationControl();
+    knob->setLeverLen(m_leverLength);
+    knob->setRotationAngle(m_knobAngle);
+    knob->setRotationCenterControlPos(m_pos);
+    knob->resetRotationControlPos();
+    knob->updateRotationLever();
+    m_control = control;
+    if (m_scene)
+        m_scene->putCabinetCentreOn(control, m_cabinet);
+}
+
+void CabinetRotationCentre::freeControl()
+{
+    RotationCenterControl *control = m_control;
+    // A handle or knob being dragged stays until it is hidden again.
+    if (!control || control->isPressed() || control->getRotationControl()->getIsPressed())
+        return;
+    m_pos = control->scenePos();
+    m_movedManually = control->movedManually();
+    m_movedToDeviceEdge = control->getIsMovedToDeviceEdge();
+    m_knobAngle = control->getRotationControl()->getRotationAngle();
+    m_leverLength = control->getRotationControl()->leverLen();
+    m_control = nullptr;
+    if (m_scene)
+        m_scene->retireCabinetCentre(control);
+    else
+        delete control;
+}
 
 CabinetCenterControl::CabinetCenterControl(const QSizeF &size)
 {
@@ -148,8 +298,11 @@ void CabinetCenterControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void CabinetCenterControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseDoubleClickEvent(event);
-    if (m_cabinet && m_cabinet->hasLine())
+    if (m_cabinet && m_cabinet->hasLine()) {
         emit m_cabinet->cabinetLineHightLight(m_cabinet);
+        if (ScreenScene *scene = m_cabinet->followedScene())
+            scene->heightLight(m_cabinet);
+    }
 }
 
 CabinetControl::CabinetControl(CabinetType kind)
@@ -176,14 +329,15 @@ void CabinetControl::initialise(CabinetType kind)
     m_centerControl = new CabinetCenterControl(QSizeF(m_width, m_height));
     m_centerControl->setParent(this);
     m_centerControl->setParentSize(QSizeF(m_width, m_height));
-    m_rotationCenter = new RotationCenterControl;
-    m_rotationCenter->setBelongToGroup(false);
     setAcceptDrops(true);
     setAcceptHoverEvents(true);
     setFlag(ItemIsMovable, false);
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsFocusable, true);
+    // The centre mark stays inside the cabinet: a pointer lookup that misses
+    // the cabinet need not visit the mark.
+    setFlag(ItemContainsChildrenInShape, true);
     setZValue(m_zValue);
     setTransformOriginPoint(hw, hh);
 }
@@ -192,8 +346,6 @@ CabinetControl::~CabinetControl()
 {
     delete m_centerControl;
     m_centerControl = nullptr;
-    delete m_rotationCenter;
-    m_rotationCenter = nullptr;
     // The record is a child object and goes with the item.
 }
 
@@ -475,6 +627,8 @@ void CabinetControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     m_doubleClicked = true;
     setSelected(true);
     emit cabinetDBClick(this);
+    if (m_followedScene)
+        m_followedScene->groupCabinetHaveDBClick(this);
 }
 
 void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
@@ -485,11 +639,9 @@ void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void CabinetControl::showRotationCentreForSelection(bool selected)
 {
-    if (!m_rotationCenter)
-        return;
     const bool show = m_device && CommonFunction::isDeviceSurpportRotation(m_info->getDeviceInfo()->getDevModelID())
                       && m_settingOffset;
-    m_rotationCenter->setControlVisible(show && selected);
+    m_rotationCentre.setControlVisible(show && selected);
 }
 
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -519,6 +671,8 @@ void CabinetControl::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
         && width == int(m_width) && height == int(m_height)) {
         m_dragTarget = true;
         emit cabinetDragEnterSignal(this, true, count);
+        if (m_followedScene)
+            m_followedScene->updateDragStatus(this, true, count);
         update();
     }
     event->accept();
@@ -527,6 +681,8 @@ void CabinetControl::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 void CabinetControl::dragLeaveEvent(QGraphicsSceneDragDropEvent *)
 {
     emit cabinetDragEnterSignal(this, false, 0);
+    if (m_followedScene)
+        m_followedScene->updateDragStatus(this, false, 0);
     if (!m_keepHighlight)
         m_dragTarget = false;
     update();
@@ -536,7 +692,10 @@ void CabinetControl::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
     m_dragTarget = false;
     const auto record = StructCabinet::fromMimeData(event->mimeData());
-    if (record)
+    if (record) {
         emit cabinetDropSignal(this, *record);
+        if (m_followedScene)
+            m_followedScene->disposeDropEvent(this, *record);
+    }
     update();
 }

@@ -11,6 +11,59 @@ class CabinetControl;
 class CabinetInfo;
 class LineControl;
 class RotationCenterControl;
+class ScreenScene;
+
+// The rotation centre of one cabinet. Its handle, knob and lever are items
+// made only while they are shown; otherwise the centre is kept as plain
+// data, so that a large canvas does not carry three hidden items per cabinet.
+// Without a handle every change behaves as the handle's would: a position
+// change reports to the canvas the centre is attached to.
+class CabinetRotationCentre
+{
+public:
+    explicit CabinetRotationCentre(CabinetControl *cabinet) : m_cabinet(cabinet) {}
+    ~CabinetRotationCentre();
+    CabinetRotationCentre(const CabinetRotationCentre &) = delete;
+    CabinetRotationCentre &operator=(const CabinetRotationCentre &) = delete;
+
+    QPointF scenePos() const;
+    void setControlPos(const QPointF &pos);
+    void setControlPos(double x, double y) { setControlPos(QPointF(x, y)); }
+    bool isVisible() const;
+    // Showing makes the handle; hiding frees it.
+    void setControlVisible(bool visible);
+    bool isPressed() const;
+    void setIsmovedManually(bool moved);
+    void setIsMovedToDeviceEdge(bool atEdge);
+    bool getIsMovedToDeviceEdge() const;
+    void setLeverLen(double length);
+    double leverLen() const { return m_leverLength; }
+    // Turns the knob to an angle about the centre.
+    void turnKnob(double angle);
+    double knobAngle() const { return m_knobAngle; }
+    // The handle while it is shown, else null.
+    RotationCenterControl *control() const { return m_control; }
+
+    // The canvas the centre reports to, with its items on it while shown.
+    void attach(ScreenScene *scene);
+    void detach();
+    ScreenScene *attachedScene() const { return m_scene; }
+    // The canvas reports a move of the handle through this.
+    void reportMove(bool finished);
+
+private:
+    void makeControl();
+    void freeControl();
+
+    CabinetControl *m_cabinet;
+    ScreenScene *m_scene = nullptr;
+    RotationCenterControl *m_control = nullptr;
+    QPointF m_pos;
+    double m_leverLength = 100.0;
+    double m_knobAngle = 0.0;
+    bool m_movedManually = false;
+    bool m_movedToDeviceEdge = false;
+};
 
 // The mark in the middle of a cabinet: circle, start triangle or end square;
 // a press on it starts a connection line.
@@ -96,7 +149,7 @@ public:
     QGraphicsItem *getDeviceItem() const { return m_device; }
     void setIsSettingOffset(bool on) { m_settingOffset = on; }
     bool isSettingOffset() const { return m_settingOffset; }
-    RotationCenterControl *getRotationCenterControl() const { return m_rotationCenter; }
+    CabinetRotationCentre *getRotationCenterControl() const { return &m_rotationCentre; }
     void setPtCenter(const QPointF &scenePoint);
     QPointF getPtCenter() const { return m_ptCenter; }
     void setAngleOld(const double &angle) { m_angleOld = angle; }
@@ -113,6 +166,11 @@ public:
     // The fill and border colours of a port; invalid for an unknown port.
     static QColor portFillColor(int port);
     static QColor portBorderColor(int port);
+
+    // The canvas whose settings this cabinet follows and which hears its
+    // pointer and drop events.
+    void followScene(ScreenScene *scene) { m_followedScene = scene; }
+    ScreenScene *followedScene() const { return m_followedScene; }
 
     CabinetCenterControl *m_centerControl = nullptr;
     static double m_staticZValue;
@@ -192,7 +250,8 @@ private:
     QRectF m_limitRect = QRectF(0, 0, 30000, 30000);
     double m_scale = 1.0;
     QString m_language;
-    RotationCenterControl *m_rotationCenter = nullptr;
+    mutable CabinetRotationCentre m_rotationCentre{this};
+    ScreenScene *m_followedScene = nullptr;
     QPointF m_ptCenter;
     double m_angleOld = 0;
     double m_angleBeforeGroup = 0;

@@ -424,13 +424,16 @@ class RotationCenterMoveCommand : public QUndoCommand
 {
 public:
     RotationCenterMoveCommand(RotationCenterControl *handle, const QPointF &oldCentre, QUndoCommand *parent = nullptr);
+    // A cabinet's centre: its handle exists only while shown.
+    RotationCenterMoveCommand(CabinetControl *cabinet, const QPointF &oldCentre, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     void moveTo(const QPointF &centre);
 
-    RotationCenterControl *m_handle;
+    RotationCenterControl *m_handle = nullptr;
+    CabinetControl *m_cabinet = nullptr;
     QPointF m_old;
     QPointF m_new;
 };

@@ -67,8 +67,20 @@ RotationCenterMoveCommand::RotationCenterMoveCommand(RotationCenterControl *hand
 {
 }
 
+RotationCenterMoveCommand::RotationCenterMoveCommand(CabinetControl *cabinet, const QPointF &oldCentre,
+                                                     QUndoCommand *parent)
+    : QUndoCommand(parent), m_cabinet(cabinet), m_old(oldCentre),
+      m_new(cabinet->getRotationCenterControl()->scenePos())
+{
+}
+
 void RotationCenterMoveCommand::moveTo(const QPointF &centre)
 {
+    if (m_cabinet) {
+        m_cabinet->getRotationCenterControl()->setControlPos(QPointF(0, 0));
+        m_cabinet->getRotationCenterControl()->setControlPos(centre);
+        return;
+    }
     m_handle->setControlPos(QPointF(0, 0));
     m_handle->setControlPos(centre);
 }

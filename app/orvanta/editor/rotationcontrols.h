@@ -102,6 +102,7 @@ public:
     void setGroupID(const unsigned int &id) { m_groupId = id; }
     unsigned int groupID() const { return m_groupId; }
     void setIsmovedManually(bool moved) { m_movedManually = moved; }
+    bool movedManually() const { return m_movedManually; }
     void setIsMovedToDeviceEdge(bool atEdge) { m_movedToDeviceEdge = atEdge; }
     bool getIsMovedToDeviceEdge() const { return m_movedToDeviceEdge; }
     bool isPressed() const { return m_pressed; }

@@ -107,10 +107,66 @@ void ScreenScene::initialScene(const QString &path)
     m_selectedItems.clear();
     m_pastePos = QPointF(0, 0);
     m_hasPastePos = false;
+    connectFollowers();
     initialSceneData(path);
     m_beaconTimer = new QTimer;
     connect(m_beaconTimer, &QTimer::timeout, this, &ScreenScene::slot_beaconStatusChanged);
     m_showLineCtrl = true;
+}
+
+template <typename Call>
+void ScreenScene::forEachFollower(Call call)
+{
+    for (CabinetControl *cabinet : qAsConst(m_cabinets)) {
+        if (cabinet->followedScene() == this)
+            call(cabinet);
+    }
+}
+
+// One connection per setting for the whole canvas: a connection per cabinet
+// and setting weighs more than the cabinet's own data.
+void ScreenScene::connectFollowers()
+{
+    connect(this, &ScreenScene::sendInfoVisableChanged, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->sendinfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::receiveInfoVisableChanged, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->receiveInfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::netportInfoVisableChanged, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->netportInfoVisableChanged(on); }); });
+    connect(this, &ScreenScene::setSnaptoGrid, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->setSnaptoGrid(on); }); });
+    connect(this, &ScreenScene::setSnaptoCabinet, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->setSnaptoCabinet(on); }); });
+    connect(this, &ScreenScene::setMoveStep, this,
+            [this](int step) { forEachFollower([step](CabinetControl *c) { c->setSetpofGrid(step); }); });
+    connect(this, &ScreenScene::setMoveWidth, this,
+            [this](int width) { forEachFollower([width](CabinetControl *c) { c->setWidthOfGrid(width); }); });
+    connect(this, &ScreenScene::setMoveHeight, this,
+            [this](int height) { forEachFollower([height](CabinetControl *c) { c->setHeightOfGrid(height); }); });
+    connect(this, &ScreenScene::onlineStateVisableChanged, this,
+            [this](bool on) { forEachFollower([on](CabinetControl *c) { c->setShowOnlineState(on); }); });
+    connect(this, &ScreenScene::signal_viewScaleChanged, this,
+            [this](qreal scale) { forEachFollower([scale](CabinetControl *c) { c->setScale(scale); }); });
+    connect(this, &ScreenScene::signal_sysLanguageChanged, this, [this](void *sender, const QString &language) {
+        forEachFollower([sender, &language](CabinetControl *c) { c->slot_sysLanguageChanged(sender, language); });
+    });
+    // Only the cabinets under the move rectangle move: only they widen.
+    connect(this, &ScreenScene::signal_movingCabinets, this, [this](bool moving) {
+        if (moving) {
+            for (QGraphicsItem *item : qAsConst(m_moveRectItems)) {
+                CabinetControl *cabinet = asCabinet(item);
+                if (cabinet && cabinet->followedScene() == this && !m_widenedCabinets.contains(cabinet)) {
+                    cabinet->slot_updateItemCallapse(true);
+                    m_widenedCabinets.append(cabinet);
+                }
+            }
+        } else {
+            const auto widened = m_widenedCabinets;
+            m_widenedCabinets.clear();
+            for (CabinetControl *cabinet : widened)
+                cabinet->slot_updateItemCallapse(false);
+        }
+    });
 }
 
 void ScreenScene::initialSceneData(const QString &path)
@@ -124,6 +180,8 @@ ScreenScene::~ScreenScene()
 {
     // Nothing reports back while the canvas goes away.
     blockSignals(true);
+    qDeleteAll(m_retiredCentres);
+    m_retiredCentres.clear();
     clearSelection();
     m_lineFromCabinet = nullptr;
     m_tempLine = nullptr;
@@ -526,65 +584,103 @@ void ScreenScene::myRemoveItem(QGraphicsItem *item, bool removeFromScene)
 
 void ScreenScene::addItemRotationCenter(QGraphicsItem *item)
 {
-    RotationCenterControl *centre = nullptr;
-    QPointF at;
     if (CabinetControl *cabinet = asCabinet(item)) {
-        centre = cabinet->getRotationCenterControl();
-        at = cabinet->mapToScene(QPointF(cabinet->getCabinetWidth() / 2, cabinet->getCabinetHeight() / 2));
+        CabinetRotationCentre *centre = cabinet->getRotationCenterControl();
+        const QPointF at =
+            cabinet->mapToScene(QPointF(cabinet->getCabinetWidth() / 2, cabinet->getCabinetHeight() / 2));
         const double h = cabinet->getCabinetHeight();
-        centre->getRotationControl()->setLeverLen(h < 256 ? h / 2 + 30 : 100);
-    } else if (item && item->type() == EditorItem::Group) {
-        auto *group = static_cast<GroupControl *>(item);
-        centre = group->getCenterControl();
-        at = group->getGroupRotationCenter();
-    }
-    if (!centre)
-        return;
-    RotationControl *knob = centre->getRotationControl();
-    if (centre->scene() != this) {
-        addItem(centre);
-        addItem(knob);
-        addItem(knob->getRotationLeverControl());
-        knob->setZValue(centre->zValue());
-        knob->getRotationLeverControl()->setZValue(centre->zValue() - 0.0001);
-        if (CabinetControl *cabinet = asCabinet(item)) {
-            m_handleOwners.insert(centre, cabinet);
-            connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
-                    &ScreenScene::slot_cabinetRotationCenterPosChanged, Qt::UniqueConnection);
-        } else {
-            connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
-                    &ScreenScene::slot_groupRotationCenterPosChanged, Qt::UniqueConnection);
-        }
-        // Once per handle: a unique connection would scan every handle's
-        // connection on each add.
-        if (!m_scaleFollowers.contains(centre)) {
-            m_scaleFollowers.insert(centre);
-            connect(this, &ScreenScene::signal_viewScaleChanged, centre, &RotationCenterControl::slot_setCurrScale);
-            connect(centre, &QObject::destroyed, this, [this, centre] { m_scaleFollowers.remove(centre); });
-        }
-        centre->slot_setCurrScale(m_scale);
-        centre->setControlVisible(false);
-    }
-    if (item->type() == EditorItem::Cabinet)
+        centre->setLeverLen(h < 256 ? h / 2 + 30 : 100);
+        centre->attach(this);
         centre->setControlPos(at);
+        return;
+    }
+    if (!item || item->type() != EditorItem::Group)
+        return;
+    RotationCenterControl *centre = static_cast<GroupControl *>(item)->getCenterControl();
+    if (!centre || centre->scene() == this)
+        return;
+    putRotationItemsOn(centre);
+    connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
+            &ScreenScene::slot_groupRotationCenterPosChanged, Qt::UniqueConnection);
+    centre->setControlVisible(false);
 }
 
-void ScreenScene::removeRotationCenter(QGraphicsItem *item)
+void ScreenScene::putRotationItemsOn(RotationCenterControl *centre)
 {
-    RotationCenterControl *centre = nullptr;
-    if (CabinetControl *cabinet = asCabinet(item))
-        centre = cabinet->getRotationCenterControl();
-    else if (item && item->type() == EditorItem::Group)
-        centre = static_cast<GroupControl *>(item)->getCenterControl();
-    if (!centre)
-        return;
-    m_handleOwners.remove(centre);
+    RotationControl *knob = centre->getRotationControl();
+    addItem(centre);
+    addItem(knob);
+    addItem(knob->getRotationLeverControl());
+    knob->setZValue(centre->zValue());
+    knob->getRotationLeverControl()->setZValue(centre->zValue() - 0.0001);
+    // Once per handle: a unique connection would scan every handle's
+    // connection on each add.
+    if (!m_scaleFollowers.contains(centre)) {
+        m_scaleFollowers.insert(centre);
+        connect(this, &ScreenScene::signal_viewScaleChanged, centre, &RotationCenterControl::slot_setCurrScale);
+        connect(centre, &QObject::destroyed, this, [this, centre] { m_scaleFollowers.remove(centre); });
+    }
+    centre->slot_setCurrScale(m_scale);
+}
+
+void ScreenScene::takeRotationItemsOff(RotationCenterControl *centre)
+{
     if (centre->scene() != this)
         return;
     RotationControl *knob = centre->getRotationControl();
     removeItem(knob->getRotationLeverControl());
     removeItem(knob);
     removeItem(centre);
+}
+
+void ScreenScene::putCabinetCentreOn(RotationCenterControl *centre, CabinetControl *cabinet)
+{
+    putRotationItemsOn(centre);
+    m_handleOwners.insert(centre, cabinet);
+    connect(centre, &RotationCenterControl::signal_rotationCenterChanged, this,
+            &ScreenScene::slot_cabinetRotationCenterPosChanged);
+}
+
+void ScreenScene::takeCabinetCentreOff(RotationCenterControl *centre)
+{
+    m_handleOwners.remove(centre);
+    takeRotationItemsOff(centre);
+}
+
+void ScreenScene::retireCabinetCentre(RotationCenterControl *centre)
+{
+    takeCabinetCentreOff(centre);
+    if (m_currRotationControl == centre->getRotationControl())
+        m_currRotationControl = nullptr;
+    // The pointer handlers may still hold it: it goes when they return.
+    if (m_pointerDepth > 0)
+        m_retiredCentres.append(centre);
+    else
+        delete centre;
+}
+
+void ScreenScene::enterPointerEvent()
+{
+    ++m_pointerDepth;
+}
+
+void ScreenScene::leavePointerEvent()
+{
+    if (--m_pointerDepth > 0)
+        return;
+    const auto retired = m_retiredCentres;
+    m_retiredCentres.clear();
+    qDeleteAll(retired);
+}
+
+void ScreenScene::removeRotationCenter(QGraphicsItem *item)
+{
+    if (CabinetControl *cabinet = asCabinet(item)) {
+        cabinet->getRotationCenterControl()->detach();
+        return;
+    }
+    if (item && item->type() == EditorItem::Group)
+        takeRotationItemsOff(static_cast<GroupControl *>(item)->getCenterControl());
 }
 
 void ScreenScene::rotateItem(CabinetControl *cabinet, double angle)
@@ -598,8 +694,8 @@ void ScreenScene::rotateRotationLever(QGraphicsItem *item)
     RotationCenterControl *centre = nullptr;
     double angle = 0;
     if (CabinetControl *cabinet = asCabinet(item)) {
-        centre = cabinet->getRotationCenterControl();
-        angle = cabinet->cabinetInfo()->getRotationAngle();
+        cabinet->getRotationCenterControl()->turnKnob(cabinet->cabinetInfo()->getRotationAngle());
+        return;
     } else if (item && item->type() == EditorItem::Group) {
         centre = static_cast<GroupControl *>(item)->getCenterControl();
         angle = static_cast<GroupControl *>(item)->getRotationAngle();
@@ -1076,6 +1172,7 @@ void ScreenScene::showMenu(QMenu *menu, const QPoint &screenPos)
 
 void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
+    const PointerEventScope scope(this);
     auto act = [this](SceneAction which) { return sceneAction(which); };
     switch (m_sceneMode) {
     case SceneModeNormal:

@@ -168,6 +168,12 @@ public:
     // Helpers the editing operations share.
     void addItemRotationCenter(QGraphicsItem *item);
     void removeRotationCenter(QGraphicsItem *item);
+    // A cabinet's handle made or freed while the cabinet is on this canvas.
+    void putCabinetCentreOn(RotationCenterControl *centre, CabinetControl *cabinet);
+    void takeCabinetCentreOff(RotationCenterControl *centre);
+    void retireCabinetCentre(RotationCenterControl *centre);
+    // A cabinet's rotation centre moved (finished: a user's move ended).
+    void cabinetRotationCentreChanged(CabinetControl *cabinet, bool finished);
     void setItemRotationCenter(QGraphicsItem *item, int position);
     void rotateItem(CabinetControl *cabinet, double angle);
     // p turned about c by an angle in radians (clockwise on screen).
@@ -220,7 +226,7 @@ public:
     void setCabinetRotationCenter(int position);
     void moveGroupRotationCenter(double x, double y, Qt::Orientation entered);
     void moveCabinetRotationCenter(double x, double y, Qt::Orientation entered);
-    void recalculateCabinetPos(CabinetControl *cabinet, RotationCenterControl *handle);
+    void recalculateCabinetPos(CabinetControl *cabinet);
 
     // ---- alignment ----
     void alignSelectedCabinets(CabinetAlignMentType type);
@@ -513,6 +519,22 @@ private:
     CabinetControl *makeCabinetForAdd() const;
     QList<CabinetControl *> selectedCabinetItems() const;
     DeviceControl *deviceFrameFor(const DeviceBaseInfo *device) const;
+    void connectFollowers();
+    template <typename Call>
+    void forEachFollower(Call call);
+    void putRotationItemsOn(RotationCenterControl *centre);
+    void takeRotationItemsOff(RotationCenterControl *centre);
+    // Handles freed while a pointer handler runs are deleted when it returns.
+    void enterPointerEvent();
+    void leavePointerEvent();
+    struct PointerEventScope
+    {
+        explicit PointerEventScope(ScreenScene *scene) : m_scene(scene) { m_scene->enterPointerEvent(); }
+        ~PointerEventScope() { m_scene->leavePointerEvent(); }
+        PointerEventScope(const PointerEventScope &) = delete;
+        PointerEventScope &operator=(const PointerEventScope &) = delete;
+        ScreenScene *m_scene;
+    };
 
     OpacityControl *m_opacityControl = nullptr;
     SceneInfo *m_sceneInfo = nullptr;
@@ -561,7 +583,11 @@ private:
     QList<CabinetControl *> m_beaconCabinets;
     bool m_beaconOn = false;
     int m_beaconInterval = 500;
-    // Each cabinet's own rotation-centre handle, for the handle's reports.
+    int m_pointerDepth = 0;
+    // The cabinets given the moving margin by the last move rectangle.
+    QList<CabinetControl *> m_widenedCabinets;
+    QList<RotationCenterControl *> m_retiredCentres;
+    // The shown handles of cabinets, for the handles' reports.
     QHash<RotationCenterControl *, CabinetControl *> m_handleOwners;
     QList<QGraphicsItem *> m_copiedItems;
     QList<QGraphicsItem *> m_nearItems;

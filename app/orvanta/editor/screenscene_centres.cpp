@@ -72,7 +72,8 @@ bool supportsRotation(const CabinetControl *cabinet)
 }
 
 // A dragged centre stays inside its device frame's top-left corner.
-void holdAtFrameCorner(RotationCenterControl *handle, const QRectF &area)
+template <typename Handle>
+void holdAtFrameCorner(Handle *handle, const QRectF &area)
 {
     bool held = false;
     QPointF p = handle->scenePos();
@@ -98,6 +99,7 @@ QPointF ScreenScene::calculatePositionAfterRotation(const QPointF &p, const QPoi
 void ScreenScene::setItemRotationCenter(QGraphicsItem *item, int position)
 {
     RotationCenterControl *handle = nullptr;
+    CabinetRotationCentre *centre = nullptr;
     DeviceControl *frame = nullptr;
     QPointF point;
     if (CabinetControl *cabinet = asCabinet(item)) {
@@ -106,7 +108,7 @@ void ScreenScene::setItemRotationCenter(QGraphicsItem *item, int position)
         const QPointF s = cabinet->scenePos();
         point = pointOf(position, s, s + turn(QPointF(w, 0), r), s + turn(QPointF(w, h), r),
                         s + turn(QPointF(0, h), r));
-        handle = cabinet->getRotationCenterControl();
+        centre = cabinet->getRotationCenterControl();
         frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
         if (position >= 0 && position <= 8)
             cabinet->cabinetInfo()->setRotateType(CabinetInfo::enumRotatePoint(position));
@@ -126,17 +128,18 @@ void ScreenScene::setItemRotationCenter(QGraphicsItem *item, int position)
         handle = group->getCenterControl();
         frame = static_cast<DeviceControl *>(first->getDeviceItem());
     }
-    if (!handle)
+    if (!handle && !centre)
         return;
     // An item in no frame has no limit; its own centre still follows it.
     if (frame && !insideLimit(frame, point))
         return;
-    handle->setControlPos(point);
-    // A handle off the canvas does not report; the item is re-placed here.
-    if (CabinetControl *cabinet = asCabinet(item)) {
-        if (!m_handleOwners.contains(handle))
-            recalculateCabinetPos(cabinet, handle);
+    // A centre off the canvas does not report; the item is re-placed here.
+    if (centre) {
+        centre->setControlPos(point);
+        if (centre->attachedScene() != this)
+            recalculateCabinetPos(static_cast<CabinetControl *>(item));
     } else {
+        handle->setControlPos(point);
         auto *group = static_cast<GroupControl *>(item);
         if (!m_groups.contains(group) || handle->groupID() != group->getGroupID())
             recalculateGroupPos(group, handle);
@@ -192,7 +195,7 @@ void ScreenScene::moveCabinetRotationCenter(double x, double y, Qt::Orientation 
         auto *frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
         if (!supportsRotation(cabinet) || !frame)
             continue;
-        RotationCenterControl *handle = cabinet->getRotationCenterControl();
+        CabinetRotationCentre *handle = cabinet->getRotationCenterControl();
         QPointF centre = handle->scenePos();
         if (entered == Qt::Horizontal)
             centre.setX(x);
@@ -248,9 +251,13 @@ void ScreenScene::slot_groupRotationCenterPosChanged(RotationCenterControl *hand
 
 void ScreenScene::slot_cabinetRotationCenterPosChanged(RotationCenterControl *handle, bool finished)
 {
-    CabinetControl *cabinet = m_handleOwners.value(handle);
-    if (!cabinet)
-        return;
+    if (CabinetControl *cabinet = m_handleOwners.value(handle))
+        cabinetRotationCentreChanged(cabinet, finished);
+}
+
+void ScreenScene::cabinetRotationCentreChanged(CabinetControl *cabinet, bool finished)
+{
+    CabinetRotationCentre *handle = cabinet->getRotationCenterControl();
     if (handle->isPressed()) {
         auto *frame = static_cast<DeviceControl *>(cabinet->getDeviceItem());
         if (!frame)
@@ -264,19 +271,19 @@ void ScreenScene::slot_cabinetRotationCenterPosChanged(RotationCenterControl *ha
         handle->setIsMovedToDeviceEdge(false);
         if (moved(old, handle->scenePos())) {
             m_undoStack->beginMacro(QString());
-            m_undoStack->push(new RotationCenterMoveCommand(handle, old));
+            m_undoStack->push(new RotationCenterMoveCommand(cabinet, old));
             m_undoStack->endMacro();
         }
         screenDataChanged();
         return;
     }
-    recalculateCabinetPos(cabinet, handle);
+    recalculateCabinetPos(cabinet);
 }
 
-void ScreenScene::recalculateCabinetPos(CabinetControl *cabinet, RotationCenterControl *handle)
+void ScreenScene::recalculateCabinetPos(CabinetControl *cabinet)
 {
     CabinetInfo *info = cabinet->cabinetInfo();
-    const QPointF n = handle->scenePos();
+    const QPointF n = cabinet->getRotationCenterControl()->scenePos();
     const QPointF s = cabinet->scenePos();
     // The angle the item shows: while a record is being loaded it may not
     // be turned yet.

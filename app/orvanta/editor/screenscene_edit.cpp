@@ -90,6 +90,7 @@ bool samePoint(const QPointF &a, const QPointF &b)
 
 void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    const PointerEventScope scope(this);
     emit updateStatusBarMessage(QString(), false);
     if (m_sceneMode == SceneModeLocked)
         return;
@@ -285,6 +286,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    const PointerEventScope scope(this);
     QGraphicsScene::mouseMoveEvent(event);
     if (m_isMousePressed)
         m_isMouseMoved = true;
@@ -381,6 +383,7 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    const PointerEventScope scope(this);
     update();
     if (event->button() != Qt::LeftButton) {
         QGraphicsScene::mouseReleaseEvent(event);
@@ -537,6 +540,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
+    const PointerEventScope scope(this);
     if (m_sceneMode == SceneModeLocked || (event->buttons() & Qt::RightButton) || event->button() == Qt::RightButton)
         return;
     if (m_sceneMode == SceneModeNormal || m_sceneMode == SceneModeAddLine)
@@ -550,6 +554,7 @@ void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void ScreenScene::keyPressEvent(QKeyEvent *event)
 {
+    const PointerEventScope scope(this);
     if (m_isMousePressed) {
         update();
         return;
@@ -592,6 +597,7 @@ void ScreenScene::keyPressEvent(QKeyEvent *event)
 
 void ScreenScene::keyReleaseEvent(QKeyEvent *event)
 {
+    const PointerEventScope scope(this);
     if (m_isMousePressed) {
         update();
         return;
@@ -753,7 +759,7 @@ void ScreenScene::moveCabinets(const QList<QGraphicsItem *> &items, const QPoint
     }
     for (CabinetControl *cabinet : qAsConst(loose)) {
         cabinet->moveBy(d.x(), d.y());
-        RotationCenterControl *centre = cabinet->getRotationCenterControl();
+        CabinetRotationCentre *centre = cabinet->getRotationCenterControl();
         centre->setControlPos(centre->scenePos() + d);
     }
     for (GroupControl *group : qAsConst(groups)) {
@@ -773,7 +779,7 @@ void ScreenScene::moveCabinets(const QList<QGraphicsItem *> &items, const QPoint
                 if (!cabinet)
                     continue;
                 cabinet->moveBy(d.x(), d.y());
-                RotationCenterControl *centre = cabinet->getRotationCenterControl();
+                CabinetRotationCentre *centre = cabinet->getRotationCenterControl();
                 centre->setControlPos(centre->scenePos() + d);
                 cabinet->cabinetInfo()->setRotationCenter(centre->scenePos());
                 cabinet->cabinetInfo()->setPositionX(cabinet->scenePos().x());
@@ -1236,7 +1242,7 @@ void ScreenScene::addCabinet(CabinetControl *item, QPoint topLeft, bool loading,
     const QPointF centre = info->getRotationCenter();
     const double angle = info->getRotationAngle();
     const double h = item->getCabinetHeight();
-    item->getRotationCenterControl()->getRotationControl()->setLeverLen(h < 256 ? h / 2 + 30 : 100);
+    item->getRotationCenterControl()->setLeverLen(h < 256 ? h / 2 + 30 : 100);
 
     if (loading) {
         if (quint8(info->getDeviceInfo()->getDeviceID()) == 255) {
@@ -1259,7 +1265,7 @@ void ScreenScene::addCabinet(CabinetControl *item, QPoint topLeft, bool loading,
             setItemRotationCenter(item, CabinetInfo::Center);
         }
     } else {
-        RotationCenterControl *handle = item->getRotationCenterControl();
+        CabinetRotationCentre *handle = item->getRotationCenterControl();
         const QPointF middle = item->scenePos() + QPointF(item->getCabinetWidth() / 2, item->getCabinetHeight() / 2);
         handle->setControlPos(middle);
         setItemRotationCenter(item, info->getRotateCenterType());
@@ -1416,28 +1422,13 @@ CabinetControl *ScreenScene::findEqualCbainet(CabinetControl *cabinet, QList<QGr
 
 void ScreenScene::connectEvent(CabinetControl *item)
 {
-    connect(this, &ScreenScene::sendInfoVisableChanged, item, &CabinetControl::sendinfoVisableChanged);
-    connect(this, &ScreenScene::receiveInfoVisableChanged, item, &CabinetControl::receiveInfoVisableChanged);
-    connect(this, &ScreenScene::netportInfoVisableChanged, item, &CabinetControl::netportInfoVisableChanged);
-    connect(this, &ScreenScene::setSnaptoGrid, item, &CabinetControl::setSnaptoGrid);
-    connect(this, &ScreenScene::setSnaptoCabinet, item, &CabinetControl::setSnaptoCabinet);
-    connect(this, &ScreenScene::setMoveStep, item, &CabinetControl::setSetpofGrid);
-    connect(this, &ScreenScene::setMoveWidth, item, &CabinetControl::setWidthOfGrid);
-    connect(this, &ScreenScene::setMoveHeight, item, &CabinetControl::setHeightOfGrid);
-    connect(this, &ScreenScene::onlineStateVisableChanged, item, &CabinetControl::setShowOnlineState);
-    connect(this, &ScreenScene::signal_viewScaleChanged, item, &CabinetControl::setScale);
-    connect(this, &ScreenScene::signal_sysLanguageChanged, item, &CabinetControl::slot_sysLanguageChanged);
-    connect(this, &ScreenScene::signal_movingCabinets, item, &CabinetControl::slot_updateItemCallapse);
-    connect(item, &CabinetControl::cabinetLineHightLight, this, &ScreenScene::heightLight);
-    connect(item, &CabinetControl::cabinetCenterPress, this, &ScreenScene::enterAddLineMode);
-    connect(item, &CabinetControl::cabinetDragEnterSignal, this, &ScreenScene::updateDragStatus);
-    connect(item, &CabinetControl::cabinetDropSignal, this, &ScreenScene::disposeDropEvent);
+    // The cabinet follows the canvas's settings and reports its pointer and
+    // drop events to it (see connectFollowers).
+    item->followScene(this);
     if (!m_undoIndexConnected) {
         connect(m_undoStack, &QUndoStack::indexChanged, this, &ScreenScene::undoStackChangedSlot);
         m_undoIndexConnected = true;
     }
-    connect(item, &CabinetControl::positionChange, this, &ScreenScene::cabinetPosChanged);
-    connect(item, &CabinetControl::cabinetDBClick, this, &ScreenScene::groupCabinetHaveDBClick);
 }
 
 void ScreenScene::connectEvent(const QList<CabinetControl *> &cabinets)

@@ -391,8 +391,10 @@ void TstEditorArea::rebuiltScreensAreAnnouncedWithTheirIdentity()
         int cabinets;
     };
     QList<Announced> announced;
+    // Ends before the list and the area: the area still changes tabs as it goes.
+    QObject listening;
     // The removal of the tabs before announces no tab (-1).
-    QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [&](int tab) {
+    QObject::connect(&tabs, &QTabWidget::currentChanged, &listening, [&](int tab) {
         if (SceneView *view = tab >= 0 ? area.currentView() : nullptr)
             announced << Announced{view->scene()->getSceneUuid(), area.currentScreenName(),
                                    view->scene()->getAllCabinetsInCurrScreen().size()};

@@ -34,6 +34,7 @@ private slots:
     void enteredCentresStayInTheFrame();
     void centreMoveKeepsTheCabinetInPlace();
     void draggedCentreHeldAtTheFrame();
+    void handleMadeWhenShownAndFreedWhenHidden();
     void alignmentKeepsTheReference_data();
     void alignmentKeepsTheReference();
     void alignmentLimit();
@@ -369,7 +370,7 @@ void TstGroups::ninePointsOnTurnedCabinets()
     CabinetControl *c = wired(QPointF(1000, 1000), 0, 0x1104, 128, 64);
     // A second cabinet takes the frame's corner up and left of the first.
     wired(QPointF(800, 800), 1, 0x1104);
-    RotationCenterControl *handle = c->getRotationCenterControl();
+    CabinetRotationCentre *handle = c->getRotationCenterControl();
     m_scene->setItemRotationCenter(c, 4);
     QCOMPARE(handle->scenePos(), QPointF(1064, 1032));
     m_scene->setItemRotationCenter(c, 8);
@@ -392,7 +393,7 @@ void TstGroups::enteredCentresStayInTheFrame()
     auto *frame = static_cast<DeviceControl *>(c->getDeviceItem());
     QVERIFY(frame);
     const double left = frame->getRectArea().left();
-    RotationCenterControl *handle = c->getRotationCenterControl();
+    CabinetRotationCentre *handle = c->getRotationCenterControl();
     select({c});
     const QPointF start = handle->scenePos();
     m_scene->moveCabinetRotationCenter(left - 0.2, 0, Qt::Horizontal);
@@ -438,32 +439,91 @@ void TstGroups::draggedCentreHeldAtTheFrame()
 {
     CabinetControl *c = wired(QPointF(1000, 1000), 0);
     const QRectF frame = static_cast<DeviceControl *>(c->getDeviceItem())->getRectArea();
-    RotationCenterControl *handle = c->getRotationCenterControl();
+    CabinetRotationCentre *handle = c->getRotationCenterControl();
     const QPolygonF before = shown(c);
     const int depth = m_scene->undoStack()->count();
     // Shown, as for a selected cabinet in edit mode.
     handle->setControlVisible(true);
+    RotationCenterControl *shownHandle = handle->control();
+    QVERIFY(shownHandle);
+    QCOMPARE(shownHandle->scene(), m_scene);
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
     press.setButton(Qt::LeftButton);
     press.setButtons(Qt::LeftButton);
     press.setScenePos(handle->scenePos());
-    m_scene->sendEvent(handle, &press);
+    m_scene->sendEvent(shownHandle, &press);
     QVERIFY(handle->isPressed());
     // A drag step up and left past the frame's corner stops at the corner.
-    handle->setPos(frame.topLeft() - QPointF(100, 50));
+    shownHandle->setPos(frame.topLeft() - QPointF(100, 50));
     QCOMPARE(handle->scenePos(), frame.topLeft());
     QVERIFY(handle->getIsMovedToDeviceEdge());
-    handle->setPos(frame.topLeft() + QPointF(40, 30));
+    shownHandle->setPos(frame.topLeft() + QPointF(40, 30));
     QVERIFY(!handle->getIsMovedToDeviceEdge());
     QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
     release.setButton(Qt::LeftButton);
     release.setScenePos(handle->scenePos());
-    m_scene->sendEvent(handle, &release);
+    m_scene->sendEvent(shownHandle, &release);
     QCOMPARE(m_scene->undoStack()->count(), depth + 1);
     QCOMPARE(c->cabinetInfo()->getRotationCenter(), QPointF(frame.topLeft() + QPointF(40, 30)));
     QVERIFY(near(shown(c), before));
     m_scene->undoStack()->undo();
     QCOMPARE(handle->scenePos(), QPointF(1064, 1064));
+}
+
+void TstGroups::handleMadeWhenShownAndFreedWhenHidden()
+{
+    CabinetControl *c = wired(QPointF(1000, 1000), 0);
+    CabinetRotationCentre *centre = c->getRotationCenterControl();
+    QVERIFY(!centre->control());
+    const int bare = m_scene->items().size();
+    // Turned while hidden: the knob shows the angle once it appears.
+    select({c});
+    m_scene->rotateSelectedCabinets(30, false);
+    QVERIFY(!centre->control());
+    const QPointF at = centre->scenePos();
+    QCOMPARE(at, QPointF(1064, 1064));
+    c->setSelected(false);
+    // Selected in a frame's edit mode: shown, on the canvas.
+    c->setIsSettingOffset(true);
+    c->setSelected(true);
+    RotationCenterControl *handle = centre->control();
+    QVERIFY(handle);
+    QVERIFY(centre->isVisible());
+    QCOMPARE(handle->scene(), m_scene);
+    QCOMPARE(m_scene->items().size(), bare + 3);
+    QCOMPARE(handle->scenePos(), at);
+    RotationControl *knob = handle->getRotationControl();
+    QVERIFY(knob->isVisible());
+    QVERIFY(knob->getRotationLeverControl()->isVisible());
+    QCOMPARE(knob->getRotationAngle(), 30.0);
+    QCOMPARE(knob->leverLen(), 128 / 2 + 30.0);
+    const QPointF expectedKnob = EditorGeometry::rotatePoint(at - QPointF(0, 94), at, 30 * EditorGeometry::kPi / 180);
+    QVERIFY(QLineF(knob->scenePos(), expectedKnob).length() < 1e-6);
+    // The shown handle moves with its cabinet.
+    m_scene->moveCabinets({c}, QPointF(40, 20), QPointF(), QPointF(), false);
+    QCOMPARE(handle->scenePos(), at + QPointF(40, 20));
+    // Hidden: freed, its place kept; a move while hidden is not lost.
+    c->setSelected(false);
+    QVERIFY(!centre->control());
+    QVERIFY(!centre->isVisible());
+    QCOMPARE(m_scene->items().size(), bare);
+    QCOMPARE(centre->scenePos(), at + QPointF(40, 20));
+    m_scene->moveCabinets({c}, QPointF(-40, -20), QPointF(), QPointF(), false);
+    c->setSelected(true);
+    QVERIFY(centre->control());
+    QCOMPARE(centre->control()->scenePos(), at);
+    QCOMPARE(c->cabinetInfo()->getRotationCenter(), at);
+    // A typed centre while shown is one undo step, undone while hidden.
+    const int depth = m_scene->undoStack()->count();
+    m_scene->moveCabinetRotationCenter(1100, 0, Qt::Horizontal);
+    QCOMPARE(m_scene->undoStack()->count(), depth + 1);
+    c->setSelected(false);
+    QVERIFY(!centre->control());
+    m_scene->undoStack()->undo();
+    QCOMPARE(centre->scenePos(), at);
+    QCOMPARE(c->cabinetInfo()->getRotationCenter(), at);
+    m_scene->undoStack()->redo();
+    QCOMPARE(centre->scenePos(), QPointF(1100, at.y()));
 }
 
 void TstGroups::alignmentKeepsTheReference_data()

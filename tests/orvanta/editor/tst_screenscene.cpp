@@ -8,6 +8,7 @@
 #include "editor/selectrectcontrol.h"
 
 #include <QAction>
+#include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,11 @@ private slots:
     void regionOfNothing();
     void smallMoveRecordsNothing();
     void dragUndoMovesHandlesBack();
+    void hiddenHandlesAreNoItems();
+    void onlyMovedCabinetsWiden();
+    void cabinetsOffTheCanvasFollowSettings();
+    void centreMarkFoundUnderThePointer_data();
+    void centreMarkFoundUnderThePointer();
     void partOfGroupMovedAndUndone();
     void wholeRotatedGroupMovesItsCentre();
     void typedPositionAlwaysRecorded();
@@ -217,6 +223,111 @@ void TstScreenScene::dragUndoMovesHandlesBack()
     scene.moveSelectedCabinets(QPointF(0, 0), QPointF(0.6, -0.9));
     QCOMPARE(scene.undoStack()->index(), 0);
     QVERIFY(a->isSelected());
+}
+
+void TstScreenScene::hiddenHandlesAreNoItems()
+{
+    ScreenScene scene(1, QString());
+    scene.setMaxCabinetsCountPerScreen(2500);
+    const int bare = scene.items().size();
+    for (int i = 0; i < 20; ++i)
+        placeCabinet(&scene, QPointF(i * 128, 0));
+    // A cabinet and its centre mark; its rotation handle, knob and lever
+    // are made only when they are shown.
+    QCOMPARE(scene.items().size(), bare + 2 * 20);
+    scene.setCabinetSize(QSize(100, 100), -1);
+    scene.createCabinets(QPointF(50, 550), QPointF(450, 750), true);
+    const int all = scene.cabinets().size();
+    QVERIFY(all > 20);
+    QCOMPARE(scene.items().size(), bare + 2 * all);
+}
+
+void TstScreenScene::onlyMovedCabinetsWiden()
+{
+    ScreenScene scene(1, QString());
+    CabinetControl *a = placeCabinet(&scene, QPointF(100, 100));
+    CabinetControl *b = placeCabinet(&scene, QPointF(300, 100));
+    CabinetControl *still = placeCabinet(&scene, QPointF(600, 100));
+    a->setSelected(true);
+    b->setSelected(true);
+    QSignalSpy moving(&scene, &ScreenScene::signal_movingCabinets);
+    scene.showMoveRect(true, nullptr);
+    QCOMPARE(moving.count(), 1);
+    QCOMPARE(a->movingMargin(), 20.0);
+    QCOMPARE(b->movingMargin(), 20.0);
+    QCOMPARE(a->boundingRect(), QRectF(-20, -20, 148, 148));
+    // The cabinet that stays where it is keeps its own outline.
+    QCOMPARE(still->movingMargin(), 0.0);
+    QCOMPARE(still->boundingRect(), QRectF(0, 0, 128, 128));
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    release.setScenePos(QPointF(150, 150));
+    QCoreApplication::sendEvent(&scene, &release);
+    QVERIFY(!scene.isMoveRectShown());
+    QCOMPARE(moving.count(), 2);
+    for (CabinetControl *c : {a, b, still})
+        QCOMPARE(c->boundingRect(), QRectF(0, 0, 128, 128));
+}
+
+void TstScreenScene::cabinetsOffTheCanvasFollowSettings()
+{
+    ScreenScene scene(1, QString());
+    CabinetControl *kept = placeCabinet(&scene, QPointF(100, 100));
+    CabinetControl *gone = placeCabinet(&scene, QPointF(300, 100));
+    // Taken off as a deletion does: the undo step brings it back as it
+    // would be had it stayed.
+    scene.myRemoveItem(gone, true);
+    QVERIFY(!gone->scene());
+    scene.showReciveInfo(true);
+    scene.snapToGrid(true);
+    scene.moveWidth(40);
+    scene.setScale(0.25);
+    for (CabinetControl *c : {kept, gone}) {
+        QVERIFY(c->showsReceiveInfo());
+        QCOMPARE(c->getScale(), 0.25);
+    }
+    scene.showReciveInfo(false);
+    QVERIFY(!gone->showsReceiveInfo());
+    // A copy on the clipboard is no cabinet of the canvas yet.
+    scene.setCopiedItems({kept});
+    auto *copy = static_cast<CabinetControl *>(scene.getCopiedItems().first());
+    scene.showReciveInfo(true);
+    QVERIFY(!copy->showsReceiveInfo());
+}
+
+void TstScreenScene::centreMarkFoundUnderThePointer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("hovered");
+    QTest::newRow("square") << QSize(128, 128) << 1.0 << false;
+    QTest::newRow("square, hovered") << QSize(128, 128) << 1.0 << true;
+    QTest::newRow("flat strip, hovered") << QSize(400, 20) << 1.0 << true;
+    QTest::newRow("smaller than the mark") << QSize(10, 10) << 1.0 << false;
+    QTest::newRow("zoomed out, hovered") << QSize(64, 64) << 0.1 << true;
+    QTest::newRow("zoomed in") << QSize(64, 64) << 8.0 << false;
+}
+
+// The mark is found wherever it is drawn, also where the cabinet's outline
+// is what the lookup tests first.
+void TstScreenScene::centreMarkFoundUnderThePointer()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(bool, hovered);
+    ScreenScene scene(1, QString());
+    CabinetControl *cabinet = placeCabinet(&scene, QPointF(300, 200), size.width(), size.height());
+    scene.setScale(scale);
+    CabinetCenterControl *mark = cabinet->m_centerControl;
+    mark->GetWidthCurr(hovered);
+    const QRectF drawn = mark->sceneBoundingRect();
+    QVERIFY(drawn.width() > 0);
+    for (const QPointF &p : {drawn.center(), drawn.topLeft() + QPointF(0.01, 0.01),
+                             drawn.bottomRight() - QPointF(0.01, 0.01)}) {
+        const auto under = scene.items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QVERIFY2(!under.isEmpty() && under.first() == mark, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(scene.itemAt(p, QTransform()), static_cast<QGraphicsItem *>(mark));
+    }
 }
 
 void TstScreenScene::partOfGroupMovedAndUndone()

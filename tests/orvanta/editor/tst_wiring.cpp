@@ -481,10 +481,9 @@ void TstWiring::commandsRoundTrip()
         m_scene->updateSelectedItems(false);
         m_scene->alignSelectedCabinets(AlignRight);
     } else if (edit == "rotation centre") {
-        RotationCenterControl *handle = loose->getRotationCenterControl();
         const QPointF old = loose->cabinetInfo()->getRotationCenter();
-        handle->setControlPos(old + QPointF(30, 10));
-        command = new RotationCenterMoveCommand(handle, old);
+        loose->getRotationCenterControl()->setControlPos(old + QPointF(30, 10));
+        command = new RotationCenterMoveCommand(loose, old);
     } else if (edit == "add to group") {
         command = new AddCabinetsToGroupCommand(m_scene, {cabinets.at(0)}, group);
     } else if (edit == "enter edit mode") {
