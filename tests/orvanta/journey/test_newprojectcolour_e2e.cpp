@@ -1,0 +1,300 @@
+// A colour value typed on the colour page of a new online project, as a
+// user does it right after the wizard, with the real DeviceServer and a
+// simulated controller in a private network namespace: the card gets it,
+// the page keeps showing it when the cabinets come online and the card's
+// values are read, a send writes it, and it comes back after a save, a
+// close and an open.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "simcontroller.h"
+#include "tablewidgetex.h"
+
+#include "messageboxanswer.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+
+// What the cards hold before the program sets anything: gamma 2.2,
+// brightness 200, red, green and blue 240, 230, 220; 128 x 128 pixels.
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
+constexpr int HeldGamma = 22;
+constexpr int HeldBrightness = 200;
+
+QByteArray cardBlock()
+{
+    QByteArray block(512, '\0');
+    block.replace(0, Held.size(), Held);
+    block[23] = char(128);
+    block[25] = char(128);
+    return block;
+}
+
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+// When the value is typed after the wizard's window is shown.
+enum class Moment {
+    BeforeOnline, // the cabinets are placed and the value typed before the online notice runs
+    AfterOnline,  // once the page shows the cards' values
+    WhileReading, // while the device page's refresh reads the cards again
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Moment)
+
+class TestNewProjectColourE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void typedValueStays_data();
+    void typedValueStays();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    ColourTab *colour() const { return m_window->findChild<ColourTab *>(); }
+    // The page's value: brightness, or gamma in tenths.
+    int shown(bool gamma) const;
+    int onCard(bool gamma, int port) const;
+    void placeCabinets();
+    // The simulator was asked for a receiving card's model, the read's step
+    // after its colour values.
+    bool cardReadAsked() const;
+    // The screen's cabinets are online and no read of the cards runs.
+    bool settled() const;
+    bool sendOnce();
+    void closeWindow();
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    int m_made = 0;
+};
+
+void TestNewProjectColourE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestNewProjectColourE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+int TestNewProjectColourE2E::shown(bool gamma) const
+{
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    return gamma ? int(qRound(panel->gammaSpinBox()->value() * 10)) : panel->brightnessSpinBox()->value();
+}
+
+int TestNewProjectColourE2E::onCard(bool gamma, int port) const
+{
+    return int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + (gamma ? 0 : 1), 1).at(0)));
+}
+
+// Two cabinets, one on each output of the card, as the drawer places them.
+void TestNewProjectColourE2E::placeCabinets()
+{
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 1);
+    DeviceBaseInfo *device = area->currentDevices().first();
+    QList<CabinetInfo *> cabinets;
+    for (int port = 0; port < 2; ++port) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(device);
+        c->setUnPortID(qint8(port));
+        c->setUnConnectID(0);
+        c->setPositionX(128 * port);
+        c->setPositionY(0);
+        c->setWidth(128);
+        c->setHeight(128);
+        cabinets << c;
+    }
+    editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+}
+
+bool TestNewProjectColourE2E::cardReadAsked() const
+{
+    for (const SimFrame &frame : sim()->frames()) {
+        if (frame.op == 0 && frame.deviceType == Receiver && frame.address == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TestNewProjectColourE2E::settled() const
+{
+    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+    if (cabinets.size() != 2 || DeviceDataAdapter::getInstance()->isReadingBack())
+        return false;
+    for (const CabinetInfo *cabinet : cabinets) {
+        if (!cabinet->isOnline())
+            return false;
+    }
+    return true;
+}
+
+bool TestNewProjectColourE2E::sendOnce()
+{
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    if (!send)
+        return false;
+    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return false;
+    if (finished.isEmpty() || !finished.first().first().toBool()) {
+        qWarning() << "send:" << answer.texts;
+        return false;
+    }
+    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
+}
+
+void TestNewProjectColourE2E::closeWindow()
+{
+    // "不保存" is the box's first button.
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+// A failed row leaves no window for the next one.
+void TestNewProjectColourE2E::cleanup()
+{
+    if (m_window && m_window->isVisible())
+        closeWindow();
+}
+
+void TestNewProjectColourE2E::typedValueStays_data()
+{
+    QTest::addColumn<bool>("gamma");
+    QTest::addColumn<int>("value"); // gamma in tenths
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("gamma before the cabinets come online") << true << 33 << Moment::BeforeOnline;
+    QTest::newRow("brightness before the cabinets come online") << false << 90 << Moment::BeforeOnline;
+    QTest::newRow("gamma once the cards' values are shown") << true << 31 << Moment::AfterOnline;
+    QTest::newRow("brightness once the cards' values are shown") << false << 70 << Moment::AfterOnline;
+    QTest::newRow("gamma while the cards are read") << true << 27 << Moment::WhileReading;
+    QTest::newRow("brightness while the cards are read") << false << 110 << Moment::WhileReading;
+}
+
+void TestNewProjectColourE2E::typedValueStays()
+{
+    QFETCH(bool, gamma);
+    QFETCH(int, value);
+    QFETCH(Moment, moment);
+    const QString name = QStringLiteral("New%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QVERIFY(colour());
+    placeCabinets();
+    if (QTest::currentTestFailed())
+        return;
+    // What the cards hold now: what the last row left on them.
+    const int heldOther = onCard(!gamma, 0);
+    if (moment != Moment::BeforeOnline) {
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
+        QCOMPARE(shown(!gamma), heldOther);
+    }
+    if (moment == Moment::WhileReading) {
+        // Typed while the first card is slow to answer the read of its
+        // model, after its colour values were read.
+        sim()->clearLog();
+        sim()->injectFaultAt(0, 0, SimFault{SimFault::Delay, 1000});
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
+        QTRY_VERIFY_WITH_TIMEOUT(cardReadAsked(), 20000);
+        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
+    }
+
+    QAbstractSpinBox *box = gamma ? static_cast<QAbstractSpinBox *>(colour()->colourPanel()->gammaSpinBox())
+                                  : static_cast<QAbstractSpinBox *>(colour()->colourPanel()->brightnessSpinBox());
+    typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
+    // Online it reaches the screen's cards at once.
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
+    // The cabinets come online and the cards' values are shown: what was
+    // typed, and the other value as the cards hold it.
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(shown(gamma), value);
+    QCOMPARE(shown(!gamma), heldOther);
+    // Leaving the box ends its editing once more: nothing else is written.
+    m_window->screenTabWidget()->setFocus();
+    QCOMPARE(shown(gamma), value);
+    for (int port = 0; port < 2; ++port) {
+        QCOMPARE(onCard(gamma, port), value);
+        QCOMPARE(onCard(!gamma, port), heldOther);
+    }
+
+    // The send writes what was typed.
+    QVERIFY(sendOnce());
+    for (int port = 0; port < 2; ++port) {
+        QCOMPARE(onCard(gamma, port), value);
+        QCOMPARE(onCard(!gamma, port), heldOther);
+    }
+    QCOMPARE(shown(gamma), value);
+    QCOMPARE(shown(!gamma), heldOther);
+
+    // Saved, closed and opened again: the page shows it.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+    closeWindow();
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
+    QCOMPARE(shown(!gamma), heldOther);
+}
+
+QTEST_MAIN(TestNewProjectColourE2E)
+#include "test_newprojectcolour_e2e.moc"
