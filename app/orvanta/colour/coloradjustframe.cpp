@@ -268,11 +268,15 @@ void ColorAdjustFrame::setGlobalBrightnessPer(int value)
     m_brightnessPercent->setText(percentText(value, m_brightnessSlider->maximum()));
 }
 
-int ColorAdjustFrame::write(int value, bool (ColourWriter::*send)(int))
+void ColorAdjustFrame::write(int value, int *unwritten, bool (ColourWriter::*send)(int))
 {
+    // The write waits for the cards' answers, and the page may show a card
+    // meanwhile: until the cards took the value, it is shown over theirs.
+    *unwritten = value;
     ColourWriter *target = selectTargets();
     const bool sent = (target->*send)(value);
-    return sent && !target->readingCards() ? -1 : value;
+    if (sent && !target->readingCards())
+        *unwritten = -1;
 }
 
 bool ColorAdjustFrame::writeUnwrittenValues()
@@ -280,9 +284,9 @@ bool ColorAdjustFrame::writeUnwrittenValues()
     if (!getIsOnline())
         return !hasUnwrittenValues();
     if (m_unwrittenBrightness >= 0)
-        m_unwrittenBrightness = write(m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
+        write(m_unwrittenBrightness, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
     if (m_unwrittenGamma >= 0)
-        m_unwrittenGamma = write(m_unwrittenGamma, &ColourWriter::sendGammaData);
+        write(m_unwrittenGamma, &m_unwrittenGamma, &ColourWriter::sendGammaData);
     return !hasUnwrittenValues();
 }
 
@@ -304,7 +308,7 @@ void ColorAdjustFrame::on_globalBrightnessSliderReleased()
     const int value = m_brightnessSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGlobalBrightness(value); });
     if (getIsOnline())
-        m_unwrittenBrightness = write(value, &ColourWriter::sendGlobalBrightness);
+        write(value, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
 }
 
 void ColorAdjustFrame::on_gammaValueChanged(int value)
@@ -320,7 +324,7 @@ void ColorAdjustFrame::on_gammaSliderReleased()
     const int value = m_gammaSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
     if (getIsOnline())
-        m_unwrittenGamma = write(value, &ColourWriter::sendGammaData);
+        write(value, &m_unwrittenGamma, &ColourWriter::sendGammaData);
 }
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)

@@ -98,9 +98,9 @@ private:
     void buildUI();
     template <typename F>
     void forScreenEntries(F &&apply);
-    // Writes one value; what the cards may not hold yet comes back as the
-    // value to write again, else -1.
-    int write(int value, bool (ColourWriter::*send)(int));
+    // Writes one value; *unwritten keeps it while the cards may not hold it
+    // yet, else becomes -1.
+    void write(int value, int *unwritten, bool (ColourWriter::*send)(int));
     void showBrightness(int value);
     void showGamma(int value);
 

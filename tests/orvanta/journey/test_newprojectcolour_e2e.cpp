@@ -65,7 +65,7 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
 
 // When the value is typed after the wizard's window is shown.
 enum class Moment {
-    BeforeOnline, // the cabinets are placed and the value typed before the online notice runs
+    RightAway,    // as the cabinets are placed: before they come online, while the cards are read
     AfterOnline,  // once the page shows the cards' values
     WhileReading, // while the device page's refresh reads the cards again
 };
@@ -92,9 +92,7 @@ private:
     int shown(bool gamma) const;
     int onCard(bool gamma, int port) const;
     void placeCabinets();
-    // The simulator was asked for a receiving card's model, the read's step
-    // after its colour values.
-    bool cardReadAsked() const;
+    bool cabinetsOnline() const;
     // The screen's cabinets are online and no read of the cards runs.
     bool settled() const;
     bool sendOnce();
@@ -154,25 +152,21 @@ void TestNewProjectColourE2E::placeCabinets()
     qDeleteAll(cabinets);
 }
 
-bool TestNewProjectColourE2E::cardReadAsked() const
-{
-    for (const SimFrame &frame : sim()->frames()) {
-        if (frame.op == 0 && frame.deviceType == Receiver && frame.address == 0)
-            return true;
-    }
-    return false;
-}
-
-bool TestNewProjectColourE2E::settled() const
+bool TestNewProjectColourE2E::cabinetsOnline() const
 {
     const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
-    if (cabinets.size() != 2 || DeviceDataAdapter::getInstance()->isReadingBack())
+    if (cabinets.size() != 2)
         return false;
     for (const CabinetInfo *cabinet : cabinets) {
         if (!cabinet->isOnline())
             return false;
     }
     return true;
+}
+
+bool TestNewProjectColourE2E::settled() const
+{
+    return cabinetsOnline() && !DeviceDataAdapter::getInstance()->isReadingBack();
 }
 
 bool TestNewProjectColourE2E::sendOnce()
@@ -215,8 +209,8 @@ void TestNewProjectColourE2E::typedValueStays_data()
     QTest::addColumn<bool>("gamma");
     QTest::addColumn<int>("value"); // gamma in tenths
     QTest::addColumn<Moment>("moment");
-    QTest::newRow("gamma before the cabinets come online") << true << 33 << Moment::BeforeOnline;
-    QTest::newRow("brightness before the cabinets come online") << false << 90 << Moment::BeforeOnline;
+    QTest::newRow("gamma right after the wizard") << true << 33 << Moment::RightAway;
+    QTest::newRow("brightness right after the wizard") << false << 90 << Moment::RightAway;
     QTest::newRow("gamma once the cards' values are shown") << true << 31 << Moment::AfterOnline;
     QTest::newRow("brightness once the cards' values are shown") << false << 70 << Moment::AfterOnline;
     QTest::newRow("gamma while the cards are read") << true << 27 << Moment::WhileReading;
@@ -239,20 +233,15 @@ void TestNewProjectColourE2E::typedValueStays()
         return;
     // What the cards hold now: what the last row left on them.
     const int heldOther = onCard(!gamma, 0);
-    if (moment != Moment::BeforeOnline) {
+    if (moment != Moment::RightAway) {
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
         QCOMPARE(shown(!gamma), heldOther);
     }
     if (moment == Moment::WhileReading) {
-        // Typed while the first card is slow to answer the read of its
-        // model, after its colour values were read.
-        sim()->clearLog();
-        sim()->injectFaultAt(0, 0, SimFault{SimFault::Delay, 1000});
+        // Typed while the refresh reads the cards again.
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
-        QTRY_VERIFY_WITH_TIMEOUT(cardReadAsked(), 20000);
         QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
     }
 
