@@ -17,10 +17,12 @@
 #include "editor/screenscene.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "panels/canvaspropertyframe.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
 
 #include "cabinetinfo.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -83,6 +85,8 @@ private slots:
     void cleanup();
     void typedValueStays_data();
     void typedValueStays();
+    void typedValueAfterALanguageSwitch_data();
+    void typedValueAfterALanguageSwitch();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -97,6 +101,9 @@ private:
     bool settled() const;
     bool sendOnce();
     void closeWindow();
+    // Through the project page's language list: "(en)" or "(zh-cn)".
+    void chooseLanguage(const QString &suffix);
+    void save(const QString &file);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -187,6 +194,33 @@ bool TestNewProjectColourE2E::sendOnce()
     return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
 }
 
+void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
+    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
+    ComboBoxEx *box = page->getLanguageSelectedComBox();
+    int index = -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->getItemText(i).endsWith(suffix))
+            index = i;
+    }
+    QVERIFY2(index >= 0, qPrintable(suffix));
+    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+    QVERIFY(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void TestNewProjectColourE2E::save(const QString &file)
+{
+    QFile::remove(file);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+}
+
 void TestNewProjectColourE2E::closeWindow()
 {
     // "不保存" is the box's first button.
@@ -197,11 +231,14 @@ void TestNewProjectColourE2E::closeWindow()
     QTRY_VERIFY(m_program.page()->isVisible());
 }
 
-// A failed row leaves no window for the next one.
+// A failed row leaves no window for the next one, and the language the
+// rows start with.
 void TestNewProjectColourE2E::cleanup()
 {
-    if (m_window && m_window->isVisible())
+    if (m_window && m_window->isVisible()) {
+        chooseLanguage(QStringLiteral("(zh-cn)"));
         closeWindow();
+    }
 }
 
 void TestNewProjectColourE2E::typedValueStays_data()
@@ -283,6 +320,78 @@ void TestNewProjectColourE2E::typedValueStays()
     m_window->rightTabWidget()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
     QCOMPARE(shown(!gamma), heldOther);
+}
+
+// A screen whose brightness was typed keeps the value through a switch of
+// the language (which renames a screen of its default name) before the save
+// or between the save and the open, and through a new name given to it: the
+// send after the open writes it, and a value typed after the open is an
+// edit of the project.
+void TestNewProjectColourE2E::typedValueAfterALanguageSwitch_data()
+{
+    QTest::addColumn<bool>("beforeSave");
+    QTest::addColumn<QString>("rename"); // typed into the canvas panel before the save
+    QTest::newRow("language switched, then saved") << true << QString();
+    QTest::newRow("saved, then the language switched") << false << QString();
+    QTest::newRow("screen renamed, then saved") << false << QStringLiteral("Hall");
+}
+
+void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
+{
+    QFETCH(bool, beforeSave);
+    QFETCH(QString, rename);
+    const QString name = QStringLiteral("Language%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    placeCabinets();
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    const int typed = onCard(false, 0) == 77 ? 78 : 77;
+    typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
+
+    const QString tabBefore = m_window->screenTabWidget()->tabText(0);
+    if (!rename.isEmpty()) {
+        QLineEdit *field = m_window->findChild<CanvasPropertyFrame *>()->screenNameField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, rename);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(m_window->screenTabWidget()->tabText(0), rename);
+    }
+    if (beforeSave)
+        chooseLanguage(QStringLiteral("(en)"));
+    save(file);
+    closeWindow();
+    if (!beforeSave && rename.isEmpty()) {
+        // From the start page's language list the switch is the same.
+        QVERIFY(m_window->openShow(file));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        chooseLanguage(QStringLiteral("(en)"));
+        closeWindow();
+    }
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QVERIFY2(m_window->screenTabWidget()->tabText(0) != tabBefore, "the screen kept its name of before the switch");
+
+    // The cards were changed meanwhile: the send writes the project's value.
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    QVERIFY(send && send->sendColour());
+    QVERIFY(sendOnce());
+    for (int port = 0; port < 2; ++port)
+        QCOMPARE(onCard(false, port), typed);
+
+    // A value typed now is the project's: it is an edit, and the save keeps it.
+    save(file);
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));
+    QVERIFY(m_window->projectArea()->hasUnsavedEdits());
 }
 
 QTEST_MAIN(TestNewProjectColourE2E)
