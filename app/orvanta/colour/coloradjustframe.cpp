@@ -225,8 +225,22 @@ void ColorAdjustFrame::buildUI()
     setCaption(m_gammaLabel, QStringLiteral("Gamma"));
 }
 
+void ColorAdjustFrame::setScreenuuid(const QString &uuid)
+{
+    // Values typed for another screen are that screen's entry's, for its send.
+    if (uuid != m_screenUuid) {
+        m_unwrittenBrightness = -1;
+        m_unwrittenGamma = -1;
+    }
+    m_screenUuid = uuid;
+}
+
 void ColorAdjustFrame::setIsOnline(bool online)
 {
+    if (!online) {
+        m_unwrittenBrightness = -1;
+        m_unwrittenGamma = -1;
+    }
     ColourPanelBase::setIsOnline(online);
     updateCustomColorTempUI();
 }
@@ -254,12 +268,47 @@ void ColorAdjustFrame::setGlobalBrightnessPer(int value)
     m_brightnessPercent->setText(percentText(value, m_brightnessSlider->maximum()));
 }
 
+void ColorAdjustFrame::write(int value, int *unwritten, bool (ColourWriter::*send)(int))
+{
+    // The write waits for the cards' answers, and the page may show a card
+    // meanwhile: until the cards took the value, it is shown over theirs.
+    *unwritten = value;
+    ColourWriter *target = selectTargets();
+    const bool sent = (target->*send)(value);
+    if (sent && !target->readingCards())
+        *unwritten = -1;
+}
+
+bool ColorAdjustFrame::writeUnwrittenValues()
+{
+    if (!getIsOnline())
+        return !hasUnwrittenValues();
+    if (m_unwrittenBrightness >= 0)
+        write(m_unwrittenBrightness, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
+    if (m_unwrittenGamma >= 0)
+        write(m_unwrittenGamma, &m_unwrittenGamma, &ColourWriter::sendGammaData);
+    return !hasUnwrittenValues();
+}
+
+void ColorAdjustFrame::showBrightness(int value)
+{
+    m_brightnessSlider->setValue(value);
+    m_brightnessSpin->setValue(value);
+    setGlobalBrightnessPer(m_brightnessSlider->value());
+}
+
+void ColorAdjustFrame::showGamma(int value)
+{
+    m_gammaSlider->setValue(value);
+    m_gammaSpin->setValue(value / 10.0);
+}
+
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()
 {
     const int value = m_brightnessSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGlobalBrightness(value); });
     if (getIsOnline())
-        selectTargets()->sendGlobalBrightness(value);
+        write(value, &m_unwrittenBrightness, &ColourWriter::sendGlobalBrightness);
 }
 
 void ColorAdjustFrame::on_gammaValueChanged(int value)
@@ -275,7 +324,7 @@ void ColorAdjustFrame::on_gammaSliderReleased()
     const int value = m_gammaSlider->value();
     forScreenEntries([value](ColorParamConfig *entry) { entry->setGamma(value); });
     if (getIsOnline())
-        selectTargets()->sendGammaData(value);
+        write(value, &m_unwrittenGamma, &ColourWriter::sendGammaData);
 }
 
 void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
@@ -325,11 +374,8 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
     m_colorParams = data.m_colorParams;
     // A card missing from the map shows a value-initialised record.
     const ColorParam param = m_colorParams.value(key, ColorParam());
-    m_brightnessSlider->setValue(param.globalBrightness);
-    m_brightnessSpin->setValue(param.globalBrightness);
-    setGlobalBrightnessPer(m_brightnessSlider->value());
-    m_gammaSlider->setValue(param.gamma);
-    m_gammaSpin->setValue(param.gamma / 10.0);
+    showBrightness(m_unwrittenBrightness >= 0 ? m_unwrittenBrightness : param.globalBrightness);
+    showGamma(m_unwrittenGamma >= 0 ? m_unwrittenGamma : param.gamma);
     int temperature = 0;
     setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
     m_tempSlider->setValue(temperature);

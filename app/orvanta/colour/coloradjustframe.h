@@ -31,12 +31,19 @@ public:
     ~ColorAdjustFrame() override;
 
     void setIsOnline(bool online) override;
-    void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }
+    void setScreenuuid(const QString &uuid);
     void setCurrentScreenColorConfig(ScreenColorParamConfig *config) { m_screenConfig = config; }
     void setColorTempConfigData(ColorTempData *model) { m_model = model; }
     void setColorTempRGBConfig(ColorTempRGBConfig *table) { m_table = table; }
 
+    // Shows a card's values; a value typed that has not reached the cards
+    // yet stays shown instead of the card's.
     void updateData(const QString &key, const DevicePropertyData &data);
+    // Typed values the cards did not take (no targets, no card read yet, a
+    // read running): written now to the targets of the moment; true when
+    // none is left.
+    bool hasUnwrittenValues() const { return m_unwrittenBrightness >= 0 || m_unwrittenGamma >= 0; }
+    bool writeUnwrittenValues();
     void setCheckedEnabled(bool check, bool disable);
     bool getCheckedStatus() const;
     void setOutLineScreenAdjustState();
@@ -91,12 +98,19 @@ private:
     void buildUI();
     template <typename F>
     void forScreenEntries(F &&apply);
+    // Writes one value; *unwritten keeps it while the cards may not hold it
+    // yet, else becomes -1.
+    void write(int value, int *unwritten, bool (ColourWriter::*send)(int));
+    void showBrightness(int value);
+    void showGamma(int value);
 
     QString m_screenUuid;
     ScreenColorParamConfig *m_screenConfig = nullptr;
     ColorTempData *m_model = nullptr;
     ColorTempRGBConfig *m_table = nullptr;
     QMap<QString, ColorParam> m_colorParams;
+    int m_unwrittenBrightness = -1;
+    int m_unwrittenGamma = -1;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;

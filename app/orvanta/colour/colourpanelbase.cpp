@@ -17,6 +17,8 @@ ColourWriter *ColourPanelBase::writer() const
 
 ColourWriter *ColourPanelBase::selectTargets() const
 {
+    if (m_refresh)
+        m_refresh();
     ColourWriter *target = writer();
     target->setCurrentDevice(m_devices, m_ports, m_cabinets);
     return target;

@@ -5,6 +5,7 @@
 
 #include "colourwriter.h"
 
+#include <functional>
 #include <memory>
 
 class CabinetInfo;
@@ -39,6 +40,10 @@ public:
     virtual void setIsOnline(bool online) { m_online = online; }
     bool getIsOnline() const { return m_online; }
 
+    // Run before every write: the page brings the targets up to the screen's
+    // cabinets as they are now.
+    void setTargetsRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
+
     // Not owned; null goes back to the program's device adapter.
     void setWriter(ColourWriter *writer) { m_writer = writer; }
     ColourWriter *writer() const;
@@ -63,5 +68,6 @@ private:
     QList<CabinetInfo *> m_cabinets;
     bool m_online = false;
     ColourWriter *m_writer = nullptr;
+    std::function<void()> m_refresh;
     std::unique_ptr<AdapterColourWriter> m_adapterWriter;
 };

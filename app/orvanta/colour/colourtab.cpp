@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,6 +144,7 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
             setColorAdjustMode(scene);
             sceneSelectedChanged(scene);
         }
+        writeTypedValues();
     });
     if (m_window && m_window->screenTabWidget())
         connect(m_window->screenTabWidget(), &QTabWidget::currentChanged, this, &ColourTab::currentScreenChanged);
@@ -178,6 +180,15 @@ void ColourTab::createPanels()
 
     // The gamut panel is installed on its own; it reports through the window.
     m_gamut = m_window->colourPanel(WindowFrame::ColourGamut)->findChild<ColourGamutWidget *>();
+
+    // The screen's cabinets may have changed since the last selection (placed,
+    // wired, come online): a write goes to the cabinets the screen has now.
+    for (ColourPanelBase *panel : {static_cast<ColourPanelBase *>(m_colour), static_cast<ColourPanelBase *>(m_brightness),
+                                   static_cast<ColourPanelBase *>(m_gain), static_cast<ColourPanelBase *>(m_receiving)})
+        panel->setTargetsRefresh([this] {
+            if (ScreenScene *scene = currentScene())
+                setColorAdjustMode(scene);
+        });
 
     m_colour->setColorTempConfigData(&m_model);
     m_colour->setColorTempRGBConfig(&m_table);
@@ -345,6 +356,10 @@ void ColourTab::showRecordBrightness()
     for (const ColorParamConfig *entry : m_screenConfig->getColorParams()) {
         if (!entry || entry->getUuidText() != uuid)
             continue;
+        // Another value of the entry changed: a brightness nobody set is no
+        // value to show.
+        if (!entry->isValueSet(ColorParamConfig::GlobalBrightnessValue))
+            return;
         if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
             m_colour->on_globalBrightnessValueChanged(entry->getGlobalBrightness());
         return;
@@ -639,6 +654,8 @@ void ColourTab::cabinetsOnlineChanged()
     ScreenScene *scene = currentScene();
     if (!scene)
         return;
+    // The targets follow the cabinets that are online now.
+    setColorAdjustMode(scene);
     QList<CabinetInfo *> cabinets;
     CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
     if (!cabinet)
@@ -649,6 +666,20 @@ void ColourTab::cabinetsOnlineChanged()
     // temperature the user may have open.
     if (cardIdentity(cabinet, key) != m_shownCard)
         sceneSelectedChanged(scene);
+    writeTypedValues();
+}
+
+void ColourTab::writeTypedValues()
+{
+    if (m_typedWriteQueued || !m_colour->hasUnwrittenValues())
+        return;
+    // Not from inside the adapter's own report: the write waits for the
+    // cards' answers.
+    m_typedWriteQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_typedWriteQueued = false;
+        m_colour->writeUnwrittenValues();
+    });
 }
 
 void ColourTab::sceneSelectedChanged(ScreenScene *scene)

@@ -111,6 +111,9 @@ public:
     // The cabinets' online state was refreshed: the card the current screen
     // would show now is shown, unless the panels show it already.
     void cabinetsOnlineChanged();
+    // Values typed that the cards could not take yet are written once the
+    // cards are known.
+    void writeTypedValues();
 
     // The window switches between online and offline; call before the
     // window's own setColorTableVisible.
@@ -196,6 +199,7 @@ private:
     QPointer<ColourGamutWidget> m_gamut;
     QList<QPointer<ScreenScene>> m_watched;
     TestDisplayReceiver m_testDisplayReceiver;
+    bool m_typedWriteQueued = false;
 
     QList<DeviceBaseInfo *> m_devices;
     QList<PortInfo *> m_ports; // owned: the panels keep them until the next targets

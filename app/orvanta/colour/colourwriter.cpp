@@ -62,3 +62,8 @@ bool AdapterColourWriter::sendZedadUzar(bool on, int level)
 {
     return adapter()->sendZedadUzar(on, level);
 }
+
+bool AdapterColourWriter::readingCards() const
+{
+    return adapter()->isReadingBack();
+}

@@ -24,6 +24,9 @@ public:
     virtual bool sendColorTempData(int temperature, int red, int green, int blue) = 0;
     virtual bool sendBitParam(bool on) = 0;
     virtual bool sendZedadUzar(bool on, int level) = 0;
+    // While the cards' values are being read, a read of a card that began
+    // before a write may still report the card as it was.
+    virtual bool readingCards() const { return false; }
 };
 
 // The writes through the device adapter (the program's one unless given).
@@ -44,6 +47,7 @@ public:
     bool sendColorTempData(int temperature, int red, int green, int blue) override;
     bool sendBitParam(bool on) override;
     bool sendZedadUzar(bool on, int level) override;
+    bool readingCards() const override;
 
 private:
     DeviceDataAdapter *adapter() const;

@@ -218,15 +218,27 @@ bool saveBackups(const QString &work, const BackupMap &backups, QString *error)
     return true;
 }
 
-bool saveColours(const QString &work, const ScreenColorParamConfig *colours, QString *error)
+bool saveColours(const QString &work, const ScreenColorParamConfig *colours, ProjectScreens *screens,
+                 QString *error)
 {
     if (!colours)
         return true;
     ScreenColorParamConfig copy;
     copy = *colours;
     const QList<ColorParamConfig *> entries = copy.getColorParams();
-    for (ColorParamConfig *entry : entries)
+    for (ColorParamConfig *entry : entries) {
         entry->setParent(&copy);
+        // The open finds an entry's screen by its name: the name the screen
+        // has now (renamed, or its default name in another language), as
+        // the open will name it.
+        for (int tab = 0; screens && tab < screens->screenCount(); ++tab) {
+            if (screens->sceneUuidText(tab) != entry->getUuidText())
+                continue;
+            const QString name = screens->screenName(tab);
+            entry->setScreenName(name.isEmpty() ? screens->tabText(tab) : name);
+            break;
+        }
+    }
     SerializeToXML writer;
     if (!writer.saveXml(&copy, work + QLatin1Char('/') + ColorFile, QStringList(), false, true))
         return fail(error, writer.errorString());
@@ -487,7 +499,7 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
         return false;
     if (!saveScenes(record, writer, description, work, input.screens, error))
         return false;
-    if (!saveBackups(work, input.backups, error) || !saveColours(work, input.colours, error)
+    if (!saveBackups(work, input.backups, error) || !saveColours(work, input.colours, input.screens, error)
         || !saveDevices(record, work, input.devices, error))
         return false;
     if (!input.tovelConfigFile.isEmpty() && QFileInfo::exists(input.tovelConfigFile)

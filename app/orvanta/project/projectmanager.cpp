@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 ProjectManager::ProjectManager(ProjectHost *host, ProjectScreens *screens, QObject *parent)
@@ -236,6 +237,47 @@ bool ProjectManager::applyScreens(OpenedProject &opened)
     return true;
 }
 
+void ProjectManager::matchColourEntries(const QList<ColorParamConfig *> &entries) const
+{
+    if (!m_screens)
+        return;
+    QSet<int> taken;
+    QList<ColorParamConfig *> unmatched;
+    for (ColorParamConfig *entry : entries) {
+        bool found = false;
+        for (int tab = 0; tab < m_screens->screenCount() && !found; ++tab) {
+            if (!taken.contains(tab) && m_screens->screenName(tab) == entry->getScreenName()) {
+                entry->setUuidText(m_screens->sceneUuidText(tab));
+                taken.insert(tab);
+                found = true;
+            }
+        }
+        if (!found)
+            unmatched << entry;
+    }
+    // A screen of its default name is named in the language of the open;
+    // its entry may carry the default name of another language, with the
+    // same number.
+    for (ColorParamConfig *entry : qAsConst(unmatched)) {
+        const QString name = entry->getScreenName();
+        const int space = name.lastIndexOf(QLatin1Char(' '));
+        bool ok = false;
+        const int number = space > 0 ? name.mid(space + 1).toInt(&ok) : 0;
+        if (!ok || number < 1 || number > 255 || name.mid(space + 1) != QString::number(number))
+            continue;
+        for (int tab = 0; tab < m_screens->screenCount(); ++tab) {
+            int own = 0;
+            if (!taken.contains(tab) && m_screens->matchesDefaultScreenName(m_screens->screenName(tab), &own)
+                && own == number) {
+                entry->setUuidText(m_screens->sceneUuidText(tab));
+                entry->setScreenName(m_screens->screenName(tab));
+                taken.insert(tab);
+                break;
+            }
+        }
+    }
+}
+
 bool ProjectManager::getProjectDeviceStatus(const QList<DeviceBaseInfo *> &projectDevices)
 {
     if (!m_record->getIsOnline())
@@ -323,15 +365,7 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
 
     if (m_host) {
         m_host->setBackupMap(opened->backups);
-        const QList<ColorParamConfig *> colours = opened->colours->getColorParams();
-        for (ColorParamConfig *entry : colours) {
-            for (int tab = 0; m_screens && tab < m_screens->screenCount(); ++tab) {
-                if (m_screens->screenName(tab) == entry->getScreenName()) {
-                    entry->setUuidText(m_screens->sceneUuidText(tab));
-                    break;
-                }
-            }
-        }
+        matchColourEntries(opened->colours->getColorParams());
         m_host->setScreenColorConfig(*opened->colours);
     }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CabinetData;
+class ColorParamConfig;
 class DeviceBaseInfo;
 class ProjectCabinetLibrary;
 class ProjectHost;
@@ -98,6 +99,8 @@ public:
     bool askFlag() const { return m_askFlag; }
     // Whether the project opens online (MainWindow::GetProjectDeviceStatus).
     bool getProjectDeviceStatus(const QList<DeviceBaseInfo *> &projectDevices);
+    // An opened archive's colour entries get the uuids of their screens.
+    void matchColourEntries(const QList<ColorParamConfig *> &entries) const;
 
     // The last save's failure, empty after a good one.
     QString lastError() const { return m_lastError; }

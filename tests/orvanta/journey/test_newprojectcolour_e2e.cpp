@@ -1,0 +1,398 @@
+// A colour value typed on the colour page of a new online project, as a
+// user does it right after the wizard, with the real DeviceServer and a
+// simulated controller in a private network namespace: the card gets it,
+// the page keeps showing it when the cabinets come online and the card's
+// values are read, a send writes it, and it comes back after a save, a
+// close and an open.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "panels/canvaspropertyframe.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+
+#include "cabinetinfo.h"
+#include "comboboxex.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "simcontroller.h"
+#include "tablewidgetex.h"
+
+#include "messageboxanswer.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+
+// What the cards hold before the program sets anything: gamma 2.2,
+// brightness 200, red, green and blue 240, 230, 220; 128 x 128 pixels.
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
+constexpr int HeldGamma = 22;
+constexpr int HeldBrightness = 200;
+
+QByteArray cardBlock()
+{
+    QByteArray block(512, '\0');
+    block.replace(0, Held.size(), Held);
+    block[23] = char(128);
+    block[25] = char(128);
+    return block;
+}
+
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+// When the value is typed after the wizard's window is shown.
+enum class Moment {
+    RightAway,    // as the cabinets are placed: before they come online, while the cards are read
+    AfterOnline,  // once the page shows the cards' values
+    WhileReading, // while the device page's refresh reads the cards again
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Moment)
+
+class TestNewProjectColourE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void typedValueStays_data();
+    void typedValueStays();
+    void typedValueAfterALanguageSwitch_data();
+    void typedValueAfterALanguageSwitch();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    ColourTab *colour() const { return m_window->findChild<ColourTab *>(); }
+    // The page's value: brightness, or gamma in tenths.
+    int shown(bool gamma) const;
+    int onCard(bool gamma, int port) const;
+    void placeCabinets();
+    bool cabinetsOnline() const;
+    // The screen's cabinets are online and no read of the cards runs.
+    bool settled() const;
+    bool sendOnce();
+    void closeWindow();
+    // Through the project page's language list: "(en)" or "(zh-cn)".
+    void chooseLanguage(const QString &suffix);
+    void save(const QString &file);
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    int m_made = 0;
+};
+
+void TestNewProjectColourE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestNewProjectColourE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+int TestNewProjectColourE2E::shown(bool gamma) const
+{
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    return gamma ? int(qRound(panel->gammaSpinBox()->value() * 10)) : panel->brightnessSpinBox()->value();
+}
+
+int TestNewProjectColourE2E::onCard(bool gamma, int port) const
+{
+    return int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + (gamma ? 0 : 1), 1).at(0)));
+}
+
+// Two cabinets, one on each output of the card, as the drawer places them.
+void TestNewProjectColourE2E::placeCabinets()
+{
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area && area->currentDevices().size() == 1);
+    DeviceBaseInfo *device = area->currentDevices().first();
+    QList<CabinetInfo *> cabinets;
+    for (int port = 0; port < 2; ++port) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(device);
+        c->setUnPortID(qint8(port));
+        c->setUnConnectID(0);
+        c->setPositionX(128 * port);
+        c->setPositionY(0);
+        c->setWidth(128);
+        c->setHeight(128);
+        cabinets << c;
+    }
+    editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+}
+
+bool TestNewProjectColourE2E::cabinetsOnline() const
+{
+    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+    if (cabinets.size() != 2)
+        return false;
+    for (const CabinetInfo *cabinet : cabinets) {
+        if (!cabinet->isOnline())
+            return false;
+    }
+    return true;
+}
+
+bool TestNewProjectColourE2E::settled() const
+{
+    return cabinetsOnline() && !DeviceDataAdapter::getInstance()->isReadingBack();
+}
+
+bool TestNewProjectColourE2E::sendOnce()
+{
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    if (!send)
+        return false;
+    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return false;
+    if (finished.isEmpty() || !finished.first().first().toBool()) {
+        qWarning() << "send:" << answer.texts;
+        return false;
+    }
+    return QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 20000);
+}
+
+void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
+    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
+    ComboBoxEx *box = page->getLanguageSelectedComBox();
+    int index = -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->getItemText(i).endsWith(suffix))
+            index = i;
+    }
+    QVERIFY2(index >= 0, qPrintable(suffix));
+    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+    QVERIFY(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void TestNewProjectColourE2E::save(const QString &file)
+{
+    QFile::remove(file);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+}
+
+void TestNewProjectColourE2E::closeWindow()
+{
+    // "不保存" is the box's first button.
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+// A failed row leaves no window for the next one, and the language the
+// rows start with.
+void TestNewProjectColourE2E::cleanup()
+{
+    if (m_window && m_window->isVisible()) {
+        chooseLanguage(QStringLiteral("(zh-cn)"));
+        closeWindow();
+    }
+}
+
+void TestNewProjectColourE2E::typedValueStays_data()
+{
+    QTest::addColumn<bool>("gamma");
+    QTest::addColumn<int>("value"); // gamma in tenths
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("gamma right after the wizard") << true << 33 << Moment::RightAway;
+    QTest::newRow("brightness right after the wizard") << false << 90 << Moment::RightAway;
+    QTest::newRow("gamma once the cards' values are shown") << true << 31 << Moment::AfterOnline;
+    QTest::newRow("brightness once the cards' values are shown") << false << 70 << Moment::AfterOnline;
+    QTest::newRow("gamma while the cards are read") << true << 27 << Moment::WhileReading;
+    QTest::newRow("brightness while the cards are read") << false << 110 << Moment::WhileReading;
+}
+
+void TestNewProjectColourE2E::typedValueStays()
+{
+    QFETCH(bool, gamma);
+    QFETCH(int, value);
+    QFETCH(Moment, moment);
+    const QString name = QStringLiteral("New%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QVERIFY(colour());
+    placeCabinets();
+    if (QTest::currentTestFailed())
+        return;
+    // What the cards hold now: what the last row left on them.
+    const int heldOther = onCard(!gamma, 0);
+    if (moment != Moment::RightAway) {
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), onCard(gamma, 0), 20000);
+        QCOMPARE(shown(!gamma), heldOther);
+    }
+    if (moment == Moment::WhileReading) {
+        // Typed while the refresh reads the cards again.
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
+    }
+
+    QAbstractSpinBox *box = gamma ? static_cast<QAbstractSpinBox *>(colour()->colourPanel()->gammaSpinBox())
+                                  : static_cast<QAbstractSpinBox *>(colour()->colourPanel()->brightnessSpinBox());
+    typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
+    // Online it reaches the screen's cards at once.
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
+    // The cabinets come online and the cards' values are shown: what was
+    // typed, and the other value as the cards hold it.
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(shown(gamma), value);
+    QCOMPARE(shown(!gamma), heldOther);
+    // Leaving the box ends its editing once more: nothing else is written.
+    m_window->screenTabWidget()->setFocus();
+    QCOMPARE(shown(gamma), value);
+    for (int port = 0; port < 2; ++port) {
+        QCOMPARE(onCard(gamma, port), value);
+        QCOMPARE(onCard(!gamma, port), heldOther);
+    }
+
+    // The send writes what was typed.
+    QVERIFY(sendOnce());
+    for (int port = 0; port < 2; ++port) {
+        QCOMPARE(onCard(gamma, port), value);
+        QCOMPARE(onCard(!gamma, port), heldOther);
+    }
+    QCOMPARE(shown(gamma), value);
+    QCOMPARE(shown(!gamma), heldOther);
+
+    // Saved, closed and opened again: the page shows it.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+    closeWindow();
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
+    QCOMPARE(shown(!gamma), heldOther);
+}
+
+// A screen whose brightness was typed keeps the value through a switch of
+// the language (which renames a screen of its default name) before the save
+// or between the save and the open, and through a new name given to it: the
+// send after the open writes it, and a value typed after the open is an
+// edit of the project.
+void TestNewProjectColourE2E::typedValueAfterALanguageSwitch_data()
+{
+    QTest::addColumn<bool>("beforeSave");
+    QTest::addColumn<QString>("rename"); // typed into the canvas panel before the save
+    QTest::newRow("language switched, then saved") << true << QString();
+    QTest::newRow("saved, then the language switched") << false << QString();
+    QTest::newRow("screen renamed, then saved") << false << QStringLiteral("Hall");
+}
+
+void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
+{
+    QFETCH(bool, beforeSave);
+    QFETCH(QString, rename);
+    const QString name = QStringLiteral("Language%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    placeCabinets();
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    const int typed = onCard(false, 0) == 77 ? 78 : 77;
+    typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
+
+    const QString tabBefore = m_window->screenTabWidget()->tabText(0);
+    if (!rename.isEmpty()) {
+        QLineEdit *field = m_window->findChild<CanvasPropertyFrame *>()->screenNameField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, rename);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(m_window->screenTabWidget()->tabText(0), rename);
+    }
+    if (beforeSave)
+        chooseLanguage(QStringLiteral("(en)"));
+    save(file);
+    closeWindow();
+    if (!beforeSave && rename.isEmpty()) {
+        // From the start page's language list the switch is the same.
+        QVERIFY(m_window->openShow(file));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+        chooseLanguage(QStringLiteral("(en)"));
+        closeWindow();
+    }
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QVERIFY2(m_window->screenTabWidget()->tabText(0) != tabBefore, "the screen kept its name of before the switch");
+
+    // The cards were changed meanwhile: the send writes the project's value.
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1, QByteArray(1, char(200)));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    auto *send = m_window->findChild<ScreenSendArea *>();
+    QVERIFY(send && send->sendColour());
+    QVERIFY(sendOnce());
+    for (int port = 0; port < 2; ++port)
+        QCOMPARE(onCard(false, port), typed);
+
+    // A value typed now is the project's: it is an edit, and the save keeps it.
+    save(file);
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));
+    QVERIFY(m_window->projectArea()->hasUnsavedEdits());
+}
+
+QTEST_MAIN(TestNewProjectColourE2E)
+#include "test_newprojectcolour_e2e.moc"
