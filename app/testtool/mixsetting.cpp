@@ -228,6 +228,12 @@ void MixSetting::updateLanguage()
     m_labelPix->setText(tr("线条宽度"));
     m_labelDistance->setText(tr("线条间距"));
     Controls::fitTextColumn({m_labelBg, m_labelPix, m_labelDistance});
+    // The headings as wide as their text, up to the room they have.
+    for (const auto &heading : {qMakePair(m_labelGrid, tr("网格设置")), qMakePair(m_labelMix, tr("混测设置"))}) {
+        const int whole = qMin(280, Controls::textWidthFor(heading.first, heading.second));
+        heading.first->setMinimumWidth(whole);
+        heading.first->resize(whole, heading.first->height());
+    }
     CommonHelper::setQLabelText(m_labelGrid, tr("网格设置"));
     CommonHelper::setQLabelText(m_labelBg, tr("背景色"));
     CommonHelper::setQLabelText(m_labelPix, tr("线条宽度"));
