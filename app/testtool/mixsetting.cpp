@@ -77,9 +77,9 @@ MixSetting::MixSetting(GridDrawer *drawer, QSettings *settings, QWidget *parent)
 
 void MixSetting::showEvent(QShowEvent *event)
 {
-    // Taller where the rows' text lines, in the font the style sheet gives,
-    // need more than the usual height.
-    setFixedSize(360, qMax(424, sizeHint().height()));
+    // Taller and wider where the rows' texts, in the font the style sheet
+    // gives, need more than the usual room.
+    setFixedSize(qMax(360, sizeHint().width()), qMax(424, sizeHint().height()));
     BareDialog::showEvent(event);
 }
 

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>常规</source>
-        <translation>Общие</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>加粗</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>扫描板颜色</source>
-        <translation>Плата сканирования</translation>
+        <translation>Скан-плата</translation>
     </message>
     <message>
         <source>字体颜色</source>
@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Наклон Л</translation>
+        <translation>Накл. Л</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Наклон П</translation>
+        <translation>Накл. П</translation>
     </message>
     <message>
         <source>全选</source>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Наклон Л</translation>
+        <translation>Накл. Л</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Наклон П</translation>
+        <translation>Накл. П</translation>
     </message>
     <message>
         <source>网格叠加</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>混测</source>
-        <translation>Смешанный</translation>
+        <translation>Смеш.</translation>
     </message>
     <message>
         <source>高级设置</source>

@@ -1700,7 +1700,7 @@
     <name>Tovel::MainToolBar</name>
     <message>
         <source>重连设备</source>
-        <translation>Переподключить</translation>
+        <translation>Переподкл.</translation>
     </message>
     <message>
         <source>刷新</source>
