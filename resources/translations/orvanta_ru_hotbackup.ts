@@ -144,19 +144,19 @@
     </message>
     <message>
         <source>主网口掉线</source>
-        <translation>Основной порт отключён</translation>
+        <translation>Осн. порт откл.</translation>
     </message>
     <message>
         <source>备份网口启用</source>
-        <translation>Резервный порт включён</translation>
+        <translation>Рез. порт вкл.</translation>
     </message>
     <message>
         <source>主备份设备</source>
-        <translation>Ведущее устройство</translation>
+        <translation>Ведущее</translation>
     </message>
     <message>
         <source>从备份设备</source>
-        <translation>Ведомое устройство</translation>
+        <translation>Ведомое</translation>
     </message>
     <message>
         <source>提示：同一个端口的设备才能进行设备间备份</source>
