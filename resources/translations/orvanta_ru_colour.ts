@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>设置至默认值</source>
-        <translation>Сделать по умолчанию</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>恢复至默认值</source>
