@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>映射位置</source>
-        <translation>Положение привязки</translation>
+        <translation>Привязка</translation>
     </message>
     <message>
         <source>设备</source>
