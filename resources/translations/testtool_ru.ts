@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>高级设置</source>
-        <translation>Дополнительно</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>定位</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>模块线颜色</source>
-        <translation>Линии модулей</translation>
+        <translation>Линии мод.</translation>
     </message>
     <message>
         <source>选择背景图</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>网格叠加</source>
-        <translation>Наложение</translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>老化</source>
