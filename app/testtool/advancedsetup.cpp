@@ -76,10 +76,11 @@ AdvancedSetup::AdvancedSetup(QSettings *settings, OrvGrid *drawer, QWidget *pare
     // 360 wide, or what the captions of a longer language need beside their
     // boxes, once these know their ranges.
     ensurePolished();
-    setFixedSize(qMax(360, sizeHint().width()), 340);
-
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->setContentsMargins(20, 20, 20, 20);
+    // Measured with the button row's margins, so no row is squeezed below
+    // the line of its font.
+    setFixedSize(qMax(360, sizeHint().width()), qMax(340, sizeHint().height()));
 
     connect(m_okButton, &QPushButton::clicked, this, &AdvancedSetup::slot_closeWindow);
     connect(m_boxes[FontSize], qOverload<int>(&QSpinBox::valueChanged), this,

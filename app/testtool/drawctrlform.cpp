@@ -230,6 +230,13 @@ void DrawCtrlForm::updateLanguage()
         slider->setGeometry(sliderLeft, slider->y(), 480 - sliderLeft, slider->height());
     CommonHelper::setQLabelText(ui->labelHeight, tr("高"));
     CommonHelper::setQLabelText(ui->labelWidth, tr("宽"));
+    // The two buttons as wide as the longer text needs, the pair keeping its
+    // right end and its gap.
+    const int button = qMax(Controls::buttonWidthFor(ui->pushButtonShow, tr("显示"), 75),
+                            Controls::buttonWidthFor(ui->pushButtonHide, tr("隐藏"), 75));
+    ui->pushButtonHide->setGeometry(549 - button, ui->pushButtonHide->y(), button, ui->pushButtonHide->height());
+    ui->pushButtonShow->setGeometry(549 - button - 21 - button, ui->pushButtonShow->y(), button,
+                                    ui->pushButtonShow->height());
     CommonHelper::setQPushButtonText(ui->pushButtonShow, tr("显示"));
     CommonHelper::setQPushButtonText(ui->pushButtonHide, tr("隐藏"));
 }

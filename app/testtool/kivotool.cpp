@@ -340,6 +340,14 @@ void KivoTool::updateLanguage()
         right = swatches[i]->x() + swatches[i]->width();
     }
 
+    // Captions and choices as high as a line of their font, grown about
+    // their middle so that the text stays where the design put it.
+    for (QWidget *line : std::initializer_list<QWidget *>{ui->labelFontColor, ui->labelModelColor, ui->labelScanColor,
+                                                          ui->radioBackground, ui->radioPicture}) {
+        const int height = Controls::lineHeight(line, 22);
+        line->setGeometry(line->x(), line->y() + (line->height() - height) / 2, line->width(), height);
+    }
+
     const int background = qMax(Controls::textWidthFor(ui->radioBackground, tr("纯色背景"), 111),
                                  Controls::textWidthFor(ui->radioPicture, tr("背景图"), 111));
     ui->radioBackground->setFixedWidth(background);

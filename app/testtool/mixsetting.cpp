@@ -77,9 +77,9 @@ MixSetting::MixSetting(GridDrawer *drawer, QSettings *settings, QWidget *parent)
 
 void MixSetting::showEvent(QShowEvent *event)
 {
-    // Taller where the rows' text lines, in the font the style sheet gives,
-    // need more than the usual height.
-    setFixedSize(360, qMax(424, sizeHint().height()));
+    // Taller and wider where the rows' texts, in the font the style sheet
+    // gives, need more than the usual room.
+    setFixedSize(qMax(360, sizeHint().width()), qMax(424, sizeHint().height()));
     BareDialog::showEvent(event);
 }
 
@@ -228,6 +228,12 @@ void MixSetting::updateLanguage()
     m_labelPix->setText(tr("线条宽度"));
     m_labelDistance->setText(tr("线条间距"));
     Controls::fitTextColumn({m_labelBg, m_labelPix, m_labelDistance});
+    // The headings as wide as their text, up to the room they have.
+    for (const auto &heading : {qMakePair(m_labelGrid, tr("网格设置")), qMakePair(m_labelMix, tr("混测设置"))}) {
+        const int whole = qMin(280, Controls::textWidthFor(heading.first, heading.second));
+        heading.first->setMinimumWidth(whole);
+        heading.first->resize(whole, heading.first->height());
+    }
     CommonHelper::setQLabelText(m_labelGrid, tr("网格设置"));
     CommonHelper::setQLabelText(m_labelBg, tr("背景色"));
     CommonHelper::setQLabelText(m_labelPix, tr("线条宽度"));

@@ -788,7 +788,8 @@ void OrvGridCtrlDialog::updateLanguage()
     CommonHelper::setQCheckBoxText(ui->netGridCheckBox, overlay);
     const QRect tick = ui->netGridCheckBox->geometry();
     ui->label_5->move(qMax(400, tick.right() + 6), ui->label_5->y());
-    right = placeButton(ui->pushButtonOld, tr("老化"), 430, 60);
+    // The ageing button after the rule, where the tick box pushed it.
+    right = placeButton(ui->pushButtonOld, tr("老化"), qMax(430, ui->label_5->geometry().right() + 29), 60);
     const QString merged = tr("混测");
     placeButton(ui->pushButtonMerged, merged,
                 qMin(qMax(508, right + 10), 575 - Controls::buttonWidthFor(ui->pushButtonMerged, merged, 60)), 60);

@@ -290,6 +290,11 @@ void OrvPurityCtrlDialog::updateLanguage()
     QPushButton *pause = m_ui->buttonPauseResume;
     pause->setFixedWidth(qMax(Controls::buttonWidthFor(pause, tr("开始"), 60),
                               Controls::buttonWidthFor(pause, tr("暂停"), 60)));
+    // A wider button stays inside the page: it moves left from its design
+    // place and the grey row before it gives the room back.
+    const int pauseLeft = qMin(510, 580 - pause->width());
+    pause->move(pauseLeft, pause->y());
+    m_ui->layoutWidget->resize(qMin(177, pauseLeft - 8 - m_ui->layoutWidget->x()), m_ui->layoutWidget->height());
     CommonHelper::setQPushButtonText(m_ui->buttonPauseResume, tr("开始"));
 }
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 
 LabelEx::LabelEx(QWidget *parent)
     : QLabel(parent)
@@ -20,8 +21,12 @@ void LabelEx::setText(const QString &text)
 
 void LabelEx::showText()
 {
-    // A wrapping label takes more lines instead of cutting its text.
-    if (wordWrap()) {
+    // A wrapping label takes more lines instead of cutting its text; markup
+    // is not what a label shows, and cutting it would break a link or a
+    // style, so a rich text shows whole.
+    const bool rich = textFormat() == Qt::RichText
+                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(m_fullText));
+    if (wordWrap() || rich) {
         setToolTip(QString());
         QLabel::setText(m_fullText);
         return;

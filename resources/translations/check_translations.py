@@ -36,6 +36,15 @@ def files_of(folder, lang):
                   glob.glob(os.path.join(folder, "*_%s.ts" % lang)))
 
 
+def messages_of(path):
+    found = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.find("name").text or ""
+        for message in context.iter("message"):
+            found.add((name, message.find("source").text or ""))
+    return found
+
+
 def main():
     folder = sys.argv[1]
     glossary = []
@@ -50,6 +59,15 @@ def main():
     for lang in LANGUAGES:
         paths = files_of(folder, lang)
         for path in paths:
+            # A text of the program that a language's file lacks shows in
+            # Chinese: every message of the English file is in it too.
+            if lang != "en":
+                name = os.path.basename(path)
+                english = os.path.join(folder, name.replace("_%s" % lang, "_en", 1))
+                if os.path.exists(english):
+                    have = messages_of(path)
+                    for context, source in sorted(messages_of(english) - have):
+                        faults.append("%s %s: %s: missing" % (name, context, source.replace("\n", "\\n")))
             for context in ET.parse(path).getroot().iter("context"):
                 name = context.find("name").text or ""
                 for message in context.iter("message"):

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>设置至默认值</source>
-        <translation>Fijar como predeterminado</translation>
+        <translation>Fijar por defecto</translation>
     </message>
     <message>
         <source>恢复至默认值</source>
-        <translation>Restablecer valores</translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>恢复至默认值</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>

@@ -768,6 +768,18 @@
 <context>
     <name>Tovel::BrowsePropertySystemWidget</name>
     <message>
+        <source>镜像翻转</source>
+        <translation>Spiegeln und Kippen</translation>
+    </message>
+    <message>
+        <source>镜像与翻转在工具栏的“%1”中设置。</source>
+        <translation>Spiegeln und Kippen stellen Sie mit „%1“ in der Symbolleiste ein.</translation>
+    </message>
+    <message>
+        <source>该型号在此页没有可设置的参数。</source>
+        <translation>Dieses Modell hat auf dieser Seite nichts einzustellen.</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Schließen</translation>
     </message>
@@ -1300,6 +1312,34 @@
 <context>
     <name>Tovel::BrowseViewPreviewWidget</name>
     <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 个光纤口输出</source>
+        <translation>%1 LWL-Ausgänge</translation>
+    </message>
+    <message>
+        <source>%1 个网口输出</source>
+        <translation>%1 Ethernet-Ausgänge</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>输入：%1</source>
+        <translation>Eingänge: %1</translation>
+    </message>
+    <message>
+        <source>%1（型号 0x%2）</source>
+        <translation>%1 (Modell 0x%2)</translation>
+    </message>
+    <message>
         <source>QS17 HD</source>
         <translation>QS17 HD</translation>
     </message>
@@ -1568,6 +1608,14 @@
 <context>
     <name>Tovel::DescriptionHint</name>
     <message>
+        <source>型号 %1（0x%2）的设备描述文件“%3”没有程序列表（ProgramProperty），无法读取程序版本 %4 的设备参数。请把含程序列表的该型号设备描述文件（.xml）放入文件夹 %5 后重新刷新设备。</source>
+        <translation>Die Gerätebeschreibung „%3“ des Modells %1 (0x%2) hat keine Programmliste (ProgramProperty), daher lassen sich die Parameter des Geräts mit Programmversion %4 nicht lesen. Legen Sie eine Beschreibungsdatei (.xml) dieses Modells mit Programmliste in den Ordner %5 und aktualisieren Sie die Geräte.</translation>
+    </message>
+    <message>
+        <source>型号 %1（0x%2）的程序版本 %3 低于该型号设备描述文件的最低版本 %4。请把设备程序升级到 V%4 或以上版本。</source>
+        <translation>Modell %1 (0x%2) hat Programmversion %3, unter %4, der niedrigsten Version seiner Gerätebeschreibungen. Aktualisieren Sie das Geräteprogramm auf V%4 oder höher.</translation>
+    </message>
+    <message>
         <source>没有适合型号 %1（0x%2）程序版本 %3 的设备描述文件。请把该型号的设备描述文件（.xml）放入文件夹 %4 后重新刷新设备。</source>
         <translation>Keine Gerätebeschreibung passt zu Modell %1 (0x%2) mit Programmversion %3. Legen Sie die Beschreibungsdatei (.xml) dieses Modells in den Ordner %4 und aktualisieren Sie die Geräte.</translation>
     </message>
@@ -1616,6 +1664,18 @@
 </context>
 <context>
     <name>Tovel::MainBrowseWidget</name>
+    <message>
+        <source>该型号的设备描述文件没有程序列表。</source>
+        <translation>Die Gerätebeschreibung dieses Modells hat keine Programmliste.</translation>
+    </message>
+    <message>
+        <source>没有该型号的设备描述文件。</source>
+        <translation>Für dieses Modell gibt es keine Gerätebeschreibung.</translation>
+    </message>
+    <message>
+        <source>同一端口各设备的程序版本不一致，请把它们升级到同一版本。</source>
+        <translation>Die Geräte dieses Anschlusses haben verschiedene Programmversionen; aktualisieren Sie sie auf eine Version.</translation>
+    </message>
     <message>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>Die Programmversion passt nicht, bitte aktualisieren auf </translation>

@@ -768,6 +768,18 @@
 <context>
     <name>Tovel::BrowsePropertySystemWidget</name>
     <message>
+        <source>镜像翻转</source>
+        <translation>Espejo y volteo</translation>
+    </message>
+    <message>
+        <source>镜像与翻转在工具栏的“%1”中设置。</source>
+        <translation>El espejo y el volteo se ajustan con «%1» en la barra de herramientas.</translation>
+    </message>
+    <message>
+        <source>该型号在此页没有可设置的参数。</source>
+        <translation>Este modelo no tiene nada que ajustar en esta página.</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Cerrar</translation>
     </message>
@@ -1300,6 +1312,34 @@
 <context>
     <name>Tovel::BrowseViewPreviewWidget</name>
     <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 个光纤口输出</source>
+        <translation>%1 salidas de fibra</translation>
+    </message>
+    <message>
+        <source>%1 个网口输出</source>
+        <translation>%1 salidas Ethernet</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>输入：%1</source>
+        <translation>entradas: %1</translation>
+    </message>
+    <message>
+        <source>%1（型号 0x%2）</source>
+        <translation>%1 (modelo 0x%2)</translation>
+    </message>
+    <message>
         <source>QS17 HD</source>
         <translation>QS17 HD</translation>
     </message>
@@ -1568,6 +1608,14 @@
 <context>
     <name>Tovel::DescriptionHint</name>
     <message>
+        <source>型号 %1（0x%2）的设备描述文件“%3”没有程序列表（ProgramProperty），无法读取程序版本 %4 的设备参数。请把含程序列表的该型号设备描述文件（.xml）放入文件夹 %5 后重新刷新设备。</source>
+        <translation>La descripción de dispositivo «%3» del modelo %1 (0x%2) no tiene lista de programas (ProgramProperty), por lo que no se pueden leer los parámetros del dispositivo con la versión de programa %4. Coloque un archivo de descripción (.xml) de este modelo con lista de programas en la carpeta %5 y actualice los dispositivos.</translation>
+    </message>
+    <message>
+        <source>型号 %1（0x%2）的程序版本 %3 低于该型号设备描述文件的最低版本 %4。请把设备程序升级到 V%4 或以上版本。</source>
+        <translation>El modelo %1 (0x%2) tiene la versión de programa %3, inferior a %4, la más baja que cubren sus descripciones. Actualice el programa del dispositivo a V%4 o superior.</translation>
+    </message>
+    <message>
         <source>没有适合型号 %1（0x%2）程序版本 %3 的设备描述文件。请把该型号的设备描述文件（.xml）放入文件夹 %4 后重新刷新设备。</source>
         <translation>Ninguna descripción de dispositivo encaja con el modelo %1 (0x%2) con versión %3. Coloque el archivo de descripción (.xml) de este modelo en la carpeta %4 y actualice los dispositivos.</translation>
     </message>
@@ -1616,6 +1664,18 @@
 </context>
 <context>
     <name>Tovel::MainBrowseWidget</name>
+    <message>
+        <source>该型号的设备描述文件没有程序列表。</source>
+        <translation>La descripción de dispositivo de este modelo no tiene lista de programas.</translation>
+    </message>
+    <message>
+        <source>没有该型号的设备描述文件。</source>
+        <translation>No hay descripción de dispositivo para este modelo.</translation>
+    </message>
+    <message>
+        <source>同一端口各设备的程序版本不一致，请把它们升级到同一版本。</source>
+        <translation>Los dispositivos de este puerto tienen versiones de programa distintas; actualícelos a una misma versión.</translation>
+    </message>
     <message>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>La versión del programa no encaja, actualice a </translation>

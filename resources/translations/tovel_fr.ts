@@ -768,6 +768,18 @@
 <context>
     <name>Tovel::BrowsePropertySystemWidget</name>
     <message>
+        <source>镜像翻转</source>
+        <translation>Miroir et retournement</translation>
+    </message>
+    <message>
+        <source>镜像与翻转在工具栏的“%1”中设置。</source>
+        <translation>Le miroir et le retournement se règlent avec « %1 » dans la barre d'outils.</translation>
+    </message>
+    <message>
+        <source>该型号在此页没有可设置的参数。</source>
+        <translation>Ce modèle n'a rien à régler sur cette page.</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
@@ -1300,6 +1312,34 @@
 <context>
     <name>Tovel::BrowseViewPreviewWidget</name>
     <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>%1 个光纤口输出</source>
+        <translation>%1 sorties fibre</translation>
+    </message>
+    <message>
+        <source>%1 个网口输出</source>
+        <translation>%1 sorties Ethernet</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>输入：%1</source>
+        <translation>entrées : %1</translation>
+    </message>
+    <message>
+        <source>%1（型号 0x%2）</source>
+        <translation>%1 (modèle 0x%2)</translation>
+    </message>
+    <message>
         <source>QS17 HD</source>
         <translation>QS17 HD</translation>
     </message>
@@ -1568,6 +1608,14 @@
 <context>
     <name>Tovel::DescriptionHint</name>
     <message>
+        <source>型号 %1（0x%2）的设备描述文件“%3”没有程序列表（ProgramProperty），无法读取程序版本 %4 的设备参数。请把含程序列表的该型号设备描述文件（.xml）放入文件夹 %5 后重新刷新设备。</source>
+        <translation>La description d'appareil « %3 » du modèle %1 (0x%2) n'a pas de liste de programmes (ProgramProperty) : les paramètres de l'appareil en version de programme %4 ne peuvent pas être lus. Placez un fichier de description (.xml) de ce modèle avec une liste de programmes dans le dossier %5 et actualisez les appareils.</translation>
+    </message>
+    <message>
+        <source>型号 %1（0x%2）的程序版本 %3 低于该型号设备描述文件的最低版本 %4。请把设备程序升级到 V%4 或以上版本。</source>
+        <translation>Le modèle %1 (0x%2) a la version de programme %3, inférieure à %4, la plus basse que couvrent ses descriptions. Mettez à jour le programme de l'appareil en V%4 ou plus.</translation>
+    </message>
+    <message>
         <source>没有适合型号 %1（0x%2）程序版本 %3 的设备描述文件。请把该型号的设备描述文件（.xml）放入文件夹 %4 后重新刷新设备。</source>
         <translation>Aucune description d'appareil ne correspond au modèle %1 (0x%2) en version %3. Placez le fichier de description (.xml) de ce modèle dans le dossier %4 et actualisez les appareils.</translation>
     </message>
@@ -1616,6 +1664,18 @@
 </context>
 <context>
     <name>Tovel::MainBrowseWidget</name>
+    <message>
+        <source>该型号的设备描述文件没有程序列表。</source>
+        <translation>La description d'appareil de ce modèle n'a pas de liste de programmes.</translation>
+    </message>
+    <message>
+        <source>没有该型号的设备描述文件。</source>
+        <translation>Aucune description d'appareil pour ce modèle.</translation>
+    </message>
+    <message>
+        <source>同一端口各设备的程序版本不一致，请把它们升级到同一版本。</source>
+        <translation>Les appareils de ce port ont des versions de programme différentes ; mettez-les à jour vers une même version.</translation>
+    </message>
     <message>
         <source>当前程序版本不匹配，请升级至</source>
         <translation>La version du programme ne correspond pas, mettez à niveau vers </translation>

@@ -69,6 +69,28 @@ private slots:
         QCOMPARE(label.toolTip(), text);
     }
 
+    // A link or styled text is measured by what it shows, not by its markup:
+    // a text that fits stays whole and working, without a tool tip.
+    void richTextShownWhole_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("rich") << int(Qt::RichText);
+        QTest::newRow("detected") << int(Qt::AutoText);
+    }
+    void richTextShownWhole()
+    {
+        QFETCH(int, format);
+        LabelEx label;
+        label.setTextFormat(Qt::TextFormat(format));
+        const QString shown = textOfWidth(label.font(), 60);
+        const QString link = QStringLiteral("<a href=\"%1\" style=\"color: rgb(230,112,7);\">%1</a>").arg(shown);
+        label.setFixedWidth(QFontMetrics(label.font()).horizontalAdvance(shown) + 4);
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(link) > label.width());
+        label.setText(link);
+        QCOMPARE(label.QLabel::text(), link);
+        QCOMPARE(label.toolTip(), QString());
+    }
+
     void emptyTextAndTipCleared()
     {
         LabelEx label;

@@ -810,6 +810,15 @@ void TestLookOrvanta::monitorConfiguration()
     buildMonitorPage();
     QVERIFY(QTest::qWaitForWindowExposed(m_monitorPage.get()));
     LOOK_VERIFY(LookCheck::check(m_monitorPage.get(), kAllowed));
+    // The kinds' names are whole in their column: the threshold column
+    // beside them has the room.
+    auto *table = m_monitorPage->findChild<QTableWidget *>(QStringLiteral("MonitorcfgTableWidget"));
+    QVERIFY(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *kind = table->item(row, 0);
+        QVERIFY(kind);
+        QVERIFY2(!kind->text().contains(QChar(0x2026)), qPrintable(kind->toolTip() + QStringLiteral(" is cut")));
+    }
 }
 
 // Each kind of configuration dialog, as its button on the page opens it; the

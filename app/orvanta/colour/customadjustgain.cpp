@@ -1,12 +1,14 @@
 #include "customadjustgain.h"
 
 #include "adapter/devicedataadapter.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "readfiletostring.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 CustomAdjustGain::CustomAdjustGain(QWidget *parent) : ColourPanelBase(parent)
@@ -67,7 +69,8 @@ CustomAdjustGain::CustomAdjustGain(QWidget *parent) : ColourPanelBase(parent)
     m_resetButton->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_resetButton->setFixedSize(70, 30);
     bottomRow->addWidget(m_syncCheck);
-    bottomRow->addSpacing(55);
+    // The gap gives way where a language's reset text needs the room.
+    bottomRow->addSpacerItem(new QSpacerItem(55, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     bottomRow->addWidget(m_resetButton);
     bottomRow->addStretch();
     column->addLayout(bottomRow);
@@ -225,5 +228,8 @@ void CustomAdjustGain::updateLanguage()
     setCaption(m_rows[Green].label, tr("G增益"));
     setCaption(m_rows[Blue].label, tr("B增益"));
     setCheckText(m_syncCheck, tr("同步"), 120);
-    m_resetButton->setText(tr("重置"));
+    // As wide as the language's text needs.
+    const QString reset = tr("重置");
+    m_resetButton->setFixedWidth(Controls::buttonWidthFor(m_resetButton, reset, 70));
+    m_resetButton->setText(reset);
 }

@@ -3,6 +3,7 @@
 
 #include "cabinetinfo.h"
 #include "commonfunction.h"
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "devicecapability.h"
@@ -309,6 +310,10 @@ void AppGuider::setUiStyle()
 {
     ui->label_3->setStyleSheet(
         QStringLiteral("background-color: rgb(30, 27, 50);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;color:rgb(210,210,210);"));
+    // The status line as high as its font's line, grown about the middle of
+    // the 21 px it was drawn for, so its text stays where it was.
+    const int line = Controls::lineHeight(ui->label_3, 21);
+    ui->label_3->setGeometry(35, 568 + (21 - line) / 2, 249, line);
 }
 
 void AppGuider::createFunctionButton()

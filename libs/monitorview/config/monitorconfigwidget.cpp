@@ -493,11 +493,19 @@ void MonitorConfigWidget::setText(int kind, const QString &text, int row, int co
 
 void MonitorConfigWidget::showToolTip()
 {
+    // The kinds' column as wide as its longest name needs, the design's
+    // width at least; the threshold column beside it stretches and gives
+    // the room.
+    const char *const *names = kRowNames;
+    const QFontMetrics metrics(m_table->font());
+    int widest = metrics.horizontalAdvance(tr("类型"));
+    for (int row = 0; row < RowCount; ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(tr(names[row])));
+    m_table->setColumnWidth(0, qMax(110, widest + 2 * metrics.averageCharWidth()));
     setText(0, tr("类型"), 0, 0);
     setText(0, tr("阈值"), 0, 1);
     setText(0, tr("故障检测"), 0, 2);
     setText(0, tr("配置"), 0, 3);
-    const char *const *names = kRowNames;
     for (int row = 0; row < RowCount; ++row)
         setText(1, tr(names[row]), row, 0);
 }

@@ -400,8 +400,10 @@ void BrowseTestWidget::updateLanguage()
     const QString normal = tr("正常显示");
     m_pNormalBtn->setFixedWidth(Controls::buttonWidthFor(m_pNormalBtn, normal, 70));
     m_pNormalBtn->setText(normal);
-    m_pCategoryLabel->setText(tr("测试类型"));
-    m_pPictureLabel->setText(tr("测试画面"));
+    const QStringList captions{tr("测试类型"), tr("测试画面")};
+    PropertyUi::fitCaptions({m_pCategoryLabel, m_pPictureLabel}, captions, 110);
+    m_pCategoryLabel->setText(captions.at(0));
+    m_pPictureLabel->setText(captions.at(1));
     m_pParamHeading->setText(tr("自测参数"));
     m_pResetBtn->setText(tr("重置"));
     // As wide as the language's text needs.

@@ -190,8 +190,8 @@ void BrowsePropertyInputWidget::updateLanguage()
     m_pArrangeBtn->setFixedWidth(Controls::buttonWidthFor(m_pArrangeBtn, arrange, 90));
     m_pArrangeBtn->setText(arrange);
     m_pDataBitLabel->setText(captions.at(1));
-    m_pPresetRadio->setText(tr("预设"));
-    m_pCustomRadio->setText(tr("自定义"));
+    setWholeText(m_pPresetRadio, tr("预设"));
+    setWholeText(m_pCustomRadio, tr("自定义"));
     m_pApplyBtn->setText(tr("应用"));
     // As wide as the language's text needs.
     m_pApplyBtn->setFixedWidth(Controls::buttonWidthFor(m_pApplyBtn, m_pApplyBtn->text(), 80));

@@ -169,12 +169,15 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget *parent) : QFrame
 
 void BrowsePropertyOutputWidget::updateLanguage()
 {
-    m_pSpliceBox->setText(tr("拼接带载"));
+    // The tick boxes at least their design width, the whole text where longer.
+    for (const auto &box : {qMakePair(m_pSpliceBox, tr("拼接带载")), qMakePair(m_pSecondBox, tr("副画面")),
+                            qMakePair(m_pSyncBox, tr("视频源同步"))}) {
+        box.first->setFixedWidth(Controls::textWidthFor(box.first, box.second, 200));
+        box.first->setText(box.second);
+    }
     m_pSpliceApply->setText(tr("应用"));
     m_pSpliceApply->setFixedWidth(Controls::buttonWidthFor(m_pSpliceApply, m_pSpliceApply->text(), 80));
     m_pSpliceApply->setText(m_pSpliceApply->text());
-    m_pSecondBox->setText(tr("副画面"));
-    m_pSyncBox->setText(tr("视频源同步"));
     m_pSecondApply->setText(tr("应用"));
     m_pSecondApply->setFixedWidth(Controls::buttonWidthFor(m_pSecondApply, m_pSecondApply->text(), 80));
     m_pSecondApply->setText(m_pSecondApply->text());

@@ -53,6 +53,7 @@ private slots:
     void saveCopiesThenEmitsOnce();
     void headerElision();
     void languageTexts();
+    void kindNamesWholeInLongerLanguage();
     void selectAllWithoutController();
     void grabForLooking();
 
@@ -484,6 +485,35 @@ public:
         return QStringLiteral("T:") + QString::fromUtf8(source);
     }
 };
+
+// A language whose kind names are longer than the design's column: the
+// column grows, the names stay whole, and the threshold column gives the room.
+class LongNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("Lengthy kind name ") + QString::fromUtf8(source);
+    }
+};
+
+void TestMonitorConfigWidget::kindNamesWholeInLongerLanguage()
+{
+    m_page->resize(1101, 665);
+    LongNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    m_page->updateLanguage();
+    QCoreApplication::removeTranslator(&translator);
+    QTableWidget *table = m_page->table();
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *kind = table->item(row, 0);
+        QVERIFY2(!kind->text().contains(QChar(0x2026)), qPrintable(kind->text()));
+        QCOMPARE(kind->toolTip(), QString());
+        QVERIFY(kind->text().startsWith(QStringLiteral("Lengthy kind name ")));
+        QVERIFY(table->columnWidth(0) >= metrics.horizontalAdvance(kind->text()));
+    }
+}
 
 void TestMonitorConfigWidget::languageTexts()
 {

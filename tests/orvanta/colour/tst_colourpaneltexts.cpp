@@ -1,5 +1,6 @@
-// The colour panels in the right panel's width, in both languages and in the
-// packaged test font: every caption shows its whole text inside the panel.
+// The colour panels in the right panel's width, in every language and in the
+// packaged test font: every caption shows its whole text inside the panel,
+// and no button lies over another.
 #include "colour/adjustrecvingparam.h"
 #include "colour/coloradjustframe.h"
 #include "colour/customadjustbrightness.h"
@@ -8,6 +9,7 @@
 #include "testfont.h"
 #include "textfit.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QScrollBar>
 #include <QSlider>
@@ -71,7 +73,7 @@ void tst_ColourPanelTexts::captionShowsWhole_data()
         {"CustomAdjustBrightness", {"R亮度", "G亮度", "B亮度", "同步", "100%"}},
         {"CustomAdjustGain", {"R增益", "G增益", "B增益", "同步", "重置"}},
     };
-    for (const char *language : {"zh", "en"}) {
+    for (const char *language : {"zh", "en", "fr", "de", "es", "ru"}) {
         for (const auto &panel : captions) {
             for (const QString &source : panel.second)
                 QTest::addRow("%s %s %s", language, panel.first, qPrintable(source))
@@ -86,8 +88,8 @@ void tst_ColourPanelTexts::captionShowsWhole()
     QFETCH(QString, panel);
     QFETCH(QString, source);
     QTranslator translator;
-    if (language == QLatin1String("en")) {
-        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_en.qm")));
+    if (language != QLatin1String("zh")) {
+        QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
     const std::unique_ptr<QWidget> page(panelNamed(panel)());
@@ -98,12 +100,21 @@ void tst_ColourPanelTexts::captionShowsWhole()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
 
     const QString text = QCoreApplication::translate(qPrintable(panel), qPrintable(source));
-    if (language == QLatin1String("en") && source != QLatin1String("Gamma") && !source.endsWith(QLatin1Char('%')))
-        QVERIFY2(text != source, "no English text"); // the translation is loaded
+    if (language != QLatin1String("zh") && source != QLatin1String("Gamma") && !source.endsWith(QLatin1Char('%')))
+        QVERIFY2(text != source, "no translated text"); // the translation is loaded
     const QList<QWidget *> widgets = TextFit::showing(page.get(), text);
     QVERIFY2(!widgets.isEmpty(), qPrintable(text));
-    for (QWidget *widget : widgets)
+    for (QWidget *widget : widgets) {
         QVERIFY2(TextFit::problem(page.get(), widget).isEmpty(), qPrintable(TextFit::problem(page.get(), widget)));
+        const QRect place(widget->mapTo(page.get(), QPoint(0, 0)), widget->size());
+        for (QAbstractButton *other : page->findChildren<QAbstractButton *>()) {
+            if (other == widget || !other->isVisible())
+                continue;
+            const QRect otherPlace(other->mapTo(page.get(), QPoint(0, 0)), other->size());
+            QVERIFY2(!place.intersects(otherPlace),
+                     qPrintable(QStringLiteral("\"%1\" lies over \"%2\"").arg(text, other->text())));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ColourPanelTexts)

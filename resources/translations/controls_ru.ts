@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>CustomMessageBox</name>
+    <message>
+        <source>MyMessageBox</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Processing</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>是否取消当前操作?</source>
+        <translation>Отменить текущую операцию?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePortItemContentFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePortItemFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWithScrollEx</name>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+</context>
+</TS>

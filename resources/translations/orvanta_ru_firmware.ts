@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>ReceiverFirmwareCommands</name>
+    <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Прошивка: файлов %1, чтение файла %2, ход: %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Прошивка: файлов %1, обновление файла %2, ход: %3%</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序的箱体</source>
+        <translation>Не выбран кабинет для чтения прошивки</translation>
+    </message>
+    <message>
+        <source>固件程序回读只支持单个箱体操作</source>
+        <translation>Прошивку можно прочитать только для одного кабинета</translation>
+    </message>
+    <message>
+        <source>当前接收卡不支持固件程序回读</source>
+        <translation>Эта приёмная карта не поддерживает чтение прошивки</translation>
+    </message>
+    <message>
+        <source>保存固件程序</source>
+        <translation>Сохранить прошивку</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读成功</source>
+        <translation>Прошивка приёмной карты прочитана</translation>
+    </message>
+    <message>
+        <source>接收卡MCU程序回读失败</source>
+        <translation>Не удалось прочитать программу MCU приёмной карты</translation>
+    </message>
+    <message>
+        <source>接收卡FPGA程序回读失败</source>
+        <translation>Не удалось прочитать программу FPGA приёмной карты</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序回读失败</source>
+        <translation>Не удалось прочитать прошивку приёмной карты</translation>
+    </message>
+    <message>
+        <source>未选中要升级固件程序的箱体</source>
+        <translation>Не выбран кабинет для обновления прошивки</translation>
+    </message>
+    <message>
+        <source>当前选择路径文件为空或者路径有误</source>
+        <translation>Выбранная папка пуста или не является пакетом прошивки</translation>
+    </message>
+    <message>
+        <source>当前选择程序包不匹配</source>
+        <translation>Выбранный пакет прошивки не подходит к устройствам</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功</source>
+        <translation>Прошивка приёмной карты обновлена</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败</source>
+        <translation>Не удалось обновить прошивку приёмной карты</translation>
+    </message>
+    <message>
+        <source>未选中要回读固件程序版本信息的箱体</source>
+        <translation>Не выбран кабинет для чтения версий прошивки</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读只支持单个箱体操作</source>
+        <translation>Версии прошивки можно прочитать только для одного кабинета</translation>
+    </message>
+    <message>
+        <source>正在回读接收卡固件版本信息，请稍侯...</source>
+        <translation>Чтение версий прошивки приёмной карты, подождите...</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读失败</source>
+        <translation>Не удалось прочитать версии прошивки</translation>
+    </message>
+    <message>
+        <source>固件程序版本信息回读成功</source>
+        <translation>Версии прошивки прочитаны</translation>
+    </message>
+    <message>
+        <source>未选中箱体</source>
+        <translation>Кабинет не выбран</translation>
+    </message>
+    <message>
+        <source>当前操作只支持单个箱体</source>
+        <translation>Операция работает только с одним кабинетом</translation>
+    </message>
+    <message>
+        <source>保存接收卡配置文件</source>
+        <translation>Сохранить конфигурацию приёмной карты</translation>
+    </message>
+    <message>
+        <source>接收卡配置文件</source>
+        <translation>Файл конфигурации приёмной карты</translation>
+    </message>
+    <message>
+        <source>切换校正类型成功！</source>
+        <translation>Тип коррекции переключён.</translation>
+    </message>
+    <message>
+        <source>切换校正类型失败！</source>
+        <translation>Не удалось переключить тип коррекции!</translation>
+    </message>
+</context>
+</TS>

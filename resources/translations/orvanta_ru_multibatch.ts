@@ -1,0 +1,780 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>AddBatchItemDialog</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Имя партии</translation>
+    </message>
+    <message>
+        <source>批次名称：</source>
+        <translation>Имя партии:</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceAdjustDialog</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSI</source>
+        <translation>HSI</translation>
+    </message>
+    <message>
+        <source>平衡调整</source>
+        <translation>Балансировка</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>参考批次</source>
+        <translation>Эталонная партия</translation>
+    </message>
+    <message>
+        <source>调整模式</source>
+        <translation>Режим настройки</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
+        <translation>Яркость красного</translation>
+    </message>
+    <message>
+        <source>绿分量</source>
+        <translation>Зелёная составляющая</translation>
+    </message>
+    <message>
+        <source>蓝分量</source>
+        <translation>Синяя составляющая</translation>
+    </message>
+    <message>
+        <source>红分量</source>
+        <translation>Красная составляющая</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Яркость зелёного</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Яркость синего</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Отозвать</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>平衡匹配</source>
+        <translation>Сопоставить баланс</translation>
+    </message>
+    <message>
+        <source>自动平衡</source>
+        <translation>Автобаланс</translation>
+    </message>
+    <message>
+        <source>分量差异</source>
+        <translation>Разница составляющих</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>开始平衡</source>
+        <translation>Начать балансировку</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>正在上传系数，请稍候。</source>
+        <translation>Загрузка коэффициентов, подождите.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>上传校正系数失败。</source>
+        <translation>Не удалось загрузить коэффициенты коррекции.</translation>
+    </message>
+    <message>
+        <source>调整模式转换失败。</source>
+        <translation>Не удалось сменить режим настройки.</translation>
+    </message>
+    <message>
+        <source>是否将当前调整系数撤回到初始值？</source>
+        <translation>Вернуть текущие коэффициенты к исходным значениям?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>屏幕效果是否满意？</source>
+        <translation>Изображение на экране устраивает?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchItemWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Закрепить</translation>
+    </message>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>输入的名称已存在。</source>
+        <translation>Такое имя уже существует.</translation>
+    </message>
+    <message>
+        <source>名称不能包含特殊字符。</source>
+        <translation>Имя не может содержать специальные символы.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>BatchNameDialogBase</name>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>GamutTriangle</name>
+    <message>
+        <source>红</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchAdjustDialog</name>
+    <message>
+        <source>多批次调节</source>
+        <translation>Настройка нескольких партий</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>手动调整</source>
+        <translation>Ручная настройка</translation>
+    </message>
+    <message>
+        <source>应用文件调整</source>
+        <translation>Настройка из файла</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>文件路径为空，请重新选择。</source>
+        <translation>Путь к файлу пуст, выберите заново.</translation>
+    </message>
+    <message>
+        <source>正在初始化...</source>
+        <translation>Инициализация...</translation>
+    </message>
+    <message>
+        <source>初始化失败。</source>
+        <translation>Не удалось инициализировать.</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>色域文件</source>
+        <translation>Файл цветового охвата</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchAdjustMainWidget</name>
+    <message>
+        <source>多批次调节</source>
+        <translation>Настройка нескольких партий</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>预览窗口</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Записать в карты</translation>
+    </message>
+    <message>
+        <source>屏幕显示</source>
+        <translation>Показ на экране</translation>
+    </message>
+    <message>
+        <source>校正类型</source>
+        <translation>Тип коррекции</translation>
+    </message>
+    <message>
+        <source>正在固化...</source>
+        <translation>Запись в карты...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>固化成功！</source>
+        <translation>Коэффициенты записаны в карты.</translation>
+    </message>
+    <message>
+        <source>固化失败！</source>
+        <translation>Не удалось записать коэффициенты в карты.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>XML文件</source>
+        <translation>Файл XML</translation>
+    </message>
+    <message>
+        <source>导入失败：不是批次会话文件！</source>
+        <translation>Импорт не удался: это не файл сеанса партий!</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>Импорт не удался!</translation>
+    </message>
+    <message>
+        <source>区域数据不正确，请重新设置！</source>
+        <translation>Данные областей не подходят к экранам, задайте области заново!</translation>
+    </message>
+    <message>
+        <source>发生异常！</source>
+        <translation>Произошла ошибка!</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>Успешно сохранено!</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>Экспорт не удался!</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>无法保存调整数据！</source>
+        <translation>Не удаётся сохранить данные настройки!</translation>
+    </message>
+    <message>
+        <source>保存失败！</source>
+        <translation>Не удалось сохранить!</translation>
+    </message>
+    <message>
+        <source>色域文件</source>
+        <translation>Файл цветового охвата</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchCoefficientAdjustWidget</name>
+    <message>
+        <source>亮度</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>自动切换</source>
+        <translation>Автопереключение</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Цикл</translation>
+    </message>
+    <message>
+        <source>效果预览</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>开始调整</source>
+        <translation>Начать настройку</translation>
+    </message>
+    <message>
+        <source>调整模式</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>平衡</source>
+        <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>撤回</source>
+        <translation>Отозвать</translation>
+    </message>
+    <message>
+        <source>色温调整</source>
+        <translation>Настройка цветовой температуры</translation>
+    </message>
+    <message>
+        <source>参数调整</source>
+        <translation>Настройка параметров</translation>
+    </message>
+    <message>
+        <source>应用调整效果</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>撤回全部调整</source>
+        <translation>Отозвать всё</translation>
+    </message>
+    <message>
+        <source>正在调整参数，请稍候。</source>
+        <translation>Настройка параметров, подождите.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>无法开始调整。</source>
+        <translation>Не удаётся начать настройку.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>关闭将取消所有调整数据，是否继续？</source>
+        <translation>Закрытие отменит все данные настройки. Продолжить?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>正在恢复参数，请稍候。</source>
+        <translation>Восстановление параметров, подождите.</translation>
+    </message>
+    <message>
+        <source>上传校正系数失败。</source>
+        <translation>Не удалось загрузить коэффициенты коррекции.</translation>
+    </message>
+    <message>
+        <source>调整模式转换失败。</source>
+        <translation>Не удалось сменить режим настройки.</translation>
+    </message>
+    <message>
+        <source>正在上传系数，请稍候。</source>
+        <translation>Загрузка коэффициентов, подождите.</translation>
+    </message>
+    <message>
+        <source>没有应用区域，请添加应用区域。</source>
+        <translation>Нет области применения, добавьте её.</translation>
+    </message>
+    <message>
+        <source>正在撤销调整参数，请稍候。</source>
+        <translation>Отзыв настройки, подождите.</translation>
+    </message>
+    <message>
+        <source>当前调整参数不符合要求，请重新调整。</source>
+        <translation>Текущие параметры настройки непригодны. Настройте заново.</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchGraphicsScene</name>
+    <message>
+        <source>添加到样本区域</source>
+        <translation>В образец</translation>
+    </message>
+    <message>
+        <source>移除样本区域</source>
+        <translation>Убрать образец</translation>
+    </message>
+    <message>
+        <source>添加到应用区域</source>
+        <translation>В применение</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>Убрать применение</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchInfoListWidget</name>
+    <message>
+        <source>批次名称</source>
+        <translation>Имя партии</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>不能删除。</source>
+        <translation>Удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>是否删除当前所选批次的信息？</source>
+        <translation>Удалить сведения о выбранной партии?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchOriginalValueWidget</name>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>原始值设置</source>
+        <translation>Исходные значения</translation>
+    </message>
+    <message>
+        <source>选择色度计</source>
+        <translation>Колориметр</translation>
+    </message>
+    <message>
+        <source>色度测量精度</source>
+        <translation>Точность цветности</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>颜色说明</source>
+        <translation>Легенда цветов</translation>
+    </message>
+    <message>
+        <source>当前批次样本区域</source>
+        <translation>Образец текущей партии</translation>
+    </message>
+    <message>
+        <source>当前批次应用区域</source>
+        <translation>Применение текущей партии</translation>
+    </message>
+    <message>
+        <source>当前批次已调整区域</source>
+        <translation>Настроено в текущей партии</translation>
+    </message>
+    <message>
+        <source>其他批次样本区域</source>
+        <translation>Образец других партий</translation>
+    </message>
+    <message>
+        <source>其他批次应用区域</source>
+        <translation>Применение других партий</translation>
+    </message>
+    <message>
+        <source>其他批次已调整区域</source>
+        <translation>Настроено в других партиях</translation>
+    </message>
+    <message>
+        <source>无色度计</source>
+        <translation>Без колориметра</translation>
+    </message>
+    <message>
+        <source>其他色度计</source>
+        <translation>Другие колориметры</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchViewContentWidget</name>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>添加到样本区域</source>
+        <translation>В образец</translation>
+    </message>
+    <message>
+        <source>移除样本区域</source>
+        <translation>Убрать образец</translation>
+    </message>
+    <message>
+        <source>添加到应用区域</source>
+        <translation>В применение</translation>
+    </message>
+    <message>
+        <source>移除应用区域</source>
+        <translation>Убрать применение</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Приёмная карта</translation>
+    </message>
+    <message>
+        <source>灯板尺寸</source>
+        <translation>Размер модуля</translation>
+    </message>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Двойной щелчок — подробности</translation>
+    </message>
+</context>
+<context>
+    <name>Orvanta::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>隐藏提示</source>
+        <translation>Скрыть подсказки</translation>
+    </message>
+    <message>
+        <source>扩屏模式</source>
+        <translation>Расширенный экран</translation>
+    </message>
+    <message>
+        <source>复制模式</source>
+        <translation>Зеркальный экран</translation>
+    </message>
+    <message>
+        <source>隐藏打屏窗口</source>
+        <translation>Скрыть окно просмотра</translation>
+    </message>
+</context>
+<context>
+    <name>RGBCoefficientAdjustWidget</name>
+    <message>
+        <source>红色系数</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿色系数</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝色系数</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>红亮度</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿分量</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝分量</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>红分量</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Синий</translation>
+    </message>
+</context>
+<context>
+    <name>RenameBatchItemDialog</name>
+    <message>
+        <source>批次重命名</source>
+        <translation>Переименовать партию</translation>
+    </message>
+    <message>
+        <source>重命名：</source>
+        <translation>Новое имя:</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>红亮度</source>
+        <translation>Яркость красного</translation>
+    </message>
+    <message>
+        <source>绿亮度</source>
+        <translation>Яркость зелёного</translation>
+    </message>
+    <message>
+        <source>蓝亮度</source>
+        <translation>Яркость синего</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>CabinetsAlignmentDialog</name>
+    <message>
+        <source>顶端对齐</source>
+        <translation>По верху</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>По центру вертикально</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>По низу</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>По центру горизонтально</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceToolWidget</name>
+    <message>
+        <source>映射</source>
+        <translation>Привязка</translation>
+    </message>
+    <message>
+        <source>重连设备</source>
+        <translation>Переподключить</translation>
+    </message>
+    <message>
+        <source>刷新设备</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Горячее резервирование</translation>
+    </message>
+    <message>
+        <source>亮暗线</source>
+        <translation>Коррекция стыков</translation>
+    </message>
+    <message>
+        <source>测试画面</source>
+        <translation>Тестовое изображение</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Заводской сброс</translation>
+    </message>
+    <message>
+        <source>亮度调节</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>多批次调节</source>
+        <translation>Партии</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolWidget</name>
+    <message>
+        <source>箱体走线</source>
+        <translation>Коммутация кабинетов</translation>
+    </message>
+    <message>
+        <source>删除连接</source>
+        <translation>Отсоединить</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>固化</source>
+        <translation>Записать</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolWidget</name>
+    <message>
+        <source>测试工具</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Драйвер COM</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>实时监控</source>
+        <translation>Онлайн</translation>
+    </message>
+    <message>
+        <source>误码率检测</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Версии</translation>
+    </message>
+    <message>
+        <source>监控配置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>智能控制</source>
+        <translation>Умное управление</translation>
+    </message>
+    <message>
+        <source>邮件告警</source>
+        <translation>Оповещения</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolWidget</name>
+    <message>
+        <source>新建</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBrightnessAdjustDialog</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>调节所有屏亮度：</source>
+        <translation>Яркость всех экранов:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMenuWidget</name>
+    <message>
+        <source>计算器</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>测试工具</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>串口驱动</source>
+        <translation>Драйвер COM</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTabs</name>
+    <message>
+        <source>箱体管理</source>
+        <translation>Кабинеты</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>批量添加</source>
+        <translation>Пакетное добавление</translation>
+    </message>
+</context>
+</TS>
