@@ -40,6 +40,7 @@ private slots:
     void qs13xShowsAllPorts();
     void noDeviceDisablesAndKeeps();
     void retranslationKeepsNumbers();
+    void shippedEnglishSpacesOnce();
 
 private:
     struct Device
@@ -382,6 +383,20 @@ void TestInfoPane::retranslationKeepsNumbers()
     QCOMPARE(tab.opticalPorts().at(6)->getOPTText(), QStringLiteral("Fibre port 7"));
     tab.updateLanguage();
     QCOMPARE(tab.ports().at(11)->portText(), QStringLiteral("网口 12"));
+}
+
+// The shipped English texts: the title stands alone and the port numbers
+// get one space of the code's own.
+void TestInfoPane::shippedEnglishSpacesOnce()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    BrowseInfoPreviewWidget preview;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(preview.titleLabel()->text(), QStringLiteral("Screen"));
+    QVERIFY(!preview.ports().isEmpty());
+    QCOMPARE(preview.ports().first()->portText(), QStringLiteral("Port 1"));
 }
 
 QTEST_MAIN(TestInfoPane)
