@@ -40,7 +40,8 @@ private slots:
     void qs13xShowsAllPorts();
     void noDeviceDisablesAndKeeps();
     void retranslationKeepsNumbers();
-    void shippedEnglishSpacesOnce();
+    void shippedTextsSpaceOnce_data();
+    void shippedTextsSpaceOnce();
 
 private:
     struct Device
@@ -385,18 +386,32 @@ void TestInfoPane::retranslationKeepsNumbers()
     QCOMPARE(tab.ports().at(11)->portText(), QStringLiteral("网口 12"));
 }
 
-// The shipped English texts: the title stands alone and the port numbers
+// The shipped translations: the title stands alone and the port numbers
 // get one space of the code's own.
-void TestInfoPane::shippedEnglishSpacesOnce()
+void TestInfoPane::shippedTextsSpaceOnce_data()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("en") << "en" << "Screen" << "Port 1";
+    QTest::newRow("de") << "de" << "Bildschirm" << "Port 1";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Écran") << "Port 1";
+    QTest::newRow("es") << "es" << "Pantalla" << "Pto. 1";
+}
+
+void TestInfoPane::shippedTextsSpaceOnce()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, port);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_%1.qm").arg(lang)));
+    QCoreApplication::installTranslator(&translator);
     BrowseInfoPreviewWidget preview;
-    QCoreApplication::removeTranslator(&english);
-    QCOMPARE(preview.titleLabel()->text(), QStringLiteral("Screen"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(preview.titleLabel()->text(), title);
     QVERIFY(!preview.ports().isEmpty());
-    QCOMPARE(preview.ports().first()->portText(), QStringLiteral("Port 1"));
+    QCOMPARE(preview.ports().first()->portText(), port);
 }
 
 QTEST_MAIN(TestInfoPane)
