@@ -82,7 +82,7 @@
     <name>ScreenEditorArea</name>
     <message>
         <source>屏幕</source>
-        <translation>Bildschirm </translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>是</source>

@@ -98,7 +98,7 @@
     <name>ScreenEditorArea</name>
     <message>
         <source>屏幕</source>
-        <translation>Bildschirm </translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>提示</source>

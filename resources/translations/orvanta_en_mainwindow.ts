@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>屏幕</source>
-        <translation>Screen </translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>属性</source>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>屏幕</source>
-        <translation>Pantalla </translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>属性</source>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>屏幕</source>
-        <translation>Écran </translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>属性</source>

@@ -485,11 +485,11 @@
     <name>Tovel::BrowseInfoPreviewWidget</name>
     <message>
         <source>屏幕</source>
-        <translation>Screen </translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation>Port </translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>光纤口</source>

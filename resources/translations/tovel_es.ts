@@ -485,11 +485,11 @@
     <name>Tovel::BrowseInfoPreviewWidget</name>
     <message>
         <source>屏幕</source>
-        <translation>Pantalla </translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation>Pto. </translation>
+        <translation>Pto.</translation>
     </message>
     <message>
         <source>光纤口</source>

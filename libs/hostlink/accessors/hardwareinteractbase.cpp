@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -103,6 +104,24 @@ bool HardwareInteractBase::waitUntil(const std::function<bool()> &done, int dead
 quint64 HardwareInteractBase::tokenOf(const PackageBase *request)
 {
     return request ? quint64(quintptr(request->getUserToken())) : 0;
+}
+
+void HardwareInteractBase::deliverCompletion(const std::function<void()> &call)
+{
+    if (QThread::currentThread() != thread())
+        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+    else if (m_submitting > 0)
+        QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+    else
+        call();
+}
+
+bool HardwareInteractBase::submitting(const std::function<bool()> &send)
+{
+    ++m_submitting;
+    const bool accepted = send();
+    --m_submitting;
+    return accepted;
 }
 
 bool HardwareInteractBase::prepare(PackageBase *request, quint64 token)

@@ -62,8 +62,8 @@ protected:
     {
         if (!prepare(request, token))
             return false;
-        connect(request, &PackageBase::CompleteRequestEvent, static_cast<Receiver *>(this), slot, type);
-        return handOver(request, m_proxy && m_proxy->SendRequestReadData(request));
+        connectCompletion(request, slot, type);
+        return handOver(request, m_proxy && submitting([&] { return m_proxy->SendRequestReadData(request); }));
     }
     template<typename Receiver>
     bool submitWrite(PackageRequestWriteData *request, void (Receiver::*slot)(void *, PackageBase *),
@@ -71,8 +71,8 @@ protected:
     {
         if (!prepare(request, token))
             return false;
-        connect(request, &PackageBase::CompleteRequestEvent, static_cast<Receiver *>(this), slot, type);
-        return handOver(request, m_proxy && m_proxy->SendRequestWriteData(request));
+        connectCompletion(request, slot, type);
+        return handOver(request, m_proxy && submitting([&] { return m_proxy->SendRequestWriteData(request); }));
     }
 
     // Processes events until done() holds or the (scaled) deadline passes;
@@ -88,10 +88,36 @@ protected:
     bool m_flag3 = false;
 
 private:
+    // A blocking hand-over waits for this object's thread to run the slot; a
+    // completion emitted on that very thread would wait for itself for ever.
+    // So a blocking completion is blocking only from another thread, a direct
+    // call on this one, and posted when it comes inside the submit itself
+    // (the caller counts its request as handed over only once the submit
+    // returns).
+    template<typename Receiver>
+    void connectCompletion(PackageBase *request, void (Receiver::*slot)(void *, PackageBase *),
+                           Qt::ConnectionType type)
+    {
+        auto *receiver = static_cast<Receiver *>(this);
+        if (type != Qt::BlockingQueuedConnection) {
+            connect(request, &PackageBase::CompleteRequestEvent, receiver, slot, type);
+            return;
+        }
+        connect(
+            request, &PackageBase::CompleteRequestEvent, receiver,
+            [receiver, slot](void *sender, PackageBase *reply) {
+                receiver->deliverCompletion([receiver, slot, sender, reply] { (receiver->*slot)(sender, reply); });
+            },
+            Qt::DirectConnection);
+    }
+    void deliverCompletion(const std::function<void()> &call);
+    bool submitting(const std::function<bool()> &send);
+
     bool prepare(PackageBase *request, quint64 token);
     static bool handOver(PackageBase *request, bool accepted);
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     bool m_waiting = false;
+    int m_submitting = 0;
     quint64 m_lastToken = 0;
 };

@@ -359,7 +359,6 @@ bool OrvServerMessageProxy::queueCommand(MessageIDs id, const QString &text)
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setInfo(text);
-    message->setByteArrayInfo(text.toUtf8());
     int length = 0;
     {
         QMutexLocker locker(&m_sendLock);

@@ -91,6 +91,8 @@ private slots:
     void zedadUzarData();
     void failedBitModeIsReported();
     void saveSeriesSignalsAfterPause();
+    void answerOnAccessorThreadEnds_data();
+    void answerOnAccessorThreadEnds();
 
 private:
     QList<ScanBoardMsg> runRead(DeviceBase device, quint8 portCount, int *allCount);
@@ -718,6 +720,43 @@ void TestScannerAccessor::saveSeriesSignalsAfterPause()
     QCOMPARE(requestsTagged(*proxy, "SaveScanBoardParameters").size(), 3);
     QCOMPARE(proxy->requests().first().address, 0x01000011u);
     QCOMPARE(results.count(), 0);
+}
+
+void TestScannerAccessor::answerOnAccessorThreadEnds_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("link on its own thread") << 0;
+    QTest::newRow("link on the accessor's thread") << 1;
+    QTest::newRow("answer inside the send call") << 2;
+}
+
+void TestScannerAccessor::answerOnAccessorThreadEnds()
+{
+    QFETCH(int, link);
+    QScopedPointer<FakeLinkProxy> own(link == 2 ? new AnswerAtOnceProxy : new FakeLinkProxy);
+    if (link == 0)
+        own->start();
+    for (const CardKey &k : {card(0, 0), card(1, 0, 1)})
+        own->memory().addCard(k);
+    ScannerAccessor local(own.data());
+    local.setWriteDeviceList({cabinet(0, 0)});
+    local.setSysBackupInfoList({relation(0, 1, 1)}); // every write mirrored
+    QSignalSpy spy(&local, &HardwareInteractBase::OnNotifyCompletedEvent);
+    ScanBoardMsg msg;
+    msg.redBrightness = 0x11;
+    msg.greenBrightness = 0x22;
+    msg.blueBrightness = 0x33;
+    {
+        HangWatchdog watchdog(20000, "a send answered on the accessor's thread");
+        local.sendColorTempValue(msg);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() == 1, 10000);
+    }
+    const auto results = takeResults(spy);
+    QCOMPARE(results.first()->resultType(), EResultType::ok);
+    QCOMPARE(own->requestCount(), 8);
+    for (const CardKey &k : {card(0, 0), card(1, 0, 1)})
+        QCOMPARE(own->memory().bytes(k, 0x02000002, 4), bytesOf({0x11, 0x22, 0x33, 0x11}));
+    own->stop();
 }
 
 QTEST_GUILESS_MAIN(TestScannerAccessor)

@@ -40,6 +40,8 @@ private slots:
     void qs13xShowsAllPorts();
     void noDeviceDisablesAndKeeps();
     void retranslationKeepsNumbers();
+    void shippedTextsSpaceOnce_data();
+    void shippedTextsSpaceOnce();
 
 private:
     struct Device
@@ -382,6 +384,34 @@ void TestInfoPane::retranslationKeepsNumbers()
     QCOMPARE(tab.opticalPorts().at(6)->getOPTText(), QStringLiteral("Fibre port 7"));
     tab.updateLanguage();
     QCOMPARE(tab.ports().at(11)->portText(), QStringLiteral("网口 12"));
+}
+
+// The shipped translations: the title stands alone and the port numbers
+// get one space of the code's own.
+void TestInfoPane::shippedTextsSpaceOnce_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("en") << "en" << "Screen" << "Port 1";
+    QTest::newRow("de") << "de" << "Bildschirm" << "Port 1";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Écran") << "Port 1";
+    QTest::newRow("es") << "es" << "Pantalla" << "Pto. 1";
+}
+
+void TestInfoPane::shippedTextsSpaceOnce()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, port);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_%1.qm").arg(lang)));
+    QCoreApplication::installTranslator(&translator);
+    BrowseInfoPreviewWidget preview;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(preview.titleLabel()->text(), title);
+    QVERIFY(!preview.ports().isEmpty());
+    QCOMPARE(preview.ports().first()->portText(), port);
 }
 
 QTEST_MAIN(TestInfoPane)

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 QString g_root;
@@ -55,6 +58,176 @@ QImage toolIcon(const QString &glyph, const QColor &accent, bool enabled)
     p.setPen(enabled ? QColor(240, 240, 240) : QColor(110, 114, 120));
     p.drawText(QRect(5, 5, 50, 50), Qt::AlignCenter, glyph);
     return img;
+}
+
+// The same tile with a drawn picture instead of a glyph; draw works in the
+// tile's 60 x 60 space with the given ink.
+using Drawing = std::function<void(QPainter &, const QColor &ink)>;
+
+QImage toolPicture(const Drawing &draw, const QColor &accent, bool enabled)
+{
+    QImage img = canvas(60, 60);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = enabled ? accent : QColor(70, 73, 80);
+    const QColor line = enabled ? accent.lighter(140) : QColor(90, 94, 100);
+    p.setPen(QPen(line, 3));
+    p.setBrush(fill.darker(160));
+    p.drawRoundedRect(QRectF(5, 5, 50, 50), 10, 10);
+    draw(p, enabled ? QColor(240, 240, 240) : QColor(110, 114, 120));
+    return img;
+}
+
+void picturePair(const QString &dir, const QString &name, const Drawing &draw, const QColor &accent)
+{
+    save(toolPicture(draw, accent, true), dir + QStringLiteral("/btn_") + name + QStringLiteral("_normalDouble.png"));
+    save(toolPicture(draw, accent, false), dir + QStringLiteral("/btn_") + name + QStringLiteral("_disableDouble.png"));
+}
+
+QPen inkPen(const QColor &ink, qreal width)
+{
+    QPen pen(ink, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// A screen on its stand with a heartbeat line across it.
+void drawRealTime(QPainter &p, const QColor &ink)
+{
+    p.setPen(inkPen(ink, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(14, 16, 32, 22), 2.5, 2.5);
+    p.drawLine(QPointF(30, 38), QPointF(30, 43));
+    p.drawLine(QPointF(23, 44), QPointF(37, 44));
+    QPainterPath beat;
+    beat.moveTo(17, 28);
+    beat.lineTo(23, 28);
+    beat.lineTo(26, 21);
+    beat.lineTo(30, 34);
+    beat.lineTo(33, 26);
+    beat.lineTo(35, 28);
+    beat.lineTo(43, 28);
+    p.setPen(inkPen(ink, 2));
+    p.drawPath(beat);
+}
+
+// A square wave whose last pulse is struck through: bits that came wrong.
+void drawErrorRate(QPainter &p, const QColor &ink)
+{
+    QPainterPath wave;
+    wave.moveTo(13, 36);
+    wave.lineTo(17, 36);
+    wave.lineTo(17, 22);
+    wave.lineTo(24, 22);
+    wave.lineTo(24, 36);
+    wave.lineTo(30, 36);
+    wave.lineTo(30, 22);
+    wave.lineTo(36, 22);
+    wave.lineTo(36, 36);
+    p.setPen(inkPen(ink, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+    p.setPen(inkPen(ink, 1.2));
+    p.drawLine(QPointF(13, 42), QPointF(47, 42));
+    p.setPen(inkPen(ink, 3));
+    p.drawLine(QPointF(39, 19), QPointF(47, 27));
+    p.drawLine(QPointF(47, 19), QPointF(39, 27));
+}
+
+// A sheet with text lines and a folded corner, a round badge on it.
+void drawVersion(QPainter &p, const QColor &ink)
+{
+    QPainterPath sheet;
+    sheet.moveTo(17, 13);
+    sheet.lineTo(35, 13);
+    sheet.lineTo(42, 20);
+    sheet.lineTo(42, 47);
+    sheet.lineTo(17, 47);
+    sheet.closeSubpath();
+    p.setPen(inkPen(ink, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygonF({QPointF(35, 13), QPointF(35, 20), QPointF(42, 20)}));
+    p.setPen(inkPen(ink, 2));
+    for (qreal y : {24.0, 29.0, 34.0})
+        p.drawLine(QPointF(22, y), QPointF(y < 25 ? 31 : 37, y));
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(40, 41), 7, 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(inkPen(QColor(40, 44, 50), 2.2));
+    p.drawLine(QPointF(40, 40), QPointF(40, 45));
+    p.drawPoint(QPointF(40, 37));
+}
+
+// A gear of eight teeth round a hole.
+void drawConfigure(QPainter &p, const QColor &ink)
+{
+    const QPointF c(30, 30);
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const double angle = (i / double(teeth * 4)) * 2 * M_PI;
+        const double r = (i % 4 == 1 || i % 4 == 2) ? 15.0 : 11.5;
+        const QPointF pt(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle));
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(gear.subtracted(hole));
+}
+
+// A chip with pins on every side and a spark in its middle.
+void drawIntelligent(QPainter &p, const QColor &ink)
+{
+    p.setPen(inkPen(ink, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(19, 19, 22, 22), 3, 3);
+    p.setPen(inkPen(ink, 2));
+    for (qreal k : {24.0, 30.0, 36.0}) {
+        p.drawLine(QPointF(k, 13), QPointF(k, 18));
+        p.drawLine(QPointF(k, 42), QPointF(k, 47));
+        p.drawLine(QPointF(13, k), QPointF(18, k));
+        p.drawLine(QPointF(42, k), QPointF(47, k));
+    }
+    QPainterPath spark;
+    spark.moveTo(32, 22);
+    spark.lineTo(25, 31);
+    spark.lineTo(30, 31);
+    spark.lineTo(28, 38);
+    spark.lineTo(35, 29);
+    spark.lineTo(30, 29);
+    spark.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(spark);
+}
+
+// An envelope with a warning mark on its corner.
+void drawEmailWarning(QPainter &p, const QColor &ink)
+{
+    p.setPen(inkPen(ink, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(12, 18, 30, 21), 2, 2);
+    p.drawPolyline(QPolygonF({QPointF(13, 19), QPointF(27, 30), QPointF(41, 19)}));
+    QPainterPath sign;
+    sign.moveTo(40, 29);
+    sign.lineTo(49, 45);
+    sign.lineTo(31, 45);
+    sign.closeSubpath();
+    p.setPen(inkPen(ink, 1.5));
+    p.setBrush(ink);
+    p.drawPath(sign);
+    p.setPen(inkPen(QColor(40, 44, 50), 2.2));
+    p.drawLine(QPointF(40, 34), QPointF(40, 39));
+    p.drawPoint(QPointF(40, 42.5));
 }
 
 void toolPair(const QString &dir, const QString &name, const QString &glyph, const QColor &accent,
@@ -191,12 +364,12 @@ void tabIcons()
     }
 
     const QString monitor = QStringLiteral("/Resource/Image/monitorTab");
-    toolPair(monitor, QStringLiteral("RealTimeMonitor"), QStringLiteral("\u25c9"), green);
-    toolPair(monitor, QStringLiteral("ErrorRateTest"), QStringLiteral("BER"), green);
-    toolPair(monitor, QStringLiteral("VersionInfo"), QStringLiteral("V"), green);
-    toolPair(monitor, QStringLiteral("MonitorConfigure"), QStringLiteral("\u2699"), green);
-    toolPair(monitor, QStringLiteral("IntelligentControl"), QStringLiteral("AI"), green);
-    toolPair(monitor, QStringLiteral("EmailWarning"), QStringLiteral("\u2709"), green);
+    picturePair(monitor, QStringLiteral("RealTimeMonitor"), drawRealTime, green);
+    picturePair(monitor, QStringLiteral("ErrorRateTest"), drawErrorRate, green);
+    picturePair(monitor, QStringLiteral("VersionInfo"), drawVersion, green);
+    picturePair(monitor, QStringLiteral("MonitorConfigure"), drawConfigure, green);
+    picturePair(monitor, QStringLiteral("IntelligentControl"), drawIntelligent, green);
+    picturePair(monitor, QStringLiteral("EmailWarning"), drawEmailWarning, green);
 }
 
 void lines()
