@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstEditorArea : public QObject
@@ -392,11 +393,14 @@ void TstEditorArea::rebuiltScreensAreAnnouncedWithTheirIdentity()
     };
     QList<Announced> announced;
     // The removal of the tabs before announces no tab (-1).
-    QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [&](int tab) {
-        if (SceneView *view = tab >= 0 ? area.currentView() : nullptr)
-            announced << Announced{view->scene()->getSceneUuid(), area.currentScreenName(),
-                                   view->scene()->getAllCabinetsInCurrScreen().size()};
-    });
+    const QMetaObject::Connection announcing =
+        QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [&](int tab) {
+            if (SceneView *view = tab >= 0 ? area.currentView() : nullptr)
+                announced << Announced{view->scene()->getSceneUuid(), area.currentScreenName(),
+                                       view->scene()->getAllCabinetsInCurrScreen().size()};
+        });
+    // The area's tabs go after the list: their last changes must not reach it.
+    const auto stopAnnouncing = qScopeGuard([&] { QObject::disconnect(announcing); });
     area.structureScreen({&named, &empty}, true);
     qDeleteAll(named.cabinets);
 
