@@ -19,10 +19,12 @@ class HostStub : public LoadedParasHost
 {
 public:
     QList<DeviceSendCardParas *> &getofflineSendCardParasList() override { return list; }
+    // Owns its sets as the real host does: the driver may still point at the
+    // set it has just written.
     void removeDeviceParasFirst() override
     {
         if (!list.isEmpty())
-            list.removeFirst();
+            list.takeFirst()->deleteLater();
     }
     void apply_tovelData() override { ++applied; }
     void signalHost(const QString &text) override { texts.append(text); }
