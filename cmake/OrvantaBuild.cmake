@@ -310,4 +310,10 @@ function(orvanta_add_test name)
     if(T_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()
+    if(ORVANTA_SANITIZE AND T_LABEL STREQUAL "fuzz-regression")
+        # Their inputs reach Qt's JSON parser, whose own leak is named only by
+        # the full unwinder (see scripts/sanitize-lsan.supp).
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+            "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+    endif()
 endfunction()

@@ -91,8 +91,8 @@ bool Application::installTranslation()
     // Qt's own dialogs and buttons follow, whether or not our file is there.
     QtOwnTranslation::install(QtOwnTranslation::localeOfEnding(ending));
     const QString path = InstallPaths::translationsFolder(QStringLiteral("ts")) + QStringLiteral("/KivoTestTool_") + ending;
-    // Lives until the process ends.
-    auto *translator = new QTranslator;
+    // Goes with the application.
+    auto *translator = new QTranslator(this);
     if (!translator->load(path)) {
         delete translator;
         return false;

@@ -98,8 +98,9 @@ void MainWindow::initCtrls()
     ToolEnv::initResources();
     setStyleSheet(CommonHelper::setStyle(QStringLiteral(":/qss/global_style.css")));
     m_pageKeyTab = 0;
-    // Lives as long as the process: the application object hands it keys.
-    m_commonHelper = new CommonHelper;
+    // The window owns it: the application hands keys to the window only
+    // while the window lives (that connection goes with the window).
+    m_commonHelper = new CommonHelper(this);
     m_drawContainer.setKeyDispatcher(m_commonHelper);
     m_drawContainer.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_drawContainer.show();

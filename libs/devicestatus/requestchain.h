@@ -65,9 +65,11 @@ private:
     {
         disconnect(request, &PackageBase::CompleteRequestEvent, receiver, slot);
         markRefused(request);
-        // Queued, so that a walk over many refused requests does not recurse.
+        // Queued, so that a walk over many refused requests does not recurse;
+        // the queued call owns the request until it runs.
+        const CompletedReply reply(request);
         QMetaObject::invokeMethod(
-            receiver, [receiver, slot, request]() { (receiver->*slot)(nullptr, request); }, Qt::QueuedConnection);
+            receiver, [receiver, slot, reply]() { (receiver->*slot)(nullptr, reply); }, Qt::QueuedConnection);
     }
 
     QTimer m_deadline;

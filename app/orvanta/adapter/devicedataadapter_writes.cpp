@@ -206,9 +206,10 @@ bool DeviceDataAdapter::sendSenderWrite(const std::function<bool(SenderDataInfo 
         return false;
     runSendCardOperation(SendCardStep::Write, [this, address, info, operation] {
         m_lastSenderInfo = info;
-        m_sendCardAccessor->setWriteDevice(address);
-        m_sendCardAccessor->setSendCardDataInfo(info);
-        (m_sendCardAccessor->*operation)();
+        SendCardAccessor *accessor = m_sendCardAccessor;
+        accessor->setWriteDevice(address);
+        accessor->setSendCardDataInfo(info);
+        (accessor->*operation)();
     });
     return true;
 }

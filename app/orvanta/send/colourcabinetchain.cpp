@@ -70,6 +70,8 @@ ColourCabinetChain::Hooks ColourCabinetChain::adapterHooks(DeviceDataAdapter *ad
                          [chain](void *, ResultDataOfDevice *result) {
                              if (!result)
                                  return;
+                             // Released by every receiver; read here before control returns.
+                             result->deleteLater();
                              if (result->globalBrightnessWritten)
                                  chain->colourWritten(GlobalBrightness);
                              else if (result->redBrightnessWritten)

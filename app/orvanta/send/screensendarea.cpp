@@ -701,7 +701,12 @@ void ScreenSendArea::on_saveToHW()
 
 void ScreenSendArea::slot_deviceResult(void *, ResultDataOfDevice *result)
 {
-    if (!result || !m_isWaitingResult)
+    if (!result)
+        return;
+    // Every receiver releases the result, this one's or not; others may look
+    // at it too, so it goes when control returns.
+    result->deleteLater();
+    if (!m_isWaitingResult)
         return;
     const bool senderResult = result->parametersSaved;
     const bool receiverResult = result->scannerParametersSaved;
@@ -710,8 +715,6 @@ void ScreenSendArea::slot_deviceResult(void *, ResultDataOfDevice *result)
     const bool ok = result->resultType() == EResultType::ok;
     if (m_window)
         m_window->setStatusBarMsg(ok ? tr("固化") + tr("成功！") : tr("固化") + tr("失败！"), !ok);
-    // The result is the receiver's to release; others may look at it too.
-    result->deleteLater();
     if (!ok) {
         endSave(false);
         return;

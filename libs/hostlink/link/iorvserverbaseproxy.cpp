@@ -2,8 +2,12 @@
 
 #include "orvservermessageproxy.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
+
+#include <memory>
 
 IOrvServerBaseProxy::IOrvServerBaseProxy(QObject *parent)
     : QObject(parent)
@@ -51,11 +55,25 @@ void IOrvServerBaseProxy::replaceEquipmentTable(const EquipmentMap &table)
         kept.insert(row);
     QSet<EquipmentInfo *> released;
     for (EquipmentInfo *row : qAsConst(old)) {
-        if (row && !kept.contains(row) && !released.contains(row)) {
+        if (row && !kept.contains(row))
             released.insert(row);
-            delete row;
-        }
     }
+    if (released.isEmpty())
+        return;
+    // The main thread reads the rows of a table it took a moment ago: rows the
+    // link thread replaces go on the main thread's next turn, never while it
+    // reads them. The queued call owns them, so they go with it if it never runs.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        qDeleteAll(released);
+        return;
+    }
+    const std::shared_ptr<QSet<EquipmentInfo *>> rows(new QSet<EquipmentInfo *>(released),
+                                                       [](QSet<EquipmentInfo *> *set) {
+                                                           qDeleteAll(*set);
+                                                           delete set;
+                                                       });
+    QMetaObject::invokeMethod(app, [held = rows]() mutable { held.reset(); }, Qt::QueuedConnection);
 }
 
 void IOrvServerBaseProxy::CallBackBroadcastBeginRequestEvent(void *sender, BeginPackageRequestEventArgs e)

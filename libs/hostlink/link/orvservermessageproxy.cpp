@@ -1,7 +1,5 @@
 #include "orvservermessageproxy.h"
 
-#include "completionwanted.h"
-
 #include "linklog.h"
 #include "msgsocketclient.h"
 #include "msgthread.h"
@@ -715,14 +713,12 @@ void OrvServerMessageProxy::completeRequest(WndPackageBase *record, PackageBase 
 {
     PackageBase *package = record->package();
     reply->setUserToken(package->getUserToken());
-    if (!completionWanted(package)) {
-        delete reply;
-    } else {
-        try {
-            emit package->CompleteRequestEvent(this, reply);
-        } catch (const QString &error) {
-            qCWarning(lcLink) << "completion receiver failed:" << error;
-        }
+    // The reply goes with the completion: a receiver in another thread that
+    // goes before its queued call runs, or no receiver at all, frees it.
+    try {
+        emit package->CompleteRequestEvent(this, reply);
+    } catch (const QString &error) {
+        qCWarning(lcLink) << "completion receiver failed:" << error;
     }
     PackageBase::clear(package);
     delete record;

@@ -6,12 +6,16 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <exception>
 
 namespace {
 
 QAtomicInteger<quint32> g_serialCounter(0);
+
+// By name too: a completion queued to a receiver in another thread copies it.
+const int g_completedReplyType = qRegisterMetaType<CompletedReply>("CompletedReply");
 
 struct CommResultName { CommResults value; const char *text; };
 struct PackResultName { PackageResults value; const char *text; };
@@ -225,6 +229,41 @@ bool PackageBase::getPartInfo(QPartInfo *part)
     else
         part->length = partSize;
     return true;
+}
+
+struct CompletedReply::Holder
+{
+    explicit Holder(PackageBase *r) : reply(r) {}
+    ~Holder()
+    {
+        if (!taken.load())
+            PackageBase::clear(reply);
+    }
+    PackageBase *reply;
+    std::atomic<bool> taken{false};
+};
+
+CompletedReply::CompletedReply(PackageBase *reply)
+    : m_holder(reply ? std::make_shared<Holder>(reply) : nullptr)
+{
+}
+
+CompletedReply::operator PackageBase *() const
+{
+    if (!m_holder)
+        return nullptr;
+    m_holder->taken.store(true);
+    return m_holder->reply;
+}
+
+PackageBase *CompletedReply::peek() const
+{
+    return m_holder ? m_holder->reply : nullptr;
+}
+
+bool CompletedReply::taken() const
+{
+    return m_holder && m_holder->taken.load();
 }
 
 void PackageBase::clear(PackageBase *package)

@@ -9,6 +9,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <memory>
+
 // Transport result of a request.
 enum class CommResults : int {
     pending = 0,
@@ -110,6 +112,33 @@ private:
     };
     QString m_text;
     QVarLengthArray<Bound, 32> m_bounds;
+};
+
+class PackageBase;
+
+// The reply of a completed request on its way to the completion's slots. Until
+// a slot is called with it, the reply belongs to its delivery: the emit, and
+// each call queued for a receiver in another thread. When the last of them
+// ends and no slot took it (its receiver went first, its thread stopped with
+// the call still queued, or nobody was connected), the reply is freed. The
+// first slot called with it takes it over and frees it as before.
+class HOSTLINK_EXPORT CompletedReply
+{
+public:
+    CompletedReply() = default;
+    // Implicit, so that a completion is emitted with the new reply as it is.
+    CompletedReply(PackageBase *reply);
+    // Hands the reply over to the slot being called (every connected slot
+    // receives the reply through this).
+    operator PackageBase *() const;
+    // The reply without taking it over.
+    PackageBase *peek() const;
+    // True once a slot took the reply over.
+    bool taken() const;
+
+private:
+    struct Holder;
+    std::shared_ptr<Holder> m_holder;
 };
 
 // One register access to one card behind one controller: addressing, tag,
@@ -235,7 +264,7 @@ public:
 
 signals:
     void BeginRequestEvent(void *sender, PackageBase *args);
-    void CompleteRequestEvent(void *sender, PackageBase *args);
+    void CompleteRequestEvent(void *sender, CompletedReply args);
 
 protected:
     QByteArray baseRequestBytes() const;
@@ -278,3 +307,4 @@ private:
 Q_DECLARE_METATYPE(CommResults)
 Q_DECLARE_METATYPE(PackageResults)
 Q_DECLARE_METATYPE(PackageBase *)
+Q_DECLARE_METATYPE(CompletedReply)

@@ -18,6 +18,8 @@ private slots:
     void writeDataKeepsDeclaredLength();
     void fileWriteLengthFollowsFile();
     void clearDisconnects();
+    void completionOwnsReply_data();
+    void completionOwnsReply();
 };
 
 static PackageRequestReadData *makeRead(int length)
@@ -243,6 +245,53 @@ void TestPackageBase::clearDisconnects()
     QCOMPARE(calls, 1);
     PackageBase::clear(p.data());
     QVERIFY(p.isNull());
+}
+
+void TestPackageBase::completionOwnsReply_data()
+{
+    QTest::addColumn<int>("connection"); // a Qt::ConnectionType, -1 for none
+    QTest::addColumn<bool>("slotTakesReply");
+    QTest::addColumn<bool>("receiverGoesFirst");
+    QTest::addColumn<bool>("replyFreed");
+
+    QTest::newRow("nobody connected") << -1 << false << false << true;
+    QTest::newRow("direct slot takes it") << int(Qt::DirectConnection) << true << false << false;
+    QTest::newRow("queued slot takes it") << int(Qt::QueuedConnection) << true << false << false;
+    QTest::newRow("queued receiver gone first") << int(Qt::QueuedConnection) << true << true << true;
+    QTest::newRow("direct slot without the reply") << int(Qt::DirectConnection) << false << false << true;
+    QTest::newRow("queued slot without the reply") << int(Qt::QueuedConnection) << false << false << true;
+}
+
+// A reply belongs to its delivery until a slot is called with it.
+void TestPackageBase::completionOwnsReply()
+{
+    QFETCH(int, connection);
+    QFETCH(bool, slotTakesReply);
+    QFETCH(bool, receiverGoesFirst);
+    QFETCH(bool, replyFreed);
+
+    QScopedPointer<PackageRequestReadData> request(makeRead(4));
+    QScopedPointer<QObject> receiver(new QObject);
+    PackageBase *got = nullptr;
+    int calls = 0;
+    if (connection >= 0 && slotTakesReply) {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, receiver.data(),
+                [&](void *, PackageBase *reply) { got = reply; ++calls; }, Qt::ConnectionType(connection));
+    } else if (connection >= 0) {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, receiver.data(), [&] { ++calls; },
+                Qt::ConnectionType(connection));
+    }
+    QPointer<PackageRequestReadData> reply(makeRead(4));
+    PackageRequestReadData *sent = reply.data();
+    emit request->CompleteRequestEvent(nullptr, sent);
+    if (receiverGoesFirst)
+        receiver.reset();
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(calls, connection >= 0 && !receiverGoesFirst ? 1 : 0);
+    QCOMPARE(got, slotTakesReply && !receiverGoesFirst ? static_cast<PackageBase *>(sent) : nullptr);
+    QCOMPARE(reply.isNull(), replyFreed);
+    delete got;
 }
 
 QTEST_GUILESS_MAIN(TestPackageBase)

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstEditorArea : public QObject

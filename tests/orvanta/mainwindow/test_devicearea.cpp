@@ -75,6 +75,13 @@ DeviceBaseInfo *device(int model, const QString &port, int id, int online, int c
     return d;
 }
 
+// The drawer keeps copies of the records it is given; the caller frees them.
+void showDevices(MainWindowDevices *area, const QList<DeviceBaseInfo *> &devices)
+{
+    area->newCreatDeviceItemByModel(devices);
+    qDeleteAll(devices);
+}
+
 DeviceCabinetEntry cabinet(int id, int port, int chain, int width = 128, int height = 128)
 {
     DeviceCabinetEntry e;
@@ -193,7 +200,7 @@ void TestDeviceArea::cleanup()
 void TestDeviceArea::onlineRowsAndPortPress()
 {
     m_window->setUiVisible(true);
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 2, 1)});
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 2, 1)});
     QCOMPARE(itemCount(), 1);
     QCOMPARE(item(0)->getDeviceName(), QStringLiteral("K4355-3"));
     QVERIFY(item(0)->getBOnline());
@@ -232,7 +239,7 @@ void TestDeviceArea::contentByCapability()
     QFETCH(bool, hasContent);
     QFETCH(int, ports);
     m_window->setUiVisible(online);
-    m_devices->newCreatDeviceItemByModel({device(model, QStringLiteral("COM1"), 0, online ? 1 : 0)});
+    showDevices(m_devices, {device(model, QStringLiteral("COM1"), 0, online ? 1 : 0)});
     QWidget *content = item(0)->getItem();
     QCOMPARE(content != nullptr, hasContent);
     if (!content)
@@ -286,7 +293,7 @@ void TestDeviceArea::drawerHeights()
 void TestDeviceArea::portBeyondTheRowsPressesNothing()
 {
     m_window->setUiVisible(true);
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1)});
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1)});
     const int frames = m_editor.frames;
     const int presses = m_editor.ports.size();
     m_devices->setFirtPortSeclected(0, 4);
@@ -301,7 +308,7 @@ void TestDeviceArea::portBeyondTheRowsPressesNothing()
 void TestDeviceArea::removingItemsSelectsANeighbour()
 {
     const auto three = [this] {
-        m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A2"), 0, 0),
+        showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A2"), 0, 0),
                                               device(4355, QStringLiteral("A3"), 0, 0)});
     };
     three();
@@ -320,7 +327,7 @@ void TestDeviceArea::removingItemsSelectsANeighbour()
 void TestDeviceArea::mergeKeepsOfflineDevicesInPlace()
 {
     m_window->setUiVisible(true);
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 0), device(4355, QStringLiteral("COM2"), 0, 1)});
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 0), device(4355, QStringLiteral("COM2"), 0, 1)});
     std::unique_ptr<DeviceBaseInfo> back(device(4355, QStringLiteral("COM1"), 0, 1));
     std::unique_ptr<DeviceBaseInfo> fresh(device(4355, QStringLiteral("COM3"), 0, 1));
     m_devices->setPublishedDevices({back.get(), fresh.get()});
@@ -391,7 +398,7 @@ void TestDeviceArea::onlineCabinetsByPortSizeAndChain()
 
 void TestDeviceArea::offlineDevicesFromDialogRows()
 {
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A3"), 0, 0),
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A3"), 0, 0),
                                           device(4355, QStringLiteral("127.0.0.2:5200"), 0, 1)});
     QCOMPARE(m_devices->largestOfflinePortNumber(), 3);
     m_devices->addOfflineDevice({{QStringLiteral("A4"), QStringLiteral("K4355"), QStringLiteral("4355"), QStringLiteral("3")}});
@@ -428,7 +435,7 @@ void TestDeviceArea::offlinePortCounts()
 
 void TestDeviceArea::removingTheLastDeviceResetsThePort()
 {
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0)});
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0)});
     m_devices->removeOneDevice(item(0));
     QCOMPARE(itemCount(), 0);
     QVERIFY(m_devices->currentDevices().isEmpty());
@@ -441,11 +448,11 @@ void TestDeviceArea::removingTheLastDeviceResetsThePort()
 void TestDeviceArea::questionsActOnlyOnYes()
 {
     // Only online devices: nothing asked, nothing removed.
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1)});
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1)});
     m_devices->slot_clearOfflineDevices();
     QCOMPARE(itemCount(), 1);
 
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0),
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0),
                                           device(4355, QStringLiteral("A2"), 0, 0)});
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Close);
@@ -588,7 +595,7 @@ void TestDeviceArea::handOverChecksSupportAndWritesTheIni()
     m_devices->setPluginStarter([&starts](const QString &library, const QStringList &arguments, bool online, int w, int h) {
         starts << Start{library, arguments, online, w, h};
     });
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A2"), 0, 0), device(4355, QStringLiteral("A2"), 1, 0),
+    showDevices(m_devices, {device(4355, QStringLiteral("A2"), 0, 0), device(4355, QStringLiteral("A2"), 1, 0),
                                           device(4355, QStringLiteral("A2"), 2, 0), device(4355, QStringLiteral("A2"), 3, 0),
                                           device(24839, QStringLiteral("A3"), 0, 0)});
     m_devices->on_curDeviceSettings(item(2));
@@ -626,7 +633,7 @@ void TestDeviceArea::handOverChecksSupportAndWritesTheIni()
 void TestDeviceArea::hotBackupPorts()
 {
     m_window->setUiVisible(true);
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A2"), 0, 1), device(4355, QStringLiteral("A2"), 1, 1)});
+    showDevices(m_devices, {device(4355, QStringLiteral("A2"), 0, 1), device(4355, QStringLiteral("A2"), 1, 1)});
     BackInfo relation;
     relation.mstComName = relation.slvComName = QStringLiteral("A2");
     relation.mstDevice = 0;
@@ -669,7 +676,7 @@ void TestDeviceArea::matchingPolicy()
 {
     QFETCH(int, action);
     QFETCH(int, policy);
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0)});
+    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0)});
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action(action));
     QCOMPARE(m_devices->deviceMacthingPolicy(), policy);
@@ -678,7 +685,7 @@ void TestDeviceArea::matchingPolicy()
 
 void TestDeviceArea::matchingThreePlannedToACascadeOfTwo()
 {
-    m_devices->newCreatDeviceItemByModel({device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A1"), 1, 0),
+    showDevices(m_devices, {device(4355, QStringLiteral("A1"), 0, 0), device(4355, QStringLiteral("A1"), 1, 0),
                                           device(4355, QStringLiteral("A1"), 2, 0), device(4355, QStringLiteral("A1"), 3, 0)});
     std::unique_ptr<DeviceBaseInfo> p0(device(4355, QStringLiteral("P1"), 0, 1, 2));
     std::unique_ptr<DeviceBaseInfo> p1(device(4355, QStringLiteral("P1"), 1, 1, 2));

@@ -90,6 +90,7 @@ private:
     AppGuider *makePage(bool withMainWindow = true);
     void writeConfig(const QString &version, int maxCabinets, const QMap<QString, QDateTime> &projects);
 
+    QTemporaryDir m_home;
     QTemporaryDir m_program;
     QTemporaryDir m_archives;
     FakeLinkProxy *m_proxy = nullptr;
@@ -101,6 +102,10 @@ private:
 
 void tst_AppGuider::initTestCase()
 {
+    // The test locations lie under the home folder: a home of its own keeps
+    // other runs of this test (other trees, other builds) out of its files.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QDir program(m_program.path());
     QVERIFY(program.mkpath(QStringLiteral("Devices")));

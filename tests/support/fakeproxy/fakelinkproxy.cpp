@@ -1,7 +1,5 @@
 #include "fakelinkproxy.h"
 
-#include "completionwanted.h"
-
 #include <QMetaObject>
 
 CardKey SimulatedCardMemory::sender(const QString &comName, quint8 destination)
@@ -77,10 +75,11 @@ void FakeLinkProxy::stop()
         return;
     m_thread.quit();
     m_thread.wait();
-    QMutexLocker locker(&m_lock);
-    for (const Held &held : qAsConst(m_held))
-        PackageBase::clear(held.request);
-    m_held.clear();
+    QList<Held> held;
+    {
+        QMutexLocker locker(&m_lock);
+        held.swap(m_held);
+    }
 }
 
 void FakeLinkProxy::addRule(Rule rule)
@@ -196,7 +195,11 @@ void FakeLinkProxy::releaseHeld(int index, CommResults comm, PackageResults pack
     const bool failing = comm != CommResults::ok || pack != PackageResults::ok;
     for (const Held &h : qAsConst(chosen)) {
         QMetaObject::invokeMethod(
-            this, [this, h, outcome, failing] { complete(h.request, h.record, outcome, failing); },
+            this,
+            [this, held = h, outcome, failing]() mutable {
+                complete(held.request.get(), held.record, outcome, failing);
+                held.request.reset();
+            },
             Qt::QueuedConnection);
     }
 }
@@ -252,7 +255,7 @@ bool FakeLinkProxy::submit(PackageBase *request, FakeRequest record)
         case Action::Refuse:
             return false;
         case Action::Hold:
-            m_held.append(Held{request, record});
+            m_held.append(Held{own(request), record});
             return true;
         case Action::Fail:
             outcome.comm = applied.comm;
@@ -269,7 +272,11 @@ bool FakeLinkProxy::submit(PackageBase *request, FakeRequest record)
     }
     locker.unlock();
     QMetaObject::invokeMethod(
-        this, [this, request, record, outcome, scripted] { complete(request, record, outcome, scripted); },
+        this,
+        [this, request = own(request), record, outcome, scripted]() mutable {
+            complete(request.get(), record, outcome, scripted);
+            request.reset();
+        },
         Qt::QueuedConnection);
     return true;
 }
@@ -319,9 +326,6 @@ void FakeLinkProxy::complete(PackageBase *request, const FakeRequest &record, co
     reply->setPackResult(pack);
     reply->setAckCode(ack);
     reply->setUserToken(record.token);
-    if (completionWanted(request))
-        emit request->CompleteRequestEvent(this, reply);
-    else
-        delete reply;
-    PackageBase::clear(request);
+    // A reply no slot takes (its receiver went first) is freed by the delivery.
+    emit request->CompleteRequestEvent(this, reply);
 }

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 // Where a register lives: the same fields a request addresses.
@@ -143,9 +144,13 @@ private:
         bool scripted = false;
         QByteArray data;
     };
+    // A handed-over request belongs to the link until its completion has run:
+    // one still held, or still queued when the link stops, is freed with it.
+    using OwnedRequest = std::shared_ptr<PackageBase>;
+    static OwnedRequest own(PackageBase *request) { return OwnedRequest(request, &PackageBase::clear); }
     struct Held
     {
-        PackageBase *request = nullptr;
+        OwnedRequest request;
         FakeRequest record;
     };
 

@@ -19,15 +19,18 @@ class HostStub : public LoadedParasHost
 {
 public:
     QList<DeviceSendCardParas *> &getofflineSendCardParasList() override { return list; }
+    // A removed set is kept until the test ends: the test reads what the
+    // driver wrote into it.
     void removeDeviceParasFirst() override
     {
         if (!list.isEmpty())
-            list.removeFirst();
+            removed.append(list.takeFirst());
     }
     void apply_tovelData() override { ++applied; }
     void signalHost(const QString &text) override { texts.append(text); }
 
     QList<DeviceSendCardParas *> list;
+    QList<DeviceSendCardParas *> removed;
     int applied = 0;
     QStringList texts;
 };
@@ -117,6 +120,7 @@ void TestWholeSet::cleanup()
     delete m_driver;
     delete m_proxy;
     qDeleteAll(m_host.list);
+    qDeleteAll(m_host.removed);
     m_host = HostStub();
     delete m_owner;
     m_ends.clear();

@@ -154,18 +154,23 @@ private slots:
     void drawerItemTexts()
     {
         QObject owner;
+        // The views only point at the sets; the owner outlives them.
+        const auto owned = [&owner](DeviceSendCardParas *s) {
+            s->setParent(&owner);
+            return s;
+        };
         DeviceCapability *cap = capability(&owner, 7, 2, QStringLiteral("QS"));
-        DeviceSendCardParas *a = set(QStringLiteral("COM1"), 0, 7, cap);
-        DeviceSendCardParas *b = set(QStringLiteral("COM1"), 9, 7, cap);
+        DeviceSendCardParas *a = owned(set(QStringLiteral("COM1"), 0, 7, cap));
+        DeviceSendCardParas *b = owned(set(QStringLiteral("COM1"), 9, 7, cap));
         DrawItemContentTovel content;
         QCOMPARE(content.height(), 15);
         content.addWidget(a);
         content.addWidget(b);
-        content.addWidget(set(QStringLiteral("COM1"), 3, 7, nullptr)); // no capability: no box
+        content.addWidget(owned(set(QStringLiteral("COM1"), 3, 7, nullptr))); // no capability: no box
         QCOMPARE(content.lsCheckbox().size(), 2);
         QCOMPARE(content.lsCheckbox().at(0)->text(), QStringLiteral("QS-1"));
         QCOMPARE(content.lsCheckbox().at(1)->text(), QStringLiteral("QS-10"));
-        content.addWidget(set(QStringLiteral("COM1"), 4, 7, cap));
+        content.addWidget(owned(set(QStringLiteral("COM1"), 4, 7, cap)));
         QCOMPARE(content.height(), 120);
         QMap<int, DeviceSendCardParas *> map{{0, a}, {9, b}, {5, nullptr}};
         DrawerItemTovel item(QStringLiteral("COM1"), map);

@@ -170,11 +170,14 @@ void MultiBatchAdjustDialog::retireAccessor()
     CorrectionPreprocessingAccessor *old = m_accessor;
     m_accessor = nullptr;
     disconnect(old, nullptr, this, nullptr);
-    // An accessor still leaving keeps running until its leave has reported.
-    if (old->isRunning())
+    // An accessor still running keeps running until it has reported (an
+    // entry is followed by its leave), and goes with the dialog at the latest.
+    if (old->isRunning()) {
+        old->setParent(this);
         connect(old, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing, old, &QObject::deleteLater);
-    else
+    } else {
         delete old;
+    }
 }
 
 void MultiBatchAdjustDialog::initData(QList<ScreenDataInEditZone *> *screens)

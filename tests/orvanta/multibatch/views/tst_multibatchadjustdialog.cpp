@@ -313,6 +313,24 @@ private slots:
         emit old->signal_exitCorrectionProcessing(BoolMap{{QStringLiteral("A"), true}});
         QTRY_VERIFY(!old);
     }
+
+    // A running accessor that never reports goes with the dialog.
+    void retiredAccessorGoesWithTheDialog()
+    {
+        TwoScreens s;
+        QPointer<CorrectionPreprocessingAccessor> old;
+        {
+            MultiBatchAdjustDialog dialog;
+            dialog.setLinkProxy(&m_link);
+            dialog.initData(&s.list);
+            QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+            old = dialog.accessor();
+            QVERIFY(old->isRunning());
+            dialog.initData(&s.list);
+            QVERIFY(old);
+        }
+        QVERIFY(!old);
+    }
 };
 
 QTEST_MAIN(TestMultiBatchAdjustDialog)
