@@ -317,7 +317,10 @@ void OrvServerStub::createServer()
 {
     auto *server = new Sever;
     m_server = server;
-    connect(server, &SeverBase::ReceivedData, this, &OrvServerStub::ReceivedClientData);
+    // A plain call: the messages are handed on in this thread.
+    server->setMessageHandler([this](qintptr id, int message, const QByteArray &data, int lParam) {
+        ReceivedClientData(id, message, data, lParam);
+    });
     connect(server, &SeverBase::ConnectClientNumber, this, &OrvServerStub::HasConnectClientNumber);
     connect(server, &SeverBase::DisconnectClientSocket, this, &OrvServerStub::DisconnectClientSocket);
     if (!server->isListening())

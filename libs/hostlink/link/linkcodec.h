@@ -127,6 +127,12 @@ public:
     // is kept, the whole frames before it can still be taken, and then the
     // reader answers Oversize until clear().
     Status append(const QByteArray &bytes);
+    // Room for at least `atLeast` bytes at the end of the buffer, for a
+    // caller that receives straight into it, and then how many arrived:
+    // one copy from the socket instead of two or three. The room is sized
+    // to the rest of a large frame whose length has been seen.
+    char *tail(int atLeast, int *room);
+    Status commitTail(int count);
     // Takes the oldest whole frame's payload off the buffer.
     Status takeFrame(QByteArray *payload);
     // Frame when a whole frame waits, else NeedMore or Oversize.
@@ -137,11 +143,13 @@ public:
 
 private:
     void compact();
+    Status scan();
     qint64 lengthAt(int position) const;
 
     QByteArray m_buffer;
     int m_offset = 0; // start of the oldest frame not yet taken
     int m_scan = 0;   // end of the whole frames whose lengths were checked
+    int m_filled = 0; // bytes before the room handed out by tail()
     qint64 m_maxFrameLength;
     bool m_oversize = false;
 };
