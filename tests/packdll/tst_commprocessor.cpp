@@ -201,10 +201,12 @@ void TestCommProcessor::timeOutAfterAnotherRequest()
 {
     QFETCH(int, firstTimeout);
     QFETCH(int, secondTimeout);
+    // The answer comes after the write has returned (an empty arrival
+    // first), so that the first request's reply time is running.
     m_script->responder = [](const QByteArray &request) {
         if (quint8(request.at(3)) == 2)
             return QList<QByteArray>();
-        return QList<QByteArray>{replyTo(request, QByteArray(1, '\x42'))};
+        return QList<QByteArray>{QByteArray(), replyTo(request, QByteArray(1, '\x42'))};
     };
     QVERIFY(startFake());
     // Queued together: the second goes out from the worker once the first
