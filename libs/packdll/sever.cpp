@@ -168,18 +168,17 @@ void Sever::readyRead(qintptr handle)
 
 bool Sever::takeFrames(qintptr handle, Client *client)
 {
-    QByteArray payload;
+    QByteArray text;
     bool cut = false;
-    while (client->reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+    int type = 0; // an empty payload is message 0 with no text
+    // The text comes apart from its type byte: a data write's is a megabyte.
+    while (client->reader.takeFrame(&text, &type) == LinkFrameReader::Status::Frame) {
         RecivedData message;
         message.ID = handle;
-        int type = 0; // an empty payload is message 0 with no text
-        LinkCodec::payloadType(payload, &type);
         message.msgPara = type;
-        // In place: a data write's payload is a megabyte.
-        payload.remove(0, 1);
-        message.data = std::move(payload);
-        payload = QByteArray();
+        type = 0;
+        message.data = std::move(text);
+        text = QByteArray();
         message.lParam = int(handle);
         m_received.push_back(std::move(message));
         cut = true;

@@ -268,20 +268,33 @@ LinkFrameReader::Status LinkFrameReader::peek() const
 
 LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
 {
+    return take(payload, nullptr);
+}
+
+LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *rest, int *first)
+{
+    return take(rest, first);
+}
+
+LinkFrameReader::Status LinkFrameReader::take(QByteArray *payload, int *first)
+{
     const Status status = peek();
     if (status != Status::Frame)
         return status;
     const int n = int(lengthAt(m_offset));
+    const int skip = first && n > 0 ? 1 : 0;
+    if (skip)
+        *first = int(qint8(m_buffer.at(m_offset + LinkCodec::LengthBytes)));
     if (m_offset == 0 && n + LinkCodec::LengthBytes == m_buffer.size() && n >= 65536) {
         // A large frame that is all the buffer holds (a data write's) is
         // handed over in place rather than copied into new pages.
-        m_buffer.remove(0, LinkCodec::LengthBytes);
+        m_buffer.remove(0, LinkCodec::LengthBytes + skip);
         *payload = m_buffer;
         m_buffer = QByteArray();
         m_scan = 0;
         return Status::Frame;
     }
-    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes, n);
+    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes + skip, n - skip);
     m_offset += LinkCodec::LengthBytes + n;
     compact();
     return Status::Frame;

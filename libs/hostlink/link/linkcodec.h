@@ -135,6 +135,10 @@ public:
     Status commitTail(int count);
     // Takes the oldest whole frame's payload off the buffer.
     Status takeFrame(QByteArray *payload);
+    // The same, the payload's first byte (its type) apart: `*first` gets it
+    // as a signed value (left as it is for an empty payload), `*rest` what
+    // follows it. A large payload is then moved once, not twice.
+    Status takeFrame(QByteArray *rest, int *first);
     // Frame when a whole frame waits, else NeedMore or Oversize.
     Status peek() const;
 
@@ -144,6 +148,7 @@ public:
 private:
     void compact();
     Status scan();
+    Status take(QByteArray *payload, int *first);
     qint64 lengthAt(int position) const;
 
     QByteArray m_buffer;

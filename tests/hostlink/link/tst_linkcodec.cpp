@@ -136,18 +136,30 @@ void TestLinkCodec::reader()
 {
     QFETCH(QList<QByteArray>, reads);
     QFETCH(QList<QByteArray>, payloads);
-    // Appended, and received into the buffer in short and in long receives.
+    // Appended, and received into the buffer in short and in long receives;
+    // taken whole, and with the type byte apart.
     for (int receive : {0, 7, 100000}) {
-        LinkFrameReader reader;
-        QList<QByteArray> got;
-        for (const QByteArray &bytes : reads) {
-            feed(&reader, bytes, receive);
-            QByteArray payload;
-            while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
-                got.append(payload);
+        for (bool typeApart : {false, true}) {
+            LinkFrameReader reader;
+            QList<QByteArray> got;
+            for (const QByteArray &bytes : reads) {
+                feed(&reader, bytes, receive);
+                QByteArray payload;
+                int type = -1000;
+                while ((typeApart ? reader.takeFrame(&payload, &type) : reader.takeFrame(&payload))
+                       == LinkFrameReader::Status::Frame) {
+                    if (typeApart) {
+                        // An empty payload has no type byte: it is left alone.
+                        got.append(type == -1000 ? payload : QByteArray(1, char(type)) + payload);
+                        type = -1000;
+                    } else {
+                        got.append(payload);
+                    }
+                }
+            }
+            QCOMPARE(got, payloads);
+            QCOMPARE(reader.bufferedBytes(), 0);
         }
-        QCOMPARE(got, payloads);
-        QCOMPARE(reader.bufferedBytes(), 0);
     }
 }
 
