@@ -603,11 +603,12 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
         m_waitList.removeOne(request);
     }
     if (m_inFlight == request) {
+        // The reply timer is left to run: the next request in flight takes
+        // it over when it is not due later than that one's time-out (a
+        // data write's parts all do), and onReplyTimer finds nothing in
+        // flight or judges the request by its own send time. Stopping and
+        // starting it cost each part a timer registration.
         m_inFlight = nullptr;
-        // Answered on a caller's thread, the timer is left to run out:
-        // onReplyTimer finds nothing in flight (or another request's time).
-        if (m_replyTimer && QThread::currentThread() == thread())
-            m_replyTimer->stop();
     }
     if (m_writing == request)
         m_writingAnswered = true;
@@ -713,7 +714,9 @@ void NotExclusiveCommProcessorBase::pumpLoop()
         }
         m_inFlight = request;
         m_sentAt.start();
-        m_replyTimer->start(qMax(0, request->TimeOut()) + 1);
+        const int due = qMax(0, request->TimeOut()) + 1;
+        if (!m_replyTimer->isActive() || m_replyTimer->remainingTime() > due)
+            m_replyTimer->start(due);
     }
 }
 

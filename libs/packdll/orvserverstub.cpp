@@ -317,7 +317,10 @@ void OrvServerStub::createServer()
 {
     auto *server = new Sever;
     m_server = server;
-    connect(server, &SeverBase::ReceivedData, this, &OrvServerStub::ReceivedClientData);
+    // A plain call: the messages are handed on in this thread.
+    server->setMessageHandler([this](qintptr id, int message, const QByteArray &data, int lParam) {
+        ReceivedClientData(id, message, data, lParam);
+    });
     connect(server, &SeverBase::ConnectClientNumber, this, &OrvServerStub::HasConnectClientNumber);
     connect(server, &SeverBase::DisconnectClientSocket, this, &OrvServerStub::DisconnectClientSocket);
     if (!server->isListening())
@@ -540,19 +543,22 @@ void OrvServerStub::ParsePackageInfo(PackageBase *request, int *notifyType)
 
 void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
 {
+    // The completion's link bytes are made here, once, with their suffix:
+    // delivery then sends them as they are.
+    QByteArray payload(1, char(notifyType));
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
-        QByteArray payload(1, char(notifyType));
         write->appendPackageReplyLatin1(&payload);
-        payload.append(',');
-        payload.append(LinkCodec::GetNotifyTypes(notifyType).toLatin1());
-        SendInfo(notifyType, QString(), handle, payload);
-        return;
+    } else {
+        const QString text = replyTextOf(request);
+        if (lcPackDll().isDebugEnabled() && qobject_cast<PackageRequestReadData *>(request))
+            qCDebug(lcPackDll) << "SendCompleteRequest: " << text;
+        payload.reserve(1 + text.size() + 32);
+        payload.append(text.toLatin1());
     }
-    const QString text = replyTextOf(request);
-    if (qobject_cast<PackageRequestReadData *>(request))
-        qCDebug(lcPackDll) << "SendCompleteRequest: " << text;
-    SendInfo(notifyType, text, handle);
+    payload.append(',');
+    payload.append(LinkCodec::GetNotifyTypes(notifyType).toLatin1());
+    SendInfo(notifyType, QString(), handle, payload);
 }
 
 void OrvServerStub::SendBeginRequest(CommPackageRequestBase *frame)

@@ -5,6 +5,16 @@
 
 #include <QLocalServer>
 #include <QPointer>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 SeverBase::~SeverBase() = default;
 
@@ -18,10 +28,31 @@ bool SeverBase::SendData(const QByteArray &)
     return false;
 }
 
+namespace {
+
+// Hands each accepted descriptor over as it is, without a socket object.
+class DescriptorListener : public QLocalServer
+{
+public:
+    DescriptorListener(std::function<void(qintptr)> accepted, QObject *parent)
+        : QLocalServer(parent), m_accepted(std::move(accepted))
+    {
+    }
+
+protected:
+    void incomingConnection(quintptr descriptor) override { m_accepted(qintptr(descriptor)); }
+
+private:
+    std::function<void(qintptr)> m_accepted;
+};
+
+constexpr int kReceiveRoom = 16 * 1024;
+
+} // namespace
+
 Sever::Sever(QObject *parent) : SeverBase(parent)
 {
-    m_localServer = new QLocalServer(this);
-    connect(m_localServer, &QLocalServer::newConnection, this, &Sever::newConnection);
+    m_localServer = new DescriptorListener([this](qintptr descriptor) { newConnection(descriptor); }, this);
     // Registers, firmware and factory resets are reachable through this
     // socket: the same user only.
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
@@ -39,7 +70,7 @@ Sever::~Sever()
 {
     m_localServer->close();
     for (Client *client : qAsConst(m_sockets)) {
-        client->socket->disconnect(this);
+        closeClient(client);
         delete client;
     }
     m_sockets.clear();
@@ -56,72 +87,100 @@ void Sever::StopSever()
         m_localServer->close();
 }
 
-void Sever::newConnection()
+void Sever::closeClient(Client *client)
 {
-    while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
-        const qintptr handle = m_nextHandle++;
-        auto *client = new Client;
-        client->socket = socket;
-        SocketWrite::widenSendBuffer(socket->socketDescriptor());
-        m_sockets.insert(handle, client);
-        connect(socket, &QLocalSocket::readyRead, this, [this, handle] { readyRead(handle); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, handle] { DisconnectSocket(handle); });
-        connect(socket, &QLocalSocket::stateChanged, this, [this, handle](QLocalSocket::LocalSocketState state) {
-            if (state == QLocalSocket::UnconnectedState || state == QLocalSocket::ClosingState)
-                DisconnectSocket(handle);
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        emit ConnectClientNumber(handle);
-        // Bytes that came with the connection.
-        if (socket->bytesAvailable() > 0)
-            readyRead(handle);
+    delete client->notifier;
+    client->notifier = nullptr;
+    if (client->descriptor >= 0)
+        ::close(client->descriptor);
+    client->descriptor = -1;
+}
+
+void Sever::newConnection(qintptr descriptor)
+{
+    const int fd = int(descriptor);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
+        ::close(fd);
+        return;
     }
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    const qintptr handle = m_nextHandle++;
+    auto *client = new Client;
+    client->descriptor = fd;
+    SocketWrite::widenSendBuffer(descriptor);
+    client->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    connect(client->notifier, &QSocketNotifier::activated, this, [this, handle] { readyRead(handle); });
+    m_sockets.insert(handle, client);
+    emit ConnectClientNumber(handle);
+    // Bytes that came with the connection raise the notifier in the next turn.
 }
 
 void Sever::readyRead(qintptr handle)
 {
     Client *client = m_sockets.value(handle);
-    if (!client)
+    if (!client || client->descriptor < 0)
         return;
-    // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
-    const QByteArray bytes = client->socket->read(client->socket->bytesAvailable());
-    if (client->reader.append(bytes) == LinkFrameReader::Status::Oversize) {
+    bool ended = false;
+    LinkFrameReader::Status status = LinkFrameReader::Status::NeedMore;
+    for (;;) {
+        int room = 0;
+        char *space = client->reader.tail(kReceiveRoom, &room);
+        const ssize_t n = ::recv(client->descriptor, space, size_t(room), MSG_DONTWAIT);
+        status = client->reader.commitTail(n > 0 ? int(n) : 0);
+        if (n > 0) {
+            // A short receive took all there was; the notifier tells of more.
+            if (n < room || status == LinkFrameReader::Status::Oversize)
+                break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        ended = true; // the client closed, or the connection broke
+        break;
+    }
+    if (status == LinkFrameReader::Status::Oversize) {
         // Whole frames before the oversize one are still handed on.
         takeFrames(handle, client);
         qCWarning(lcPackDll) << "frame length above the limit, closing client" << handle;
         scheduleHandOn();
-        client->socket->abort();
+        DisconnectSocket(handle);
         return;
     }
     const bool cut = takeFrames(handle, client);
-    qCDebug(lcPackDll) << "DataLength::" << client->reader.bufferedBytes();
-    if (!cut)
-        return;
-    // The first message goes on in this turn (a request then reaches its
-    // port without another pass through the event loop); the rest follow one
-    // per turn. Bytes read inside a hand-on (a handler waiting for its reply
-    // to be written can read more) wait for their turn instead of nesting.
-    if (m_handingOn || m_handOnQueued)
-        scheduleHandOn();
-    else
-        NotifyThreadFun();
+    QPointer<Sever> self(this);
+    if (cut) {
+        // The first message goes on in this turn (a request then reaches its
+        // port without another pass through the event loop); the rest follow
+        // one per turn. Bytes read inside a hand-on (a handler can run an
+        // event loop of its own) wait for their turn instead of nesting.
+        if (m_handingOn || m_handOnQueued)
+            scheduleHandOn();
+        else
+            NotifyThreadFun();
+    }
+    // The loss is told after the message that came with it.
+    if (ended && self)
+        DisconnectSocket(handle);
 }
 
 bool Sever::takeFrames(qintptr handle, Client *client)
 {
-    QByteArray payload;
+    QByteArray text;
     bool cut = false;
-    while (client->reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+    int type = 0; // an empty payload is message 0 with no text
+    // The text comes apart from its type byte: a data write's is a megabyte.
+    while (client->reader.takeFrame(&text, &type) == LinkFrameReader::Status::Frame) {
         RecivedData message;
         message.ID = handle;
-        int type = 0; // an empty payload is message 0 with no text
-        LinkCodec::payloadType(payload, &type);
         message.msgPara = type;
-        // In place: a data write's payload is a megabyte.
-        payload.remove(0, 1);
-        message.data = payload;
+        type = 0;
+        message.data = std::move(text);
+        text = QByteArray();
         message.lParam = int(handle);
-        m_received.append(message);
+        m_received.push_back(std::move(message));
         cut = true;
     }
     return cut;
@@ -129,7 +188,7 @@ bool Sever::takeFrames(qintptr handle, Client *client)
 
 void Sever::scheduleHandOn()
 {
-    if (m_handOnQueued || m_received.isEmpty())
+    if (m_handOnQueued || m_received.empty())
         return;
     m_handOnQueued = true;
     QMetaObject::invokeMethod(this, &Sever::NotifyThreadFun, Qt::QueuedConnection);
@@ -138,15 +197,19 @@ void Sever::scheduleHandOn()
 void Sever::NotifyThreadFun()
 {
     m_handOnQueued = false;
-    if (m_received.isEmpty())
+    if (m_received.empty())
         return;
     // One message per turn, so that a client's burst does not starve the
     // rest of the server's event loop.
-    const RecivedData message = m_received.takeFirst();
+    const RecivedData message = std::move(m_received.front());
+    m_received.pop_front();
     QPointer<Sever> self(this);
     const bool outer = m_handingOn; // a handler's own event loop can run the next turn
     m_handingOn = true;
-    emit ReceivedData(message.ID, message.msgPara, message.data, message.lParam);
+    if (m_handler)
+        m_handler(message.ID, message.msgPara, message.data, message.lParam);
+    else
+        emit ReceivedData(message.ID, message.msgPara, message.data, message.lParam);
     if (!self)
         return;
     m_handingOn = outer;
@@ -158,10 +221,7 @@ void Sever::DisconnectSocket(qintptr handle)
     Client *client = m_sockets.take(handle);
     if (!client)
         return;
-    client->socket->disconnect(this);
-    if (client->socket->state() != QLocalSocket::UnconnectedState)
-        client->socket->abort();
-    client->socket->deleteLater();
+    closeClient(client);
     delete client;
     emit DisconnectClientSocket(handle);
 }
@@ -169,18 +229,42 @@ void Sever::DisconnectSocket(qintptr handle)
 bool Sever::SendData(const QByteArray &bytes, qintptr handle)
 {
     Client *client = m_sockets.value(handle);
-    if (!client)
+    if (!client || client->descriptor < 0)
         return false;
-    QLocalSocket *socket = client->socket;
-    if (socket->state() != QLocalSocket::ConnectedState || !socket->isOpen())
-        return false;
-    if (!SocketWrite::writeNow(socket, LinkCodec::frameHead(bytes.size()), bytes))
-        return false;
+    const QByteArray head = LinkCodec::frameHead(bytes.size());
+    iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+                      {const_cast<char *>(bytes.constData()), size_t(bytes.size())}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
     // Most frames leave at once; the wait matters only for a client that
     // does not read.
-    while (socket->bytesToWrite() > 0) {
-        if (!socket->waitForBytesWritten(m_writeTimeout))
-            return false;
+    while (message.msg_iovlen > 0) {
+        const ssize_t n = ::sendmsg(client->descriptor, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return false;
+            pollfd writable{client->descriptor, POLLOUT, 0};
+            int ready;
+            do {
+                ready = ::poll(&writable, 1, m_writeTimeout);
+            } while (ready < 0 && errno == EINTR);
+            if (ready <= 0 || (writable.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                return false;
+            continue;
+        }
+        size_t sent = size_t(n);
+        while (message.msg_iovlen > 0 && sent >= message.msg_iov->iov_len) {
+            sent -= message.msg_iov->iov_len;
+            ++message.msg_iov;
+            --message.msg_iovlen;
+        }
+        if (message.msg_iovlen > 0) {
+            message.msg_iov->iov_base = static_cast<char *>(message.msg_iov->iov_base) + sent;
+            message.msg_iov->iov_len -= sent;
+        }
     }
     return true;
 }

@@ -4,12 +4,14 @@
 #include "packdll_export.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QLocalSocket>
 #include <QMap>
 #include <QObject>
 
+#include <deque>
+#include <functional>
+
 class QLocalServer;
+class QSocketNotifier;
 
 // The device server's listening end of the device link, as the server stub
 // sees it.
@@ -45,6 +47,9 @@ struct RecivedData
 // a client that left reaches a later one on the same descriptor. Only the
 // same user may connect. A frame that declares more than 16 MiB closes its
 // connection. Cut messages are handed on one per event-loop turn, in order.
+// Connections are read and written on their descriptors: a request costs one
+// receive and its answer one send, with no size query and no copy through a
+// socket object's buffer.
 class PACKDLL_EXPORT Sever : public SeverBase
 {
     Q_OBJECT
@@ -58,9 +63,14 @@ public:
 
     bool isListening() const;
     QString errorString() const { return m_error; }
-    int clientCount() const { return m_sockets.size(); }
+    int clientCount() const { return int(m_sockets.size()); }
     // Upper bound of the wait for one client's bytes to be written.
     void setWriteTimeout(int msecs) { m_writeTimeout = msecs; }
+    // Cut messages go to `handler` by a plain call instead of the signal.
+    void setMessageHandler(std::function<void(qintptr, int, const QByteArray &, int)> handler)
+    {
+        m_handler = std::move(handler);
+    }
 
     static bool ArrayCopy(const QByteArray &source, int firstIndex, QByteArray *destination, int startIndex,
                           int length);
@@ -68,20 +78,23 @@ public:
 private:
     struct Client
     {
-        QLocalSocket *socket = nullptr;
+        int descriptor = -1;
+        QSocketNotifier *notifier = nullptr;
         LinkFrameReader reader;
     };
 
-    void newConnection();
+    void newConnection(qintptr descriptor);
     void readyRead(qintptr handle);
     void DisconnectSocket(qintptr handle);
     void NotifyThreadFun();
     void scheduleHandOn();
     bool takeFrames(qintptr handle, Client *client);
+    void closeClient(Client *client);
 
     QLocalServer *m_localServer = nullptr;
     QMap<qintptr, Client *> m_sockets;
-    QList<RecivedData> m_received;
+    std::deque<RecivedData> m_received;
+    std::function<void(qintptr, int, const QByteArray &, int)> m_handler;
     qintptr m_nextHandle = 1;
     bool m_handOnQueued = false;
     bool m_handingOn = false;

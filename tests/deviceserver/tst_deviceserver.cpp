@@ -39,6 +39,8 @@ private slots:
     void writePartsInOrderAndOneCompletion_data();
     void writePartsInOrderAndOneCompletion();
     void completionsInRequestOrder();
+    void framesCutAnywhereAreServedInOrder_data();
+    void framesCutAnywhereAreServedInOrder();
     void unknownPortCompletesInvalid();
     void cancelAnswersQueuedRequests();
     void silentControllerTimesOut();
@@ -339,6 +341,77 @@ void TestDeviceServer::completionsInRequestOrder()
             QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x6000 + quint32(i) * 0x400, asked.at(i).second.size()),
                      asked.at(i).second);
     }
+}
+
+void TestDeviceServer::framesCutAnywhereAreServedInOrder_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<int>("writeSize");
+    QTest::newRow("one byte at a time") << 1 << 300;
+    QTest::newRow("pieces of five") << 5 << 300;
+    QTest::newRow("pieces across the frame heads") << 61 << 300;
+    QTest::newRow("one stream, a large write among reads") << 0 << 40000;
+    QTest::newRow("pieces of 7000, a large write among reads") << 7000 << 40000;
+}
+
+// A client's stream cut at any byte, or sent at once with a frame larger than
+// one receive, is served frame by frame in the order sent: each read and the
+// write complete once, in order, the write's echo and memory its own data.
+void TestDeviceServer::framesCutAnywhereAreServedInOrder()
+{
+    QFETCH(int, chunk);
+    QFETCH(int, writeSize);
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    QVERIFY(waitForRow(&client));
+    client.clear();
+    m_sim->engine()->clearLog();
+
+    QByteArray data(writeSize, '\0');
+    for (int k = 0; k < data.size(); ++k)
+        data[k] = char(k * 13 + 5);
+    QByteArray stream = LinkCodec::makeFrame(int(MessageIDs::registerRequest), QString());
+    const quint32 writeAt = 0x7000;
+    for (int serial = 11; serial <= 14; ++serial) {
+        if (serial == 13) {
+            std::unique_ptr<PackageRequestWriteData> write(makeWrite(SimPort, writeAt, data));
+            write->setSerialNum(serial);
+            stream += LinkCodec::makeFrame(int(MessageIDs::requestWriteData), write->makePackageRequest());
+        } else {
+            std::unique_ptr<PackageRequestReadData> read(makeRead(SimPort, 0x1000, 2));
+            read->setSerialNum(serial);
+            stream += LinkCodec::makeFrame(int(MessageIDs::requestReadData), read->makePackageRequest());
+        }
+    }
+    const int step = chunk > 0 ? chunk : stream.size();
+    for (int at = 0; at < stream.size(); at += step) {
+        client.sendRaw(stream.mid(at, step));
+        QVERIFY(client.socket()->bytesToWrite() == 0 || client.socket()->waitForBytesWritten(3000));
+    }
+
+    const auto completions = [&client] {
+        QList<RawClient::Notice> done;
+        for (const RawClient::Notice &n : client.notices())
+            if (n.type == int(NotifyTypes::completeRequestReadData) || n.type == int(NotifyTypes::completeRequestWriteData))
+                done.append(n);
+        return done;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(completions().size(), 4, 15000);
+    const QList<RawClient::Notice> done = completions();
+    for (int i = 0; i < done.size(); ++i) {
+        const int serial = 11 + i;
+        QVERIFY2(done.at(i).text.startsWith(QString::number(serial) + QLatin1Char(',')), qPrintable(done.at(i).text));
+        QCOMPARE(done.at(i).type, int(serial == 13 ? NotifyTypes::completeRequestWriteData
+                                                   : NotifyTypes::completeRequestReadData));
+    }
+    PackageRequestWriteData echo;
+    QString replyText = done.at(2).text;
+    replyText.truncate(replyText.lastIndexOf(QLatin1Char(',')));
+    QVERIFY(echo.unPackageReply(replyText));
+    QCOMPARE(echo.getPackResult(), PackageResults::ok);
+    QCOMPARE(echo.data(), data);
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, writeAt, data.size()), data);
+    QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
 }
 
 void TestDeviceServer::unknownPortCompletesInvalid()

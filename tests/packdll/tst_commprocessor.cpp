@@ -18,6 +18,8 @@ private slots:
     void writesInOrder();
     void silentControllerTimesOut_data();
     void silentControllerTimesOut();
+    void timeOutAfterAnotherRequest_data();
+    void timeOutAfterAnotherRequest();
     void failedWriteCompletesAtOnce();
     void idlePortIsWrittenByCaller_data();
     void idlePortIsWrittenByCaller();
@@ -182,6 +184,42 @@ void TestCommProcessor::silentControllerTimesOut()
     QVERIFY(read(6, 1, 2000));
     QTRY_COMPARE(m_done->count(), 2);
     QCOMPARE(m_done->entries().at(1).result, CommResults::ok);
+}
+
+void TestCommProcessor::timeOutAfterAnotherRequest_data()
+{
+    QTest::addColumn<int>("firstTimeout");
+    QTest::addColumn<int>("secondTimeout");
+    QTest::newRow("short after long") << 20000 << 200;
+    QTest::newRow("long after short") << 200 << 1500;
+    QTest::newRow("the same") << 1000 << 1000;
+}
+
+// An answered request's reply time leaves the next one's alone: a silent
+// request times out at its own time-out, never sooner and not much later.
+void TestCommProcessor::timeOutAfterAnotherRequest()
+{
+    QFETCH(int, firstTimeout);
+    QFETCH(int, secondTimeout);
+    // The answer comes after the write has returned (an empty arrival
+    // first), so that the first request's reply time is running.
+    m_script->responder = [](const QByteArray &request) {
+        if (quint8(request.at(3)) == 2)
+            return QList<QByteArray>();
+        return QList<QByteArray>{QByteArray(), replyTo(request, QByteArray(1, '\x42'))};
+    };
+    QVERIFY(startFake());
+    // Queued together: the second goes out from the worker once the first
+    // is answered.
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(read(1, 1, firstTimeout));
+    QVERIFY(read(2, 1, secondTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 2, secondTimeout + 3000);
+    QCOMPARE(m_done->entries().first().result, CommResults::ok);
+    QCOMPARE(m_done->entries().at(1).result, CommResults::timeout);
+    QVERIFY2(t.elapsed() >= secondTimeout, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < secondTimeout + 2000, qPrintable(QString::number(t.elapsed())));
 }
 
 void TestCommProcessor::failedWriteCompletesAtOnce()

@@ -203,6 +203,40 @@ LinkFrameReader::Status LinkFrameReader::append(const QByteArray &bytes)
     if (m_oversize)
         return peek();
     m_buffer.append(bytes);
+    return scan();
+}
+
+char *LinkFrameReader::tail(int atLeast, int *room)
+{
+    int want = atLeast;
+    // The rest of a frame whose length is known comes in one receive.
+    const int buffered = m_buffer.size() - m_scan;
+    if (!m_oversize && buffered >= LinkCodec::LengthBytes) {
+        const qint64 rest = lengthAt(m_scan) + LinkCodec::LengthBytes - buffered;
+        if (rest > want && rest <= m_maxFrameLength)
+            want = int(rest);
+    }
+    m_filled = m_buffer.size();
+    // Reserved, so that emptying the buffer keeps its memory.
+    m_buffer.reserve(qMax(m_buffer.capacity(), m_filled + want));
+    m_buffer.resize(m_filled + want);
+    *room = want;
+    return m_buffer.data() + m_filled;
+}
+
+LinkFrameReader::Status LinkFrameReader::commitTail(int count)
+{
+    // Shrinking keeps the reserved capacity for the next receive.
+    m_buffer.resize(m_filled + qMax(0, count));
+    if (m_oversize) {
+        m_buffer.truncate(m_scan);
+        return peek();
+    }
+    return scan();
+}
+
+LinkFrameReader::Status LinkFrameReader::scan()
+{
     // Check every length as soon as it is complete, so a stream that declares
     // an oversized frame is cut there and never buffered further.
     while (qint64(m_buffer.size()) - m_scan >= LinkCodec::LengthBytes) {
@@ -234,20 +268,33 @@ LinkFrameReader::Status LinkFrameReader::peek() const
 
 LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
 {
+    return take(payload, nullptr);
+}
+
+LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *rest, int *first)
+{
+    return take(rest, first);
+}
+
+LinkFrameReader::Status LinkFrameReader::take(QByteArray *payload, int *first)
+{
     const Status status = peek();
     if (status != Status::Frame)
         return status;
     const int n = int(lengthAt(m_offset));
+    const int skip = first && n > 0 ? 1 : 0;
+    if (skip)
+        *first = int(qint8(m_buffer.at(m_offset + LinkCodec::LengthBytes)));
     if (m_offset == 0 && n + LinkCodec::LengthBytes == m_buffer.size() && n >= 65536) {
         // A large frame that is all the buffer holds (a data write's) is
         // handed over in place rather than copied into new pages.
-        m_buffer.remove(0, LinkCodec::LengthBytes);
+        m_buffer.remove(0, LinkCodec::LengthBytes + skip);
         *payload = m_buffer;
         m_buffer = QByteArray();
         m_scan = 0;
         return Status::Frame;
     }
-    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes, n);
+    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes + skip, n - skip);
     m_offset += LinkCodec::LengthBytes + n;
     compact();
     return Status::Frame;
@@ -258,7 +305,12 @@ void LinkFrameReader::compact()
     // Dropping the consumed head only now and then keeps many small frames
     // in one large read from costing a copy each.
     if (m_offset == m_buffer.size()) {
-        m_buffer.clear();
+        // Emptied, not freed, unless it grew large: the next receive reuses
+        // the memory.
+        if (m_buffer.capacity() > 1024 * 1024)
+            m_buffer = QByteArray();
+        else
+            m_buffer.resize(0);
         m_scan -= m_offset;
         m_offset = 0;
     } else if (m_offset > 65536 && m_offset * 2 > m_buffer.size()) {

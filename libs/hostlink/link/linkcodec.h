@@ -127,8 +127,18 @@ public:
     // is kept, the whole frames before it can still be taken, and then the
     // reader answers Oversize until clear().
     Status append(const QByteArray &bytes);
+    // Room for at least `atLeast` bytes at the end of the buffer, for a
+    // caller that receives straight into it, and then how many arrived:
+    // one copy from the socket instead of two or three. The room is sized
+    // to the rest of a large frame whose length has been seen.
+    char *tail(int atLeast, int *room);
+    Status commitTail(int count);
     // Takes the oldest whole frame's payload off the buffer.
     Status takeFrame(QByteArray *payload);
+    // The same, the payload's first byte (its type) apart: `*first` gets it
+    // as a signed value (left as it is for an empty payload), `*rest` what
+    // follows it. A large payload is then moved once, not twice.
+    Status takeFrame(QByteArray *rest, int *first);
     // Frame when a whole frame waits, else NeedMore or Oversize.
     Status peek() const;
 
@@ -137,11 +147,14 @@ public:
 
 private:
     void compact();
+    Status scan();
+    Status take(QByteArray *payload, int *first);
     qint64 lengthAt(int position) const;
 
     QByteArray m_buffer;
     int m_offset = 0; // start of the oldest frame not yet taken
     int m_scan = 0;   // end of the whole frames whose lengths were checked
+    int m_filled = 0; // bytes before the room handed out by tail()
     qint64 m_maxFrameLength;
     bool m_oversize = false;
 };

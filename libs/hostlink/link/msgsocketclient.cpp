@@ -111,8 +111,7 @@ void MsgSocketClient::readyRead()
 {
     if (!m_socket || sender() != m_socket)
         return;
-    // What arrived, in one piece: readAll() grows a 16 KiB buffer twice per call.
-    const LinkFrameReader::Status status = m_reader.append(m_socket->read(m_socket->bytesAvailable()));
+    const LinkFrameReader::Status status = pullArrived();
     if (status == LinkFrameReader::Status::Oversize) {
         dropConnection();
         return;
@@ -137,6 +136,23 @@ void MsgSocketClient::readyRead()
         m_receiveTicker->wake();
 }
 
+LinkFrameReader::Status MsgSocketClient::pullArrived()
+{
+    // What the socket holds, copied once, straight into the frame reader's
+    // buffer (a data write's completion is a megabyte).
+    LinkFrameReader::Status status = m_reader.peek();
+    qint64 available;
+    while (status != LinkFrameReader::Status::Oversize && (available = m_socket->bytesAvailable()) > 0) {
+        int room = 0;
+        char *space = m_reader.tail(int(qMin<qint64>(available, LinkCodec::MaxFrameLength)), &room);
+        const qint64 n = m_socket->read(space, qMin<qint64>(room, available));
+        status = m_reader.commitTail(int(qMax<qint64>(0, n)));
+        if (n <= 0)
+            break;
+    }
+    return status;
+}
+
 void MsgSocketClient::pullDuringHandover()
 {
     // An event loop run by a receiver of a handed-over frame is about to wait:
@@ -144,7 +160,7 @@ void MsgSocketClient::pullDuringHandover()
     if (m_handingOver == 0 || !m_socket || !m_socket->isOpen())
         return;
     if (m_socket->bytesAvailable() > 0) {
-        const LinkFrameReader::Status status = m_reader.append(m_socket->read(m_socket->bytesAvailable()));
+        const LinkFrameReader::Status status = pullArrived();
         if (status == LinkFrameReader::Status::Oversize) {
             dropConnection();
             return;

@@ -40,6 +40,7 @@ private:
     void dropConnection();
     void attachSocket();
     void pullDuringHandover();
+    LinkFrameReader::Status pullArrived();
 
     QLocalSocket *m_socket = nullptr;
     MsgThread *m_receiveTicker = nullptr;

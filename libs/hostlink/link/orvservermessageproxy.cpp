@@ -657,16 +657,19 @@ void OrvServerMessageProxy::drainNotifyQueue()
 
 void OrvServerMessageProxy::handleNotice(NotifyStruct *notice)
 {
-    const int type = int(notice->notify());
-    const QByteArray payload = notice->linkPayload();
+    handleNotice(int(notice->notify()), notice->info(), notice->linkPayload());
+}
+
+void OrvServerMessageProxy::handleNotice(int type, const QString &info, const QByteArray &payload)
+{
     if (type == int(NotifyTypes::completeRequestWriteData) && !payload.isEmpty()) {
         auto *reply = new PackageRequestWriteData;
         reply->unPackageReplyLatin1(payload.constData() + 1, payload.size() - 1);
         completeReply(reply);
     } else if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
-        handleCompletion(type, notice->info());
+        handleCompletion(type, info);
     else if (type == int(NotifyTypes::completeRequestBroadcastReply))
-        handleBroadcast(notice->info());
+        handleBroadcast(info);
 }
 
 void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
@@ -860,6 +863,19 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
         break;
     default:
         if (type >= int(NotifyTypes::beginRequestReply) && type <= int(NotifyTypes::completeRequestBroadcastReply)) {
+            // Nothing waits before it: worked off at once, without a queued
+            // record (the usual case of a completion).
+            if (QThread::currentThread() == thread() && !m_inDirectSend && !m_terminated) {
+                bool idle = false;
+                {
+                    QMutexLocker locker(&m_notifyLock);
+                    idle = m_notifyQueue.isEmpty();
+                }
+                if (idle) {
+                    handleNotice(type, text, bulk ? payload : QByteArray());
+                    break;
+                }
+            }
             auto *notice = new NotifyStruct;
             notice->setNotify(NotifyTypes(type));
             if (bulk)

@@ -105,6 +105,7 @@ private:
     bool queueCommand(MessageIDs id, const QString &text);
     bool ParseEquipmentTable(const QString &text);
     void handleNotice(NotifyStruct *notice);
+    void handleNotice(int type, const QString &info, const QByteArray &payload);
     void handleCompletion(int type, const QString &text);
     void completeReply(PackageBase *reply);
     void handleBroadcast(const QString &text);

@@ -9,6 +9,12 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <tmmintrin.h>
+#endif
 
 namespace {
 
@@ -413,6 +419,136 @@ Unit *writeDataPieces(Unit *out, const quint8 *bytes, int count)
     return out - 1;
 }
 
+#if defined(__SSE2__)
+// For each set of '/' positions among eight units: the positions in order
+// (a byte shuffle that packs the values found there) and how many there are.
+struct PickTable
+{
+    alignas(16) quint8 order[256][8];
+    quint8 count[256];
+};
+
+const PickTable &pickTable()
+{
+    static const PickTable table = [] {
+        PickTable t{};
+        for (int mask = 0; mask < 256; ++mask) {
+            int n = 0;
+            for (int bit = 0; bit < 8; ++bit)
+                if (mask & (1 << bit))
+                    t.order[mask][n++] = quint8(bit);
+            for (int rest = n; rest < 8; ++rest)
+                t.order[mask][rest] = 0x80; // a zero byte
+            t.count[mask] = quint8(n);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Pieces of one to three digits and their '/' in 8-bit units, sixteen units
+// at a time and with no step that waits for the one before: each '/' gets the
+// value of the up to three digits before it from shifted copies of the
+// window. A window is taken only up to its last '/', and only when every
+// piece in that span is one to three digits: false for any other form, left
+// to the caller, as are the last piece and the last few bytes to fill.
+inline __attribute__((always_inline)) bool windowValues(const quint8 *p, unsigned *slashesAt, int *lastAt,
+                                                        __m128i *values)
+{
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const unsigned slashes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(units, _mm_set1_epi8('/'))));
+    const __m128i offsets = _mm_sub_epi8(units, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(9)), offsets);
+    const unsigned digits = unsigned(_mm_movemask_epi8(isDigit));
+    if (slashes == 0)
+        return false;
+    const int last = 31 - __builtin_clz(slashes);
+    const unsigned span = (2u << last) - 1; // units 0 .. last
+    // Only digits and '/', no empty piece (at the start or two '/' in a row)
+    // and no piece of four digits or more.
+    if (((digits | slashes) & span) != span || (slashes & 1) || (slashes & (slashes << 1))
+        || (digits & (digits << 1) & (digits << 2) & (digits << 3) & span))
+        return false;
+    // Digit values, 0 elsewhere; the ones, tens and hundreds before each
+    // unit, the tens and hundreds only where the piece reaches them.
+    const __m128i none = _mm_setzero_si128();
+    const __m128i d = _mm_and_si128(offsets, isDigit);
+    const __m128i ones = _mm_slli_si128(d, 1);
+    const __m128i in2 = _mm_and_si128(_mm_slli_si128(isDigit, 1), _mm_slli_si128(isDigit, 2));
+    const __m128i in3 = _mm_and_si128(in2, _mm_slli_si128(isDigit, 3));
+    const __m128i tens = _mm_and_si128(_mm_slli_si128(d, 2), in2);
+    const __m128i hundreds = _mm_and_si128(_mm_slli_si128(d, 3), in3);
+    const __m128i ten = _mm_set1_epi16(10);
+    const __m128i hundred = _mm_set1_epi16(100);
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    const __m128i low = _mm_and_si128(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(ones, none), _mm_mullo_epi16(_mm_unpacklo_epi8(tens, none), ten)),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(hundreds, none), hundred)),
+        lowByte);
+    const __m128i high = _mm_and_si128(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(ones, none), _mm_mullo_epi16(_mm_unpackhi_epi8(tens, none), ten)),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(hundreds, none), hundred)),
+        lowByte);
+    *values = _mm_packus_epi16(low, high);
+    *slashesAt = slashes;
+    *lastAt = last;
+    return true;
+}
+
+// The values are packed out of the '/' positions by a byte shuffle.
+__attribute__((target("ssse3"))) const quint8 *parseWidePiecesShuffled(const quint8 *p, const quint8 *const end,
+                                                                        char **destAt, char *const destEnd)
+{
+    char *dest = *destAt;
+    const PickTable &picks = pickTable();
+    const __m128i secondHalf = _mm_set_epi8(8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0);
+    unsigned slashes = 0;
+    int last = 0;
+    __m128i values;
+    // Sixteen bytes of room: each half writes eight.
+    while (end - p >= 16 && destEnd - dest >= 16 && windowValues(p, &slashes, &last, &values)) {
+        const unsigned first = slashes & 0xFF;
+        const unsigned second = slashes >> 8;
+        const __m128i order =
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(picks.order[first])),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i *>(picks.order[second])));
+        // Unused places hold 0x80 and stay 0x80 or more: they pick nothing.
+        const __m128i picked = _mm_shuffle_epi8(values, _mm_or_si128(order, secondHalf));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dest), picked);
+        dest += picks.count[first];
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dest), _mm_unpackhi_epi64(picked, picked));
+        dest += picks.count[second];
+        p += last + 1;
+    }
+    *destAt = dest;
+    return p;
+}
+
+// The values are taken out one '/' after the other.
+const quint8 *parseWidePiecesPlain(const quint8 *p, const quint8 *const end, char **destAt, char *const destEnd)
+{
+    char *dest = *destAt;
+    unsigned slashes = 0;
+    int last = 0;
+    __m128i values;
+    alignas(16) quint8 stored[16];
+    while (end - p >= 16 && destEnd - dest >= 16 && windowValues(p, &slashes, &last, &values)) {
+        _mm_store_si128(reinterpret_cast<__m128i *>(stored), values);
+        for (unsigned left = slashes; left != 0; left &= left - 1)
+            *dest++ = char(stored[__builtin_ctz(left)]);
+        p += last + 1;
+    }
+    *destAt = dest;
+    return p;
+}
+
+const quint8 *parseWidePieces(const quint8 *p, const quint8 *const end, char **destAt, char *const destEnd)
+{
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    return shuffle ? parseWidePiecesShuffled(p, end, destAt, destEnd) : parseWidePiecesPlain(p, end, destAt, destEnd);
+}
+#endif
+
 // One pass over a data field of 16-bit or 8-bit units (the same characters
 // either way): every piece but the last ends with '/'; a piece that is not a
 // number up to 2^32 - 1 (letters, empty) stands for 0. A text has at most
@@ -435,6 +571,11 @@ bool parseDataUnits(const Unit *p, const Unit *const end, int length, QByteArray
     char *dest = out.data();
     char *const destEnd = dest + length;
     for (;;) {
+#if defined(__SSE2__)
+        if (std::is_same<Unit, quint8>::value)
+            p = reinterpret_cast<const Unit *>(parseWidePieces(reinterpret_cast<const quint8 *>(p),
+                                                               reinterpret_cast<const quint8 *>(end), &dest, destEnd));
+#endif
         // The bulk of a field: pieces of one to three digits and their '/'
         // while four units are left, the digit count worked out without a
         // branch (a byte's piece length is as good as random). Anything

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 class TestLinkCodec : public QObject
 {
     Q_OBJECT
@@ -108,20 +110,57 @@ void TestLinkCodec::reader_data()
         << QList<QByteArray>{QByteArray(4, '\0') + a} << QList<QByteArray>{QByteArray(), a.mid(4)};
 }
 
+namespace {
+
+// Bytes given to the reader as appended arrays, or received straight into its
+// buffer in receives of at most `receive` bytes (what a socket read returns).
+LinkFrameReader::Status feed(LinkFrameReader *reader, const QByteArray &bytes, int receive)
+{
+    if (receive <= 0)
+        return reader->append(bytes);
+    LinkFrameReader::Status status = reader->peek();
+    for (int at = 0; at < bytes.size();) {
+        int room = 0;
+        char *space = reader->tail(16, &room);
+        const int n = qMin(qMin(room, receive), bytes.size() - at);
+        std::memcpy(space, bytes.constData() + at, size_t(n));
+        status = reader->commitTail(n);
+        at += n;
+    }
+    return status;
+}
+
+} // namespace
+
 void TestLinkCodec::reader()
 {
     QFETCH(QList<QByteArray>, reads);
     QFETCH(QList<QByteArray>, payloads);
-    LinkFrameReader reader;
-    QList<QByteArray> got;
-    for (const QByteArray &bytes : reads) {
-        reader.append(bytes);
-        QByteArray payload;
-        while (reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
-            got.append(payload);
+    // Appended, and received into the buffer in short and in long receives;
+    // taken whole, and with the type byte apart.
+    for (int receive : {0, 7, 100000}) {
+        for (bool typeApart : {false, true}) {
+            LinkFrameReader reader;
+            QList<QByteArray> got;
+            for (const QByteArray &bytes : reads) {
+                feed(&reader, bytes, receive);
+                QByteArray payload;
+                int type = -1000;
+                while ((typeApart ? reader.takeFrame(&payload, &type) : reader.takeFrame(&payload))
+                       == LinkFrameReader::Status::Frame) {
+                    if (typeApart) {
+                        // An empty payload has no type byte: it is left alone.
+                        got.append(type == -1000 ? payload : QByteArray(1, char(type)) + payload);
+                        type = -1000;
+                    } else {
+                        got.append(payload);
+                    }
+                }
+            }
+            QCOMPARE(got, payloads);
+            QCOMPARE(reader.bufferedBytes(), 0);
+        }
     }
-    QCOMPARE(got, payloads);
-    QCOMPARE(reader.bufferedBytes(), 0);
 }
 
 void TestLinkCodec::readerCapsLength_data()
@@ -155,16 +194,20 @@ void TestLinkCodec::readerCapsLength()
 
 void TestLinkCodec::readerKeepsFramesBeforeOversize()
 {
-    LinkFrameReader reader;
-    const QByteArray good = frame(11, "ok");
-    QByteArray bad(4, '\xff');
-    reader.append(good + bad + QByteArray(50, 'z'));
-    QByteArray payload;
-    QCOMPARE(reader.takeFrame(&payload), LinkFrameReader::Status::Frame);
-    QCOMPARE(payload, good.mid(4));
-    QCOMPARE(reader.takeFrame(&payload), LinkFrameReader::Status::Oversize);
-    reader.clear();
-    QCOMPARE(reader.append(good), LinkFrameReader::Status::Frame);
+    for (int receive : {0, 3, 1000}) {
+        LinkFrameReader reader;
+        const QByteArray good = frame(11, "ok");
+        QByteArray bad(4, '\xff');
+        QCOMPARE(feed(&reader, good + bad + QByteArray(50, 'z'), receive), LinkFrameReader::Status::Frame);
+        QByteArray payload;
+        QCOMPARE(reader.takeFrame(&payload), LinkFrameReader::Status::Frame);
+        QCOMPARE(payload, good.mid(4));
+        QCOMPARE(reader.takeFrame(&payload), LinkFrameReader::Status::Oversize);
+        QCOMPARE(reader.bufferedBytes(), 0);
+        QCOMPARE(feed(&reader, good, receive), LinkFrameReader::Status::Oversize);
+        reader.clear();
+        QCOMPARE(feed(&reader, good, receive), LinkFrameReader::Status::Frame);
+    }
 }
 
 void TestLinkCodec::tableText()

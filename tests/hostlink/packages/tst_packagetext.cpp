@@ -37,6 +37,8 @@ private slots:
     void latin1WritesMatchText();
     void latin1ParsesMatchText_data();
     void latin1ParsesMatchText();
+    void longDataFieldsParseAlike_data();
+    void longDataFieldsParseAlike();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -403,4 +405,57 @@ void TestPackageText::latin1ParsesMatchText()
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
+void TestPackageText::longDataFieldsParseAlike_data()
+{
+    // Pieces of random bytes, one of them replaced by `odd` at `at`; the
+    // count asked for is the number of pieces plus `countOff`.
+    QTest::addColumn<QByteArray>("odd");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("countOff");
+    QTest::newRow("plain pieces") << QByteArray() << -1 << 0;
+    QTest::newRow("one piece too few asked for") << QByteArray() << -1 << -1;
+    QTest::newRow("one piece more asked for") << QByteArray() << -1 << 1;
+    const QList<QByteArray> odds = {"1234", "x", "", "4294967296", "007", "+5", " 9", "25a", "0000000000255"};
+    for (const QByteArray &odd : odds) {
+        // The first piece, pieces at every place in a window of sixteen
+        // units, and the last pieces.
+        for (int at : {0, 1, 2, 3, 4, 5, 6, 7, 8, 37, 396, 398, 399})
+            QTest::addRow("\"%s\" as piece %d", odd.constData(), at) << odd << at << 0;
+    }
+    QTest::newRow("empty piece last") << QByteArray() << 399 << 0;
+}
+
+// The Latin-1 parse reads long fields many pieces at a time: whatever a
+// field holds, it must read it as the 16-bit parse does, piece for piece.
+void TestPackageText::longDataFieldsParseAlike()
+{
+    QFETCH(QByteArray, odd);
+    QFETCH(int, at);
+    QFETCH(int, countOff);
+    constexpr int Pieces = 400;
+    QByteArray text;
+    quint32 seed = 12345;
+    for (int i = 0; i < Pieces; ++i) {
+        if (i > 0)
+            text += '/';
+        seed = seed * 1103515245u + 12345u;
+        text += i == at ? odd : QByteArray::number((seed >> 16) & 0xFF);
+    }
+    const QString wide = QString::fromLatin1(text);
+    QByteArray fromWide("unset");
+    QByteArray fromLatin1("unset");
+    const bool wideOk = PackageBase::parseDataField(QStringView(wide), Pieces + countOff, &fromWide);
+    const bool latin1Ok = PackageBase::parseDataFieldLatin1(text.constData(), text.size(), Pieces + countOff, &fromLatin1);
+    QCOMPARE(latin1Ok, wideOk);
+    QCOMPARE(wideOk, countOff == 0);
+    QCOMPARE(fromLatin1, fromWide);
+    if (wideOk && at < 0) {
+        // A plain field reads back the bytes it was written from.
+        QByteArray data;
+        for (const QByteArray &piece : text.split('/'))
+            data += char(piece.toUInt());
+        QCOMPARE(fromLatin1, data);
+    }
+}
+
 #include "tst_packagetext.moc"
