@@ -1,6 +1,7 @@
 // The screen editor's canvas with 1,000, 10,000 and 30,000 cabinets: adding
 // them as one drawn block, selecting all, one drag step of 1,000 selected
-// cabinets (press, one pointer move, release), undoing that move, saving and
+// cabinets (press, one pointer move, release), undoing that move, one
+// item-at-point lookup over the whole canvas, saving and
 // loading the scene file against a plain XML pass over the same file, and the
 // memory the canvas holds. Each size runs in a process of its own, so that its
 // memory figure is its own. Prints one line per step and the goals.
@@ -47,7 +48,7 @@ double ms(QElapsedTimer &timer)
 
 void report(int n, const char *step, double milliseconds)
 {
-    std::printf("%6d cabinets  %-34s %10.2f ms\n", n, step, milliseconds);
+    std::printf("%6d cabinets  %-37s %10.2f ms\n", n, step, milliseconds);
 }
 
 struct XmlToken
@@ -180,6 +181,20 @@ int run(int n, const QString &folder)
     if (all.first()->pos() == dragged)
         return fail(n, "the undo did not move the cabinets back");
 
+    // What one item-at-point lookup over the whole canvas costs: a press and
+    // a release each hold two of them (ours and the scene's own delivery).
+    // Timed after the drag, so that it does not warm the caches for it.
+    double lookup = 0;
+    for (int k = 0; k < 3; ++k) {
+        timer.restart();
+        const QList<QGraphicsItem *> hits = scene->items(QPointF(5, 5), Qt::IntersectsItemShape, Qt::DescendingOrder);
+        const double once = ms(timer);
+        if (hits.isEmpty())
+            return fail(n, "the pointer lookup found no cabinet");
+        lookup = k == 0 ? once : qMin(lookup, once);
+    }
+    report(n, "one pointer lookup (items at a point)", lookup);
+
     const QString path = folder + QStringLiteral("/SceneInfo_%1.xml").arg(n);
     timer.restart();
     const bool saved = scene->saveScnenConfig(path);
@@ -222,7 +237,7 @@ int run(int n, const QString &folder)
     report(n, "plain XML write of the same file", plainWriteMs);
 
     const double perCabinet = double(held) / n;
-    std::printf("%6d cabinets  %-34s %10ld KiB (%.2f KiB per cabinet)\n", n, "memory held by the canvas", held,
+    std::printf("%6d cabinets  %-37s %10ld KiB (%.2f KiB per cabinet)\n", n, "memory held by the canvas", held,
                 perCabinet);
     auto verdict = [](bool holds) { return holds ? "holds" : "missed"; };
     std::printf("%6d cabinets  goal: load <= 3 x plain read: %.1f x (%s); save <= 3 x plain write: %.1f x (%s)\n", n,
