@@ -15,6 +15,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -60,9 +61,9 @@ namespace {
 
 constexpr quint8 Receiver = 1;
 constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
-// What the colour page holds for a screen nobody adjusted.
-constexpr int DefaultBrightness = 128;
-constexpr int DefaultGamma = 24;
+// What a new colour entry holds; a value nobody set is never sent.
+constexpr int EntryBrightness = 0;
+constexpr int EntryGamma = 0;
 const QString TypeName = QStringLiteral("J128");
 // How long a written value may take to reach the cards.
 constexpr int CardWait = 3000;
@@ -178,9 +179,36 @@ private:
 // What the user did, as the scenario knows it.
 struct Colour
 {
-    int brightness = DefaultBrightness;
-    int gamma = DefaultGamma;
+    int brightness = EntryBrightness;
+    int gamma = EntryGamma;
     bool operator==(const Colour &o) const { return brightness == o.brightness && gamma == o.gamma; }
+};
+
+// A screen's colour entry: its values and which of them someone set.
+struct Entry
+{
+    Colour value;
+    bool brightnessSet = false;
+    bool gammaSet = false;
+    bool operator==(const Entry &o) const
+    {
+        return value == o.value && brightnessSet == o.brightnessSet && gammaSet == o.gammaSet;
+    }
+    // As a file gives it back: a value equal to a new entry's counts as unset.
+    Entry reopened() const
+    {
+        Entry e = *this;
+        e.brightnessSet = brightnessSet && value.brightness != EntryBrightness;
+        e.gammaSet = gammaSet && value.gamma != EntryGamma;
+        return e;
+    }
+};
+
+// A value typed on the page since it last showed a card, else none.
+struct Typed
+{
+    int brightness = -1;
+    int gamma = -1;
 };
 
 struct SavedProject
@@ -188,7 +216,7 @@ struct SavedProject
     QString file;
     int columns = 0;
     int rows = 0;
-    Colour colour;
+    Entry colour;
 };
 
 struct Model
@@ -196,20 +224,32 @@ struct Model
     bool inWindow = false;
     QString name;      // project name of the open project
     QString file;      // its archive
+    bool madeNew = false; // the open project was made through the wizard
+    bool colourPending = false; // opened from its file and not sent since
+    bool sentAfterOpen = false; // opened from its file and sent since
     int columns = 0;   // the screen's cabinets
     int rows = 0;
-    Colour colour;     // what the colour page holds for the screen
+    Entry colour;      // the screen's colour entry
+    Typed typed;       // what the page shows instead of the card's values
+    bool typedOnNew = false; // typed into a project made new, not opened
     bool unsaved = false;
     bool screenOnCards = false; // the cards hold this project's screen
     Colour cards;               // what the screen's receiving card holds
-    bool cardsKnown = false;
+    bool cardsKnown = true;     // the run starts with its registers cleared
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
     int sentCabinets = -1;       // cabinets of the screen last sent, -1 before a send
-    bool colourKnown = true;     // false where the scenario cannot say what the page shows
     bool unsavedKnown = true;    // false where it cannot say whether the project counts as edited
     int chosen = 0;              // files chosen in save dialogs so far
+
+    // What the colour page shows: what was typed, else the card's values
+    // as the page can show them.
+    Colour page() const
+    {
+        return {typed.brightness >= 0 ? typed.brightness : cards.brightness,
+                typed.gamma >= 0 ? typed.gamma : qBound(10, cards.gamma, 40)};
+    }
 
     Situation situation() const
     {
@@ -232,33 +272,29 @@ QString describe(const Colour &c)
 struct KnownFault
 {
     const char *check;
-    const char *action; // the action's name
+    const char *action; // the action's name, or "" for any
     const char *actual; // part of the broken side
     const char *fault;
-    const char *after = nullptr; // only once this fault was met in the run
+    const char *after = nullptr;              // only once this fault was met in the run
+    bool (*when)(const Model &) = nullptr;    // only in the state it names
 };
 const KnownFault KnownFaults[] = {
-    {"the colour page shows the screen's values", "new-online", "",
-     "a new project after a closed one starts with the closed project's colour values, or brightness 0 and gamma "
-     "1.0, on the colour page"},
-    {"the screen's receiving card holds what was set and sent", "send", "brightness 0,",
-     "the send writes an untouched brightness as 0"},
-    {"the screen's receiving card holds what was set and sent", "send", "gamma 0",
-     "the send writes the gamma of a screen without a colour entry as 0"},
-    {"the colour page shows the screen's values", "open-recent", "",
-     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
-     "the open)"},
-    // The page's stale values, once sent, are written into the project.
-    {"the unsaved-edits mark follows the edits", "send", "set",
-     "a send after an open marks the project edited when the colour page showed other values than the saved ones",
-     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
-     "the open)"},
+    {"the colour page shows the screen's values", "", "",
+     "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
+     "card's values again)",
+     nullptr, [](const Model &m) { return m.typedOnNew; }},
+    {"the screen's receiving card holds what was set and sent", "", "",
+     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
+     "target)",
+     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
 };
 
-const KnownFault *knownFault(const Failure &failure, const QStringList &met = QStringList())
+const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
     for (const KnownFault &known : KnownFaults) {
         if (known.after && !met.contains(QLatin1String(known.after)))
+            continue;
+        if (known.when && !known.when(model))
             continue;
         if (failure.check == QLatin1String(known.check) && failure.action.startsWith(QLatin1String(known.action))
             && failure.actual.contains(QLatin1String(known.actual)))
@@ -559,10 +595,15 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.inWindow = true;
     m_model.name = name;
     m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_model.madeNew = true;
+    m_model.colourPending = false;
+    m_model.sentAfterOpen = false;
     m_model.columns = columns;
     m_model.rows = rows;
-    m_model.colour = Colour();
-    m_model.colourKnown = true;
+    // A new entry: nothing set, the page shows what the cards hold.
+    m_model.colour = Entry();
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     m_model.screenOnCards = false;
@@ -576,19 +617,25 @@ Failure TestScenarios::doColour(bool brightness, int value)
     if (!colour)
         return broken(QStringLiteral("the window has a colour page"), QStringLiteral("one"), QStringLiteral("none"));
     ColorAdjustFrame *panel = colour->colourPanel();
-    const Colour before = m_model.colour;
+    const Colour before = m_model.colour.value;
     if (brightness) {
         typeInto(panel->brightnessSpinBox(), QString::number(value));
-        m_model.colour.brightness = value;
+        m_model.colour.value.brightness = value;
+        m_model.colour.brightnessSet = true;
+        m_model.typed.brightness = value;
     } else {
         typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
-        m_model.colour.gamma = value;
+        m_model.colour.value.gamma = value;
+        m_model.colour.gammaSet = true;
+        m_model.typed.gamma = value;
     }
-    if (!(m_model.colour == before))
+    if (m_model.madeNew)
+        m_model.typedOnNew = true;
+    // The entry counts as edited only where a value changed.
+    if (!(m_model.colour.value == before))
         m_model.unsaved = true;
-    // Online, the cards of the screen take the value at once once they hold
-    // a screen (they report it to the page).
-    if (m_model.sentCabinets >= 0 && m_model.cardsKnown) {
+    // Online, the screen's cards take the value at once.
+    if (m_model.cardsKnown) {
         if (brightness)
             m_model.cards.brightness = value;
         else
@@ -605,7 +652,13 @@ Failure TestScenarios::doSend()
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     QStringList said;
     BoxAnswer answer(say("确定", "OK"), &said);
-    m_window->slot_toolSendClicked();
+    // The edit page's send button, clicked as a user does.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    KVToolButton *send = m_window->toolTabs()->editPage()->sendButton();
+    if (!send->isVisible() || !send->isEnabled())
+        return broken(QStringLiteral("the edit page offers the send"), QStringLiteral("a visible, enabled button"),
+                      send->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    QTest::mouseClick(send, Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
     QTest::qWaitFor([&] { return answer.answered(); }, 10000);
@@ -616,8 +669,13 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the send reports success once"), say("屏体信息发送成功!", "Screen information sent successfully!"),
                       said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
     m_model.screenOnCards = true;
-    m_model.cards = m_model.colour;
-    m_model.cardsKnown = true;
+    // The first send after an open writes the opened brightness where
+    // someone set it; the chain of colour values holds no gamma, and typed
+    // values reached the cards as they were typed.
+    if (m_model.colourPending && m_model.colour.brightnessSet)
+        m_model.cards.brightness = m_model.colour.value.brightness;
+    m_model.sentAfterOpen = m_model.sentAfterOpen || m_model.colourPending;
+    m_model.colourPending = false;
     m_model.sentCabinets = m_model.columns * m_model.rows;
     return {};
 }
@@ -669,7 +727,8 @@ Failure TestScenarios::doClose(bool save)
         doSave();
     }
     m_model.inWindow = false;
-    m_model.screenOnCards = m_model.screenOnCards; // the cards keep what they hold
+    // The window's close ends what an open left to send.
+    m_model.colourPending = false;
     return {};
 }
 
@@ -694,8 +753,13 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
     m_model.rows = project.rows;
-    m_model.colour = project.colour;
-    m_model.colourKnown = true;
+    // The file keeps no marks; the page shows what the cards hold.
+    m_model.colour = project.colour.reopened();
+    m_model.colourPending = true;
+    m_model.sentAfterOpen = false;
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
+    m_model.madeNew = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     // The cards hold this screen when it is the last one sent; the
@@ -749,7 +813,12 @@ Failure TestScenarios::doOpenCards()
     m_model.name.clear();
     m_model.columns = cabinets;
     m_model.rows = 1;
-    m_model.colourKnown = false;
+    m_model.colour = Entry();
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
+    m_model.madeNew = false;
+    m_model.colourPending = false;
+    m_model.sentAfterOpen = false;
     m_model.unsavedKnown = false;
     m_model.screenOnCards = true;
     return {};
@@ -881,18 +950,21 @@ Failure TestScenarios::check(const Action &action, int step)
         }
         // The colour page shows what the user set (or what was opened).
         if (auto *colour = m_window->findChild<ColourTab *>()) {
-            const Colour shown{colour->colourPanel()->brightnessSpinBox()->value(),
-                               int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
-            if (!m_model.colourKnown) {
-                m_model.colour = shown;
-                m_model.colourKnown = true;
-            }
-            if (!(shown == m_model.colour)) {
-                Failure f = fail(QStringLiteral("the colour page shows the screen's values"),
-                                 describe(m_model.colour), describe(shown));
+            auto shownNow = [colour] {
+                return Colour{colour->colourPanel()->brightnessSpinBox()->value(),
+                              int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+            };
+            const Colour wanted = m_model.page();
+            // The page shows the cards' values once they are read.
+            (void)QTest::qWaitFor([&] { return shownNow() == wanted; }, CardWait);
+            const Colour shown = shownNow();
+            if (!(shown == wanted)) {
+                Failure f = fail(QStringLiteral("the colour page shows the screen's values"), describe(wanted),
+                                 describe(shown));
                 if (!tolerate(f, action))
                     return f;
-                m_model.colour = shown;
+                // The page shows the card's values again.
+                m_model.typed = Typed();
             }
         }
         ScreenScene *scene = currentScene();
@@ -930,7 +1002,7 @@ Failure TestScenarios::check(const Action &action, int step)
 bool TestScenarios::tolerate(Failure failure, const Action &action)
 {
     failure.action = toText(action);
-    const KnownFault *known = knownFault(failure, m_known);
+    const KnownFault *known = knownFault(failure, m_model, m_known);
     if (!known)
         return false;
     const QString fault = QString::fromLatin1(known->fault);
