@@ -287,6 +287,11 @@ const KnownFault KnownFaults[] = {
      "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
      "target)",
      nullptr, [](const Model &m) { return m.sentAfterOpen; }},
+    // Nor does it reach the screen's entry.
+    {"the unsaved-edits mark follows the edits", "", "clear",
+     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
+     "target)",
+     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
@@ -458,10 +463,13 @@ bool TestScenarios::freshProgram()
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
+    const qint64 built = clock.elapsed();
     if (!m_page->serverConnected())
         return false;
     if (!QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
         return false;
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("start page built in %lld ms, both controllers listed %lld ms later", built, clock.elapsed() - built);
     m_model = Model();
     m_known.clear();
     m_unexpected.clear();
@@ -963,8 +971,8 @@ Failure TestScenarios::check(const Action &action, int step)
                                  describe(shown));
                 if (!tolerate(f, action))
                     return f;
-                // The page shows the card's values again.
-                m_model.typed = Typed();
+                // The page goes on from what it shows.
+                m_model.typed = Typed{shown.brightness, shown.gamma};
             }
         }
         ScreenScene *scene = currentScene();
