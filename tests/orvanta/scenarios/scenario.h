@@ -26,6 +26,7 @@ enum class Kind {
     Language,   // project page: the language list, a = 0 Chinese, 1 English
     OpenCards,  // start page: the screens stored in the cards, double-clicked
     SaveAs,     // project page: save as, a new file typed into the file dialog
+    MonitorRefresh, // monitoring tab: the real-time page's hint, later its refresh button
 };
 
 struct Action
@@ -50,7 +51,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::Send, "send", 0},           {Kind::Save, "save", 0},             {Kind::Close, "close", 1},
         {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
         {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
-        {Kind::SaveAs, "save-as", 0},
+        {Kind::SaveAs, "save-as", 0}, {Kind::MonitorRefresh, "monitor-refresh", 0},
     };
     return names;
 }
@@ -136,7 +137,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::OpenCards;
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
-                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language;
+                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh;
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)

@@ -34,6 +34,9 @@
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
+#include "devicemonitorwidget.h"
+#include "realtimemonitor.h"
+#include "shell/monitorwidget.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -345,6 +348,7 @@ private:
     Failure doLanguage(bool english);
     Failure doOpenCards();
     Failure doSaveAs();
+    Failure doMonitorRefresh();
     // The program's text in the scenario's current language.
     QString say(const char *chinese, const char *english) const
     {
@@ -371,6 +375,7 @@ private:
     QStringList m_unexpected; // dialogs no action answered, closed by the watchdog
     QTimer m_watchdog;
     QPointer<QWidget> m_modal;
+    QPointer<QWidget> m_awaited; // the progress dialog the action waits for
     QElapsedTimer m_modalSince;
     QStringList m_reports; // every box an action saw
     qint64 m_actions = 0;
@@ -407,7 +412,8 @@ void TestScenarios::initTestCase()
             m_modalSince.start();
             return;
         }
-        if (!modal || m_modalSince.elapsed() < 4000)
+        // A progress the action itself waits for is no unanswered dialog.
+        if (!modal || m_modalSince.elapsed() < 4000 || modal == m_awaited)
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -499,6 +505,8 @@ void TestScenarios::stopProgram()
 {
     endProgram();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    // The monitoring server a refresh started.
+    SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     MonitorPause::instance().setWriter(nullptr);
     m_single.reset();
     m_cascade.reset();
@@ -832,6 +840,42 @@ Failure TestScenarios::doOpenCards()
     return {};
 }
 
+// The monitoring tab's real-time page: its first refresh is the hint's
+// click (the monitoring server starts), later ones its refresh button.
+Failure TestScenarios::doMonitorRefresh()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    QTest::mouseClick(m_window->toolTabs()->monitorPage()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    auto *page = m_window->findChild<RealTimeMonitor *>();
+    if (!page)
+        return broken(QStringLiteral("the monitoring tab has a real-time page"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    if (page->isFirstRefreshPending()) {
+        if (!page->hintLabel() || !page->hintLabel()->isVisible())
+            return broken(QStringLiteral("the real-time page shows its hint before the first refresh"),
+                          QStringLiteral("a hint"), QStringLiteral("none"));
+        QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
+    } else {
+        QPushButton *refresh = page->devicePanel()->refreshButton();
+        if (!refresh->isVisible() || !refresh->isEnabled())
+            return broken(QStringLiteral("the real-time page offers its refresh"), QStringLiteral("a button"),
+                          QStringLiteral("none"));
+        QTest::mouseClick(refresh, Qt::LeftButton);
+    }
+    // The page's progress ends with the refresh.
+    m_awaited = page->progressDialog();
+    QElapsedTimer waited;
+    waited.start();
+    const bool ended = QTest::qWaitFor([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    m_awaited = nullptr;
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("monitoring progress shown %lld ms", waited.elapsed());
+    if (!ended)
+        return broken(QStringLiteral("the monitoring refresh ends"), QStringLiteral("its progress hidden"),
+                      QStringLiteral("still shown"));
+    return {};
+}
+
 // The language tile opens its list; the row of the language is clicked.
 Failure TestScenarios::doLanguage(bool english)
 {
@@ -881,6 +925,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Language: failure = doLanguage(action.a != 0); break;
     case Kind::OpenCards: failure = doOpenCards(); break;
     case Kind::SaveAs: failure = doSaveAs(); break;
+    case Kind::MonitorRefresh: failure = doMonitorRefresh(); break;
     case Kind::Undo:
     case Kind::Redo: break;
     }
