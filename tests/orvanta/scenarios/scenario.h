@@ -27,6 +27,7 @@ enum class Kind {
     OpenCards,  // start page: the screens stored in the cards, double-clicked
     SaveAs,     // project page: save as, a new file typed into the file dialog
     MonitorRefresh, // monitoring tab: the real-time page's hint, later its refresh button
+    Seam,       // device tab: seam window, every seam chosen, a then b hundredths sent in real time, closed
 };
 
 struct Action
@@ -52,6 +53,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
         {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
         {Kind::SaveAs, "save-as", 0}, {Kind::MonitorRefresh, "monitor-refresh", 0},
+        {Kind::Seam, "seam", 2},
     };
     return names;
 }
@@ -122,6 +124,7 @@ struct Situation
     bool screenSent = false; // the cards hold a screen the scenario sent
     bool canUndo = false;
     bool canRedo = false;
+    bool screenOnCards = false; // the open project's screen is the one the cards hold
 };
 
 // The actions possible in a situation, each with its random arguments.
@@ -138,6 +141,8 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh;
+        if (now.screenOnCards)
+            possible << Kind::Seam;
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)
@@ -155,6 +160,10 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;
+    case Kind::Seam:
+        action.a = pick(90, 130);
+        action.b = pick(90, 130);
+        break;
     default: break;
     }
     return action;

@@ -37,6 +37,15 @@
 #include "devicemonitorwidget.h"
 #include "realtimemonitor.h"
 #include "shell/monitorwidget.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "seam/data/seamdatacontrol.h"
+#include "seam/window/seamadjustmainwidget.h"
+#include "seam/window/seamslider.h"
+#include "seam/zoneview/rectzoneviewscene.h"
+#include "seam/zoneview/seamgraphicsview.h"
+#include "seam/zoneview/seamrectzoneitem.h"
+#include "seam/zoneview/seamrectzoneviewwidget.h"
+#include "seam/window/seamspinbox.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -159,8 +168,15 @@ private:
         if (!box || m_answered)
             return;
         *m_said << box->form()->labelTips->text();
+        // A cut text is read as its shown start, as a user reads it.
+        auto reads = [this](const QString &text) {
+            if (text == m_button)
+                return true;
+            const QString ellipsis = QStringLiteral("\u2026");
+            return text.endsWith(ellipsis) && text.size() > 1 && m_button.startsWith(text.chopped(1));
+        };
         for (QPushButton *button : box->findChildren<QPushButton *>()) {
-            if (button->isVisible() && button->text() == m_button) {
+            if (button->isVisible() && reads(button->text())) {
                 m_answered = true;
                 m_timer.stop();
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -260,6 +276,7 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
+        now.screenOnCards = inWindow && screenOnCards;
         return now;
     }
 };
@@ -349,6 +366,7 @@ private:
     Failure doOpenCards();
     Failure doSaveAs();
     Failure doMonitorRefresh();
+    Failure doSeam(int first, int second);
     // The program's text in the scenario's current language.
     QString say(const char *chinese, const char *english) const
     {
@@ -876,6 +894,117 @@ Failure TestScenarios::doMonitorRefresh()
     return {};
 }
 
+// The seam window from the device tab: every seam chosen, two values typed
+// one after the other with real-time sending on; each replaces the one
+// before on the screen's first card. Closed without fixing.
+Failure TestScenarios::doSeam(int first, int second)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    KVToolButton *open = m_window->toolTabs()->devicePage()->apertureButton();
+    if (!open->isVisible() || !open->isEnabled())
+        return broken(QStringLiteral("the device tab offers the seam adjustment"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    SeamAdjustMainWidget *window = nullptr;
+    if (!QTest::qWaitFor(
+            [&window] {
+                window = qobject_cast<SeamAdjustMainWidget *>(QApplication::activeModalWidget());
+                return window != nullptr;
+            },
+            5000))
+        return broken(QStringLiteral("the seam window opens"), QStringLiteral("shown"), QStringLiteral("not shown"));
+    m_awaited = window;
+    struct Release
+    {
+        QPointer<QWidget> *awaited;
+        ~Release() { *awaited = nullptr; }
+    } release{&m_awaited};
+    SeamDataControl *control = window->currentControl();
+    const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+        return broken(QStringLiteral("the seam window reads the cards"), QStringLiteral("read"),
+                      QStringLiteral("not read"));
+    if (!window->realTimeBox()->isChecked())
+        QTest::mouseClick(window->realTimeBox(), Qt::LeftButton);
+    // The first seam line of the screen's view, clicked.
+    SeamRectZoneViewWidget *zones = window->currentView();
+    SeamRectZoneLineItem *line = nullptr;
+    for (QGraphicsItem *item : zones->scene()->items(Qt::AscendingOrder)) {
+        auto *candidate = dynamic_cast<SeamRectZoneLineItem *>(item);
+        if (candidate && candidate->isVisible() && candidate->isCanSelected()) {
+            line = candidate;
+            break;
+        }
+    }
+    if (!line)
+        return broken(QStringLiteral("the seam window shows the screen's seams"), QStringLiteral("a seam line"),
+                      QStringLiteral("none"));
+    QGraphicsView *view = zones->view();
+    view->ensureVisible(line);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(line->sceneBoundingRect().center()));
+    if (!window->isCurModelSelectLine())
+        return broken(QStringLiteral("a click on a seam chooses it"), QStringLiteral("chosen"),
+                      QStringLiteral("not chosen"));
+    for (int value : {first, second}) {
+        SeamSpinBox *box = window->spinBox();
+        if (!QTest::qWaitFor([box] { return box->isEnabled(); }, 5000))
+            return broken(QStringLiteral("the seam value can be typed once seams are chosen"),
+                          QStringLiteral("enabled"), QStringLiteral("disabled"));
+        typeInto(box, QString::number(value / 100.0, 'f', 2));
+        if (!QTest::qWaitFor(settled, 20000))
+            return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
+                          QStringLiteral("still busy"));
+        // Every seam area of the card holds the value typed, not a product
+        // of the values before it.
+        // The gain word is the factor in 2048ths, its fraction cut.
+        const double wanted = 2048 * value / 100.0;
+        // Whichever cabinet the seam is on: the first sending card's outputs
+        // hold the screen's cabinets in wiring order.
+        const int cabinets = m_model.columns * m_model.rows;
+        auto onCard = [this, cabinets] {
+            QMap<QString, quint16> all;
+            for (quint8 port = 0; port < 2; ++port) {
+                for (int card = 0; card < cabinets; ++card) {
+                    const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
+                    for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                        all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
+                }
+            }
+            return all;
+        };
+        auto allWanted = [&] {
+            const QMap<QString, quint16> gains = onCard();
+            if (gains.isEmpty())
+                return false;
+            for (quint16 gain : gains)
+                if (std::abs(gain - wanted) >= 1.0)
+                    return false;
+            return true;
+        };
+        (void)QTest::qWaitFor(allWanted, CardWait);
+        if (!allWanted()) {
+            QStringList seen;
+            const QMap<QString, quint16> gains = onCard();
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+            window->hide();
+            window->deleteLater();
+            return broken(QStringLiteral("the seam gains on the card are the value last typed"),
+                          QString::number(int(wanted)), seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
+        }
+    }
+    // Closed without fixing the values, as the question offers.
+    QStringList said;
+    BoxAnswer answer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭不固化"), &said);
+    QPointer<SeamAdjustMainWidget> guard(window);
+    window->close();
+    if (!QTest::qWaitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
+        return broken(QStringLiteral("the seam window closes"), QStringLiteral("closed"),
+                      QStringLiteral("open; asked: ") + said.join(QStringLiteral(" | ")));
+    return {};
+}
+
 // The language tile opens its list; the row of the language is clicked.
 Failure TestScenarios::doLanguage(bool english)
 {
@@ -926,6 +1055,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::OpenCards: failure = doOpenCards(); break;
     case Kind::SaveAs: failure = doSaveAs(); break;
     case Kind::MonitorRefresh: failure = doMonitorRefresh(); break;
+    case Kind::Seam: failure = doSeam(action.a, action.b); break;
     case Kind::Undo:
     case Kind::Redo: break;
     }
@@ -1080,7 +1210,8 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const bool windowAction =
             action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
         if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
-            || (action.kind == Kind::OpenCards && !now.screenSent))
+            || (action.kind == Kind::OpenCards && !now.screenSent)
+            || (action.kind == Kind::Seam && !now.screenOnCards))
             continue;
         if (done)
             done->append(action);
