@@ -26,6 +26,7 @@
 #include "cabinetlib/managecabinets.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "projectrecords.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -236,6 +237,7 @@ struct SavedProject
     int columns = 0;
     int rows = 0;
     Entry colour;
+    QStringList content; // the project as the program held it when saved
 };
 
 struct Model
@@ -308,6 +310,10 @@ const KnownFault KnownFaults[] = {
      "target)",
      nullptr, [](const Model &m) { return m.sentAfterOpen; }},
     // Nor does it reach the screen's entry.
+    {"the screen's colour entry holds what the user set", "", "",
+     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
+     "target)",
+     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
     {"the unsaved-edits mark follows the edits", "", "clear",
      "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
      "target)",
@@ -374,6 +380,10 @@ private:
     }
 
     QMap<QString, QDateTime> projectFiles() const;
+    // The open project, one line per screen, cabinet and colour entry.
+    QStringList projectContent() const;
+    // The current screen's colour entry, or none.
+    ColorParamConfig *currentEntry() const;
     ScreenScene *currentScene() const;
     Colour onCards() const;
     Colour untouchedCards() const;
@@ -553,6 +563,58 @@ Colour TestScenarios::untouchedCards() const
     return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
 }
 
+QStringList TestScenarios::projectContent() const
+{
+    QStringList lines;
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    if (!editor)
+        return lines;
+    for (int tab = 0; tab < editor->screenCount(); ++tab) {
+        SceneView *view = editor->viewAt(tab);
+        if (!view || !view->scene())
+            continue;
+        lines << QStringLiteral("screen %1 \"%2\"").arg(tab).arg(editor->tabText(tab));
+        QStringList cabinets;
+        for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen())
+            cabinets << QStringLiteral("  cabinet %1,%2 %3x%4 output %5 card %6")
+                            .arg(c->getPositionX())
+                            .arg(c->getPositionY())
+                            .arg(c->getWidth())
+                            .arg(c->getHeight())
+                            .arg(int(c->getUnPortID()))
+                            .arg(c->getUnConnectID());
+        cabinets.sort();
+        lines << cabinets;
+    }
+    if (auto *colour = m_window->findChild<ColourTab *>()) {
+        if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
+            for (const ColorParamConfig *e : config->getColorParams()) {
+                auto value = [e](int v, ColorParamConfig::Value which) {
+                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
+                };
+                lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
+                             .arg(e->getScreenName(), value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
+                                  value(e->getGamma(), ColorParamConfig::GammaValue));
+            }
+        }
+    }
+    return lines;
+}
+
+ColorParamConfig *TestScenarios::currentEntry() const
+{
+    ScreenScene *scene = currentScene();
+    auto *colour = m_window ? m_window->findChild<ColourTab *>() : nullptr;
+    ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
+    if (!scene || !config)
+        return nullptr;
+    for (ColorParamConfig *e : config->getColorParams()) {
+        if (e->getUuidText() == scene->getSceneUuid().toString())
+            return e;
+    }
+    return nullptr;
+}
+
 // Every file below the projects folder with its last change.
 QMap<QString, QDateTime> TestScenarios::projectFiles() const
 {
@@ -728,7 +790,7 @@ Failure TestScenarios::doSave()
     }
     m_saving = true;
     m_model.unsaved = false;
-    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour};
+    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, projectContent()};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -787,6 +849,20 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
     m_model.rows = project.rows;
+    // The project comes back as it was saved.
+    const QStringList content = projectContent();
+    if (content != project.content) {
+        QStringList lost, added;
+        for (const QString &line : project.content)
+            if (!content.contains(line))
+                lost << line.trimmed();
+        for (const QString &line : content)
+            if (!project.content.contains(line))
+                added << line.trimmed();
+        return broken(QStringLiteral("an opened project is what was saved"),
+                      QStringLiteral("also: ") + lost.join(QStringLiteral("; ")),
+                      QStringLiteral("also: ") + added.join(QStringLiteral("; ")));
+    }
     // The file keeps no marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
@@ -1148,6 +1224,27 @@ Failure TestScenarios::check(const Action &action, int step)
                     return f;
                 // The page goes on from what it shows.
                 m_model.typed = Typed{shown.brightness, shown.gamma};
+            }
+        }
+        // The screen's entry holds what the user set, and only that.
+        if (ColorParamConfig *e = currentEntry()) {
+            Entry held;
+            held.value = {e->getGlobalBrightness(), e->getGamma()};
+            held.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+            held.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
+            auto text = [](const Entry &x) {
+                return QStringLiteral("brightness %1%2, gamma %3%4")
+                    .arg(x.value.brightness)
+                    .arg(x.brightnessSet ? QString() : QStringLiteral(" (unset)"))
+                    .arg(x.value.gamma)
+                    .arg(x.gammaSet ? QString() : QStringLiteral(" (unset)"));
+            };
+            if (!(held == m_model.colour)) {
+                Failure f = fail(QStringLiteral("the screen's colour entry holds what the user set"),
+                                 text(m_model.colour), text(held));
+                if (!tolerate(f, action))
+                    return f;
+                m_model.colour = held;
             }
         }
         ScreenScene *scene = currentScene();
