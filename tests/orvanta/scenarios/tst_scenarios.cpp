@@ -27,6 +27,9 @@
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
 #include "projectrecords.h"
+#include "hwscreendataaccessor.h"
+#include "mainwindow/devicearea.h"
+#include "screendataconvertor.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -382,6 +385,9 @@ private:
     QMap<QString, QDateTime> projectFiles() const;
     // The open project, one line per screen, cabinet and colour entry.
     QStringList projectContent() const;
+    // The cabinets the first sending card's software space holds, as the
+    // project's lines; empty with *error set when it cannot be read.
+    QStringList cardLayout(QString *error) const;
     // The current screen's colour entry, or none.
     ColorParamConfig *currentEntry() const;
     ScreenScene *currentScene() const;
@@ -563,6 +569,17 @@ Colour TestScenarios::untouchedCards() const
     return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
 }
 
+static QString cabinetLine(const CabinetInfo *c)
+{
+    return QStringLiteral("  cabinet %1,%2 %3x%4 output %5 card %6")
+        .arg(c->getPositionX())
+        .arg(c->getPositionY())
+        .arg(c->getWidth())
+        .arg(c->getHeight())
+        .arg(int(c->getUnPortID()))
+        .arg(c->getUnConnectID());
+}
+
 QStringList TestScenarios::projectContent() const
 {
     QStringList lines;
@@ -576,13 +593,7 @@ QStringList TestScenarios::projectContent() const
         lines << QStringLiteral("screen %1 \"%2\"").arg(tab).arg(editor->tabText(tab));
         QStringList cabinets;
         for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen())
-            cabinets << QStringLiteral("  cabinet %1,%2 %3x%4 output %5 card %6")
-                            .arg(c->getPositionX())
-                            .arg(c->getPositionY())
-                            .arg(c->getWidth())
-                            .arg(c->getHeight())
-                            .arg(int(c->getUnPortID()))
-                            .arg(c->getUnConnectID());
+            cabinets << cabinetLine(c);
         cabinets.sort();
         lines << cabinets;
     }
@@ -598,6 +609,45 @@ QStringList TestScenarios::projectContent() const
             }
         }
     }
+    return lines;
+}
+
+QStringList TestScenarios::cardLayout(QString *error) const
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    DeviceBaseInfo *first = nullptr;
+    for (DeviceBaseInfo *d : devices ? devices->currentDevices() : QList<DeviceBaseInfo *>()) {
+        if (d && d->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && d->getDeviceID() == 0)
+            first = d;
+    }
+    if (!first) {
+        *error = QStringLiteral("no first sending card");
+        return {};
+    }
+    SoftSpaceScreenMap map;
+    HWScreenDataAccessor reader(DeviceDataAdapter::getInstance()->linkProxy(), &map);
+    QSignalSpy done(&reader, &HWAccessorResData::notifySendBkResult);
+    reader.setReadSoftSpaceInfo(first->getDevModelID(), first->getCommPortName(), 1);
+    reader.beginReadScreenDataFromSoftSpace();
+    if (done.isEmpty() && !done.wait(20000)) {
+        *error = QStringLiteral("no answer");
+        return {};
+    }
+    QStringList lines;
+    if (!done.first().at(1).toBool()) {
+        *error = QStringLiteral("read failed");
+    } else {
+        QList<ScreenDataInEditZone *> zones;
+        ScreenDataConvertor::getScreenDataInEditZone(&map, &zones);
+        for (ScreenDataInEditZone *z : zones) {
+            for (CabinetInfo *c : z->cabinets)
+                lines << cabinetLine(c);
+            qDeleteAll(z->cabinets);
+            delete z;
+        }
+        lines.sort();
+    }
+    ScreenDataConvertor::deleteObject(&map);
     return lines;
 }
 
@@ -773,6 +823,20 @@ Failure TestScenarios::doSend()
     m_model.sentAfterOpen = m_model.sentAfterOpen || m_model.colourPending;
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.columns * m_model.rows;
+    // The first sending card stores the screen as it is laid out and wired.
+    QStringList wanted;
+    for (const QString &line : projectContent())
+        if (line.startsWith(QLatin1String("  cabinet")))
+            wanted << line;
+    wanted.sort();
+    QString error;
+    const QStringList stored = cardLayout(&error);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("the sending card stores %d cabinets: %s", int(stored.size()), qPrintable(stored.join(QLatin1Char(';'))));
+    if (stored != wanted)
+        return broken(QStringLiteral("the sending card stores the screen's layout and card order"),
+                      wanted.join(QStringLiteral(";")).simplified(),
+                      error.isEmpty() ? stored.join(QStringLiteral(";")).simplified() : error);
     return {};
 }
 
