@@ -302,6 +302,7 @@ struct KnownFault
     const char *fault;
     const char *after = nullptr;              // only once this fault was met in the run
     bool (*when)(const Model &) = nullptr;    // only in the state it names
+    bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
 const KnownFault KnownFaults[] = {
     {"the colour page shows the screen's values", "", "",
@@ -317,6 +318,17 @@ const KnownFault KnownFaults[] = {
      "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
      "target)",
      nullptr, [](const Model &m) { return m.sentAfterOpen; }},
+    // Only the screen's name differs.
+    {"an opened project is what was saved", "open-recent", "",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     nullptr, nullptr,
+     [](const Failure &f) {
+         return f.actual.startsWith(QLatin1String("also: screen")) && !f.actual.contains(QLatin1String("cabinet"))
+                && !f.actual.contains(QLatin1String("colour")) && !f.expected.contains(QLatin1String("cabinet"))
+                && !f.expected.contains(QLatin1String("colour")) && !f.actual.contains(QLatin1Char(';'))
+                && !f.expected.contains(QLatin1Char(';'));
+     }},
     {"the unsaved-edits mark follows the edits", "", "clear",
      "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
      "target)",
@@ -329,6 +341,8 @@ const KnownFault *knownFault(const Failure &failure, const Model &model, const Q
         if (known.after && !met.contains(QLatin1String(known.after)))
             continue;
         if (known.when && !known.when(model))
+            continue;
+        if (known.matches && !known.matches(failure))
             continue;
         if (failure.check == QLatin1String(known.check) && failure.action.startsWith(QLatin1String(known.action))
             && failure.actual.contains(QLatin1String(known.actual)))
@@ -405,6 +419,7 @@ private:
     Model m_model;
     QMap<QString, QDateTime> m_files;
     bool m_saving = false; // the action saved the current project
+    int m_step = -1;       // the step being acted
     QStringList m_known;   // known faults the run met
     QStringList m_unexpected; // dialogs no action answered, closed by the watchdog
     QTimer m_watchdog;
@@ -475,7 +490,11 @@ bool TestScenarios::freshProgram()
 {
     // The DeviceServer and the simulators stay between runs; the program
     // starts again and the cards forget what they were sent.
+    QElapsedTimer ending;
+    ending.start();
     endProgram();
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("program ended in %lld ms", ending.elapsed());
     QTemporaryDir &home = m_program.home();
     // Each run starts with an empty recent list.
     QFile::remove(AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME);
@@ -923,9 +942,12 @@ Failure TestScenarios::doOpenRecent(int index)
         for (const QString &line : content)
             if (!project.content.contains(line))
                 added << line.trimmed();
-        return broken(QStringLiteral("an opened project is what was saved"),
-                      QStringLiteral("also: ") + lost.join(QStringLiteral("; ")),
-                      QStringLiteral("also: ") + added.join(QStringLiteral("; ")));
+        Failure f = broken(QStringLiteral("an opened project is what was saved"),
+                           QStringLiteral("also: ") + lost.join(QStringLiteral("; ")),
+                           QStringLiteral("also: ") + added.join(QStringLiteral("; ")));
+        f.step = m_step;
+        if (!tolerate(f, Action{Kind::OpenRecent, index, 0}))
+            return f;
     }
     // The file keeps no marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
@@ -1183,6 +1205,7 @@ Failure TestScenarios::act(const Action &action, int step)
     QElapsedTimer clock;
     clock.start();
     m_saving = false;
+    m_step = step;
     switch (action.kind) {
     case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
     case Kind::Brightness: failure = doColour(true, action.a); break;
