@@ -409,8 +409,13 @@ bool ProjectManager::saveAs(const QString &title)
     const QString oldPath = m_record->getPath();
     m_record->setProject(name);
     m_record->setPath(QFileInfo(file).absolutePath());
-    if (saveProject())
+    if (saveProject()) {
+        // The file the user chose is the project's now, also for screens
+        // read from the cards: later saves go there without asking.
+        m_hardwareFlag = false;
+        m_askFlag = false;
         return true;
+    }
     m_record->setProject(oldName);
     m_record->setPath(oldPath);
     return false;

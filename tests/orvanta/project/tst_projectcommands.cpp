@@ -195,6 +195,22 @@ private slots:
         QVERIFY(QFileInfo::exists(m_host->saveFile));
     }
 
+    // Saved as a file of the user's choice, the cards' screens are that
+    // file's: the next save, as the closing question's, asks no more.
+    void cardsScreensSavedAsAskNoMore()
+    {
+        m_host->onlineMode = true;
+        m_manager->newProjectFromHardware();
+        m_host->saveFile = m_env->folder(QStringLiteral("hw")) + QStringLiteral("/hall.srcx");
+        m_manager->slot_fileSaveasAction();
+        QCOMPARE(m_host->dialogs.size(), 1);
+        QVERIFY(QFile::remove(m_host->saveFile));
+        m_manager->markEdited();
+        QVERIFY(m_manager->saveAsking());
+        QCOMPARE(m_host->dialogs.size(), 1);
+        QVERIFY(QFileInfo::exists(m_host->saveFile));
+    }
+
     void recentProjects()
     {
         m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));
