@@ -651,6 +651,12 @@ void ColourTab::cabinetsOnlineChanged()
         sceneSelectedChanged(scene);
 }
 
+void ColourTab::devicesReplaced()
+{
+    if (ScreenScene *scene = currentScene())
+        setColorAdjustMode(scene);
+}
+
 void ColourTab::sceneSelectedChanged(ScreenScene *scene)
 {
     if (!scene)

@@ -111,6 +111,9 @@ public:
     // The cabinets' online state was refreshed: the card the current screen
     // would show now is shown, unless the panels show it already.
     void cabinetsOnlineChanged();
+    // The window's device records were replaced: the panels take their
+    // targets from the new ones, never keeping the old ones they held.
+    void devicesReplaced();
 
     // The window switches between online and offline; call before the
     // window's own setColorTableVisible.

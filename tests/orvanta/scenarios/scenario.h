@@ -27,7 +27,8 @@ enum class Kind {
     OpenCards,  // start page: the screens stored in the cards, double-clicked
     SaveAs,     // project page: save as, a new file typed into the file dialog
     MonitorRefresh, // monitoring tab: the real-time page's hint, later its refresh button
-    Seam,       // device tab: seam window, every seam chosen, a then b hundredths sent in real time, closed
+    Seam,       // device tab: seam window, a seam chosen, a then b hundredths sent in real time, closed
+    DeviceBrightness, // device tab: the brightness dialog, a typed, closed
 };
 
 struct Action
@@ -53,7 +54,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
         {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
         {Kind::SaveAs, "save-as", 0}, {Kind::MonitorRefresh, "monitor-refresh", 0},
-        {Kind::Seam, "seam", 2},
+        {Kind::Seam, "seam", 2}, {Kind::DeviceBrightness, "device-brightness", 1},
     };
     return names;
 }
@@ -140,7 +141,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::OpenCards;
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
-                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh;
+                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
         if (now.screenOnCards)
             possible << Kind::Seam;
         if (now.canUndo)
@@ -155,7 +156,8 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         action.a = pick(1, 4);
         action.b = pick(1, 3);
         break;
-    case Kind::Brightness: action.a = pick(0, 255); break;
+    case Kind::Brightness:
+    case Kind::DeviceBrightness: action.a = pick(0, 255); break;
     case Kind::Gamma: action.a = pick(10, 40); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;

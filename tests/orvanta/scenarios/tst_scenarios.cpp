@@ -42,6 +42,7 @@
 #include "realtimemonitor.h"
 #include "shell/monitorwidget.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "seam/data/seamdatacontrol.h"
 #include "seam/window/seamadjustmainwidget.h"
 #include "seam/window/seamslider.h"
@@ -250,7 +251,9 @@ struct Model
     QString file;      // its archive
     bool madeNew = false; // the open project was made through the wizard
     bool colourPending = false; // opened from its file and not sent since
-    bool sentAfterOpen = false; // opened from its file and sent since
+    bool opened = false;        // the open project came from its file
+    bool chainWrote = false;    // the last send wrote an opened brightness the cards did not hold
+    bool dialogBrightness = false; // the device tab's dialog set the brightness since the page showed one
     int columns = 0;   // the screen's cabinets
     int rows = 0;
     Entry colour;      // the screen's colour entry
@@ -309,15 +312,13 @@ const KnownFault KnownFaults[] = {
      "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
      "card's values again)",
      nullptr, [](const Model &m) { return m.typedOnNew; }},
-    {"the screen's receiving card holds what was set and sent", "", "",
-     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
-     "target)",
-     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
-    // Nor does it reach the screen's entry.
-    {"the screen's colour entry holds what the user set", "", "",
-     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
-     "target)",
-     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
+    {"the colour page shows the screen's values", "", "",
+     "a brightness set in the device tab's brightness dialog is not shown on the colour page", nullptr,
+     [](const Model &m) { return m.dialogBrightness; }},
+    {"the colour page shows the screen's values", "send", "",
+     "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
+     "the cards held before",
+     nullptr, [](const Model &m) { return m.chainWrote; }},
     // Only the screen's name differs.
     {"an opened project is what was saved", "open-recent", "",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
@@ -329,10 +330,12 @@ const KnownFault KnownFaults[] = {
                 && !f.expected.contains(QLatin1String("colour")) && !f.actual.contains(QLatin1Char(';'))
                 && !f.expected.contains(QLatin1Char(';'));
      }},
+    // The colour entry then belongs to no screen: a value typed marks nothing.
     {"the unsaved-edits mark follows the edits", "", "clear",
-     "after an opened project is sent, a value typed on the colour page reaches no card (the page's write has no "
-     "target)",
-     nullptr, [](const Model &m) { return m.sentAfterOpen; }},
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open"},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
@@ -390,6 +393,7 @@ private:
     Failure doSaveAs();
     Failure doMonitorRefresh();
     Failure doSeam(int first, int second);
+    Failure doDeviceBrightness(int value);
     // The program's text in the scenario's current language.
     QString say(const char *chinese, const char *english) const
     {
@@ -762,13 +766,14 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
     m_model.madeNew = true;
     m_model.colourPending = false;
-    m_model.sentAfterOpen = false;
+    m_model.opened = false;
     m_model.columns = columns;
     m_model.rows = rows;
     // A new entry: nothing set, the page shows what the cards hold.
     m_model.colour = Entry();
     m_model.typed = Typed();
     m_model.typedOnNew = false;
+    m_model.dialogBrightness = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     m_model.screenOnCards = false;
@@ -788,6 +793,7 @@ Failure TestScenarios::doColour(bool brightness, int value)
         m_model.colour.value.brightness = value;
         m_model.colour.brightnessSet = true;
         m_model.typed.brightness = value;
+        m_model.dialogBrightness = false;
     } else {
         typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
         m_model.colour.value.gamma = value;
@@ -837,9 +843,11 @@ Failure TestScenarios::doSend()
     // The first send after an open writes the opened brightness where
     // someone set it; the chain of colour values holds no gamma, and typed
     // values reached the cards as they were typed.
-    if (m_model.colourPending && m_model.colour.brightnessSet)
+    m_model.chainWrote = false;
+    if (m_model.colourPending && m_model.colour.brightnessSet) {
+        m_model.chainWrote = m_model.cards.brightness != m_model.colour.value.brightness;
         m_model.cards.brightness = m_model.colour.value.brightness;
-    m_model.sentAfterOpen = m_model.sentAfterOpen || m_model.colourPending;
+    }
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.columns * m_model.rows;
     // The first sending card stores the screen as it is laid out and wired.
@@ -952,9 +960,10 @@ Failure TestScenarios::doOpenRecent(int index)
     // The file keeps no marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
-    m_model.sentAfterOpen = false;
+    m_model.opened = true;
     m_model.typed = Typed();
     m_model.typedOnNew = false;
+    m_model.dialogBrightness = false;
     m_model.madeNew = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
@@ -1012,9 +1021,11 @@ Failure TestScenarios::doOpenCards()
     m_model.colour = Entry();
     m_model.typed = Typed();
     m_model.typedOnNew = false;
-    m_model.madeNew = false;
+    m_model.dialogBrightness = false;
+    // The cards' screens make a new project.
+    m_model.madeNew = true;
     m_model.colourPending = false;
-    m_model.sentAfterOpen = false;
+    m_model.opened = false;
     m_model.unsavedKnown = false;
     m_model.screenOnCards = true;
     return {};
@@ -1167,6 +1178,38 @@ Failure TestScenarios::doSeam(int first, int second)
     return {};
 }
 
+// The device tab's brightness dialog: the value typed, the dialog closed by
+// its close button. It adjusts the current screen as the colour page does.
+Failure TestScenarios::doDeviceBrightness(int value)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    KVToolButton *open = page->brightnessButton();
+    if (!open->isVisible() || !open->isEnabled())
+        return broken(QStringLiteral("the device tab offers the brightness dialog"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
+    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
+    const int before = m_model.colour.value.brightness;
+    typeInto(dialog->spinBox(), QString::number(value));
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000))
+        return broken(QStringLiteral("the brightness dialog closes"), QStringLiteral("hidden"), QStringLiteral("shown"));
+    m_model.colour.value.brightness = value;
+    m_model.colour.brightnessSet = true;
+    m_model.typed.brightness = value;
+    m_model.dialogBrightness = true;
+    if (m_model.madeNew)
+        m_model.typedOnNew = true;
+    if (value != before)
+        m_model.unsaved = true;
+    if (m_model.cardsKnown)
+        m_model.cards.brightness = value;
+    return {};
+}
+
 // The language tile opens its list; the row of the language is clicked.
 Failure TestScenarios::doLanguage(bool english)
 {
@@ -1219,6 +1262,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::SaveAs: failure = doSaveAs(); break;
     case Kind::MonitorRefresh: failure = doMonitorRefresh(); break;
     case Kind::Seam: failure = doSeam(action.a, action.b); break;
+    case Kind::DeviceBrightness: failure = doDeviceBrightness(action.a); break;
     case Kind::Undo:
     case Kind::Redo: break;
     }
