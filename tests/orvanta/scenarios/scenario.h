@@ -163,8 +163,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;
     case Kind::Seam:
-        action.a = pick(90, 130);
-        action.b = pick(90, 130);
+        // The seam value box takes 0.30 to 1.20.
+        action.a = pick(30, 120);
+        action.b = pick(30, 120);
         break;
     default: break;
     }

@@ -82,8 +82,10 @@ constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +
 constexpr int EntryBrightness = 0;
 constexpr int EntryGamma = 0;
 const QString TypeName = QStringLiteral("J128");
-// How long a written value may take to reach the cards.
+// How long a written value may take to reach the cards, and the page to show
+// what it reads from them (about half a second here).
 constexpr int CardWait = 3000;
+constexpr int PageWait = 1500;
 
 QByteArray cardBlock()
 {
@@ -1346,7 +1348,7 @@ Failure TestScenarios::check(const Action &action, int step)
             };
             const Colour wanted = m_model.page();
             // The page shows the cards' values once they are read.
-            (void)QTest::qWaitFor([&] { return shownNow() == wanted; }, CardWait);
+            (void)QTest::qWaitFor([&] { return shownNow() == wanted; }, PageWait);
             const Colour shown = shownNow();
             if (!(shown == wanted)) {
                 Failure f = fail(QStringLiteral("the colour page shows the screen's values"), describe(wanted),
