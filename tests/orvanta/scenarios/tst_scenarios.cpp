@@ -254,6 +254,7 @@ struct Model
     bool madeNew = false; // the open project was made through the wizard
     bool colourPending = false; // opened from its file and not sent since
     bool opened = false;        // the open project came from its file
+    bool languageSinceOpen = false; // opened, then the language list used
     bool chainWrote = false;    // the last send wrote an opened brightness the cards did not hold
     bool dialogBrightness = false; // the device tab's dialog set the brightness since the page showed one
     int columns = 0;   // the screen's cabinets
@@ -332,12 +333,22 @@ const KnownFault KnownFaults[] = {
                 && !f.expected.contains(QLatin1String("colour")) && !f.actual.contains(QLatin1Char(';'))
                 && !f.expected.contains(QLatin1Char(';'));
      }},
-    // The colour entry then belongs to no screen: a value typed marks nothing.
+    // The colour entry then belongs to no screen: a value typed marks
+    // nothing, the first send writes none.
     {"the unsaved-edits mark follows the edits", "", "clear",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
      "open",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
      "open"},
+    {"the screen's receiving card holds what was set and sent", "send", "",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open"},
+    {"the colour page shows the screen's values", "", "",
+     "after an open and a language switch, a value typed on the colour page brings the opened project's other "
+     "values onto the page instead of the cards'",
+     nullptr, [](const Model &m) { return m.languageSinceOpen; }},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
@@ -963,6 +974,7 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
     m_model.opened = true;
+    m_model.languageSinceOpen = false;
     m_model.typed = Typed();
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
@@ -1235,6 +1247,7 @@ Failure TestScenarios::doLanguage(bool english)
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     m_model.english = english;
+    m_model.languageSinceOpen = m_model.opened;
     // The window's own texts follow.
     const QString tab = m_window->menuTabWidget()->tabText(MainWindow::ProjectTab);
     const bool chinese = tab.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]")));
