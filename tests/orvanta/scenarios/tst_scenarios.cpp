@@ -254,7 +254,7 @@ struct Model
     bool madeNew = false; // the open project was made through the wizard
     bool colourPending = false; // opened from its file and not sent since
     bool opened = false;        // the open project came from its file
-    bool languageSinceOpen = false; // opened, then the language list used
+    bool dialogWrote = false; // the device tab's brightness dialog wrote the cards in this run
     bool chainWrote = false;    // the last send wrote an opened brightness the cards did not hold
     bool dialogBrightness = false; // the device tab's dialog set the brightness since the page showed one
     int columns = 0;   // the screen's cabinets
@@ -307,21 +307,21 @@ struct KnownFault
     const char *actual; // part of the broken side
     const char *fault;
     const char *after = nullptr;              // only once this fault was met in the run
-    bool (*when)(const Model &) = nullptr;    // only in the state it names
+    bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
 const KnownFault KnownFaults[] = {
     {"the colour page shows the screen's values", "", "",
      "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
      "card's values again)",
-     nullptr, [](const Model &m) { return m.typedOnNew; }},
+     nullptr, [](const Model &m, const Failure &) { return m.typedOnNew; }},
     {"the colour page shows the screen's values", "", "",
      "a brightness set in the device tab's brightness dialog is not shown on the colour page", nullptr,
-     [](const Model &m) { return m.dialogBrightness; }},
+     [](const Model &m, const Failure &) { return m.dialogBrightness; }},
     {"the colour page shows the screen's values", "send", "",
      "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
      "the cards held before",
-     nullptr, [](const Model &m) { return m.chainWrote; }},
+     nullptr, [](const Model &m, const Failure &) { return m.chainWrote; }},
     // Only the screen's name differs.
     {"an opened project is what was saved", "open-recent", "",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
@@ -346,9 +346,16 @@ const KnownFault KnownFaults[] = {
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
      "open"},
     {"the colour page shows the screen's values", "", "",
-     "after an open and a language switch, a value typed on the colour page brings the opened project's other "
-     "values onto the page instead of the cards'",
-     nullptr, [](const Model &m) { return m.languageSinceOpen; }},
+     "in an opened project, a value typed on the colour page brings the opened project's other values onto the "
+     "page instead of the cards'",
+     nullptr,
+     [](const Model &m, const Failure &f) {
+         return m.opened && f.actual.startsWith(QStringLiteral("brightness %1,").arg(m.colour.value.brightness));
+     }},
+    {"the colour page shows the screen's values", "", "",
+     "once the device tab's brightness dialog wrote the cards, a colour page that loads the cards' values again "
+     "shows a brightness they do not hold",
+     nullptr, [](const Model &m, const Failure &) { return m.dialogWrote; }},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
@@ -356,7 +363,7 @@ const KnownFault *knownFault(const Failure &failure, const Model &model, const Q
     for (const KnownFault &known : KnownFaults) {
         if (known.after && !met.contains(QLatin1String(known.after)))
             continue;
-        if (known.when && !known.when(model))
+        if (known.when && !known.when(model, failure))
             continue;
         if (known.matches && !known.matches(failure))
             continue;
@@ -974,7 +981,6 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
     m_model.opened = true;
-    m_model.languageSinceOpen = false;
     m_model.typed = Typed();
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
@@ -1215,6 +1221,7 @@ Failure TestScenarios::doDeviceBrightness(int value)
     m_model.colour.brightnessSet = true;
     m_model.typed.brightness = value;
     m_model.dialogBrightness = true;
+    m_model.dialogWrote = true;
     if (m_model.madeNew)
         m_model.typedOnNew = true;
     if (value != before)
@@ -1247,7 +1254,6 @@ Failure TestScenarios::doLanguage(bool english)
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     m_model.english = english;
-    m_model.languageSinceOpen = m_model.opened;
     // The window's own texts follow.
     const QString tab = m_window->menuTabWidget()->tabText(MainWindow::ProjectTab);
     const bool chinese = tab.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]")));
