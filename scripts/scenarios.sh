@@ -20,4 +20,5 @@ export SCENARIO_LENGTH=${SCENARIO_LENGTH:-40}
 # QtTest ends a test function after five minutes unless told otherwise.
 export QTEST_FUNCTION_TIMEOUT=$(( (minutes * 60 + 900) * 1000 ))
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-"*.debug=false"}
-exec tests/support/netns-run.sh "$test_bin" campaign
+# QtTest stops printing after 2000 messages; a campaign prints more.
+exec tests/support/netns-run.sh "$test_bin" -maxwarnings 0 campaign
