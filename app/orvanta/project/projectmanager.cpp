@@ -58,6 +58,8 @@ void ProjectManager::newProject(const QString &projectFile, bool online, const Q
     m_record->setPath(file.absolutePath());
     m_record->setIsOnline(online);
     setProjectCabinets(cabinets);
+    // Its own name and folder: no longer the cards' screens.
+    m_hardwareFlag = false;
     m_unsaved = false;
 }
 

@@ -211,6 +211,19 @@ private slots:
         QVERIFY(QFileInfo::exists(m_host->saveFile));
     }
 
+    // A project made new after the cards' screens has its own name and
+    // folder: its save writes there without asking.
+    void newProjectAfterCardsScreensAsksNot()
+    {
+        m_host->onlineMode = true;
+        m_manager->newProjectFromHardware();
+        const QString file = m_env->folder(QStringLiteral("next")) + QStringLiteral("/next.srcx");
+        m_manager->newProject(file, true, {});
+        m_manager->slot_fileSaveAction();
+        QVERIFY(m_host->dialogs.isEmpty());
+        QVERIFY(QFileInfo::exists(file));
+    }
+
     void recentProjects()
     {
         m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));
