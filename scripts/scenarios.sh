@@ -16,7 +16,9 @@ if [ ! -x "$test_bin" ]; then
   exit 2
 fi
 export QT_QPA_PLATFORM=offscreen SCENARIO_MINUTES="$minutes" SCENARIO_SEEDS="$seed"
+export SCENARIO_LENGTH=${SCENARIO_LENGTH:-40}
 # QtTest ends a test function after five minutes unless told otherwise.
 export QTEST_FUNCTION_TIMEOUT=$(( (minutes * 60 + 900) * 1000 ))
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-"*.debug=false"}
-exec tests/support/netns-run.sh "$test_bin" campaign
+# QtTest stops printing after 2000 messages; a campaign prints more.
+exec tests/support/netns-run.sh "$test_bin" -maxwarnings 0 campaign

@@ -682,6 +682,12 @@ void ColourTab::writeTypedValues()
     });
 }
 
+void ColourTab::devicesReplaced()
+{
+    if (ScreenScene *scene = currentScene())
+        setColorAdjustMode(scene);
+}
+
 void ColourTab::sceneSelectedChanged(ScreenScene *scene)
 {
     if (!scene)

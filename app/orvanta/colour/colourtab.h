@@ -114,6 +114,9 @@ public:
     // Values typed that the cards could not take yet are written once the
     // cards are known.
     void writeTypedValues();
+    // The window's device records were replaced: the panels take their
+    // targets from the new ones, never keeping the old ones they held.
+    void devicesReplaced();
 
     // The window switches between online and offline; call before the
     // window's own setColorTableVisible.

@@ -244,9 +244,11 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     colour->useScreenColorConfig(project->colourRecord());
     // The cards of an opened project's screens come online after the screens
     // are shown: the page then shows what they hold.
-    if (devices)
+    if (devices) {
         QObject::connect(devices, &MainWindowDevices::cabinetsOnlineUpdated, colour,
                          &ColourTab::cabinetsOnlineChanged);
+        QObject::connect(devices, &MainWindowDevices::devicesChanged, colour, &ColourTab::devicesReplaced);
+    }
     panels->setNext(colour);
     QPointer<CabinetPropertyFrame> cabinet = panels->cabinetPanel();
     colour->setTestDisplayReceiver([cabinet](const QList<DeviceBaseInfo *> &devs, const QList<PortInfo *> &ports,

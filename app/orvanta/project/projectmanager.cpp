@@ -59,6 +59,8 @@ void ProjectManager::newProject(const QString &projectFile, bool online, const Q
     m_record->setPath(file.absolutePath());
     m_record->setIsOnline(online);
     setProjectCabinets(cabinets);
+    // Its own name and folder: no longer the cards' screens.
+    m_hardwareFlag = false;
     m_unsaved = false;
 }
 
@@ -443,8 +445,13 @@ bool ProjectManager::saveAs(const QString &title)
     const QString oldPath = m_record->getPath();
     m_record->setProject(name);
     m_record->setPath(QFileInfo(file).absolutePath());
-    if (saveProject())
+    if (saveProject()) {
+        // The file the user chose is the project's now, also for screens
+        // read from the cards: later saves go there without asking.
+        m_hardwareFlag = false;
+        m_askFlag = false;
         return true;
+    }
     m_record->setProject(oldName);
     m_record->setPath(oldPath);
     return false;

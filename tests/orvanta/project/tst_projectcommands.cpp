@@ -195,6 +195,35 @@ private slots:
         QVERIFY(QFileInfo::exists(m_host->saveFile));
     }
 
+    // Saved as a file of the user's choice, the cards' screens are that
+    // file's: the next save, as the closing question's, asks no more.
+    void cardsScreensSavedAsAskNoMore()
+    {
+        m_host->onlineMode = true;
+        m_manager->newProjectFromHardware();
+        m_host->saveFile = m_env->folder(QStringLiteral("hw")) + QStringLiteral("/hall.srcx");
+        m_manager->slot_fileSaveasAction();
+        QCOMPARE(m_host->dialogs.size(), 1);
+        QVERIFY(QFile::remove(m_host->saveFile));
+        m_manager->markEdited();
+        QVERIFY(m_manager->saveAsking());
+        QCOMPARE(m_host->dialogs.size(), 1);
+        QVERIFY(QFileInfo::exists(m_host->saveFile));
+    }
+
+    // A project made new after the cards' screens has its own name and
+    // folder: its save writes there without asking.
+    void newProjectAfterCardsScreensAsksNot()
+    {
+        m_host->onlineMode = true;
+        m_manager->newProjectFromHardware();
+        const QString file = m_env->folder(QStringLiteral("next")) + QStringLiteral("/next.srcx");
+        m_manager->newProject(file, true, {});
+        m_manager->slot_fileSaveAction();
+        QVERIFY(m_host->dialogs.isEmpty());
+        QVERIFY(QFileInfo::exists(file));
+    }
+
     void recentProjects()
     {
         m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));

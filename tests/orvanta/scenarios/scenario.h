@@ -26,6 +26,9 @@ enum class Kind {
     Language,   // project page: the language list, a = 0 Chinese, 1 English
     OpenCards,  // start page: the screens stored in the cards, double-clicked
     SaveAs,     // project page: save as, a new file typed into the file dialog
+    MonitorRefresh, // monitoring tab: the real-time page's hint, later its refresh button
+    Seam,       // device tab: seam window, a seam chosen, a then b hundredths sent in real time, closed
+    DeviceBrightness, // device tab: the brightness dialog, a typed, closed
 };
 
 struct Action
@@ -50,7 +53,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::Send, "send", 0},           {Kind::Save, "save", 0},             {Kind::Close, "close", 1},
         {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
         {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
-        {Kind::SaveAs, "save-as", 0},
+        {Kind::SaveAs, "save-as", 0}, {Kind::MonitorRefresh, "monitor-refresh", 0},
+        {Kind::Seam, "seam", 2}, {Kind::DeviceBrightness, "device-brightness", 1},
     };
     return names;
 }
@@ -121,6 +125,7 @@ struct Situation
     bool screenSent = false; // the cards hold a screen the scenario sent
     bool canUndo = false;
     bool canRedo = false;
+    bool screenOnCards = false; // the open project's screen is the one the cards hold
 };
 
 // The actions possible in a situation, each with its random arguments.
@@ -136,7 +141,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::OpenCards;
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
-                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language;
+                 << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
+        if (now.screenOnCards)
+            possible << Kind::Seam;
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)
@@ -149,11 +156,17 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         action.a = pick(1, 4);
         action.b = pick(1, 3);
         break;
-    case Kind::Brightness: action.a = pick(0, 255); break;
+    case Kind::Brightness:
+    case Kind::DeviceBrightness: action.a = pick(0, 255); break;
     case Kind::Gamma: action.a = pick(10, 40); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;
+    case Kind::Seam:
+        // The seam value box takes 0.30 to 1.20.
+        action.a = pick(30, 120);
+        action.b = pick(30, 120);
+        break;
     default: break;
     }
     return action;

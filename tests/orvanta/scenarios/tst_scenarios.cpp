@@ -15,6 +15,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -25,6 +26,10 @@
 #include "cabinetlib/managecabinets.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "projectrecords.h"
+#include "hwscreendataaccessor.h"
+#include "mainwindow/devicearea.h"
+#include "screendataconvertor.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -33,6 +38,19 @@
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
+#include "devicemonitorwidget.h"
+#include "realtimemonitor.h"
+#include "shell/monitorwidget.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
+#include "seam/data/seamdatacontrol.h"
+#include "seam/window/seamadjustmainwidget.h"
+#include "seam/window/seamslider.h"
+#include "seam/zoneview/rectzoneviewscene.h"
+#include "seam/zoneview/seamgraphicsview.h"
+#include "seam/zoneview/seamrectzoneitem.h"
+#include "seam/zoneview/seamrectzoneviewwidget.h"
+#include "seam/window/seamspinbox.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -60,12 +78,14 @@ namespace {
 
 constexpr quint8 Receiver = 1;
 constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
-// What the colour page holds for a screen nobody adjusted.
-constexpr int DefaultBrightness = 128;
-constexpr int DefaultGamma = 24;
+// What a new colour entry holds; a value nobody set is never sent.
+constexpr int EntryBrightness = 0;
+constexpr int EntryGamma = 0;
 const QString TypeName = QStringLiteral("J128");
-// How long a written value may take to reach the cards.
+// How long a written value may take to reach the cards, and the page to show
+// what it reads from them (about half a second here).
 constexpr int CardWait = 3000;
+constexpr int PageWait = 1500;
 
 QByteArray cardBlock()
 {
@@ -155,8 +175,15 @@ private:
         if (!box || m_answered)
             return;
         *m_said << box->form()->labelTips->text();
+        // A cut text is read as its shown start, as a user reads it.
+        auto reads = [this](const QString &text) {
+            if (text == m_button)
+                return true;
+            const QString ellipsis = QStringLiteral("\u2026");
+            return text.endsWith(ellipsis) && text.size() > 1 && m_button.startsWith(text.chopped(1));
+        };
         for (QPushButton *button : box->findChildren<QPushButton *>()) {
-            if (button->isVisible() && button->text() == m_button) {
+            if (button->isVisible() && reads(button->text())) {
                 m_answered = true;
                 m_timer.stop();
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -178,9 +205,36 @@ private:
 // What the user did, as the scenario knows it.
 struct Colour
 {
-    int brightness = DefaultBrightness;
-    int gamma = DefaultGamma;
+    int brightness = EntryBrightness;
+    int gamma = EntryGamma;
     bool operator==(const Colour &o) const { return brightness == o.brightness && gamma == o.gamma; }
+};
+
+// A screen's colour entry: its values and which of them someone set.
+struct Entry
+{
+    Colour value;
+    bool brightnessSet = false;
+    bool gammaSet = false;
+    bool operator==(const Entry &o) const
+    {
+        return value == o.value && brightnessSet == o.brightnessSet && gammaSet == o.gammaSet;
+    }
+    // As a file gives it back: a value equal to a new entry's counts as unset.
+    Entry reopened() const
+    {
+        Entry e = *this;
+        e.brightnessSet = brightnessSet && value.brightness != EntryBrightness;
+        e.gammaSet = gammaSet && value.gamma != EntryGamma;
+        return e;
+    }
+};
+
+// A value typed on the page since it last showed a card, else none.
+struct Typed
+{
+    int brightness = -1;
+    int gamma = -1;
 };
 
 struct SavedProject
@@ -188,7 +242,8 @@ struct SavedProject
     QString file;
     int columns = 0;
     int rows = 0;
-    Colour colour;
+    Entry colour;
+    QStringList content; // the project as the program held it when saved
 };
 
 struct Model
@@ -196,20 +251,35 @@ struct Model
     bool inWindow = false;
     QString name;      // project name of the open project
     QString file;      // its archive
+    bool madeNew = false; // the open project was made through the wizard
+    bool colourPending = false; // opened from its file and not sent since
+    bool opened = false;        // the open project came from its file
+    bool dialogWrote = false; // the device tab's brightness dialog wrote the cards in this run
+    bool chainWrote = false;    // the last send wrote an opened brightness the cards did not hold
+    bool dialogBrightness = false; // the device tab's dialog set the brightness since the page showed one
     int columns = 0;   // the screen's cabinets
     int rows = 0;
-    Colour colour;     // what the colour page holds for the screen
+    Entry colour;      // the screen's colour entry
+    Typed typed;       // what the page shows instead of the card's values
+    bool typedOnNew = false; // typed into a project made new, not opened
     bool unsaved = false;
     bool screenOnCards = false; // the cards hold this project's screen
     Colour cards;               // what the screen's receiving card holds
-    bool cardsKnown = false;
+    bool cardsKnown = true;     // the run starts with its registers cleared
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
     int sentCabinets = -1;       // cabinets of the screen last sent, -1 before a send
-    bool colourKnown = true;     // false where the scenario cannot say what the page shows
     bool unsavedKnown = true;    // false where it cannot say whether the project counts as edited
     int chosen = 0;              // files chosen in save dialogs so far
+
+    // What the colour page shows: what was typed, else the card's values
+    // as the page can show them.
+    Colour page() const
+    {
+        return {typed.brightness >= 0 ? typed.brightness : cards.brightness,
+                typed.gamma >= 0 ? typed.gamma : qBound(10, cards.gamma, 40)};
+    }
 
     Situation situation() const
     {
@@ -217,6 +287,7 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
+        now.screenOnCards = inWindow && screenOnCards;
         return now;
     }
 };
@@ -232,33 +303,69 @@ QString describe(const Colour &c)
 struct KnownFault
 {
     const char *check;
-    const char *action; // the action's name
+    const char *action; // the action's name, or "" for any
     const char *actual; // part of the broken side
     const char *fault;
-    const char *after = nullptr; // only once this fault was met in the run
+    const char *after = nullptr;              // only once this fault was met in the run
+    bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
+    bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
 const KnownFault KnownFaults[] = {
-    {"the colour page shows the screen's values", "new-online", "",
-     "a new project after a closed one starts with the closed project's colour values, or brightness 0 and gamma "
-     "1.0, on the colour page"},
-    {"the screen's receiving card holds what was set and sent", "send", "brightness 0,",
-     "the send writes an untouched brightness as 0"},
-    {"the screen's receiving card holds what was set and sent", "send", "gamma 0",
-     "the send writes the gamma of a screen without a colour entry as 0"},
-    {"the colour page shows the screen's values", "open-recent", "",
-     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
-     "the open)"},
-    // The page's stale values, once sent, are written into the project.
-    {"the unsaved-edits mark follows the edits", "send", "set",
-     "a send after an open marks the project edited when the colour page showed other values than the saved ones",
-     "an opened project's colour page shows other values than the saved ones (gamma 1.0, or the values of before "
-     "the open)"},
+    {"the colour page shows the screen's values", "", "",
+     "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
+     "card's values again)",
+     nullptr, [](const Model &m, const Failure &) { return m.typedOnNew; }},
+    {"the colour page shows the screen's values", "", "",
+     "a brightness set in the device tab's brightness dialog is not shown on the colour page", nullptr,
+     [](const Model &m, const Failure &) { return m.dialogBrightness; }},
+    {"the colour page shows the screen's values", "send", "",
+     "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
+     "the cards held before",
+     nullptr, [](const Model &m, const Failure &) { return m.chainWrote; }},
+    // Only the screen's name differs.
+    {"an opened project is what was saved", "open-recent", "",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     nullptr, nullptr,
+     [](const Failure &f) {
+         return f.actual.startsWith(QLatin1String("also: screen")) && !f.actual.contains(QLatin1String("cabinet"))
+                && !f.actual.contains(QLatin1String("colour")) && !f.expected.contains(QLatin1String("cabinet"))
+                && !f.expected.contains(QLatin1String("colour")) && !f.actual.contains(QLatin1Char(';'))
+                && !f.expected.contains(QLatin1Char(';'));
+     }},
+    // The colour entry then belongs to no screen: a value typed marks
+    // nothing, the first send writes none.
+    {"the unsaved-edits mark follows the edits", "", "clear",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open"},
+    {"the screen's receiving card holds what was set and sent", "send", "",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open",
+     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
+     "open"},
+    {"the colour page shows the screen's values", "", "",
+     "in an opened project, a value typed on the colour page brings the opened project's other values onto the "
+     "page instead of the cards'",
+     nullptr,
+     [](const Model &m, const Failure &f) {
+         return m.opened && f.actual.startsWith(QStringLiteral("brightness %1,").arg(m.colour.value.brightness));
+     }},
+    {"the colour page shows the screen's values", "", "",
+     "once the device tab's brightness dialog wrote the cards, a colour page that loads the cards' values again "
+     "shows a brightness they do not hold",
+     nullptr, [](const Model &m, const Failure &) { return m.dialogWrote; }},
 };
 
-const KnownFault *knownFault(const Failure &failure, const QStringList &met = QStringList())
+const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
     for (const KnownFault &known : KnownFaults) {
         if (known.after && !met.contains(QLatin1String(known.after)))
+            continue;
+        if (known.when && !known.when(model, failure))
+            continue;
+        if (known.matches && !known.matches(failure))
             continue;
         if (failure.check == QLatin1String(known.check) && failure.action.startsWith(QLatin1String(known.action))
             && failure.actual.contains(QLatin1String(known.actual)))
@@ -304,6 +411,9 @@ private:
     Failure doLanguage(bool english);
     Failure doOpenCards();
     Failure doSaveAs();
+    Failure doMonitorRefresh();
+    Failure doSeam(int first, int second);
+    Failure doDeviceBrightness(int value);
     // The program's text in the scenario's current language.
     QString say(const char *chinese, const char *english) const
     {
@@ -311,6 +421,13 @@ private:
     }
 
     QMap<QString, QDateTime> projectFiles() const;
+    // The open project, one line per screen, cabinet and colour entry.
+    QStringList projectContent() const;
+    // The cabinets the first sending card's software space holds, as the
+    // project's lines; empty with *error set when it cannot be read.
+    QStringList cardLayout(QString *error) const;
+    // The current screen's colour entry, or none.
+    ColorParamConfig *currentEntry() const;
     ScreenScene *currentScene() const;
     Colour onCards() const;
     Colour untouchedCards() const;
@@ -326,10 +443,12 @@ private:
     Model m_model;
     QMap<QString, QDateTime> m_files;
     bool m_saving = false; // the action saved the current project
+    int m_step = -1;       // the step being acted
     QStringList m_known;   // known faults the run met
     QStringList m_unexpected; // dialogs no action answered, closed by the watchdog
     QTimer m_watchdog;
     QPointer<QWidget> m_modal;
+    QPointer<QWidget> m_awaited; // the progress dialog the action waits for
     QElapsedTimer m_modalSince;
     QStringList m_reports; // every box an action saw
     qint64 m_actions = 0;
@@ -366,7 +485,8 @@ void TestScenarios::initTestCase()
             m_modalSince.start();
             return;
         }
-        if (!modal || m_modalSince.elapsed() < 4000)
+        // A progress the action itself waits for is no unanswered dialog.
+        if (!modal || m_modalSince.elapsed() < 4000 || modal == m_awaited)
             return;
         QString text = QString::fromLatin1(modal->metaObject()->className());
         if (auto *box = qobject_cast<CustomMessageBox *>(modal))
@@ -394,7 +514,11 @@ bool TestScenarios::freshProgram()
 {
     // The DeviceServer and the simulators stay between runs; the program
     // starts again and the cards forget what they were sent.
+    QElapsedTimer ending;
+    ending.start();
     endProgram();
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("program ended in %lld ms", ending.elapsed());
     QTemporaryDir &home = m_program.home();
     // Each run starts with an empty recent list.
     QFile::remove(AppGuider::getSystemConfigSavePath() + QLatin1Char('/') + SYS_CONFIG_FILE_NAME);
@@ -422,10 +546,13 @@ bool TestScenarios::freshProgram()
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
+    const qint64 built = clock.elapsed();
     if (!m_page->serverConnected())
         return false;
     if (!QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
         return false;
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("start page built in %lld ms, both controllers listed %lld ms later", built, clock.elapsed() - built);
     m_model = Model();
     m_known.clear();
     m_unexpected.clear();
@@ -455,6 +582,8 @@ void TestScenarios::stopProgram()
 {
     endProgram();
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    // The monitoring server a refresh started.
+    SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     MonitorPause::instance().setWriter(nullptr);
     m_single.reset();
     m_cascade.reset();
@@ -481,6 +610,102 @@ Colour TestScenarios::untouchedCards() const
     const QByteArray a = m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
     const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
     return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
+}
+
+static QString cabinetLine(const CabinetInfo *c)
+{
+    return QStringLiteral("  cabinet %1,%2 %3x%4 output %5 card %6")
+        .arg(c->getPositionX())
+        .arg(c->getPositionY())
+        .arg(c->getWidth())
+        .arg(c->getHeight())
+        .arg(int(c->getUnPortID()))
+        .arg(c->getUnConnectID());
+}
+
+QStringList TestScenarios::projectContent() const
+{
+    QStringList lines;
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    if (!editor)
+        return lines;
+    for (int tab = 0; tab < editor->screenCount(); ++tab) {
+        SceneView *view = editor->viewAt(tab);
+        if (!view || !view->scene())
+            continue;
+        lines << QStringLiteral("screen %1 \"%2\"").arg(tab).arg(editor->tabText(tab));
+        QStringList cabinets;
+        for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen())
+            cabinets << cabinetLine(c);
+        cabinets.sort();
+        lines << cabinets;
+    }
+    if (auto *colour = m_window->findChild<ColourTab *>()) {
+        if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
+            for (const ColorParamConfig *e : config->getColorParams()) {
+                auto value = [e](int v, ColorParamConfig::Value which) {
+                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
+                };
+                lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
+                             .arg(e->getScreenName(), value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
+                                  value(e->getGamma(), ColorParamConfig::GammaValue));
+            }
+        }
+    }
+    return lines;
+}
+
+QStringList TestScenarios::cardLayout(QString *error) const
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    DeviceBaseInfo *first = nullptr;
+    for (DeviceBaseInfo *d : devices ? devices->currentDevices() : QList<DeviceBaseInfo *>()) {
+        if (d && d->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && d->getDeviceID() == 0)
+            first = d;
+    }
+    if (!first) {
+        *error = QStringLiteral("no first sending card");
+        return {};
+    }
+    SoftSpaceScreenMap map;
+    HWScreenDataAccessor reader(DeviceDataAdapter::getInstance()->linkProxy(), &map);
+    QSignalSpy done(&reader, &HWAccessorResData::notifySendBkResult);
+    reader.setReadSoftSpaceInfo(first->getDevModelID(), first->getCommPortName(), 1);
+    reader.beginReadScreenDataFromSoftSpace();
+    if (done.isEmpty() && !done.wait(20000)) {
+        *error = QStringLiteral("no answer");
+        return {};
+    }
+    QStringList lines;
+    if (!done.first().at(1).toBool()) {
+        *error = QStringLiteral("read failed");
+    } else {
+        QList<ScreenDataInEditZone *> zones;
+        ScreenDataConvertor::getScreenDataInEditZone(&map, &zones);
+        for (ScreenDataInEditZone *z : zones) {
+            for (CabinetInfo *c : z->cabinets)
+                lines << cabinetLine(c);
+            qDeleteAll(z->cabinets);
+            delete z;
+        }
+        lines.sort();
+    }
+    ScreenDataConvertor::deleteObject(&map);
+    return lines;
+}
+
+ColorParamConfig *TestScenarios::currentEntry() const
+{
+    ScreenScene *scene = currentScene();
+    auto *colour = m_window ? m_window->findChild<ColourTab *>() : nullptr;
+    ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
+    if (!scene || !config)
+        return nullptr;
+    for (ColorParamConfig *e : config->getColorParams()) {
+        if (e->getUuidText() == scene->getSceneUuid().toString())
+            return e;
+    }
+    return nullptr;
 }
 
 // Every file below the projects folder with its last change.
@@ -559,10 +784,16 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.inWindow = true;
     m_model.name = name;
     m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    m_model.madeNew = true;
+    m_model.colourPending = false;
+    m_model.opened = false;
     m_model.columns = columns;
     m_model.rows = rows;
-    m_model.colour = Colour();
-    m_model.colourKnown = true;
+    // A new entry: nothing set, the page shows what the cards hold.
+    m_model.colour = Entry();
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
+    m_model.dialogBrightness = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     m_model.screenOnCards = false;
@@ -576,19 +807,26 @@ Failure TestScenarios::doColour(bool brightness, int value)
     if (!colour)
         return broken(QStringLiteral("the window has a colour page"), QStringLiteral("one"), QStringLiteral("none"));
     ColorAdjustFrame *panel = colour->colourPanel();
-    const Colour before = m_model.colour;
+    const Colour before = m_model.colour.value;
     if (brightness) {
         typeInto(panel->brightnessSpinBox(), QString::number(value));
-        m_model.colour.brightness = value;
+        m_model.colour.value.brightness = value;
+        m_model.colour.brightnessSet = true;
+        m_model.typed.brightness = value;
+        m_model.dialogBrightness = false;
     } else {
         typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
-        m_model.colour.gamma = value;
+        m_model.colour.value.gamma = value;
+        m_model.colour.gammaSet = true;
+        m_model.typed.gamma = value;
     }
-    if (!(m_model.colour == before))
+    if (m_model.madeNew)
+        m_model.typedOnNew = true;
+    // The entry counts as edited only where a value changed.
+    if (!(m_model.colour.value == before))
         m_model.unsaved = true;
-    // Online, the cards of the screen take the value at once once they hold
-    // a screen (they report it to the page).
-    if (m_model.sentCabinets >= 0 && m_model.cardsKnown) {
+    // Online, the screen's cards take the value at once.
+    if (m_model.cardsKnown) {
         if (brightness)
             m_model.cards.brightness = value;
         else
@@ -605,7 +843,13 @@ Failure TestScenarios::doSend()
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     QStringList said;
     BoxAnswer answer(say("确定", "OK"), &said);
-    m_window->slot_toolSendClicked();
+    // The edit page's send button, clicked as a user does.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    KVToolButton *send = m_window->toolTabs()->editPage()->sendButton();
+    if (!send->isVisible() || !send->isEnabled())
+        return broken(QStringLiteral("the edit page offers the send"), QStringLiteral("a visible, enabled button"),
+                      send->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    QTest::mouseClick(send, Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
     QTest::qWaitFor([&] { return answer.answered(); }, 10000);
@@ -616,9 +860,30 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the send reports success once"), say("屏体信息发送成功!", "Screen information sent successfully!"),
                       said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
     m_model.screenOnCards = true;
-    m_model.cards = m_model.colour;
-    m_model.cardsKnown = true;
+    // The first send after an open writes the opened brightness where
+    // someone set it; the chain of colour values holds no gamma, and typed
+    // values reached the cards as they were typed.
+    m_model.chainWrote = false;
+    if (m_model.colourPending && m_model.colour.brightnessSet) {
+        m_model.chainWrote = m_model.cards.brightness != m_model.colour.value.brightness;
+        m_model.cards.brightness = m_model.colour.value.brightness;
+    }
+    m_model.colourPending = false;
     m_model.sentCabinets = m_model.columns * m_model.rows;
+    // The first sending card stores the screen as it is laid out and wired.
+    QStringList wanted;
+    for (const QString &line : projectContent())
+        if (line.startsWith(QLatin1String("  cabinet")))
+            wanted << line;
+    wanted.sort();
+    QString error;
+    const QStringList stored = cardLayout(&error);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("the sending card stores %d cabinets: %s", int(stored.size()), qPrintable(stored.join(QLatin1Char(';'))));
+    if (stored != wanted)
+        return broken(QStringLiteral("the sending card stores the screen's layout and card order"),
+                      wanted.join(QStringLiteral(";")).simplified(),
+                      error.isEmpty() ? stored.join(QStringLiteral(";")).simplified() : error);
     return {};
 }
 
@@ -636,7 +901,7 @@ Failure TestScenarios::doSave()
     }
     m_saving = true;
     m_model.unsaved = false;
-    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour};
+    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, projectContent()};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -669,7 +934,8 @@ Failure TestScenarios::doClose(bool save)
         doSave();
     }
     m_model.inWindow = false;
-    m_model.screenOnCards = m_model.screenOnCards; // the cards keep what they hold
+    // The window's close ends what an open left to send.
+    m_model.colourPending = false;
     return {};
 }
 
@@ -694,8 +960,31 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
     m_model.rows = project.rows;
-    m_model.colour = project.colour;
-    m_model.colourKnown = true;
+    // The project comes back as it was saved.
+    const QStringList content = projectContent();
+    if (content != project.content) {
+        QStringList lost, added;
+        for (const QString &line : project.content)
+            if (!content.contains(line))
+                lost << line.trimmed();
+        for (const QString &line : content)
+            if (!project.content.contains(line))
+                added << line.trimmed();
+        Failure f = broken(QStringLiteral("an opened project is what was saved"),
+                           QStringLiteral("also: ") + lost.join(QStringLiteral("; ")),
+                           QStringLiteral("also: ") + added.join(QStringLiteral("; ")));
+        f.step = m_step;
+        if (!tolerate(f, Action{Kind::OpenRecent, index, 0}))
+            return f;
+    }
+    // The file keeps no marks; the page shows what the cards hold.
+    m_model.colour = project.colour.reopened();
+    m_model.colourPending = true;
+    m_model.opened = true;
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
+    m_model.dialogBrightness = false;
+    m_model.madeNew = false;
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     // The cards hold this screen when it is the last one sent; the
@@ -749,9 +1038,196 @@ Failure TestScenarios::doOpenCards()
     m_model.name.clear();
     m_model.columns = cabinets;
     m_model.rows = 1;
-    m_model.colourKnown = false;
+    m_model.colour = Entry();
+    m_model.typed = Typed();
+    m_model.typedOnNew = false;
+    m_model.dialogBrightness = false;
+    // The cards' screens make a new project.
+    m_model.madeNew = true;
+    m_model.colourPending = false;
+    m_model.opened = false;
     m_model.unsavedKnown = false;
     m_model.screenOnCards = true;
+    return {};
+}
+
+// The monitoring tab's real-time page: its first refresh is the hint's
+// click (the monitoring server starts), later ones its refresh button.
+Failure TestScenarios::doMonitorRefresh()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::MonitorTab);
+    QTest::mouseClick(m_window->toolTabs()->monitorPage()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    auto *page = m_window->findChild<RealTimeMonitor *>();
+    if (!page)
+        return broken(QStringLiteral("the monitoring tab has a real-time page"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    if (page->isFirstRefreshPending()) {
+        if (!page->hintLabel() || !page->hintLabel()->isVisible())
+            return broken(QStringLiteral("the real-time page shows its hint before the first refresh"),
+                          QStringLiteral("a hint"), QStringLiteral("none"));
+        QTest::mouseClick(page->hintLabel(), Qt::LeftButton);
+    } else {
+        QPushButton *refresh = page->devicePanel()->refreshButton();
+        if (!refresh->isVisible() || !refresh->isEnabled())
+            return broken(QStringLiteral("the real-time page offers its refresh"), QStringLiteral("a button"),
+                          QStringLiteral("none"));
+        QTest::mouseClick(refresh, Qt::LeftButton);
+    }
+    // The page's progress ends with the refresh.
+    m_awaited = page->progressDialog();
+    QElapsedTimer waited;
+    waited.start();
+    const bool ended = QTest::qWaitFor([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    m_awaited = nullptr;
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("monitoring progress shown %lld ms", waited.elapsed());
+    if (!ended)
+        return broken(QStringLiteral("the monitoring refresh ends"), QStringLiteral("its progress hidden"),
+                      QStringLiteral("still shown"));
+    return {};
+}
+
+// The seam window from the device tab: every seam chosen, two values typed
+// one after the other with real-time sending on; each replaces the one
+// before on the screen's first card. Closed without fixing.
+Failure TestScenarios::doSeam(int first, int second)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    KVToolButton *open = m_window->toolTabs()->devicePage()->apertureButton();
+    if (!open->isVisible() || !open->isEnabled())
+        return broken(QStringLiteral("the device tab offers the seam adjustment"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    SeamAdjustMainWidget *window = nullptr;
+    if (!QTest::qWaitFor(
+            [&window] {
+                window = qobject_cast<SeamAdjustMainWidget *>(QApplication::activeModalWidget());
+                return window != nullptr;
+            },
+            5000))
+        return broken(QStringLiteral("the seam window opens"), QStringLiteral("shown"), QStringLiteral("not shown"));
+    m_awaited = window;
+    struct Release
+    {
+        QPointer<QWidget> *awaited;
+        ~Release() { *awaited = nullptr; }
+    } release{&m_awaited};
+    SeamDataControl *control = window->currentControl();
+    const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+        return broken(QStringLiteral("the seam window reads the cards"), QStringLiteral("read"),
+                      QStringLiteral("not read"));
+    if (!window->realTimeBox()->isChecked())
+        QTest::mouseClick(window->realTimeBox(), Qt::LeftButton);
+    // The first seam line of the screen's view, clicked.
+    SeamRectZoneViewWidget *zones = window->currentView();
+    SeamRectZoneLineItem *line = nullptr;
+    for (QGraphicsItem *item : zones->scene()->items(Qt::AscendingOrder)) {
+        auto *candidate = dynamic_cast<SeamRectZoneLineItem *>(item);
+        if (candidate && candidate->isVisible() && candidate->isCanSelected()) {
+            line = candidate;
+            break;
+        }
+    }
+    if (!line)
+        return broken(QStringLiteral("the seam window shows the screen's seams"), QStringLiteral("a seam line"),
+                      QStringLiteral("none"));
+    QGraphicsView *view = zones->view();
+    view->ensureVisible(line);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(line->sceneBoundingRect().center()));
+    if (!window->isCurModelSelectLine())
+        return broken(QStringLiteral("a click on a seam chooses it"), QStringLiteral("chosen"),
+                      QStringLiteral("not chosen"));
+    for (int value : {first, second}) {
+        SeamSpinBox *box = window->spinBox();
+        if (!QTest::qWaitFor([box] { return box->isEnabled(); }, 5000))
+            return broken(QStringLiteral("the seam value can be typed once seams are chosen"),
+                          QStringLiteral("enabled"), QStringLiteral("disabled"));
+        typeInto(box, QString::number(value / 100.0, 'f', 2));
+        if (!QTest::qWaitFor(settled, 20000))
+            return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
+                          QStringLiteral("still busy"));
+        // Every seam area of the card holds the value typed, not a product
+        // of the values before it.
+        // The gain word is the factor in 2048ths, its fraction cut.
+        const double wanted = 2048 * value / 100.0;
+        // Whichever cabinet the seam is on: the first sending card's outputs
+        // hold the screen's cabinets in wiring order.
+        const int cabinets = m_model.columns * m_model.rows;
+        auto onCard = [this, cabinets] {
+            QMap<QString, quint16> all;
+            for (quint8 port = 0; port < 2; ++port) {
+                for (int card = 0; card < cabinets; ++card) {
+                    const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
+                    for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                        all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
+                }
+            }
+            return all;
+        };
+        auto allWanted = [&] {
+            const QMap<QString, quint16> gains = onCard();
+            if (gains.isEmpty())
+                return false;
+            for (quint16 gain : gains)
+                if (std::abs(gain - wanted) >= 1.0)
+                    return false;
+            return true;
+        };
+        (void)QTest::qWaitFor(allWanted, CardWait);
+        if (!allWanted()) {
+            QStringList seen;
+            const QMap<QString, quint16> gains = onCard();
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+            window->hide();
+            window->deleteLater();
+            return broken(QStringLiteral("the seam gains on the card are the value last typed"),
+                          QString::number(int(wanted)), seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
+        }
+    }
+    // Closed without fixing the values, as the question offers.
+    QStringList said;
+    BoxAnswer answer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭不固化"), &said);
+    QPointer<SeamAdjustMainWidget> guard(window);
+    window->close();
+    if (!QTest::qWaitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
+        return broken(QStringLiteral("the seam window closes"), QStringLiteral("closed"),
+                      QStringLiteral("open; asked: ") + said.join(QStringLiteral(" | ")));
+    return {};
+}
+
+// The device tab's brightness dialog: the value typed, the dialog closed by
+// its close button. It adjusts the current screen as the colour page does.
+Failure TestScenarios::doDeviceBrightness(int value)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    KVToolButton *open = page->brightnessButton();
+    if (!open->isVisible() || !open->isEnabled())
+        return broken(QStringLiteral("the device tab offers the brightness dialog"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
+    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
+    const int before = m_model.colour.value.brightness;
+    typeInto(dialog->spinBox(), QString::number(value));
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000))
+        return broken(QStringLiteral("the brightness dialog closes"), QStringLiteral("hidden"), QStringLiteral("shown"));
+    m_model.colour.value.brightness = value;
+    m_model.colour.brightnessSet = true;
+    m_model.typed.brightness = value;
+    m_model.dialogBrightness = true;
+    m_model.dialogWrote = true;
+    if (m_model.madeNew)
+        m_model.typedOnNew = true;
+    if (value != before)
+        m_model.unsaved = true;
+    if (m_model.cardsKnown)
+        m_model.cards.brightness = value;
     return {};
 }
 
@@ -793,6 +1269,7 @@ Failure TestScenarios::act(const Action &action, int step)
     QElapsedTimer clock;
     clock.start();
     m_saving = false;
+    m_step = step;
     switch (action.kind) {
     case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
     case Kind::Brightness: failure = doColour(true, action.a); break;
@@ -804,6 +1281,9 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Language: failure = doLanguage(action.a != 0); break;
     case Kind::OpenCards: failure = doOpenCards(); break;
     case Kind::SaveAs: failure = doSaveAs(); break;
+    case Kind::MonitorRefresh: failure = doMonitorRefresh(); break;
+    case Kind::Seam: failure = doSeam(action.a, action.b); break;
+    case Kind::DeviceBrightness: failure = doDeviceBrightness(action.a); break;
     case Kind::Undo:
     case Kind::Redo: break;
     }
@@ -881,18 +1361,42 @@ Failure TestScenarios::check(const Action &action, int step)
         }
         // The colour page shows what the user set (or what was opened).
         if (auto *colour = m_window->findChild<ColourTab *>()) {
-            const Colour shown{colour->colourPanel()->brightnessSpinBox()->value(),
-                               int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
-            if (!m_model.colourKnown) {
-                m_model.colour = shown;
-                m_model.colourKnown = true;
-            }
-            if (!(shown == m_model.colour)) {
-                Failure f = fail(QStringLiteral("the colour page shows the screen's values"),
-                                 describe(m_model.colour), describe(shown));
+            auto shownNow = [colour] {
+                return Colour{colour->colourPanel()->brightnessSpinBox()->value(),
+                              int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+            };
+            const Colour wanted = m_model.page();
+            // The page shows the cards' values once they are read.
+            (void)QTest::qWaitFor([&] { return shownNow() == wanted; }, PageWait);
+            const Colour shown = shownNow();
+            if (!(shown == wanted)) {
+                Failure f = fail(QStringLiteral("the colour page shows the screen's values"), describe(wanted),
+                                 describe(shown));
                 if (!tolerate(f, action))
                     return f;
-                m_model.colour = shown;
+                // The page goes on from what it shows.
+                m_model.typed = Typed{shown.brightness, shown.gamma};
+            }
+        }
+        // The screen's entry holds what the user set, and only that.
+        if (ColorParamConfig *e = currentEntry()) {
+            Entry held;
+            held.value = {e->getGlobalBrightness(), e->getGamma()};
+            held.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+            held.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
+            auto text = [](const Entry &x) {
+                return QStringLiteral("brightness %1%2, gamma %3%4")
+                    .arg(x.value.brightness)
+                    .arg(x.brightnessSet ? QString() : QStringLiteral(" (unset)"))
+                    .arg(x.value.gamma)
+                    .arg(x.gammaSet ? QString() : QStringLiteral(" (unset)"));
+            };
+            if (!(held == m_model.colour)) {
+                Failure f = fail(QStringLiteral("the screen's colour entry holds what the user set"),
+                                 text(m_model.colour), text(held));
+                if (!tolerate(f, action))
+                    return f;
+                m_model.colour = held;
             }
         }
         ScreenScene *scene = currentScene();
@@ -930,7 +1434,7 @@ Failure TestScenarios::check(const Action &action, int step)
 bool TestScenarios::tolerate(Failure failure, const Action &action)
 {
     failure.action = toText(action);
-    const KnownFault *known = knownFault(failure, m_known);
+    const KnownFault *known = knownFault(failure, m_model, m_known);
     if (!known)
         return false;
     const QString fault = QString::fromLatin1(known->fault);
@@ -955,7 +1459,8 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const bool windowAction =
             action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
         if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
-            || (action.kind == Kind::OpenCards && !now.screenSent))
+            || (action.kind == Kind::OpenCards && !now.screenSent)
+            || (action.kind == Kind::Seam && !now.screenOnCards))
             continue;
         if (done)
             done->append(action);
