@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>常规</source>
-        <translation>Allgemein</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>加粗</source>
@@ -491,11 +491,11 @@
     </message>
     <message>
         <source>老化</source>
-        <translation>Einbrennen</translation>
+        <translation>Burn-in</translation>
     </message>
     <message>
         <source>混测</source>
-        <translation>Gemischt</translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>高级设置</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>常规</source>
-        <translation>General</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>加粗</source>
@@ -235,11 +235,11 @@
     <name>KivoTool</name>
     <message>
         <source>从右到左</source>
-        <translation>De derecha a izquierda</translation>
+        <translation>Der. a izq.</translation>
     </message>
     <message>
         <source>从左到右</source>
-        <translation>De izquierda a derecha</translation>
+        <translation>Izq. a der.</translation>
     </message>
     <message>
         <source>高级设置</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>扫描板颜色</source>
-        <translation>Placa de barrido</translation>
+        <translation>Placas</translation>
     </message>
     <message>
         <source>字体颜色</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>模块线颜色</source>
-        <translation>Líneas de módulo</translation>
+        <translation>Líneas mód.</translation>
     </message>
     <message>
         <source>选择背景图</source>
@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Oblicua I</translation>
+        <translation>Obl. I</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Oblicua D</translation>
+        <translation>Obl. D</translation>
     </message>
     <message>
         <source>全选</source>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>左斜</source>
-        <translation>Oblicua I</translation>
+        <translation>Obl. I</translation>
     </message>
     <message>
         <source>右斜</source>
-        <translation>Oblicua D</translation>
+        <translation>Obl. D</translation>
     </message>
     <message>
         <source>网格叠加</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>常规</source>
-        <translation>Général</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>加粗</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>模块线颜色</source>
-        <translation>Traits des modules</translation>
+        <translation>Traits mod.</translation>
     </message>
     <message>
         <source>选择背景图</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>开始</source>
-        <translation>Démarrer</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>暂停</source>
