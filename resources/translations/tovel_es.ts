@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>正常显示</source>
-        <translation>Visualización normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>开启双画面</source>
-        <translation>Doble imagen activada</translation>
+        <translation>Doble imagen</translation>
     </message>
 </context>
 <context>

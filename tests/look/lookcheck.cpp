@@ -409,8 +409,10 @@ private:
             const bool control = qobject_cast<QAbstractButton *>(other) || qobject_cast<QComboBox *>(other)
                                  || qobject_cast<QAbstractSpinBox *>(other) || qobject_cast<QLineEdit *>(other)
                                  || qobject_cast<QAbstractSlider *>(other);
-            const bool covered = !otherText.isEmpty() ? otherText.adjusted(1, 1, -1, -1).intersects(area)
-                                                      : i > own && control;
+            // A control drawn later hides the text with its frame too, not
+            // only with its own text.
+            const bool covered = (!otherText.isEmpty() && otherText.adjusted(1, 1, -1, -1).intersects(area))
+                                 || (i > own && control);
             if (covered)
                 report(widget, QStringLiteral("text covered by %1").arg(pathOf(other).section(QLatin1Char('/'), -1)));
         }
