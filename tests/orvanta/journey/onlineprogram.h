@@ -47,6 +47,17 @@
 // The simulated controllers' model, described with two outputs.
 constexpr int SimulatedModel = 0x6101;
 
+// A receiving card's first block as the simulated cards hold it: a 128 x 128
+// cabinet, with the colour bytes given at its start.
+inline QByteArray receivingCardBlock(const QByteArray &colours = QByteArray())
+{
+    QByteArray block(512, '\0');
+    block.replace(0, colours.size(), colours);
+    block[23] = char(128);
+    block[25] = char(128);
+    return block;
+}
+
 // A simulated controller at `address` with `cards` sending cards of the
 // model, each driving one receiving card on each of its two outputs; with
 // `cardBlock` given, every receiving card's block at 0x02000000 holds it.

@@ -43,14 +43,6 @@ constexpr quint32 Global = CardBlock + 1; // a receiving card's global brightnes
 // close started reaches the controller before it.
 constexpr int Marker = 77;
 
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
 enum class Box { Gamma, Brightness };
 
 } // namespace
@@ -92,7 +84,7 @@ void TestClosingSendsNothingE2E::initTestCase()
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController());
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock());
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Closing"), 2, 1));
     m_window = m_program.window();

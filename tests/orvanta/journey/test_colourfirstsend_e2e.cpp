@@ -70,24 +70,6 @@ constexpr int ColourBytes = 5;
 // brightness 200, red, green and blue 240, 230, 220.
 const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
 
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block.replace(0, Held.size(), Held);
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
-void typeInto(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    QLineEdit *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(box, Qt::Key_Enter);
-}
-
 } // namespace
 
 class TestColourFirstSendE2E : public QObject
@@ -120,7 +102,7 @@ void TestColourFirstSendE2E::initTestCase()
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController());
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(Held));
     QVERIFY(m_program.openStartPage());
     // An online project of two cabinets, one on each output.
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Colours"), 2, 1));
@@ -187,7 +169,7 @@ void TestColourFirstSendE2E::setBrightness(int value)
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
-    typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
+    UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(value));
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))),
                                   value, 20000);

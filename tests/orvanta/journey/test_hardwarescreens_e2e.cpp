@@ -50,23 +50,6 @@ namespace {
 
 constexpr quint32 CardBlock = 0x02000000;
 
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
-void typeInto(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    QLineEdit *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(box, Qt::Key_Enter);
-}
-
 QByteArray digest(const QString &path)
 {
     QFile file(path);
@@ -125,7 +108,7 @@ void TestHardwareScreensE2E::initTestCase()
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController());
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(1, 0, quint8(port), 0, CardBlock, cardBlock());
+        sim()->setMemory(1, 0, quint8(port), 0, CardBlock, receivingCardBlock());
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("First"), 1, 1));
     m_window = m_program.window();
@@ -233,7 +216,7 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     QVERIFY(colour);
-    typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
+    UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QStringLiteral("77"));
     QTRY_COMPARE_WITH_TIMEOUT(int(quint8(sim()->memory(1, 0, port, 0, CardBlock + 1, 1).at(0))), 77, 20000);
     clickTab(1);
     clickTab(0);

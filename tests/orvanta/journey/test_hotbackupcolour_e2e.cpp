@@ -63,24 +63,6 @@ const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
 const QByteArray RestoreMagic = QByteArray::fromHex("4763096d");
 constexpr char NtscByte = 0x01;
 
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block.replace(0, Held.size(), Held);
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
-void typeInto(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    QLineEdit *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(box, Qt::Key_Enter);
-}
-
 // A mouse move with the left button held.
 void moveHeld(QWidget *viewport, const QPoint &pos)
 {
@@ -140,7 +122,7 @@ void TestHotBackupColourE2E::initTestCase()
     QVERIFY(m_program.startController(2));
     for (quint8 card = 0; card < 2; ++card)
         for (quint8 port = 0; port < 2; ++port)
-            sim()->setMemory(Receiver, card, port, 0, CardBlock, cardBlock());
+            sim()->setMemory(Receiver, card, port, 0, CardBlock, receivingCardBlock(Held));
     QVERIFY(m_program.openStartPage());
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Backed"), 1, 1));
     m_window = m_program.window();
@@ -300,7 +282,7 @@ void TestHotBackupColourE2E::applyKeepsTheColourShown()
 
     // 6500 K typed into the colour page reaches the card at once.
     sim()->clearLog();
-    typeInto(colour->colourPanel()->colorTempSpinBox(), QStringLiteral("6500"));
+    UserDriving::typeInto(colour->colourPanel()->colorTempSpinBox(), QStringLiteral("6500"));
     QTRY_VERIFY_WITH_TIMEOUT(sim()->memory(Receiver, 0, 0, 0, Rgb, 3) != Held.mid(2), 20000);
     const QByteArray rgb = sim()->memory(Receiver, 0, 0, 0, Rgb, 3);
     QCOMPARE(colour->colourPanel()->colorTempSpinBox()->value(), 6500);

@@ -47,24 +47,6 @@ const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
 constexpr int HeldGamma = 22;
 constexpr int HeldBrightness = 200;
 
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block.replace(0, Held.size(), Held);
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
-void typeInto(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    QLineEdit *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(box, Qt::Key_Enter);
-}
-
 // When the value is typed after the wizard's window is shown.
 enum class Moment {
     RightAway,    // as the cabinets are placed: before they come online, while the cards are read
@@ -117,7 +99,7 @@ void TestNewProjectColourE2E::initTestCase()
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController());
     for (int port = 0; port < 2; ++port)
-        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, cardBlock());
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(Held));
     QVERIFY(m_program.openStartPage());
 }
 
@@ -284,7 +266,7 @@ void TestNewProjectColourE2E::typedValueStays()
 
     QAbstractSpinBox *box = gamma ? static_cast<QAbstractSpinBox *>(colour()->colourPanel()->gammaSpinBox())
                                   : static_cast<QAbstractSpinBox *>(colour()->colourPanel()->brightnessSpinBox());
-    typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
+    UserDriving::typeInto(box, gamma ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
     // Online it reaches the screen's cards at once.
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(gamma, port), value, 10000);
@@ -348,7 +330,7 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     m_window->rightTabWidget()->setCurrentIndex(1);
     const int typed = onCard(false, 0) == 77 ? 78 : 77;
-    typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
+    UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QString::number(typed));
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), typed, 10000);
 
@@ -390,7 +372,7 @@ void TestNewProjectColourE2E::typedValueAfterALanguageSwitch()
     save(file);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->rightTabWidget()->setCurrentIndex(1);
-    typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));
+    UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("66"));
     QVERIFY(m_window->projectArea()->hasUnsavedEdits());
 }
 

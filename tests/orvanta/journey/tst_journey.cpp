@@ -129,24 +129,7 @@ bool writeMakerPackage(const QString &path, const QString &work, int width, int 
 }
 
 // A 128 x 128 cabinet behind every receiving card.
-QByteArray cardBlock()
-{
-    QByteArray block(512, '\0');
-    block[23] = char(128);
-    block[25] = char(128);
-    return block;
-}
-
 // A number typed into a spin box and confirmed with Enter.
-void typeInto(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    QLineEdit *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(box, Qt::Key_Enter);
-}
-
 // A mouse move with the left button held.
 void moveHeld(QWidget *viewport, const QPoint &pos)
 {
@@ -256,8 +239,8 @@ void tst_Journey::initTestCase()
     // the user's folder gives the journey's cards two, so that a screen is
     // wired across two ports.
     QVERIFY(ProgramStart::installTestDescriptions());
-    QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock()));
-    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()));
+    QVERIFY(startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, receivingCardBlock()));
+    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, receivingCardBlock()));
 
     useRealDeviceLink(&m_link);
     ProgramStart::installHooks(&m_window, &m_publisher);
@@ -666,12 +649,12 @@ void tst_Journey::step4_brightnessAndGammaOfTheFirstScreen()
     // Typed into the colour page as a user does.
     m_window->rightTabWidget()->setCurrentIndex(1);
     ColorAdjustFrame *panel = colour->colourPanel();
-    typeInto(panel->brightnessSpinBox(), QStringLiteral("200"));
+    UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("200"));
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0))),
                                   200, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->statusLabel()->text(), QStringLiteral("设置全局亮度-成功！"), 20000);
-    typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
+    UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(int(quint8(cascade->memory(Receiver, 0, quint8(port), 0, CardBlock, 1).at(0))), 26,
                                   20000);
@@ -722,7 +705,7 @@ void tst_Journey::step4_testPatternAndBrightnessFromTheDevicePage()
     ScreenScene *scene = currentScene();
     QVERIFY(scene);
     QCOMPARE(dialog->screenuuid(), scene->getSceneUuid().toString());
-    typeInto(dialog->spinBox(), QStringLiteral("150"));
+    UserDriving::typeInto(dialog->spinBox(), QStringLiteral("150"));
     auto brightness = [](SimEngine *engine, int port) {
         return int(quint8(engine->memory(Receiver, 0, quint8(port), 0, CardBlock + 1, 1).at(0)));
     };
@@ -1033,7 +1016,7 @@ void tst_Journey::step6_deviceServerRestarted()
     const QString cascadePort = m_cascade->controller()->networkPortName();
     const QString oldPort = m_single->controller()->networkPortName();
     m_single.reset();
-    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.4"), 1, cardBlock()));
+    QVERIFY(startSimulatedController(&m_single, QStringLiteral("127.0.0.4"), 1, receivingCardBlock()));
     const QString newPort = m_single->controller()->networkPortName();
 
     // The start page's refresh starts the server again.

@@ -5,7 +5,9 @@
 
 #include "toolbuttons.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,16 @@
 #include <functional>
 
 namespace UserDriving {
+
+// Types a value into a spin box as a user does: select it, type, Enter.
+inline void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
 
 inline ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
 {
