@@ -105,7 +105,9 @@ private:
         }
         connect(
             request, &PackageBase::CompleteRequestEvent, receiver,
-            [receiver, slot](void *sender, PackageBase *reply) {
+            // The holder goes with the call, so a call that never runs (the
+            // receiver went first) still frees the reply.
+            [receiver, slot](void *sender, CompletedReply reply) {
                 receiver->deliverCompletion([receiver, slot, sender, reply] { (receiver->*slot)(sender, reply); });
             },
             Qt::DirectConnection);
