@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -12,15 +14,28 @@ namespace {
 std::atomic<double> g_timeScale{1.0};
 }
 
-HardwareInteractBase::HardwareInteractBase() = default;
+// What the completions in flight know of their receiver: cleared under the
+// lock as the receiver goes, so another thread never posts to a freed object.
+struct HardwareInteractBase::Delivery
+{
+    QMutex mutex;
+    HardwareInteractBase *receiver = nullptr;
+};
+
+HardwareInteractBase::HardwareInteractBase()
+    : m_delivery(std::make_shared<Delivery>())
+{
+    m_delivery->receiver = this;
+}
 
 HardwareInteractBase::HardwareInteractBase(IOrvServerBaseProxy *proxy)
-    : m_proxy(proxy)
+    : HardwareInteractBase()
 {
+    m_proxy = proxy;
 }
 
 HardwareInteractBase::HardwareInteractBase(const HardwareInteractBase &other)
-    : QObject()
+    : HardwareInteractBase()
 {
     *this = other;
 }
@@ -34,7 +49,11 @@ HardwareInteractBase &HardwareInteractBase::operator=(const HardwareInteractBase
     return *this;
 }
 
-HardwareInteractBase::~HardwareInteractBase() = default;
+HardwareInteractBase::~HardwareInteractBase()
+{
+    QMutexLocker lock(&m_delivery->mutex);
+    m_delivery->receiver = nullptr;
+}
 
 void HardwareInteractBase::NotifyCompletedEvent(ResultDataBase *resultData)
 {
@@ -106,14 +125,39 @@ quint64 HardwareInteractBase::tokenOf(const PackageBase *request)
     return request ? quint64(quintptr(request->getUserToken())) : 0;
 }
 
-void HardwareInteractBase::deliverCompletion(const std::function<void()> &call)
+void HardwareInteractBase::deliverCompletion(const std::shared_ptr<Delivery> &delivery,
+                                             const std::function<void()> &call)
 {
-    if (QThread::currentThread() != thread())
-        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
-    else if (m_submitting > 0)
-        QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
-    else
-        call();
+    QMutexLocker lock(&delivery->mutex);
+    HardwareInteractBase *receiver = delivery->receiver;
+    if (!receiver)
+        return;
+    if (QThread::currentThread() == receiver->thread()) {
+        lock.unlock();
+        if (receiver->m_submitting > 0)
+            QMetaObject::invokeMethod(receiver, call, Qt::QueuedConnection);
+        else
+            call();
+        return;
+    }
+    // Posted while the lock keeps the receiver, waited for outside it: the
+    // receiver's thread may be freeing it and must not wait for us. The wait
+    // ends when the posted call is gone, run or dropped with its receiver.
+    struct Release
+    {
+        explicit Release(QSemaphore *semaphore) : done(semaphore) {}
+        Release(const Release &) = delete;
+        Release &operator=(const Release &) = delete;
+        ~Release() { done->release(); }
+        QSemaphore *done;
+    };
+    QSemaphore done;
+    auto release = std::make_shared<Release>(&done);
+    QMetaObject::invokeMethod(
+        receiver, [call, release] { call(); }, Qt::QueuedConnection);
+    release.reset();
+    lock.unlock();
+    done.acquire();
 }
 
 bool HardwareInteractBase::submitting(const std::function<bool()> &send)

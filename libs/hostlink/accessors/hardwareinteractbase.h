@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 // Base of every device accessor: holds the process-wide link proxy (not
 // owned) and reports finished operations with OnNotifyCompletedEvent.
@@ -103,16 +104,23 @@ private:
             connect(request, &PackageBase::CompleteRequestEvent, receiver, slot, type);
             return;
         }
+        // The completion comes on the link's thread while the receiver may be
+        // going on its own, so neither the connection nor the lambda hangs on
+        // the receiver: the connection lives with the request (a direct one
+        // with the receiver as context races with the receiver's end), and the
+        // lambda reaches the receiver only through the shared delivery record,
+        // which the receiver clears as it goes. The holder goes with the call,
+        // so a call that never runs still frees the reply.
+        const std::shared_ptr<Delivery> delivery = m_delivery;
         connect(
-            request, &PackageBase::CompleteRequestEvent, receiver,
-            // The holder goes with the call, so a call that never runs (the
-            // receiver went first) still frees the reply.
-            [receiver, slot](void *sender, CompletedReply reply) {
-                receiver->deliverCompletion([receiver, slot, sender, reply] { (receiver->*slot)(sender, reply); });
+            request, &PackageBase::CompleteRequestEvent, request,
+            [delivery, receiver, slot](void *sender, CompletedReply reply) {
+                deliverCompletion(delivery, [receiver, slot, sender, reply] { (receiver->*slot)(sender, reply); });
             },
             Qt::DirectConnection);
     }
-    void deliverCompletion(const std::function<void()> &call);
+    struct Delivery;
+    static void deliverCompletion(const std::shared_ptr<Delivery> &delivery, const std::function<void()> &call);
     bool submitting(const std::function<bool()> &send);
 
     bool prepare(PackageBase *request, quint64 token);
@@ -122,4 +130,5 @@ private:
     bool m_waiting = false;
     int m_submitting = 0;
     quint64 m_lastToken = 0;
+    std::shared_ptr<Delivery> m_delivery;
 };
