@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
@@ -25,15 +24,6 @@ using namespace Tovel;
 using namespace PaneRig;
 
 namespace {
-
-long residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> parts = statm.readAll().split(' ');
-    return parts.size() > 1 ? parts.at(1).toLong() * 4 : -1;
-}
 
 // Bytes the allocator holds for the program, free blocks not counted.
 long heapKb()

@@ -47,7 +47,8 @@ void run(int cabinets, int lines)
 
     // Keep the chain at its first request: nothing answers.
     proxy->holdWhen([](const FakeRequest &) { return true; });
-    QTest::qWaitFor([&] { return !window->currentControl()->isBusy(); }, 100);
+    // The chain may stay busy: nothing answers it.
+    (void)QTest::qWaitFor([&] { return !window->currentControl()->isBusy(); }, 100);
     proxy->clearRequests();
     targetSides(window->currentModel(), lines);
     timer.restart();
