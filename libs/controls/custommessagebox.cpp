@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -291,10 +292,19 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
 
     ui->labelIcon->setPixmap(icon);
 
-    // A button, with its frame, grows to its text rather than cutting it.
+    // A button, with its frame, grows to its text rather than cutting it. A
+    // width the caller gave stays while the text fits in it (the style's own
+    // least button width does not count then).
     const auto place = [this](QFrame *frame, PushButtonEx *button, const QString &label) {
-        const int width = Controls::buttonWidthFor(button, label, button->width());
-        if (width > button->width() && !m_sizedByCaller.contains(button)) {
+        int width = Controls::buttonWidthFor(button, label, button->width());
+        if (m_sizedByCaller.contains(button)) {
+            const QStyle *style = button->style();
+            const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (QFontMetrics(button->font()).horizontalAdvance(label) <= room)
+                width = button->width();
+        }
+        if (width > button->width()) {
             fixSize(frame, width, frame->height());
             button->setFixedSize(width, button->height());
         }

@@ -179,7 +179,7 @@ private slots:
             }
             if (kind == QLatin1String("tip")) {
                 QVERIFY(box->form()->toolButton->isVisible());
-                QCOMPARE(box->form()->frame_cancel->width(), 80);
+                QVERIFY(box->form()->frame_cancel->width() >= 80);
             }
             if (action == QLatin1String("ok"))
                 QTest::mouseClick(box->okButton(), Qt::LeftButton);
@@ -223,6 +223,44 @@ private slots:
         // The box deletes itself once its run is over.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(seen.isNull());
+    }
+
+    // The widths a caller gives are the least the buttons get: a longer
+    // text (another language, a larger font) widens its button.
+    void callerWidthsGrowToTheirTexts_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("chinese") << QStringList{QStringLiteral("用户区"), QStringLiteral("工厂区"),
+                                                QStringLiteral("关闭不固化")};
+        QTest::newRow("german") << QStringList{QStringLiteral("Benutzerbereich"), QStringLiteral("Werksbereich"),
+                                               QStringLiteral("Schließen ohne Festschreiben")};
+        QTest::newRow("short") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    }
+    void callerWidthsGrowToTheirTexts()
+    {
+        QFETCH(QStringList, texts);
+        const QList<int> given{64, 64, 80};
+        QList<int> widths;
+        QList<int> needs;
+        whenModal([&](CustomMessageBox *box) {
+            const QList<PushButtonEx *> buttons{box->applyButton(), box->okButton(), box->cancelButton()};
+            for (int i = 0; i < buttons.size(); ++i) {
+                widths << buttons.at(i)->width();
+                needs << QFontMetrics(buttons.at(i)->font()).horizontalAdvance(buttons.at(i)->text());
+            }
+            box->done(255);
+        });
+        CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), false, texts.at(0),
+                                    texts.at(1), texts.at(2), true, given.at(0), given.at(1), given.at(2));
+        QCOMPARE(widths.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(widths.at(i) >= given.at(i), qPrintable(texts.at(i)));
+            QVERIFY2(widths.at(i) > needs.at(i), qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                                                 .arg(texts.at(i)).arg(widths.at(i)).arg(needs.at(i))));
+        }
+        if (texts.at(0).size() == 1)
+            QCOMPARE(widths, given);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void dragMovesTheBox()
