@@ -73,7 +73,8 @@ def main():
                 for message in context.iter("message"):
                     source = message.find("source").text or ""
                     translation = message.find("translation")
-                    text = translation.text or ""
+                    forms = translation.findall("numerusform")
+                    text = " ".join(f.text or "" for f in forms) if forms else (translation.text or "")
                     where = "%s %s: %s" % (os.path.basename(path), name, source.replace("\n", "\\n"))
                     if translation.get("type") == "unfinished" or (source.strip() and not text.strip()):
                         faults.append(where + ": not translated")

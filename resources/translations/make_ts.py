@@ -4,7 +4,8 @@ and library that has an English file: orvanta_en_<area>.ts gives
 orvanta_<lang>_<area>.ts, <name>_en.ts gives <name>_<lang>.ts, with the same
 contexts and messages. Usage: make_ts.py <lang>  (table: <lang>_texts.tsv,
 source<TAB>translation; a source written as Context::source applies to that
-context only; \\n stands for a line break). Lists the texts the table lacks
+context only; \\n stands for a line break; a text that depends on a count
+gives its plural forms with "|" between them). Lists the texts the table lacks
 and exits with status 1 then."""
 import glob
 import os
@@ -63,6 +64,14 @@ def main():
                     missing.add(source)
                     translation.text = ""
                     translation.set("type", "unfinished")
+                elif message.get("numerus") == "yes":
+                    # A text that depends on a count: its forms, "|" between them.
+                    for form in list(translation):
+                        translation.remove(form)
+                    translation.text = None
+                    for form in text.split("|"):
+                        ET.SubElement(translation, "numerusform").text = form
+                    translation.attrib.pop("type", None)
                 else:
                     translation.text = text
                     translation.attrib.pop("type", None)

@@ -119,9 +119,9 @@
         <source>屏幕</source>
         <translation>Bildschirm </translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation> Stk.</translation>
+    <message numerus="yes">
+        <source>%n台</source>
+        <translation><numerusform>%n Stk.</numerusform><numerusform>%n Stk.</numerusform></translation>
     </message>
     <message>
         <source>正在刷新设备</source>
@@ -162,9 +162,9 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation>Stk.</translation>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n Stk.</numerusform><numerusform>%n Stk.</numerusform></translation>
     </message>
     <message>
         <source>未知</source>

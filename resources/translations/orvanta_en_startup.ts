@@ -119,9 +119,12 @@
         <source>屏幕</source>
         <translation>Screen </translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation> units</translation>
+    <message numerus="yes">
+        <source>%n台</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
     </message>
     <message>
         <source>正在刷新设备</source>
@@ -162,9 +165,12 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation>units</translation>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
     </message>
     <message>
         <source>未知</source>

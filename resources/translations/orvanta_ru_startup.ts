@@ -119,9 +119,9 @@
         <source>屏幕</source>
         <translation>Экран </translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation> шт.</translation>
+    <message numerus="yes">
+        <source>%n台</source>
+        <translation><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform></translation>
     </message>
     <message>
         <source>正在刷新设备</source>
@@ -162,9 +162,9 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>台</source>
-        <translation>шт.</translation>
+    <message numerus="yes">
+        <source>%n 台</source>
+        <translation><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform><numerusform>%n шт.</numerusform></translation>
     </message>
     <message>
         <source>未知</source>

@@ -288,11 +288,13 @@ void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
     for (const QString &language : {other, own}) {
         QVERIFY2(chooseLanguage(page, language), qPrintable(language));
         QTRY_COMPARE(SystemConfigLoader::getInstance()->getSystemConfig()->getLangType(), language);
-        const QString units = QCoreApplication::translate("AppGuider", "台");
-        for (CustomListWidgetMulItem *row : page->equipListWidget()->getItems()) {
-            const QList<LabelEx *> labels = row->getLabelList();
+        const QList<CustomListWidgetMulItem *> rows = page->equipListWidget()->getItems();
+        QCOMPARE(rows.size(), page->equipItems().size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const QList<LabelEx *> labels = rows.at(i)->getLabelList();
             QVERIFY(labels.size() >= 3);
-            QVERIFY2(labels.at(2)->text().endsWith(units), qPrintable(labels.at(2)->text()));
+            const int count = page->equipItems().at(i).value(2).toInt();
+            QCOMPARE(labels.at(2)->text(), QCoreApplication::translate("AppGuider", "%n台", nullptr, count));
             QVERIFY2(labels.at(2)->toolTip().isEmpty(),
                      qPrintable(language + QStringLiteral(": \"") + labels.at(2)->text() + QStringLiteral("\" is cut")));
         }

@@ -830,7 +830,7 @@ void AppGuider::setDeviceInfoList(const QList<DeviceBaseInfo *> &devices)
             continue;
         const QString name = modelName(device->getDevModelID());
         m_equipItems.append({port, name, QString::number(count)});
-        m_equipListWidget->addCustomItem({port, name, QString::number(count) + tr("台")}, true);
+        m_equipListWidget->addCustomItem({port, name, tr("%n台", nullptr, count)}, true);
     }
 }
 
@@ -843,7 +843,7 @@ void AppGuider::updateEquipLanguage()
     const int current = m_equipListWidget->getListWidget()->currentRow();
     m_equipListWidget->clearAllCustomItems();
     for (const QStringList &row : qAsConst(m_equipItems))
-        m_equipListWidget->addCustomItem({row.value(0), row.value(1), row.value(2) + tr("台")}, true);
+        m_equipListWidget->addCustomItem({row.value(0), row.value(1), tr("%n台", nullptr, row.value(2).toInt())}, true);
     if (current >= 0 && current < m_equipItems.size())
         m_equipListWidget->getListWidget()->setCurrentRow(current);
 }

@@ -142,7 +142,7 @@ DevicesMacthing::~DevicesMacthing()
 QString DevicesMacthing::getOneItemFromDevInfo(const StructMacthingDeviceInfo &info)
 {
     return info.strPortName + QStringLiteral(" - ") + info.strDevName + QStringLiteral(" (")
-           + QString::number(info.nCount) + QLatin1Char(' ') + tr("台") + QLatin1Char(')');
+           + tr("%n 台", nullptr, info.nCount) + QLatin1Char(')');
 }
 
 StructMacthingDeviceInfo DevicesMacthing::getMacthingDeviceInfoFromStr(const QString &text)

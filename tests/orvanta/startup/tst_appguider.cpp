@@ -367,6 +367,7 @@ void tst_AppGuider::devicesAndScreensFromThePublisher()
     QVERIFY(english.contains(QStringLiteral("Hall")));
     QVERIFY(english.contains(QStringLiteral("Screen 1")) || english.contains(QStringLiteral("Screen 2")));
     QCOMPARE(page->equipListWidget()->getItems().at(0)->getLabelList().at(2)->text(), QStringLiteral("3 units"));
+    QCOMPARE(page->equipListWidget()->getItems().at(1)->getLabelList().at(2)->text(), QStringLiteral("1 unit"));
 
     // Double click on a screen opens the screens in the main window.
     QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
