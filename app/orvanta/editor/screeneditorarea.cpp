@@ -398,9 +398,13 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
             devices.clear();
         }
     }
-    SceneView *view = addScreen(1, QString(), defaultScreenName(1));
+    const QString name = defaultScreenName(1);
+    SceneView *view = addScreen(1, QString(), name);
     if (!cabinets.isEmpty())
         view->scene()->setCabinetDatas(cabinets, true);
+    // The name shown is the screen's own, as for every screen added later:
+    // it stays what it is through a language switch, a save and an open.
+    view->scene()->setScreenName(name);
     qDeleteAll(cabinets);
     qDeleteAll(m_createdDevices);
     m_createdDevices.clear();

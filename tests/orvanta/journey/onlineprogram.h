@@ -146,7 +146,9 @@ public:
 
     // An online project made through the wizard's smart mode: columns x rows
     // cabinets of no type (an empty screen), wired with the first pattern.
-    bool newOnlineProject(QObject *context, const QString &name, int columns, int rows)
+    // The start page's button is found by its text in the language shown.
+    bool newOnlineProject(QObject *context, const QString &name, int columns, int rows,
+                          const QString &button = QStringLiteral("新建在线设计"))
     {
         m_folder = m_home.filePath(QStringLiteral("projects"));
         QDir().mkpath(m_folder);
@@ -166,7 +168,7 @@ public:
             if (form->isVisible())
                 form->reject();
         });
-        ToolButtonCombine *online = UserDriving::buttonWithText(m_page, QStringLiteral("新建在线设计"));
+        ToolButtonCombine *online = UserDriving::buttonWithText(m_page, button);
         if (!online)
             return false;
         QTest::mouseClick(online, Qt::LeftButton);

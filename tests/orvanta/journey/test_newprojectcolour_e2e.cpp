@@ -305,8 +305,10 @@ void TestNewProjectColourE2E::typedValueStays()
 }
 
 // A screen whose brightness was typed keeps the value through a switch of
-// the language (which renames a screen of its default name) before the save
-// or between the save and the open, and through a new name given to it: the
+// the language before the save or between the save and the open (these
+// cabinets are placed without a screen name, so the opened screen takes the
+// default name of the open's language, as one of an older archive does), and
+// through a new name given to it: the
 // send after the open writes it, and a value typed after the open is an
 // edit of the project.
 void TestNewProjectColourE2E::typedValueAfterALanguageSwitch_data()

@@ -322,29 +322,6 @@ const KnownFault KnownFaults[] = {
      "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
      "the cards held before",
      nullptr, [](const Model &m, const Failure &) { return m.chainWrote; }},
-    // Only the screen's name differs.
-    {"an opened project is what was saved", "open-recent", "",
-     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
-     "open",
-     nullptr, nullptr,
-     [](const Failure &f) {
-         return f.actual.startsWith(QLatin1String("also: screen")) && !f.actual.contains(QLatin1String("cabinet"))
-                && !f.actual.contains(QLatin1String("colour")) && !f.expected.contains(QLatin1String("cabinet"))
-                && !f.expected.contains(QLatin1String("colour")) && !f.actual.contains(QLatin1Char(';'))
-                && !f.expected.contains(QLatin1Char(';'));
-     }},
-    // The colour entry then belongs to no screen: a value typed marks
-    // nothing, the first send writes none.
-    {"the unsaved-edits mark follows the edits", "", "clear",
-     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
-     "open",
-     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
-     "open"},
-    {"the screen's receiving card holds what was set and sent", "send", "",
-     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
-     "open",
-     "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
-     "open"},
     {"the colour page shows the screen's values", "", "",
      "in an opened project, a value typed on the colour page brings the opened project's other values onto the "
      "page instead of the cards'",
