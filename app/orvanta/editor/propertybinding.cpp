@@ -120,6 +120,7 @@ void PropertyBinding::ShowProperty(ScreenScene *scene)
     }
     if (m_canvas)
         m_canvas->setVisible(false);
+    m_canvasShown = false;
     // The page is named "画布" only while the canvas frame shows.
     if (setFirstPageName)
         setFirstPageName(tr("属性"));
@@ -293,12 +294,21 @@ void PropertyBinding::setGroupPropertyVisible(bool visible)
     applyHeight();
 }
 
+void PropertyBinding::updateLanguage()
+{
+    // The window names its first page anew in the new language; the canvas
+    // frame may be what it shows.
+    if (setFirstPageName)
+        setFirstPageName(m_canvasShown ? tr("画布") : tr("属性"));
+}
+
 void PropertyBinding::setCanvasPropertyVisible(bool visible)
 {
     if (m_cabinet)
         m_cabinet->setFrameVisible(CabinetPropertyPanel::TestDisplayFrame, m_online && !visible);
     if (m_canvas)
         m_canvas->setVisible(visible);
+    m_canvasShown = visible;
     setScreenNameInCanvasProperty();
     if (setFirstPageName)
         setFirstPageName(visible ? tr("画布") : tr("属性"));

@@ -42,6 +42,8 @@ public:
     bool isOnline() const { return m_online; }
     // The name of the right-hand tab widget's first page ("画布" or "属性").
     std::function<void(const QString &)> setFirstPageName;
+    // Names the first page again in the language now loaded.
+    void updateLanguage();
     // After every selection change: the colour panels' mode (cabinet selected).
     std::function<void(ScreenScene *, bool cabinetSelected)> selectionChanged;
     // After every change of a screen's data: port loads, real-time send, online marks.
@@ -123,6 +125,7 @@ private:
     ScreenEditorArea *m_editor;
     CabinetPropertyPanel *m_cabinet = nullptr;
     CanvasPropertyPanel *m_canvas = nullptr;
+    bool m_canvasShown = false; // the first page then reads "画布"
     QPointer<QWidget> m_container;
     bool m_online = false;
     bool m_mappingEditable = false;

@@ -197,6 +197,9 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
         if (guard && guard->rightTabWidget())
             guard->rightTabWidget()->setTabText(0, name);
     };
+    // The window names the page "属性" at a language switch; the canvas
+    // frame may be showing.
+    connect(window, &MainWindow::signal_languageApplied, binding, &PropertyBinding::updateLanguage);
     binding->selectionChanged = [glue, guard](ScreenScene *scene, bool cabinetSelected) {
         if (!guard)
             return;

@@ -275,9 +275,16 @@ void TestScreenNameLanguageE2E::defaultNameKept()
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(brightnessOnCard(port), 91, 10000);
 
+    // Nothing selected: the first property page is the canvas's.
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    QWidget *canvas = editor()->currentView()->view()->viewport();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(canvas->width() - 5, canvas->height() - 5));
+    QTRY_COMPARE(m_window->rightTabWidget()->tabText(0), QCoreApplication::translate("PropertyBinding", "画布"));
     chooseLanguage(madeInEnglish ? QStringLiteral("(zh-cn)") : QStringLiteral("(en)"));
-    // The switch renames no screen.
+    // The switch renames no screen, and the page keeps its name in the new
+    // language.
     QCOMPARE(m_window->screenTabWidget()->tabText(0), shown);
+    QCOMPARE(m_window->rightTabWidget()->tabText(0), QCoreApplication::translate("PropertyBinding", "画布"));
     if (savedAtClose) {
         MessageBoxAnswer answer;
         answer.answerNext(MessageBoxAnswer::Action::Return); // Return saves
