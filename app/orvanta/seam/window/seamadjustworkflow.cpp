@@ -483,8 +483,8 @@ void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
     if (m_realTimeBox->isChecked() && m_curControl) {
         m_onceOff = true;
         slot_DashLine();
-        if (m_curControl->getSaveModel())
-            m_curControl->getSaveModel()->clearCabinetAdjustList();
+        // The store keeps what the cards hold: a write replaces only the
+        // areas it names, so the other seams keep their values on the cards.
         m_curControl->setAdjustValue(value);
         const bool started = m_curControl->applyTargetSeamData();
         if (m_curView) {
