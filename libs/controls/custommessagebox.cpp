@@ -291,10 +291,11 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
 
     ui->labelIcon->setPixmap(icon);
 
-    // A button, with its frame, grows to its text rather than cutting it.
+    // A button, with its frame, grows to its text rather than cutting it; a
+    // width the caller chose is the least it gets.
     const auto place = [this](QFrame *frame, PushButtonEx *button, const QString &label) {
         const int width = Controls::buttonWidthFor(button, label, button->width());
-        if (width > button->width() && !m_sizedByCaller.contains(button)) {
+        if (width > button->width()) {
             fixSize(frame, width, frame->height());
             button->setFixedSize(width, button->height());
         }
@@ -324,21 +325,18 @@ void CustomMessageBox::setAppltBtnSize(int width, int height)
 {
     fixSize(ui->frame_apply, width, height);
     m_applyBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_applyBtn);
 }
 
 void CustomMessageBox::setOkBtnSize(int width, int height)
 {
     fixSize(ui->frame_ok, width, height);
     m_okBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_okBtn);
 }
 
 void CustomMessageBox::setCancleBtnSize(int width, int height)
 {
     fixSize(ui->frame_cancel, width, height);
     m_cancelBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_cancelBtn);
 }
 
 void CustomMessageBox::moveWindow(QWidget *parent)

@@ -114,8 +114,6 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_applyFlag = false;
-    // Buttons whose width the caller chose keep it; the others grow to their text.
-    QSet<const QWidget *> m_sizedByCaller;
     int m_returnKeyCode = 1;
     QPointer<QWidget> m_parent;
 };

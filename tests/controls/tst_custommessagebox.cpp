@@ -1,3 +1,4 @@
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "testfont.h"
@@ -179,7 +180,8 @@ private slots:
             }
             if (kind == QLatin1String("tip")) {
                 QVERIFY(box->form()->toolButton->isVisible());
-                QCOMPARE(box->form()->frame_cancel->width(), 80);
+                // The width asked for is the least: "关闭不固化" needs more.
+                QVERIFY(box->form()->frame_cancel->width() >= 80);
             }
             if (action == QLatin1String("ok"))
                 QTest::mouseClick(box->okButton(), Qt::LeftButton);
@@ -223,6 +225,41 @@ private slots:
         // The box deletes itself once its run is over.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(seen.isNull());
+    }
+
+    // The three-button box the seam window asks before closing: the widths it
+    // gives are the least, and a longer text widens its button.
+    void tipButtonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // apply, ok, cancel
+        QTest::newRow("Chinese") << QStringList{"用户区", "工厂区", "关闭不固化"};
+        QTest::newRow("English") << QStringList{"User area", "Factory area", "Close without fixing"};
+    }
+    void tipButtonsShowTheirWholeText()
+    {
+        QFETCH(QStringList, texts);
+        const int least[] = {64, 64, 80};
+        QStringList cut;
+        bool sawBox = false;
+        whenModal([&](CustomMessageBox *box) {
+            sawBox = true;
+            QPushButton *buttons[] = {box->applyButton(), box->okButton(), box->cancelButton()};
+            for (int i = 0; i < 3; ++i) {
+                QPushButton *button = buttons[i];
+                // As wide as the style needs for the text, the measure the
+                // look tests use.
+                if (button->text() != texts.at(i) || button->width() < least[i]
+                    || button->width() < Controls::buttonWidthFor(button, texts.at(i)))
+                    cut << QStringLiteral("%1 (%2 px)").arg(button->text()).arg(button->width());
+            }
+            QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+        });
+        const int code = CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Fix?"), false,
+                                                     texts.at(0), texts.at(1), texts.at(2), true, 64, 64, 80);
+        QVERIFY(sawBox);
+        QCOMPARE(code, 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void dragMovesTheBox()

@@ -88,6 +88,8 @@ private slots:
     void closeWritesGammaBackAndCleans();
     void monitorPauseReleasedOnce();
     void languageCoversTexts();
+    void gammaBoxShowsItsWholeText_data();
+    void gammaBoxShowsItsWholeText();
     void toolsActOnEveryScreen();
     void panelSplitOfOneCabinet();
     void shortcutDialogRuns();
@@ -927,6 +929,41 @@ void tst_SeamAdjustWindow::languageCoversTexts()
     for (int id : {OrvantaSpace::TitleBar::MaximizeButton, OrvantaSpace::TitleBar::RestoreButton,
                    OrvantaSpace::TitleBar::CloseButton})
         QVERIFY(m_window->titleBar()->titleButton(id)->toolTip().startsWith('#'));
+}
+
+void tst_SeamAdjustWindow::gammaBoxShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("translation"); // of every text; empty: the source texts
+    QTest::newRow("Chinese") << QString();
+    QTest::newRow("English") << QStringLiteral("Enable gamma");
+    QTest::newRow("a long text") << QStringLiteral("Enable the linear gamma table while adjusting");
+}
+
+void tst_SeamAdjustWindow::gammaBoxShowsItsWholeText()
+{
+    QFETCH(QString, translation);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    class Fixed : public QTranslator
+    {
+    public:
+        explicit Fixed(const QString &text) : m_text(text) {}
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *, const char *, int) const override { return m_text; }
+
+    private:
+        QString m_text;
+    } translator(translation);
+    if (!translation.isEmpty())
+        QCoreApplication::installTranslator(&translator);
+    m_window->updateLanguage();
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
+    CheckBoxEx *box = m_window->gammaBox();
+    const QString whole = translation.isEmpty() ? QStringLiteral("启用Gamma") : translation;
+    QCOMPARE(box->text(), whole);
+    // What the box shows, not only what it keeps.
+    QCOMPARE(static_cast<QCheckBox *>(box)->text(), whole);
 }
 
 void tst_SeamAdjustWindow::toolsActOnEveryScreen()
