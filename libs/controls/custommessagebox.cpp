@@ -18,7 +18,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -292,18 +291,10 @@ void CustomMessageBox::setBoxInformation(const QString &title, const QString &te
 
     ui->labelIcon->setPixmap(icon);
 
-    // A button, with its frame, grows to its text rather than cutting it. A
-    // width the caller gave stays while the text fits in it (the style's own
-    // least button width does not count then).
+    // A button, with its frame, grows to its text rather than cutting it; a
+    // width the caller chose is the least it gets.
     const auto place = [this](QFrame *frame, PushButtonEx *button, const QString &label) {
-        int width = Controls::buttonWidthFor(button, label, button->width());
-        if (m_sizedByCaller.contains(button)) {
-            const QStyle *style = button->style();
-            const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-            if (QFontMetrics(button->font()).horizontalAdvance(label) <= room)
-                width = button->width();
-        }
+        const int width = Controls::buttonWidthFor(button, label, button->width());
         if (width > button->width()) {
             fixSize(frame, width, frame->height());
             button->setFixedSize(width, button->height());
@@ -334,21 +325,18 @@ void CustomMessageBox::setAppltBtnSize(int width, int height)
 {
     fixSize(ui->frame_apply, width, height);
     m_applyBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_applyBtn);
 }
 
 void CustomMessageBox::setOkBtnSize(int width, int height)
 {
     fixSize(ui->frame_ok, width, height);
     m_okBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_okBtn);
 }
 
 void CustomMessageBox::setCancleBtnSize(int width, int height)
 {
     fixSize(ui->frame_cancel, width, height);
     m_cancelBtn->setFixedSize(width, height);
-    m_sizedByCaller.insert(m_cancelBtn);
 }
 
 void CustomMessageBox::moveWindow(QWidget *parent)

@@ -111,12 +111,9 @@ private:
     PushButtonEx *m_applyBtn = nullptr;
     PushButtonEx *m_okBtn = nullptr;
     PushButtonEx *m_cancelBtn = nullptr;
-    // Buttons whose width the caller gave: the least they get.
-    QSet<const QWidget *> m_sizedByCaller;
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_applyFlag = false;
-    // Buttons whose width the caller chose keep it; the others grow to their text.
     int m_returnKeyCode = 1;
     QPointer<QWidget> m_parent;
 };

@@ -1,3 +1,4 @@
+#include "controlsutil.h"
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "testfont.h"
@@ -179,6 +180,7 @@ private slots:
             }
             if (kind == QLatin1String("tip")) {
                 QVERIFY(box->form()->toolButton->isVisible());
+                // The width asked for is the least: "关闭不固化" needs more.
                 QVERIFY(box->form()->frame_cancel->width() >= 80);
             }
             if (action == QLatin1String("ok"))
@@ -225,41 +227,38 @@ private slots:
         QVERIFY(seen.isNull());
     }
 
-    // The widths a caller gives are the least the buttons get: a longer
-    // text (another language, a larger font) widens its button.
-    void callerWidthsGrowToTheirTexts_data()
+    // The three-button box the seam window asks before closing: the widths it
+    // gives are the least, and a longer text widens its button.
+    void tipButtonsShowTheirWholeText_data()
     {
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("chinese") << QStringList{QStringLiteral("用户区"), QStringLiteral("工厂区"),
-                                                QStringLiteral("关闭不固化")};
-        QTest::newRow("german") << QStringList{QStringLiteral("Benutzerbereich"), QStringLiteral("Werksbereich"),
-                                               QStringLiteral("Schließen ohne Festschreiben")};
-        QTest::newRow("short") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QTest::addColumn<QStringList>("texts"); // apply, ok, cancel
+        QTest::newRow("Chinese") << QStringList{"用户区", "工厂区", "关闭不固化"};
+        QTest::newRow("English") << QStringList{"User area", "Factory area", "Close without fixing"};
     }
-    void callerWidthsGrowToTheirTexts()
+    void tipButtonsShowTheirWholeText()
     {
         QFETCH(QStringList, texts);
-        const QList<int> given{64, 64, 80};
-        QList<int> widths;
-        QList<int> needs;
+        const int least[] = {64, 64, 80};
+        QStringList cut;
+        bool sawBox = false;
         whenModal([&](CustomMessageBox *box) {
-            const QList<PushButtonEx *> buttons{box->applyButton(), box->okButton(), box->cancelButton()};
-            for (int i = 0; i < buttons.size(); ++i) {
-                widths << buttons.at(i)->width();
-                needs << QFontMetrics(buttons.at(i)->font()).horizontalAdvance(buttons.at(i)->text());
+            sawBox = true;
+            QPushButton *buttons[] = {box->applyButton(), box->okButton(), box->cancelButton()};
+            for (int i = 0; i < 3; ++i) {
+                QPushButton *button = buttons[i];
+                // As wide as the style needs for the text, the measure the
+                // look tests use.
+                if (button->text() != texts.at(i) || button->width() < least[i]
+                    || button->width() < Controls::buttonWidthFor(button, texts.at(i)))
+                    cut << QStringLiteral("%1 (%2 px)").arg(button->text()).arg(button->width());
             }
-            box->done(255);
+            QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
         });
-        CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), false, texts.at(0),
-                                    texts.at(1), texts.at(2), true, given.at(0), given.at(1), given.at(2));
-        QCOMPARE(widths.size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY2(widths.at(i) >= given.at(i), qPrintable(texts.at(i)));
-            QVERIFY2(widths.at(i) > needs.at(i), qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
-                                                                 .arg(texts.at(i)).arg(widths.at(i)).arg(needs.at(i))));
-        }
-        if (texts.at(0).size() == 1)
-            QCOMPARE(widths, given);
+        const int code = CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Fix?"), false,
+                                                     texts.at(0), texts.at(1), texts.at(2), true, 64, 64, 80);
+        QVERIFY(sawBox);
+        QCOMPARE(code, 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

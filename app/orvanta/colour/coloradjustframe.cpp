@@ -231,6 +231,7 @@ void ColorAdjustFrame::setScreenuuid(const QString &uuid)
     if (uuid != m_screenUuid) {
         m_unwrittenBrightness = -1;
         m_unwrittenGamma = -1;
+        forgetKeptWrites();
     }
     m_screenUuid = uuid;
 }
@@ -273,9 +274,7 @@ void ColorAdjustFrame::write(int value, int *unwritten, bool (ColourWriter::*sen
     // The write waits for the cards' answers, and the page may show a card
     // meanwhile: until the cards took the value, it is shown over theirs.
     *unwritten = value;
-    ColourWriter *target = selectTargets();
-    const bool sent = (target->*send)(value);
-    if (sent && !target->readingCards())
+    if (writeTaken([value, send](ColourWriter *target) { return (target->*send)(value); }))
         *unwritten = -1;
 }
 
@@ -357,7 +356,24 @@ void ColorAdjustFrame::clcRGBValue(int temperature)
 
 void ColorAdjustFrame::sendRGBBrightness(int temperature)
 {
-    selectTargets()->sendColorTempData(temperature, m_red, m_green, m_blue);
+    const int red = m_red;
+    const int green = m_green;
+    const int blue = m_blue;
+    writeOrKeep(KeptTemperature, {temperature, red, green, blue},
+                [temperature, red, green, blue](ColourWriter *target) {
+                    return target->sendColorTempData(temperature, red, green, blue);
+                });
+}
+
+bool ColorAdjustFrame::colourTemperatureKept(int *red, int *green, int *blue) const
+{
+    const QVector<int> kept = keptValues(KeptTemperature);
+    if (kept.size() != 4)
+        return false;
+    *red = kept.at(1);
+    *green = kept.at(2);
+    *blue = kept.at(3);
+    return true;
 }
 
 void ColorAdjustFrame::setColorTempValue(unsigned char red, unsigned char green, unsigned char blue,
@@ -377,7 +393,11 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
     showBrightness(m_unwrittenBrightness >= 0 ? m_unwrittenBrightness : param.globalBrightness);
     showGamma(m_unwrittenGamma >= 0 ? m_unwrittenGamma : param.gamma);
     int temperature = 0;
-    setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
+    const QVector<int> kept = keptValues(KeptTemperature);
+    if (!kept.isEmpty())
+        temperature = kept.first();
+    else
+        setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
     m_tempSlider->setValue(temperature);
     m_tempSpin->setValue(temperature);
 }

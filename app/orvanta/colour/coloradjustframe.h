@@ -56,7 +56,10 @@ public:
     quint8 getGamma() const;
     void setGlobalBrightnessPer(int value);
     void clcRGBValue(int temperature);
+    // Writes the temperature with the mixture last computed for it.
     void sendRGBBrightness(int temperature);
+    // A temperature the cards did not take yet, with its mixture.
+    bool colourTemperatureKept(int *red, int *green, int *blue) const;
     void setColorTempValue(unsigned char red, unsigned char green, unsigned char blue, int &temperature) const;
     static void setText(const QString &text, QToolButton *button);
     void updateLanguage();
@@ -95,6 +98,8 @@ public slots:
     void slot_restorDefalutToolBtnClicked();
 
 private:
+    enum KeptKind { KeptTemperature };
+
     void buildUI();
     template <typename F>
     void forScreenEntries(F &&apply);

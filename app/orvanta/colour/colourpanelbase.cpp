@@ -15,6 +15,39 @@ ColourWriter *ColourPanelBase::writer() const
     return m_writer ? m_writer : m_adapterWriter.get();
 }
 
+void ColourPanelBase::setIsOnline(bool online)
+{
+    if (!online)
+        m_kept.clear();
+    m_online = online;
+}
+
+bool ColourPanelBase::writeTaken(const std::function<bool(ColourWriter *)> &send)
+{
+    ColourWriter *target = selectTargets();
+    return send(target) && !target->readingCards();
+}
+
+void ColourPanelBase::writeOrKeep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send)
+{
+    if (writeTaken(send)) {
+        m_kept.remove(kind);
+        return;
+    }
+    m_kept.insert(kind, KeptWrite{shown, std::move(send)});
+}
+
+bool ColourPanelBase::writeKeptWrites()
+{
+    if (!getIsOnline())
+        return m_kept.isEmpty();
+    const QMap<int, KeptWrite> kept = m_kept;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        if (writeTaken(it.value().send))
+            m_kept.remove(it.key());
+    return m_kept.isEmpty();
+}
+
 ColourWriter *ColourPanelBase::selectTargets() const
 {
     if (m_refresh)

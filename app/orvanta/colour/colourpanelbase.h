@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QList>
+#include <QMap>
+#include <QVector>
 
 #include "colourwriter.h"
 
@@ -37,7 +39,8 @@ public:
     QList<PortInfo *> getColorAdjustPortList() const { return m_ports; }
     QList<CabinetInfo *> getColorAdjustCabList() const { return m_cabinets; }
 
-    virtual void setIsOnline(bool online) { m_online = online; }
+    // Offline nothing is written, and nothing kept waits to be.
+    virtual void setIsOnline(bool online);
     bool getIsOnline() const { return m_online; }
 
     // Run before every write: the page brings the targets up to the screen's
@@ -48,7 +51,27 @@ public:
     void setWriter(ColourWriter *writer) { m_writer = writer; }
     ColourWriter *writer() const;
 
+    // Values the cards did not take (no card known yet, a read of the cards
+    // running, the cards not reached): the panel shows them over the cards'
+    // and writes them again, to the targets of that moment, here; true when
+    // none is left.
+    bool hasKeptWrites() const { return !m_kept.isEmpty(); }
+    bool writeKeptWrites();
+    // Values kept for another screen are not this one's.
+    void forgetKeptWrites() { m_kept.clear(); }
+
 protected:
+    // One write to the targets of the moment: true when the cards took it.
+    // A write made while the cards are read may be reported over by the
+    // card as it was, so it does not count as taken.
+    bool writeTaken(const std::function<bool(ColourWriter *)> &send);
+    // writeTaken, and a write not taken is kept under its kind with the
+    // values the panel shows for it (a later write of the kind replaces it).
+    void writeOrKeep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send);
+    // The values kept under kind, empty when none waits.
+    QVector<int> keptValues(int kind) const { return m_kept.value(kind).shown; }
+    void forgetKept(int kind) { m_kept.remove(kind); }
+
     // Hands the targets to the writer and returns it, ready for one send.
     ColourWriter *selectTargets() const;
     // The percentage text of a slider value.
@@ -70,4 +93,11 @@ private:
     ColourWriter *m_writer = nullptr;
     std::function<void()> m_refresh;
     std::unique_ptr<AdapterColourWriter> m_adapterWriter;
+    struct KeptWrite
+    {
+        QVector<int> shown;
+        std::function<bool(ColourWriter *)> send;
+    };
+    // By kind: written again in the order of the kinds.
+    QMap<int, KeptWrite> m_kept;
 };

@@ -26,6 +26,8 @@
 #include "scannercardfileaccessor.h"
 #include "tablewidgetex.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -307,6 +309,9 @@ void ColourTab::currentScreenChanged()
     const QString uuid = scene ? scene->getSceneUuid().toString() : QString();
     m_colour->setScreenuuid(uuid);
     m_brightness->setScreenuuid(uuid);
+    if (uuid != m_gainScreen)
+        m_gain->forgetKeptWrites();
+    m_gainScreen = uuid;
     // The device page's brightness dialog stores into the same screen's record.
     if (BrightnessPage *tool = m_window->brightnessPage())
         tool->setScreenuuid(uuid);
@@ -671,7 +676,10 @@ void ColourTab::cabinetsOnlineChanged()
 
 void ColourTab::writeTypedValues()
 {
-    if (m_typedWriteQueued || !m_colour->hasUnwrittenValues())
+    const QList<ColourPanelBase *> panels{m_colour, m_brightness, m_gain};
+    const bool kept = std::any_of(panels.cbegin(), panels.cend(),
+                                  [](const ColourPanelBase *panel) { return panel->hasKeptWrites(); });
+    if (m_typedWriteQueued || (!m_colour->hasUnwrittenValues() && !kept))
         return;
     // Not from inside the adapter's own report: the write waits for the
     // cards' answers.
@@ -679,6 +687,11 @@ void ColourTab::writeTypedValues()
     QTimer::singleShot(0, this, [this] {
         m_typedWriteQueued = false;
         m_colour->writeUnwrittenValues();
+        // In the order the user sees them: the temperature's mixture, then
+        // the colours, then the gains.
+        m_colour->writeKeptWrites();
+        m_brightness->writeKeptWrites();
+        m_gain->writeKeptWrites();
     });
 }
 
@@ -717,6 +730,12 @@ void ColourTab::updateColorData(const DevicePropertyData &data, const QString &k
 {
     m_colour->updateData(key, data);
     m_brightness->updateData(key, data);
+    // A temperature the cards did not take yet shows its mixture.
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    if (m_colour->colourTemperatureKept(&red, &green, &blue))
+        m_brightness->setRGBBrightnessFromColorTemp(red, green, blue);
     // A card missing from the data shows a value-initialised record.
     const ColorParam param = data.m_colorParams.value(key, ColorParam());
     if (DeviceDataAdapter::IsSupportGain(KivoEnumDefine::ChipType(param.chipType))) {
@@ -794,11 +813,15 @@ void ColourTab::setDeviceCapability(DeviceCapability *capability, bool online)
 
 void ColourTab::slot_rgbBrightnessValue(int rValue, int gValue, int bValue)
 {
+    // The temperature's write sets all three colours.
+    m_brightness->forgetKeptWrites();
     m_brightness->setRGBBrightnessFromColorTemp(rValue, gValue, bValue);
 }
 
 void ColourTab::slot_tempColorValue(int value)
 {
+    // A colour written after the temperature is the cards' last word.
+    m_colour->forgetKeptWrites();
     m_colour->setTempColorValue(value);
 }
 

@@ -196,6 +196,7 @@ private:
     ColorAdjustFrame *m_colour = nullptr;
     CustomAdjustBrightness *m_brightness = nullptr;
     CustomAdjustGain *m_gain = nullptr;
+    QString m_gainScreen; // the screen the gain panel's kept steps are for
     AdjustRecvingParam *m_receiving = nullptr;
     QFrame *m_correctionFrame = nullptr;
     ComboBoxEx *m_correctionCombo = nullptr;

@@ -183,15 +183,25 @@ void CustomAdjustBrightness::AdjustBright(SliderEx *slider)
     }
     if (!getIsOnline())
         return;
-    ColourWriter *target = selectTargets();
-    if (together)
-        target->sendRGBBrightness(value);
-    else if (colour == Red)
-        target->sendRedBrightness(value);
-    else if (colour == Green)
-        target->sendGreenBrightness(value);
-    else
-        target->sendBlueBrightness(value);
+    if (together) {
+        // All three at once: what was kept for one colour is no more.
+        for (int one = Red; one <= Blue; ++one)
+            forgetKept(keptKind(Colour(one)));
+        writeOrKeep(KeptAll, {value}, [value](ColourWriter *target) { return target->sendRGBBrightness(value); });
+        return;
+    }
+    bool (ColourWriter::*send)(int) = colour == Red     ? &ColourWriter::sendRedBrightness
+                                      : colour == Green ? &ColourWriter::sendGreenBrightness
+                                                        : &ColourWriter::sendBlueBrightness;
+    writeOrKeep(keptKind(colour), {value}, [value, send](ColourWriter *target) { return (target->*send)(value); });
+}
+
+int CustomAdjustBrightness::shownValue(Colour colour, int held) const
+{
+    QVector<int> kept = keptValues(keptKind(colour));
+    if (kept.isEmpty())
+        kept = keptValues(KeptAll);
+    return kept.isEmpty() ? held : kept.first();
 }
 
 void CustomAdjustBrightness::calculateColorTempValue()
@@ -225,9 +235,10 @@ void CustomAdjustBrightness::updateData(const QString &key, const DeviceProperty
 {
     m_colorParams = data.m_colorParams;
     const ColorParam param = m_colorParams.value(key, ColorParam());
-    showValue(Red, param.redBrightness);
-    showValue(Green, param.greenBrightness);
-    showValue(Blue, param.blueBrightness);
+    // A value the cards did not take yet stays shown over theirs.
+    showValue(Red, shownValue(Red, param.redBrightness));
+    showValue(Green, shownValue(Green, param.greenBrightness));
+    showValue(Blue, shownValue(Blue, param.blueBrightness));
 }
 
 void CustomAdjustBrightness::setRGBBrightness()

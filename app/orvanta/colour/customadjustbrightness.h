@@ -25,7 +25,12 @@ public:
 
     explicit CustomAdjustBrightness(QWidget *parent = nullptr);
 
-    void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }
+    void setScreenuuid(const QString &uuid)
+    {
+        if (uuid != m_screenUuid)
+            forgetKeptWrites();
+        m_screenUuid = uuid;
+    }
     void setCurrentScreenColorConfig(ScreenColorParamConfig *config) { m_screenConfig = config; }
     void setColorTempConfigData(ColorTempData *model) { m_model = model; }
 
@@ -62,6 +67,12 @@ public slots:
     void on_blueBrightnessSliderReleased();
 
 private:
+    // All three first: a colour written after them is written after them again.
+    enum KeptKind { KeptAll, KeptRed, KeptGreen, KeptBlue };
+    static int keptKind(Colour colour) { return KeptRed + colour; }
+    // What a row shows for a card's value: a kept one over it.
+    int shownValue(Colour colour, int held) const;
+
     struct Row
     {
         LabelEx *label = nullptr;

@@ -144,10 +144,15 @@ void CustomAdjustGain::on_blueGainValueChanged(int value)
 
 void CustomAdjustGain::sendRGBGain()
 {
+    // The steps mean something only for a known chip.
     if (!getIsOnline() || m_chipType == UnknownChip)
         return;
     const std::unique_ptr<CurrentGainInfo> info = getGainInfo();
-    selectTargets()->sendRGBGain(info->redGain, info->greenGain, info->blueGain);
+    const int red = info->redGain;
+    const int green = info->greenGain;
+    const int blue = info->blueGain;
+    writeOrKeep(KeptGain, {info->redStep, info->greenStep, info->blueStep},
+                [red, green, blue](ColourWriter *target) { return target->sendRGBGain(red, green, blue); });
 }
 
 void CustomAdjustGain::on_redGainSliderReleased()
@@ -199,6 +204,14 @@ void CustomAdjustGain::updateData(const QString &key, const DevicePropertyData &
     info.greenGain = param.greenGain;
     info.blueGain = param.blueGain;
     DeviceDataAdapter::getChipGainStep(&info);
+    // Steps the cards did not take yet stay shown over theirs.
+    const QVector<int> kept = keptValues(KeptGain);
+    if (kept.size() == 3) {
+        info.redStep = kept.at(0);
+        info.greenStep = kept.at(1);
+        info.blueStep = kept.at(2);
+        DeviceDataAdapter::getChipGainValue(&info);
+    }
     applySteps(info);
 }
 

@@ -55,6 +55,8 @@ public slots:
     void on_resetGain();
 
 private:
+    enum KeptKind { KeptGain };
+
     struct Row
     {
         LabelEx *label = nullptr;

@@ -37,6 +37,8 @@ public:
     QList<Call> calls;
     int targetCalls = 0;
     QList<DeviceBaseInfo *> devices;
+    bool refuse = false;  // every write refused, as with no card to write to
+    bool reading = false; // a read of the cards runs
 
     void setCurrentDevice(const QList<DeviceBaseInfo *> &d, const QList<PortInfo *> &,
                           const QList<CabinetInfo *> &) override
@@ -47,8 +49,9 @@ public:
     bool record(const char *name, QList<int> values)
     {
         calls << Call{QLatin1String(name), values};
-        return true;
+        return !refuse;
     }
+    bool readingCards() const override { return reading; }
     bool sendGlobalBrightness(int v) override { return record("global", {v}); }
     bool sendRedBrightness(int v) override { return record("red", {v}); }
     bool sendGreenBrightness(int v) override { return record("green", {v}); }
@@ -147,6 +150,8 @@ private slots:
     void rgbSingleAndSynchronous();
     void rgbProgramValuesAreNotCollapsed();
     void gainStepsAndWrites();
+    void writeNotTakenIsKept_data();
+    void writeNotTakenIsKept();
     void displayModeSwitches();
 
 private:
@@ -422,6 +427,153 @@ void TestColourPanels::rgbProgramValuesAreNotCollapsed()
     QCOMPARE(panel.getGBrightness(), quint8(2));
     QCOMPARE(panel.getBBrightness(), quint8(3));
     QVERIFY(writer.calls.isEmpty());
+}
+
+namespace {
+
+enum class KeptPanel { Temperature, Red, AllThree, Gain };
+
+} // namespace
+
+Q_DECLARE_METATYPE(KeptPanel)
+
+void TestColourPanels::writeNotTakenIsKept_data()
+{
+    QTest::addColumn<KeptPanel>("kind");
+    QTest::addColumn<bool>("refused"); // else written while the cards are read
+    QTest::newRow("temperature refused") << KeptPanel::Temperature << true;
+    QTest::newRow("temperature while reading") << KeptPanel::Temperature << false;
+    QTest::newRow("red refused") << KeptPanel::Red << true;
+    QTest::newRow("all three while reading") << KeptPanel::AllThree << false;
+    QTest::newRow("gain refused") << KeptPanel::Gain << true;
+    QTest::newRow("gain while reading") << KeptPanel::Gain << false;
+}
+
+// A write the cards did not take is shown over the cards' values and goes
+// again, with the same values, once they can take it; then the cards' values
+// are shown as they come.
+void TestColourPanels::writeNotTakenIsKept()
+{
+    QFETCH(KeptPanel, kind);
+    QFETCH(bool, refused);
+    const int chip = gainChip(6);
+    QVERIFY(chip >= 0);
+    const QString key = QStringLiteral("0-0");
+    ColorParam held;
+    held.chipType = chip;
+    held.redBrightness = 240;
+    held.greenBrightness = 230;
+    held.blueBrightness = 220;
+    CurrentGainInfo defaults;
+    defaults.chipType = chip;
+    DeviceDataAdapter::GetDefaultGainValue(&defaults);
+    held.redGain = held.greenGain = held.blueGain = quint16(defaults.redGain);
+
+    RecordingWriter writer;
+    ScreenConfig screen;
+    ColorAdjustFrame temperature;
+    CustomAdjustBrightness colours;
+    CustomAdjustGain gain;
+    QList<ColourPanelBase *> panels{&temperature, &colours, &gain};
+    for (ColourPanelBase *panel : panels) {
+        panel->setWriter(&writer);
+        panel->setIsOnline(true);
+        panel->show();
+    }
+    temperature.setCurrentScreenColorConfig(&screen.config);
+    temperature.setScreenuuid(QStringLiteral("{s}"));
+    colours.setCurrentScreenColorConfig(&screen.config);
+    colours.setScreenuuid(QStringLiteral("{s}"));
+    gain.updateData(key, cardData(key, held));
+
+    writer.refuse = refused;
+    writer.reading = !refused;
+    // What is shown for the kept write, and what it sends.
+    QList<int> shown;
+    RecordingWriter::Call sent;
+    switch (kind) {
+    case KeptPanel::Temperature:
+        typeInto(temperature.colorTempSpinBox(), QStringLiteral("5000"));
+        shown = {5000};
+        sent = {QStringLiteral("temp"),
+                {5000, temperature.computedRed(), temperature.computedGreen(), temperature.computedBlue()}};
+        break;
+    case KeptPanel::Red:
+        typeInto(colours.spinBox(CustomAdjustBrightness::Red), QStringLiteral("150"));
+        shown = {150, 230, 220};
+        sent = {QStringLiteral("red"), {150}};
+        break;
+    case KeptPanel::AllThree:
+        clickBox(colours.synchronousCheckBox());
+        typeInto(colours.spinBox(CustomAdjustBrightness::Green), QStringLiteral("120"));
+        shown = {120, 120, 120};
+        sent = {QStringLiteral("rgb"), {120}};
+        break;
+    case KeptPanel::Gain: {
+        gain.slider(CustomAdjustGain::Red)->setValue(1);
+        release(gain.slider(CustomAdjustGain::Red));
+        shown = {1, defaults.greenStep, defaults.blueStep};
+        CurrentGainInfo expected;
+        expected.chipType = chip;
+        expected.redStep = 1;
+        expected.greenStep = defaults.greenStep;
+        expected.blueStep = defaults.blueStep;
+        DeviceDataAdapter::getChipGainValue(&expected);
+        sent = {QStringLiteral("gain"), {expected.redGain, expected.greenGain, expected.blueGain}};
+        break;
+    }
+    }
+    QVERIFY(!writer.calls.isEmpty());
+    QCOMPARE(writer.calls.last().name, sent.name);
+    QCOMPARE(writer.calls.last().values, sent.values);
+    ColourPanelBase *panel = kind == KeptPanel::Temperature ? static_cast<ColourPanelBase *>(&temperature)
+                             : kind == KeptPanel::Gain      ? static_cast<ColourPanelBase *>(&gain)
+                                                            : static_cast<ColourPanelBase *>(&colours);
+    QVERIFY(panel->hasKeptWrites());
+    const auto current = [&] {
+        switch (kind) {
+        case KeptPanel::Temperature:
+            return QList<int>{temperature.colorTempSpinBox()->value()};
+        case KeptPanel::Gain:
+            return QList<int>{gain.getRGain(), gain.getGGain(), gain.getBGain()};
+        default:
+            return QList<int>{colours.spinBox(CustomAdjustBrightness::Red)->value(),
+                              colours.spinBox(CustomAdjustBrightness::Green)->value(),
+                              colours.spinBox(CustomAdjustBrightness::Blue)->value()};
+        }
+    };
+    // The cards report what they held: the kept value stays shown.
+    temperature.updateData(key, cardData(key, held));
+    colours.updateData(key, cardData(key, held));
+    gain.updateData(key, cardData(key, held));
+    QCOMPARE(current(), shown);
+    // Still not taken: kept.
+    writer.calls.clear();
+    QVERIFY(!panel->writeKeptWrites());
+    QCOMPARE(writer.calls.size(), 1);
+    // Taken: the same write, then nothing kept.
+    writer.refuse = false;
+    writer.reading = false;
+    writer.calls.clear();
+    QVERIFY(panel->writeKeptWrites());
+    QCOMPARE(writer.calls.size(), 1);
+    QCOMPARE(writer.calls.first().name, sent.name);
+    QCOMPARE(writer.calls.first().values, sent.values);
+    QVERIFY(!panel->hasKeptWrites());
+    writer.calls.clear();
+    QVERIFY(panel->writeKeptWrites());
+    QVERIFY(writer.calls.isEmpty());
+    // Offline nothing waits.
+    writer.refuse = true;
+    if (kind == KeptPanel::Temperature)
+        typeInto(temperature.colorTempSpinBox(), QStringLiteral("6000"));
+    else if (kind == KeptPanel::Gain)
+        release(gain.slider(CustomAdjustGain::Green));
+    else
+        typeInto(colours.spinBox(CustomAdjustBrightness::Blue), QStringLiteral("100"));
+    QVERIFY(panel->hasKeptWrites());
+    panel->setIsOnline(false);
+    QVERIFY(!panel->hasKeptWrites());
 }
 
 void TestColourPanels::gainStepsAndWrites()

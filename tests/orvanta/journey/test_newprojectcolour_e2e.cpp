@@ -12,6 +12,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -52,11 +53,21 @@ enum class Moment {
     RightAway,    // as the cabinets are placed: before they come online, while the cards are read
     AfterOnline,  // once the page shows the cards' values
     WhileReading, // while the device page's refresh reads the cards again
+    BeforeCabinets, // before any cabinet is placed: no card to write to yet
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Moment)
+
+namespace {
+
+// A value typed on the colour temperature or the red, green and blue panel.
+enum class Typed { Temperature, Red, Green, Blue, AllThree };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
 
 class TestNewProjectColourE2E : public QObject
 {
@@ -67,6 +78,8 @@ private slots:
     void cleanup();
     void typedValueStays_data();
     void typedValueStays();
+    void otherPanelsKeepTheirTypedValue_data();
+    void otherPanelsKeepTheirTypedValue();
     void typedValueAfterALanguageSwitch_data();
     void typedValueAfterALanguageSwitch();
 
@@ -302,6 +315,117 @@ void TestNewProjectColourE2E::typedValueStays()
     m_window->rightTabWidget()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(shown(gamma), value, 20000);
     QCOMPARE(shown(!gamma), heldOther);
+}
+
+void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<int>("value"); // a brightness, or a temperature in kelvin
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("temperature before the cabinets") << Typed::Temperature << 5000 << Moment::BeforeCabinets;
+    QTest::newRow("temperature as the cabinets are placed") << Typed::Temperature << 5600 << Moment::RightAway;
+    QTest::newRow("temperature while the cards are read") << Typed::Temperature << 8000 << Moment::WhileReading;
+    QTest::newRow("red before the cabinets") << Typed::Red << 150 << Moment::BeforeCabinets;
+    QTest::newRow("green as the cabinets are placed") << Typed::Green << 140 << Moment::RightAway;
+    QTest::newRow("green while the cards are read") << Typed::Green << 145 << Moment::WhileReading;
+    QTest::newRow("blue before the cabinets") << Typed::Blue << 130 << Moment::BeforeCabinets;
+    QTest::newRow("all three before the cabinets") << Typed::AllThree << 120 << Moment::BeforeCabinets;
+    QTest::newRow("all three while the cards are read") << Typed::AllThree << 110 << Moment::WhileReading;
+}
+
+// The colour temperature and the red, green and blue brightness typed while
+// the cards cannot take them yet: the cards get them once they are known,
+// and the page shows them, not what the cards held.
+void TestNewProjectColourE2E::otherPanelsKeepTheirTypedValue()
+{
+    QFETCH(Typed, typed);
+    QFETCH(int, value);
+    QFETCH(Moment, moment);
+    const QString name = QStringLiteral("Panels%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    m_window = m_program.window();
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QVERIFY(colour());
+    ColorAdjustFrame *temperature = colour()->colourPanel();
+    CustomAdjustBrightness *colours = colour()->brightnessPanel();
+    // The red, green and blue rows open under the custom colour temperature.
+    QTest::mouseClick(temperature->customColorTempButton(), Qt::LeftButton);
+    QTRY_VERIFY(colours->isVisible());
+    // Red, green and blue as the card on the first output holds them.
+    const auto onCard = [this](int port) {
+        QList<int> rgb;
+        for (int colour = 0; colour < 3; ++colour)
+            rgb << int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + 2 + colour, 1).at(0)));
+        return rgb;
+    };
+    const QList<int> held = onCard(0);
+    const auto shownColours = [colours] {
+        return QList<int>{colours->spinBox(CustomAdjustBrightness::Red)->value(),
+                          colours->spinBox(CustomAdjustBrightness::Green)->value(),
+                          colours->spinBox(CustomAdjustBrightness::Blue)->value()};
+    };
+    QList<int> wanted = held;
+    const auto type = [&] {
+        // "同步" as the row wants it (the panel keeps it from the row before),
+        // clicked on its box at the left of its caption.
+        if (colours->getIsSynchronous() != (typed == Typed::AllThree))
+            QTest::mouseClick(colours->synchronousCheckBox(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(6, colours->synchronousCheckBox()->height() / 2));
+        QCOMPARE(colours->getIsSynchronous(), typed == Typed::AllThree);
+        switch (typed) {
+        case Typed::Temperature:
+            UserDriving::typeInto(temperature->colorTempSpinBox(), QString::number(value));
+            wanted = {temperature->computedRed(), temperature->computedGreen(), temperature->computedBlue()};
+            QVERIFY(wanted != held);
+            break;
+        case Typed::AllThree:
+            UserDriving::typeInto(colours->spinBox(CustomAdjustBrightness::Red), QString::number(value));
+            wanted = {value, value, value};
+            break;
+        default: {
+            const int index = int(typed) - int(Typed::Red);
+            UserDriving::typeInto(colours->spinBox(CustomAdjustBrightness::Colour(index)), QString::number(value));
+            wanted[index] = value;
+            break;
+        }
+        }
+    };
+    if (moment == Moment::BeforeCabinets) {
+        type();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    placeCabinets();
+    if (QTest::currentTestFailed())
+        return;
+    if (moment == Moment::WhileReading) {
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
+    }
+    if (moment != Moment::BeforeCabinets) {
+        type();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Once the cabinets are online and the cards read, both cards hold it.
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(port), wanted, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    // The page shows what was typed, not what the cards held.
+    QCOMPARE(shownColours(), wanted);
+    if (typed == Typed::Temperature)
+        QCOMPARE(temperature->colorTempSpinBox()->value(), value);
+    // A later read of the cards shows the same.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(shownColours(), wanted);
+    for (int port = 0; port < 2; ++port)
+        QCOMPARE(onCard(port), wanted);
+    closeWindow();
 }
 
 // A screen whose brightness was typed keeps the value through a switch of

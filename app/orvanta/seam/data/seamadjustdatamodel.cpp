@@ -1,6 +1,10 @@
 #include "seamadjustdatamodel.h"
 
+#include "cabinetadjustkeeper.h"
 #include "cabinetinfo.h"
+
+#include <QHash>
+#include <QRect>
 
 #include <algorithm>
 
@@ -202,4 +206,78 @@ void SeamAdjustDataModel::on_seamCancelTarget(QObject *sender, SeamAdjustDataInL
                                               int startIndex, int endIndex)
 {
     emit signal_seamCancelTarget(this, qobject_cast<AdjustRectZone *>(sender), seam, startIndex, endIndex);
+}
+
+namespace {
+
+// The pixels of a zone's seam in cabinet coordinates, and the index of its
+// first pixel along the side (rows for the left and right sides, columns for
+// the top and bottom ones).
+struct SeamPixels
+{
+    QRect area;
+    bool vertical = false;
+    int first = 0;
+};
+
+SeamPixels seamPixels(const AdjustRectZone &zone, SeamAdjustDataInLine::SeamType type)
+{
+    const int x = zone.getXInCab();
+    const int y = zone.getYInCab();
+    const int r = x + zone.getWidth() - 1;
+    const int b = y + zone.getHeight() - 1;
+    switch (type) {
+    case SeamAdjustDataInLine::LeftBorder: return {QRect(QPoint(x, y + 1), QPoint(x, b - 1)), true, y + 1};
+    case SeamAdjustDataInLine::TopBorder: return {QRect(QPoint(x + 1, y), QPoint(r - 1, y)), false, x + 1};
+    case SeamAdjustDataInLine::RightBorder: return {QRect(QPoint(r, y + 1), QPoint(r, b - 1)), true, y + 1};
+    case SeamAdjustDataInLine::BottomBorder: return {QRect(QPoint(x + 1, b), QPoint(r - 1, b)), false, x + 1};
+    case SeamAdjustDataInLine::LeftTopPos: return {QRect(QPoint(x, y), QPoint(x, y))};
+    case SeamAdjustDataInLine::RightTopPos: return {QRect(QPoint(r, y), QPoint(r, y))};
+    case SeamAdjustDataInLine::LeftBottomPos: return {QRect(QPoint(x, b), QPoint(x, b))};
+    case SeamAdjustDataInLine::RightBottomPos: return {QRect(QPoint(r, b), QPoint(r, b))};
+    }
+    return {};
+}
+
+} // namespace
+
+void SeamAdjustDataModel::takeHeldValues(const QList<CabinetAdjustKeeper *> &held)
+{
+    QHash<QString, const CabinetAdjustKeeper *> byCabinet;
+    for (const CabinetAdjustKeeper *keeper : held)
+        if (keeper && keeper->getCabinetInf())
+            byCabinet.insert(seamCabinetKey(*keeper->getCabinetInf()), keeper);
+    if (byCabinet.isEmpty())
+        return;
+    static const SeamAdjustDataInLine::SeamType types[] = {
+        SeamAdjustDataInLine::LeftBorder,    SeamAdjustDataInLine::TopBorder,   SeamAdjustDataInLine::RightBorder,
+        SeamAdjustDataInLine::BottomBorder,  SeamAdjustDataInLine::LeftTopPos,  SeamAdjustDataInLine::RightTopPos,
+        SeamAdjustDataInLine::LeftBottomPos, SeamAdjustDataInLine::RightBottomPos};
+    for (AdjustRectZone *zone : qAsConst(m_zones)) {
+        const CabinetAdjustKeeper *keeper =
+            zone->getCabInfo() ? byCabinet.value(seamCabinetKey(*zone->getCabInfo())) : nullptr;
+        if (!keeper)
+            continue;
+        QList<SeamAdjustDataInLine *> lines;
+        for (const SeamAdjustDataInLine::SeamType type : types) {
+            const SeamPixels seam = seamPixels(*zone, type);
+            if (seam.area.isEmpty())
+                continue;
+            for (const AdjustRectInfo *rect : keeper->getAdjustRectInfoList()) {
+                if (rect->getAdjustValue() == 1.0f)
+                    continue;
+                const QRect common = seam.area.intersected(rect->getRect());
+                if (common.isEmpty())
+                    continue;
+                int start = 0;
+                int end = 0;
+                if (SeamAdjustDataInLine::isSide(type)) {
+                    start = (seam.vertical ? common.top() : common.left()) - seam.first;
+                    end = (seam.vertical ? common.bottom() : common.right()) - seam.first;
+                }
+                lines.append(new SeamAdjustDataInLine(type, start, end, rect->getAdjustValue()));
+            }
+        }
+        zone->addAdjustList(lines);
+    }
 }

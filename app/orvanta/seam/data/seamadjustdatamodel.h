@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 
+class CabinetAdjustKeeper;
 class CabinetInfo;
 class DeviceBaseInfo;
 
@@ -44,6 +45,10 @@ public:
     void clearAllLineData(bool notify);
     bool ModifyTargetAdjustValue(float value);
     void ModifyAllTargetAdjustValue(float value);
+    // The zones take the values the cards hold: every seam pixel that an
+    // area of held covers, for the zone's cabinet, gets that area's factor as
+    // an adjust line (areas at 1.0 hold nothing to show). No signal.
+    void takeHeldValues(const QList<CabinetAdjustKeeper *> &held);
 
 signals:
     void signal_rectZoneRemoved(QObject *sender, AdjustRectZone *removedRectZone);

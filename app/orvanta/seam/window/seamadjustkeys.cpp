@@ -376,7 +376,10 @@ void SeamAdjustMainWidget::updateLanguage()
     m_positionBox->setToolTip(tr("屏显位置"));
     setItems(m_positionBox, position);
     m_adjustLabel->setText(tr("选中区域参数调节"));
-    m_gammaBox->setText(tr("启用Gamma"));
+    // As wide as the language's text: the box cuts what does not fit.
+    const QString gamma = tr("启用Gamma");
+    m_gammaBox->setFixedWidth(m_gammaBox->widthFor(gamma));
+    m_gammaBox->setText(gamma);
     m_realTimeBox->setText(tr("实时发送"));
     m_sendBtn->setText(tr("发送"));
     m_solidBtn->setText(tr("固化"));

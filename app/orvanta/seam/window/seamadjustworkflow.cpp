@@ -191,8 +191,12 @@ void SeamAdjustMainWidget::createScene()
             model->setAdjustRectZoneList(loadModelDataFromFile(uid));
         else
             model->CombineToCabinet();
-        m_curView->refreshValueItem();
         createDataControl(model, uid);
+        // New zones show what the cards were left holding, so that a value
+        // typed is compared with that and not with 1.0.
+        if (!m_loadLocalFiles && m_controls.last()->getSaveModel())
+            model->takeHeldValues(m_controls.last()->getSaveModel()->getCabinetAdjustList());
+        m_curView->refreshValueItem();
         m_previewers.append(new SeamDataPreviewer(model));
     }
     m_tabWidget->setCurrentIndex(0);
@@ -243,10 +247,11 @@ void SeamAdjustMainWidget::createDataControl(SeamAdjustDataModel *model, const Q
 {
     QList<CabinetAdjustKeeper *> sent;
     QList<CabinetAdjustKeeper *> saved;
-    if (m_loadLocalFiles) {
+    if (m_loadLocalFiles)
         sent = loadSendDataFromFile(tempFilePath(m_sendDir, uid));
-        saved = loadSendDataFromFile(tempFilePath(m_hwDataDir, uid));
-    }
+    // What was sent and not fixed is on the cards whether or not the user
+    // resumes the adjustment: without it the next send's file would forget it.
+    saved = loadSendDataFromFile(tempFilePath(m_hwDataDir, uid));
     auto *sentModel = new SeamAdjustDataSentModel(sent, nullptr);
     auto *saveModel = new SeamAdjustHWDataSaveModel(saved, nullptr);
     SeamDataControl *control = m_proxySet ? new SeamDataControl(model, sentModel, saveModel, m_proxy)
@@ -478,8 +483,8 @@ void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
     if (m_realTimeBox->isChecked() && m_curControl) {
         m_onceOff = true;
         slot_DashLine();
-        if (m_curControl->getSaveModel())
-            m_curControl->getSaveModel()->clearCabinetAdjustList();
+        // The store keeps what the cards hold: a write replaces only the
+        // areas it names, so the other seams keep their values on the cards.
         m_curControl->setAdjustValue(value);
         const bool started = m_curControl->applyTargetSeamData();
         if (m_curView) {

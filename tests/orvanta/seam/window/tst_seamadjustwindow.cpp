@@ -80,12 +80,16 @@ private slots:
     void savedFileHoldsWhatWasSent_data();
     void savedFileHoldsWhatWasSent();
     void loadsReportFromCompletions();
+    void reopenedWindowShowsHeldValues_data();
+    void reopenedWindowShowsHeldValues();
     void closePrompts_data();
     void closePrompts();
     void titleCloseRunsTheCloseSequence();
     void closeWritesGammaBackAndCleans();
     void monitorPauseReleasedOnce();
     void languageCoversTexts();
+    void gammaBoxShowsItsWholeText_data();
+    void gammaBoxShowsItsWholeText();
     void toolsActOnEveryScreen();
     void panelSplitOfOneCabinet();
     void shortcutDialogRuns();
@@ -686,6 +690,67 @@ void tst_SeamAdjustWindow::loadsReportFromCompletions()
     QCOMPARE(m_hooks->boxes.last(), QStringLiteral("加载用户区失败！"));
 }
 
+void tst_SeamAdjustWindow::reopenedWindowShowsHeldValues_data()
+{
+    QTest::addColumn<bool>("bySlider"); // the second seam's value
+    QTest::addColumn<int>("resume");    // the answer to resuming, -1 when not asked
+    QTest::newRow("two values typed") << false << -1;
+    QTest::newRow("typed, then the slider") << true << -1;
+    QTest::newRow("left open, not resumed") << false << 0;
+    QTest::newRow("left open, resumed") << true << 1;
+}
+
+// Two seams of two cabinets set in real time, one after the other, and the
+// window closed without fixing (or left without closing): opened again, the
+// seams show what the cards hold, and nothing else.
+void tst_SeamAdjustWindow::reopenedWindowShowsHeldValues()
+{
+    QFETCH(bool, bySlider);
+    QFETCH(int, resume);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    SeamAdjustDataModel *model = m_window->currentModel();
+    model->getAdjustRectZoneList().at(0)->setTargetSeam(SeamAdjustDataInLine::LeftBorder);
+    m_window->spinBox()->setValue(0.92);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    model->clearSelectedLineData(false);
+    model->getAdjustRectZoneList().at(1)->setTargetSeam(SeamAdjustDataInLine::TopBorder);
+    if (bySlider) {
+        m_window->slider()->setValue(1100);
+        emit m_window->slider()->sliderMouseRealse();
+    } else {
+        m_window->spinBox()->setValue(1.1);
+    }
+    QTRY_VERIFY(m_window->slider()->isEnabled());
+    QVERIFY(!requestsAt(*m_proxy, AreaRegister).isEmpty());
+    if (resume < 0) {
+        m_hooks->answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);
+        QVERIFY(m_window->close());
+        delete m_window;
+    } else {
+        // Gone without its close sequence: its model file is still there.
+        m_hooks->answers.insert(QStringLiteral("本地包含屏体亮暗线数据文件，是否加载？"), resume);
+        m_window->hide();
+        delete m_window;
+    }
+    m_window = nullptr;
+    QTRY_COMPARE(SeamAdjustMainWidget::pendingWriteBacks(), 0);
+    m_hooks->boxes.clear();
+
+    QVERIFY(open({&m_screens[0]->data}));
+    QCOMPARE(m_hooks->boxes.contains(QStringLiteral("本地包含屏体亮暗线数据文件，是否加载？")), resume >= 0);
+    QStringList held;
+    for (const AdjustRectZone *zone : m_window->currentModel()->getAdjustRectZoneList())
+        for (const SeamAdjustDataInLine *line : zone->getAllAdjustList())
+            held << QStringLiteral("%1 %2 %3-%4 %5")
+                        .arg(zone->getRectNum())
+                        .arg(int(line->getType()))
+                        .arg(line->getStartIndex())
+                        .arg(line->getEndIndex())
+                        .arg(double(line->getAdjustValue()), 0, 'f', 2);
+    QCOMPARE(held, (QStringList{"1 0 0-61 0.92", "2 1 0-61 1.10"}));
+}
+
 void tst_SeamAdjustWindow::closePrompts_data()
 {
     QTest::addColumn<bool>("realTime");
@@ -864,6 +929,41 @@ void tst_SeamAdjustWindow::languageCoversTexts()
     for (int id : {OrvantaSpace::TitleBar::MaximizeButton, OrvantaSpace::TitleBar::RestoreButton,
                    OrvantaSpace::TitleBar::CloseButton})
         QVERIFY(m_window->titleBar()->titleButton(id)->toolTip().startsWith('#'));
+}
+
+void tst_SeamAdjustWindow::gammaBoxShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("translation"); // of every text; empty: the source texts
+    QTest::newRow("Chinese") << QString();
+    QTest::newRow("English") << QStringLiteral("Enable gamma");
+    QTest::newRow("a long text") << QStringLiteral("Enable the linear gamma table while adjusting");
+}
+
+void tst_SeamAdjustWindow::gammaBoxShowsItsWholeText()
+{
+    QFETCH(QString, translation);
+    m_screens << new WindowScreen(2);
+    QVERIFY(open({&m_screens[0]->data}));
+    class Fixed : public QTranslator
+    {
+    public:
+        explicit Fixed(const QString &text) : m_text(text) {}
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *, const char *, int) const override { return m_text; }
+
+    private:
+        QString m_text;
+    } translator(translation);
+    if (!translation.isEmpty())
+        QCoreApplication::installTranslator(&translator);
+    m_window->updateLanguage();
+    if (!translation.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
+    CheckBoxEx *box = m_window->gammaBox();
+    const QString whole = translation.isEmpty() ? QStringLiteral("启用Gamma") : translation;
+    QCOMPARE(box->text(), whole);
+    // What the box shows, not only what it keeps.
+    QCOMPARE(static_cast<QCheckBox *>(box)->text(), whole);
 }
 
 void tst_SeamAdjustWindow::toolsActOnEveryScreen()

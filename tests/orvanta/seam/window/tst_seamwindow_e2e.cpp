@@ -3,14 +3,23 @@
 
 #include "seam/window/seamslider.h"
 #include "seam/window/seamspinbox.h"
+#include "seam/zoneview/rectzoneviewscene.h"
+#include "seam/zoneview/seamgraphicsview.h"
+#include "seam/zoneview/seamrectzoneitem.h"
+#include "seam/zoneview/seamrectzoneviewwidget.h"
 
 #include "comboboxex.h"
 #include "seam/data/seamdataserializer.h"
 
 #include "elidingcontrols.h"
 
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -36,6 +45,8 @@ private slots:
     void adjustmentFromOpenToClose();
     void cardsAndFileHoldTheValueSet_data();
     void cardsAndFileHoldTheValueSet();
+    void reopenedWindowShowsWhatTheCardsHold_data();
+    void reopenedWindowShowsWhatTheCardsHold();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -239,6 +250,121 @@ void tst_SeamWindowE2E::cardsAndFileHoldTheValueSet()
     QVERIFY(window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
     delete window;
+}
+
+void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold_data()
+{
+    QTest::addColumn<QString>("first");  // typed in the first window
+    QTest::addColumn<QString>("second"); // typed in the window opened again
+    QTest::newRow("0.92, then 1.00") << "0.92" << "1.00";
+    QTest::newRow("1.10, then 1.00") << "1.10" << "1.00";
+    QTest::newRow("0.92, then 0.86") << "0.92" << "0.86";
+}
+
+// A seam set in one window, closed without fixing, and the window opened
+// again over the same screen: the seam shows the value the cards hold, and
+// the value typed then is what the cards get, 1.00 included.
+void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(1));
+    WindowHooks hooks;
+    hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0); // close without fixing
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    for (quint16 connect : {0, 1}) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(0);
+        cabinet->setUnConnectID(connect);
+        cabinet->setPositionX(double(64 * connect));
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    const auto cardGains = [sim] {
+        QMap<QString, quint16> all;
+        for (quint16 card : {0, 1}) {
+            const QMap<QString, quint16> gains = sim->seamGains(0, 0, card);
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                all.insert(QString::number(card) + QLatin1Char('/') + it.key(), it.value());
+        }
+        return all;
+    };
+
+    // One window: the first seam line of the view clicked, the value typed
+    // into the box as a user does, then closed. Returns the value the box
+    // showed for the seam before the typing.
+    const auto session = [&](const QString &typed, bool eraseFirst, double *shownBefore) {
+        std::unique_ptr<SeamAdjustMainWidget> owner(new SeamAdjustMainWidget);
+        SeamAdjustMainWidget *window = owner.get();
+        window->setLinkProxy(m_rig->proxy());
+        window->initData(&screens);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        SeamDataControl *control = window->currentControl();
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+        const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+        if (eraseFirst) {
+            QVERIFY(control->eraseAllSeamEffect());
+            QVERIFY(QTest::qWaitFor([control] { return !control->isBusy(); }, 20000));
+            QVERIFY(cardGains().isEmpty());
+        }
+        SeamRectZoneViewWidget *zones = window->currentView();
+        SeamRectZoneLineItem *line = nullptr;
+        for (QGraphicsItem *item : zones->scene()->items(Qt::AscendingOrder)) {
+            auto *candidate = dynamic_cast<SeamRectZoneLineItem *>(item);
+            if (candidate && candidate->isVisible() && candidate->isCanSelected()) {
+                line = candidate;
+                break;
+            }
+        }
+        QVERIFY(line);
+        QGraphicsView *view = zones->view();
+        view->ensureVisible(line);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->mapFromScene(line->sceneBoundingRect().center()));
+        QVERIFY(window->isCurModelSelectLine());
+        SeamSpinBox *box = window->spinBox();
+        *shownBefore = box->value();
+        box->setFocus();
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QVERIFY(QTest::qWaitFor(settled, 20000));
+        // Every seam area of the cards holds the value typed.
+        const int wanted = int(typed.toFloat() * 2048);
+        const auto allWanted = [&] {
+            const QMap<QString, quint16> gains = cardGains();
+            return !gains.isEmpty()
+                && std::all_of(gains.cbegin(), gains.cend(), [wanted](quint16 gain) { return gain == wanted; });
+        };
+        if (!QTest::qWaitFor(allWanted, 5000)) {
+            QStringList seen;
+            const QMap<QString, quint16> gains = cardGains();
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+                seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+            QFAIL(qPrintable(typed + QStringLiteral(" on the cards: ") + seen.join(QLatin1Char(' '))));
+        }
+        QPointer<SeamDataControl> guard(control);
+        QVERIFY(window->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+    };
+
+    double shown = 0;
+    session(first, true, &shown);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shown, 1.0);
+    session(second, false, &shown);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shown, first.toDouble());
 }
 
 QTEST_MAIN(tst_SeamWindowE2E)
