@@ -376,8 +376,10 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
     m_record->setIsOnline(online);
     if (m_host)
         m_host->projectOpened(online, devices);
-    // What was built while opening is the archive's, not an edit.
+    // What was built while opening is the archive's, not an edit; and the
+    // archive is the project's own file, whatever was shown before.
     m_unsaved = false;
+    m_hardwareFlag = false;
     return true;
 }
 

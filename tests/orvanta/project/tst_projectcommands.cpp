@@ -224,6 +224,20 @@ private slots:
         QVERIFY(QFileInfo::exists(file));
     }
 
+    // An opened archive is the project's own file, whatever was shown before.
+    void openedProjectAfterCardsScreensAsksNot()
+    {
+        QVERIFY(m_manager->saveProject());
+        const QString file = archive();
+        m_host->onlineMode = true;
+        m_manager->newProjectFromHardware();
+        // As the start page's recent list opens it.
+        QVERIFY(m_manager->loadLocalProject(file));
+        m_manager->slot_fileSaveAction();
+        QVERIFY2(m_host->dialogs.isEmpty(), qPrintable(m_host->dialogs.join(QStringLiteral(", "))));
+        QCOMPARE(archive(), file);
+    }
+
     void recentProjects()
     {
         m_recent->insertProject(QStringLiteral("/old/a.srcx"), QDateTime::currentDateTime().addDays(-3));
