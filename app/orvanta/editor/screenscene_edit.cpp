@@ -280,14 +280,110 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     if (pressedCabinet && !getGroupCurrCabinetBelongsTo(pressedCabinet))
         sceneHasChanged();
-    if (m_sceneMode != SceneModeAddCabinets)
+    if (m_sceneMode != SceneModeAddCabinets && !pressMoveRect(event, under))
         QGraphicsScene::mousePressEvent(event);
+}
+
+bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &under)
+{
+    // Only where the scene's own delivery is known to end in the rectangle:
+    // it lies on top of everything under the pointer and takes the press.
+    // Near its edge, or with anything stacked as high, the scene decides.
+    CabinetsSelectRectControl *rect = m_selectRectControl;
+    if (!m_isMoveRectShown || !rect || rect->scene() != this || event->type() != QEvent::GraphicsSceneMousePress
+        || event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || mouseGrabberItem()
+        || activePanel() || !rect->isVisible() || !rect->isEnabled() || !(rect->acceptedMouseButtons() & Qt::LeftButton)
+        || rect->isWidget() || rect->isPanel())
+        return false;
+    const QPointF p = event->scenePos();
+    if (!rect->sceneBoundingRect().adjusted(1, 1, -1, -1).contains(p) || !rect->contains(rect->mapFromScene(p)))
+        return false;
+    const qreal top = rect->zValue();
+    for (QGraphicsItem *item : under) {
+        if (item->topLevelItem()->zValue() >= top || item->isWidget() || item->isPanel()
+            || (item->flags() & QGraphicsItem::ItemStopsClickFocusPropagation))
+            return false;
+    }
+    // The moved cabinets widen when the rectangle shows: one may now lie
+    // under the pointer without being in the list.
+    for (QGraphicsItem *item : qAsConst(m_moveRectItems)) {
+        if (item->zValue() >= top
+            || (!under.contains(item) && item->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(p)))
+            return false;
+    }
+
+    // Focus as the scene gives it: the topmost item that takes focus, else none.
+    QGraphicsItem *focus = nullptr;
+    for (QGraphicsItem *item : under) {
+        if (item->scene() == this && item->isEnabled() && item->isVisible()
+            && (item->flags() & QGraphicsItem::ItemIsFocusable)) {
+            focus = item;
+            break;
+        }
+    }
+    if (focus) {
+        if (focus != focusItem())
+            setFocusItem(focus, Qt::MouseFocusReason);
+    } else if (!stickyFocus()) {
+        setFocusItem(nullptr, Qt::MouseFocusReason);
+    }
+
+    rect->grabMouse();
+    m_moveRectGrabbed = true;
+    m_moveRectDownPos = rect->mapFromScene(p);
+    m_moveRectDownScenePos = p;
+    m_moveRectDownScreenPos = event->screenPos();
+    event->accept();
+    sendToMoveRectGrab(event);
+    if (!event->isAccepted()) {
+        // Not taken after all: the scene hands it on as it would.
+        endMoveRectGrab(nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool ScreenScene::sendToMoveRectGrab(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_moveRectGrabbed || mouseGrabberItem() != m_selectRectControl) {
+        m_moveRectGrabbed = false;
+        return false;
+    }
+    QGraphicsItem *rect = m_selectRectControl;
+    for (int i = 0x1; i <= 0x10; i <<= 1) {
+        const auto button = Qt::MouseButton(i);
+        if (button == Qt::LeftButton) {
+            event->setButtonDownPos(button, m_moveRectDownPos);
+            event->setButtonDownScenePos(button, m_moveRectDownScenePos);
+            event->setButtonDownScreenPos(button, m_moveRectDownScreenPos);
+        } else {
+            event->setButtonDownPos(button, rect->mapFromScene(event->scenePos()));
+            event->setButtonDownScenePos(button, event->scenePos());
+            event->setButtonDownScreenPos(button, event->screenPos());
+        }
+    }
+    event->setPos(rect->mapFromScene(event->scenePos()));
+    event->setLastPos(rect->mapFromScene(event->lastScenePos()));
+    sendEvent(rect, event);
+    return true;
+}
+
+void ScreenScene::endMoveRectGrab(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_moveRectGrabbed || (event && event->buttons()))
+        return;
+    m_moveRectGrabbed = false;
+    if (mouseGrabberItem() == m_selectRectControl)
+        m_selectRectControl->ungrabMouse();
 }
 
 void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     const PointerEventScope scope(this);
-    QGraphicsScene::mouseMoveEvent(event);
+    if (sendToMoveRectGrab(event))
+        event->accept();
+    else
+        QGraphicsScene::mouseMoveEvent(event);
     if (m_isMousePressed)
         m_isMouseMoved = true;
     switch (m_sceneMode) {
@@ -387,6 +483,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update();
     if (event->button() != Qt::LeftButton) {
         QGraphicsScene::mouseReleaseEvent(event);
+        endMoveRectGrab(event);
         updateSelectedItems(true);
         sceneHasChanged();
         return;
@@ -528,6 +625,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     m_isMousePressed = false;
     m_isMouseMoved = false;
+    endMoveRectGrab(event);
     if (m_isInEditMode) {
         emit signal_deviceOffsetChange(m_currDeviceItem);
         sceneHasChanged();
