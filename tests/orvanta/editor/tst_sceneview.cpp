@@ -220,6 +220,9 @@ void TstSceneView::pressRules_data()
                                                    << "ab" << "none" << QPointF();
     QTest::newRow("drag of the selection") << "ab" << onA << QPointF(730, 530) << none << "rect" << "ab" << "a"
                                            << QPointF(200, 100);
+    // A double click: the pointer is not checked between its presses.
+    QTest::newRow("double click on one of the selected") << "ab" << onA << onA << none << "" << "ab" << "a" << QPointF();
+    QTest::newRow("double click, none selected") << "" << onB << onB << none << "" << "b" << "b" << QPointF();
 }
 
 // The press on a selected block is handed to the move rectangle; every
@@ -244,18 +247,24 @@ void TstSceneView::pressRules()
     if (mods & Qt::ControlModifier)
         QTest::keyPress(m_view->view(), Qt::Key_Control, Qt::ControlModifier);
     QTest::mouseMove(viewport(), at(press));
-    QTest::mousePress(viewport(), Qt::LeftButton, mods, at(press));
-    QGraphicsItem *grab = scene->mouseGrabberItem();
-    const QString grabbed = !grab ? QStringLiteral("none")
-                            : grab == scene->selectRectControl()
-                                ? QStringLiteral("rect")
-                                : namesOf(cabinets, {grab});
-    QCOMPARE(grabbed, grabber);
-    if (release != press) {
-        for (int i = 1; i <= 4; ++i)
-            dragMove(viewport(), at(press + (release - press) * i / 4), mods);
+    if (grabber.isEmpty()) {
+        QTest::mouseClick(viewport(), Qt::LeftButton, mods, at(press));
+        QTest::mouseDClick(viewport(), Qt::LeftButton, mods, at(press));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, mods, at(press));
+    } else {
+        QTest::mousePress(viewport(), Qt::LeftButton, mods, at(press));
+        QGraphicsItem *grab = scene->mouseGrabberItem();
+        const QString grabbed = !grab ? QStringLiteral("none")
+                                : grab == scene->selectRectControl()
+                                    ? QStringLiteral("rect")
+                                    : namesOf(cabinets, {grab});
+        QCOMPARE(grabbed, grabber);
+        if (release != press) {
+            for (int i = 1; i <= 4; ++i)
+                dragMove(viewport(), at(press + (release - press) * i / 4), mods);
+        }
+        QTest::mouseRelease(viewport(), Qt::LeftButton, mods, at(release));
     }
-    QTest::mouseRelease(viewport(), Qt::LeftButton, mods, at(release));
     if (mods & Qt::ControlModifier)
         QTest::keyRelease(m_view->view(), Qt::Key_Control, Qt::ControlModifier);
     QCOMPARE(namesOf(cabinets, scene->selectedItems()), selectedAfter);
@@ -264,8 +273,10 @@ void TstSceneView::pressRules()
     const QPointF moved = cabinets.at(0)->pos() - QPointF(500, 400);
     QVERIFY2(QLineF(moved, movedBy).length() < 3, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
     QCOMPARE(scene->undoStack()->count(), movedBy.isNull() ? 0 : 1);
-    // Nothing keeps the pointer once the button is up.
-    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+    // Nothing keeps the pointer once the button is up (after a double click
+    // the scene's own grab may last until the next pointer move).
+    if (!grabber.isEmpty())
+        QCOMPARE(scene->mouseGrabberItem(), nullptr);
     QTest::mouseMove(viewport(), at(release + QPointF(3, 3)));
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
