@@ -287,8 +287,9 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &under)
 {
     // Only where the scene's own delivery is known to end in the rectangle:
-    // it lies on top of everything under the pointer and takes the press.
-    // Near its edge, or with anything stacked as high, the scene decides.
+    // it lies under the pointer above everything else and takes the press.
+    // Near its edge, with a handle shown, or with anything stacked as high,
+    // the scene decides.
     CabinetsSelectRectControl *rect = m_selectRectControl;
     if (!m_isMoveRectShown || !rect || rect->scene() != this || event->type() != QEvent::GraphicsSceneMousePress
         || event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || mouseGrabberItem()
@@ -299,6 +300,29 @@ bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGr
     if (!rect->sceneBoundingRect().adjusted(1, 1, -1, -1).contains(p) || !rect->contains(rect->mapFromScene(p)))
         return false;
     const qreal top = rect->zValue();
+    // The scene looks at the whole pixel under the pointer, a little more
+    // than the point: nothing else on the canvas may stack as high.
+    if (m_topZValue + 0.01 >= top || (m_opacityControl && m_opacityControl->isVisible()))
+        return false;
+    const auto handleShown = [this](RotationCenterControl *centre) {
+        if (!centre)
+            return false;
+        RotationControl *knob = centre->getRotationControl();
+        const QList<QGraphicsItem *> parts{centre, knob, knob ? knob->getRotationLeverControl() : nullptr};
+        for (QGraphicsItem *part : parts) {
+            if (part && part->scene() == this && part->isVisible())
+                return true;
+        }
+        return false;
+    };
+    for (auto it = m_handleOwners.cbegin(); it != m_handleOwners.cend(); ++it) {
+        if (handleShown(it.key()))
+            return false;
+    }
+    for (GroupControl *group : qAsConst(m_groups)) {
+        if (handleShown(group->getCenterControl()))
+            return false;
+    }
     for (QGraphicsItem *item : under) {
         if (item->topLevelItem()->zValue() >= top || item->isWidget() || item->isPanel()
             || (item->flags() & QGraphicsItem::ItemStopsClickFocusPropagation))
@@ -312,7 +336,8 @@ bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGr
             return false;
     }
 
-    // Focus as the scene gives it: the topmost item that takes focus, else none.
+    // Focus as the scene gives it: the topmost item under the pointer that
+    // takes focus, else none.
     QGraphicsItem *focus = nullptr;
     for (QGraphicsItem *item : under) {
         if (item->scene() == this && item->isEnabled() && item->isVisible()
