@@ -3,6 +3,7 @@
 #include "scenesnapshot.h"
 
 #include "editor/opacitycontrol.h"
+#include "editor/rotationcontrols.h"
 #include "editor/sceneview.h"
 #include "editor/selectrectcontrol.h"
 
@@ -29,6 +30,7 @@ private slots:
     void pressRules_data();
     void pressRules();
     void hoverShowsRightAfterTheDrop();
+    void pressBesideAShownHandleGoesToIt();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -317,6 +319,67 @@ void TstSceneView::hoverShowsRightAfterTheDrop()
     QTest::mouseMove(viewport(), at(QPointF(984, 464)));
     QTRY_VERIFY(markOf(b)->currentWidth() > normal);
     QCOMPARE(markOf(a)->currentWidth(), normal);
+}
+
+// Zoomed out, one pixel covers several canvas units: a press whose pixel
+// touches a shown rotation handle goes to the handle, as the scene's own
+// delivery has it, although the exact point lies beside it.
+void TstSceneView::pressBesideAShownHandleGoesToIt()
+{
+    ScreenScene *scene = m_view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400));
+    CabinetControl *b = placeCabinet(scene, QPointF(640, 400));
+    a->setSelected(true);
+    b->setSelected(true);
+    // The centre away from b's centre mark, which grows under the pointer.
+    b->getRotationCenterControl()->setControlPos(QPointF(740, 500));
+    b->getRotationCenterControl()->setControlVisible(true);
+    RotationCenterControl *handle = b->getRotationCenterControl()->control();
+    QVERIFY(handle && handle->scene() == scene && handle->isVisible());
+    QGraphicsView *view = m_view->view();
+    const double unitsPerPixel = 4;
+    view->setTransform(QTransform::fromScale(1 / unitsPerPixel, 1 / unitsPerPixel));
+    view->centerOn(740, 500);
+    const QRectF area = handle->sceneBoundingRect();
+    // A pixel that reaches over the handle's left or top edge while its
+    // corner, the point the canvas itself looks at, misses every handle part.
+    const auto missesHandle = [scene](const QPointF &at) {
+        const auto hits = scene->items(at);
+        for (QGraphicsItem *item : hits) {
+            const int type = item->type();
+            if (type == EditorItem::RotationCenter || type == EditorItem::Rotation || type == EditorItem::RotationLever)
+                return false;
+        }
+        return true;
+    };
+    QPoint pixel(-1, -1);
+    const QPoint middle = view->mapFromScene(area.center());
+    for (int d = -3; d <= 0 && pixel.x() < 0; ++d) {
+        const QPoint candidates[] = {view->mapFromScene(QPointF(area.left(), area.center().y())) + QPoint(d, 0),
+                                     view->mapFromScene(QPointF(area.center().x(), area.top())) + QPoint(0, d)};
+        for (const QPoint &at : candidates) {
+            const QPointF corner = view->mapToScene(at);
+            const bool reaches = (at.y() == middle.y() && corner.x() < area.left()
+                                  && corner.x() + unitsPerPixel > area.left() + 0.5)
+                                 || (at.x() == middle.x() && corner.y() < area.top()
+                                     && corner.y() + unitsPerPixel > area.top() + 0.5);
+            if (reaches && missesHandle(corner)) {
+                pixel = at;
+                break;
+            }
+        }
+    }
+    QVERIFY(pixel.x() >= 0);
+    const QPointF point = view->mapToScene(pixel);
+    QVERIFY(b->contains(b->mapFromScene(point)));
+    QTest::mouseMove(viewport(), pixel);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    // The canvas may make the handle anew while it handles the press.
+    QVERIFY(b->getRotationCenterControl()->control());
+    QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem *>(b->getRotationCenterControl()->control()));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseMove(viewport(), pixel + QPoint(2, 2));
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
 
 void TstSceneView::arrowKeys_data()
