@@ -374,6 +374,12 @@ bool ScreenScene::sendToMoveRectGrab(QGraphicsSceneMouseEvent *event)
         m_moveRectGrabbed = false;
         return false;
     }
+    // A move without any button means the release went elsewhere (a dialog,
+    // another window): the grab ends there, as the scene ends its own.
+    if (event->button() == Qt::NoButton && event->buttons() == Qt::NoButton) {
+        endMoveRectGrab(nullptr);
+        return true;
+    }
     QGraphicsItem *rect = m_selectRectControl;
     for (int i = 0x1; i <= 0x10; i <<= 1) {
         const auto button = Qt::MouseButton(i);

@@ -31,6 +31,7 @@ private slots:
     void pressRules();
     void hoverShowsRightAfterTheDrop();
     void pressBesideAShownHandleGoesToIt();
+    void lostReleaseLeavesNoGrab();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -379,6 +380,31 @@ void TstSceneView::pressBesideAShownHandleGoesToIt()
     QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem *>(b->getRotationCenterControl()->control()));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QTest::mouseMove(viewport(), pixel + QPoint(2, 2));
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+// The release of a drag can go elsewhere (a dialog opens meanwhile): the
+// next move without a button lets the pointer go, and clicks work again.
+void TstSceneView::lostReleaseLeavesNoGrab()
+{
+    ScreenScene *scene = m_view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400));
+    CabinetControl *b = placeCabinet(scene, QPointF(640, 400));
+    a->setSelected(true);
+    b->setSelected(true);
+    const QPoint from = at(QPointF(530, 430));
+    QTest::mouseMove(viewport(), from);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem *>(scene->selectRectControl()));
+    dragMove(viewport(), from + QPoint(40, 0));
+    const QPoint later = from + QPoint(60, 0);
+    QMouseEvent bare(QEvent::MouseMove, later, viewport()->mapToGlobal(later), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &bare);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, later);
+    QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1200, 900)));
+    QVERIFY(!a->isSelected() && !b->isSelected());
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
 
