@@ -508,6 +508,11 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    // The press on a shown move rectangle is handed to it here, without the
+    // scene's own walk over every item under the pointer.
+    bool pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &under);
+    bool sendToMoveRectGrab(QGraphicsSceneMouseEvent *event);
+    void endMoveRectGrab(QGraphicsSceneMouseEvent *event);
     void createActions();
     // Clears the undo steps and leaves the screen marked as not saved.
     void dropUndoHistory();
@@ -649,6 +654,10 @@ private:
 
     // Move rectangle.
     bool m_isMoveRectShown = false;
+    bool m_moveRectGrabbed = false;
+    QPointF m_moveRectDownPos;
+    QPointF m_moveRectDownScenePos;
+    QPoint m_moveRectDownScreenPos;
     QPointF m_moveRectStartPos;
     QPointF m_moveRectOffset;
 

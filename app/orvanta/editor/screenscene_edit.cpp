@@ -280,14 +280,141 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     if (pressedCabinet && !getGroupCurrCabinetBelongsTo(pressedCabinet))
         sceneHasChanged();
-    if (m_sceneMode != SceneModeAddCabinets)
+    if (m_sceneMode != SceneModeAddCabinets && !pressMoveRect(event, under))
         QGraphicsScene::mousePressEvent(event);
+}
+
+bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &under)
+{
+    // Only where the scene's own delivery is known to end in the rectangle:
+    // it lies under the pointer above everything else and takes the press.
+    // Near its edge, with a handle shown, or with anything stacked as high,
+    // the scene decides.
+    CabinetsSelectRectControl *rect = m_selectRectControl;
+    if (!m_isMoveRectShown || !rect || rect->scene() != this || event->type() != QEvent::GraphicsSceneMousePress
+        || event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || mouseGrabberItem()
+        || activePanel() || !rect->isVisible() || !rect->isEnabled() || !(rect->acceptedMouseButtons() & Qt::LeftButton)
+        || rect->isWidget() || rect->isPanel())
+        return false;
+    const QPointF p = event->scenePos();
+    if (!rect->sceneBoundingRect().adjusted(1, 1, -1, -1).contains(p) || !rect->contains(rect->mapFromScene(p)))
+        return false;
+    const qreal top = rect->zValue();
+    // The scene looks at the whole pixel under the pointer, a little more
+    // than the point: nothing else on the canvas may stack as high.
+    if (m_topZValue + 0.01 >= top || (m_opacityControl && m_opacityControl->isVisible()))
+        return false;
+    const auto handleShown = [this](RotationCenterControl *centre) {
+        if (!centre)
+            return false;
+        RotationControl *knob = centre->getRotationControl();
+        const QList<QGraphicsItem *> parts{centre, knob, knob ? knob->getRotationLeverControl() : nullptr};
+        for (QGraphicsItem *part : parts) {
+            if (part && part->scene() == this && part->isVisible())
+                return true;
+        }
+        return false;
+    };
+    for (auto it = m_handleOwners.cbegin(); it != m_handleOwners.cend(); ++it) {
+        if (handleShown(it.key()))
+            return false;
+    }
+    for (GroupControl *group : qAsConst(m_groups)) {
+        if (handleShown(group->getCenterControl()))
+            return false;
+    }
+    for (QGraphicsItem *item : under) {
+        if (item->topLevelItem()->zValue() >= top || item->isWidget() || item->isPanel()
+            || (item->flags() & QGraphicsItem::ItemStopsClickFocusPropagation))
+            return false;
+    }
+    // The moved cabinets widen when the rectangle shows: one may now lie
+    // under the pointer without being in the list.
+    for (QGraphicsItem *item : qAsConst(m_moveRectItems)) {
+        if (item->zValue() >= top
+            || (!under.contains(item) && item->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(p)))
+            return false;
+    }
+
+    // Focus as the scene gives it: the topmost item under the pointer that
+    // takes focus, else none.
+    QGraphicsItem *focus = nullptr;
+    for (QGraphicsItem *item : under) {
+        if (item->scene() == this && item->isEnabled() && item->isVisible()
+            && (item->flags() & QGraphicsItem::ItemIsFocusable)) {
+            focus = item;
+            break;
+        }
+    }
+    if (focus) {
+        if (focus != focusItem())
+            setFocusItem(focus, Qt::MouseFocusReason);
+    } else if (!stickyFocus()) {
+        setFocusItem(nullptr, Qt::MouseFocusReason);
+    }
+
+    rect->grabMouse();
+    m_moveRectGrabbed = true;
+    m_moveRectDownPos = rect->mapFromScene(p);
+    m_moveRectDownScenePos = p;
+    m_moveRectDownScreenPos = event->screenPos();
+    event->accept();
+    sendToMoveRectGrab(event);
+    if (!event->isAccepted()) {
+        // Not taken after all: the scene hands it on as it would.
+        endMoveRectGrab(nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool ScreenScene::sendToMoveRectGrab(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_moveRectGrabbed || mouseGrabberItem() != m_selectRectControl) {
+        m_moveRectGrabbed = false;
+        return false;
+    }
+    // A move without any button means the release went elsewhere (a dialog,
+    // another window): the grab ends there, as the scene ends its own.
+    if (event->button() == Qt::NoButton && event->buttons() == Qt::NoButton) {
+        endMoveRectGrab(nullptr);
+        return true;
+    }
+    QGraphicsItem *rect = m_selectRectControl;
+    for (int i = 0x1; i <= 0x10; i <<= 1) {
+        const auto button = Qt::MouseButton(i);
+        if (button == Qt::LeftButton) {
+            event->setButtonDownPos(button, m_moveRectDownPos);
+            event->setButtonDownScenePos(button, m_moveRectDownScenePos);
+            event->setButtonDownScreenPos(button, m_moveRectDownScreenPos);
+        } else {
+            event->setButtonDownPos(button, rect->mapFromScene(event->scenePos()));
+            event->setButtonDownScenePos(button, event->scenePos());
+            event->setButtonDownScreenPos(button, event->screenPos());
+        }
+    }
+    event->setPos(rect->mapFromScene(event->scenePos()));
+    event->setLastPos(rect->mapFromScene(event->lastScenePos()));
+    sendEvent(rect, event);
+    return true;
+}
+
+void ScreenScene::endMoveRectGrab(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_moveRectGrabbed || (event && event->buttons()))
+        return;
+    m_moveRectGrabbed = false;
+    if (mouseGrabberItem() == m_selectRectControl)
+        m_selectRectControl->ungrabMouse();
 }
 
 void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     const PointerEventScope scope(this);
-    QGraphicsScene::mouseMoveEvent(event);
+    if (sendToMoveRectGrab(event))
+        event->accept();
+    else
+        QGraphicsScene::mouseMoveEvent(event);
     if (m_isMousePressed)
         m_isMouseMoved = true;
     switch (m_sceneMode) {
@@ -387,6 +514,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update();
     if (event->button() != Qt::LeftButton) {
         QGraphicsScene::mouseReleaseEvent(event);
+        endMoveRectGrab(event);
         updateSelectedItems(true);
         sceneHasChanged();
         return;
@@ -528,6 +656,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     m_isMousePressed = false;
     m_isMouseMoved = false;
+    endMoveRectGrab(event);
     if (m_isInEditMode) {
         emit signal_deviceOffsetChange(m_currDeviceItem);
         sceneHasChanged();

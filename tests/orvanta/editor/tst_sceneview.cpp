@@ -3,6 +3,7 @@
 #include "scenesnapshot.h"
 
 #include "editor/opacitycontrol.h"
+#include "editor/rotationcontrols.h"
 #include "editor/sceneview.h"
 #include "editor/selectrectcontrol.h"
 
@@ -26,6 +27,11 @@ private slots:
     void fitRules();
     void dragMovesCabinetsAndUndo();
     void clickSelectsAndCtrlClickLeaves();
+    void pressRules_data();
+    void pressRules();
+    void hoverShowsRightAfterTheDrop();
+    void pressBesideAShownHandleGoesToIt();
+    void lostReleaseLeavesNoGrab();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -176,6 +182,230 @@ void TstSceneView::clickSelectsAndCtrlClickLeaves()
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1200, 900)));
     QVERIFY(!a->isSelected() && !b->isSelected());
     QCOMPARE(m_view->scene()->undoStack()->count(), 0);
+}
+
+namespace {
+
+QString namesOf(const QList<CabinetControl *> &cabinets, const QList<QGraphicsItem *> &items)
+{
+    QString names;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        if (items.contains(cabinets.at(i)))
+            names += QChar('a' + i);
+    }
+    return names;
+}
+
+} // namespace
+
+void TstSceneView::pressRules_data()
+{
+    QTest::addColumn<QString>("selectedBefore");
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("grabber");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<QPointF>("movedBy");
+
+    const QPointF onA(530, 430), onB(670, 430), onC(810, 430), empty(1200, 900);
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("plain click, none selected") << "" << onA << onA << none << "rect" << "a" << "a" << QPointF();
+    QTest::newRow("plain click on another") << "a" << onB << onB << none << "rect" << "b" << "b" << QPointF();
+    QTest::newRow("plain click on one of the selected") << "ab" << onA << onA << none << "rect" << "ab" << "a"
+                                                        << QPointF();
+    QTest::newRow("ctrl-click adds") << "a" << onB << onB << ctrl << "b" << "ab" << "b" << QPointF();
+    QTest::newRow("ctrl-click on a selected one") << "ab" << onB << onB << ctrl << "b" << "a" << "b" << QPointF();
+    QTest::newRow("shift-click") << "a" << onC << onC << shift << "rect" << "c" << "c" << QPointF();
+    QTest::newRow("click on empty canvas") << "ab" << empty << empty << none << "none" << "" << "none" << QPointF();
+    QTest::newRow("rubber band from empty canvas") << "c" << QPointF(480, 380) << QPointF(700, 560) << none << "none"
+                                                   << "ab" << "none" << QPointF();
+    QTest::newRow("drag of the selection") << "ab" << onA << QPointF(730, 530) << none << "rect" << "ab" << "a"
+                                           << QPointF(200, 100);
+    // A double click: the pointer is not checked between its presses.
+    QTest::newRow("double click on one of the selected") << "ab" << onA << onA << none << "" << "ab" << "a" << QPointF();
+    QTest::newRow("double click, none selected") << "" << onB << onB << none << "" << "b" << "b" << QPointF();
+}
+
+// The press on a selected block is handed to the move rectangle; every
+// other press goes the scene's usual way. Both keep the same rules.
+void TstSceneView::pressRules()
+{
+    QFETCH(QString, selectedBefore);
+    QFETCH(QPointF, press);
+    QFETCH(QPointF, release);
+    QFETCH(int, modifiers);
+    QFETCH(QString, grabber);
+    QFETCH(QString, selectedAfter);
+    QFETCH(QString, focusAfter);
+    QFETCH(QPointF, movedBy);
+    ScreenScene *scene = m_view->scene();
+    const QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(640, 400)),
+                                           placeCabinet(scene, QPointF(780, 400))};
+    for (int i = 0; i < cabinets.size(); ++i)
+        cabinets.at(i)->setSelected(selectedBefore.contains(QChar('a' + i)));
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    // The canvas learns of Ctrl from the key itself, as a user presses it.
+    if (mods & Qt::ControlModifier)
+        QTest::keyPress(m_view->view(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::mouseMove(viewport(), at(press));
+    if (grabber.isEmpty()) {
+        QTest::mouseClick(viewport(), Qt::LeftButton, mods, at(press));
+        QTest::mouseDClick(viewport(), Qt::LeftButton, mods, at(press));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, mods, at(press));
+    } else {
+        QTest::mousePress(viewport(), Qt::LeftButton, mods, at(press));
+        QGraphicsItem *grab = scene->mouseGrabberItem();
+        const QString grabbed = !grab ? QStringLiteral("none")
+                                : grab == scene->selectRectControl()
+                                    ? QStringLiteral("rect")
+                                    : namesOf(cabinets, {grab});
+        QCOMPARE(grabbed, grabber);
+        if (release != press) {
+            for (int i = 1; i <= 4; ++i)
+                dragMove(viewport(), at(press + (release - press) * i / 4), mods);
+        }
+        QTest::mouseRelease(viewport(), Qt::LeftButton, mods, at(release));
+    }
+    if (mods & Qt::ControlModifier)
+        QTest::keyRelease(m_view->view(), Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(namesOf(cabinets, scene->selectedItems()), selectedAfter);
+    QGraphicsItem *focus = scene->focusItem();
+    QCOMPARE(focus ? namesOf(cabinets, {focus}) : QStringLiteral("none"), focusAfter);
+    const QPointF moved = cabinets.at(0)->pos() - QPointF(500, 400);
+    QVERIFY2(QLineF(moved, movedBy).length() < 3, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+    QCOMPARE(scene->undoStack()->count(), movedBy.isNull() ? 0 : 1);
+    // Nothing keeps the pointer once the button is up (after a double click
+    // the scene's own grab may last until the next pointer move).
+    if (!grabber.isEmpty())
+        QCOMPARE(scene->mouseGrabberItem(), nullptr);
+    QTest::mouseMove(viewport(), at(release + QPointF(3, 3)));
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::hoverShowsRightAfterTheDrop()
+{
+    ScreenScene *scene = m_view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400));
+    CabinetControl *b = placeCabinet(scene, QPointF(640, 400));
+    a->setSelected(true);
+    b->setSelected(true);
+    const auto markOf = [](CabinetControl *cabinet) {
+        const auto children = cabinet->childItems();
+        for (QGraphicsItem *child : children) {
+            if (child->type() == EditorItem::CabinetCenter)
+                return static_cast<CabinetCenterControl *>(child);
+        }
+        return static_cast<CabinetCenterControl *>(nullptr);
+    };
+    QVERIFY(markOf(a) && markOf(b));
+    const double normal = markOf(a)->currentWidth();
+    // After the drop the highlight follows the pointer again: nothing keeps
+    // the pointer grabbed and the marks grow and shrink under it.
+    const QPointF from(600, 464), to(880, 464);
+    QTest::mouseMove(viewport(), at(from));
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at(from));
+    QVERIFY(scene->isMoveRectShown());
+    for (int i = 1; i <= 4; ++i)
+        dragMove(viewport(), at(from + (to - from) * i / 4));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(to));
+    QCOMPARE(a->pos(), QPointF(780, 400));
+    QCOMPARE(scene->undoStack()->count(), 1);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+    QCOMPARE(markOf(a)->currentWidth(), normal);
+    QTest::mouseMove(viewport(), at(QPointF(844, 464)));
+    QTRY_VERIFY(markOf(a)->currentWidth() > normal);
+    QCOMPARE(markOf(b)->currentWidth(), normal);
+    QTest::mouseMove(viewport(), at(QPointF(984, 464)));
+    QTRY_VERIFY(markOf(b)->currentWidth() > normal);
+    QCOMPARE(markOf(a)->currentWidth(), normal);
+}
+
+// Zoomed out, one pixel covers several canvas units: a press whose pixel
+// touches a shown rotation handle goes to the handle, as the scene's own
+// delivery has it, although the exact point lies beside it.
+void TstSceneView::pressBesideAShownHandleGoesToIt()
+{
+    ScreenScene *scene = m_view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400));
+    CabinetControl *b = placeCabinet(scene, QPointF(640, 400));
+    a->setSelected(true);
+    b->setSelected(true);
+    // The centre away from b's centre mark, which grows under the pointer.
+    b->getRotationCenterControl()->setControlPos(QPointF(740, 500));
+    b->getRotationCenterControl()->setControlVisible(true);
+    RotationCenterControl *handle = b->getRotationCenterControl()->control();
+    QVERIFY(handle && handle->scene() == scene && handle->isVisible());
+    QGraphicsView *view = m_view->view();
+    const double unitsPerPixel = 4;
+    view->setTransform(QTransform::fromScale(1 / unitsPerPixel, 1 / unitsPerPixel));
+    view->centerOn(740, 500);
+    const QRectF area = handle->sceneBoundingRect();
+    // A pixel that reaches over the handle's left or top edge while its
+    // corner, the point the canvas itself looks at, misses every handle part.
+    const auto missesHandle = [scene](const QPointF &at) {
+        const auto hits = scene->items(at);
+        for (QGraphicsItem *item : hits) {
+            const int type = item->type();
+            if (type == EditorItem::RotationCenter || type == EditorItem::Rotation || type == EditorItem::RotationLever)
+                return false;
+        }
+        return true;
+    };
+    QPoint pixel(-1, -1);
+    const QPoint middle = view->mapFromScene(area.center());
+    for (int d = -3; d <= 0 && pixel.x() < 0; ++d) {
+        const QPoint candidates[] = {view->mapFromScene(QPointF(area.left(), area.center().y())) + QPoint(d, 0),
+                                     view->mapFromScene(QPointF(area.center().x(), area.top())) + QPoint(0, d)};
+        for (const QPoint &at : candidates) {
+            const QPointF corner = view->mapToScene(at);
+            const bool reaches = (at.y() == middle.y() && corner.x() < area.left()
+                                  && corner.x() + unitsPerPixel > area.left() + 0.5)
+                                 || (at.x() == middle.x() && corner.y() < area.top()
+                                     && corner.y() + unitsPerPixel > area.top() + 0.5);
+            if (reaches && missesHandle(corner)) {
+                pixel = at;
+                break;
+            }
+        }
+    }
+    QVERIFY(pixel.x() >= 0);
+    const QPointF point = view->mapToScene(pixel);
+    QVERIFY(b->contains(b->mapFromScene(point)));
+    QTest::mouseMove(viewport(), pixel);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    // The canvas may make the handle anew while it handles the press.
+    QVERIFY(b->getRotationCenterControl()->control());
+    QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem *>(b->getRotationCenterControl()->control()));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseMove(viewport(), pixel + QPoint(2, 2));
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+// The release of a drag can go elsewhere (a dialog opens meanwhile): the
+// next move without a button lets the pointer go, and clicks work again.
+void TstSceneView::lostReleaseLeavesNoGrab()
+{
+    ScreenScene *scene = m_view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(500, 400));
+    CabinetControl *b = placeCabinet(scene, QPointF(640, 400));
+    a->setSelected(true);
+    b->setSelected(true);
+    const QPoint from = at(QPointF(530, 430));
+    QTest::mouseMove(viewport(), from);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(scene->mouseGrabberItem(), static_cast<QGraphicsItem *>(scene->selectRectControl()));
+    dragMove(viewport(), from + QPoint(40, 0));
+    const QPoint later = from + QPoint(60, 0);
+    QMouseEvent bare(QEvent::MouseMove, later, viewport()->mapToGlobal(later), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &bare);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, later);
+    QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1200, 900)));
+    QVERIFY(!a->isSelected() && !b->isSelected());
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
 
 void TstSceneView::arrowKeys_data()
