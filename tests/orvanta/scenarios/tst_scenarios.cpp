@@ -315,13 +315,6 @@ const KnownFault KnownFaults[] = {
      "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
      "card's values again)",
      nullptr, [](const Model &m, const Failure &) { return m.typedOnNew; }},
-    {"the colour page shows the screen's values", "", "",
-     "a brightness set in the device tab's brightness dialog is not shown on the colour page", nullptr,
-     [](const Model &m, const Failure &) { return m.dialogBrightness; }},
-    {"the colour page shows the screen's values", "send", "",
-     "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
-     "the cards held before",
-     nullptr, [](const Model &m, const Failure &) { return m.chainWrote; }},
     // Only the screen's name differs.
     {"an opened project is what was saved", "open-recent", "",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
@@ -345,17 +338,6 @@ const KnownFault KnownFaults[] = {
      "open",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
      "open"},
-    {"the colour page shows the screen's values", "", "",
-     "in an opened project, a value typed on the colour page brings the opened project's other values onto the "
-     "page instead of the cards'",
-     nullptr,
-     [](const Model &m, const Failure &f) {
-         return m.opened && f.actual.startsWith(QStringLiteral("brightness %1,").arg(m.colour.value.brightness));
-     }},
-    {"the colour page shows the screen's values", "", "",
-     "once the device tab's brightness dialog wrote the cards, a colour page that loads the cards' values again "
-     "shows a brightness they do not hold",
-     nullptr, [](const Model &m, const Failure &) { return m.dialogWrote; }},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
