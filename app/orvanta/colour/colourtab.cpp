@@ -384,13 +384,19 @@ void ColourTab::addScreenConfig()
             qDeleteAll(kept);
         }
     }
-    for (ColorParamConfig *entry : config->getColorParams()) {
-        if (entry && entry->getUuidText() == uuid)
-            return; // kept as it is, also after a new name
-    }
     QString name = scene->getScreenName();
     if (name.isEmpty() && m_window && m_window->screenTabWidget())
         name = m_window->screenTabWidget()->tabText(m_window->screenTabWidget()->currentIndex());
+    for (ColorParamConfig *entry : config->getColorParams()) {
+        if (!entry || entry->getUuidText() != uuid)
+            continue;
+        // Kept as it is, also after a new name; an entry made while its
+        // screen had no name yet (a screen taken down, the cards' screen
+        // built again with its uuid) takes the screen's.
+        if (entry->getScreenName().isEmpty())
+            entry->setScreenName(name);
+        return;
+    }
     auto *entry = new ColorParamConfig;
     entry->setScreenName(name);
     entry->setUuidText(uuid);
