@@ -311,10 +311,6 @@ struct KnownFault
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
 const KnownFault KnownFaults[] = {
-    {"the colour page shows the screen's values", "", "",
-     "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
-     "card's values again)",
-     nullptr, [](const Model &m, const Failure &) { return m.typedOnNew; }},
     // Only the screen's name differs.
     {"an opened project is what was saved", "open-recent", "",
      "a screen's default name is not kept: saved as shown in one language, it comes back in the language of the "
