@@ -51,11 +51,18 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
     connect(m_brightnessSpin, qOverload<int>(&QSpinBox::valueChanged), this,
             &ColorAdjustFrame::on_globalBrightnessValueChanged);
     connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
-    connect(m_brightnessSpin, &QAbstractSpinBox::editingFinished, this,
-            &ColorAdjustFrame::on_globalBrightnessSliderReleased);
+    connect(m_brightnessSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (leftUnchanged(m_brightnessSpin, m_brightnessSpin->value(), m_settledBrightness))
+            return;
+        on_globalBrightnessSliderReleased();
+    });
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
-    connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, &ColorAdjustFrame::on_gammaSliderReleased);
+    connect(m_gammaSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (leftUnchanged(m_gammaSpin, int(m_gammaSpin->value() * 10 + 0.5), m_settledGamma))
+            return;
+        on_gammaSliderReleased();
+    });
     connect(m_tempSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::slot_colorTemperatureValueChanged);
     connect(m_tempSpin, qOverload<int>(&QSpinBox::valueChanged), this,
             &ColorAdjustFrame::slot_colorTemperatureValueChanged);
@@ -269,8 +276,17 @@ void ColorAdjustFrame::setGlobalBrightnessPer(int value)
     m_brightnessPercent->setText(percentText(value, m_brightnessSlider->maximum()));
 }
 
+bool ColorAdjustFrame::leftUnchanged(const QAbstractSpinBox *box, int value, int settled)
+{
+    // Leaving a box ends its editing too: on the value it already showed,
+    // that is no edit, and writing it again could undo a value another
+    // control wrote meanwhile.
+    return !box->hasFocus() && value == settled;
+}
+
 void ColorAdjustFrame::write(int value, int *unwritten, bool (ColourWriter::*send)(int))
 {
+    (unwritten == &m_unwrittenGamma ? m_settledGamma : m_settledBrightness) = value;
     // The write waits for the cards' answers, and the page may show a card
     // meanwhile: until the cards took the value, it is shown over theirs.
     *unwritten = value;
@@ -291,6 +307,7 @@ bool ColorAdjustFrame::writeUnwrittenValues()
 
 void ColorAdjustFrame::showBrightness(int value)
 {
+    m_settledBrightness = value;
     m_brightnessSlider->setValue(value);
     m_brightnessSpin->setValue(value);
     setGlobalBrightnessPer(m_brightnessSlider->value());
@@ -298,6 +315,7 @@ void ColorAdjustFrame::showBrightness(int value)
 
 void ColorAdjustFrame::showGamma(int value)
 {
+    m_settledGamma = value;
     m_gammaSlider->setValue(value);
     m_gammaSpin->setValue(value / 10.0);
 }
@@ -400,6 +418,24 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
         setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
     m_tempSlider->setValue(temperature);
     m_tempSpin->setValue(temperature);
+}
+
+void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
+{
+    const ColorParam param = data.m_colorParams.value(key, ColorParam());
+    if (brightness && m_unwrittenBrightness >= 0 && m_unwrittenBrightness != int(param.globalBrightness))
+        m_unwrittenBrightness = -1;
+    if (gamma && m_unwrittenGamma >= 0 && m_unwrittenGamma != int(param.gamma))
+        m_unwrittenGamma = -1;
+    updateData(key, data);
+}
+
+void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)
+{
+    if (brightness >= 0 && m_unwrittenBrightness >= 0 && brightness != m_unwrittenBrightness)
+        m_unwrittenBrightness = -1;
+    if (gamma >= 0 && m_unwrittenGamma >= 0 && gamma != m_unwrittenGamma)
+        m_unwrittenGamma = -1;
 }
 
 void ColorAdjustFrame::on_notifyIsShowCustomColorTemp()

@@ -13,6 +13,7 @@ class DeviceCapability;
 class DoubleSpinBoxEx;
 class LabelEx;
 class PushButtonEx;
+class QAbstractSpinBox;
 class QToolButton;
 class ScreenColorParamConfig;
 class SliderEx;
@@ -39,6 +40,14 @@ public:
     // Shows a card's values; a value typed that has not reached the cards
     // yet stays shown instead of the card's.
     void updateData(const QString &key, const DevicePropertyData &data);
+    // A write of the brightness or the gamma reached the card shown: what
+    // it holds now is shown. A value typed here and not yet known to be on
+    // the cards gives way when the cards took another one since.
+    void showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma);
+    // The screen's entry took these values from another control (-1: not
+    // that one): a value typed here that still waits for the cards is
+    // superseded, never written over them later.
+    void storedElsewhere(int brightness, int gamma);
     // Typed values the cards did not take (no targets, no card read yet, a
     // read running): written now to the targets of the moment; true when
     // none is left.
@@ -106,6 +115,7 @@ private:
     // Writes one value; *unwritten keeps it while the cards may not hold it
     // yet, else becomes -1.
     void write(int value, int *unwritten, bool (ColourWriter::*send)(int));
+    static bool leftUnchanged(const QAbstractSpinBox *box, int value, int settled);
     void showBrightness(int value);
     void showGamma(int value);
 
@@ -116,6 +126,9 @@ private:
     QMap<QString, ColorParam> m_colorParams;
     int m_unwrittenBrightness = -1;
     int m_unwrittenGamma = -1;
+    // What the boxes showed last from a card, or wrote last.
+    int m_settledBrightness = -1;
+    int m_settledGamma = -1;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;

@@ -339,8 +339,8 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
     if (m_screenConfig)
         disconnect(m_screenConfig, &ScreenColorParamConfig::colourValuesChanged, this, nullptr);
     m_screenConfig = record;
-    // The device page's brightness dialog stores into the record: the page
-    // shows what it stored.
+    // The device page's brightness dialog stores into the record: a page
+    // that shows no card shows what it stored.
     connect(record, &ScreenColorParamConfig::colourValuesChanged, this, &ColourTab::showRecordBrightness);
     m_colour->setCurrentScreenColorConfig(record);
     m_brightness->setCurrentScreenColorConfig(record);
@@ -349,25 +349,6 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
     if (record != m_ownConfig.get()) {
         m_ownConfig.reset();
         addScreenConfig();
-    }
-}
-
-void ColourTab::showRecordBrightness()
-{
-    ScreenScene *scene = currentScene();
-    if (!scene || !m_screenConfig)
-        return;
-    const QString uuid = scene->getSceneUuid().toString();
-    for (const ColorParamConfig *entry : m_screenConfig->getColorParams()) {
-        if (!entry || entry->getUuidText() != uuid)
-            continue;
-        // Another value of the entry changed: a brightness nobody set is no
-        // value to show.
-        if (!entry->isValueSet(ColorParamConfig::GlobalBrightnessValue))
-            return;
-        if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
-            m_colour->on_globalBrightnessValueChanged(entry->getGlobalBrightness());
-        return;
     }
 }
 
@@ -408,13 +389,19 @@ void ColourTab::addScreenConfig()
             qDeleteAll(kept);
         }
     }
-    for (ColorParamConfig *entry : config->getColorParams()) {
-        if (entry && entry->getUuidText() == uuid)
-            return; // kept as it is, also after a new name
-    }
     QString name = scene->getScreenName();
     if (name.isEmpty() && m_window && m_window->screenTabWidget())
         name = m_window->screenTabWidget()->tabText(m_window->screenTabWidget()->currentIndex());
+    for (ColorParamConfig *entry : config->getColorParams()) {
+        if (!entry || entry->getUuidText() != uuid)
+            continue;
+        // Kept as it is, also after a new name; an entry made while its
+        // screen had no name yet (a screen taken down, the cards' screen
+        // built again with its uuid) takes the screen's.
+        if (entry->getScreenName().isEmpty())
+            entry->setScreenName(name);
+        return;
+    }
     auto *entry = new ColorParamConfig;
     entry->setScreenName(name);
     entry->setUuidText(uuid);
@@ -726,6 +713,60 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         m_gamut->setColorSelectCabList(cabinets);
 }
 
+void ColourTab::showWrittenColour(bool brightness, bool gamma)
+{
+    ScreenScene *scene = currentScene();
+    if (!scene)
+        return;
+    QList<CabinetInfo *> cabinets;
+    CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
+    if (!cabinet)
+        return;
+    DevicePropertyData *data = nullptr;
+    m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
+    const QString key =
+        DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+    // Only the card the page shows; its other panels (an open custom colour
+    // temperature among them) stay as they are.
+    if (data && cardIdentity(cabinet, key) == m_shownCard)
+        m_colour->showWritten(key, *data, brightness, gamma);
+}
+
+void ColourTab::showRecordBrightness()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene || !m_screenConfig)
+        return;
+    const QString uuid = scene->getSceneUuid().toString();
+    const ColorParamConfig *entry = nullptr;
+    for (const ColorParamConfig *each : m_screenConfig->getColorParams()) {
+        if (each && each->getUuidText() == uuid) {
+            entry = each;
+            break;
+        }
+    }
+    // A brightness nobody set is no value to show.
+    if (!entry)
+        return;
+    const bool brightnessSet = entry->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+    m_colour->storedElsewhere(brightnessSet ? entry->getGlobalBrightness() : -1,
+                              entry->isValueSet(ColorParamConfig::GammaValue) ? entry->getGamma() : -1);
+    if (!brightnessSet)
+        return;
+    // A card shown is shown as it is: the entry's values are what the user
+    // set for the send, not what the cards hold.
+    QList<CabinetInfo *> cabinets;
+    if (CabinetInfo *cabinet = shownCabinet(scene, &cabinets)) {
+        DevicePropertyData *data = nullptr;
+        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
+        if (data && data->m_colorParams.contains(DeviceDataAdapter::GetScanBoardDataKey(
+                        int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()))))
+            return;
+    }
+    if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
+        m_colour->on_globalBrightnessValueChanged(entry->getGlobalBrightness());
+}
+
 void ColourTab::updateColorData(const DevicePropertyData &data, const QString &key)
 {
     m_colour->updateData(key, data);
@@ -901,6 +942,11 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     const QString message = resultMessage(*result);
     if (!message.isEmpty() && m_window)
         m_window->setStatusBarMsg(message, result->resultType() != EResultType::ok);
+    // Whoever wrote it (this page, a send, the device page's brightness
+    // dialog), the page shows what the cards hold now: the adapter's record
+    // of them took the value before reporting.
+    if (result->resultType() == EResultType::ok && (result->globalBrightnessWritten || result->gammaWritten))
+        showWrittenColour(result->globalBrightnessWritten, result->gammaWritten);
     // Others look at the same record; it goes when control returns.
     result->deleteLater();
 }

@@ -178,8 +178,12 @@ private:
     ScreenScene *currentScene() const;
     QList<DeviceBaseInfo *> windowDevices() const;
     void refreshColourHeight();
-    // The current screen's stored brightness, shown without a write.
+    // The current screen's stored brightness, shown without a write where
+    // the page shows no card.
     void showRecordBrightness();
+    // A brightness or gamma write ended: the card the page shows is shown
+    // as the adapter now records it.
+    void showWrittenColour(bool brightness, bool gamma);
     void completedCorrection(bool ok);
 
     WindowFrame *m_window;

@@ -19,7 +19,9 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "send/screensendarea.h"
 #include "startup/adapterdevicelink.h"
@@ -80,6 +82,8 @@ private slots:
     void cleanupTestCase();
     void firstSendWritesTheHeldBrightness_data();
     void firstSendWritesTheHeldBrightness();
+    void pageShowsWhatTheCardsHold_data();
+    void pageShowsWhatTheCardsHold();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -87,6 +91,10 @@ private:
     void save();
     bool sendOnce();
     void clickCabinet();
+    int onCard(bool gamma, int port) const
+    {
+        return int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + (gamma ? 0 : 1), 1).at(0)));
+    }
 
     SimEngine *sim() const { return m_program.controller()->engine(); }
 
@@ -282,6 +290,82 @@ void TestColourFirstSendE2E::firstSendWritesTheHeldBrightness()
         QCOMPARE(value, expected);
     for (int port = 0; port < 2; ++port)
         QCOMPARE(int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, Global, 1).at(0))), expected);
+}
+
+// Whatever wrote the cards last, the colour page shows what they hold: the
+// first send after an open that writes the saved brightness, a gamma typed
+// after an open (the opened brightness is not the cards'), and the device
+// page's brightness dialog after a value typed on the page while the cards
+// were read.
+void TestColourFirstSendE2E::pageShowsWhatTheCardsHold_data()
+{
+    QTest::addColumn<int>("saved");   // typed and saved, then the project opened (-1: no open)
+    QTest::addColumn<int>("changed"); // typed on the page afterwards
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("value");    // for the last step
+    QTest::addColumn<int>("expected"); // the brightness on the cards and on the page
+    QTest::newRow("opened, then sent") << 135 << 233 << QStringLiteral("send") << 0 << 135;
+    QTest::newRow("opened, then gamma typed") << 88 << 20 << QStringLiteral("gamma") << 31 << 20;
+    QTest::newRow("typed, then the brightness dialog") << -1 << 60 << QStringLiteral("dialog") << 140 << 140;
+}
+
+void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
+{
+    QFETCH(int, saved);
+    QFETCH(int, changed);
+    QFETCH(QString, then);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    if (saved >= 0) {
+        setBrightness(saved);
+        save();
+    }
+    if (then == QLatin1String("dialog")) {
+        // Typed while the device page's refresh reads the cards again.
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+        QVERIFY(DeviceDataAdapter::getInstance()->isReadingBack());
+    }
+    setBrightness(changed);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    if (saved >= 0) {
+        QVERIFY(m_window->openShow(m_file));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    }
+    auto *colour = m_window->findChild<ColourTab *>();
+    QVERIFY(colour);
+    ColorAdjustFrame *panel = colour->colourPanel();
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), changed, 20000);
+    if (then == QLatin1String("send")) {
+        QVERIFY(sendOnce());
+    } else if (then == QLatin1String("gamma")) {
+        UserDriving::typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
+        for (int port = 0; port < 2; ++port)
+            QTRY_COMPARE_WITH_TIMEOUT(onCard(true, port), value, 20000);
+        QTRY_COMPARE(qRound(panel->gammaSpinBox()->value() * 10), value);
+    } else {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+        DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+        QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
+        ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        UserDriving::typeInto(dialog->spinBox(), QString::number(value));
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+    // It stays so once the cards are read again, the page reloading them.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+    for (int port = 0; port < 2; ++port)
+        QCOMPARE(onCard(false, port), expected);
 }
 
 QTEST_MAIN(TestColourFirstSendE2E)

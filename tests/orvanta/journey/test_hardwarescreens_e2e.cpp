@@ -88,6 +88,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cardsScreensAfterAnotherProject();
+    void cardsScreenOfAnUnsavedProject();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -210,6 +211,17 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
     QCOMPARE(canvas->screenNameField()->text(), shown);
 
+    // Every screen's colour entry carries its own name, also where the
+    // closed project's screen of the same uuid was current as it went.
+    for (int tab = 0; tab < editor()->screenCount(); ++tab) {
+        const QString uuid = editor()->viewAt(tab)->scene()->getSceneUuid().toString();
+        const ColorParamConfig *own = nullptr;
+        for (const ColorParamConfig *entry : m_window->findChild<ColourTab *>()->screenColorConfig()->getColorParams())
+            own = entry->getUuidText() == uuid ? entry : own;
+        if (own)
+            QCOMPARE(own->getScreenName(), m_window->screenTabWidget()->tabText(tab));
+    }
+
     // Brightness for that screen on the colour page, then the other screen
     // and back: the value stays with the screen.
     const quint8 port = quint8(names.indexOf(shown));
@@ -254,6 +266,92 @@ void TestHardwareScreensE2E::cardsScreensAfterAnotherProject()
     QCOMPARE(asked.size(), 1);
     QVERIFY(QFileInfo::exists(chosen));
     QCOMPARE(digest(first), firstBytes);
+
+    // Opened again, a value typed on the colour page is an edit of it.
+    QVERIFY(m_window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QVERIFY(m_window->openShow(chosen));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    UserDriving::typeInto(m_window->findChild<ColourTab *>()->colourPanel()->gammaSpinBox(), QStringLiteral("2.7"));
+    QVERIFY(m_window->projectArea()->hasUnsavedEdits());
+}
+
+// A screen of its default name sent and closed unsaved; its cards' screen,
+// which has the same uuid, opened, saved and opened again: the colour entry
+// is the screen's, under its name, and a value typed is an edit.
+void TestHardwareScreensE2E::cardsScreenOfAnUnsavedProject()
+{
+    if (m_window->isVisible()) {
+        // "不保存" is the box's first button.
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QVERIFY(m_window->close());
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+    }
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Unsaved"), 1, 1));
+    m_window = m_program.window();
+    auto *drawer = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(drawer && drawer->currentDevices().size() == 1);
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(drawer->currentDevices().first());
+    cabinet->setUnPortID(0);
+    cabinet->setUnConnectID(0);
+    cabinet->setWidth(128);
+    cabinet->setHeight(128);
+    editor()->currentView()->scene()->setCabinetDatas({cabinet}, true);
+    delete cabinet;
+    QVERIFY(sendOnce());
+    {
+        // "不保存" is the box's first button.
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QVERIFY(m_window->close());
+    }
+    AppGuider *page = m_program.page();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(page->screenListWidget()->getItems().size(), 1, 30000);
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(editor()->screenCount(), 1, 20000);
+    const QString uuid = editor()->currentView()->scene()->getSceneUuid().toString();
+    auto entryName = [this, uuid] {
+        QStringList names;
+        for (const ColorParamConfig *entry : m_window->findChild<ColourTab *>()->screenColorConfig()->getColorParams())
+            if (entry->getUuidText() == uuid)
+                names << entry->getScreenName();
+        return names;
+    };
+    QCOMPARE(entryName(), QStringList{m_window->screenTabWidget()->tabText(0)});
+
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    UserDriving::typeInto(m_window->findChild<ColourTab *>()->colourPanel()->gammaSpinBox(), QStringLiteral("2.0"));
+    const QString chosen = m_program.projectFolder() + QStringLiteral("/Again.srcx");
+    QTimer dialogs;
+    dialogs.setInterval(5);
+    connect(&dialogs, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    dialogs.start();
+    clickSave();
+    QTRY_VERIFY(QFileInfo::exists(chosen));
+    dialogs.stop();
+    QVERIFY(m_window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 20000);
+    QVERIFY(m_window->openShow(chosen));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    UserDriving::typeInto(m_window->findChild<ColourTab *>()->colourPanel()->gammaSpinBox(), QStringLiteral("2.7"));
+    QVERIFY(m_window->projectArea()->hasUnsavedEdits());
 }
 
 QTEST_MAIN(TestHardwareScreensE2E)

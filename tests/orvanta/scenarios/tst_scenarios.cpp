@@ -71,6 +71,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace Scenario;
 
@@ -310,30 +311,8 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const KnownFault KnownFaults[] = {
-    {"the colour page shows the screen's values", "", "",
-     "after a new online project, a value typed on the colour page vanishes a moment later (the page shows the "
-     "card's values again)",
-     nullptr, [](const Model &m, const Failure &) { return m.typedOnNew; }},
-    {"the colour page shows the screen's values", "", "",
-     "a brightness set in the device tab's brightness dialog is not shown on the colour page", nullptr,
-     [](const Model &m, const Failure &) { return m.dialogBrightness; }},
-    {"the colour page shows the screen's values", "send", "",
-     "after the first send of an opened project writes its brightness, the colour page still shows the brightness "
-     "the cards held before",
-     nullptr, [](const Model &m, const Failure &) { return m.chainWrote; }},
-    {"the colour page shows the screen's values", "", "",
-     "in an opened project, a value typed on the colour page brings the opened project's other values onto the "
-     "page instead of the cards'",
-     nullptr,
-     [](const Model &m, const Failure &f) {
-         return m.opened && f.actual.startsWith(QStringLiteral("brightness %1,").arg(m.colour.value.brightness));
-     }},
-    {"the colour page shows the screen's values", "", "",
-     "once the device tab's brightness dialog wrote the cards, a colour page that loads the cards' values again "
-     "shows a brightness they do not hold",
-     nullptr, [](const Model &m, const Failure &) { return m.dialogWrote; }},
-};
+// None open now; an entry names a fault found and not yet mended.
+const std::vector<KnownFault> KnownFaults;
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
