@@ -138,6 +138,7 @@ struct Situation
     bool screenOnCards = false; // the open project's screen is the one the cards hold
     int cabinets = 0;  // on the first screen
     bool wired = true; // every cabinet of the first screen is wired
+    bool seamsRead = true; // the seam window can read the cards' screen
 };
 
 // The actions possible in a situation, each with its random arguments.
@@ -154,13 +155,16 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
-        if (now.screenOnCards)
+        if (now.screenOnCards && now.seamsRead)
             possible << Kind::Seam;
         // Editing and wiring are what users do most.
         if (now.cabinets > 0)
             possible << Kind::Drag << Kind::Drag << Kind::Drag << Kind::Wire << Kind::Wire;
+        // After a break connection, the wiring takes the port chosen in the
+        // device drawer, which the model does not follow: kept lists wire again
+        // by undo.
         if (now.cabinets > 0 && now.wired)
-            possible << Kind::Reverse << Kind::Disconnect;
+            possible << Kind::Reverse;
         // A screen added comes before the first once the project is opened
         // again, which this model does not follow: kept lists add screens.
         possible << Kind::RenameScreen;

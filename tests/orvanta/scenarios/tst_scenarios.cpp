@@ -334,6 +334,7 @@ struct SavedProject
     QStringList content; // the project as the program held it when saved
     QVector<Cab> cabs = {};
     QStringList names = {}; // per screen: the name typed, or "" for its default
+    bool rewired = false;   // its chain was wired again or reversed since the wizard
 };
 
 struct Model
@@ -368,6 +369,8 @@ struct Model
     int output = 0;              // the output the wizard wired, which the wiring goes on with
     QStringList names{QString()}; // per screen: the name typed, or "" for its default
     QMap<QString, QString> renamed; // a renamed screen's former name, and its new one
+    bool rewired = false;        // the chain was wired again or reversed since the wizard
+    bool sentRewired = false;    // so was the chain last sent
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -383,7 +386,10 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
+        // Once a rewired chain is sent, the seam window never finishes reading
+        // the cards (kept as a case); the lists leave the seams alone then.
         now.screenOnCards = inWindow && screenOnCards;
+        now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
         now.canUndo = !history.isEmpty();
@@ -436,6 +442,12 @@ const KnownFault KnownFaults[] = {
      "them",
      nullptr, nullptr, withinAPixel},
     {"an opened project is what was saved", "open-recent", "",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     nullptr, withinAPixel},
+    {"the screen's cabinets are placed and wired as the user did", "open-recent", "",
      "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
      "them",
      "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
@@ -953,6 +965,7 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.future.clear();
     m_model.names = QStringList{QString()};
     m_model.renamed.clear();
+    m_model.rewired = false;
     m_model.inWindow = true;
     m_model.name = name;
     m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
@@ -1045,6 +1058,7 @@ Failure TestScenarios::doSend()
     // The first sending card stores the screen as it is laid out and wired.
     const QStringList wanted = cabTexts(m_model.cabs);
     m_model.sentCabs = m_model.cabs;
+    m_model.sentRewired = m_model.rewired;
     QString error;
     const QStringList stored = cardLayout(&error);
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
@@ -1071,7 +1085,7 @@ Failure TestScenarios::doSave()
     m_saving = true;
     m_model.unsaved = false;
     SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
-                       m_model.names};
+                       m_model.names, m_model.rewired};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1149,6 +1163,7 @@ Failure TestScenarios::doOpenRecent(int index)
     }
     m_model.cabs = project.cabs;
     m_model.names = project.names;
+    m_model.rewired = project.rewired;
     m_model.renamed.clear();
     m_model.history.clear();
     m_model.future.clear();
@@ -1214,6 +1229,7 @@ Failure TestScenarios::doOpenCards()
     m_model.columns = cabinets;
     m_model.rows = 1;
     m_model.cabs = m_model.sentCabs;
+    m_model.rewired = m_model.sentRewired;
     m_model.names = QStringList{QString()};
     m_model.renamed.clear();
     m_model.history.clear();
@@ -1572,6 +1588,7 @@ Failure TestScenarios::doWire(int pattern)
     if (clicked.failed())
         return clicked;
     edited();
+    m_model.rewired = true;
     wirePattern(&m_model.cabs, pattern, m_model.output);
     return {};
 }
@@ -1585,6 +1602,7 @@ Failure TestScenarios::doReverse()
     if (clicked.failed())
         return clicked;
     edited();
+    m_model.rewired = true;
     for (Cab &c : m_model.cabs)
         c.card = m_model.cabs.size() - 1 - c.card;
     return {};
