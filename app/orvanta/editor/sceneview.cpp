@@ -576,12 +576,18 @@ void SceneView::Redo(int)
 void SceneView::canUndoSlot(bool can)
 {
     m_canUndo = can;
+    // Steps pushed from outside the view (a wiring from the edit page) are
+    // undoable from its tool bar at once.
+    m_undoButton->setEnabled(can);
+    m_undoAction->setEnabled(can);
     emit updateMainAction();
 }
 
 void SceneView::canRedoSlot(bool can)
 {
     m_canRedo = can;
+    m_redoButton->setEnabled(can);
+    m_redoAction->setEnabled(can);
     emit updateMainAction();
 }
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <cmath>
@@ -39,6 +40,7 @@ private slots:
     void spaceLocksWhileHeld();
     void addByClickAndByDrag();
     void undoRedoButtons();
+    void undoButtonsFollowTheStack();
     void selectAllThenDelete();
     void lockedWiringRefused();
     void drawnLineUndoGivesPortsBack();
@@ -512,6 +514,27 @@ void TstSceneView::addByClickAndByDrag()
     QCOMPARE(scene->sceneMode(), SceneModeNormal);
     QVERIFY(!scene->opacityControl()->isVisible());
     QCOMPARE(cancelled.count(), 1);
+}
+
+// A step that reaches the history from outside the view (a wiring by
+// pattern from the edit page) enables its buttons without anything else
+// refreshing the view.
+void TstSceneView::undoButtonsFollowTheStack()
+{
+    QToolButton *undo = m_view->toolButton(QStringLiteral("UndoToolButton"));
+    QToolButton *redo = m_view->toolButton(QStringLiteral("RedoToolButton"));
+    m_view->updateActions();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    QUndoStack *history = m_view->scene()->undoStack();
+    history->push(new QUndoCommand(QStringLiteral("step")));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    history->undo();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    history->redo();
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
 }
 
 void TstSceneView::undoRedoButtons()

@@ -21,14 +21,21 @@ enum class Kind {
     Save,       // project page: save
     Close,      // window closed; a = 1 answers "save" to the question, 0 "don't save"
     OpenRecent, // start page: the a-th saved project of the recent list
-    Undo,       // edit page: undo
-    Redo,       // edit page: redo
+    Undo,       // canvas: undo, a = 0 the view's tool bar button, 1 Ctrl+Z
+    Redo,       // canvas: redo, a = 0 the view's tool bar button, 1 Ctrl+Y
     Language,   // project page: the language list, a = 0 Chinese, 1 English
     OpenCards,  // start page: the screens stored in the cards, double-clicked
     SaveAs,     // project page: save as, a new file typed into the file dialog
     MonitorRefresh, // monitoring tab: the real-time page's hint, later its refresh button
     Seam,       // device tab: seam window, a seam chosen, a then b hundredths sent in real time, closed
     DeviceBrightness, // device tab: the brightness dialog, a typed, closed
+    // Editing and wiring on the canvas of the first screen.
+    Drag,       // the a-th cabinet (in reading order; -1 all, selected with Ctrl+A) dragged b cells to the right
+    Wire,       // all selected (Ctrl+A), then the wiring pattern a (0-7)
+    Reverse,    // all selected, then the wiring frame's reversal
+    Disconnect, // all selected, then the edit page's break connection
+    AddScreen,  // the screen tabs' add button, then back to the first tab
+    RenameScreen, // nothing selected, the canvas properties' screen name typed ("S<a>")
 };
 
 struct Action
@@ -51,10 +58,13 @@ inline const QVector<KindName> &kindNames()
     static const QVector<KindName> names = {
         {Kind::NewOnline, "new-online", 2}, {Kind::Brightness, "brightness", 1}, {Kind::Gamma, "gamma", 1},
         {Kind::Send, "send", 0},           {Kind::Save, "save", 0},             {Kind::Close, "close", 1},
-        {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 0},         {Kind::Redo, "redo", 0},
+        {Kind::OpenRecent, "open-recent", 1}, {Kind::Undo, "undo", 1},         {Kind::Redo, "redo", 1},
         {Kind::Language, "language", 1}, {Kind::OpenCards, "open-cards", 0},
         {Kind::SaveAs, "save-as", 0}, {Kind::MonitorRefresh, "monitor-refresh", 0},
         {Kind::Seam, "seam", 2}, {Kind::DeviceBrightness, "device-brightness", 1},
+        {Kind::Drag, "drag", 2}, {Kind::Wire, "wire", 1}, {Kind::Reverse, "reverse", 0},
+        {Kind::Disconnect, "disconnect", 0}, {Kind::AddScreen, "add-screen", 0},
+        {Kind::RenameScreen, "rename-screen", 1},
     };
     return names;
 }
@@ -126,6 +136,9 @@ struct Situation
     bool canUndo = false;
     bool canRedo = false;
     bool screenOnCards = false; // the open project's screen is the one the cards hold
+    int cabinets = 0;  // on the first screen
+    bool wired = true; // every cabinet of the first screen is wired
+    bool seamsRead = true; // the seam window can read the cards' screen
 };
 
 // The actions possible in a situation, each with its random arguments.
@@ -142,8 +155,22 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
-        if (now.screenOnCards)
+        if (now.screenOnCards && now.seamsRead)
             possible << Kind::Seam;
+        // Editing and wiring are what users do most.
+        if (now.cabinets > 0)
+            possible << Kind::Drag << Kind::Drag << Kind::Drag << Kind::Wire << Kind::Wire;
+        // After a break connection, the wiring takes the port chosen in the
+        // device drawer, which the model does not follow: kept lists wire again
+        // by undo.
+        if (now.cabinets > 0 && now.wired)
+            possible << Kind::Reverse;
+        // A screen added comes before the first once the project is opened
+        // again, which this model does not follow: kept lists add screens.
+        possible << Kind::RenameScreen;
+        // A screen with cabinets not wired is not sent here.
+        if (!now.wired)
+            possible.removeAll(Kind::Send);
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)
@@ -162,6 +189,14 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;
+    case Kind::Undo:
+    case Kind::Redo: action.a = pick(0, 1); break;
+    case Kind::Drag:
+        action.a = pick(-1, now.cabinets - 1);
+        action.b = pick(1, 2);
+        break;
+    case Kind::Wire: action.a = pick(0, 7); break;
+    case Kind::RenameScreen: action.a = pick(1, 9); break;
     case Kind::Seam:
         // The seam value box takes 0.30 to 1.20.
         action.a = pick(30, 120);

@@ -9,6 +9,7 @@
 //   SCENARIO_MINUTES=n             run seeds from the first one for n minutes
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
+//   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
 #include "../journey/onlineprogram.h"
 #include "../startup/userdriving.h"
 #include "scenario.h"
@@ -38,6 +39,12 @@
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
+#include "editor/editortypes.h"
+#include "panels/canvaspropertyframe.h"
+#include "tablewidgetex.h"
+#include <QTabBar>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include "devicemonitorwidget.h"
 #include "realtimemonitor.h"
 #include "shell/monitorwidget.h"
@@ -71,7 +78,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 using namespace Scenario;
 
@@ -238,6 +244,87 @@ struct Typed
     int gamma = -1;
 };
 
+// A cabinet of the first screen as the user placed and wired it; 128 x 128.
+struct Cab
+{
+    int x = 0;
+    int y = 0;
+    int output = -1; // -1: not wired
+    int card = -1;
+    bool operator==(const Cab &o) const { return x == o.x && y == o.y && output == o.output && card == o.card; }
+};
+
+QString cabText(const Cab &c)
+{
+    if (c.output < 0)
+        return QStringLiteral("  cabinet %1,%2 128x128 not wired").arg(c.x).arg(c.y);
+    return QStringLiteral("  cabinet %1,%2 128x128 output %3 card %4").arg(c.x).arg(c.y).arg(c.output).arg(c.card);
+}
+
+QStringList cabTexts(const QVector<Cab> &cabs)
+{
+    QStringList lines;
+    for (const Cab &c : cabs)
+        lines << cabText(c);
+    lines.sort();
+    return lines;
+}
+
+// Reading order: rows from the top, each from the left.
+QVector<int> readingOrder(const QVector<Cab> &cabs)
+{
+    QVector<int> order;
+    for (int i = 0; i < cabs.size(); ++i)
+        order << i;
+    std::sort(order.begin(), order.end(), [&cabs](int a, int b) {
+        return cabs.at(a).y != cabs.at(b).y ? cabs.at(a).y < cabs.at(b).y : cabs.at(a).x < cabs.at(b).x;
+    });
+    return order;
+}
+
+// A serpentine pattern over the cabinets: each name says the corner it
+// starts at and where it ends; rows or columns by the way the first band
+// runs (0 left top along rows, 1 right top down the columns, 2 right bottom
+// along rows, 3 left bottom up the columns, 4 right top along rows, 5 left
+// top down the columns, 6 left bottom along rows, 7 right bottom up the
+// columns). A band takes the cabinets within one cabinet of its first.
+void wirePattern(QVector<Cab> *cabs, int pattern, int output)
+{
+    const bool rows = pattern == 0 || pattern == 2 || pattern == 4 || pattern == 6;
+    const bool fromLow = pattern == 0 || pattern == 3 || pattern == 4 || pattern == 5;
+    const bool firstAscending = pattern == 0 || pattern == 1 || pattern == 5 || pattern == 6;
+    auto across = [rows](const Cab &c) { return rows ? c.y : c.x; };
+    auto along = [rows](const Cab &c) { return rows ? c.x : c.y; };
+    QVector<int> order;
+    for (int i = 0; i < cabs->size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return fromLow ? across(cabs->at(a)) < across(cabs->at(b)) : across(cabs->at(a)) > across(cabs->at(b));
+    });
+    int card = 0;
+    int band = 0;
+    for (int pos = 0; pos < order.size(); ++band) {
+        const int v0 = across(cabs->at(order.at(pos)));
+        int end = pos + 1;
+        while (end < order.size()) {
+            const int v = across(cabs->at(order.at(end)));
+            if (fromLow ? v >= v0 + 128 : v <= v0 - 128)
+                break;
+            ++end;
+        }
+        QVector<int> run = order.mid(pos, end - pos);
+        const bool ascending = firstAscending != (band % 2 == 1);
+        std::stable_sort(run.begin(), run.end(), [&](int a, int b) {
+            return ascending ? along(cabs->at(a)) < along(cabs->at(b)) : along(cabs->at(a)) > along(cabs->at(b));
+        });
+        for (int i : run) {
+            (*cabs)[i].output = output;
+            (*cabs)[i].card = card++;
+        }
+        pos = end;
+    }
+}
+
 struct SavedProject
 {
     QString file;
@@ -245,6 +332,9 @@ struct SavedProject
     int rows = 0;
     Entry colour;
     QStringList content; // the project as the program held it when saved
+    QVector<Cab> cabs = {};
+    QStringList names = {}; // per screen: the name typed, or "" for its default
+    bool rewired = false;   // its chain was wired again or reversed since the wizard
 };
 
 struct Model
@@ -273,6 +363,14 @@ struct Model
     int sentCabinets = -1;       // cabinets of the screen last sent, -1 before a send
     bool unsavedKnown = true;    // false where it cannot say whether the project counts as edited
     int chosen = 0;              // files chosen in save dialogs so far
+    QVector<Cab> cabs;           // the first screen's cabinets
+    QVector<QVector<Cab>> history, future; // the first screen's undo and redo steps
+    QVector<Cab> sentCabs;       // the cabinets last sent
+    int output = 0;              // the output the wizard wired, which the wiring goes on with
+    QStringList names{QString()}; // per screen: the name typed, or "" for its default
+    QMap<QString, QString> renamed; // a renamed screen's former name, and its new one
+    bool rewired = false;        // the chain was wired again or reversed since the wizard
+    bool sentRewired = false;    // so was the chain last sent
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -288,7 +386,14 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
+        // Once a rewired chain is sent, the seam window never finishes reading
+        // the cards (kept as a case); the lists leave the seams alone then.
         now.screenOnCards = inWindow && screenOnCards;
+        now.seamsRead = !sentRewired;
+        now.cabinets = cabs.size();
+        now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
+        now.canUndo = !history.isEmpty();
+        now.canRedo = !future.isEmpty();
         return now;
     }
 };
@@ -311,8 +416,44 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-// None open now; an entry names a fault found and not yet mended.
-const std::vector<KnownFault> KnownFaults;
+// Every cabinet within a pixel of where the other side has it, and
+// otherwise the same.
+static bool withinAPixel(const Failure &f)
+{
+    const QStringList wanted = f.expected.split(QLatin1Char(';'));
+    const QStringList got = f.actual.split(QLatin1Char(';'));
+    if (wanted.size() != got.size())
+        return false;
+    const QRegularExpression at(QStringLiteral("cabinet (\\d+),(\\d+) (.*)$"));
+    for (int i = 0; i < wanted.size(); ++i) {
+        const QRegularExpressionMatch a = at.match(wanted.at(i));
+        const QRegularExpressionMatch b = at.match(got.at(i));
+        if (!a.hasMatch() || !b.hasMatch() || a.captured(3) != b.captured(3)
+            || std::abs(b.captured(1).toInt() - a.captured(1).toInt()) > 1
+            || std::abs(b.captured(2).toInt() - a.captured(2).toInt()) > 1)
+            return false;
+    }
+    return true;
+}
+
+const KnownFault KnownFaults[] = {
+    {"the screen's cabinets are placed and wired as the user did", "drag", "",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     nullptr, nullptr, withinAPixel},
+    {"an opened project is what was saved", "open-recent", "",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     nullptr, withinAPixel},
+    {"the screen's cabinets are placed and wired as the user did", "open-recent", "",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
+     "them",
+     nullptr, withinAPixel},
+};
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -370,6 +511,19 @@ private:
     Failure doMonitorRefresh();
     Failure doSeam(int first, int second);
     Failure doDeviceBrightness(int value);
+    Failure doDrag(int index, int cells);
+    Failure doWire(int pattern);
+    Failure doReverse();
+    Failure doDisconnect();
+    Failure doUndoRedo(bool undo, bool keys);
+    Failure doAddScreen();
+    Failure doRenameScreen(int number);
+    // Before an edit of the first screen: a step back for its undo.
+    void edited();
+    // Everything selected with the window's Ctrl+A.
+    void selectAll();
+    // The first screen's cabinets as the canvas holds them.
+    QVector<Cab> sceneCabs() const;
     // The program's text in the scenario's current language.
     QString say(const char *chinese, const char *english) const
     {
@@ -379,6 +533,9 @@ private:
     QMap<QString, QDateTime> projectFiles() const;
     // The open project, one line per screen, cabinet and colour entry.
     QStringList projectContent() const;
+    // The project as a save writes it: a renamed screen's colour entry takes
+    // its new name only once the current screen changes, its file entry at once.
+    QStringList savedContent() const;
     // The cabinets the first sending card's software space holds, as the
     // project's lines; empty with *error set when it cannot be read.
     QStringList cardLayout(QString *error) const;
@@ -611,6 +768,24 @@ QStringList TestScenarios::projectContent() const
     return lines;
 }
 
+QStringList TestScenarios::savedContent() const
+{
+    QStringList lines = projectContent();
+    for (auto it = m_model.renamed.cbegin(); it != m_model.renamed.cend(); ++it) {
+        const QString screen = QStringLiteral(" \"%1\"").arg(it.key());
+        if (std::any_of(lines.cbegin(), lines.cend(), [&screen](const QString &line) {
+                return line.startsWith(QLatin1String("screen ")) && line.endsWith(screen);
+            }))
+            continue;
+        const QString before = QStringLiteral("colour \"%1\" ").arg(it.key());
+        for (QString &line : lines) {
+            if (line.startsWith(before))
+                line = QStringLiteral("colour \"%1\" ").arg(it.value()) + line.mid(before.size());
+        }
+    }
+    return lines;
+}
+
 QStringList TestScenarios::cardLayout(QString *error) const
 {
     auto *devices = m_window->findChild<MainWindowDevices *>();
@@ -737,6 +912,15 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
         return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
                       filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
     ++m_model.made;
+    // Where the wizard places and wires the block is its own tests' matter;
+    // from here on the scenario keeps the cabinets itself.
+    m_model.cabs = sceneCabs();
+    m_model.output = m_model.cabs.isEmpty() ? 0 : qMax(0, m_model.cabs.first().output);
+    m_model.history.clear();
+    m_model.future.clear();
+    m_model.names = QStringList{QString()};
+    m_model.renamed.clear();
+    m_model.rewired = false;
     m_model.inWindow = true;
     m_model.name = name;
     m_model.file = m_folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
@@ -827,11 +1011,9 @@ Failure TestScenarios::doSend()
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.columns * m_model.rows;
     // The first sending card stores the screen as it is laid out and wired.
-    QStringList wanted;
-    for (const QString &line : projectContent())
-        if (line.startsWith(QLatin1String("  cabinet")))
-            wanted << line;
-    wanted.sort();
+    const QStringList wanted = cabTexts(m_model.cabs);
+    m_model.sentCabs = m_model.cabs;
+    m_model.sentRewired = m_model.rewired;
     QString error;
     const QStringList stored = cardLayout(&error);
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
@@ -857,7 +1039,8 @@ Failure TestScenarios::doSave()
     }
     m_saving = true;
     m_model.unsaved = false;
-    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, projectContent()};
+    SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
+                       m_model.names, m_model.rewired};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -933,6 +1116,12 @@ Failure TestScenarios::doOpenRecent(int index)
         if (!tolerate(f, Action{Kind::OpenRecent, index, 0}))
             return f;
     }
+    m_model.cabs = project.cabs;
+    m_model.names = project.names;
+    m_model.rewired = project.rewired;
+    m_model.renamed.clear();
+    m_model.history.clear();
+    m_model.future.clear();
     // The file keeps no marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
@@ -994,6 +1183,12 @@ Failure TestScenarios::doOpenCards()
     m_model.name.clear();
     m_model.columns = cabinets;
     m_model.rows = 1;
+    m_model.cabs = m_model.sentCabs;
+    m_model.rewired = m_model.sentRewired;
+    m_model.names = QStringList{QString()};
+    m_model.renamed.clear();
+    m_model.history.clear();
+    m_model.future.clear();
     m_model.colour = Entry();
     m_model.typed = Typed();
     m_model.typedOnNew = false;
@@ -1187,6 +1382,283 @@ Failure TestScenarios::doDeviceBrightness(int value)
     return {};
 }
 
+// ---- editing and wiring on the first screen's canvas ----
+
+QVector<Cab> TestScenarios::sceneCabs() const
+{
+    QVector<Cab> cabs;
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    SceneView *view = editor && editor->screenCount() > 0 ? editor->viewAt(0) : nullptr;
+    if (!view || !view->scene())
+        return cabs;
+    for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen()) {
+        Cab cab;
+        cab.x = int(c->getPositionX());
+        cab.y = int(c->getPositionY());
+        if (c->isConnected()) {
+            cab.output = int(c->getUnPortID());
+            cab.card = int(c->getUnConnectID());
+        }
+        cabs << cab;
+    }
+    return cabs;
+}
+
+static bool clickBeside(SceneView *view);
+
+void TestScenarios::edited()
+{
+    m_model.history << m_model.cabs;
+    m_model.future.clear();
+    m_model.unsaved = true;
+}
+
+void TestScenarios::selectAll()
+{
+    // A click on the canvas first: with the focus in a value box, Ctrl+A
+    // selects the box's text.
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    if (SceneView *view = editor ? editor->viewAt(0) : nullptr)
+        clickBeside(view);
+    QApplication::setActiveWindow(m_window);
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+}
+
+// The pointer presses on `from`, moves in steps and lets go on `to`
+// (scene coordinates of the first screen's canvas).
+static void dragOn(SceneView *view, const QPointF &from, const QPointF &to)
+{
+    QGraphicsView *graphics = view->view();
+    QWidget *viewport = graphics->viewport();
+    auto move = [viewport](const QPoint &pos, Qt::MouseButtons held) {
+        QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const QPoint start = graphics->mapFromScene(from);
+    move(start - QPoint(3, 3), Qt::NoButton);
+    move(start, Qt::NoButton);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 4; ++i)
+        move(graphics->mapFromScene(from + (to - from) * i / 4.0), Qt::LeftButton);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(to));
+}
+
+// A click on the canvas beside the cabinets: nothing is selected then.
+static bool clickBeside(SceneView *view)
+{
+    QGraphicsView *graphics = view->view();
+    QWidget *viewport = graphics->viewport();
+    for (const QPoint &at : {QPoint(8, 8), QPoint(viewport->width() - 8, 8), QPoint(8, viewport->height() - 8),
+                             QPoint(viewport->width() - 8, viewport->height() - 8)}) {
+        bool onCabinet = false;
+        for (QGraphicsItem *item : graphics->items(at))
+            onCabinet = onCabinet || item->type() == int(EditorItem::Cabinet);
+        if (!onCabinet) {
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One cabinet (clicked, then dragged) goes to the right of the block, in
+// its row; all of them (Ctrl+A) go right by whole cabinets.
+Failure TestScenarios::doDrag(int index, int cells)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor ? editor->viewAt(0) : nullptr;
+    if (!view || m_model.cabs.isEmpty())
+        return broken(QStringLiteral("the window shows the screen's canvas"), QStringLiteral("a canvas"),
+                      QStringLiteral("none"));
+    // At 1:1 a pointer's step is a pixel of the screen, so whole cabinets
+    // land where the user aims.
+    QToolButton *actual = view->toolButton(QStringLiteral("RestoreToolButton"));
+    if (actual && actual->isEnabled())
+        QTest::mouseClick(actual, Qt::LeftButton);
+    const QVector<int> order = readingOrder(m_model.cabs);
+    const Cab grabbed = m_model.cabs.at(order.at(qMax(0, index)));
+    int right = 0;
+    for (const Cab &c : m_model.cabs)
+        right = qMax(right, c.x + 128);
+    // The pointer grabs the cabinet near its corner: its middle starts a line.
+    const QPointF from(grabbed.x + 24, grabbed.y + 24);
+    QPointF to = from + QPointF(128 * cells, 0);
+    if (index >= 0)
+        to = QPointF(right + 128 * (cells - 1) + 24, grabbed.y + 24);
+    view->view()->ensureVisible(QRectF(from, to).normalized().adjusted(-64, -64, 64, 64));
+    QGraphicsView *graphics = view->view();
+    if (index >= 0) {
+        // A click beside the cabinets first, so that the click picks this one alone.
+        if (!clickBeside(view))
+            return broken(QStringLiteral("the canvas has room beside the cabinets"), QStringLiteral("a free corner"),
+                          QStringLiteral("none"));
+        const QPoint at = graphics->mapFromScene(from);
+        QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        selectAll();
+    }
+    dragOn(view, from, to);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("drag from %s to %s, viewport %dx%d, now %s", qPrintable(QString::number(from.x()) + ',' + QString::number(from.y())),
+              qPrintable(QString::number(to.x()) + ',' + QString::number(to.y())), graphics->viewport()->width(),
+              graphics->viewport()->height(), qPrintable(cabTexts(sceneCabs()).join(';')));
+    edited();
+    const int dx = int(to.x() - from.x());
+    for (int i = 0; i < m_model.cabs.size(); ++i) {
+        if (index < 0 || i == order.at(index))
+            m_model.cabs[i].x += dx;
+    }
+    return {};
+}
+
+// The wiring frame's buttons of the edit page: the eight patterns, then the reversal.
+static QList<QWidget *> wiringButtons(MainWindow *window)
+{
+    QList<QWidget *> buttons;
+    QHBoxLayout *row = window->toolTabs()->editPage()->linesButtonRow();
+    for (int i = 0; row && i < row->count(); ++i) {
+        if (QWidget *w = row->itemAt(i)->widget())
+            buttons << w;
+    }
+    return buttons;
+}
+
+static Failure clickOffered(QWidget *button, const QString &what)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return broken(QStringLiteral("the edit page offers ") + what, QStringLiteral("a visible, enabled button"),
+                      !button ? QStringLiteral("none")
+                              : button->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    return {};
+}
+
+Failure TestScenarios::doWire(int pattern)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    selectAll();
+    const QList<QWidget *> buttons = wiringButtons(m_window);
+    const Failure clicked = clickOffered(buttons.value(pattern), QStringLiteral("the wiring pattern %1").arg(pattern));
+    if (clicked.failed())
+        return clicked;
+    edited();
+    m_model.rewired = true;
+    wirePattern(&m_model.cabs, pattern, m_model.output);
+    return {};
+}
+
+// The chain runs the other way: the last card becomes the first.
+Failure TestScenarios::doReverse()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    selectAll();
+    const Failure clicked = clickOffered(wiringButtons(m_window).value(8), QStringLiteral("the reversal"));
+    if (clicked.failed())
+        return clicked;
+    edited();
+    m_model.rewired = true;
+    for (Cab &c : m_model.cabs)
+        c.card = m_model.cabs.size() - 1 - c.card;
+    return {};
+}
+
+Failure TestScenarios::doDisconnect()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    selectAll();
+    const Failure clicked =
+        clickOffered(m_window->toolTabs()->editPage()->getBreakConnectionBtn(), QStringLiteral("break connection"));
+    if (clicked.failed())
+        return clicked;
+    edited();
+    for (Cab &c : m_model.cabs) {
+        c.output = -1;
+        c.card = -1;
+    }
+    return {};
+}
+
+// A step back or forth, from the view's tool bar or by the keys.
+Failure TestScenarios::doUndoRedo(bool undo, bool keys)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor ? editor->viewAt(0) : nullptr;
+    if (!view)
+        return broken(QStringLiteral("the window shows the screen's canvas"), QStringLiteral("a canvas"),
+                      QStringLiteral("none"));
+    if (keys) {
+        QApplication::setActiveWindow(m_window);
+        QTest::keyClick(m_window, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    } else {
+        QToolButton *button = view->toolButton(undo ? QStringLiteral("UndoToolButton") : QStringLiteral("RedoToolButton"));
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return broken(QStringLiteral("the canvas tool bar offers ") + (undo ? QStringLiteral("undo") : QStringLiteral("redo")),
+                          QStringLiteral("a visible, enabled button"),
+                          !button ? QStringLiteral("none")
+                                  : button->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QVector<QVector<Cab>> &from = undo ? m_model.history : m_model.future;
+    QVector<QVector<Cab>> &to = undo ? m_model.future : m_model.history;
+    to << m_model.cabs;
+    m_model.cabs = from.takeLast();
+    m_model.unsaved = true;
+    return {};
+}
+
+// A new screen from the tabs' add button; the user goes back to the first.
+Failure TestScenarios::doAddScreen()
+{
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    const Failure clicked = clickOffered(tabs->addButton(), QStringLiteral("a new screen"));
+    if (clicked.failed())
+        return clicked;
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    m_model.names << QString();
+    m_model.unsaved = true;
+    return {};
+}
+
+// Nothing selected (a click on the canvas beside the cabinets), the canvas
+// properties show the screen's name: a new one typed, Enter.
+Failure TestScenarios::doRenameScreen(int number)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor ? editor->viewAt(0) : nullptr;
+    if (!view)
+        return broken(QStringLiteral("the window shows the screen's canvas"), QStringLiteral("a canvas"),
+                      QStringLiteral("none"));
+    if (!clickBeside(view))
+        return broken(QStringLiteral("the canvas has room beside the cabinets"), QStringLiteral("a free corner"),
+                      QStringLiteral("none"));
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    LineEditEx *field = canvas ? canvas->screenNameField() : nullptr;
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return broken(QStringLiteral("the canvas properties offer the screen's name"), QStringLiteral("a field"),
+                      !field ? QStringLiteral("none") : field->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    const QString name = QStringLiteral("S%1").arg(number);
+    const QString before = editor->tabText(0);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    m_model.names[0] = name;
+    if (before != name) {
+        m_model.unsaved = true;
+        for (QString &later : m_model.renamed)
+            if (later == before)
+                later = name;
+        m_model.renamed.insert(before, name);
+        m_model.renamed.remove(name);
+    }
+    return {};
+}
+
 // The language tile opens its list; the row of the language is clicked.
 Failure TestScenarios::doLanguage(bool english)
 {
@@ -1226,6 +1698,9 @@ Failure TestScenarios::act(const Action &action, int step)
     clock.start();
     m_saving = false;
     m_step = step;
+    // The window as large as on a user's desktop, so the canvas shows the block.
+    if (m_window && m_window->isVisible() && m_window->size() != QSize(1600, 1000))
+        m_window->resize(1600, 1000);
     switch (action.kind) {
     case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
     case Kind::Brightness: failure = doColour(true, action.a); break;
@@ -1240,8 +1715,14 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::MonitorRefresh: failure = doMonitorRefresh(); break;
     case Kind::Seam: failure = doSeam(action.a, action.b); break;
     case Kind::DeviceBrightness: failure = doDeviceBrightness(action.a); break;
-    case Kind::Undo:
-    case Kind::Redo: break;
+    case Kind::Undo: failure = doUndoRedo(true, action.a != 0); break;
+    case Kind::Redo: failure = doUndoRedo(false, action.a != 0); break;
+    case Kind::Drag: failure = doDrag(action.a, action.b); break;
+    case Kind::Wire: failure = doWire(action.a); break;
+    case Kind::Reverse: failure = doReverse(); break;
+    case Kind::Disconnect: failure = doDisconnect(); break;
+    case Kind::AddScreen: failure = doAddScreen(); break;
+    case Kind::RenameScreen: failure = doRenameScreen(action.a); break;
     }
     failure.step = step;
     const qint64 acted = clock.elapsed();
@@ -1360,6 +1841,27 @@ Failure TestScenarios::check(const Action &action, int step)
         if (cabinets != m_model.columns * m_model.rows)
             return fail(QStringLiteral("the screen has the cabinets made"),
                         QString::number(m_model.columns * m_model.rows), QString::number(cabinets));
+        // The cabinets are where the user put them, wired as the user wired them.
+        const QStringList placed = cabTexts(sceneCabs());
+        if (placed != cabTexts(m_model.cabs)) {
+            Failure f = fail(QStringLiteral("the screen's cabinets are placed and wired as the user did"),
+                             cabTexts(m_model.cabs).join(QLatin1Char(';')).simplified(),
+                             placed.join(QLatin1Char(';')).simplified());
+            if (!tolerate(f, action))
+                return f;
+            m_model.cabs = sceneCabs();
+        }
+        // The screens the user added, each with the name typed.
+        auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+        QStringList tabs;
+        for (int tab = 0; editor && tab < editor->screenCount(); ++tab)
+            tabs << editor->tabText(tab);
+        bool named = tabs.size() == m_model.names.size();
+        for (int tab = 0; named && tab < tabs.size(); ++tab)
+            named = m_model.names.at(tab).isEmpty() || m_model.names.at(tab) == tabs.at(tab);
+        if (!named)
+            return fail(QStringLiteral("the window has the screens added, with the names typed"),
+                        m_model.names.join(QStringLiteral(" | ")), tabs.join(QStringLiteral(" | ")));
     }
 
     // Only the current archive changes, and only when it is saved.
@@ -1402,6 +1904,22 @@ bool TestScenarios::tolerate(Failure failure, const Action &action)
     return true;
 }
 
+// The editing actions a kept or shrunk list may hold where the state no
+// longer allows them.
+static bool possibleNow(const Action &action, const Situation &now)
+{
+    switch (action.kind) {
+    case Kind::Undo: return now.canUndo;
+    case Kind::Redo: return now.canRedo;
+    case Kind::Drag: return now.cabinets > 0 && action.a < now.cabinets;
+    case Kind::Wire: return now.cabinets > 0;
+    case Kind::Reverse:
+    case Kind::Disconnect: return now.cabinets > 0 && now.wired;
+    case Kind::Send: return now.wired;
+    default: return true;
+    }
+}
+
 Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
 {
     if (!freshProgram())
@@ -1416,7 +1934,7 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
             action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
         if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
             || (action.kind == Kind::OpenCards && !now.screenSent)
-            || (action.kind == Kind::Seam && !now.screenOnCards))
+            || (action.kind == Kind::Seam && !now.screenOnCards) || !possibleNow(action, now))
             continue;
         if (done)
             done->append(action);
@@ -1463,6 +1981,24 @@ static int scenarioLength()
     return length > 0 ? length : 25;
 }
 
+// SCENARIO_GROUP=i/n: the i-th of n groups of kept cases only (from 0);
+// SCENARIO_GROUP=seeds: the fixed seeds only. True for a group of cases.
+static bool caseGroup(int *group, int *groups)
+{
+    const QString wanted = qEnvironmentVariable("SCENARIO_GROUP");
+    bool ok = false;
+    bool ofOk = false;
+    const int i = wanted.section(QLatin1Char('/'), 0, 0).toInt(&ok);
+    const int n = wanted.section(QLatin1Char('/'), 1, 1).toInt(&ofOk);
+    if (!ok || !ofOk || n < 1 || i < 0 || i >= n)
+        return false;
+    if (group)
+        *group = i;
+    if (groups)
+        *groups = n;
+    return true;
+}
+
 void TestScenarios::fixedSeeds_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -1479,6 +2015,9 @@ void TestScenarios::fixedSeeds_data()
             seeds << first + quint32(i);
     }
     if (!qEnvironmentVariableIsEmpty("SCENARIO_MINUTES") || !qEnvironmentVariableIsEmpty("SCENARIO_REPLAY"))
+        seeds.clear();
+    // A group of kept cases runs apart from the seeds.
+    if (caseGroup(nullptr, nullptr))
         seeds.clear();
     for (quint32 seed : seeds)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
@@ -1520,14 +2059,27 @@ void TestScenarios::keptCases_data()
     }
     if (!qEnvironmentVariableIsEmpty("SCENARIO_MINUTES") || !qEnvironmentVariableIsEmpty("SCENARIO_SEEDS"))
         return;
+    if (qEnvironmentVariable("SCENARIO_GROUP") == QLatin1String("seeds")) {
+        // QtTest wants a row where a function runs.
+        QTest::newRow("none") << QString();
+        return;
+    }
+    int group = 0;
+    int groups = 1;
+    caseGroup(&group, &groups);
     const QDir cases(QStringLiteral(ORVANTA_SCENARIO_CASES));
-    for (const QString &name : cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(name)) << cases.filePath(name);
+    const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < names.size(); ++i) {
+        if (i % groups == group)
+            QTest::newRow(qPrintable(names.at(i))) << cases.filePath(names.at(i));
+    }
 }
 
 void TestScenarios::keptCases()
 {
     QFETCH(QString, file);
+    if (file.isEmpty())
+        QSKIP("the kept cases run in their own groups");
     QFile source(file);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(file));
     const QString text = QString::fromUtf8(source.readAll());
