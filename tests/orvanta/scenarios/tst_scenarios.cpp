@@ -992,7 +992,8 @@ Failure TestScenarios::doSend()
     QTest::mouseClick(send, Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
-    QTest::qWaitFor([&] { return answer.answered(); }, 10000);
+    // The check below says what was shown instead.
+    (void)QTest::qWaitFor([&] { return answer.answered(); }, 10000);
     // Anything else the send shows.
     QTest::qWait(0);
     if (said != QStringList{say("屏体信息发送成功!", "Screen information sent successfully!")} || finished.size() != 1
@@ -1750,7 +1751,7 @@ Failure TestScenarios::check(const Action &action, int step)
                     seen);
     }
     // No box or progress dialog outlives its action.
-    QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000);
+    (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000);
     if (QWidget *modal = QApplication::activeModalWidget())
         return fail(QStringLiteral("no dialog stays open"), QStringLiteral("none"),
                     QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle());
@@ -1766,7 +1767,7 @@ Failure TestScenarios::check(const Action &action, int step)
     // The cards hold what the user set and sent.
     if (m_model.cardsKnown) {
         const Colour wanted = m_model.cards;
-        QTest::qWaitFor([&] { return onCards() == wanted; }, CardWait);
+        (void)QTest::qWaitFor([&] { return onCards() == wanted; }, CardWait);
         if (!(onCards() == wanted)) {
             Failure f = fail(QStringLiteral("the screen's receiving card holds what was set and sent"),
                              describe(wanted), describe(onCards()));
