@@ -3,6 +3,7 @@
 #include "monitordatasets.h"
 #include "serializecontroller.h"
 #include "serializer.h"
+#include "testhome.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,11 +99,15 @@ private slots:
     void hostilePayloads_data();
     void hostilePayloads();
     void nestedRecordsAreHarmless();
+
+private:
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
 };
 
 void TestMonitorPayloads::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_testHome.isValid());
 }
 
 void TestMonitorPayloads::serializerRoundTrip()

@@ -2,9 +2,14 @@
 #include "hardwarescreenconfigoper.h"
 
 #include <fakelinkproxy.h>
+#include <packagerequest.h>
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(HardwareOperResultEventArgs)
 
@@ -33,6 +38,56 @@ void put(QByteArray &bytes, int at, qint64 value, int count)
         bytes[at + i] = char((value >> (8 * i)) & 0xFF);
 }
 
+// A link that completes every write at once on a thread of its own, so that
+// the completion meets whatever the writer's thread does right after the
+// send. The link owns each request it accepted and frees it after completing.
+class RacingLink : public IOrvServerBaseProxy
+{
+public:
+    RacingLink() : m_worker([this] { run(); }) {}
+    ~RacingLink() override
+    {
+        m_stop = true;
+        m_worker.join();
+    }
+
+    bool SendRequestWriteData(PackageRequestWriteData *request) override
+    {
+        PackageBase *expected = nullptr;
+        // One write at a time: the writer waits for each before the next.
+        return m_pending.compare_exchange_strong(expected, request);
+    }
+    int completed() const { return m_completed.load(); }
+    void waitForCompleted(int count) const
+    {
+        while (m_completed.load() < count)
+            std::this_thread::yield();
+    }
+
+private:
+    void run()
+    {
+        while (!m_stop.load()) {
+            PackageBase *request = m_pending.load();
+            if (!request) {
+                std::this_thread::yield();
+                continue;
+            }
+            auto *reply = new PackageBase;
+            reply->setTag(request->getTag());
+            emit request->CompleteRequestEvent(this, reply);
+            PackageBase::clear(request);
+            m_pending.store(nullptr);
+            ++m_completed;
+        }
+    }
+
+    std::atomic<PackageBase *> m_pending{nullptr};
+    std::atomic<int> m_completed{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
+};
+
 } // namespace
 
 class tst_HardwareScreenConfig : public QObject
@@ -50,6 +105,9 @@ private slots:
     void wholeScreenRotation();
     void portRotation();
     void flagWrite();
+    void flagWriteOutlivesWriter_data();
+    void flagWriteOutlivesWriter();
+    void flagReplyMeetsWritersEnd();
 
 private:
     bool readOnce(HardwareScreenConfigOper &oper, int model, bool &success);
@@ -239,6 +297,59 @@ void tst_HardwareScreenConfig::flagWrite()
     oper.SetProxyAndDevice(m_proxy, &device);
     QVERIFY(oper.setScreenConfigFlag());
     QTRY_COMPARE(m_proxy->memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("5500"));
+}
+
+// The software space writer goes as soon as it has sent the flag: the write
+// still reaches the card, and a write the link never answers is freed with it.
+void tst_HardwareScreenConfig::flagWriteOutlivesWriter_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("answered after the writer went") << true;
+    QTest::newRow("link stopped before answering") << false;
+}
+
+void tst_HardwareScreenConfig::flagWriteOutlivesWriter()
+{
+    QFETCH(bool, answered);
+    FakeLinkProxy link;
+    link.start();
+    link.memory().addCard(m_card);
+    link.memory().setBytes(m_card, 0x02100000, QByteArray::fromHex("0155"));
+    link.holdWhen(FakeLinkProxy::any());
+    DeviceBaseInfo device(0x1103, QStringLiteral("COM2"), 0, true, 4);
+    {
+        auto oper = std::make_unique<HardwareScreenConfigOper>();
+        oper->SetProxyAndDevice(&link, &device);
+        QVERIFY(oper->setScreenConfigFlag());
+    }
+    QCOMPARE(link.heldCount(), 1);
+    if (answered) {
+        link.releaseHeld();
+        QTRY_COMPARE(link.memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("5500"));
+    } else {
+        link.stop();
+        QCOMPARE(link.memory().bytes(m_card, 0x02100000, 2), QByteArray::fromHex("0155"));
+    }
+    QCOMPARE(link.heldCount(), 0);
+}
+
+// The writer is deleted on its thread while the link completes its flag write
+// on the link's thread, many times over, so that the two meet at every point;
+// nothing of a completion may be left behind (the leak checker sees it).
+void tst_HardwareScreenConfig::flagReplyMeetsWritersEnd()
+{
+    const int rounds = 20000;
+    RacingLink link;
+    DeviceBaseInfo device(0x1103, QStringLiteral("COM2"), 0, true, 4);
+    for (int i = 0; i < rounds; ++i) {
+        auto *oper = new HardwareScreenConfigOper;
+        oper->SetProxyAndDevice(&link, &device);
+        QVERIFY(oper->setScreenConfigFlag());
+        delete oper;
+        link.waitForCompleted(i + 1);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(link.completed(), rounds);
 }
 
 QTEST_GUILESS_MAIN(tst_HardwareScreenConfig)

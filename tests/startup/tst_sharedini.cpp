@@ -2,6 +2,8 @@
 
 #include "orvantadefines.h"
 
+#include "testhome.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -20,11 +22,15 @@ private slots:
     void valuesRoundTrip();
     void otherKeysAreKept();
     void emptyValueIsNotARead();
+
+private:
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
 };
 
 void tst_SharedIni::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_testHome.isValid());
     QDir(SharedIni::applicationFolder()).removeRecursively();
 }
 

@@ -1,6 +1,7 @@
 #include "startplugapp.h"
 
 #include "orvantadefines.h"
+#include "testhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,9 @@ private slots:
 private:
     QStringList takeCalls();
 
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
+
     // Kept loaded by the test so that the stub's records survive the
     // starter dropping the library.
     QLibrary m_stub;
@@ -52,7 +56,7 @@ private:
 
 void tst_StartPlugApp::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_testHome.isValid());
     m_parent.setObjectName(QStringLiteral("startPage"));
     m_stub.setFileName(stubPath(QStringLiteral("TovelStub")));
     QVERIFY2(m_stub.load(), qPrintable(m_stub.errorString()));

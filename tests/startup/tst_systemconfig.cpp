@@ -5,6 +5,7 @@
 #include "programfolder.h"
 
 #include <serializer.h>
+#include <testhome.h>
 
 #include <QColor>
 #include <QDir>
@@ -81,11 +82,15 @@ private slots:
     void productInformation_data();
     void productInformation();
     void shippedProductInformationLoads();
+
+private:
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
 };
 
 void tst_SystemConfig::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_testHome.isValid());
     QDir(configFolder()).removeRecursively();
 }
 

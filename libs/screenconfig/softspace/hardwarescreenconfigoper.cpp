@@ -66,7 +66,22 @@ bool HardwareScreenConfigOper::setScreenConfigFlag()
         return false;
     PackageRequestWriteData *request = TGProtocolParser::WriteHardwareScreenConfigFlag(
         m_device->getCommPortName(), quint8(m_device->getDeviceID()), 0x55, 0x00, false, m_timeout, m_flagTag);
-    connect(request, &PackageBase::CompleteRequestEvent, this, &HardwareScreenConfigOper::onCompleteWriteRequest);
+    // Nobody waits for this write, and its writer usually goes right after
+    // the send (the software space writer is deleted with its result). A
+    // completion queued from the link's thread to a receiver that ends on its
+    // own thread meanwhile can leave the connection's slot behind, so the
+    // completion does not hang on this object: it lives with the request and
+    // runs where the link completes.
+    const QString tag = m_flagTag;
+    connect(
+        request, &PackageBase::CompleteRequestEvent, request,
+        [tag](void *, CompletedReply completed) {
+            PackageBase *reply = completed;
+            if (reply && reply->getTag() == tag)
+                qCDebug(lcScreenConfig) << "配屏标志写完成......";
+            PackageBase::clear(reply);
+        },
+        Qt::DirectConnection);
     if (!m_proxy->SendRequestWriteData(request)) {
         PackageBase::clear(request);
         return false;
@@ -289,11 +304,4 @@ void HardwareScreenConfigOper::setRotationParasToCabinets()
             }
         }
     }
-}
-
-void HardwareScreenConfigOper::onCompleteWriteRequest(void *, PackageBase *reply)
-{
-    if (reply && reply->getTag() == m_flagTag)
-        qCDebug(lcScreenConfig) << "配屏标志写完成......";
-    PackageBase::clear(reply);
 }

@@ -51,7 +51,6 @@ public slots:
     void onCompleteReadRequest(void *sender, PackageBase *reply);
     void slot_readRotationFlagComplete(void *sender, PackageBase *reply);
     void slot_readDviOffsetComplete(void *sender, PackageBase *reply);
-    void onCompleteWriteRequest(void *sender, PackageBase *reply);
 
 private:
     void emitResult(bool success);

@@ -18,6 +18,7 @@
 #include "toolbuttons.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "testhome.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -81,6 +82,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private:
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
     WarningCollector m_warnings;
     QTemporaryDir m_home;
     std::unique_ptr<MainWindow> m_window;
@@ -102,7 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_testHome.isValid());
         initStartupResources();
         QVERIFY(m_home.isValid());
         QVERIFY(SystemConfigLoader::getInstance()->LoadFromFile(QStringLiteral("config.cfg"), m_home.path()));

@@ -16,6 +16,7 @@
 #include "startup/startlistwidgets.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "testhome.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -41,6 +42,8 @@ private slots:
 private:
     QString stateText() const { return m_page->findChild<QLabel *>(QStringLiteral("label_3"))->text(); }
 
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
     QTemporaryDir m_tmp;
     SimController *m_sim = nullptr;
     AdapterDeviceLink *m_link = nullptr;
@@ -52,9 +55,9 @@ void tst_StartupE2E::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
+    QVERIFY(m_testHome.isValid());
     QVERIFY(m_tmp.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    QStandardPaths::setTestModeEnabled(true);
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     {

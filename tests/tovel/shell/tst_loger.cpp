@@ -1,4 +1,5 @@
 #include "Loger/loger.h"
+#include "testhome.h"
 #include "usertrace.h"
 
 #include <QtTest>
@@ -10,6 +11,8 @@ class TestLoger : public QObject
     Q_OBJECT
 
 private:
+    // Qt's test locations below a home of this run's own.
+    TestHome m_testHome;
     QTemporaryDir m_dir;
     QDateTime m_now;
 
@@ -119,7 +122,7 @@ private slots:
 
     void traceLineFormat()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_testHome.isValid());
         GUserDataLogUtilsMangerment::getInstance()->resetPathForTesting();
         QSignalSpy results(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut);
         GUserDataLogUtils::uploadUserTraceInfo(QStringLiteral("选中设备"), QString(), QString());
