@@ -135,3 +135,12 @@ void AdjustRecvingParam::updateLanguage()
     m_bitCheck->setText(tr("启用18位模式"));
     m_zedadCheck->setText(tr("启用ZedadUzar"));
 }
+
+AdjustRecvingParam::~AdjustRecvingParam()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}

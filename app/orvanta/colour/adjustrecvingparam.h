@@ -14,6 +14,7 @@ class AdjustRecvingParam : public ColourPanelBase
     Q_OBJECT
 public:
     explicit AdjustRecvingParam(QWidget *parent = nullptr);
+    ~AdjustRecvingParam() override;
 
     QList<DeviceBaseInfo *> colorAdjustDevList() const { return getColorAdjustDevList(); }
     QList<PortInfo *> colorAdjustPortList() const { return getColorAdjustPortList(); }

@@ -284,3 +284,12 @@ void CustomAdjustBrightness::updateLanguage()
     setCaption(m_rows[Blue].label, tr("B亮度"));
     setCheckText(m_syncCheck, tr("同步"), 120);
 }
+
+CustomAdjustBrightness::~CustomAdjustBrightness()
+{
+    // A focused box that loses its focus while the widget goes would run
+    // its slot on what is left of it.
+    const auto parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}

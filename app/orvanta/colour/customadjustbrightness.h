@@ -24,6 +24,7 @@ public:
     enum Colour { Red, Green, Blue };
 
     explicit CustomAdjustBrightness(QWidget *parent = nullptr);
+    ~CustomAdjustBrightness() override;
 
     void setScreenuuid(const QString &uuid)
     {
