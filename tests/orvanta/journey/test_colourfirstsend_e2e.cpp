@@ -325,7 +325,10 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         save();
     }
     const bool dialogFirst = then == QLatin1String("dialog") || then == QLatin1String("wired");
-    if (dialogFirst) {
+    // The page shows a card, not the screen's entry.
+    if (then == QLatin1String("wired"))
+        clickCabinet();
+    if (then == QLatin1String("dialog")) {
         // Typed while the device page's refresh reads the cards again.
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         QTest::mouseClick(m_window->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
@@ -366,6 +369,8 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         // by the edit page's first pattern, sent to the cards as it changes.
         for (int port = 0; port < 2; ++port)
             QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+        // The user's window is the active one, as it is when the dialog closed.
+        QApplication::setActiveWindow(m_window);
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
         ScreenScene *scene = editor()->currentView()->scene();
         for (CabinetControl *cabinet : scene->cabinets())
