@@ -20,6 +20,7 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/tooltabs.h"
@@ -50,6 +51,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -307,6 +309,8 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold_data()
     QTest::newRow("opened, then sent") << 135 << 233 << QStringLiteral("send") << 0 << 135;
     QTest::newRow("opened, then gamma typed") << 88 << 20 << QStringLiteral("gamma") << 31 << 20;
     QTest::newRow("typed, then the brightness dialog") << -1 << 60 << QStringLiteral("dialog") << 140 << 140;
+    // Last: it wires the screen's cabinets again.
+    QTest::newRow("brightness dialog, then a wiring") << -1 << 95 << QStringLiteral("wired") << 170 << 170;
 }
 
 void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
@@ -320,6 +324,10 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         setBrightness(saved);
         save();
     }
+    const bool dialogFirst = then == QLatin1String("dialog") || then == QLatin1String("wired");
+    // The page shows a card, not the screen's entry.
+    if (then == QLatin1String("wired"))
+        clickCabinet();
     if (then == QLatin1String("dialog")) {
         // Typed while the device page's refresh reads the cards again.
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
@@ -346,7 +354,7 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         for (int port = 0; port < 2; ++port)
             QTRY_COMPARE_WITH_TIMEOUT(onCard(true, port), value, 20000);
         QTRY_COMPARE(qRound(panel->gammaSpinBox()->value() * 10), value);
-    } else {
+    } else if (dialogFirst) {
         m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
         DeviceToolWidget *page = m_window->toolTabs()->devicePage();
         QTest::mouseClick(page->brightnessButton(), Qt::LeftButton);
@@ -355,6 +363,28 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
         UserDriving::typeInto(dialog->spinBox(), QString::number(value));
         QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
+    }
+    if (then == QLatin1String("wired")) {
+        // The dialog's value on the cards first, then the whole screen wired
+        // by the edit page's first pattern, sent to the cards as it changes.
+        for (int port = 0; port < 2; ++port)
+            QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+        // The user's window is the active one, as it is when the dialog closed.
+        QApplication::setActiveWindow(m_window);
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+        ScreenScene *scene = editor()->currentView()->scene();
+        for (CabinetControl *cabinet : scene->cabinets())
+            cabinet->setSelected(true);
+        QHBoxLayout *row = m_window->toolTabs()->editPage()->linesButtonRow();
+        QVERIFY(row && row->count() > 0 && row->itemAt(0)->widget());
+        QTest::mouseClick(row->itemAt(0)->widget(), Qt::LeftButton);
+        // Both cabinets on one output now, one after the other.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [scene] {
+                const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+                return cabinets.size() == 2 && cabinets.at(0)->getUnPortID() == cabinets.at(1)->getUnPortID();
+            }(),
+            5000);
     }
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
