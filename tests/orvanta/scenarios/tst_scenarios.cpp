@@ -386,8 +386,9 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
-        // Once a rewired chain is sent, the seam window never finishes reading
-        // the cards (kept as a case); the lists leave the seams alone then.
+        // Once a rewired chain is sent, its seams land on far cards that these
+        // controllers (one receiving card an output) do not have (kept as a
+        // case); the lists leave the seams alone then.
         now.screenOnCards = inWindow && screenOnCards;
         now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();

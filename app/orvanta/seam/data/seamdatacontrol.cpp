@@ -100,12 +100,18 @@ SendHWInfo linkOf(const CabinetInfo &cabinet)
                       device ? quint8(device->getDeviceID()) : quint8(0xFF), cabinet.getUnConnectID());
 }
 
+// A link's gamma table is read from the card nearest the sending card: that
+// one answers whenever any card of the chain does, however the chain runs
+// over the screen (reversed, the top cabinet is the chain's far end).
 void appendLink(QList<SendHWInfo *> &links, const CabinetInfo &cabinet)
 {
     const SendHWInfo link = linkOf(cabinet);
-    for (const SendHWInfo *known : qAsConst(links))
-        if (known->sameLink(link))
+    for (SendHWInfo *known : qAsConst(links)) {
+        if (known->sameLink(link)) {
+            known->m_firstConnect = qMin(known->m_firstConnect, link.m_firstConnect);
             return;
+        }
+    }
     links.append(new SendHWInfo(link));
 }
 
@@ -461,7 +467,7 @@ bool SeamDataControl::initialize()
     m_devices = getSendHWInfoList();
     m_readTables.clear();
     clearWrDataPackList();
-    // One read per link, from the link's first cabinet.
+    // One read per link, from the first card of its chain.
     for (const SendHWInfo *link : qAsConst(m_devices)) {
         auto *request = new PackageRequestReadData(link->m_portName, SourceAddress, link->m_deviceIndex,
                                                    ReceivingCard, link->m_portIndex, link->m_firstConnect,

@@ -46,7 +46,8 @@ public:
     QString m_portName;
     quint8 m_portIndex = 0;
     quint8 m_deviceIndex = 0;
-    // Connect index of the link's first cabinet (where its gamma table is read).
+    // Lowest connect index of the link's cabinets: the chain's first card,
+    // where its gamma table is read.
     quint16 m_firstConnect = 0;
 };
 

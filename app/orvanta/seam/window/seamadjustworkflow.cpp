@@ -293,6 +293,9 @@ void SeamAdjustMainWidget::slot_initFinish(QObject *sender, bool isSucceed)
     ++m_finishCount;
     if (m_finishCount == m_initCount)
         m_initCount = 0;
+    // A card that did not answer ends the opening: said, not left waiting.
+    if (!isSucceed)
+        information(tr("初始化失败！"), tr("确定"));
 }
 
 void SeamAdjustMainWidget::slot_uninitFinish(QObject *, bool)

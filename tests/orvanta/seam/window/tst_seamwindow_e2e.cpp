@@ -47,6 +47,8 @@ private slots:
     void cardsAndFileHoldTheValueSet();
     void reopenedWindowShowsWhatTheCardsHold_data();
     void reopenedWindowShowsWhatTheCardsHold();
+    void openingReadsEveryChain_data();
+    void openingReadsEveryChain();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -368,4 +370,75 @@ void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold()
 }
 
 QTEST_MAIN(tst_SeamWindowE2E)
+void tst_SeamWindowE2E::openingReadsEveryChain_data()
+{
+    QTest::addColumn<int>("output");            // the output the cabinets hang on
+    QTest::addColumn<QVector<int>>("connects"); // their connect indexes from the left
+    QTest::addColumn<bool>("answers");          // some card of the chain answers
+    // The controller has two cards on output 0 and none on output 2.
+    QTest::newRow("in order") << 0 << QVector<int>{0, 1} << true;
+    QTest::newRow("reversed") << 0 << QVector<int>{1, 0} << true;
+    QTest::newRow("reversed, far end silent") << 0 << QVector<int>{2, 1, 0} << true;
+    QTest::newRow("wired in a new order, far end silent") << 0 << QVector<int>{2, 0, 1} << true;
+    QTest::newRow("no card answers") << 2 << QVector<int>{0, 1} << false;
+}
+
+// However the chain runs over the screen, opening the window reads its gamma
+// table from a card that answers and ends; when none does, the window says so.
+void tst_SeamWindowE2E::openingReadsEveryChain()
+{
+    QFETCH(int, output);
+    QFETCH(QVector<int>, connects);
+    QFETCH(bool, answers);
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(4));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    for (int i = 0; i < connects.size(); ++i) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(qint8(output));
+        cabinet->setUnConnectID(quint16(connects.at(i)));
+        cabinet->setPositionX(double(64 * i));
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    sim->clearLog();
+
+    auto *window = new SeamAdjustMainWidget;
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(control);
+    const auto read = [control] { return control->gammaTablesRead() && !control->isBusy(); };
+    if (answers) {
+        QVERIFY2(QTest::qWaitFor(read, 20000), qPrintable(hooks.boxes.join(QStringLiteral(" | "))));
+        QVERIFY(hooks.boxes.isEmpty());
+        QVERIFY(!writesAt(0x02000051).isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(hooks.boxes.contains(QStringLiteral("初始化失败！")), 20000);
+        QVERIFY(!control->isBusy());
+        QVERIFY(!control->gammaTablesRead());
+    }
+
+    sim->clearLog();
+    QPointer<SeamDataControl> guard(control);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+    // The table read goes back to the chain's cards as it was read.
+    const QList<SimFrame> gamma = writesAt(0x05000000);
+    if (answers) {
+        QCOMPARE(gamma.size(), 1);
+        QCOMPARE(gamma.first().data, table(4));
+    } else {
+        QVERIFY(gamma.isEmpty());
+    }
+    delete window;
+}
+
 #include "tst_seamwindow_e2e.moc"
