@@ -110,9 +110,12 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
 
     PortMap ports;
     if (m_selectedItems.size() == 1 && items.isEmpty()) {
-        CabinetControl *only = cabinetOf(m_selectedItems.first());
+        QGraphicsItem *onlyItem = m_selectedItems.first();
+        CabinetControl *only = cabinetOf(onlyItem);
+        // Taking a lone cabinet off its port clears the selection lists.
         breakLine();
-        ports.insert(getCurrStructCabinetData(), m_selectedItems.mid(0, 1));
+        m_selectedItems = {onlyItem};
+        ports.insert(getCurrStructCabinetData(), m_selectedItems);
         if (!CommonFunction::isDeviceSurpportRotation(m_currDeviceInfo->getDevModelID())
             && only->cabinetInfo()->getRotationAngle() != 0)
             m_undoStack->push(new CabinetRotateCommand(this, only, only->scenePos(), 0,

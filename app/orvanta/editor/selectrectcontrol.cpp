@@ -185,8 +185,17 @@ void CabinetsSelectRectControl::setPosInScene()
 void CabinetsSelectRectControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = true;
+        m_pressPos = pos();
+    }
+}
+
+// A pointer point on whole canvas units: away from 1:1 a screen pixel is a
+// fraction of a unit off, and the cabinets must land on whole units.
+static QPointF wholeUnits(const QPointF &p)
+{
+    return QPointF(std::round(p.x()), std::round(p.y()));
 }
 
 void CabinetsSelectRectControl::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -194,6 +203,8 @@ void CabinetsSelectRectControl::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsItem::mouseMoveEvent(event);
     if (!m_pressed)
         return;
+    // The rectangle travels as far as the pointer did, counted in whole units.
+    setPos(m_pressPos + wholeUnits(event->scenePos()) - wholeUnits(event->buttonDownScenePos(Qt::LeftButton)));
     if (!m_rotated) {
         collidingSnapToCabinetItems();
         collidingSnapToGrid();

@@ -59,6 +59,7 @@ private:
     int m_gridWidth = 10;
     int m_gridHeight = 10;
     bool m_pressed = false;
+    QPointF m_pressPos;
     bool m_snapToCabinet = false;
     bool m_snapToGrid = false;
     bool m_rotated = false;

@@ -32,6 +32,7 @@ private slots:
     void newProjectFromParameters_data();
     void newProjectFromParameters();
     void wiringButtons();
+    void loneCabinetKeepsItsWiring();
     void projectScreens();
     void reopenedScreensKeepTheirIdentity();
     void rebuiltScreensAreAnnouncedWithTheirIdentity();
@@ -270,6 +271,41 @@ void TstEditorArea::wiringButtons()
     QVERIFY(!own.first()->isEnabled() && !own.last()->isEnabled());
     area.setControlEnableWhileEnteringEditMode(true);
     QVERIFY(own.first()->isEnabled());
+    area.stopBeaconTimers();
+}
+
+// A screen of one cabinet: its pattern button puts it on the current port,
+// and pressing a pattern again leaves it there.
+void TstEditorArea::loneCabinetKeepsItsWiring()
+{
+    QWidget parent;
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    const QList<CabinetButton *> buttons = area.createWiringButtons(&parent);
+    SceneView *view = area.addScreen(1, QString(), QStringLiteral("1"));
+    tabs.resize(900, 700);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    StructCabinet port;
+    port.commPortName = QStringLiteral("A1");
+    port.deviceId = 0;
+    port.portId = 0;
+    area.setCurrentPort(port);
+    CabinetControl *only = placeCabinet(view->scene(), QPointF(500, 500));
+    view->view()->centerOn(only);
+    // Near the corner: the middle starts a line.
+    const QPoint at = view->view()->mapFromScene(QPointF(524, 524));
+    const QList<int> patterns{1, 1, 0};
+    for (int i = 0; i < patterns.size(); ++i) {
+        const QByteArray round = "press " + QByteArray::number(i + 1);
+        QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(only->isSelected(), round.constData());
+        QTest::mouseClick(buttons.at(patterns.at(i)), Qt::LeftButton);
+        QVERIFY2(only->cabinetInfo()->isConnected(), round.constData());
+        QVERIFY(only->getDeviceItem());
+        QCOMPARE(int(only->cabinetInfo()->getUnPortID()), 0);
+        QCOMPARE(only->cabinetInfo()->getUnConnectID(), quint16(0));
+    }
     area.stopBeaconTimers();
 }
 

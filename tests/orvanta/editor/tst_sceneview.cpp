@@ -26,6 +26,7 @@ private slots:
     void zoomStopsAndLabels();
     void zoomButtons();
     void fitRules();
+    void dragMovesCabinetsAndUndo_data();
     void dragMovesCabinetsAndUndo();
     void clickSelectsAndCtrlClickLeaves();
     void pressRules_data();
@@ -135,8 +136,27 @@ void TstSceneView::fitRules()
     QCOMPARE(m_view->calculateItemsRect(), QRectF(800, 800, 3000, 3000));
 }
 
+void TstSceneView::dragMovesCabinetsAndUndo_data()
+{
+    // Zoom steps from the shown 100%; none for the plain transform.
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("plain transform") << true << 0;
+    QTest::newRow("shown 100%") << false << 0;
+    QTest::newRow("zoomed in") << false << 7;
+    QTest::newRow("zoomed out") << false << -9;
+}
+
 void TstSceneView::dragMovesCabinetsAndUndo()
 {
+    QFETCH(bool, plain);
+    QFETCH(int, zoom);
+    if (!plain) {
+        m_view->restoreView();
+        for (int i = 0; i < qAbs(zoom); ++i)
+            zoom > 0 ? m_view->zoomIn(2) : m_view->zoomOut(2);
+        m_view->view()->centerOn(600, 500);
+    }
     CabinetControl *a = placeCabinet(m_view->scene(), QPointF(500, 400), 128, 128);
     CabinetControl *b = placeCabinet(m_view->scene(), QPointF(640, 400), 128, 128);
     a->setSelected(true);
@@ -152,10 +172,15 @@ void TstSceneView::dragMovesCabinetsAndUndo()
     // Only the rectangle moves while dragged.
     QCOMPARE(a->pos(), QPointF(500, 400));
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    const QPointF moved = a->pos() - QPointF(500, 400);
-    QVERIFY2(QLineF(moved, QPointF(200, 100)).length() < 3,
-             qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
-    QCOMPARE(b->pos(), QPointF(640, 400) + moved);
+    // The cabinets travel as far as the pointer did, in whole canvas units:
+    // exactly where it was aimed while a screen pixel is at most a unit.
+    const auto whole = [](const QPointF &p) { return QPointF(std::round(p.x()), std::round(p.y())); };
+    const QPointF travelled = whole(m_view->view()->mapToScene(to)) - whole(m_view->view()->mapToScene(from));
+    if (m_view->view()->transform().m11() >= 1)
+        QCOMPARE(travelled, QPointF(200, 100));
+    QCOMPARE(a->pos(), QPointF(500, 400) + travelled);
+    QCOMPARE(b->pos(), QPointF(640, 400) + travelled);
+    QCOMPARE(QPointF(a->cabinetInfo()->getPosX(), a->cabinetInfo()->getPosY()), a->pos());
     QVERIFY(a->isSelected() && b->isSelected());
     QVERIFY(!m_view->scene()->isMoveRectShown());
     QCOMPARE(m_view->scene()->selectRectControl()->pos(), QPointF(-10000, -10000));

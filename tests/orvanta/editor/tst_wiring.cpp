@@ -39,6 +39,8 @@ private slots:
     void droppedPortContinuesItsChain();
     void groupingOffered();
     void singleCabinetJoinsTailTurnedBack();
+    void loneCabinetOpensItsPort_data();
+    void loneCabinetOpensItsPort();
     void sameIndexesOnTwoLinksStayTwoPorts();
     void rewiredWithinTheirPort();
     void hiddenLinesAndANewOne();
@@ -678,6 +680,41 @@ void TstWiring::singleCabinetJoinsTailTurnedBack()
     m_scene->undoStack()->undo();
     QVERIFY(qAbs(extra->rotation() - 30) < 1e-9);
     QVERIFY(!extra->hasLine());
+}
+
+void TstWiring::loneCabinetOpensItsPort_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("wiredBefore");
+    for (int pattern = 0; pattern < 8; ++pattern) {
+        QTest::newRow(qPrintable(QStringLiteral("pattern %1").arg(pattern))) << pattern << false;
+        QTest::newRow(qPrintable(QStringLiteral("pattern %1 again").arg(pattern))) << pattern << true;
+    }
+}
+
+// The screen's only cabinet, selected, on a port without a chain: free, or
+// already standing alone on the port.
+void TstWiring::loneCabinetOpensItsPort()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, wiredBefore);
+    CabinetControl *only = placeCabinet(m_scene, QPointF(500, 500), 128, 128);
+    selectAll({only});
+    if (wiredBefore) {
+        m_scene->addLineForCabinets(LineConnectType(pattern), {});
+        QVERIFY(only->cabinetInfo()->isConnected());
+        selectAll({only});
+    }
+    const int steps = m_scene->undoStack()->count();
+    m_scene->addLineForCabinets(LineConnectType(pattern), {});
+    QVERIFY(only->getDeviceItem());
+    QCOMPARE(int(only->cabinetInfo()->getUnPortID()), 0);
+    QCOMPARE(only->cabinetInfo()->getUnConnectID(), quint16(0));
+    QVERIFY(only->cabinetInfo()->isConnected());
+    QCOMPARE(m_scene->getDeviceList().size(), 1);
+    QCOMPARE(m_scene->undoStack()->count(), steps + 1);
+    m_scene->undoStack()->undo();
+    QCOMPARE(only->cabinetInfo()->isConnected(), wiredBefore);
 }
 
 void TstWiring::sameIndexesOnTwoLinksStayTwoPorts()

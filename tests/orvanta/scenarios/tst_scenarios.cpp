@@ -78,6 +78,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace Scenario;
 
@@ -417,44 +418,8 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-// Every cabinet within a pixel of where the other side has it, and
-// otherwise the same.
-static bool withinAPixel(const Failure &f)
-{
-    const QStringList wanted = f.expected.split(QLatin1Char(';'));
-    const QStringList got = f.actual.split(QLatin1Char(';'));
-    if (wanted.size() != got.size())
-        return false;
-    const QRegularExpression at(QStringLiteral("cabinet (\\d+),(\\d+) (.*)$"));
-    for (int i = 0; i < wanted.size(); ++i) {
-        const QRegularExpressionMatch a = at.match(wanted.at(i));
-        const QRegularExpressionMatch b = at.match(got.at(i));
-        if (!a.hasMatch() || !b.hasMatch() || a.captured(3) != b.captured(3)
-            || std::abs(b.captured(1).toInt() - a.captured(1).toInt()) > 1
-            || std::abs(b.captured(2).toInt() - a.captured(2).toInt()) > 1)
-            return false;
-    }
-    return true;
-}
-
-const KnownFault KnownFaults[] = {
-    {"the screen's cabinets are placed and wired as the user did", "drag", "",
-     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
-     "them",
-     nullptr, nullptr, withinAPixel},
-    {"an opened project is what was saved", "open-recent", "",
-     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
-     "them",
-     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
-     "them",
-     nullptr, withinAPixel},
-    {"the screen's cabinets are placed and wired as the user did", "open-recent", "",
-     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
-     "them",
-     "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
-     "them",
-     nullptr, withinAPixel},
-};
+// None open now; a new entry goes here with its case.
+const std::vector<KnownFault> KnownFaults;
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
