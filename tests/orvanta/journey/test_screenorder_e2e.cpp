@@ -11,11 +11,14 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "panels/canvaspropertyframe.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
 
+#include "comboboxex.h"
+#include "inputcontrols.h"
 #include "kvtabwidget.h"
 #include "orvantadefines.h"
 #include "tablewidgetex.h"
@@ -40,6 +43,8 @@ private:
     QStringList screens() const;
     void saveAndClose(const QString &file);
     void openRecent(const QString &file);
+    // Through the project page's language list: "(en)" or "(zh-cn)".
+    void chooseLanguage(const QString &suffix);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -63,6 +68,7 @@ void TestScreenOrderE2E::cleanupTestCase()
 void TestScreenOrderE2E::cleanup()
 {
     if (m_window && m_window->isVisible()) {
+        chooseLanguage(QStringLiteral("(zh-cn)"));
         MessageBoxAnswer answer;
         if (m_window->projectArea()->hasUnsavedEdits())
             answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
@@ -105,14 +111,35 @@ void TestScreenOrderE2E::openRecent(const QString &file)
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
 }
 
+void TestScreenOrderE2E::chooseLanguage(const QString &suffix)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
+    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
+    ComboBoxEx *box = page->getLanguageSelectedComBox();
+    int index = -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->getItemText(i).endsWith(suffix))
+            index = i;
+    }
+    QVERIFY2(index >= 0, qPrintable(suffix));
+    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
+    QVERIFY(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 void TestScreenOrderE2E::savedOrderKept_data()
 {
     QTest::addColumn<int>("added");       // screens added with "+"
     QTest::addColumn<bool>("inEnglish");  // the language switched before the save
     QTest::addColumn<int>("current");     // the tab current at the save
-    QTest::newRow("one added, the first current") << 1 << false << 0;
-    QTest::newRow("one added and current") << 1 << false << 1;
-    QTest::newRow("three added, saved in English") << 3 << true << 2;
+    QTest::addColumn<int>("renamed");     // the tab renamed "Hall" in the canvas panel, or -1
+    QTest::newRow("one added, the first current") << 1 << false << 0 << -1;
+    QTest::newRow("one added and current") << 1 << false << 1 << -1;
+    QTest::newRow("two added, the second screen renamed") << 2 << false << 0 << 1;
+    QTest::newRow("three added, saved in English") << 3 << true << 2 << -1;
 }
 
 void TestScreenOrderE2E::savedOrderKept()
@@ -120,6 +147,7 @@ void TestScreenOrderE2E::savedOrderKept()
     QFETCH(int, added);
     QFETCH(bool, inEnglish);
     QFETCH(int, current);
+    QFETCH(int, renamed);
     const QString name = QStringLiteral("Order%1").arg(++m_made);
     QVERIFY(m_program.newOnlineProject(this, name, 1, 2, QCoreApplication::translate("AppGuider", "新建在线设计")));
     m_window = m_program.window();
@@ -128,13 +156,33 @@ void TestScreenOrderE2E::savedOrderKept()
     for (int i = 0; i < added; ++i)
         QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
     QCOMPARE(editor()->screenCount(), added + 1);
+    if (renamed >= 0) {
+        // Nothing selected: the canvas panel shows the screen's name.
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(renamed).center());
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+        m_window->rightTabWidget()->setCurrentIndex(0);
+        QWidget *canvas = editor()->currentView()->view()->viewport();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(canvas->width() - 5, canvas->height() - 5));
+        auto *panel = m_window->findChild<CanvasPropertyFrame *>();
+        LineEditEx *field = panel ? panel->screenNameField() : nullptr;
+        QVERIFY(field);
+        QTRY_VERIFY(field->isVisible() && field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Hall"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(tabs->tabText(renamed), QStringLiteral("Hall"));
+    }
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(current).center());
     QCOMPARE(tabs->currentIndex(), current);
     if (inEnglish)
-        m_program.page()->changedCurrentLang(SYS_LANG_EN);
+        chooseLanguage(QStringLiteral("(en)"));
     const QStringList saved = screens();
-    for (int tab = 0; tab <= added; ++tab)
-        QVERIFY2(saved.at(tab).startsWith(QStringLiteral("屏幕 %1 | 屏幕 %1 | ").arg(tab + 1)), qPrintable(saved.at(tab)));
+    for (int tab = 0; tab <= added; ++tab) {
+        const QString name = tab == renamed ? QStringLiteral("Hall") : QStringLiteral("屏幕 %1").arg(tab + 1);
+        QVERIFY2(saved.at(tab).startsWith(name + QStringLiteral(" | ") + name + QStringLiteral(" | ")),
+                 qPrintable(saved.at(tab)));
+    }
 
     // Two rounds: the opened project saved again keeps the order as well.
     for (int round = 0; round < 2; ++round) {
