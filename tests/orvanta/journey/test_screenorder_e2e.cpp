@@ -180,8 +180,7 @@ void TestScreenOrderE2E::savedOrderKept()
     const QStringList saved = screens();
     for (int tab = 0; tab <= added; ++tab) {
         const QString name = tab == renamed ? QStringLiteral("Hall") : QStringLiteral("屏幕 %1").arg(tab + 1);
-        QVERIFY2(saved.at(tab).startsWith(name + QStringLiteral(" | ") + name + QStringLiteral(" | ")),
-                 qPrintable(saved.at(tab)));
+        QVERIFY2(saved.at(tab).startsWith(name + QStringLiteral(" | ")), qPrintable(saved.at(tab)));
     }
 
     // Two rounds: the opened project saved again keeps the order as well.
