@@ -165,9 +165,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // by undo.
         if (now.cabinets > 0 && now.wired)
             possible << Kind::Reverse;
-        // A screen added comes before the first once the project is opened
-        // again, which this model does not follow: kept lists add screens.
-        possible << Kind::RenameScreen;
+        possible << Kind::AddScreen << Kind::RenameScreen;
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
