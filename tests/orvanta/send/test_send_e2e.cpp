@@ -312,11 +312,22 @@ void TestSendE2E::buildLayout(Layout layout)
     m_area->watchScenes();
 }
 
+// The writes a check did not expect, for its message.
+static QString describe(const QList<SimFrame> &frames)
+{
+    QStringList out;
+    for (const SimFrame &f : frames)
+        out << QStringLiteral("dest %1 port %2 card %3 at 0x%4").arg(f.dest).arg(f.port).arg(f.card).arg(f.address, 8, 16, QLatin1Char('0'));
+    return out.join(QStringLiteral(", "));
+}
+
 QList<SimFrame> TestSendE2E::writes() const
 {
     QList<SimFrame> found;
+    // The server's own address arrangement (a broadcast to 0x01000000 as it
+    // takes a controller in, late on a loaded machine) is no send's.
     for (const SimFrame &f : m_sim->engine()->frames())
-        if (f.op == 1)
+        if (f.op == 1 && !(f.dest == 0xFF && f.address == 0x01000000))
             found << f;
     return found;
 }
@@ -345,7 +356,7 @@ void TestSendE2E::noDeviceRefuses()
     answer.answerNext(MessageBoxAnswer::Action::Ok);
     QVERIFY(area->sendToHardware());
     QCOMPARE(answer.texts, QStringList{QStringLiteral("无在线设备，不允许发送!")});
-    QVERIFY(writes().isEmpty());
+    QVERIFY2(writes().isEmpty(), qPrintable(describe(writes())));
     QVERIFY(m_monitorTexts.isEmpty());
 
     // Online without a device the save is refused before its progress shows.
@@ -355,7 +366,7 @@ void TestSendE2E::noDeviceRefuses()
     QVERIFY(area->saveToHardware());
     QCOMPARE(answer.texts, QStringList{QStringLiteral("无在线设备，不允许固化!")});
     QVERIFY(!window.progressDialog() || !window.progressDialog()->isVisible());
-    QVERIFY(writes().isEmpty());
+    QVERIFY2(writes().isEmpty(), qPrintable(describe(writes())));
     window.setDeviceArea(nullptr);
 }
 
