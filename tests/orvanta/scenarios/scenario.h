@@ -36,6 +36,8 @@ enum class Kind {
     Disconnect, // all selected, then the edit page's break connection
     AddScreen,  // the screen tabs' add button, then back to the first tab
     RenameScreen, // nothing selected, the canvas properties' screen name typed ("S<a>")
+    NewOffline, // start page: a new offline design through the wizard, columns x rows
+    ColourTemperature, // colour page: the temperature typed, the a-th of the reference temperatures
 };
 
 struct Action
@@ -64,7 +66,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::Seam, "seam", 2}, {Kind::DeviceBrightness, "device-brightness", 1},
         {Kind::Drag, "drag", 2}, {Kind::Wire, "wire", 1}, {Kind::Reverse, "reverse", 0},
         {Kind::Disconnect, "disconnect", 0}, {Kind::AddScreen, "add-screen", 0},
-        {Kind::RenameScreen, "rename-screen", 1},
+        {Kind::RenameScreen, "rename-screen", 1}, {Kind::NewOffline, "new-offline", 2},
+        {Kind::ColourTemperature, "colour-temperature", 1},
     };
     return names;
 }
@@ -139,7 +142,11 @@ struct Situation
     int cabinets = 0;  // on the first screen
     bool wired = true; // every cabinet of the first screen is wired
     bool seamsRead = true; // the seam window can read the cards' screen
+    bool online = true; // the open project works on the cards
 };
+
+// How many colour temperatures the scenario knows the mixture of.
+constexpr int temperatureCount = 4;
 
 // The actions possible in a situation, each with its random arguments.
 inline Action draw(std::mt19937 &random, const Situation &now)
@@ -147,7 +154,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     QVector<Kind> possible;
     if (!now.inWindow) {
-        possible << Kind::NewOnline;
+        possible << Kind::NewOnline << Kind::NewOffline;
         if (now.savedProjects > 0)
             possible << Kind::OpenRecent << Kind::OpenRecent;
         if (now.screenSent)
@@ -171,6 +178,14 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
+        // The temperature is offered online only.
+        if (now.online)
+            possible << Kind::ColourTemperature;
+        // Offline, nothing reaches the cards.
+        if (!now.online) {
+            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
+                possible.removeAll(cards);
+        }
         if (now.canUndo)
             possible << Kind::Undo;
         if (now.canRedo)
@@ -180,12 +195,14 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     action.kind = possible.at(pick(0, possible.size() - 1));
     switch (action.kind) {
     case Kind::NewOnline:
+    case Kind::NewOffline:
         action.a = pick(1, 4);
         action.b = pick(1, 3);
         break;
     case Kind::Brightness:
     case Kind::DeviceBrightness: action.a = pick(0, 255); break;
     case Kind::Gamma: action.a = pick(10, 40); break;
+    case Kind::ColourTemperature: action.a = pick(0, temperatureCount - 1); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;

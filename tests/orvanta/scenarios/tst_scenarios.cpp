@@ -335,6 +335,7 @@ struct SavedProject
     QVector<Cab> cabs = {};
     QStringList names = {}; // per screen: the name typed, or "" for its default
     bool rewired = false;   // its chain was wired again or reversed since the wizard
+    bool online = true;     // made online, so opened online
 };
 
 struct Model
@@ -357,6 +358,8 @@ struct Model
     bool screenOnCards = false; // the cards hold this project's screen
     Colour cards;               // what the screen's receiving card holds
     bool cardsKnown = true;     // the run starts with its registers cleared
+    bool online = true;         // the open project works on the cards
+    QByteArray mixture = QByteArray(3, '\0'); // the red, green and blue brightness the screen's card holds
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
@@ -376,8 +379,13 @@ struct Model
     // as the page can show them.
     Colour page() const
     {
-        return {typed.brightness >= 0 ? typed.brightness : cards.brightness,
-                typed.gamma >= 0 ? typed.gamma : qBound(10, cards.gamma, 40)};
+        // Offline, with no card to read, the page shows the entry, or the
+        // program's defaults where nothing was set.
+        const Colour base = online ? Colour{cards.brightness, qBound(10, cards.gamma, 40)}
+                                   : Colour{colour.brightnessSet ? colour.value.brightness : 128,
+                                            colour.gammaSet ? colour.value.gamma : 24};
+        return {typed.brightness >= 0 ? typed.brightness : base.brightness,
+                typed.gamma >= 0 ? typed.gamma : base.gamma};
     }
 
     Situation situation() const
@@ -392,6 +400,7 @@ struct Model
         now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
+        now.online = online;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -436,7 +445,16 @@ static bool withinAPixel(const Failure &f)
     return true;
 }
 
+const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
+                                 "brightness and gamma on the colour page instead of its own values";
+static bool offlineNow(const Model &model, const Failure &)
+{
+    return !model.online;
+}
+
 const KnownFault KnownFaults[] = {
+    {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
+    {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
     {"the screen's cabinets are placed and wired as the user did", "drag", "",
      "dragged cabinets land off whole pixels, up to a pixel from where the pointer let them go; the file rounds "
      "them",
@@ -499,8 +517,10 @@ private:
     Failure check(const Action &action, int step);
     bool tolerate(Failure failure, const Action &action);
 
-    Failure doNewOnline(int columns, int rows);
+    Failure doNewProject(bool online, int columns, int rows);
     Failure doColour(bool brightness, int value);
+    Failure doColourTemperature(int which);
+    QByteArray mixtureOnCards() const;
     Failure doSend();
     Failure doSave();
     Failure doClose(bool save);
@@ -861,22 +881,30 @@ static Failure broken(const QString &check, const QString &expected, const QStri
     return f;
 }
 
-Failure TestScenarios::doNewOnline(int columns, int rows)
+// Online the wizard starts in its normal mode and is switched to picking
+// one type; offline it starts there, with the card model to choose.
+Failure TestScenarios::doNewProject(bool online, int columns, int rows)
 {
-    ToolButtonCombine *online = UserDriving::buttonWithText(m_page, say("新建在线设计", "New online design"));
-    if (!online)
-        return broken(QStringLiteral("the start page offers a new online design"), QStringLiteral("a button"),
-                      QStringLiteral("none"));
+    ToolButtonCombine *start = online ? UserDriving::buttonWithText(m_page, say("新建在线设计", "New online design"))
+                                      : UserDriving::buttonWithText(m_page, say("新建离线设计", "New offline design"));
+    if (!start)
+        return broken(online ? QStringLiteral("the start page offers a new online design")
+                             : QStringLiteral("the start page offers a new offline design"),
+                      QStringLiteral("a button"), QStringLiteral("none"));
     const QString name = QStringLiteral("P%1").arg(m_model.made + 1);
     const bool haveType = QFileInfo::exists(ManageCabinets::getInstance()->cabinetDir()
                                             + QStringLiteral("JM_J128_128x128.rcfgx"));
     const QString package = m_program.home().filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx"));
     bool filled = false;
     UserDriving::whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        if (online == form->isSmartMode())
+            filled = false;
+        if (online)
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
         form->nameEdit()->setText(name);
         form->pathEdit()->setText(m_folder);
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        // Offline, a four-output model whose description the user added.
+        form->modelBox()->setCurrentText(online ? QStringLiteral("TR61") : QStringLiteral("QS13 X"));
         if (!haveType) {
             // The first project brings the type into the library from its package.
             UserDriving::whenModal<CabinetManageFrame>(this, [&](CabinetManageFrame *manager) {
@@ -902,12 +930,20 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
         form->sizeFrame()->rowBox()->setValue(rows);
         form->autoLineBox()->setChecked(true);
         QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
+        filled = form->isSmartMode() && form->isOffline() != online;
+        if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+            qInfo("wizard: type %s of %d, model %s, %dx%d", qPrintable(selection->typeBox()->currentText()),
+                  selection->typeBox()->count(), qPrintable(form->modelBox()->currentText()),
+                  form->sizeFrame()->columnBox()->value(), form->sizeFrame()->rowBox()->value());
         QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+            qInfo("wizard gave model %d, pattern %d, %d types, library %d", form->getcreateParam().deviceModelId,
+                  form->getcreateParam().lineConnectType, int(form->getcreateParam().cabinets.size()),
+                  form->getcreateParam().cabinetFromLibrary);
         if (form->isVisible())
             form->reject();
     });
-    QTest::mouseClick(online, Qt::LeftButton);
+    QTest::mouseClick(start, Qt::LeftButton);
     if (!filled || !QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
                       filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
@@ -937,6 +973,7 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     m_model.screenOnCards = false;
+    m_model.online = online;
     return {};
 }
 
@@ -966,12 +1003,51 @@ Failure TestScenarios::doColour(bool brightness, int value)
     if (!(m_model.colour.value == before))
         m_model.unsaved = true;
     // Online, the screen's cards take the value at once.
-    if (m_model.cardsKnown) {
+    if (m_model.cardsKnown && m_model.online) {
         if (brightness)
             m_model.cards.brightness = value;
         else
             m_model.cards.gamma = value;
     }
+    return {};
+}
+
+// Temperatures and the red, green and blue brightness the cards take for
+// each (the daylight mixture at full brightness).
+struct Temperature
+{
+    int kelvin;
+    QByteArray mixture;
+};
+static const Temperature Temperatures[temperatureCount] = {
+    {4000, QByteArray::fromHex("fed26e")},
+    {5000, QByteArray::fromHex("feebab")},
+    {7000, QByteArray::fromHex("e9ecfe")},
+    {9500, QByteArray::fromHex("aeb9fe")},
+};
+
+QByteArray TestScenarios::mixtureOnCards() const
+{
+    return m_cascade->engine()->memory(Receiver, 0, 0, 0, CardBlock + 2, 3);
+}
+
+// The temperature typed into its box; the screen's cards take its mixture.
+Failure TestScenarios::doColourTemperature(int which)
+{
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = m_window->findChild<ColourTab *>();
+    SpinBoxEx *box = colour ? colour->colourPanel()->colorTempSpinBox() : nullptr;
+    if (!box || !box->isVisible() || !box->isEnabled())
+        return broken(QStringLiteral("the colour page offers the colour temperature"), QStringLiteral("a box"),
+                      !box ? QStringLiteral("none") : box->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    const Temperature &t = Temperatures[qBound(0, which, temperatureCount - 1)];
+    typeInto(box, QString::number(t.kelvin));
+    (void)QTest::qWaitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
+    if (mixtureOnCards() != t.mixture)
+        return broken(QStringLiteral("the screen's receiving card holds the temperature's mixture"),
+                      QString::fromLatin1(t.mixture.toHex()) + QStringLiteral(" for %1 K").arg(t.kelvin),
+                      QString::fromLatin1(mixtureOnCards().toHex()));
+    m_model.mixture = t.mixture;
     return {};
 }
 
@@ -1041,7 +1117,7 @@ Failure TestScenarios::doSave()
     m_saving = true;
     m_model.unsaved = false;
     SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
-                       m_model.names, m_model.rewired};
+                       m_model.names, m_model.rewired, m_model.online};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1096,6 +1172,7 @@ Failure TestScenarios::doOpenRecent(int index)
     if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
+    m_model.online = project.online;
     m_model.file = project.file;
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
@@ -1180,6 +1257,7 @@ Failure TestScenarios::doOpenCards()
         return broken(QStringLiteral("the cards' screen has the cabinets sent"), QString::number(cabinets),
                       QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
     m_model.inWindow = true;
+    m_model.online = true;
     m_model.file.clear();
     m_model.name.clear();
     m_model.columns = cabinets;
@@ -1703,9 +1781,11 @@ Failure TestScenarios::act(const Action &action, int step)
     if (m_window && m_window->isVisible() && m_window->size() != QSize(1600, 1000))
         m_window->resize(1600, 1000);
     switch (action.kind) {
-    case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
+    case Kind::NewOnline: failure = doNewProject(true, action.a, action.b); break;
+    case Kind::NewOffline: failure = doNewProject(false, action.a, action.b); break;
     case Kind::Brightness: failure = doColour(true, action.a); break;
     case Kind::Gamma: failure = doColour(false, action.a); break;
+    case Kind::ColourTemperature: failure = doColourTemperature(action.a); break;
     case Kind::Send: failure = doSend(); break;
     case Kind::Save: failure = doSave(); break;
     case Kind::Close: failure = doClose(action.a != 0); break;
@@ -1776,10 +1856,18 @@ Failure TestScenarios::check(const Action &action, int step)
             m_model.cards = onCards();
         }
     }
+    // The temperature's mixture stays until the next temperature.
+    if (m_model.cardsKnown && mixtureOnCards() != m_model.mixture)
+        return fail(QStringLiteral("the screen's receiving card keeps the temperature's mixture"),
+                    QString::fromLatin1(m_model.mixture.toHex()), QString::fromLatin1(mixtureOnCards().toHex()));
     if (!(untouchedCards() == Colour{0, 0}))
         return fail(QStringLiteral("cards of no screen are not written"), describe({0, 0}),
                     describe(untouchedCards()));
 
+    if (m_model.inWindow && m_window->getBOnlineModel() != m_model.online)
+        return fail(QStringLiteral("the window works online exactly for an online project"),
+                    m_model.online ? QStringLiteral("online") : QStringLiteral("offline"),
+                    m_model.online ? QStringLiteral("offline") : QStringLiteral("online"));
     if (m_model.inWindow) {
         ProjectArea *project = m_window->projectArea();
         const bool unsaved = project && project->hasUnsavedEdits();
@@ -1916,7 +2004,11 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Wire: return now.cabinets > 0;
     case Kind::Reverse:
     case Kind::Disconnect: return now.cabinets > 0 && now.wired;
-    case Kind::Send: return now.wired;
+    case Kind::Send: return now.wired && now.online;
+    case Kind::Seam:
+    case Kind::DeviceBrightness:
+    case Kind::MonitorRefresh:
+    case Kind::ColourTemperature: return now.online;
     default: return true;
     }
 }
@@ -1932,7 +2024,8 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const Situation now = m_model.situation();
         const Action &action = actions.at(i);
         const bool windowAction =
-            action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
+            action.kind != Kind::NewOnline && action.kind != Kind::NewOffline && action.kind != Kind::OpenRecent
+            && action.kind != Kind::OpenCards;
         if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
             || (action.kind == Kind::OpenCards && !now.screenSent)
             || (action.kind == Kind::Seam && !now.screenOnCards) || !possibleNow(action, now))
