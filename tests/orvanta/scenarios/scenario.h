@@ -38,6 +38,7 @@ enum class Kind {
     RenameScreen, // nothing selected, the canvas properties' screen name typed ("S<a>")
     NewOffline, // start page: a new offline design through the wizard, columns x rows
     ColourTemperature, // colour page: the temperature typed, the a-th of the reference temperatures
+    AddBlock,   // edit page's palette: the add-cabinets dialog, a columns x b rows, put down right of the block
 };
 
 struct Action
@@ -67,7 +68,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::Drag, "drag", 2}, {Kind::Wire, "wire", 1}, {Kind::Reverse, "reverse", 0},
         {Kind::Disconnect, "disconnect", 0}, {Kind::AddScreen, "add-screen", 0},
         {Kind::RenameScreen, "rename-screen", 1}, {Kind::NewOffline, "new-offline", 2},
-        {Kind::ColourTemperature, "colour-temperature", 1},
+        {Kind::ColourTemperature, "colour-temperature", 1}, {Kind::AddBlock, "add-block", 2},
     };
     return names;
 }
@@ -143,6 +144,7 @@ struct Situation
     bool wired = true; // every cabinet of the first screen is wired
     bool seamsRead = true; // the seam window can read the cards' screen
     bool online = true; // the open project works on the cards
+    bool blockAdded = false; // a block was added from the palette since the project was made or opened
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -175,6 +177,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // A screen added comes before the first once the project is opened
         // again, which this model does not follow: kept lists add screens.
         possible << Kind::RenameScreen;
+        // The canvas is kept small enough for the drags to reach.
+        if (now.cabinets < 8)
+            possible << Kind::AddBlock;
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
@@ -186,14 +191,20 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
                 possible.removeAll(cards);
         }
-        if (now.canUndo)
+        // A block added leaves nothing on the undo stack (kept as a case),
+        // which this model does not follow: the lists step back only before.
+        if (now.canUndo && !now.blockAdded)
             possible << Kind::Undo;
-        if (now.canRedo)
+        if (now.canRedo && !now.blockAdded)
             possible << Kind::Redo;
     }
     Action action;
     action.kind = possible.at(pick(0, possible.size() - 1));
     switch (action.kind) {
+    case Kind::AddBlock:
+        action.a = pick(1, 2);
+        action.b = pick(1, 2);
+        break;
     case Kind::NewOnline:
     case Kind::NewOffline:
         action.a = pick(1, 4);

@@ -16,7 +16,11 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/buttongroupex.h"
+#include "cabinetbutton.h"
+#include "editor/opacitycontrol.h"
 #include "mainwindow/tabs/edittoolwidget.h"
+#include "cabinetlib/addcabinetsdialog.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -360,6 +364,7 @@ struct Model
     bool cardsKnown = true;     // the run starts with its registers cleared
     bool online = true;         // the open project works on the cards
     QByteArray mixture = QByteArray(3, '\0'); // the red, green and blue brightness the screen's card holds
+    bool blockAdded = false;    // a block was added to the first screen since it was made or opened
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
@@ -401,6 +406,7 @@ struct Model
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
         now.online = online;
+        now.blockAdded = blockAdded;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -447,12 +453,22 @@ static bool withinAPixel(const Failure &f)
 
 const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
                                  "brightness and gamma on the colour page instead of its own values";
+const char BlockNumberedAgain[] = "after a block of cabinets is added beside a wired screen, a wiring pattern over all "
+                                  "of them numbers the block from card 0 again on the same output, so two cabinets "
+                                  "share each card number";
 static bool offlineNow(const Model &model, const Failure &)
 {
     return !model.online;
 }
 
+static bool blockAddedNow(const Model &model, const Failure &)
+{
+    return model.blockAdded;
+}
+
 const KnownFault KnownFaults[] = {
+    {"the screen's cabinets are placed and wired as the user did", "wire", "", BlockNumberedAgain, nullptr,
+     blockAddedNow},
     {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
     {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
     {"the screen's cabinets are placed and wired as the user did", "drag", "",
@@ -520,6 +536,7 @@ private:
     Failure doNewProject(bool online, int columns, int rows);
     Failure doColour(bool brightness, int value);
     Failure doColourTemperature(int which);
+    Failure doAddBlock(int columns, int rows);
     QByteArray mixtureOnCards() const;
     Failure doSend();
     Failure doSave();
@@ -974,6 +991,7 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.unsaved = false;
     m_model.screenOnCards = false;
     m_model.online = online;
+    m_model.blockAdded = false;
     return {};
 }
 
@@ -1086,7 +1104,7 @@ Failure TestScenarios::doSend()
         m_model.cards.brightness = m_model.colour.value.brightness;
     }
     m_model.colourPending = false;
-    m_model.sentCabinets = m_model.columns * m_model.rows;
+    m_model.sentCabinets = m_model.cabs.size();
     // The first sending card stores the screen as it is laid out and wired.
     const QStringList wanted = cabTexts(m_model.cabs);
     m_model.sentCabs = m_model.cabs;
@@ -1173,6 +1191,7 @@ Failure TestScenarios::doOpenRecent(int index)
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
     m_model.online = project.online;
+    m_model.blockAdded = false;
     m_model.file = project.file;
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
@@ -1258,6 +1277,7 @@ Failure TestScenarios::doOpenCards()
                       QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
     m_model.inWindow = true;
     m_model.online = true;
+    m_model.blockAdded = false;
     m_model.file.clear();
     m_model.name.clear();
     m_model.columns = cabinets;
@@ -1591,6 +1611,109 @@ Failure TestScenarios::doDrag(int index, int cells)
     return {};
 }
 
+// The palette's add-cabinets button: the dialog takes the type, columns and
+// rows; the block's outline follows the pointer and a click puts it down
+// against the right of the screen's cabinets, at the top row.
+Failure TestScenarios::doAddBlock(int columns, int rows)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor ? editor->viewAt(0) : nullptr;
+    auto *strip = m_window->findChild<ButtonGroupEx *>();
+    QWidget *add = strip ? static_cast<QWidget *>(strip->addRowButton()) : nullptr;
+    if (!view || !add || !add->isVisible() || !add->isEnabled())
+        return broken(QStringLiteral("the edit page's palette offers a block of cabinets"), QStringLiteral("a button"),
+                      !add ? QStringLiteral("none") : QStringLiteral("hidden or disabled"));
+    QToolButton *actual = view->toolButton(QStringLiteral("RestoreToolButton"));
+    if (actual && actual->isEnabled())
+        QTest::mouseClick(actual, Qt::LeftButton);
+    bool chosen = false;
+    UserDriving::whenModal<AddCabinetsDialog>(this, [&](AddCabinetsDialog *dialog) {
+        CabinetSelectionFrame *selection = dialog->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(TypeName, Qt::MatchStartsWith));
+        dialog->sizeFrame()->columnBox()->setValue(columns);
+        dialog->sizeFrame()->rowBox()->setValue(rows);
+        chosen = true;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    if (!chosen)
+        return broken(QStringLiteral("the palette's button shows the add-cabinets dialog"), QStringLiteral("shown"),
+                      QStringLiteral("not shown"));
+    int right = 500;
+    int top = 500;
+    for (const Cab &c : m_model.cabs) {
+        right = qMax(right, c.x + 128);
+        top = qMin(top, c.y);
+    }
+    const QPointF at(right, top);
+    QGraphicsView *graphics = view->view();
+    graphics->ensureVisible(QRectF(at, QSizeF(128.0 * columns, 128.0 * rows)).adjusted(-64, -64, 64, 64));
+    QPoint spot = graphics->mapFromScene(at);
+    QMouseEvent move(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(graphics->viewport(), &move);
+    // As a user does: the outline seen, the pointer moved until it sits
+    // where the block should go.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        OpacityControl *outline = nullptr;
+        for (QGraphicsItem *item : graphics->scene()->items())
+            if (auto *o = dynamic_cast<OpacityControl *>(item))
+                outline = o;
+        if (!outline)
+            break;
+        const QPointF off = outline->scenePos() - at;
+        if (std::abs(off.x()) < 0.5 && std::abs(off.y()) < 0.5)
+            break;
+        spot = graphics->mapFromScene(graphics->mapToScene(spot) - off);
+        QMouseEvent again(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(graphics->viewport(), &again);
+    }
+    const QPointF aimed = graphics->mapToScene(spot);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("block put down at %d,%d (%g,%g after the move, scale %g): now %s", right, top, aimed.x(), aimed.y(),
+              graphics->transform().m11(), qPrintable(cabTexts(sceneCabs()).join(';')));
+    // The outline hangs about the pointer: the block's first cabinet is
+    // under it, the others follow it in whole cabinets, none wired.
+    QVector<Cab> added = sceneCabs();
+    for (const Cab &c : m_model.cabs) {
+        for (int i = 0; i < added.size(); ++i) {
+            if (added.at(i).x == c.x && added.at(i).y == c.y) {
+                added.remove(i);
+                break;
+            }
+        }
+    }
+    QVector<Cab> wanted;
+    if (!added.isEmpty()) {
+        const QVector<int> order = readingOrder(added);
+        const Cab first = added.at(order.first());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                Cab cab;
+                cab.x = first.x + 128 * column;
+                cab.y = first.y + 128 * row;
+                wanted << cab;
+            }
+        }
+        if (!QRectF(first.x, first.y, 128, 128).contains(aimed))
+            wanted.clear();
+    }
+    if (wanted.isEmpty() || cabTexts(added) != cabTexts(wanted))
+        return broken(QStringLiteral("the block of cabinets lands under the pointer, whole and unwired"),
+                      QStringLiteral("%1 x %2 from under %3,%4").arg(columns).arg(rows).arg(aimed.x()).arg(aimed.y()),
+                      cabTexts(added).join(QLatin1Char(';')).simplified());
+    edited();
+    m_model.cabs << added;
+    m_model.blockAdded = true;
+    return {};
+}
+
 // The wiring frame's buttons of the edit page: the eight patterns, then the reversal.
 static QList<QWidget *> wiringButtons(MainWindow *window)
 {
@@ -1786,6 +1909,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Brightness: failure = doColour(true, action.a); break;
     case Kind::Gamma: failure = doColour(false, action.a); break;
     case Kind::ColourTemperature: failure = doColourTemperature(action.a); break;
+    case Kind::AddBlock: failure = doAddBlock(action.a, action.b); break;
     case Kind::Send: failure = doSend(); break;
     case Kind::Save: failure = doSave(); break;
     case Kind::Close: failure = doClose(action.a != 0); break;
@@ -1927,9 +2051,9 @@ Failure TestScenarios::check(const Action &action, int step)
         }
         ScreenScene *scene = currentScene();
         const int cabinets = scene ? scene->cabinets().size() : -1;
-        if (cabinets != m_model.columns * m_model.rows)
-            return fail(QStringLiteral("the screen has the cabinets made"),
-                        QString::number(m_model.columns * m_model.rows), QString::number(cabinets));
+        if (cabinets != m_model.cabs.size())
+            return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
+                        QString::number(cabinets));
         // The cabinets are where the user put them, wired as the user wired them.
         const QStringList placed = cabTexts(sceneCabs());
         if (placed != cabTexts(m_model.cabs)) {
