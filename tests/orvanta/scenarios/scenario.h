@@ -39,6 +39,7 @@ enum class Kind {
     NewOffline, // start page: a new offline design through the wizard, columns x rows
     ColourTemperature, // colour page: the temperature typed, the a-th of the reference temperatures
     AddBlock,   // edit page's palette: the add-cabinets dialog, a columns x b rows, put down right of the block
+    TestPattern, // device tab: the test picture list, row a (0 normal display, 1 red)
 };
 
 struct Action
@@ -69,6 +70,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::Disconnect, "disconnect", 0}, {Kind::AddScreen, "add-screen", 0},
         {Kind::RenameScreen, "rename-screen", 1}, {Kind::NewOffline, "new-offline", 2},
         {Kind::ColourTemperature, "colour-temperature", 1}, {Kind::AddBlock, "add-block", 2},
+        {Kind::TestPattern, "test-pattern", 1},
     };
     return names;
 }
@@ -185,7 +187,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible.removeAll(Kind::Send);
         // The temperature is offered online only.
         if (now.online)
-            possible << Kind::ColourTemperature;
+            possible << Kind::ColourTemperature << Kind::TestPattern;
         // Offline, nothing reaches the cards.
         if (!now.online) {
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
@@ -214,6 +216,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     case Kind::DeviceBrightness: action.a = pick(0, 255); break;
     case Kind::Gamma: action.a = pick(10, 40); break;
     case Kind::ColourTemperature: action.a = pick(0, temperatureCount - 1); break;
+    case Kind::TestPattern: action.a = pick(0, 1); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;

@@ -365,6 +365,7 @@ struct Model
     bool online = true;         // the open project works on the cards
     QByteArray mixture = QByteArray(3, '\0'); // the red, green and blue brightness the screen's card holds
     bool blockAdded = false;    // a block was added to the first screen since it was made or opened
+    int selfTest = 0;           // the test picture every card shows (0: the normal display)
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
@@ -537,6 +538,8 @@ private:
     Failure doColour(bool brightness, int value);
     Failure doColourTemperature(int which);
     Failure doAddBlock(int columns, int rows);
+    Failure doTestPattern(int row);
+    QString selfTests() const;
     QByteArray mixtureOnCards() const;
     Failure doSend();
     Failure doSave();
@@ -1611,6 +1614,46 @@ Failure TestScenarios::doDrag(int index, int cells)
     return {};
 }
 
+// The test picture register of every card of both controllers.
+constexpr quint32 SelfTestRegister = 0x02000101;
+QString TestScenarios::selfTests() const
+{
+    QStringList values;
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        for (int card = 0; card < sim.second; ++card)
+            values << QString::number(quint8(sim.first->engine()->memory(Receiver, quint8(card), 0, 0, SelfTestRegister, 1).at(0)));
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+// The device tab's test picture list: its tile opens it, the row is clicked;
+// every card of every device takes the picture.
+Failure TestScenarios::doTestPattern(int row)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    QPushButton *tile = page->testDisplayTileButton();
+    if (!tile || !tile->isVisible() || !tile->isEnabled())
+        return broken(QStringLiteral("the device tab offers the test pictures"), QStringLiteral("a tile"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ComboBoxEx *box = page->getTestDisplayComboBox();
+    auto *item = box->getWidgetItemList().value(row);
+    auto *shown = item ? qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item)) : nullptr;
+    if (!shown)
+        return broken(QStringLiteral("the test picture list shows its rows"), QString::number(row), QStringLiteral("no row"));
+    QTest::mouseClick(shown, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    // Row 1, red, is the cards' self test 2.
+    m_model.selfTest = row == 0 ? 0 : 2;
+    const QString wanted = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
+    (void)QTest::qWaitFor([&] { return selfTests() == wanted; }, CardWait);
+    if (selfTests() != wanted)
+        return broken(QStringLiteral("every card shows the test picture chosen"), wanted, selfTests());
+    return {};
+}
+
 // The palette's add-cabinets button: the dialog takes the type, columns and
 // rows; the block's outline follows the pointer and a click puts it down
 // against the right of the screen's cabinets, at the top row.
@@ -1910,6 +1953,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Gamma: failure = doColour(false, action.a); break;
     case Kind::ColourTemperature: failure = doColourTemperature(action.a); break;
     case Kind::AddBlock: failure = doAddBlock(action.a, action.b); break;
+    case Kind::TestPattern: failure = doTestPattern(action.a); break;
     case Kind::Send: failure = doSend(); break;
     case Kind::Save: failure = doSave(); break;
     case Kind::Close: failure = doClose(action.a != 0); break;
@@ -1980,6 +2024,10 @@ Failure TestScenarios::check(const Action &action, int step)
             m_model.cards = onCards();
         }
     }
+    // The test picture stays until another is chosen.
+    const QString pictures = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
+    if (selfTests() != pictures)
+        return fail(QStringLiteral("every card keeps the test picture chosen"), pictures, selfTests());
     // The temperature's mixture stays until the next temperature.
     if (m_model.cardsKnown && mixtureOnCards() != m_model.mixture)
         return fail(QStringLiteral("the screen's receiving card keeps the temperature's mixture"),
@@ -2132,6 +2180,7 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Seam:
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
+    case Kind::TestPattern:
     case Kind::ColourTemperature: return now.online;
     default: return true;
     }
