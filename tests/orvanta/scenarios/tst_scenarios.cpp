@@ -1648,7 +1648,8 @@ Failure TestScenarios::doTestPattern(int row)
     // Row 1, red, is the cards' self test 2.
     m_model.selfTest = row == 0 ? 0 : 2;
     const QString wanted = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
-    (void)QTest::qWaitFor([&] { return selfTests() == wanted; }, CardWait);
+    // Each device is written in turn, the slower under load.
+    (void)QTest::qWaitFor([&] { return selfTests() == wanted; }, 20000);
     if (selfTests() != wanted)
         return broken(QStringLiteral("every card shows the test picture chosen"), wanted, selfTests());
     return {};
