@@ -36,6 +36,10 @@ enum class Kind {
     Disconnect, // all selected, then the edit page's break connection
     AddScreen,  // the screen tabs' add button, then back to the first tab
     RenameScreen, // nothing selected, the canvas properties' screen name typed ("S<a>")
+    NewOffline, // start page: a new offline design through the wizard, columns x rows
+    ColourTemperature, // colour page: the temperature typed, the a-th of the reference temperatures
+    AddBlock,   // edit page's palette: the add-cabinets dialog, a columns x b rows, put down right of the block
+    TestPattern, // device tab: the test picture list, row a (0 normal display, 1 red)
 };
 
 struct Action
@@ -64,7 +68,9 @@ inline const QVector<KindName> &kindNames()
         {Kind::Seam, "seam", 2}, {Kind::DeviceBrightness, "device-brightness", 1},
         {Kind::Drag, "drag", 2}, {Kind::Wire, "wire", 1}, {Kind::Reverse, "reverse", 0},
         {Kind::Disconnect, "disconnect", 0}, {Kind::AddScreen, "add-screen", 0},
-        {Kind::RenameScreen, "rename-screen", 1},
+        {Kind::RenameScreen, "rename-screen", 1}, {Kind::NewOffline, "new-offline", 2},
+        {Kind::ColourTemperature, "colour-temperature", 1}, {Kind::AddBlock, "add-block", 2},
+        {Kind::TestPattern, "test-pattern", 1},
     };
     return names;
 }
@@ -139,7 +145,12 @@ struct Situation
     int cabinets = 0;  // on the first screen
     bool wired = true; // every cabinet of the first screen is wired
     bool seamsRead = true; // the seam window can read the cards' screen
+    bool online = true; // the open project works on the cards
+    bool blockAdded = false; // a block was added from the palette since the project was made or opened
 };
+
+// How many colour temperatures the scenario knows the mixture of.
+constexpr int temperatureCount = 4;
 
 // The actions possible in a situation, each with its random arguments.
 inline Action draw(std::mt19937 &random, const Situation &now)
@@ -147,7 +158,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     QVector<Kind> possible;
     if (!now.inWindow) {
-        possible << Kind::NewOnline;
+        possible << Kind::NewOnline << Kind::NewOffline;
         if (now.savedProjects > 0)
             possible << Kind::OpenRecent << Kind::OpenRecent;
         if (now.screenSent)
@@ -166,24 +177,44 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         if (now.cabinets > 0 && now.wired)
             possible << Kind::Reverse;
         possible << Kind::AddScreen << Kind::RenameScreen;
+        // The canvas is kept small enough for the drags to reach.
+        if (now.cabinets < 8)
+            possible << Kind::AddBlock;
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
-        if (now.canUndo)
+        // The temperature is offered online only.
+        if (now.online)
+            possible << Kind::ColourTemperature << Kind::TestPattern;
+        // Offline, nothing reaches the cards.
+        if (!now.online) {
+            for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
+                possible.removeAll(cards);
+        }
+        // A block added leaves nothing on the undo stack (kept as a case),
+        // which this model does not follow: the lists step back only before.
+        if (now.canUndo && !now.blockAdded)
             possible << Kind::Undo;
-        if (now.canRedo)
+        if (now.canRedo && !now.blockAdded)
             possible << Kind::Redo;
     }
     Action action;
     action.kind = possible.at(pick(0, possible.size() - 1));
     switch (action.kind) {
+    case Kind::AddBlock:
+        action.a = pick(1, 2);
+        action.b = pick(1, 2);
+        break;
     case Kind::NewOnline:
+    case Kind::NewOffline:
         action.a = pick(1, 4);
         action.b = pick(1, 3);
         break;
     case Kind::Brightness:
     case Kind::DeviceBrightness: action.a = pick(0, 255); break;
     case Kind::Gamma: action.a = pick(10, 40); break;
+    case Kind::ColourTemperature: action.a = pick(0, temperatureCount - 1); break;
+    case Kind::TestPattern: action.a = pick(0, 1); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;

@@ -16,7 +16,11 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/buttongroupex.h"
+#include "cabinetbutton.h"
+#include "editor/opacitycontrol.h"
 #include "mainwindow/tabs/edittoolwidget.h"
+#include "cabinetlib/addcabinetsdialog.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -336,6 +340,7 @@ struct SavedProject
     QVector<Cab> cabs = {};
     QStringList names = {}; // per screen: the name typed, or "" for its default
     bool rewired = false;   // its chain was wired again or reversed since the wizard
+    bool online = true;     // made online, so opened online
 };
 
 struct Model
@@ -358,6 +363,10 @@ struct Model
     bool screenOnCards = false; // the cards hold this project's screen
     Colour cards;               // what the screen's receiving card holds
     bool cardsKnown = true;     // the run starts with its registers cleared
+    bool online = true;         // the open project works on the cards
+    QByteArray mixture = QByteArray(3, '\0'); // the red, green and blue brightness the screen's card holds
+    bool blockAdded = false;    // a block was added to the first screen since it was made or opened
+    int selfTest = 0;           // the test picture every card shows (0: the normal display)
     QVector<SavedProject> saved; // in the order of their first save
     int made = 0;                // projects made so far, for their names
     bool english = false;        // the interface language (a program setting)
@@ -377,8 +386,13 @@ struct Model
     // as the page can show them.
     Colour page() const
     {
-        return {typed.brightness >= 0 ? typed.brightness : cards.brightness,
-                typed.gamma >= 0 ? typed.gamma : qBound(10, cards.gamma, 40)};
+        // Offline, with no card to read, the page shows the entry, or the
+        // program's defaults where nothing was set.
+        const Colour base = online ? Colour{cards.brightness, qBound(10, cards.gamma, 40)}
+                                   : Colour{colour.brightnessSet ? colour.value.brightness : 128,
+                                            colour.gammaSet ? colour.value.gamma : 24};
+        return {typed.brightness >= 0 ? typed.brightness : base.brightness,
+                typed.gamma >= 0 ? typed.gamma : base.gamma};
     }
 
     Situation situation() const
@@ -394,6 +408,8 @@ struct Model
         now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
+        now.online = online;
+        now.blockAdded = blockAdded;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -418,8 +434,27 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-// None open now; a new entry goes here with its case.
-const std::vector<KnownFault> KnownFaults;
+const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
+                                 "brightness and gamma on the colour page instead of its own values";
+const char BlockNumberedAgain[] = "after a block of cabinets is added beside a wired screen, a wiring pattern over all "
+                                  "of them numbers the block from card 0 again on the same output, so two cabinets "
+                                  "share each card number";
+static bool offlineNow(const Model &model, const Failure &)
+{
+    return !model.online;
+}
+
+static bool blockAddedNow(const Model &model, const Failure &)
+{
+    return model.blockAdded;
+}
+
+const KnownFault KnownFaults[] = {
+    {"the screen's cabinets are placed and wired as the user did", "wire", "", BlockNumberedAgain, nullptr,
+     blockAddedNow},
+    {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
+    {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
+};
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -465,8 +500,13 @@ private:
     Failure check(const Action &action, int step);
     bool tolerate(Failure failure, const Action &action);
 
-    Failure doNewOnline(int columns, int rows);
+    Failure doNewProject(bool online, int columns, int rows);
     Failure doColour(bool brightness, int value);
+    Failure doColourTemperature(int which);
+    Failure doAddBlock(int columns, int rows);
+    Failure doTestPattern(int row);
+    QString selfTests() const;
+    QByteArray mixtureOnCards() const;
     Failure doSend();
     Failure doSave();
     Failure doClose(bool save);
@@ -827,22 +867,30 @@ static Failure broken(const QString &check, const QString &expected, const QStri
     return f;
 }
 
-Failure TestScenarios::doNewOnline(int columns, int rows)
+// Online the wizard starts in its normal mode and is switched to picking
+// one type; offline it starts there, with the card model to choose.
+Failure TestScenarios::doNewProject(bool online, int columns, int rows)
 {
-    ToolButtonCombine *online = UserDriving::buttonWithText(m_page, say("新建在线设计", "New online design"));
-    if (!online)
-        return broken(QStringLiteral("the start page offers a new online design"), QStringLiteral("a button"),
-                      QStringLiteral("none"));
+    ToolButtonCombine *start = online ? UserDriving::buttonWithText(m_page, say("新建在线设计", "New online design"))
+                                      : UserDriving::buttonWithText(m_page, say("新建离线设计", "New offline design"));
+    if (!start)
+        return broken(online ? QStringLiteral("the start page offers a new online design")
+                             : QStringLiteral("the start page offers a new offline design"),
+                      QStringLiteral("a button"), QStringLiteral("none"));
     const QString name = QStringLiteral("P%1").arg(m_model.made + 1);
     const bool haveType = QFileInfo::exists(ManageCabinets::getInstance()->cabinetDir()
                                             + QStringLiteral("JM_J128_128x128.rcfgx"));
     const QString package = m_program.home().filePath(QStringLiteral("delivery/JM_J128_128x128.rcfgx"));
     bool filled = false;
     UserDriving::whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        if (online == form->isSmartMode())
+            filled = false;
+        if (online)
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
         form->nameEdit()->setText(name);
         form->pathEdit()->setText(m_folder);
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        // Offline, a four-output model whose description the user added.
+        form->modelBox()->setCurrentText(online ? QStringLiteral("TR61") : QStringLiteral("QS13 X"));
         if (!haveType) {
             // The first project brings the type into the library from its package.
             UserDriving::whenModal<CabinetManageFrame>(this, [&](CabinetManageFrame *manager) {
@@ -868,12 +916,20 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
         form->sizeFrame()->rowBox()->setValue(rows);
         form->autoLineBox()->setChecked(true);
         QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
+        filled = form->isSmartMode() && form->isOffline() != online;
+        if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+            qInfo("wizard: type %s of %d, model %s, %dx%d", qPrintable(selection->typeBox()->currentText()),
+                  selection->typeBox()->count(), qPrintable(form->modelBox()->currentText()),
+                  form->sizeFrame()->columnBox()->value(), form->sizeFrame()->rowBox()->value());
         QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+            qInfo("wizard gave model %d, pattern %d, %d types, library %d", form->getcreateParam().deviceModelId,
+                  form->getcreateParam().lineConnectType, int(form->getcreateParam().cabinets.size()),
+                  form->getcreateParam().cabinetFromLibrary);
         if (form->isVisible())
             form->reject();
     });
-    QTest::mouseClick(online, Qt::LeftButton);
+    QTest::mouseClick(start, Qt::LeftButton);
     if (!filled || !QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
                       filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
@@ -903,6 +959,8 @@ Failure TestScenarios::doNewOnline(int columns, int rows)
     m_model.unsavedKnown = true;
     m_model.unsaved = false;
     m_model.screenOnCards = false;
+    m_model.online = online;
+    m_model.blockAdded = false;
     return {};
 }
 
@@ -932,12 +990,51 @@ Failure TestScenarios::doColour(bool brightness, int value)
     if (!(m_model.colour.value == before))
         m_model.unsaved = true;
     // Online, the screen's cards take the value at once.
-    if (m_model.cardsKnown) {
+    if (m_model.cardsKnown && m_model.online) {
         if (brightness)
             m_model.cards.brightness = value;
         else
             m_model.cards.gamma = value;
     }
+    return {};
+}
+
+// Temperatures and the red, green and blue brightness the cards take for
+// each (the daylight mixture at full brightness).
+struct Temperature
+{
+    int kelvin;
+    QByteArray mixture;
+};
+static const Temperature Temperatures[temperatureCount] = {
+    {4000, QByteArray::fromHex("fed26e")},
+    {5000, QByteArray::fromHex("feebab")},
+    {7000, QByteArray::fromHex("e9ecfe")},
+    {9500, QByteArray::fromHex("aeb9fe")},
+};
+
+QByteArray TestScenarios::mixtureOnCards() const
+{
+    return m_cascade->engine()->memory(Receiver, 0, 0, 0, CardBlock + 2, 3);
+}
+
+// The temperature typed into its box; the screen's cards take its mixture.
+Failure TestScenarios::doColourTemperature(int which)
+{
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = m_window->findChild<ColourTab *>();
+    SpinBoxEx *box = colour ? colour->colourPanel()->colorTempSpinBox() : nullptr;
+    if (!box || !box->isVisible() || !box->isEnabled())
+        return broken(QStringLiteral("the colour page offers the colour temperature"), QStringLiteral("a box"),
+                      !box ? QStringLiteral("none") : box->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    const Temperature &t = Temperatures[qBound(0, which, temperatureCount - 1)];
+    typeInto(box, QString::number(t.kelvin));
+    (void)QTest::qWaitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
+    if (mixtureOnCards() != t.mixture)
+        return broken(QStringLiteral("the screen's receiving card holds the temperature's mixture"),
+                      QString::fromLatin1(t.mixture.toHex()) + QStringLiteral(" for %1 K").arg(t.kelvin),
+                      QString::fromLatin1(mixtureOnCards().toHex()));
+    m_model.mixture = t.mixture;
     return {};
 }
 
@@ -976,7 +1073,7 @@ Failure TestScenarios::doSend()
         m_model.cards.brightness = m_model.colour.value.brightness;
     }
     m_model.colourPending = false;
-    m_model.sentCabinets = m_model.columns * m_model.rows;
+    m_model.sentCabinets = m_model.cabs.size();
     // The first sending card stores the screen as it is laid out and wired.
     const QStringList wanted = cabTexts(m_model.cabs);
     m_model.sentCabs = m_model.cabs;
@@ -1007,7 +1104,7 @@ Failure TestScenarios::doSave()
     m_saving = true;
     m_model.unsaved = false;
     SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
-                       m_model.names, m_model.rewired};
+                       m_model.names, m_model.rewired, m_model.online};
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1062,6 +1159,8 @@ Failure TestScenarios::doOpenRecent(int index)
     if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
+    m_model.online = project.online;
+    m_model.blockAdded = false;
     m_model.file = project.file;
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
@@ -1146,6 +1245,8 @@ Failure TestScenarios::doOpenCards()
         return broken(QStringLiteral("the cards' screen has the cabinets sent"), QString::number(cabinets),
                       QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
     m_model.inWindow = true;
+    m_model.online = true;
+    m_model.blockAdded = false;
     m_model.file.clear();
     m_model.name.clear();
     m_model.columns = cabinets;
@@ -1479,6 +1580,150 @@ Failure TestScenarios::doDrag(int index, int cells)
     return {};
 }
 
+// The test picture register of every card of both controllers.
+constexpr quint32 SelfTestRegister = 0x02000101;
+QString TestScenarios::selfTests() const
+{
+    QStringList values;
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        for (int card = 0; card < sim.second; ++card)
+            values << QString::number(quint8(sim.first->engine()->memory(Receiver, quint8(card), 0, 0, SelfTestRegister, 1).at(0)));
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+// The device tab's test picture list: its tile opens it, the row is clicked;
+// every card of every device takes the picture.
+Failure TestScenarios::doTestPattern(int row)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *page = m_window->toolTabs()->devicePage();
+    QPushButton *tile = page->testDisplayTileButton();
+    if (!tile || !tile->isVisible() || !tile->isEnabled())
+        return broken(QStringLiteral("the device tab offers the test pictures"), QStringLiteral("a tile"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ComboBoxEx *box = page->getTestDisplayComboBox();
+    auto *item = box->getWidgetItemList().value(row);
+    auto *shown = item ? qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item)) : nullptr;
+    if (!shown)
+        return broken(QStringLiteral("the test picture list shows its rows"), QString::number(row), QStringLiteral("no row"));
+    QTest::mouseClick(shown, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    // Row 1, red, is the cards' self test 2.
+    m_model.selfTest = row == 0 ? 0 : 2;
+    const QString wanted = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
+    // Each device is written in turn, the slower under load.
+    (void)QTest::qWaitFor([&] { return selfTests() == wanted; }, 20000);
+    if (selfTests() != wanted)
+        return broken(QStringLiteral("every card shows the test picture chosen"), wanted, selfTests());
+    return {};
+}
+
+// The palette's add-cabinets button: the dialog takes the type, columns and
+// rows; the block's outline follows the pointer and a click puts it down
+// against the right of the screen's cabinets, at the top row.
+Failure TestScenarios::doAddBlock(int columns, int rows)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor ? editor->viewAt(0) : nullptr;
+    auto *strip = m_window->findChild<ButtonGroupEx *>();
+    QWidget *add = strip ? static_cast<QWidget *>(strip->addRowButton()) : nullptr;
+    if (!view || !add || !add->isVisible() || !add->isEnabled())
+        return broken(QStringLiteral("the edit page's palette offers a block of cabinets"), QStringLiteral("a button"),
+                      !add ? QStringLiteral("none") : QStringLiteral("hidden or disabled"));
+    QToolButton *actual = view->toolButton(QStringLiteral("RestoreToolButton"));
+    if (actual && actual->isEnabled())
+        QTest::mouseClick(actual, Qt::LeftButton);
+    bool chosen = false;
+    UserDriving::whenModal<AddCabinetsDialog>(this, [&](AddCabinetsDialog *dialog) {
+        CabinetSelectionFrame *selection = dialog->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(TypeName, Qt::MatchStartsWith));
+        dialog->sizeFrame()->columnBox()->setValue(columns);
+        dialog->sizeFrame()->rowBox()->setValue(rows);
+        chosen = true;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    if (!chosen)
+        return broken(QStringLiteral("the palette's button shows the add-cabinets dialog"), QStringLiteral("shown"),
+                      QStringLiteral("not shown"));
+    int right = 500;
+    int top = 500;
+    for (const Cab &c : m_model.cabs) {
+        right = qMax(right, c.x + 128);
+        top = qMin(top, c.y);
+    }
+    const QPointF at(right, top);
+    QGraphicsView *graphics = view->view();
+    graphics->ensureVisible(QRectF(at, QSizeF(128.0 * columns, 128.0 * rows)).adjusted(-64, -64, 64, 64));
+    QPoint spot = graphics->mapFromScene(at);
+    QMouseEvent move(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(graphics->viewport(), &move);
+    // As a user does: the outline seen, the pointer moved until it sits
+    // where the block should go.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        OpacityControl *outline = nullptr;
+        for (QGraphicsItem *item : graphics->scene()->items())
+            if (auto *o = dynamic_cast<OpacityControl *>(item))
+                outline = o;
+        if (!outline)
+            break;
+        const QPointF off = outline->scenePos() - at;
+        if (std::abs(off.x()) < 0.5 && std::abs(off.y()) < 0.5)
+            break;
+        spot = graphics->mapFromScene(graphics->mapToScene(spot) - off);
+        QMouseEvent again(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(graphics->viewport(), &again);
+    }
+    const QPointF aimed = graphics->mapToScene(spot);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("block put down at %d,%d (%g,%g after the move, scale %g): now %s", right, top, aimed.x(), aimed.y(),
+              graphics->transform().m11(), qPrintable(cabTexts(sceneCabs()).join(';')));
+    // The outline hangs about the pointer: the block's first cabinet is
+    // under it, the others follow it in whole cabinets, none wired.
+    QVector<Cab> added = sceneCabs();
+    for (const Cab &c : m_model.cabs) {
+        for (int i = 0; i < added.size(); ++i) {
+            if (added.at(i).x == c.x && added.at(i).y == c.y) {
+                added.remove(i);
+                break;
+            }
+        }
+    }
+    QVector<Cab> wanted;
+    if (!added.isEmpty()) {
+        const QVector<int> order = readingOrder(added);
+        const Cab first = added.at(order.first());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                Cab cab;
+                cab.x = first.x + 128 * column;
+                cab.y = first.y + 128 * row;
+                wanted << cab;
+            }
+        }
+        if (!QRectF(first.x, first.y, 128, 128).contains(aimed))
+            wanted.clear();
+    }
+    if (wanted.isEmpty() || cabTexts(added) != cabTexts(wanted))
+        return broken(QStringLiteral("the block of cabinets lands under the pointer, whole and unwired"),
+                      QStringLiteral("%1 x %2 from under %3,%4").arg(columns).arg(rows).arg(aimed.x()).arg(aimed.y()),
+                      cabTexts(added).join(QLatin1Char(';')).simplified());
+    edited();
+    m_model.cabs << added;
+    m_model.blockAdded = true;
+    return {};
+}
+
 // The wiring frame's buttons of the edit page: the eight patterns, then the reversal.
 static QList<QWidget *> wiringButtons(MainWindow *window)
 {
@@ -1669,9 +1914,13 @@ Failure TestScenarios::act(const Action &action, int step)
     if (m_window && m_window->isVisible() && m_window->size() != QSize(1600, 1000))
         m_window->resize(1600, 1000);
     switch (action.kind) {
-    case Kind::NewOnline: failure = doNewOnline(action.a, action.b); break;
+    case Kind::NewOnline: failure = doNewProject(true, action.a, action.b); break;
+    case Kind::NewOffline: failure = doNewProject(false, action.a, action.b); break;
     case Kind::Brightness: failure = doColour(true, action.a); break;
     case Kind::Gamma: failure = doColour(false, action.a); break;
+    case Kind::ColourTemperature: failure = doColourTemperature(action.a); break;
+    case Kind::AddBlock: failure = doAddBlock(action.a, action.b); break;
+    case Kind::TestPattern: failure = doTestPattern(action.a); break;
     case Kind::Send: failure = doSend(); break;
     case Kind::Save: failure = doSave(); break;
     case Kind::Close: failure = doClose(action.a != 0); break;
@@ -1742,10 +1991,22 @@ Failure TestScenarios::check(const Action &action, int step)
             m_model.cards = onCards();
         }
     }
+    // The test picture stays until another is chosen.
+    const QString pictures = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
+    if (selfTests() != pictures)
+        return fail(QStringLiteral("every card keeps the test picture chosen"), pictures, selfTests());
+    // The temperature's mixture stays until the next temperature.
+    if (m_model.cardsKnown && mixtureOnCards() != m_model.mixture)
+        return fail(QStringLiteral("the screen's receiving card keeps the temperature's mixture"),
+                    QString::fromLatin1(m_model.mixture.toHex()), QString::fromLatin1(mixtureOnCards().toHex()));
     if (!(untouchedCards() == Colour{0, 0}))
         return fail(QStringLiteral("cards of no screen are not written"), describe({0, 0}),
                     describe(untouchedCards()));
 
+    if (m_model.inWindow && m_window->getBOnlineModel() != m_model.online)
+        return fail(QStringLiteral("the window works online exactly for an online project"),
+                    m_model.online ? QStringLiteral("online") : QStringLiteral("offline"),
+                    m_model.online ? QStringLiteral("offline") : QStringLiteral("online"));
     if (m_model.inWindow) {
         ProjectArea *project = m_window->projectArea();
         const bool unsaved = project && project->hasUnsavedEdits();
@@ -1805,9 +2066,9 @@ Failure TestScenarios::check(const Action &action, int step)
         }
         ScreenScene *scene = currentScene();
         const int cabinets = scene ? scene->cabinets().size() : -1;
-        if (cabinets != m_model.columns * m_model.rows)
-            return fail(QStringLiteral("the screen has the cabinets made"),
-                        QString::number(m_model.columns * m_model.rows), QString::number(cabinets));
+        if (cabinets != m_model.cabs.size())
+            return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
+                        QString::number(cabinets));
         // The cabinets are where the user put them, wired as the user wired them.
         const QStringList placed = cabTexts(sceneCabs());
         if (placed != cabTexts(m_model.cabs)) {
@@ -1882,7 +2143,12 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Wire: return now.cabinets > 0;
     case Kind::Reverse:
     case Kind::Disconnect: return now.cabinets > 0 && now.wired;
-    case Kind::Send: return now.wired;
+    case Kind::Send: return now.wired && now.online;
+    case Kind::Seam:
+    case Kind::DeviceBrightness:
+    case Kind::MonitorRefresh:
+    case Kind::TestPattern:
+    case Kind::ColourTemperature: return now.online;
     default: return true;
     }
 }
@@ -1898,7 +2164,8 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
         const Situation now = m_model.situation();
         const Action &action = actions.at(i);
         const bool windowAction =
-            action.kind != Kind::NewOnline && action.kind != Kind::OpenRecent && action.kind != Kind::OpenCards;
+            action.kind != Kind::NewOnline && action.kind != Kind::NewOffline && action.kind != Kind::OpenRecent
+            && action.kind != Kind::OpenCards;
         if (windowAction != now.inWindow || (action.kind == Kind::OpenRecent && action.a >= now.savedProjects)
             || (action.kind == Kind::OpenCards && !now.screenSent)
             || (action.kind == Kind::Seam && !now.screenOnCards) || !possibleNow(action, now))
