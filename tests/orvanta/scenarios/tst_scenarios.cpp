@@ -454,6 +454,8 @@ const KnownFault KnownFaults[] = {
      blockAddedNow},
     {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
     {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
+    // Once met, the same project's later colour steps show it too.
+    {"the colour page shows the screen's values", "", "", OfflineShowsCards, OfflineShowsCards, offlineNow},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
