@@ -40,6 +40,12 @@
 
 namespace {
 
+// The key of a cabinet's receiving card in the device records.
+QString cardKey(const CabinetInfo *cabinet)
+{
+    return DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+}
+
 // Heights the online switch gives the online-only panels.
 constexpr int ReceivingOnlineHeight = 105;
 constexpr int CorrectionOnlineHeight = 81;
@@ -652,8 +658,7 @@ void ColourTab::cabinetsOnlineChanged()
     CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
     if (!cabinet)
         return;
-    const QString key =
-        DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+    const QString key = cardKey(cabinet);
     // Shown again only for another card: showing closes the custom colour
     // temperature the user may have open.
     if (cardIdentity(cabinet, key) != m_shownCard)
@@ -697,8 +702,7 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         DevicePropertyData *data = nullptr;
         m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
         if (data) {
-            const QString key =
-                DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+            const QString key = cardKey(cabinet);
             m_shownCard = cardIdentity(cabinet, key);
             updateColorData(DevicePropertyData(*data), key);
             const ColorParam param = data->m_colorParams.value(key, ColorParam());
@@ -724,8 +728,7 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
         return;
     DevicePropertyData *data = nullptr;
     m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
-    const QString key =
-        DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()));
+    const QString key = cardKey(cabinet);
     // Only the card the page shows; its other panels (an open custom colour
     // temperature among them) stay as they are.
     if (data && cardIdentity(cabinet, key) == m_shownCard)
@@ -759,8 +762,7 @@ void ColourTab::showRecordBrightness()
     if (CabinetInfo *cabinet = shownCabinet(scene, &cabinets)) {
         DevicePropertyData *data = nullptr;
         m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
-        if (data && data->m_colorParams.contains(DeviceDataAdapter::GetScanBoardDataKey(
-                        int(cabinet->getUnPortID()), int(cabinet->getUnConnectID()))))
+        if (data && data->m_colorParams.contains(cardKey(cabinet)))
             return;
     }
     if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
@@ -985,9 +987,7 @@ bool ColourTab::brightnessSenders()
         DevicePropertyData *data = nullptr;
         m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
         if (data)
-            tool->updateBrightnessData(
-                DeviceDataAdapter::GetScanBoardDataKey(int(cabinet->getUnPortID()), int(cabinet->getUnConnectID())),
-                DevicePropertyData(*data));
+            tool->updateBrightnessData(cardKey(cabinet), DevicePropertyData(*data));
     }
     return true;
 }
