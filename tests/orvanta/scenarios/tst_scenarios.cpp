@@ -16,6 +16,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "adapter/devicedataadapter.h"
 #include "mainwindow/tabs/buttongroupex.h"
 #include "cabinetbutton.h"
 #include "editor/opacitycontrol.h"
@@ -561,6 +562,7 @@ private:
     MainWindow *m_window = nullptr;
     QString m_folder; // this run's projects
     int m_runs = 0;
+    bool m_serverUp = false; // a program has found the server running
     Model m_model;
     QMap<QString, QDateTime> m_files;
     bool m_saving = false; // the action saved the current project
@@ -664,6 +666,10 @@ bool TestScenarios::freshProgram()
     }
     QElapsedTimer clock;
     clock.start();
+    // The first start waits for the server it starts, in real time; later
+    // ones find it running, and the program's fixed waits for it are the
+    // clock's, shortened as the other whole-program tests do.
+    DeviceDataAdapter::setTimeScale(m_serverUp ? 0.05 : 1.0);
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
@@ -672,6 +678,7 @@ bool TestScenarios::freshProgram()
         return false;
     if (!QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
         return false;
+    m_serverUp = true;
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("start page built in %lld ms, both controllers listed %lld ms later", built, clock.elapsed() - built);
     m_model = Model();
@@ -706,6 +713,8 @@ void TestScenarios::stopProgram()
     // The monitoring server a refresh started.
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     MonitorPause::instance().setWriter(nullptr);
+    DeviceDataAdapter::setTimeScale(1.0);
+    m_serverUp = false;
     m_single.reset();
     m_cascade.reset();
 }
