@@ -96,13 +96,24 @@ constexpr int HintWidth = 220;
 int showNoOutputs(QWidget *content, int model)
 {
     auto *label = new NoOutputsLabel(model, content);
-    label->setFixedWidth(HintWidth);
+    // The offline port grid keeps margins of its own: the message fits
+    // inside them, in the same column as online.
+    QMargins margins = content->layout() ? content->layout()->contentsMargins() : QMargins();
+    if (auto *frame = qobject_cast<QFrame *>(content))
+        margins += QMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(), frame->frameWidth());
+    const int width = HintWidth - margins.left() - margins.right();
+    label->setFixedWidth(width);
     if (content->layout())
         content->layout()->addWidget(label);
     // Measured in the font and padding its style sheet gives it.
     label->ensurePolished();
-    label->setFixedHeight(label->heightForWidth(HintWidth));
-    return label->height();
+    label->setFixedHeight(label->heightForWidth(width));
+    const int height = label->height() + margins.top() + margins.bottom();
+    // The drawer's scroll area leaves its content at the size it was
+    // given (the offline grid comes sized for its ports): it holds the
+    // message now.
+    content->resize(qMax(content->width(), HintWidth), height);
+    return height;
 }
 
 } // namespace
@@ -532,7 +543,11 @@ void MainWindowDevices::setDrawerHeightByItem(DrawerItem *item)
     setDrawerHeight(count > 4 && m_online ? 4 : count);
     // Room for the message that stands in place of the ports.
     if (auto *hint = item->findChild<QLabel *>(QStringLiteral("noOutputsLabel"))) {
-        const int needed = hint->height() - (m_online ? 0 : GridRowHeight);
+        // The whole content the message sits in, with the offline grid's
+        // margins, in place of the one grid row counted above.
+        const QWidget *content = item->getItem();
+        const int shown = content ? qMax(content->height(), hint->height()) : hint->height();
+        const int needed = shown - (m_online ? 0 : GridRowHeight);
         if (needed > 0)
             drawer()->setFixedHeight(drawer()->minimumHeight() + needed);
     }

@@ -122,6 +122,8 @@ private slots:
     void contentByCapability();
     void drawerHeights_data();
     void drawerHeights();
+    void noOutputsMessageShowsWhole_data();
+    void noOutputsMessageShowsWhole();
     void portBeyondTheRowsPressesNothing();
     void removingItemsSelectsANeighbour();
     void mergeKeepsOfflineDevicesInPlace();
@@ -288,6 +290,46 @@ void TestDeviceArea::drawerHeights()
     QCOMPARE(m_window->deviceDrawer()->height(), height);
     if (!online)
         QCOMPARE(qobject_cast<OfflinePortItemContentFrame *>(item(0)->getItem())->lsOfflinePortItems().size(), 10);
+}
+
+void TestDeviceArea::noOutputsMessageShowsWhole_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online rows") << true;
+    QTest::newRow("offline grid") << false;
+}
+
+// The message lies whole inside the drawer item's visible area, in both
+// modes: the offline grid comes sized for its ports and with margins.
+void TestDeviceArea::noOutputsMessageShowsWhole()
+{
+    QFETCH(bool, online);
+    m_window->setUiVisible(online);
+    m_window->resize(1600, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    showDevices(m_devices, {device(4359, QStringLiteral("A1"), 0, online ? 1 : 0)});
+    QWidget *content = item(0)->getItem();
+    QVERIFY(content);
+    auto *hint = content->findChild<QLabel *>(QStringLiteral("noOutputsLabel"));
+    QVERIFY(hint);
+    QWidget *viewport = content->parentWidget();
+    QVERIFY(viewport);
+    QTRY_VERIFY(hint->isVisible());
+    const QRect shown(hint->mapTo(viewport, QPoint(0, 0)), hint->size());
+    QVERIFY2(viewport->rect().contains(shown),
+             qPrintable(QStringLiteral("message at %1,%2 %3x%4 in a viewport of %5x%6")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(viewport->width()).arg(viewport->height())));
+    QWidget *drawer = m_window->deviceDrawer();
+    const QRect inDrawer(hint->mapTo(drawer, QPoint(0, 0)), hint->size());
+    QVERIFY2(drawer->rect().contains(inDrawer),
+             qPrintable(QStringLiteral("message at %1,%2 %3x%4 in a drawer of %5x%6")
+                            .arg(inDrawer.x()).arg(inDrawer.y()).arg(inDrawer.width()).arg(inDrawer.height())
+                            .arg(drawer->width()).arg(drawer->height())));
+    QVERIFY2(hint->height() >= hint->heightForWidth(hint->width()),
+             qPrintable(QStringLiteral("%1 px high, its text needs %2").arg(hint->height())
+                            .arg(hint->heightForWidth(hint->width()))));
 }
 
 void TestDeviceArea::portBeyondTheRowsPressesNothing()
