@@ -1443,10 +1443,14 @@ Failure TestScenarios::doDeviceBrightness(int value)
     if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
     const int before = m_model.colour.value.brightness;
+    // Typing the value the box already shows changes nothing, as for a user.
+    const bool same = dialog->spinBox()->value() == value;
     typeInto(dialog->spinBox(), QString::number(value));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
     if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog closes"), QStringLiteral("hidden"), QStringLiteral("shown"));
+    if (same)
+        return {};
     m_model.colour.value.brightness = value;
     m_model.colour.brightnessSet = true;
     m_model.typed.brightness = value;
