@@ -1531,6 +1531,28 @@ static bool clickBeside(SceneView *view)
     return false;
 }
 
+// A point of the cabinet at `corner` where a press takes the cabinet itself:
+// the lines of a chain run from centre to centre over the cabinets, and a
+// press on one picks the line; the middle starts a line of its own.
+static bool grabPoint(SceneView *view, const QPointF &corner, QPointF *at)
+{
+    for (const QPointF &offset : {QPointF(24, 24), QPointF(104, 24), QPointF(24, 104), QPointF(104, 104),
+                                  QPointF(40, 16), QPointF(16, 40), QPointF(88, 16), QPointF(16, 88)}) {
+        const QPointF p = corner + offset;
+        const auto under = view->scene()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        for (QGraphicsItem *item : under) {
+            if (item->type() == int(EditorItem::Device) || !item->isVisible())
+                continue;
+            if (item->type() == int(EditorItem::Cabinet) && item->scenePos() == corner) {
+                *at = p;
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
 // One cabinet (clicked, then dragged) goes to the right of the block, in
 // its row; all of them (Ctrl+A) go right by whole cabinets.
 Failure TestScenarios::doDrag(int index, int cells)
@@ -1551,11 +1573,13 @@ Failure TestScenarios::doDrag(int index, int cells)
     int right = 0;
     for (const Cab &c : m_model.cabs)
         right = qMax(right, c.x + 128);
-    // The pointer grabs the cabinet near its corner: its middle starts a line.
-    const QPointF from(grabbed.x + 24, grabbed.y + 24);
+    QPointF from;
+    if (!grabPoint(view, QPointF(grabbed.x, grabbed.y), &from))
+        return broken(QStringLiteral("the cabinet has a point no line covers"),
+                      QString::number(grabbed.x) + QLatin1Char(',') + QString::number(grabbed.y), QStringLiteral("none"));
     QPointF to = from + QPointF(128 * cells, 0);
     if (index >= 0)
-        to = QPointF(right + 128 * (cells - 1) + 24, grabbed.y + 24);
+        to = QPointF(right + 128 * (cells - 1), grabbed.y) + (from - QPointF(grabbed.x, grabbed.y));
     view->view()->ensureVisible(QRectF(from, to).normalized().adjusted(-64, -64, 64, 64));
     QGraphicsView *graphics = view->view();
     if (index >= 0) {
@@ -2067,7 +2091,9 @@ Failure TestScenarios::check(const Action &action, int step)
             }
         }
         ScreenScene *scene = currentScene();
-        const int cabinets = scene ? scene->cabinets().size() : -1;
+        // The scene keeps the cabinets an undo took off the canvas: only
+        // those on it count.
+        const int cabinets = scene ? scene->getAllCabinetsInCurrScreen().size() : -1;
         if (cabinets != m_model.cabs.size())
             return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
                         QString::number(cabinets));
