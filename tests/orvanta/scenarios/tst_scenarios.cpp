@@ -34,6 +34,9 @@
 #include "projectrecords.h"
 #include "hwscreendataaccessor.h"
 #include "mainwindow/devicearea.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
+#include "offlineportitem.h"
 #include "screendataconvertor.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -436,22 +439,12 @@ struct KnownFault
 };
 const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
                                  "brightness and gamma on the colour page instead of its own values";
-const char BlockNumberedAgain[] = "after a block of cabinets is added beside a wired screen, a wiring pattern over all "
-                                  "of them numbers the block from card 0 again on the same output, so two cabinets "
-                                  "share each card number";
 static bool offlineNow(const Model &model, const Failure &)
 {
     return !model.online;
 }
 
-static bool blockAddedNow(const Model &model, const Failure &)
-{
-    return model.blockAdded;
-}
-
 const KnownFault KnownFaults[] = {
-    {"the screen's cabinets are placed and wired as the user did", "wire", "", BlockNumberedAgain, nullptr,
-     blockAddedNow},
     {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
     {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
     // Once met, the same project's later colour steps show it too.
@@ -521,6 +514,7 @@ private:
     Failure doDeviceBrightness(int value);
     Failure doDrag(int index, int cells);
     Failure doWire(int pattern);
+    Failure pickScreenPort();
     Failure doReverse();
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
@@ -1772,9 +1766,44 @@ static Failure clickOffered(QWidget *button, const QString &what)
     return {};
 }
 
+// The screen's own output pressed in the device drawer: after a new or an
+// opened project the drawer's current port is that of its last device, the
+// other controller here, and a pattern puts the cabinets not yet wired on the
+// current port. This model keeps a screen on one sending card and output.
+Failure TestScenarios::pickScreenPort()
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    const QList<DrawerItem *> items = drawer ? drawer->drawerItemList() : QList<DrawerItem *>();
+    int index = -1;
+    for (int i = 0; devices && i < items.size() && index < 0; ++i) {
+        const DeviceBaseInfo *d = devices->getDeviceInfoByDrawerItem(items.at(i));
+        if (d && (!m_model.online || (d->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && d->getDeviceID() == 0)))
+            index = i;
+    }
+    if (index < 0)
+        return broken(QStringLiteral("the device drawer lists the screen's sending card"), QStringLiteral("listed"),
+                      QStringLiteral("not listed"));
+    DrawerItem *item = items.at(index);
+    if (drawer->getSelectItem() != index)
+        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
+    QWidget *port = nullptr;
+    if (auto *rows = qobject_cast<DrawerItemContent *>(item->getItem())) {
+        if (m_model.output < rows->lsRowLineItems().size())
+            port = rows->lsRowLineItems().at(m_model.output)->portButton();
+    } else if (auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item->getItem())) {
+        if (m_model.output < grid->lsOfflinePortItems().size())
+            port = grid->lsOfflinePortItems().at(m_model.output)->portButton();
+    }
+    return clickOffered(port, QStringLiteral("the screen's output %1 in the device drawer").arg(m_model.output + 1));
+}
+
 Failure TestScenarios::doWire(int pattern)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    const Failure picked = pickScreenPort();
+    if (picked.failed())
+        return picked;
     selectAll();
     const QList<QWidget *> buttons = wiringButtons(m_window);
     const Failure clicked = clickOffered(buttons.value(pattern), QStringLiteral("the wiring pattern %1").arg(pattern));
