@@ -1533,7 +1533,9 @@ static bool grabPoint(SceneView *view, const QPointF &corner, QPointF *at)
     for (const QPointF &offset : {QPointF(24, 24), QPointF(104, 24), QPointF(24, 104), QPointF(104, 104),
                                   QPointF(40, 16), QPointF(16, 40), QPointF(88, 16), QPointF(16, 88)}) {
         const QPointF p = corner + offset;
-        const auto under = view->scene()->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        // Where the press lands: the viewport pixel nearest to the point.
+        const QPointF landed = view->view()->mapToScene(view->view()->mapFromScene(p));
+        const auto under = view->scene()->items(landed, Qt::IntersectsItemShape, Qt::DescendingOrder);
         for (QGraphicsItem *item : under) {
             if (item->type() == int(EditorItem::Device) || !item->isVisible())
                 continue;
