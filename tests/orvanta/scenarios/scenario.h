@@ -191,11 +191,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
                 possible.removeAll(cards);
         }
-        // A block added leaves nothing on the undo stack (kept as a case),
-        // which this model does not follow: the lists step back only before.
-        if (now.canUndo && !now.blockAdded)
+        if (now.canUndo)
             possible << Kind::Undo;
-        if (now.canRedo && !now.blockAdded)
+        if (now.canRedo)
             possible << Kind::Redo;
     }
     Action action;

@@ -35,6 +35,9 @@
 #include "projectrecords.h"
 #include "hwscreendataaccessor.h"
 #include "mainwindow/devicearea.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
+#include "offlineportitem.h"
 #include "screendataconvertor.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -437,22 +440,12 @@ struct KnownFault
 };
 const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
                                  "brightness and gamma on the colour page instead of its own values";
-const char BlockNumberedAgain[] = "after a block of cabinets is added beside a wired screen, a wiring pattern over all "
-                                  "of them numbers the block from card 0 again on the same output, so two cabinets "
-                                  "share each card number";
 static bool offlineNow(const Model &model, const Failure &)
 {
     return !model.online;
 }
 
-static bool blockAddedNow(const Model &model, const Failure &)
-{
-    return model.blockAdded;
-}
-
 const KnownFault KnownFaults[] = {
-    {"the screen's cabinets are placed and wired as the user did", "wire", "", BlockNumberedAgain, nullptr,
-     blockAddedNow},
     {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
     {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
     // Once met, the same project's later colour steps show it too.
@@ -522,6 +515,7 @@ private:
     Failure doDeviceBrightness(int value);
     Failure doDrag(int index, int cells);
     Failure doWire(int pattern);
+    Failure pickScreenPort();
     Failure doReverse();
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
@@ -1544,6 +1538,30 @@ static bool clickBeside(SceneView *view)
     return false;
 }
 
+// A point of the cabinet at `corner` where a press takes the cabinet itself:
+// the lines of a chain run from centre to centre over the cabinets, and a
+// press on one picks the line; the middle starts a line of its own.
+static bool grabPoint(SceneView *view, const QPointF &corner, QPointF *at)
+{
+    for (const QPointF &offset : {QPointF(24, 24), QPointF(104, 24), QPointF(24, 104), QPointF(104, 104),
+                                  QPointF(40, 16), QPointF(16, 40), QPointF(88, 16), QPointF(16, 88)}) {
+        const QPointF p = corner + offset;
+        // Where the press lands: the viewport pixel nearest to the point.
+        const QPointF landed = view->view()->mapToScene(view->view()->mapFromScene(p));
+        const auto under = view->scene()->items(landed, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        for (QGraphicsItem *item : under) {
+            if (item->type() == int(EditorItem::Device) || !item->isVisible())
+                continue;
+            if (item->type() == int(EditorItem::Cabinet) && item->scenePos() == corner) {
+                *at = p;
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
 // One cabinet (clicked, then dragged) goes to the right of the block, in
 // its row; all of them (Ctrl+A) go right by whole cabinets.
 Failure TestScenarios::doDrag(int index, int cells)
@@ -1564,11 +1582,13 @@ Failure TestScenarios::doDrag(int index, int cells)
     int right = 0;
     for (const Cab &c : m_model.cabs)
         right = qMax(right, c.x + 128);
-    // The pointer grabs the cabinet near its corner: its middle starts a line.
-    const QPointF from(grabbed.x + 24, grabbed.y + 24);
+    QPointF from;
+    if (!grabPoint(view, QPointF(grabbed.x, grabbed.y), &from))
+        return broken(QStringLiteral("the cabinet has a point no line covers"),
+                      QString::number(grabbed.x) + QLatin1Char(',') + QString::number(grabbed.y), QStringLiteral("none"));
     QPointF to = from + QPointF(128 * cells, 0);
     if (index >= 0)
-        to = QPointF(right + 128 * (cells - 1) + 24, grabbed.y + 24);
+        to = QPointF(right + 128 * (cells - 1), grabbed.y) + (from - QPointF(grabbed.x, grabbed.y));
     view->view()->ensureVisible(QRectF(from, to).normalized().adjusted(-64, -64, 64, 64));
     QGraphicsView *graphics = view->view();
     if (index >= 0) {
@@ -1761,9 +1781,44 @@ static Failure clickOffered(QWidget *button, const QString &what)
     return {};
 }
 
+// The screen's own output pressed in the device drawer: after a new or an
+// opened project the drawer's current port is that of its last device, the
+// other controller here, and a pattern puts the cabinets not yet wired on the
+// current port. This model keeps a screen on one sending card and output.
+Failure TestScenarios::pickScreenPort()
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    const QList<DrawerItem *> items = drawer ? drawer->drawerItemList() : QList<DrawerItem *>();
+    int index = -1;
+    for (int i = 0; devices && i < items.size() && index < 0; ++i) {
+        const DeviceBaseInfo *d = devices->getDeviceInfoByDrawerItem(items.at(i));
+        if (d && (!m_model.online || (d->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && d->getDeviceID() == 0)))
+            index = i;
+    }
+    if (index < 0)
+        return broken(QStringLiteral("the device drawer lists the screen's sending card"), QStringLiteral("listed"),
+                      QStringLiteral("not listed"));
+    DrawerItem *item = items.at(index);
+    if (drawer->getSelectItem() != index)
+        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
+    QWidget *port = nullptr;
+    if (auto *rows = qobject_cast<DrawerItemContent *>(item->getItem())) {
+        if (m_model.output < rows->lsRowLineItems().size())
+            port = rows->lsRowLineItems().at(m_model.output)->portButton();
+    } else if (auto *grid = qobject_cast<OfflinePortItemContentFrame *>(item->getItem())) {
+        if (m_model.output < grid->lsOfflinePortItems().size())
+            port = grid->lsOfflinePortItems().at(m_model.output)->portButton();
+    }
+    return clickOffered(port, QStringLiteral("the screen's output %1 in the device drawer").arg(m_model.output + 1));
+}
+
 Failure TestScenarios::doWire(int pattern)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    const Failure picked = pickScreenPort();
+    if (picked.failed())
+        return picked;
     selectAll();
     const QList<QWidget *> buttons = wiringButtons(m_window);
     const Failure clicked = clickOffered(buttons.value(pattern), QStringLiteral("the wiring pattern %1").arg(pattern));
@@ -2080,7 +2135,9 @@ Failure TestScenarios::check(const Action &action, int step)
             }
         }
         ScreenScene *scene = currentScene();
-        const int cabinets = scene ? scene->cabinets().size() : -1;
+        // The scene keeps the cabinets an undo took off the canvas: only
+        // those on it count.
+        const int cabinets = scene ? scene->getAllCabinetsInCurrScreen().size() : -1;
         if (cabinets != m_model.cabs.size())
             return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
                         QString::number(cabinets));
