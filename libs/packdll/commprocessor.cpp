@@ -342,6 +342,11 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
 namespace {
 thread_local bool t_deliveringOnCaller = false;
 
+// Answers to a data write's parts the worker waits for itself in one go,
+// and how long it waits for each.
+constexpr int InlineAnswers = 64;
+constexpr int InlineAnswerWaitMs = 5;
+
 qint64 monotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -788,6 +793,20 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
                 schedulePump();
         }
     }
+    // The answer to a data write's next part comes within a moment: the
+    // worker waits for it here rather than in a pass of its event loop,
+    // for a few parts at a time, so that what is posted to it still runs
+    // between them. An answer that is late is left to the event loop and
+    // the reply timer.
+    if (m_awaitingInline || QThread::currentThread() != thread())
+        return;
+    m_awaitingInline = true;
+    for (int part = 0; part < InlineAnswers && m_port && !m_stop; ++part) {
+        auto *parts = qobject_cast<PartWriteFrame *>(m_inFlight);
+        if (!parts || !parts->IsSended() || parts->IsReplyed() || !m_port->awaitArrival(InlineAnswerWaitMs))
+            break;
+    }
+    m_awaitingInline = false;
 }
 
 void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int count, QByteArray *partial,

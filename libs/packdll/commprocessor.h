@@ -168,6 +168,7 @@ private:
     bool m_writingAnswered = false;
     bool m_pumping = false;
     bool m_pumpWanted = false;
+    bool m_awaitingInline = false; // the worker waits for a data write's answer itself
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
     int m_deadlineFd = -1;

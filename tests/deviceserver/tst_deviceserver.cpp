@@ -269,6 +269,8 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion_data()
     QTest::newRow("garbage before the fourth answer")
         << int(SimFault::Garbage) << 3 << int(CommResults::ok) << 0u << 7 << 5;
     QTest::newRow("second answer in pieces") << int(SimFault::Split) << 1 << int(CommResults::ok) << 0u << 3 << 5;
+    // An answer later than the port waits for in one go still counts.
+    QTest::newRow("third answer late") << int(SimFault::Delay) << 2 << int(CommResults::ok) << 0u << 60 << 5;
 }
 
 void TestDeviceServer::writePartsInOrderAndOneCompletion()
