@@ -703,8 +703,9 @@ int main(int argc, char **argv)
             const auto bareBefore = threadSched(bareSampled);
             qint64 submitted = steadyNs();
             const double bareTime = writers.at(size_t(k))->run(writeFrames.at(k), 20);
+            const qint64 bareDone = steadyNs();
             addThreads(&result.bareThreads, bareBefore, threadSched(bareSampled));
-            addStages(&result.bareStages, writeStages(engine->frames(), submitted, steadyNs()));
+            addStages(&result.bareStages, writeStages(engine->frames(), submitted, bareDone));
             result.ok = result.ok && bareTime >= 0;
             bareSeconds += qMax(0.0, bareTime);
             engine->clearLog();
