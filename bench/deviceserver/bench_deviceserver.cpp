@@ -4,7 +4,7 @@
 // same client through a do-nothing byte relay (TCP and Unix-domain socket:
 // the limit of any proxy); and the idle CPU of a DeviceServer with four
 // simulated ports.
-// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver [reads] [idle seconds]
+// Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_deviceserver [reads] [idle seconds] [write rounds]
 #include "commpackage.h"
 #include "linkcodec.h"
 #include "orvservermessageproxy.h"
@@ -422,6 +422,8 @@ int main(int argc, char **argv)
     }
     const int reads = app.arguments().value(1, QStringLiteral("2000")).toInt();
     const int idleSeconds = app.arguments().value(2, QStringLiteral("10")).toInt();
+    // More rounds give a profiler of the write enough samples.
+    const int WriteRounds = qMax(1, app.arguments().value(3, QStringLiteral("3")).toInt());
 
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -660,7 +662,6 @@ int main(int argc, char **argv)
 
     // The write, the two paths taking turns as the reads do; the simulator's
     // frame log is emptied first, so that it does not grow into the figures.
-    constexpr int WriteRounds = 3;
     struct WriteResult
     {
         double bareMBs = 0;
@@ -670,9 +671,20 @@ int main(int argc, char **argv)
         WriteStages bareStages;
         WriteStages serverStages;
         QMap<QString, QVector<qint64>> threads; // only with BENCH_THREADS
+        QMap<QString, QVector<qint64>> bareThreads;
+    };
+    const auto addThreads = [](QMap<QString, QVector<qint64>> *sums, const QMap<QString, QVector<qint64>> &before,
+                               const QMap<QString, QVector<qint64>> &after) {
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QVector<qint64> b = before.value(it.key(), {0, 0, 0});
+            QVector<qint64> &sum = (*sums)[it.key()];
+            sum.resize(3);
+            for (int t = 0; t < 3; ++t)
+                sum[t] += it.value()[t] - b[t];
+        }
     };
     QList<WriteResult> writes;
-    const auto addStages = [](WriteStages *sum, const WriteStages &one) {
+    const auto addStages = [WriteRounds](WriteStages *sum, const WriteStages &one) {
         sum->submitUs += one.submitUs / WriteRounds;
         sum->firstUs += one.firstUs / WriteRounds;
         sum->perPartUs += one.perPartUs / WriteRounds;
@@ -687,9 +699,13 @@ int main(int argc, char **argv)
         double serverSeconds = 0;
         for (int round = 0; round < WriteRounds; ++round) {
             engine->clearLog();
+            const QList<qint64> bareSampled = perThread ? QList<qint64>{qint64(::getpid())} : QList<qint64>();
+            const auto bareBefore = threadSched(bareSampled);
             qint64 submitted = steadyNs();
             const double bareTime = writers.at(size_t(k))->run(writeFrames.at(k), 20);
-            addStages(&result.bareStages, writeStages(engine->frames(), submitted, steadyNs()));
+            const qint64 bareDone = steadyNs();
+            addThreads(&result.bareThreads, bareBefore, threadSched(bareSampled));
+            addStages(&result.bareStages, writeStages(engine->frames(), submitted, bareDone));
             result.ok = result.ok && bareTime >= 0;
             bareSeconds += qMax(0.0, bareTime);
             engine->clearLog();
@@ -709,14 +725,7 @@ int main(int argc, char **argv)
             WriteStages stages = writeStages(engine->frames(), submitted, steadyNs());
             stages.submitUs = submitNs / 1e3;
             addStages(&result.serverStages, stages);
-            const auto threadsAfter = threadSched(sampled);
-            for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
-                const QVector<qint64> b = threadsBefore.value(it.key(), {0, 0, 0});
-                QVector<qint64> &sum = result.threads[it.key()];
-                sum.resize(3);
-                for (int t = 0; t < 3; ++t)
-                    sum[t] += it.value()[t] - b[t];
-            }
+            addThreads(&result.threads, threadsBefore, threadSched(sampled));
             result.ok = result.ok && engine->memory(0, 0, 0, 0, 0x100000, big.size()) == big;
         }
         result.bareMBs = WriteRounds * big.size() / bareSeconds / 1e6;
@@ -766,10 +775,17 @@ int main(int argc, char **argv)
         printStages("  stages, bare:   ", w.bareStages);
         printStages("  stages, server: ", w.serverStages);
         const int parts = WriteRounds * qMax(1, w.serverStages.parts);
-        for (auto it = w.threads.cbegin(); it != w.threads.cend(); ++it)
-            if (it.value()[2] > 0)
-                out << "    thread " << it.key() << ": cpu " << it.value()[0] / parts << " ns/part, runq "
-                    << it.value()[1] / parts << " ns/part, slices " << double(it.value()[2]) / parts << "/part\n";
+        const auto printThreads = [parts](const char *title, const QMap<QString, QVector<qint64>> &threads) {
+            if (!threads.isEmpty())
+                out << title << '\n';
+            for (auto it = threads.cbegin(); it != threads.cend(); ++it)
+                if (it.value()[2] > 0)
+                    out << "    thread " << it.key() << ": cpu " << it.value()[0] / parts << " ns/part, runq "
+                        << it.value()[1] / parts << " ns/part, slices " << double(it.value()[2]) / parts
+                        << "/part\n";
+        };
+        printThreads("  threads, bare:", w.bareThreads);
+        printThreads("  threads, server:", w.threads);
     }
     out.flush();
 

@@ -342,6 +342,11 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
 namespace {
 thread_local bool t_deliveringOnCaller = false;
 
+// Answers to a data write's parts the worker waits for itself in one go,
+// and how long it waits for each.
+constexpr int InlineAnswers = 64;
+constexpr int InlineAnswerWaitMs = 5;
+
 qint64 monotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -788,6 +793,20 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
                 schedulePump();
         }
     }
+    // The answer to a data write's next part comes within a moment: the
+    // worker waits for it here rather than in a pass of its event loop,
+    // for a few parts at a time, so that what is posted to it still runs
+    // between them. An answer that is late is left to the event loop and
+    // the reply timer.
+    if (m_awaitingInline || QThread::currentThread() != thread())
+        return;
+    m_awaitingInline = true;
+    for (int part = 0; part < InlineAnswers && m_port && !m_stop; ++part) {
+        auto *parts = qobject_cast<PartWriteFrame *>(m_inFlight);
+        if (!parts || !parts->IsSended() || parts->IsReplyed() || !m_port->awaitArrival(InlineAnswerWaitMs))
+            break;
+    }
+    m_awaitingInline = false;
 }
 
 void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int count, QByteArray *partial,
@@ -812,6 +831,18 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
             *partialCount = count - position;
             partial->append(data.constData() + position, count - position);
             return;
+        }
+        // A data write's part answered well goes on to the next part without
+        // a reply record; the queueing below is the one its completion makes.
+        if (waiting && waiting->IsSended() && !waiting->IsReplyed()) {
+            auto *parts = qobject_cast<PartWriteFrame *>(waiting);
+            if (parts && parts->takeAnswerInPlace(data, position, frameLength)) {
+                forget(waiting);
+                SendRequest(parts);
+                m_pumpWanted = true;
+                p = position + frameLength;
+                continue;
+            }
         }
         CommPackageBase *frame = m_unpacker->UnPackage(data, position, frameLength);
         auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
@@ -1110,6 +1141,25 @@ bool PartWriteFrame::sendNext(CommPackageReplyBase *reply)
     // soon as this pass over the arrivals ends; a refusal completes this
     // frame again, through here, as the end of the write.
     m_port->SendRequest(this);
+    return true;
+}
+
+bool PartWriteFrame::takeAnswerInPlace(const QByteArray &bytes, int start, int length)
+{
+    if (m_stopped || m_plan.broadcast || m_part + 1 >= m_plan.partCount || length != WaitDataLength()
+        || start < 0 || length < FrameOverhead || start + length > bytes.size())
+        return false;
+    const auto *frame = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
+    // A reply's head, an operation a reply may carry, this part's serial
+    // number and the acknowledgement the write goes on with.
+    if (frame[0] != 0xAA || frame[1] != 0x55 || frame[10] >= 2 || frame[3] != serialNum()
+        || frame[2] != m_plan.expectedAck)
+        return false;
+    const quint16 stored = quint16(frame[length - 2] | (frame[length - 1] << 8));
+    if (checksum(bytes, start + 2, length - 4) != stored)
+        return false;
+    ++m_part;
+    layoutPart();
     return true;
 }
 

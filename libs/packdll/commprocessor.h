@@ -168,6 +168,7 @@ private:
     bool m_writingAnswered = false;
     bool m_pumping = false;
     bool m_pumpWanted = false;
+    bool m_awaitingInline = false; // the worker waits for a data write's answer itself
     QElapsedTimer m_sentAt;
     QTimer *m_replyTimer = nullptr;
     int m_deadlineFd = -1;
@@ -228,6 +229,14 @@ public:
     void stop() { m_stopped = true; }
 
     void OnRecvedReply(void *sender, CommPackageRequestBase *request, CommPackageReplyBase *reply) override;
+
+    // On the port, for the frame of `length` bytes at `start`, found where
+    // this frame's answer is awaited: when it is a sound answer of the part
+    // in flight that lets the write go on (the check sum, the serial number,
+    // the length and the acknowledgement as a parsed reply would be judged),
+    // lays out the next part and returns true. Anything else is left to the
+    // reply's usual way.
+    bool takeAnswerInPlace(const QByteArray &bytes, int start, int length);
 
 private:
     void layoutPart();

@@ -40,6 +40,11 @@ int DeviceBase::watchArrivals(quint64 *)
 
 void DeviceBase::setCallerReads(bool) {}
 
+bool DeviceBase::awaitArrival(int)
+{
+    return false;
+}
+
 int DeviceBase::readFromAnyThread(quint64)
 {
     return -1;

@@ -43,6 +43,11 @@ public:
     // (busy), -2 when that connection has ended or been replaced; after a
     // negative answer the caller clears setCallerReads.
     virtual int readFromAnyThread(quint64 connection);
+    // On the transport's own thread: waits up to `ms` for an arrival and
+    // hands it on inside this call, as the thread's event loop would (so
+    // ReceiveDataEvent may come from here). False when nothing came, or
+    // where the transport has no such way.
+    virtual bool awaitArrival(int ms);
     virtual bool IsOpen();
     virtual void setIsStopThread(bool stop);
 

@@ -259,6 +259,34 @@ int TcpClient::readFromAnyThread(quint64 connection)
     return takeArrivals(m_spare, &error) < 0 ? -2 : 0;
 }
 
+bool TcpClient::awaitArrival(int ms)
+{
+    if (m_socket < 0 || m_callerReads)
+        return false;
+    pollfd entry{m_socket, POLLIN, 0};
+    int r;
+    do {
+        r = ::poll(&entry, 1, ms);
+    } while (r < 0 && errno == EINTR);
+    if (r <= 0)
+        return false;
+    if (!m_inOwnRead) {
+        ReadData();
+        return true;
+    }
+    // Called from what this thread's read handed on, which holds the read
+    // lock: these bytes are taken here and come after those.
+    int error = 0;
+    const int n = takeArrivals(m_socket, &error);
+    if (n < 0) {
+        readError(error ? socketError(error) : QAbstractSocket::RemoteHostClosedError);
+        closeSocket();
+        DisConnected();
+        return false;
+    }
+    return n > 0;
+}
+
 bool TcpClient::Connect(const QString &ip, int port)
 {
     m_ip = ip;
@@ -314,7 +342,9 @@ void TcpClient::ReadData()
     int n;
     {
         QMutexLocker locker(&m_readLock);
+        m_inOwnRead = true;
         n = takeArrivals(m_socket, &error);
+        m_inOwnRead = false;
     }
     if (n >= 0 || m_socket < 0)
         return; // (a reply handled above may have closed it already)
@@ -456,6 +486,11 @@ void WanLanController::setCallerReads(bool callerReads)
 int WanLanController::readFromAnyThread(quint64 connection)
 {
     return IsOpen() && m_client ? m_client->readFromAnyThread(connection) : -2;
+}
+
+bool WanLanController::awaitArrival(int ms)
+{
+    return IsOpen() && m_client && m_client->awaitArrival(ms);
 }
 
 bool WanLanController::Write(const QByteArray &frame, int offset, int count, int timeoutMs)

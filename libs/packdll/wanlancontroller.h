@@ -45,6 +45,10 @@ public:
     // another or has ended: this client's own thread then reads, and meets
     // the loss if there is one.
     int readFromAnyThread(quint64 connection);
+    // This client's thread: waits up to `ms` for the connection to become
+    // readable and then reads as an arrival signal would. False when
+    // nothing came, the caller reads, or there is no connection.
+    bool awaitArrival(int ms);
 
     bool IsConnected() const;
     void setReadBufferSize(int size);
@@ -90,6 +94,7 @@ private:
     // Taking bytes and handing them on is one step, so that two threads
     // reading in turn keep the order of arrival.
     QMutex m_readLock;
+    bool m_inOwnRead = false; // this thread's ReadData holds the read lock
     int m_port = 0;
     QString m_ip;
     // This end's address and port, taken once per connection for the read signal.
@@ -114,6 +119,7 @@ public:
     int watchArrivals(quint64 *connection) override;
     void setCallerReads(bool callerReads) override;
     int readFromAnyThread(quint64 connection) override;
+    bool awaitArrival(int ms) override;
 
     QString ip() const { return m_ip; }
     int port() const { return m_port; }

@@ -251,11 +251,26 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion_data()
     QTest::addColumn<int>("faultPart");
     QTest::addColumn<int>("comm");
     QTest::addColumn<unsigned>("ack");
-    QTest::newRow("all parts") << int(SimFault::None) << -1 << int(CommResults::ok) << 0u;
-    QTest::newRow("second part refused") << int(SimFault::Refuse) << 1 << int(CommResults::ok) << 1u;
-    QTest::newRow("third part unanswered") << int(SimFault::Silent) << 2 << int(CommResults::timeout) << 0u;
-    QTest::newRow("first part refused") << int(SimFault::Refuse) << 0 << int(CommResults::ok) << 1u;
-    QTest::newRow("last part unanswered") << int(SimFault::Silent) << 4 << int(CommResults::timeout) << 0u;
+    QTest::addColumn<int>("faultValue");
+    QTest::addColumn<int>("sent"); // parts that reach the controller
+    QTest::newRow("all parts") << int(SimFault::None) << -1 << int(CommResults::ok) << 0u << 0 << 5;
+    QTest::newRow("second part refused") << int(SimFault::Refuse) << 1 << int(CommResults::ok) << 1u << 1 << 2;
+    QTest::newRow("third part unanswered") << int(SimFault::Silent) << 2 << int(CommResults::timeout) << 0u << 0 << 3;
+    QTest::newRow("first part refused") << int(SimFault::Refuse) << 0 << int(CommResults::ok) << 1u << 1 << 1;
+    QTest::newRow("last part unanswered") << int(SimFault::Silent) << 4 << int(CommResults::timeout) << 0u << 0 << 5;
+    // Answers that only look like the awaited one end the write as a parsed
+    // reply would: one with a bad check sum is no answer, one of another
+    // length is a length error; damage around a sound answer changes nothing.
+    QTest::newRow("second answer's check sum bad")
+        << int(SimFault::BadChecksum) << 1 << int(CommResults::timeout) << 0u << 0 << 2;
+    QTest::newRow("third answer longer") << int(SimFault::WrongLength) << 2 << int(CommResults::lengthErr) << 0u << 2
+                                         << 3;
+    QTest::newRow("second answer twice") << int(SimFault::Duplicate) << 1 << int(CommResults::ok) << 0u << 0 << 5;
+    QTest::newRow("garbage before the fourth answer")
+        << int(SimFault::Garbage) << 3 << int(CommResults::ok) << 0u << 7 << 5;
+    QTest::newRow("second answer in pieces") << int(SimFault::Split) << 1 << int(CommResults::ok) << 0u << 3 << 5;
+    // An answer later than the port waits for in one go still counts.
+    QTest::newRow("third answer late") << int(SimFault::Delay) << 2 << int(CommResults::ok) << 0u << 60 << 5;
 }
 
 void TestDeviceServer::writePartsInOrderAndOneCompletion()
@@ -264,6 +279,8 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
     QFETCH(int, faultPart);
     QFETCH(int, comm);
     QFETCH(unsigned, ack);
+    QFETCH(int, faultValue);
+    QFETCH(int, sent);
     QVERIFY(registerProxy());
     QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
     m_outcomes.clear();
@@ -272,7 +289,7 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
     constexpr int Parts = 5;
     if (faultPart >= 0)
         m_sim->engine()->injectFaultAt(Base + quint32(faultPart) * 0x100, 1,
-                                       SimFault{SimFault::Kind(faultKind), faultKind == SimFault::Refuse ? 1 : 0});
+                                       SimFault{SimFault::Kind(faultKind), faultValue});
     QByteArray data(Parts * 256 - 40, '\0');
     for (int i = 0; i < data.size(); ++i)
         data[i] = char(i * 13 + 5);
@@ -294,7 +311,6 @@ void TestDeviceServer::writePartsInOrderAndOneCompletion()
         if (frame.op == 1)
             written.append(frame.address);
     }
-    const int sent = faultPart >= 0 ? faultPart + 1 : Parts;
     QList<quint32> expected;
     for (int i = 0; i < sent; ++i)
         expected.append(Base + quint32(i) * 0x100);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cstring>
+
 namespace {
 constexpr int kNotifyInterval = 1000; // microseconds
 constexpr int kSendInterval = 1500;   // microseconds
@@ -29,7 +31,8 @@ class PendingRequestList
 public:
     ~PendingRequestList() { qDeleteAll(m_bySequence); }
 
-    void append(WndPackageBase *record)
+    // `sentData`: what a data write sent, for reading its echo.
+    void append(WndPackageBase *record, const QByteArray &sentData = QByteArray())
     {
         const quint64 sequence = m_nextSequence++;
         const quint32 serial = record->package()->getSerialNum();
@@ -37,6 +40,15 @@ public:
         m_serialOf.insert(sequence, serial);
         m_bySerial[serial].append(sequence);
         m_byPackage.insert(record->package(), sequence);
+        if (!sentData.isEmpty())
+            m_sentData.insert(sequence, sentData);
+    }
+
+    // What the data write a completion of `serial` belongs to sent.
+    QByteArray sentDataOf(quint32 serial) const
+    {
+        const auto it = m_bySerial.constFind(serial);
+        return it == m_bySerial.constEnd() ? QByteArray() : m_sentData.value(it->last());
     }
 
     bool containsSerial(quint32 serial) const { return m_bySerial.contains(serial); }
@@ -64,6 +76,7 @@ public:
         m_serialOf.clear();
         m_bySerial.clear();
         m_byPackage.clear();
+        m_sentData.clear();
         return all;
     }
 
@@ -79,6 +92,7 @@ private:
                 m_bySerial.erase(it);
         }
         m_byPackage.remove(record->package());
+        m_sentData.remove(sequence);
         return record;
     }
 
@@ -86,6 +100,7 @@ private:
     QHash<quint64, quint32> m_serialOf;
     QHash<quint32, QVector<quint64>> m_bySerial;
     QHash<PackageBase *, quint64> m_byPackage;
+    QHash<quint64, QByteArray> m_sentData;
     quint64 m_nextSequence = 0;
 };
 
@@ -449,25 +464,32 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     QString text;
     ParseSendPackageInfo(package, &id, &text, false);
 
+    // The data field goes straight into the link's bytes; what it was
+    // written for is kept with the request, so that its echo is checked
+    // against it instead of read.
+    QByteArray payload;
+    QByteArray sent;
+    if (id == MessageIDs::requestWriteData) {
+        auto *write = static_cast<PackageRequestWriteData *>(package);
+        payload.append(char(id));
+        write->appendPackageRequestLatin1(&payload);
+        sent = write->data().left(qMax(0, write->dataLength()));
+    }
     // Pending before queued: a write failure on the send tick must find the record.
     {
         QMutexLocker locker(&m_pendingLock);
         // The same package twice would complete (and be deleted) twice.
         if (m_pending->containsPackage(package))
             return false;
-        m_pending->append(new WndPackageBase(0, package));
+        m_pending->append(new WndPackageBase(0, package), sent);
     }
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setPacke(package);
-    if (id == MessageIDs::requestWriteData) {
-        // The data field goes straight into the link's bytes.
-        QByteArray payload(1, char(id));
-        static_cast<PackageRequestWriteData *>(package)->appendPackageRequestLatin1(&payload);
+    if (id == MessageIDs::requestWriteData)
         message->setLinkPayload(payload);
-    } else {
+    else
         message->setInfo(text);
-    }
     {
         QMutexLocker locker(&m_sendLock);
         m_sendQueue.append(message);
@@ -664,7 +686,18 @@ void OrvServerMessageProxy::handleNotice(int type, const QString &info, const QB
 {
     if (type == int(NotifyTypes::completeRequestWriteData) && !payload.isEmpty()) {
         auto *reply = new PackageRequestWriteData;
-        reply->unPackageReplyLatin1(payload.constData() + 1, payload.size() - 1);
+        const char *text = payload.constData() + 1;
+        const int size = payload.size() - 1;
+        // The serial number leads the text.
+        const char *comma = static_cast<const char *>(std::memchr(text, ',', size_t(size)));
+        bool numbered = false;
+        const quint32 serial = comma ? QByteArray::fromRawData(text, int(comma - text)).toUInt(&numbered) : 0;
+        QByteArray sent;
+        if (numbered) {
+            QMutexLocker locker(&m_pendingLock);
+            sent = m_pending->sentDataOf(serial);
+        }
+        reply->unPackageReplyLatin1(text, size, sent);
         completeReply(reply);
     } else if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
         handleCompletion(type, info);

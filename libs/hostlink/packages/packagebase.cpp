@@ -662,6 +662,28 @@ void PackageBase::appendDataFieldLatin1(QByteArray *bytes, const QByteArray &dat
     bytes->truncate(int(end - begin));
 }
 
+bool PackageBase::isDataFieldLatin1Of(const char *field, int size, const QByteArray &data, int length)
+{
+    const int count = qMin(length, data.size());
+    if (count <= 0)
+        return size == 0;
+    // Written and compared a piece of the field at a time.
+    constexpr int Chunk = 1024;
+    char written[Chunk * 4];
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
+    int at = 0;
+    for (int done = 0; done < count; done += Chunk) {
+        const int n = qMin(Chunk, count - done);
+        const char *end = writeDataPieces<quint32>(written, bytes + done, n);
+        // Every piece but the field's last is followed by its '/'.
+        const int units = int(end - written) + (done + n < count ? 1 : 0);
+        if (size - at < units || std::memcmp(field + at, written, size_t(units)) != 0)
+            return false;
+        at += units;
+    }
+    return at == size;
+}
+
 bool PackageBase::parseDataField(QStringView field, int length, QByteArray *data)
 {
     const auto *p = reinterpret_cast<const ushort *>(field.data());

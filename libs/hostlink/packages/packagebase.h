@@ -259,6 +259,10 @@ public:
     // The same data field in the link's Latin-1 bytes, without a QString.
     static void appendDataFieldLatin1(QByteArray *bytes, const QByteArray &data, int length);
     static bool parseDataFieldLatin1(const char *field, int size, int length, QByteArray *data);
+    // Whether the field is byte for byte what appendDataFieldLatin1 writes
+    // for `data` and `length`: a few times faster than reading it, and with
+    // no allocation.
+    static bool isDataFieldLatin1Of(const char *field, int size, const QByteArray &data, int length);
     // Part count of T bytes in parts of S bytes; 0 when S is not positive.
     static int partCountFor(qint64 total, int partSize);
 

@@ -556,6 +556,11 @@ bool PackageRequestWriteData::unPackageRequestLatin1(const char *text, int size)
 
 bool PackageRequestWriteData::unPackageReplyLatin1(const char *text, int size)
 {
+    return unPackageReplyLatin1(text, size, QByteArray());
+}
+
+bool PackageRequestWriteData::unPackageReplyLatin1(const char *text, int size, const QByteArray &sentData)
+{
     const int dataStart = latin1FieldStart(text, size, ReplyKindFields + 1);
     if (dataStart < 0)
         return unPackageReply(QString::fromLatin1(text, size));
@@ -565,7 +570,13 @@ bool PackageRequestWriteData::unPackageReplyLatin1(const char *text, int size)
         return false;
     m_dataLength = int(fieldToSigned(f.at(ReplyKindFields)));
     const int dataEnd = latin1FieldEnd(text, size, dataStart);
-    return parseDataFieldLatin1(text + dataStart, dataEnd - dataStart, m_dataLength, &m_data);
+    const int fieldSize = dataEnd - dataStart;
+    if (m_dataLength > 0 && m_dataLength == sentData.size()
+        && isDataFieldLatin1Of(text + dataStart, fieldSize, sentData, m_dataLength)) {
+        m_data = sentData;
+        return true;
+    }
+    return parseDataFieldLatin1(text + dataStart, fieldSize, m_dataLength, &m_data);
 }
 
 void PackageRequestWriteData::AppendDataToPackage(bool flag, QByteArray *bytes)

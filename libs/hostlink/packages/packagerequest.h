@@ -195,6 +195,11 @@ public:
     void appendPackageReplyLatin1(QByteArray *bytes) const;
     bool unPackageRequestLatin1(const char *text, int size);
     bool unPackageReplyLatin1(const char *text, int size);
+    // The same, for the echo of a write this side sent: where the reply's
+    // data field and count are those written for `sentData`, the data is
+    // `sentData` (the same text reads the same); anything else is read as
+    // above.
+    bool unPackageReplyLatin1(const char *text, int size, const QByteArray &sentData);
 
     int getPackageDataLength() override { return m_dataLength; }
     bool partCountFollowsPartSize() const override { return true; }

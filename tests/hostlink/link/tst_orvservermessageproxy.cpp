@@ -56,6 +56,8 @@ private slots:
     void completionHandlerSubmitsNext();
     void sameSerialCompletesNewestFirst();
     void unknownSerialIsDropped();
+    void writeEchoCarriesWhatTheServerSaid_data();
+    void writeEchoCarriesWhatTheServerSaid();
     void throwingReceiverIsCaught();
     void removeRegisterRaisesError();
     void connectNotices_data();
@@ -250,6 +252,71 @@ void TestOrvServerMessageProxy::unknownSerialIsDropped()
     QTRY_COMPARE(m_outcomes.size(), 1);
     QCOMPARE(m_outcomes.first().token, static_cast<void *>(&token));
     QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+// A data write's completion carries the data and count the server echoed:
+// the client's own bytes only where the echo is exactly what it sent.
+void TestOrvServerMessageProxy::writeEchoCarriesWhatTheServerSaid_data()
+{
+    QTest::addColumn<int>("changedAt"); // -1: the bytes as sent
+    QTest::addColumn<int>("cut");       // bytes the echo leaves off the end
+    QTest::addColumn<bool>("leadingZeros");
+    QTest::newRow("as sent") << -1 << 0 << false;
+    QTest::newRow("first byte another") << 0 << 0 << false;
+    QTest::newRow("byte 1024 another") << 1024 << 0 << false;
+    QTest::newRow("last byte another") << 2999 << 0 << false;
+    QTest::newRow("one byte short") << -1 << 1 << false;
+    QTest::newRow("same bytes written with leading zeros") << -1 << 0 << true;
+}
+
+void TestOrvServerMessageProxy::writeEchoCarriesWhatTheServerSaid()
+{
+    QFETCH(int, changedAt);
+    QFETCH(int, cut);
+    QFETCH(bool, leadingZeros);
+    registerProxy();
+    m_server->setAutoComplete(false);
+    QByteArray data(3000, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 37 + 11);
+    auto *write = new PackageRequestWriteData(QStringLiteral("a/b,c"), 0xFE, 0, 0, 0, 0, 0x10, 0, 0, 3000,
+                                              QStringLiteral("w"), false, data, data.size());
+    QByteArray echoed("none");
+    int echoedLength = -1;
+    connect(write, &PackageBase::CompleteRequestEvent, this, [&](void *, PackageBase *reply) {
+        if (auto *w = qobject_cast<PackageRequestWriteData *>(reply)) {
+            echoed = w->data();
+            echoedLength = w->dataLength();
+        }
+        delete reply;
+    });
+    QVERIFY(m_proxy->SendRequestWriteData(write));
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestWriteData)).size(), 1);
+    const auto request = m_server->messagesWithId(int(MessageIDs::requestWriteData)).first();
+
+    QByteArray expected = data.left(data.size() - cut);
+    if (changedAt >= 0)
+        expected[changedAt] = char(expected.at(changedAt) ^ 0x5A);
+    QString text = m_server->completionText(request.id, request.text, [&](PackageBase *reply) {
+        auto *w = static_cast<PackageRequestWriteData *>(reply);
+        w->setData(expected);
+        w->setDataLength(expected.size());
+    });
+    if (leadingZeros) {
+        QStringList fields = text.split(QLatin1Char(','));
+        for (QString &field : fields) {
+            if (!field.contains(QLatin1Char('/')))
+                continue;
+            QStringList pieces = field.split(QLatin1Char('/'));
+            for (QString &piece : pieces)
+                piece = piece.rightJustified(3, QLatin1Char('0'));
+            field = pieces.join(QLatin1Char('/'));
+        }
+        text = fields.join(QLatin1Char(','));
+    }
+    m_server->sendNotice(request.id + 4, text, request.client);
+    QTRY_COMPARE(echoedLength, expected.size());
+    QCOMPARE(echoed, expected);
 }
 
 void TestOrvServerMessageProxy::throwingReceiverIsCaught()

@@ -39,6 +39,8 @@ private slots:
     void latin1ParsesMatchText();
     void longDataFieldsParseAlike_data();
     void longDataFieldsParseAlike();
+    void dataFieldCheckedAgainstData_data();
+    void dataFieldCheckedAgainstData();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -456,6 +458,69 @@ void TestPackageText::longDataFieldsParseAlike()
             data += char(piece.toUInt());
         QCOMPARE(fromLatin1, data);
     }
+}
+
+
+// A write's echo is checked against the data it was written for instead of
+// read: only the very text written for those bytes and that count passes,
+// whatever the length (the check works a piece of the field at a time).
+void TestPackageText::dataFieldCheckedAgainstData_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("countOff");
+    QTest::addColumn<QByteArray>("edit"); // "", or "<what>@<where>" applied to the written field
+    QTest::addColumn<bool>("same");
+    for (int size : {1, 2, 1023, 1024, 1025, 2048, 3001}) {
+        const QByteArray n = QByteArray::number(size);
+        QTest::newRow(QByteArray("as written, " + n).constData()) << size << 0 << QByteArray() << true;
+        QTest::newRow(QByteArray("count one short, " + n).constData()) << size << -1 << QByteArray() << false;
+        QTest::newRow(QByteArray("last unit changed, " + n).constData()) << size << 0 << QByteArray("change@last") << false;
+        QTest::newRow(QByteArray("first unit changed, " + n).constData()) << size << 0 << QByteArray("change@0") << false;
+        QTest::newRow(QByteArray("a piece more, " + n).constData()) << size << 0 << QByteArray("append@/0") << false;
+        QTest::newRow(QByteArray("last unit cut, " + n).constData()) << size << 0 << QByteArray("cut@last") << false;
+    }
+    // Where one piece of the check ends and the next begins.
+    QTest::newRow("piece at 1024 written with a leading zero") << 2048 << 0 << QByteArray("zero@1024") << false;
+    QTest::newRow("separator at 1024 dropped") << 2048 << 0 << QByteArray("dropslash@1024") << false;
+    // A count beyond the data writes the data, as appendDataFieldLatin1 does.
+    QTest::newRow("count above the data") << 1024 << 1 << QByteArray() << true;
+    QTest::newRow("empty") << 0 << 0 << QByteArray() << true;
+}
+
+void TestPackageText::dataFieldCheckedAgainstData()
+{
+    QFETCH(int, size);
+    QFETCH(int, countOff);
+    QFETCH(QByteArray, edit);
+    QFETCH(bool, same);
+    QByteArray data(size, '\0');
+    quint32 seed = 777;
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data[i] = char((seed >> 16) & 0xFF);
+    }
+    QByteArray field;
+    PackageBase::appendDataFieldLatin1(&field, data, size);
+    // The offset in the field where piece `index` starts.
+    const auto pieceStart = [&field](int index) {
+        int at = 0;
+        for (int i = 0; i < index; ++i)
+            at = field.indexOf('/', at) + 1;
+        return at;
+    };
+    if (edit == "change@last")
+        field[field.size() - 1] = field.at(field.size() - 1) == '9' ? '8' : char(field.at(field.size() - 1) + 1);
+    else if (edit == "change@0")
+        field[0] = field.at(0) == '9' ? '8' : char(field.at(0) + 1);
+    else if (edit == "append@/0")
+        field += "/0";
+    else if (edit == "cut@last")
+        field.chop(1);
+    else if (edit == "zero@1024")
+        field.insert(pieceStart(1024), '0');
+    else if (edit == "dropslash@1024")
+        field.remove(pieceStart(1024) - 1, 1);
+    QCOMPARE(PackageBase::isDataFieldLatin1Of(field.constData(), field.size(), data, size + countOff), same);
 }
 
 #include "tst_packagetext.moc"
