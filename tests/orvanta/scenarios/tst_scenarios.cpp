@@ -434,16 +434,9 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
-                                 "brightness and gamma on the colour page instead of its own values";
 const char BlockNumberedAgain[] = "after a block of cabinets is added beside a wired screen, a wiring pattern over all "
                                   "of them numbers the block from card 0 again on the same output, so two cabinets "
                                   "share each card number";
-static bool offlineNow(const Model &model, const Failure &)
-{
-    return !model.online;
-}
-
 static bool blockAddedNow(const Model &model, const Failure &)
 {
     return model.blockAdded;
@@ -452,10 +445,6 @@ static bool blockAddedNow(const Model &model, const Failure &)
 const KnownFault KnownFaults[] = {
     {"the screen's cabinets are placed and wired as the user did", "wire", "", BlockNumberedAgain, nullptr,
      blockAddedNow},
-    {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
-    {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
-    // Once met, the same project's later colour steps show it too.
-    {"the colour page shows the screen's values", "", "", OfflineShowsCards, OfflineShowsCards, offlineNow},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
