@@ -3,7 +3,9 @@
 // a private network namespace: an online project's page shows what its
 // cards hold, an offline one's its own values (or the program's defaults),
 // whatever project came before; a cabinet whose card was never read shows
-// no made-up values.
+// no made-up values; a temperature typed stays on the cards when its box is
+// left; with several cards on an output, a write for one of them shows on
+// no other.
 #include "onlineprogram.h"
 
 #include "messageboxanswer.h"
@@ -27,6 +29,7 @@
 #include "tablewidgetex.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QtTest>
@@ -76,6 +79,7 @@ private slots:
     void pageFollowsTheProject();
     void rewiredCabinetShowsNoUnreadCard();
     void temperatureTypedAfterAnOpenStays();
+    void selectionWriteShownOnlyForItsCard();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -83,7 +87,7 @@ private:
     ColourTab *colour() const { return window()->findChild<ColourTab *>(); }
     SimEngine *sim() const { return m_program.controller()->engine(); }
     Shown shown() const;
-    Shown onCard(int port) const;
+    Shown onCard(int port, int card = 0) const;
     // Red, green and blue as the card of an output holds them.
     QList<int> mixtureOnCard(int port) const;
     // The program's defaults, as its configuration gives them.
@@ -123,15 +127,22 @@ void TestColourShownE2E::cleanup()
         closeWindow();
 }
 
+// A click on the canvas far from the cabinets, which lie at its top left.
+static void clickBeside(QGraphicsView *graphics)
+{
+    QWidget *viewport = graphics->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(viewport->width() - 8, viewport->height() - 8));
+}
+
 Shown TestColourShownE2E::shown() const
 {
     ColorAdjustFrame *panel = colour()->colourPanel();
     return {panel->brightnessSpinBox()->value(), int(qRound(panel->gammaSpinBox()->value() * 10))};
 }
 
-Shown TestColourShownE2E::onCard(int port) const
+Shown TestColourShownE2E::onCard(int port, int card) const
 {
-    const QByteArray held = sim()->memory(Receiver, 0, quint8(port), 0, CardBlock, 2);
+    const QByteArray held = sim()->memory(Receiver, 0, quint8(port), quint16(card), CardBlock, 2);
     return {int(quint8(held.at(1))), int(quint8(held.at(0)))};
 }
 
@@ -350,7 +361,7 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     QCOMPARE(shown(), (Shown{150, 33}));
 
     // Once the cabinets' state is read again, the output's card is shown.
-    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    clickBeside(graphics);
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
@@ -391,6 +402,65 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
     QCOMPARE(mixtureOnCard(0), warm);
     QCOMPARE(panel->colorTempSpinBox()->value(), 5000);
+}
+
+// Three cards answer on the first output and the screen has two of them,
+// so a write goes card by card. A gamma typed for one selected cabinet,
+// the selection dropped at once: the page shows the first card as it is,
+// not the value only the selected card took.
+void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
+{
+    sim()->setReceiverCards(0, 0, 3);
+    for (int card = 1; card < 3; ++card)
+        sim()->setMemory(Receiver, 0, 0, quint16(card), CardBlock, receivingCardBlock(Held));
+    const auto restore = qScopeGuard([this] { sim()->setReceiverCards(0, 0, 1); });
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Three%1").arg(++m_made), 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    ScreenScene *scene = editor()->currentView()->scene();
+    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    const auto allOnline = [scene] {
+        const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+        return std::all_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allOnline(), 20000);
+    const Shown first = onCard(0, 0);
+    const int gamma = first.gamma == 33 ? 34 : 33;
+
+    // The second cabinet alone, then the whole-screen box unchecked.
+    CabinetInfo *second = nullptr;
+    for (CabinetInfo *c : scene->getAllCabinetsInCurrScreen()) {
+        if (c->getUnConnectID() == 1)
+            second = c;
+    }
+    QVERIFY(second);
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(second->getPositionX() + 24, second->getPositionY() + 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    clickBeside(graphics);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{second});
+    CheckBoxEx *whole = colour()->colourPanel()->screenAdjustCheckBox();
+    QVERIFY(whole->isEnabled() && whole->isChecked());
+    QTest::mouseClick(whole, Qt::LeftButton, Qt::NoModifier, QPoint(6, whole->height() / 2));
+    QVERIFY(!whole->isChecked());
+
+    UserDriving::typeInto(colour()->colourPanel()->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
+    // At once, before the card answers: nothing selected, the whole screen.
+    clickBeside(graphics);
+    QVERIFY(scene->getSelectedCabinetsInCurrScreen().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0, 1).gamma, gamma, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 10000);
+    QCOMPARE(onCard(0, 0), first);
+    QCOMPARE(shown(), first);
+    // A read of the cards says the same.
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QCOMPARE(shown(), first);
 }
 
 QTEST_MAIN(TestColourShownE2E)
