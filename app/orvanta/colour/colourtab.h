@@ -191,8 +191,8 @@ private:
     // with that record.
     CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets,
                               DevicePropertyData **data = nullptr) const;
-    // A brightness or gamma write ended: the card the page shows is shown
-    // as the adapter now records it.
+    // A brightness, gamma or colour temperature write ended: the card the
+    // page shows is shown as the adapter now records it.
     void showWrittenColour(bool brightness, bool gamma);
     void completedCorrection(bool ok);
 

@@ -12,6 +12,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "adapter/devicepropertydata.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -97,6 +98,8 @@ private:
     // Cabinets of 128 x 128 on the first card: (output, card) each.
     void placeCabinets(const QList<QPair<int, int>> &cards);
     bool cardsShown() const;
+    // What cardsShown looks at, for a failure's message.
+    QString pageState() const;
     void typeColour(int brightness, int gamma);
     void save(const QString &file);
     void closeWindow();
@@ -223,6 +226,25 @@ bool TestColourShownE2E::cardsShown() const
     return online && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == onCard(0);
 }
 
+QString TestColourShownE2E::pageState() const
+{
+    QStringList cabinets;
+    for (const CabinetInfo *c : editor()->currentView()->scene()->getAllCabinetsInCurrScreen())
+    {
+        DevicePropertyData *record = nullptr;
+        DeviceDataAdapter::getInstance()->GetSendDeviceData(c->getDeviceInfo(), record);
+        const QString key = DeviceDataAdapter::GetScanBoardDataKey(c->getUnPortID(), c->getUnConnectID());
+        cabinets << QStringLiteral("%1-%2 %3 (record: gamma %4)").arg(c->getUnPortID()).arg(c->getUnConnectID()).arg(c->isOnline() ? "online" : "offline").arg(record ? int(record->m_colorParams.value(key).gamma) : -1);
+    }
+    return QStringLiteral("cabinets %1; %2; page %3%5, first card %4")
+        .arg(cabinets.join(QStringLiteral(", ")),
+             DeviceDataAdapter::getInstance()->isReadingBack() ? QStringLiteral("reading") : QStringLiteral("not reading"),
+             QString::fromLatin1(QScopedArrayPointer<char>(toString(shown())).data()),
+             QString::fromLatin1(QScopedArrayPointer<char>(toString(onCard(0))).data()),
+             colour()->colourPanel()->hasUnwrittenValues() ? QStringLiteral(" (typed, not yet on the cards)")
+                                                             : QString());
+}
+
 void TestColourShownE2E::typeColour(int brightness, int gamma)
 {
     ColorAdjustFrame *panel = colour()->colourPanel();
@@ -278,7 +300,7 @@ void TestColourShownE2E::pageFollowsTheProject()
     newOnline(QStringLiteral("Cards%1").arg(++m_made));
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     if (path == Path::OfflineOpenedAfterOnline) {
         typeColour(40, 19);
         QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
@@ -307,7 +329,7 @@ void TestColourShownE2E::pageFollowsTheProject()
         newOnline(QStringLiteral("Again%1").arg(++m_made));
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
         QVERIFY(!(shown() == offlineOwn));
         break;
     }
@@ -325,7 +347,7 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     placeCabinets({{0, 0}, {0, 1}});
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     typeColour(150, 33);
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{150, 33}), 10000);
     QCOMPARE(shown(), (Shown{150, 33}));
@@ -364,7 +386,7 @@ void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
     clickBeside(graphics);
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     QCOMPARE(shown(), (Shown{150, 33}));
 }
 
@@ -378,7 +400,7 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     newOnline(name);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     ColorAdjustFrame *panel = colour()->colourPanel();
     const auto mixtureOf = [panel](int temperature) {
         panel->clcRGBValue(temperature);
@@ -397,7 +419,7 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
     window()->rightTabWidget()->setCurrentIndex(1);
     UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("5000"));
     QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), warm, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
     UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
     QCOMPARE(mixtureOnCard(0), warm);
@@ -406,13 +428,16 @@ void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
 
 // Three cards answer on the first output and the screen has two of them,
 // so a write goes card by card. A gamma typed for one selected cabinet,
-// the selection dropped at once: the page shows the first card as it is,
-// not the value only the selected card took.
+// the selection dropped at once: the page shows the card of the screen's
+// first online cabinet as that card holds it, never the value only the
+// selected card took.
 void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
 {
+    // The other cards of the output start as its first one is now.
+    const QByteArray block = sim()->memory(Receiver, 0, 0, 0, CardBlock, 512);
     sim()->setReceiverCards(0, 0, 3);
     for (int card = 1; card < 3; ++card)
-        sim()->setMemory(Receiver, 0, 0, quint16(card), CardBlock, receivingCardBlock(Held));
+        sim()->setMemory(Receiver, 0, 0, quint16(card), CardBlock, block);
     const auto restore = qScopeGuard([this] { sim()->setReceiverCards(0, 0, 1); });
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Three%1").arg(++m_made), 2, 1));
     window()->rightTabWidget()->setCurrentIndex(1);
@@ -420,13 +445,28 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     if (QTest::currentTestFailed())
         return;
     ScreenScene *scene = editor()->currentView()->scene();
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
     const auto allOnline = [scene] {
         const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
         return std::all_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(allOnline(), 20000);
+    // The card the page shows: the first online cabinet's of the selection,
+    // or of the screen, as that card holds it.
+    const auto screenCard = [this, scene] {
+        QList<CabinetInfo *> cabinets = scene->getSelectedCabinetsInCurrScreen();
+        if (cabinets.isEmpty())
+            cabinets = scene->getAllCabinetsInCurrScreen();
+        for (const CabinetInfo *c : qAsConst(cabinets)) {
+            if (c->isOnline())
+                return onCard(c->getUnPortID(), c->getUnConnectID());
+        }
+        return Shown{-1, -1};
+    };
+    const auto settled = [&] {
+        return allOnline() && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == screenCard();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
     const Shown first = onCard(0, 0);
+    QCOMPARE(onCard(0, 1), first);
     const int gamma = first.gamma == 33 ? 34 : 33;
 
     // The second cabinet alone, then the whole-screen box unchecked.
@@ -449,18 +489,17 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     QVERIFY(!whole->isChecked());
 
     UserDriving::typeInto(colour()->colourPanel()->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
-    // At once, before the card answers: nothing selected, the whole screen.
+    // At once: nothing selected, the whole screen.
     clickBeside(graphics);
     QVERIFY(scene->getSelectedCabinetsInCurrScreen().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(onCard(0, 1).gamma, gamma, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 10000);
     QCOMPARE(onCard(0, 0), first);
-    QCOMPARE(shown(), first);
+    QCOMPARE(onCard(0, 2), first);
     // A read of the cards says the same.
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(cardsShown(), 20000);
-    QCOMPARE(shown(), first);
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
 }
 
 QTEST_MAIN(TestColourShownE2E)
