@@ -67,8 +67,11 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget *parent) : ColourPanelBase(parent)
     connect(m_tempSpin, qOverload<int>(&QSpinBox::valueChanged), this,
             &ColorAdjustFrame::slot_colorTemperatureValueChanged);
     connect(m_tempSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
-    connect(m_tempSpin, &QAbstractSpinBox::editingFinished, this,
-            &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
+    connect(m_tempSpin, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (leftUnchanged(m_tempSpin, m_tempSpin->value(), m_settledTemperature))
+            return;
+        slot_colorTemperatureSliderReleased();
+    });
     connect(m_customButton, &QToolButton::clicked, this, &ColorAdjustFrame::on_notifyIsShowCustomColorTemp);
     connect(m_screenCheck, &QCheckBox::stateChanged, this, &ColorAdjustFrame::on_screenAdjustStateChanged);
     connect(m_setDefault, &QPushButton::clicked, this, &ColorAdjustFrame::slot_setDefalutToolBtnClicked);
@@ -356,6 +359,7 @@ void ColorAdjustFrame::slot_colorTemperatureSliderReleased()
     if (!getIsOnline())
         return;
     const int temperature = m_tempSpin->value();
+    m_settledTemperature = temperature;
     clcRGBValue(temperature);
     sendRGBBrightness(temperature);
     emit signal_rgbBrightnessValue(m_red, m_green, m_blue);
@@ -418,6 +422,7 @@ void ColorAdjustFrame::updateData(const QString &key, const DevicePropertyData &
         setColorTempValue(param.redBrightness, param.greenBrightness, param.blueBrightness, temperature);
     m_tempSlider->setValue(temperature);
     m_tempSpin->setValue(temperature);
+    m_settledTemperature = m_tempSpin->value();
 }
 
 void ColorAdjustFrame::showWritten(const QString &key, const DevicePropertyData &data, bool brightness, bool gamma)
@@ -436,6 +441,16 @@ void ColorAdjustFrame::storedElsewhere(int brightness, int gamma)
         m_unwrittenBrightness = -1;
     if (gamma >= 0 && m_unwrittenGamma >= 0 && gamma != m_unwrittenGamma)
         m_unwrittenGamma = -1;
+}
+
+void ColorAdjustFrame::showStored(int brightness, int gamma)
+{
+    if (brightness < 0)
+        brightness = m_systemConfig ? m_systemConfig->getGlobalBrightnessValue() : 128;
+    if (gamma < 0)
+        gamma = m_systemConfig ? m_systemConfig->getGlobalGammaValue() : 24;
+    showBrightness(brightness);
+    showGamma(gamma);
 }
 
 void ColorAdjustFrame::on_notifyIsShowCustomColorTemp()
@@ -515,6 +530,8 @@ void ColorAdjustFrame::setTempColorValue(int value)
 {
     m_tempSlider->setValue(value);
     m_tempSpin->setValue(value);
+    // The mixture's temperature is on the cards already.
+    m_settledTemperature = m_tempSpin->value();
 }
 
 quint8 ColorAdjustFrame::getGlobalBrightness() const

@@ -48,6 +48,9 @@ public:
     // that one): a value typed here that still waits for the cards is
     // superseded, never written over them later.
     void storedElsewhere(int brightness, int gamma);
+    // Shows a screen's stored values where no card is shown; -1 shows the
+    // configured default instead. Nothing is stored or written.
+    void showStored(int brightness, int gamma);
     // Typed values the cards did not take (no targets, no card read yet, a
     // read running): written now to the targets of the moment; true when
     // none is left.
@@ -129,6 +132,7 @@ private:
     // What the boxes showed last from a card, or wrote last.
     int m_settledBrightness = -1;
     int m_settledGamma = -1;
+    int m_settledTemperature = -1;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;

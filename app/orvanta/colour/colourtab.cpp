@@ -627,16 +627,6 @@ CabinetInfo *ColourTab::GetFirstValidCabinet(const QList<CabinetInfo *> &cabinet
 
 namespace {
 
-// The cabinet whose card the colour panels show for a scene: the first
-// online one of the selection, or of the screen.
-CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets)
-{
-    *cabinets = scene->getSelectedCabinetsInCurrScreen();
-    if (cabinets->isEmpty())
-        *cabinets = scene->getAllCabinetsInCurrScreen();
-    return ColourTab::GetFirstValidCabinet(*cabinets);
-}
-
 QString cardIdentity(const CabinetInfo *cabinet, const QString &key)
 {
     const DeviceBaseInfo *device = cabinet->getDeviceInfo();
@@ -647,6 +637,28 @@ QString cardIdentity(const CabinetInfo *cabinet, const QString &key)
 
 } // namespace
 
+CabinetInfo *ColourTab::shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets,
+                                     DevicePropertyData **data) const
+{
+    *cabinets = scene->getSelectedCabinetsInCurrScreen();
+    if (cabinets->isEmpty())
+        *cabinets = scene->getAllCabinetsInCurrScreen();
+    // A cabinet rewired a moment ago may still count as online under a card
+    // no read found: made-up values are no card's.
+    for (CabinetInfo *cabinet : qAsConst(*cabinets)) {
+        if (!cabinet || !cabinet->isOnline())
+            continue;
+        DevicePropertyData *record = nullptr;
+        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), record);
+        if (record && record->m_colorParams.contains(cardKey(cabinet))) {
+            if (data)
+                *data = record;
+            return cabinet;
+        }
+    }
+    return nullptr;
+}
+
 void ColourTab::cabinetsOnlineChanged()
 {
     ScreenScene *scene = currentScene();
@@ -655,7 +667,7 @@ void ColourTab::cabinetsOnlineChanged()
     // The targets follow the cabinets that are online now.
     setColorAdjustMode(scene);
     QList<CabinetInfo *> cabinets;
-    CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
+    CabinetInfo *cabinet = m_online ? shownCabinet(scene, &cabinets) : nullptr;
     if (!cabinet)
         return;
     const QString key = cardKey(cabinet);
@@ -698,23 +710,50 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
     if (!scene)
         return;
     QList<CabinetInfo *> cabinets;
-    if (CabinetInfo *cabinet = shownCabinet(scene, &cabinets)) {
-        DevicePropertyData *data = nullptr;
-        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
-        if (data) {
-            const QString key = cardKey(cabinet);
-            m_shownCard = cardIdentity(cabinet, key);
-            updateColorData(DevicePropertyData(*data), key);
-            const ColorParam param = data->m_colorParams.value(key, ColorParam());
-            // Showing the card's type writes nothing.
-            QSignalBlocker quiet(m_correctionCombo);
-            m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
-            if (m_gamut)
-                m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset);
-        }
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *cabinet = shownCabinet(scene, &cabinets, &data);
+    if (!m_online) {
+        // Offline no card is the project's: the page shows its own values.
+        m_shownCard.clear();
+        showScreenValues();
+    } else if (cabinet && data) {
+        const QString key = cardKey(cabinet);
+        m_shownCard = cardIdentity(cabinet, key);
+        updateColorData(DevicePropertyData(*data), key);
+        const ColorParam param = data->m_colorParams.value(key, ColorParam());
+        // Showing the card's type writes nothing.
+        QSignalBlocker quiet(m_correctionCombo);
+        m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
+        if (m_gamut)
+            m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset);
+    } else {
+        // What the panels show is no card of this screen: the first card
+        // that comes online is shown, whichever was shown before.
+        m_shownCard.clear();
     }
     if (m_gamut)
         m_gamut->setColorSelectCabList(cabinets);
+}
+
+const ColorParamConfig *ColourTab::currentScreenEntry() const
+{
+    ScreenScene *scene = currentScene();
+    if (!scene || !m_screenConfig)
+        return nullptr;
+    const QString uuid = scene->getSceneUuid().toString();
+    for (const ColorParamConfig *each : m_screenConfig->getColorParams()) {
+        if (each && each->getUuidText() == uuid)
+            return each;
+    }
+    return nullptr;
+}
+
+void ColourTab::showScreenValues()
+{
+    const ColorParamConfig *entry = currentScreenEntry();
+    const bool brightnessSet = entry && entry->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+    const bool gammaSet = entry && entry->isValueSet(ColorParamConfig::GammaValue);
+    m_colour->showStored(brightnessSet ? entry->getGlobalBrightness() : -1, gammaSet ? entry->getGamma() : -1);
 }
 
 void ColourTab::showWrittenColour(bool brightness, bool gamma)
@@ -723,11 +762,10 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
     if (!scene)
         return;
     QList<CabinetInfo *> cabinets;
-    CabinetInfo *cabinet = shownCabinet(scene, &cabinets);
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *cabinet = shownCabinet(scene, &cabinets, &data);
     if (!cabinet)
         return;
-    DevicePropertyData *data = nullptr;
-    m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
     const QString key = cardKey(cabinet);
     // Only the card the page shows; its other panels (an open custom colour
     // temperature among them) stay as they are.
@@ -759,12 +797,8 @@ void ColourTab::showRecordBrightness()
     // A card shown is shown as it is: the entry's values are what the user
     // set for the send, not what the cards hold.
     QList<CabinetInfo *> cabinets;
-    if (CabinetInfo *cabinet = shownCabinet(scene, &cabinets)) {
-        DevicePropertyData *data = nullptr;
-        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
-        if (data && data->m_colorParams.contains(cardKey(cabinet)))
-            return;
-    }
+    if (shownCabinet(scene, &cabinets))
+        return;
     if (entry->getGlobalBrightness() != m_colour->brightnessSlider()->value())
         m_colour->on_globalBrightnessValueChanged(entry->getGlobalBrightness());
 }
@@ -839,6 +873,9 @@ void ColourTab::setAllSenderIsOnline(bool online)
             tabs->removeTab(2);
         m_colour->setOutLineScreenAdjustState();
         m_colour->setVisibleColorTemperature(false);
+        // The cards of the project before are none of this one's.
+        m_shownCard.clear();
+        showScreenValues();
         return;
     }
     if (tabs && tabs->count() > 2)
@@ -947,7 +984,10 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     // Whoever wrote it (this page, a send, the device page's brightness
     // dialog), the page shows what the cards hold now: the adapter's record
     // of them took the value before reporting.
-    if (result->resultType() == EResultType::ok && (result->globalBrightnessWritten || result->gammaWritten))
+    const bool temperature = result->colorTempRedWritten && result->colorTempVirtualRedWritten
+                             && result->colorTempGreenWritten && result->colorTempBlueWritten;
+    if (result->resultType() == EResultType::ok
+        && (result->globalBrightnessWritten || result->gammaWritten || temperature))
         showWrittenColour(result->globalBrightnessWritten, result->gammaWritten);
     // Others look at the same record; it goes when control returns.
     result->deleteLater();

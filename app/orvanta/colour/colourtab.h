@@ -16,6 +16,7 @@
 class CabinetInfo;
 class ColorAdjustFrame;
 class ColourGamutWidget;
+class ColorParamConfig;
 class ColourWriter;
 class ComboBoxEx;
 class CustomAdjustBrightness;
@@ -181,8 +182,17 @@ private:
     // The current screen's stored brightness, shown without a write where
     // the page shows no card.
     void showRecordBrightness();
-    // A brightness or gamma write ended: the card the page shows is shown
-    // as the adapter now records it.
+    // Offline: the current screen's own brightness and gamma, or the
+    // program's defaults where the project set none.
+    void showScreenValues();
+    const ColorParamConfig *currentScreenEntry() const;
+    // The cabinet whose card the panels show: the first online one of the
+    // selection (or of the screen) whose card the device's record holds,
+    // with that record.
+    CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets,
+                              DevicePropertyData **data = nullptr) const;
+    // A brightness, gamma or colour temperature write ended: the card the
+    // page shows is shown as the adapter now records it.
     void showWrittenColour(bool brightness, bool gamma);
     void completedCorrection(bool ok);
 

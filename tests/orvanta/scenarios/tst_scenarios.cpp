@@ -438,19 +438,7 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const char OfflineShowsCards[] = "an offline project made or opened after an online one shows the online cards' "
-                                 "brightness and gamma on the colour page instead of its own values";
-static bool offlineNow(const Model &model, const Failure &)
-{
-    return !model.online;
-}
-
-const KnownFault KnownFaults[] = {
-    {"the colour page shows the screen's values", "open-recent", "", OfflineShowsCards, nullptr, offlineNow},
-    {"the colour page shows the screen's values", "new-offline", "", OfflineShowsCards, nullptr, offlineNow},
-    // Once met, the same project's later colour steps show it too.
-    {"the colour page shows the screen's values", "", "", OfflineShowsCards, OfflineShowsCards, offlineNow},
-};
+const std::vector<KnownFault> KnownFaults;
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {

@@ -1,0 +1,506 @@
+// What the colour page shows as a user goes from project to project and
+// rewires a chain, with the real DeviceServer and a simulated controller in
+// a private network namespace: an online project's page shows what its
+// cards hold, an offline one's its own values (or the program's defaults),
+// whatever project came before; a cabinet whose card was never read shows
+// no made-up values; a temperature typed stays on the cards when its box is
+// left; with several cards on an output, a write for one of them shows on
+// no other.
+#include "onlineprogram.h"
+
+#include "messageboxanswer.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "adapter/devicepropertydata.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "simcontroller.h"
+#include "tablewidgetex.h"
+
+#include <QAbstractButton>
+#include <QScopeGuard>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
+
+// What the cards hold before the program sets anything: gamma 2.2,
+// brightness 200.
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
+
+struct Shown
+{
+    int brightness;
+    int gamma; // tenths
+    bool operator==(const Shown &o) const { return brightness == o.brightness && gamma == o.gamma; }
+};
+
+char *toString(const Shown &shown)
+{
+    return QTest::toString(QStringLiteral("brightness %1, gamma %2").arg(shown.brightness).arg(shown.gamma));
+}
+
+// The projects a row goes through before the page is looked at.
+enum class Path {
+    OfflineMadeAfterOnline,   // online, closed; a new offline one
+    OfflineOpenedAfterOnline, // offline with its values, saved; online; the offline one opened
+    OnlineMadeAfterOffline,   // online, closed; offline with a gamma typed, closed; a new online one
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Path)
+
+class TestColourShownE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void pageFollowsTheProject_data();
+    void pageFollowsTheProject();
+    void rewiredCabinetShowsNoUnreadCard();
+    void temperatureTypedAfterAnOpenStays();
+    void selectionWriteShownOnlyForItsCard();
+
+private:
+    MainWindow *window() const { return m_program.window(); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
+    ColourTab *colour() const { return window()->findChild<ColourTab *>(); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    Shown shown() const;
+    Shown onCard(int port, int card = 0) const;
+    // Red, green and blue as the card of an output holds them.
+    QList<int> mixtureOnCard(int port) const;
+    // The program's defaults, as its configuration gives them.
+    static Shown defaults();
+    void newOnline(const QString &name);
+    bool newOffline(const QString &name);
+    // Cabinets of 128 x 128 on the first card: (output, card) each.
+    void placeCabinets(const QList<QPair<int, int>> &cards);
+    bool cardsShown() const;
+    // What cardsShown looks at, for a failure's message.
+    QString pageState() const;
+    void typeColour(int brightness, int gamma);
+    void save(const QString &file);
+    void closeWindow();
+
+    OnlineProgram m_program;
+    int m_made = 0;
+};
+
+void TestColourShownE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    for (int port = 0; port < 2; ++port)
+        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, receivingCardBlock(Held));
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestColourShownE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+void TestColourShownE2E::cleanup()
+{
+    if (window() && window()->isVisible())
+        closeWindow();
+}
+
+// A click on the canvas far from the cabinets, which lie at its top left.
+static void clickBeside(QGraphicsView *graphics)
+{
+    QWidget *viewport = graphics->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(viewport->width() - 8, viewport->height() - 8));
+}
+
+Shown TestColourShownE2E::shown() const
+{
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    return {panel->brightnessSpinBox()->value(), int(qRound(panel->gammaSpinBox()->value() * 10))};
+}
+
+Shown TestColourShownE2E::onCard(int port, int card) const
+{
+    const QByteArray held = sim()->memory(Receiver, 0, quint8(port), quint16(card), CardBlock, 2);
+    return {int(quint8(held.at(1))), int(quint8(held.at(0)))};
+}
+
+QList<int> TestColourShownE2E::mixtureOnCard(int port) const
+{
+    const QByteArray held = sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + 2, 3);
+    return {int(quint8(held.at(0))), int(quint8(held.at(1))), int(quint8(held.at(2)))};
+}
+
+Shown TestColourShownE2E::defaults()
+{
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    return {config->getGlobalBrightnessValue(), config->getGlobalGammaValue()};
+}
+
+void TestColourShownE2E::newOnline(const QString &name)
+{
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {1, 0}});
+}
+
+bool TestColourShownE2E::newOffline(const QString &name)
+{
+    bool filled = false;
+    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, this](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->pathEdit()->setText(m_program.projectFolder());
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+        form->sizeFrame()->columnBox()->setValue(1);
+        form->sizeFrame()->rowBox()->setValue(1);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    ToolButtonCombine *offline = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
+    if (!offline)
+        return false;
+    QTest::mouseClick(offline, Qt::LeftButton);
+    if (!QTest::qWaitFor([&filled, this] { return filled && window()->isVisible(); }, 20000))
+        return false;
+    window()->rightTabWidget()->setCurrentIndex(1);
+    return !window()->getBOnlineModel();
+}
+
+void TestColourShownE2E::placeCabinets(const QList<QPair<int, int>> &cards)
+{
+    auto *area = window()->findChild<MainWindowDevices *>();
+    QVERIFY(area && !area->currentDevices().isEmpty());
+    DeviceBaseInfo *device = area->currentDevices().first();
+    QList<CabinetInfo *> cabinets;
+    for (int i = 0; i < cards.size(); ++i) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(device);
+        c->setUnPortID(qint8(cards.at(i).first));
+        c->setUnConnectID(quint16(cards.at(i).second));
+        c->setModelId(quint16(OnlineProgram::Model));
+        c->setPositionX(128 * i);
+        c->setPositionY(0);
+        c->setWidth(128);
+        c->setHeight(128);
+        cabinets << c;
+    }
+    editor()->currentView()->scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+}
+
+// The card of the first output is online and no read of the cards runs.
+bool TestColourShownE2E::cardsShown() const
+{
+    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
+    const bool online = std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) {
+        return c->isOnline() && c->getUnPortID() == 0 && c->getUnConnectID() == 0;
+    });
+    return online && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == onCard(0);
+}
+
+QString TestColourShownE2E::pageState() const
+{
+    QStringList cabinets;
+    for (const CabinetInfo *c : editor()->currentView()->scene()->getAllCabinetsInCurrScreen())
+    {
+        DevicePropertyData *record = nullptr;
+        DeviceDataAdapter::getInstance()->GetSendDeviceData(c->getDeviceInfo(), record);
+        const QString key = DeviceDataAdapter::GetScanBoardDataKey(c->getUnPortID(), c->getUnConnectID());
+        cabinets << QStringLiteral("%1-%2 %3 (record: gamma %4)").arg(c->getUnPortID()).arg(c->getUnConnectID()).arg(c->isOnline() ? "online" : "offline").arg(record ? int(record->m_colorParams.value(key).gamma) : -1);
+    }
+    return QStringLiteral("cabinets %1; %2; page %3%5, first card %4")
+        .arg(cabinets.join(QStringLiteral(", ")),
+             DeviceDataAdapter::getInstance()->isReadingBack() ? QStringLiteral("reading") : QStringLiteral("not reading"),
+             QString::fromLatin1(QScopedArrayPointer<char>(toString(shown())).data()),
+             QString::fromLatin1(QScopedArrayPointer<char>(toString(onCard(0))).data()),
+             colour()->colourPanel()->hasUnwrittenValues() ? QStringLiteral(" (typed, not yet on the cards)")
+                                                             : QString());
+}
+
+void TestColourShownE2E::typeColour(int brightness, int gamma)
+{
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    UserDriving::typeInto(panel->brightnessSpinBox(), QString::number(brightness));
+    UserDriving::typeInto(panel->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
+    window()->screenTabWidget()->setFocus();
+}
+
+void TestColourShownE2E::save(const QString &file)
+{
+    QFile::remove(file);
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo::exists(file));
+}
+
+void TestColourShownE2E::closeWindow()
+{
+    // "不保存" is the box's first button.
+    MessageBoxAnswer answer;
+    if (window()->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+void TestColourShownE2E::pageFollowsTheProject_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::newRow("offline made after an online one") << Path::OfflineMadeAfterOnline;
+    QTest::newRow("offline opened after an online one") << Path::OfflineOpenedAfterOnline;
+    QTest::newRow("online made after an offline one") << Path::OnlineMadeAfterOffline;
+}
+
+void TestColourShownE2E::pageFollowsTheProject()
+{
+    QFETCH(Path, path);
+    // Values of neither the program's defaults nor the cards'.
+    const Shown offlineOwn{100, 31};
+    QVERIFY(!(offlineOwn == defaults()) && !(offlineOwn == onCard(0)));
+    QString offlineFile;
+    if (path == Path::OfflineOpenedAfterOnline) {
+        const QString name = QStringLiteral("Own%1").arg(++m_made);
+        QVERIFY(newOffline(name));
+        typeColour(offlineOwn.brightness, offlineOwn.gamma);
+        QCOMPARE(shown(), offlineOwn);
+        offlineFile = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+        save(offlineFile);
+        closeWindow();
+    }
+
+    // An online project whose page shows its cards, some of them typed.
+    newOnline(QStringLiteral("Cards%1").arg(++m_made));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    if (path == Path::OfflineOpenedAfterOnline) {
+        typeColour(40, 19);
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
+        QCOMPARE(shown(), (Shown{40, 19}));
+    }
+    closeWindow();
+
+    switch (path) {
+    case Path::OfflineMadeAfterOnline:
+        QVERIFY(newOffline(QStringLiteral("Offline%1").arg(++m_made)));
+        QCOMPARE(shown(), defaults());
+        break;
+    case Path::OfflineOpenedAfterOnline:
+        QVERIFY(window()->openShow(offlineFile));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        QVERIFY(!window()->getBOnlineModel());
+        window()->rightTabWidget()->setCurrentIndex(1);
+        QCOMPARE(shown(), offlineOwn);
+        break;
+    case Path::OnlineMadeAfterOffline: {
+        QVERIFY(newOffline(QStringLiteral("Between%1").arg(++m_made)));
+        typeColour(offlineOwn.brightness, offlineOwn.gamma);
+        QCOMPARE(shown(), offlineOwn);
+        closeWindow();
+        // The cards hold what the online project before left on them.
+        newOnline(QStringLiteral("Again%1").arg(++m_made));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+        QVERIFY(!(shown() == offlineOwn));
+        break;
+    }
+    }
+}
+
+// A chain of two cabinets on the first output, whose one card answers for
+// the first: reversed, the cabinet that was online names the second card,
+// which no read ever found. Chosen on the canvas, it shows no values of a
+// card nobody read: the page keeps what the output's card holds.
+void TestColourShownE2E::rewiredCabinetShowsNoUnreadCard()
+{
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Chain%1").arg(++m_made), 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    typeColour(150, 33);
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{150, 33}), 10000);
+    QCOMPARE(shown(), (Shown{150, 33}));
+
+    ScreenScene *scene = editor()->currentView()->scene();
+    CabinetInfo *first = nullptr;
+    for (CabinetInfo *c : scene->getAllCabinetsInCurrScreen()) {
+        if (c->getUnConnectID() == 0)
+            first = c;
+    }
+    QVERIFY(first && first->isOnline());
+    const QPointF corner(first->getPositionX() + 24, first->getPositionY() + 24);
+
+    // Ctrl+A on the canvas, then the edit page's reversal.
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    graphics->setFocus();
+    QApplication::setActiveWindow(window());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
+    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
+    QVERIFY(row && row->count() > 8);
+    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
+    QVERIFY(reverse && reverse->isEnabled());
+    QTest::mouseClick(reverse, Qt::LeftButton);
+    QCOMPARE(first->getUnConnectID(), quint16(1));
+    QCOMPARE(shown(), (Shown{150, 33}));
+
+    // The cabinet alone, clicked near its corner (its middle starts a line).
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    QCOMPARE(shown(), (Shown{150, 33}));
+
+    // Once the cabinets' state is read again, the output's card is shown.
+    clickBeside(graphics);
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    QCOMPARE(shown(), (Shown{150, 33}));
+}
+
+// A temperature typed right after an open, while the cards come online and
+// are shown, then another value typed: leaving the temperature's box writes
+// nothing the user did not type, so the cards keep the mixture typed.
+void TestColourShownE2E::temperatureTypedAfterAnOpenStays()
+{
+    const QString name = QStringLiteral("Warm%1").arg(++m_made);
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    newOnline(name);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    const auto mixtureOf = [panel](int temperature) {
+        panel->clcRGBValue(temperature);
+        return QList<int>{panel->computedRed(), panel->computedGreen(), panel->computedBlue()};
+    };
+    const QList<int> cold = mixtureOf(9500);
+    const QList<int> warm = mixtureOf(5000);
+    QVERIFY(cold != warm);
+    UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("9500"));
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), cold, 10000);
+    save(file);
+    closeWindow();
+
+    QVERIFY(window()->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    UserDriving::typeInto(panel->colorTempSpinBox(), QStringLiteral("5000"));
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0), warm, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("2.6"));
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).gamma, 26, 10000);
+    QCOMPARE(mixtureOnCard(0), warm);
+    QCOMPARE(panel->colorTempSpinBox()->value(), 5000);
+}
+
+// Three cards answer on the first output and the screen has two of them,
+// so a write goes card by card. A gamma typed for one selected cabinet,
+// the selection dropped at once: the page shows the card of the screen's
+// first online cabinet as that card holds it, never the value only the
+// selected card took.
+void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
+{
+    // The other cards of the output start as its first one is now.
+    const QByteArray block = sim()->memory(Receiver, 0, 0, 0, CardBlock, 512);
+    sim()->setReceiverCards(0, 0, 3);
+    for (int card = 1; card < 3; ++card)
+        sim()->setMemory(Receiver, 0, 0, quint16(card), CardBlock, block);
+    const auto restore = qScopeGuard([this] { sim()->setReceiverCards(0, 0, 1); });
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Three%1").arg(++m_made), 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    ScreenScene *scene = editor()->currentView()->scene();
+    const auto allOnline = [scene] {
+        const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+        return std::all_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+    };
+    // The card the page shows: the first online cabinet's of the selection,
+    // or of the screen, as that card holds it.
+    const auto screenCard = [this, scene] {
+        QList<CabinetInfo *> cabinets = scene->getSelectedCabinetsInCurrScreen();
+        if (cabinets.isEmpty())
+            cabinets = scene->getAllCabinetsInCurrScreen();
+        for (const CabinetInfo *c : qAsConst(cabinets)) {
+            if (c->isOnline())
+                return onCard(c->getUnPortID(), c->getUnConnectID());
+        }
+        return Shown{-1, -1};
+    };
+    const auto settled = [&] {
+        return allOnline() && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == screenCard();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+    const Shown first = onCard(0, 0);
+    QCOMPARE(onCard(0, 1), first);
+    const int gamma = first.gamma == 33 ? 34 : 33;
+
+    // The second cabinet alone, then the whole-screen box unchecked.
+    CabinetInfo *second = nullptr;
+    for (CabinetInfo *c : scene->getAllCabinetsInCurrScreen()) {
+        if (c->getUnConnectID() == 1)
+            second = c;
+    }
+    QVERIFY(second);
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(second->getPositionX() + 24, second->getPositionY() + 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    clickBeside(graphics);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{second});
+    CheckBoxEx *whole = colour()->colourPanel()->screenAdjustCheckBox();
+    QVERIFY(whole->isEnabled() && whole->isChecked());
+    QTest::mouseClick(whole, Qt::LeftButton, Qt::NoModifier, QPoint(6, whole->height() / 2));
+    QVERIFY(!whole->isChecked());
+
+    UserDriving::typeInto(colour()->colourPanel()->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
+    // At once: nothing selected, the whole screen.
+    clickBeside(graphics);
+    QVERIFY(scene->getSelectedCabinetsInCurrScreen().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0, 1).gamma, gamma, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 10000);
+    QCOMPARE(onCard(0, 0), first);
+    QCOMPARE(onCard(0, 2), first);
+    // A read of the cards says the same.
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+}
+
+QTEST_MAIN(TestColourShownE2E)
+#include "test_colourshown_e2e.moc"
