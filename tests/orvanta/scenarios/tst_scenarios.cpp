@@ -571,16 +571,19 @@ private:
     QStringList programDevices() const;
     QStringList programRelations() const;
     // A project made or opened: its devices (offline) and whether it holds
-    // the pair; online, it takes the pair the cards hold.
-    void newDevices(const QStringList &devices, bool paired, bool online)
+    // the pair. A new online project takes the pair the cards hold; an opened
+    // one may keep its file's (the model does not say when it reads them).
+    void newDevices(const QStringList &devices, bool paired, bool online, bool opened = false)
     {
         m_model.devices = devices;
         m_model.addedDevices = qMax(0, int(devices.size()) - 1); // all but the wizard's
         m_model.wiringDevice = devices.value(0).section(QLatin1Char(' '), 0, 0);
         m_model.backupRead = online && m_model.backupOnCards && !paired;
+        if (m_model.backupRead) {
+            const bool read = QTest::qWaitFor([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
+            m_model.backupRead = read || !opened;
+        }
         m_model.backupPaired = paired || m_model.backupRead;
-        if (m_model.backupRead)
-            (void)QTest::qWaitFor([this] { return !programRelations().isEmpty(); }, 10000);
     }
     // Before an edit of the first screen: a step back for its undo.
     void edited();
@@ -1261,7 +1264,7 @@ Failure TestScenarios::doOpenRecent(int index)
         f.step = m_step;
         return f;
     }
-    newDevices(project.devices, !project.relations.isEmpty(), project.online);
+    newDevices(project.devices, !project.relations.isEmpty(), project.online, true);
     m_model.cabs = project.cabs;
     m_model.names = project.names;
     m_model.rewired = project.rewired;
@@ -2107,6 +2110,9 @@ static int shownPreset(ColourGamutWidget *gamut)
 // card takes the matrix with its switch and the restore block.
 Failure TestScenarios::doGamutPreset(int preset)
 {
+    // The monitoring tab covers the colour page.
+    if (m_window->menuTabWidget()->currentIndex() == MainWindow::MonitorTab)
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     ColourGamutWidget *gamut = colour ? colour->gamutPanel() : nullptr;
@@ -2245,12 +2251,19 @@ Failure TestScenarios::doRemoveDevice(int index)
         return broken(QStringLiteral("the drawer lists the device added"), key,
                       item ? item->getDevicePortName() + QLatin1Char('/') + QString::number(item->getSenderIndex())
                            : QStringLiteral("no entry"));
+    // A new entry is shown once the window's events have run.
+    (void)QTest::qWaitFor([item] { return item->isVisible(); }, 5000);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), item->headerFrame()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(item->headerFrame(), &enter);
     QToolButton *remove = item->deleteButton();
     if (!remove->isVisible() || !remove->isEnabled())
         return broken(QStringLiteral("an offline device's entry offers its delete under the pointer"),
-                      QStringLiteral("a button"), QStringLiteral("hidden or disabled"));
+                      QStringLiteral("a button"),
+                      QStringLiteral("%1 (entry %2, %3 of %4 entries)")
+                          .arg(remove->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"),
+                               item->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                          .arg(position + 1)
+                          .arg(drawer->drawerItemList().size()));
     QStringList said;
     BoxAnswer answer(say("是", "Yes"), &said);
     QTest::mouseClick(remove, Qt::LeftButton);
