@@ -59,6 +59,15 @@ void HotBackupSendWorkflow::setDevices(const QList<DeviceBaseInfo *> &current, c
     // State reads keyed by the old device records are no longer wanted.
     delete m_rolesReader;
     delete m_portStateReader;
+    // Nor the states kept of them: an editor would read the freed records.
+    // Compared by address only, as they may be gone already.
+    const auto keepCurrent = [&current](auto &states) {
+        for (auto it = states.begin(); it != states.end();)
+            it = current.contains(it.key()) ? std::next(it) : states.erase(it);
+    };
+    keepCurrent(m_devMStypeMap);
+    keepCurrent(m_dlgDevMStypeMap);
+    keepCurrent(m_portLinkStateMap);
 }
 
 void HotBackupSendWorkflow::setBackInfoMap(const HotBackupRelationMap &relations)

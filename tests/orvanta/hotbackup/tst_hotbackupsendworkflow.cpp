@@ -372,7 +372,8 @@ private slots:
 
     // A device leaving the project takes its states and the relations that
     // name it with it; the rest stays, the consumers get it, and the port's
-    // backup area then goes to the next online card of that port.
+    // backup area then goes to the next online card of that port. A new
+    // device list drops the states of the records it leaves out.
     void removedDeviceLeavesEveryRecord()
     {
         HotBackupFixture f;
@@ -432,6 +433,12 @@ private slots:
             if (requests.at(i).comName == kCom1 && !requests.at(i).broadcast && requests.at(i).destination != 255)
                 com1Cards << requests.at(i).destination;
         QCOMPARE(com1Cards, QSet<quint8>{1});
+
+        // The device list of the next project: no state is kept of the
+        // records left out, which the project may free at once.
+        flow.setDevices({single}, {single});
+        for (const QList<DeviceBaseInfo *> &keys : {flow.devMStypeMap().keys(), flow.portLinkStateMap().keys()})
+            QCOMPARE(keys, QList<DeviceBaseInfo *>{single});
     }
 
     // Matching moves a planned port's relations to the online port: both

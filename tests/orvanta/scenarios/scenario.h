@@ -40,6 +40,10 @@ enum class Kind {
     ColourTemperature, // colour page: the temperature typed, the a-th of the reference temperatures
     AddBlock,   // edit page's palette: the add-cabinets dialog, a columns x b rows, put down right of the block
     TestPattern, // device tab: the test picture list, row a (0 normal display, 1 red)
+    GamutPreset, // colour page: the gamut preset button a (0 off, 1 PAL, 2 NTSC)
+    AddDevice,   // offline: the device panel's add dialog, a cascade of a devices of the project's model
+    RemoveDevice, // offline: the a-th device after the wizard's one, its drawer entry's delete, "yes"
+    HotBackup,   // device tab: the graphical hot-backup editor, the second card backs the first, applied
 };
 
 struct Action
@@ -71,6 +75,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::RenameScreen, "rename-screen", 1}, {Kind::NewOffline, "new-offline", 2},
         {Kind::ColourTemperature, "colour-temperature", 1}, {Kind::AddBlock, "add-block", 2},
         {Kind::TestPattern, "test-pattern", 1},
+        {Kind::GamutPreset, "gamut-preset", 1}, {Kind::AddDevice, "add-device", 1},
+        {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
     };
     return names;
 }
@@ -147,6 +153,8 @@ struct Situation
     bool seamsRead = true; // the seam window can read the cards' screen
     bool online = true; // the open project works on the cards
     bool blockAdded = false; // a block was added from the palette since the project was made or opened
+    int addedDevices = 0; // offline devices of the open project after the wizard's one
+    bool backupPaired = false; // the open project holds the hot-backup pair
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -186,6 +194,16 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // The temperature is offered online only.
         if (now.online)
             possible << Kind::ColourTemperature << Kind::TestPattern;
+        // The gamut presets go to the screen's cards, which a wired screen names.
+        if (now.online && now.wired && now.cabinets > 0)
+            possible << Kind::GamutPreset;
+        if (!now.online) {
+            possible << Kind::AddDevice;
+            if (now.addedDevices > 0)
+                possible << Kind::RemoveDevice;
+        }
+        if (now.online && !now.backupPaired)
+            possible << Kind::HotBackup;
         // Offline, nothing reaches the cards.
         if (!now.online) {
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
@@ -213,6 +231,9 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     case Kind::Gamma: action.a = pick(10, 40); break;
     case Kind::ColourTemperature: action.a = pick(0, temperatureCount - 1); break;
     case Kind::TestPattern: action.a = pick(0, 1); break;
+    case Kind::GamutPreset: action.a = pick(0, 2); break;
+    case Kind::AddDevice: action.a = pick(1, 2); break;
+    case Kind::RemoveDevice: action.a = pick(0, now.addedDevices - 1); break;
     case Kind::Close:
     case Kind::Language: action.a = pick(0, 1); break;
     case Kind::OpenRecent: action.a = pick(0, now.savedProjects - 1); break;

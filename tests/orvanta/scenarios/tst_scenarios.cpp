@@ -75,6 +75,23 @@
 #include "cabinettestsupport.h"
 #include "comboboxex.h"
 
+#include "colourgamut/colourgamutwidget.h"
+#include "colourgamut/multifunctionbutton.h"
+#include "devicebaseinfo.h"
+#include "drawer.h"
+#include "hotbackup/deviceitemwidget.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
+#include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupitems.h"
+#include "hotbackup/hotbackupscene.h"
+#include "hotbackup/hotbackupview.h"
+#include "mainwindow/addofflinedevicesdialog.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include <QButtonGroup>
+#include <QTableWidget>
+
 #include <QDirIterator>
 #include <QPointer>
 #include <QFileDialog>
@@ -260,6 +277,7 @@ struct Cab
     int y = 0;
     int output = -1; // -1: not wired
     int card = -1;
+    QString device = {}; // offline: the device wired to, "port/index"; not part of the comparison
     bool operator==(const Cab &o) const { return x == o.x && y == o.y && output == o.output && card == o.card; }
 };
 
@@ -345,6 +363,8 @@ struct SavedProject
     QStringList names = {}; // per screen: the name typed, or "" for its default
     bool rewired = false;   // its chain was wired again or reversed since the wizard
     bool online = true;     // made online, so opened online
+    QStringList devices = {}; // offline: the project's devices, as the model keeps them
+    QStringList relations = {}; // the hot-backup relations as the program held them when saved
 };
 
 struct Model
@@ -385,6 +405,18 @@ struct Model
     QMap<QString, QString> renamed; // a renamed screen's former name, and its new one
     bool rewired = false;        // the chain was wired again or reversed since the wizard
     bool sentRewired = false;    // so was the chain last sent
+    // The gamut preset the screen's card holds and the one the panel shows
+    // checked: -1 none clicked in this run, 0 off, 1 PAL, 2 NTSC.
+    int gamut = -1;
+    int gamutShown = -1;
+    // Offline: the project's devices ("port/index model"), in drawer order,
+    // and the one whose port the wiring takes.
+    QStringList devices;
+    int addedDevices = 0; // of them, the ones added after the wizard's
+    QString wiringDevice;
+    bool backupPaired = false; // the project holds the hot-backup pair the scenario applied
+    bool backupOnCards = false; // a pair was applied in this run: the second card backs the first
+    bool backupRead = false;    // the project made or opened in this step takes the pair from the cards
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -414,6 +446,8 @@ struct Model
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
         now.online = online;
         now.blockAdded = blockAdded;
+        now.addedDevices = addedDevices;
+        now.backupPaired = backupPaired;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -438,7 +472,16 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const std::vector<KnownFault> KnownFaults;
+const char BackupReadMarksEdited[] = "a project made or opened online takes the hot-backup pair the cards hold and "
+                                     "counts that as an edit of the user's";
+static bool backupReadNow(const Model &model, const Failure &)
+{
+    return model.backupRead;
+}
+
+const KnownFault KnownFaults[] = {
+    {"the unsaved-edits mark follows the edits", "", "", BackupReadMarksEdited, nullptr, backupReadNow},
+};
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -509,6 +552,28 @@ private:
     Failure doUndoRedo(bool undo, bool keys);
     Failure doAddScreen();
     Failure doRenameScreen(int number);
+    Failure doGamutPreset(int preset);
+    Failure doAddDevice(int count);
+    Failure doRemoveDevice(int index);
+    Failure doHotBackup();
+    Failure checkGamutAndDevices(int step);
+    QStringList programDevices() const;
+    QStringList programRelations() const;
+    // A project made or opened: its devices (offline) and whether it holds
+    // the pair. A new online project takes the pair the cards hold; an opened
+    // one may keep its file's (the model does not say when it reads them).
+    void newDevices(const QStringList &devices, bool paired, bool online, bool opened = false)
+    {
+        m_model.devices = devices;
+        m_model.addedDevices = qMax(0, int(devices.size()) - 1); // all but the wizard's
+        m_model.wiringDevice = devices.value(0).section(QLatin1Char(' '), 0, 0);
+        m_model.backupRead = online && m_model.backupOnCards && !paired;
+        if (m_model.backupRead) {
+            const bool read = QTest::qWaitFor([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
+            m_model.backupRead = read || !opened;
+        }
+        m_model.backupPaired = paired || m_model.backupRead;
+    }
     // Before an edit of the first screen: a step back for its undo.
     void edited();
     // Everything selected with the window's Ctrl+A.
@@ -716,10 +781,12 @@ Colour TestScenarios::onCards() const
     return {int(quint8(block.at(1))), int(quint8(block.at(0)))};
 }
 
-// The cards no screen of the scenario uses keep what they had.
+// The cards no screen of the scenario uses keep what they had; the second
+// sending card's chain is the screen's own once it backs the first.
 Colour TestScenarios::untouchedCards() const
 {
-    const QByteArray a = m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
+    const QByteArray a = m_model.backupOnCards ? QByteArray(2, '\0')
+                                               : m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
     const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
     return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
 }
@@ -954,6 +1021,7 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.screenOnCards = false;
     m_model.online = online;
     m_model.blockAdded = false;
+    newDevices(online ? QStringList() : programDevices(), false, online);
     return {};
 }
 
@@ -1098,6 +1166,8 @@ Failure TestScenarios::doSave()
     m_model.unsaved = false;
     SavedProject saved{m_model.file, m_model.columns, m_model.rows, m_model.colour, savedContent(), m_model.cabs,
                        m_model.names, m_model.rewired, m_model.online};
+    saved.devices = m_model.devices;
+    saved.relations = programRelations();
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1175,6 +1245,15 @@ Failure TestScenarios::doOpenRecent(int index)
         if (!tolerate(f, Action{Kind::OpenRecent, index, 0}))
             return f;
     }
+    // Online, a file without the pair takes the one the cards hold.
+    const bool fromCards = project.online && m_model.backupOnCards && project.relations.isEmpty();
+    if (!fromCards && programRelations() != project.relations) {
+        Failure f = broken(QStringLiteral("an opened project holds the hot-backup relations saved"),
+                           project.relations.join(QStringLiteral("; ")), programRelations().join(QStringLiteral("; ")));
+        f.step = m_step;
+        return f;
+    }
+    newDevices(project.devices, !project.relations.isEmpty(), project.online, true);
     m_model.cabs = project.cabs;
     m_model.names = project.names;
     m_model.rewired = project.rewired;
@@ -1246,6 +1325,7 @@ Failure TestScenarios::doOpenCards()
     m_model.rows = 1;
     m_model.cabs = m_model.sentCabs;
     m_model.rewired = m_model.sentRewired;
+    newDevices(QStringList(), false, true);
     m_model.names = QStringList{QString()};
     m_model.renamed.clear();
     m_model.history.clear();
@@ -1463,6 +1543,8 @@ QVector<Cab> TestScenarios::sceneCabs() const
         if (c->isConnected()) {
             cab.output = int(c->getUnPortID());
             cab.card = int(c->getUnConnectID());
+            if (const DeviceBaseInfo *d = c->getDeviceInfo())
+                cab.device = QStringLiteral("%1/%2").arg(d->getCommPortName()).arg(int(d->getDeviceID()));
         }
         cabs << cab;
     }
@@ -1815,6 +1897,8 @@ Failure TestScenarios::doWire(int pattern)
     edited();
     m_model.rewired = true;
     wirePattern(&m_model.cabs, pattern, m_model.output);
+    for (Cab &c : m_model.cabs)
+        c.device = m_model.wiringDevice;
     return {};
 }
 
@@ -1961,6 +2045,368 @@ Failure TestScenarios::doLanguage(bool english)
     return {};
 }
 
+// ---- colour gamut presets, offline devices and the hot-backup editor ----
+
+// The gamut's switch and matrix on a receiving card, and its restore block.
+constexpr quint32 GamutSwitchRegister = 0x02000130;
+constexpr quint32 RestoreBlockRegister = 0x12009000;
+// The matrix the PAL preset's built-in gamuts give (one byte a coefficient).
+const QByteArray PalMatrix = QByteArray::fromHex("6c330703a90301074b");
+
+static QString presetName(int preset)
+{
+    return preset == 0 ? QStringLiteral("off") : preset == 1 ? QStringLiteral("PAL") : QStringLiteral("NTSC");
+}
+
+// What a card holds of the gamut, as "switch kind matrix" in hex.
+static QString gamutText(SimEngine *engine, quint8 dest, quint16 card)
+{
+    const QByteArray record = engine->memory(Receiver, dest, 0, card, GamutSwitchRegister, 10);
+    const QByteArray block = engine->memory(Receiver, dest, 0, card, RestoreBlockRegister, 5);
+    return QString::fromLatin1(record.left(1).toHex() + ' ' + block.toHex() + ' ' + record.mid(1).toHex());
+}
+
+// The preset's record and block as the card keeps them; NTSC's matrix is
+// only known not to be PAL's.
+static bool gamutHeld(const QString &held, int preset, QString *wanted)
+{
+    const QStringList parts = held.split(QLatin1Char(' '));
+    const QString magic = QStringLiteral("4763096d");
+    const QString kind = preset == 2 ? QStringLiteral("01") : QStringLiteral("00");
+    const QString on = preset == 0 ? QStringLiteral("ff") : QStringLiteral("02");
+    const QString pal = QString::fromLatin1(PalMatrix.toHex());
+    *wanted = on + QLatin1Char(' ') + magic + kind + QLatin1Char(' ')
+              + (preset == 2 ? QStringLiteral("(not ") + pal + QLatin1Char(')') : pal);
+    return parts.size() == 3 && parts.at(0) == on && parts.at(1) == magic + kind
+           && (preset == 2 ? parts.at(2) != pal && parts.at(2) != QString(18, QLatin1Char('0')) : parts.at(2) == pal);
+}
+
+// The preset the gamut panel shows checked: 0 off, 1 PAL, 2 NTSC, -1 none,
+// -2 more than one.
+static int shownPreset(ColourGamutWidget *gamut)
+{
+    int shown = -1;
+    for (QAbstractButton *button : gamut->presetButtonGroup()->buttons()) {
+        if (!static_cast<MultiFunctionButton *>(button)->isChecked())
+            continue;
+        const int id = gamut->presetButtonGroup()->id(button);
+        shown = shown == -1 ? id : -2;
+    }
+    return shown;
+}
+
+// The colour page's gamut panel: the preset's button clicked; the screen's
+// card takes the matrix with its switch and the restore block.
+Failure TestScenarios::doGamutPreset(int preset)
+{
+    // The monitoring tab covers the colour page.
+    if (m_window->menuTabWidget()->currentIndex() == MainWindow::MonitorTab)
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = m_window->findChild<ColourTab *>();
+    ColourGamutWidget *gamut = colour ? colour->gamutPanel() : nullptr;
+    QAbstractButton *button = gamut ? gamut->presetButtonGroup()->button(preset) : nullptr;
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return broken(QStringLiteral("the colour page offers the gamut presets"), presetName(preset),
+                      !button ? QStringLiteral("none") : QStringLiteral("hidden or disabled"));
+    int blocks = 0;
+    const QMetaObject::Connection watch = connect(
+        m_cascade->engine(), &SimEngine::frameReceived, this,
+        [&blocks](const SimFrame &f) {
+            if (f.op == 1 && f.address == RestoreBlockRegister)
+                ++blocks;
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QString wanted;
+    const auto held = [&] { return blocks > 0 && gamutHeld(gamutText(m_cascade->engine(), 0, 0), preset, &wanted); };
+    (void)QTest::qWaitFor(held, 20000);
+    disconnect(watch);
+    if (!held())
+        return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
+                      gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
+    const QString done = QCoreApplication::translate("ColourGamutWidget", "色域调节设置成功！");
+    if (!QTest::qWaitFor([this, done] { return m_window->statusLabel()->text() == done; }, 5000))
+        return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
+    m_model.gamut = preset;
+    m_model.gamutShown = preset;
+    return {};
+}
+
+// "port/index model" of every device of the window, in its list's order.
+QStringList TestScenarios::programDevices() const
+{
+    QStringList lines;
+    auto *devices = m_window ? m_window->findChild<MainWindowDevices *>() : nullptr;
+    for (const DeviceBaseInfo *d : devices ? devices->currentDevices() : QList<DeviceBaseInfo *>())
+        lines << QStringLiteral("%1/%2 %3").arg(d->getCommPortName()).arg(int(d->getDeviceID())).arg(d->getDevModelID());
+    return lines;
+}
+
+QStringList TestScenarios::programRelations() const
+{
+    QStringList lines;
+    auto *devices = m_window ? m_window->findChild<MainWindowDevices *>() : nullptr;
+    if (!devices)
+        return lines;
+    const QMap<QString, QList<BackInfo>> &relations = devices->hotBackupRelations();
+    for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
+        for (const BackInfo &r : it.value())
+            lines << QStringLiteral("%1: %2/%3 port %4 backed by %5/%6 port %7")
+                         .arg(it.key(), r.mstComName)
+                         .arg(int(r.mstDevice))
+                         .arg(int(r.mstPort))
+                         .arg(r.slvComName)
+                         .arg(int(r.slvDevice))
+                         .arg(int(r.slvPort));
+    }
+    lines.sort();
+    return lines;
+}
+
+// The device panel's add button: the dialog's row of the project's model,
+// its cascade count typed, added, accepted. The devices take the next port
+// number; the wiring keeps the port chosen before.
+Failure TestScenarios::doAddDevice(int count)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    CabinetButton *add = m_window->addDevicesButton();
+    if (!add || !add->isVisible() || !add->isEnabled())
+        return broken(QStringLiteral("the device panel offers to add offline devices"), QStringLiteral("a button"),
+                      !add ? QStringLiteral("none") : QStringLiteral("hidden or disabled"));
+    const QString model = m_model.devices.value(0).section(QLatin1Char(' '), 1, 1);
+    QString problem = QStringLiteral("no dialog");
+    UserDriving::whenModal<AddOffLineDevicesDialog>(this, [&](AddOffLineDevicesDialog *dialog) {
+        QTableWidget *available = dialog->availableTable();
+        int row = -1;
+        for (int r = 0; r < available->rowCount(); ++r) {
+            if (available->item(r, 0) && available->item(r, 0)->data(AddOffLineDevicesDialog::ModelRole).toString() == model)
+                row = r;
+        }
+        if (row < 0) {
+            problem = QStringLiteral("no row of model ") + model;
+            dialog->reject();
+            return;
+        }
+        available->scrollToItem(available->item(row, 1));
+        QWidget *viewport = available->viewport();
+        // A double click: the press, the release, the second press.
+        const QPoint cell = available->visualItemRect(available->item(row, 1)).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+        auto *edit = viewport->findChild<QLineEdit *>();
+        if (!edit) {
+            problem = QStringLiteral("the count cell does not open for typing");
+            dialog->reject();
+            return;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(count));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                          available->visualItemRect(available->item(row, 0)).center());
+        QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
+        const int rows = dialog->selectedTable()->rowCount();
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        problem = rows == 1 ? QString() : QStringLiteral("%1 rows chosen").arg(rows);
+        if (dialog->isVisible()) {
+            problem = QStringLiteral("the dialog stays open");
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    if (!problem.isEmpty())
+        return broken(QStringLiteral("the add-devices dialog adds the model's cascade"),
+                      QStringLiteral("%1 of model %2").arg(count).arg(model), problem);
+    int largest = 0;
+    for (const QString &line : m_model.devices)
+        largest = qMax(largest, line.section(QLatin1Char('/'), 0, 0).mid(1).toInt());
+    for (int index = 0; index < count; ++index)
+        m_model.devices << QStringLiteral("A%1/%2 %3").arg(largest + 1).arg(index).arg(model);
+    m_model.addedDevices += count;
+    m_model.unsaved = true;
+    return {};
+}
+
+// The a-th added device's drawer entry: the pointer on its head shows its
+// delete button; the question answered "yes". Its cabinets lose their wiring.
+Failure TestScenarios::doRemoveDevice(int index)
+{
+    const int position = m_model.devices.size() - m_model.addedDevices + index;
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    DrawerItem *item = drawer ? drawer->drawerItemList().value(position) : nullptr;
+    const QString key = m_model.devices.value(position).section(QLatin1Char(' '), 0, 0);
+    if (!item || item->getDevicePortName() + QLatin1Char('/') + QString::number(item->getSenderIndex()) != key)
+        return broken(QStringLiteral("the drawer lists the device added"), key,
+                      item ? item->getDevicePortName() + QLatin1Char('/') + QString::number(item->getSenderIndex())
+                           : QStringLiteral("no entry"));
+    // A new entry is shown once the window's events have run.
+    (void)QTest::qWaitFor([item] { return item->isVisible(); }, 5000);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), item->headerFrame()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(item->headerFrame(), &enter);
+    QToolButton *remove = item->deleteButton();
+    if (!remove->isVisible() || !remove->isEnabled())
+        return broken(QStringLiteral("an offline device's entry offers its delete under the pointer"),
+                      QStringLiteral("a button"),
+                      QStringLiteral("%1 (entry %2, %3 of %4 entries)")
+                          .arg(remove->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"),
+                               item->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                          .arg(position + 1)
+                          .arg(drawer->drawerItemList().size()));
+    QStringList said;
+    BoxAnswer answer(say("是", "Yes"), &said);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    if (!answer.answered())
+        return broken(QStringLiteral("deleting an offline device asks first"), QStringLiteral("a question"),
+                      QStringLiteral("none"));
+    m_model.devices.removeAt(position);
+    --m_model.addedDevices;
+    for (Cab &c : m_model.cabs) {
+        if (c.output >= 0 && c.device == key) {
+            c.output = -1;
+            c.card = -1;
+            c.device.clear();
+        }
+    }
+    m_model.unsaved = true;
+    return {};
+}
+
+// The device tab's hot-backup editor: both sending cards of the first
+// controller placed, the second dragged onto the first, applied, closed.
+Failure TestScenarios::doHotBackup()
+{
+    auto *hotBackup = m_window->findChild<MainWindowHotBackup *>();
+    HotBackupEditors *editors = hotBackup ? hotBackup->editors() : nullptr;
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    KVToolButton *open = m_window->toolTabs()->devicePage()->hotBackButton();
+    if (!editors || !open->isVisible() || !open->isEnabled())
+        return broken(QStringLiteral("the device tab offers the hot backup"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    if (editors->guide() && editors->guide()->isVisible())
+        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([editors] { return editors->graphicalEditor() && editors->graphicalEditor()->isVisible(); },
+                         10000))
+        return broken(QStringLiteral("the hot-backup editor opens"), QStringLiteral("shown"), QStringLiteral("not shown"));
+    GraphicalHotBackup *editor = editors->graphicalEditor();
+    QPointer<GraphicalHotBackup> guard(editor);
+    auto leave = [&](const QString &check, const QString &expected, const QString &actual) {
+        if (guard && guard->isVisible())
+            QTest::mouseClick(guard->cancelButton(), Qt::LeftButton);
+        return broken(check, expected, actual);
+    };
+    DeviceItemWidget *entries[2] = {};
+    for (DeviceItemWidget *entry : editor->deviceItems()) {
+        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
+        if (device && device->getCommPortName().startsWith(QLatin1String("127.0.0.2")) && device->getDeviceID() >= 0
+            && device->getDeviceID() < 2)
+            entries[device->getDeviceID()] = entry;
+    }
+    if (!entries[0] || !entries[1])
+        return leave(QStringLiteral("the hot-backup editor lists the controller's cards"), QStringLiteral("both"),
+                     QStringLiteral("%1 entries").arg(editor->deviceItems().size()));
+    HotBackupScene *area = editor->view()->getScene();
+    QGraphicsView *view = editor->view()->graphicsView();
+    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
+    for (int card = 0; card < 2; ++card) {
+        QTest::mouseClick(entries[card], Qt::LeftButton);
+        const QPoint where = view->mapFromScene(places[card]);
+        QMouseEvent move(QEvent::MouseMove, where, view->viewport()->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    }
+    if (area->lsDeviceItem().size() != 2)
+        return leave(QStringLiteral("the hot-backup editor places the cards clicked"), QStringLiteral("2"),
+                     QString::number(area->lsDeviceItem().size()));
+    const QPointF grip = area->lsDeviceItem().at(1)->scenePos() + QPointF(100, 15);
+    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
+    QWidget *viewport = view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, view->mapFromScene(grip));
+    for (const QPointF &at : {(grip + onto) / 2, onto}) {
+        const QPoint p = view->mapFromScene(at);
+        QMouseEvent held(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &held);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, view->mapFromScene(onto));
+    if (area->mapBackupInfoOuter().size() != 1)
+        return leave(QStringLiteral("a card dropped onto another backs it"), QStringLiteral("one pair"),
+                     QString::number(area->mapBackupInfoOuter().size()));
+    QStringList said;
+    BoxAnswer answer(say("确定", "OK"), &said);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    (void)QTest::qWaitFor([&] { return answer.answered(); }, 30000);
+    const QString success = QCoreApplication::translate("HotBackup", "发送并固化备份信息到硬件成功!");
+    if (said.size() != 1 || said.first() != success)
+        return leave(QStringLiteral("the hot-backup apply reports success once"), success, said.join(QStringLiteral(" | ")));
+    if (guard)
+        QTest::mouseClick(guard->cancelButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([editors] { return !editors->graphicalEditor() || !editors->graphicalEditor()->isVisible(); },
+                         10000))
+        return broken(QStringLiteral("the hot-backup editor closes"), QStringLiteral("closed"), QStringLiteral("open"));
+    m_model.backupPaired = true;
+    m_model.backupOnCards = true;
+    m_model.unsaved = true;
+    return {};
+}
+
+// What the cards hold of the gamut and what the panel shows; offline, the
+// devices and which of them the cabinets are wired to; the relations held.
+Failure TestScenarios::checkGamutAndDevices(int step)
+{
+    auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
+        Failure f = broken(what, expected, actual);
+        f.step = step;
+        return f;
+    };
+    QString wanted;
+    if (m_model.gamut >= 0 && !gamutHeld(gamutText(m_cascade->engine(), 0, 0), m_model.gamut, &wanted))
+        return fail(QStringLiteral("the screen's receiving card keeps the gamut preset"), wanted,
+                    gamutText(m_cascade->engine(), 0, 0));
+    const QString untouched = QStringLiteral("00 0000000000 000000000000000000");
+    QStringList others{gamutText(m_single->engine(), 0, 0)};
+    if (!m_model.backupOnCards)
+        others << gamutText(m_cascade->engine(), 1, 0);
+    for (const QString &other : others) {
+        if (other != untouched)
+            return fail(QStringLiteral("cards of no screen take no gamut"), untouched, other);
+    }
+    if (!m_model.inWindow)
+        return {};
+    auto *colour = m_window->findChild<ColourTab *>();
+    ColourGamutWidget *gamut = colour ? colour->gamutPanel() : nullptr;
+    if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
+        return fail(QStringLiteral("the gamut panel shows the preset the cards hold"), presetName(m_model.gamutShown),
+                    shownPreset(gamut) == -1 ? QStringLiteral("none") : shownPreset(gamut) == -2 ? QStringLiteral("several")
+                                                                                             : presetName(shownPreset(gamut)));
+    if (!m_model.online) {
+        const QStringList devices = programDevices();
+        if (devices != m_model.devices)
+            return fail(QStringLiteral("the project has the offline devices added"), m_model.devices.join(QStringLiteral(", ")),
+                        devices.join(QStringLiteral(", ")));
+        QStringList modelWired, sceneWired;
+        for (const Cab &c : m_model.cabs)
+            if (c.output >= 0)
+                modelWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
+        for (const Cab &c : sceneCabs())
+            if (c.output >= 0)
+                sceneWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
+        modelWired.sort();
+        sceneWired.sort();
+        if (modelWired != sceneWired)
+            return fail(QStringLiteral("the cabinets are wired to the device the user chose"),
+                        modelWired.join(QStringLiteral("; ")), sceneWired.join(QStringLiteral("; ")));
+    }
+    m_model.backupRead = false;
+    const bool paired = !programRelations().isEmpty();
+    if (paired != m_model.backupPaired)
+        return fail(QStringLiteral("the project holds the hot-backup pair applied"),
+                    m_model.backupPaired ? QStringLiteral("a pair") : QStringLiteral("none"),
+                    programRelations().join(QStringLiteral("; ")));
+    return {};
+}
+
 Failure TestScenarios::act(const Action &action, int step)
 {
     Failure failure;
@@ -1997,6 +2443,10 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::Disconnect: failure = doDisconnect(); break;
     case Kind::AddScreen: failure = doAddScreen(); break;
     case Kind::RenameScreen: failure = doRenameScreen(action.a); break;
+    case Kind::GamutPreset: failure = doGamutPreset(action.a); break;
+    case Kind::AddDevice: failure = doAddDevice(action.a); break;
+    case Kind::RemoveDevice: failure = doRemoveDevice(action.a); break;
+    case Kind::HotBackup: failure = doHotBackup(); break;
     }
     failure.step = step;
     const qint64 acted = clock.elapsed();
@@ -2152,6 +2602,10 @@ Failure TestScenarios::check(const Action &action, int step)
                         m_model.names.join(QStringLiteral(" | ")), tabs.join(QStringLiteral(" | ")));
     }
 
+    const Failure held = checkGamutAndDevices(step);
+    if (held.failed())
+        return held;
+
     // Only the current archive changes, and only when it is saved.
     const QMap<QString, QDateTime> files = projectFiles();
     const bool saving = m_saving;
@@ -2209,6 +2663,10 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::MonitorRefresh:
     case Kind::TestPattern:
     case Kind::ColourTemperature: return now.online;
+    case Kind::GamutPreset: return now.online && now.wired && now.cabinets > 0;
+    case Kind::AddDevice: return !now.online;
+    case Kind::RemoveDevice: return !now.online && action.a < now.addedDevices;
+    case Kind::HotBackup: return now.online && !now.backupPaired;
     default: return true;
     }
 }
