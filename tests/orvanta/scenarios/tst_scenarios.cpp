@@ -1167,7 +1167,9 @@ Failure TestScenarios::doOpenRecent(int index)
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
     m_model.online = project.online;
-    m_model.blockAdded = false;
+    // A block added before the save comes back unwired beside the chain.
+    m_model.blockAdded = std::any_of(project.cabs.cbegin(), project.cabs.cend(), [](const Cab &c) { return c.output < 0; })
+                         && std::any_of(project.cabs.cbegin(), project.cabs.cend(), [](const Cab &c) { return c.output >= 0; });
     m_model.file = project.file;
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
