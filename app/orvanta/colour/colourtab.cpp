@@ -999,11 +999,15 @@ bool ColourTab::testPattern(int index)
 {
     if (!m_online || index < 0 || index >= 12)
         return false;
-    // Every device of the window, as one broadcast each.
-    m_adapter->setCurrentDevice(windowDevices(), {}, {});
+    // Every device of the window, as one broadcast each. Each write takes
+    // the targets again: while one waits for its answers, the window's
+    // cabinet refresh points the adapter at the current screen's cards.
     const Pattern &pattern = Patterns[index];
-    if (pattern.mappingOff)
+    if (pattern.mappingOff) {
+        m_adapter->setCurrentDevice(windowDevices(), {}, {});
         m_adapter->setMapping(false);
+    }
+    m_adapter->setCurrentDevice(windowDevices(), {}, {});
     return m_adapter->setScreenSelfTest(enumTestMode(pattern.test), enumKillMode(pattern.kill),
                                         enumLockMode(pattern.lock));
 }

@@ -191,6 +191,11 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
+        // A lone cabinet wired by a pattern goes to the port picked in the
+        // device drawer, which this model does not follow (online it may be
+        // another controller's).
+        if (now.cabinets == 1 && now.online)
+            possible.removeAll(Kind::Wire);
         // The temperature is offered online only.
         if (now.online)
             possible << Kind::ColourTemperature << Kind::TestPattern;

@@ -39,6 +39,7 @@
 #include "draweritemcontent.h"
 #include "offlineportitem.h"
 #include "screendataconvertor.h"
+#include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -402,7 +403,6 @@ struct Model
     QVector<Cab> sentCabs;       // the cabinets last sent
     int output = 0;              // the output the wizard wired, which the wiring goes on with
     QStringList names{QString()}; // per screen: the name typed, or "" for its default
-    QMap<QString, QString> renamed; // a renamed screen's former name, and its new one
     bool rewired = false;        // the chain was wired again or reversed since the wizard
     bool sentRewired = false;    // so was the chain last sent
     // The gamut preset the screen's card holds and the one the panel shows
@@ -578,6 +578,9 @@ private:
     void edited();
     // Everything selected with the window's Ctrl+A.
     void selectAll();
+    // The monitoring view hides the canvas and the colour page: a user goes
+    // back to the edit page before reaching for them.
+    void leaveMonitoring();
     // The first screen's cabinets as the canvas holds them.
     QVector<Cab> sceneCabs() const;
     // The program's text in the scenario's current language.
@@ -587,10 +590,11 @@ private:
     }
 
     QMap<QString, QDateTime> projectFiles() const;
-    // The open project, one line per screen, cabinet and colour entry.
-    QStringList projectContent() const;
-    // The project as a save writes it: a renamed screen's colour entry takes
-    // its new name only once the current screen changes, its file entry at once.
+    // The open project, one line per screen, cabinet and colour entry; with
+    // `entriesByScreen` each entry named as its screen (by its uuid) is named now.
+    QStringList projectContent(bool entriesByScreen = false) const;
+    // The project as a save writes it: a renamed screen's colour entry keeps
+    // its former name in the window, its file entry takes the screen's name.
     QStringList savedContent() const;
     // The cabinets the first sending card's software space holds, as the
     // project's lines; empty with *error set when it cannot be read.
@@ -802,7 +806,7 @@ static QString cabinetLine(const CabinetInfo *c)
         .arg(c->getUnConnectID());
 }
 
-QStringList TestScenarios::projectContent() const
+QStringList TestScenarios::projectContent(bool entriesByScreen) const
 {
     QStringList lines;
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
@@ -825,8 +829,14 @@ QStringList TestScenarios::projectContent() const
                 auto value = [e](int v, ColorParamConfig::Value which) {
                     return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
                 };
+                QString name = e->getScreenName();
+                for (int tab = 0; entriesByScreen && tab < editor->screenCount(); ++tab) {
+                    SceneView *view = editor->viewAt(tab);
+                    if (view && view->scene() && view->scene()->getSceneUuid().toString() == e->getUuidText())
+                        name = editor->tabText(tab);
+                }
                 lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
-                             .arg(e->getScreenName(), value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
+                             .arg(name, value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
                                   value(e->getGamma(), ColorParamConfig::GammaValue));
             }
         }
@@ -836,20 +846,7 @@ QStringList TestScenarios::projectContent() const
 
 QStringList TestScenarios::savedContent() const
 {
-    QStringList lines = projectContent();
-    for (auto it = m_model.renamed.cbegin(); it != m_model.renamed.cend(); ++it) {
-        const QString screen = QStringLiteral(" \"%1\"").arg(it.key());
-        if (std::any_of(lines.cbegin(), lines.cend(), [&screen](const QString &line) {
-                return line.startsWith(QLatin1String("screen ")) && line.endsWith(screen);
-            }))
-            continue;
-        const QString before = QStringLiteral("colour \"%1\" ").arg(it.key());
-        for (QString &line : lines) {
-            if (line.startsWith(before))
-                line = QStringLiteral("colour \"%1\" ").arg(it.value()) + line.mid(before.size());
-        }
-    }
-    return lines;
+    return projectContent(true);
 }
 
 QStringList TestScenarios::cardLayout(QString *error) const
@@ -1001,7 +998,6 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.history.clear();
     m_model.future.clear();
     m_model.names = QStringList{QString()};
-    m_model.renamed.clear();
     m_model.rewired = false;
     m_model.inWindow = true;
     m_model.name = name;
@@ -1025,8 +1021,16 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     return {};
 }
 
+void TestScenarios::leaveMonitoring()
+{
+    KVTabWidget *tabs = m_window->menuTabWidget();
+    if (tabs->currentWidget() && tabs->currentWidget() == m_window->toolTabs()->monitorPage())
+        tabs->setCurrentIndex(MainWindow::EditTab);
+}
+
 Failure TestScenarios::doColour(bool brightness, int value)
 {
+    leaveMonitoring();
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     if (!colour)
@@ -1082,6 +1086,7 @@ QByteArray TestScenarios::mixtureOnCards() const
 // The temperature typed into its box; the screen's cards take its mixture.
 Failure TestScenarios::doColourTemperature(int which)
 {
+    leaveMonitoring();
     m_window->rightTabWidget()->setCurrentIndex(1);
     auto *colour = m_window->findChild<ColourTab *>();
     SpinBoxEx *box = colour ? colour->colourPanel()->colorTempSpinBox() : nullptr;
@@ -1223,7 +1228,9 @@ Failure TestScenarios::doOpenRecent(int index)
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
     m_model.online = project.online;
-    m_model.blockAdded = false;
+    // A block added before the save comes back unwired beside the chain.
+    m_model.blockAdded = std::any_of(project.cabs.cbegin(), project.cabs.cend(), [](const Cab &c) { return c.output < 0; })
+                         && std::any_of(project.cabs.cbegin(), project.cabs.cend(), [](const Cab &c) { return c.output >= 0; });
     m_model.file = project.file;
     m_model.name = QFileInfo(project.file).completeBaseName();
     m_model.columns = project.columns;
@@ -1257,7 +1264,6 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.cabs = project.cabs;
     m_model.names = project.names;
     m_model.rewired = project.rewired;
-    m_model.renamed.clear();
     m_model.history.clear();
     m_model.future.clear();
     // The file keeps no marks; the page shows what the cards hold.
@@ -1327,7 +1333,6 @@ Failure TestScenarios::doOpenCards()
     m_model.rewired = m_model.sentRewired;
     newDevices(QStringList(), false, true);
     m_model.names = QStringList{QString()};
-    m_model.renamed.clear();
     m_model.history.clear();
     m_model.future.clear();
     m_model.colour = Entry();
@@ -1965,6 +1970,7 @@ Failure TestScenarios::doUndoRedo(bool undo, bool keys)
 // A new screen from the tabs' add button; the user goes back to the first.
 Failure TestScenarios::doAddScreen()
 {
+    leaveMonitoring();
     TableWidgetEx *tabs = m_window->screenTabWidget();
     const Failure clicked = clickOffered(tabs->addButton(), QStringLiteral("a new screen"));
     if (clicked.failed())
@@ -2002,14 +2008,8 @@ Failure TestScenarios::doRenameScreen(int number)
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
     m_model.names[0] = name;
-    if (before != name) {
+    if (before != name)
         m_model.unsaved = true;
-        for (QString &later : m_model.renamed)
-            if (later == before)
-                later = name;
-        m_model.renamed.insert(before, name);
-        m_model.renamed.remove(name);
-    }
     return {};
 }
 
