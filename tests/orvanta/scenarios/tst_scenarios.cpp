@@ -2131,16 +2131,23 @@ Failure TestScenarios::doGamutPreset(int preset)
                 ++blocks;
         },
         Qt::QueuedConnection);
+    // The report may be followed at once by another one on the same status
+    // line (a monitoring refresh ending): seen once is reported.
+    const QString done = QCoreApplication::translate("ColourGamutWidget", "色域调节设置成功！");
+    bool reported = false;
+    const auto look = [&] { reported = reported || m_window->statusLabel()->text() == done; };
     QTest::mouseClick(button, Qt::LeftButton);
     QString wanted;
-    const auto held = [&] { return blocks > 0 && gamutHeld(gamutText(m_cascade->engine(), 0, 0), preset, &wanted); };
+    const auto held = [&] {
+        look();
+        return blocks > 0 && gamutHeld(gamutText(m_cascade->engine(), 0, 0), preset, &wanted);
+    };
     (void)QTest::qWaitFor(held, 20000);
     disconnect(watch);
     if (!held())
         return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
                       gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
-    const QString done = QCoreApplication::translate("ColourGamutWidget", "色域调节设置成功！");
-    if (!QTest::qWaitFor([this, done] { return m_window->statusLabel()->text() == done; }, 5000))
+    if (!QTest::qWaitFor([&] { look(); return reported; }, 5000))
         return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
     m_model.gamut = preset;
     m_model.gamutShown = preset;
