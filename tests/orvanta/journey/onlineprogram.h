@@ -175,6 +175,32 @@ public:
         return filled && QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
     }
 
+    // A new offline design of one cabinet through the wizard, from the start page.
+    bool newOfflineProject(QObject *context, const QString &name)
+    {
+        m_folder = m_home.filePath(QStringLiteral("projects"));
+        QDir().mkpath(m_folder);
+        bool filled = false;
+        UserDriving::whenModal<CreateProjectForm>(context, [&filled, name, this](CreateProjectForm *form) {
+            QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+            form->nameEdit()->setText(name);
+            form->pathEdit()->setText(m_folder);
+            form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+            form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+            form->sizeFrame()->columnBox()->setValue(1);
+            form->sizeFrame()->rowBox()->setValue(1);
+            filled = true;
+            QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+            if (form->isVisible())
+                form->reject();
+        });
+        ToolButtonCombine *offline = UserDriving::buttonWithText(m_page, QStringLiteral("新建离线设计"));
+        if (!offline)
+            return false;
+        QTest::mouseClick(offline, Qt::LeftButton);
+        return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
+    }
+
     void stop()
     {
         stopOnlineProgram(m_page, &m_link);

@@ -170,25 +170,7 @@ void TestColourShownE2E::newOnline(const QString &name)
 
 bool TestColourShownE2E::newOffline(const QString &name)
 {
-    bool filled = false;
-    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, this](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(name);
-        form->pathEdit()->setText(m_program.projectFolder());
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
-        form->sizeFrame()->columnBox()->setValue(1);
-        form->sizeFrame()->rowBox()->setValue(1);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
-    ToolButtonCombine *offline = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
-    if (!offline)
-        return false;
-    QTest::mouseClick(offline, Qt::LeftButton);
-    if (!QTest::qWaitFor([&filled, this] { return filled && window()->isVisible(); }, 20000))
+    if (!m_program.newOfflineProject(this, name))
         return false;
     window()->rightTabWidget()->setCurrentIndex(1);
     return !window()->getBOnlineModel();

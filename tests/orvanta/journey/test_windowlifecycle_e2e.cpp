@@ -121,25 +121,7 @@ void TestWindowLifecycleE2E::closeWindow()
 
 bool TestWindowLifecycleE2E::newOfflineProject(const QString &name)
 {
-    bool filled = false;
-    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, this](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(name);
-        form->pathEdit()->setText(m_program.projectFolder());
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->typeBox()->setCurrentIndex(-1);
-        form->sizeFrame()->columnBox()->setValue(1);
-        form->sizeFrame()->rowBox()->setValue(1);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
-    ToolButtonCombine *offline = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建离线设计"));
-    if (!offline)
-        return false;
-    QTest::mouseClick(offline, Qt::LeftButton);
-    return QTest::qWaitFor([&filled, this] { return filled && m_program.window()->isVisible(); }, 20000);
+    return m_program.newOfflineProject(this, name);
 }
 
 // The area under the canvas, opened with its arrow: one item per card of the
