@@ -1037,16 +1037,6 @@ Failure TestScenarios::doColour(bool brightness, int value)
         return broken(QStringLiteral("the window has a colour page"), QStringLiteral("one"), QStringLiteral("none"));
     ColorAdjustFrame *panel = colour->colourPanel();
     const Colour before = m_model.colour.value;
-    // Typing the value the box already shows changes nothing, as for a user
-    // (offline, an unset value shows the defaults).
-    const bool same = brightness ? panel->brightnessSpinBox()->value() == value
-                                 : qRound(panel->gammaSpinBox()->value() * 10) == value;
-    if (same) {
-        typeInto(brightness ? static_cast<QAbstractSpinBox *>(panel->brightnessSpinBox())
-                            : static_cast<QAbstractSpinBox *>(panel->gammaSpinBox()),
-                 brightness ? QString::number(value) : QString::number(value / 10.0, 'f', 1));
-        return {};
-    }
     if (brightness) {
         typeInto(panel->brightnessSpinBox(), QString::number(value));
         m_model.colour.value.brightness = value;
@@ -1104,11 +1094,7 @@ Failure TestScenarios::doColourTemperature(int which)
         return broken(QStringLiteral("the colour page offers the colour temperature"), QStringLiteral("a box"),
                       !box ? QStringLiteral("none") : box->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     const Temperature &t = Temperatures[qBound(0, which, temperatureCount - 1)];
-    // The temperature the box already shows is no change: nothing is written.
-    const bool same = box->value() == t.kelvin;
     typeInto(box, QString::number(t.kelvin));
-    if (same)
-        return {};
     (void)QTest::qWaitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
     if (mixtureOnCards() != t.mixture)
         return broken(QStringLiteral("the screen's receiving card holds the temperature's mixture"),
