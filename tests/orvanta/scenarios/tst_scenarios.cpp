@@ -147,6 +147,13 @@ bool writeMakerPackage(const QString &path, const QString &work)
 
 void typeInto(QAbstractSpinBox *box, const QString &text)
 {
+    // A user clicks into the box first, which brings its window forward:
+    // only then does the box hold the focus its Enter is judged by. The
+    // offscreen platform leaves no window active once a progress dialog
+    // has gone, so the window is made the active one directly.
+    QWidget *window = box->window();
+    if (!window->isActiveWindow())
+        QApplication::setActiveWindow(window);
     box->setFocus();
     QLineEdit *edit = box->findChild<QLineEdit *>();
     edit->selectAll();
