@@ -55,6 +55,7 @@ ColourGamutWidget::ColourGamutWidget(QWidget *parent, IOrvServerBaseProxy *proxy
     buildUI();
     initPALAndNTSCData();
     m_colourGamutAccessor = new ColourGamutAccessor(link);
+    m_colourGamutAccessor->setParent(this);
     connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedSendSetColorRestoreInfo, this,
             &ColourGamutWidget::slot_completedSendSetColorRestoreInfo);
     connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedReadColorRestoreInfo, this,
