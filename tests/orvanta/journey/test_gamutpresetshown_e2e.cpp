@@ -217,14 +217,20 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
         return;
 
     // The next project reads the cards again, which gives only the switch.
+    QSignalSpy read(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
     newProjectShowingTheCard(QStringLiteral("Next%1").arg(++m_made), false);
     if (QTest::currentTestFailed())
         return;
+    QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     // The cabinet clicked near its corner shows its card anew.
     window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     window()->rightTabWidget()->setCurrentIndex(1);
     ScreenScene *scene = editor()->currentView()->scene();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
+    CabinetInfo *shown = scene->getAllCabinetsInCurrScreen().first();
+    QTRY_VERIFY_WITH_TIMEOUT(shown->isOnline(), 20000);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 0);
     QGraphicsView *graphics = editor()->currentView()->view();
     const QPointF corner(24, 24);
     graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
