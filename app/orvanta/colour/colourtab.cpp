@@ -725,7 +725,7 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         QSignalBlocker quiet(m_correctionCombo);
         m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
         if (m_gamut)
-            m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset);
+            m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset, cabinet);
     } else {
         // What the panels show is no card of this screen: the first card
         // that comes online is shown, whichever was shown before.

@@ -7,6 +7,7 @@
 #include "colourgamut/colourgamutserializecontroller.h"
 #include "colourgamut/multifunctionbutton.h"
 
+#include "cabinetinfo.h"
 #include "custommessagebox.h"
 #include "iorvserverbaseproxy.h"
 #include "orvservermessageproxy.h"
@@ -54,8 +55,13 @@ ColourGamutWidget::ColourGamutWidget(QWidget *parent, IOrvServerBaseProxy *proxy
     buildUI();
     initPALAndNTSCData();
     m_colourGamutAccessor = new ColourGamutAccessor(link);
+    m_colourGamutAccessor->setParent(this);
     connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedSendSetColorRestoreInfo, this,
             &ColourGamutWidget::slot_completedSendSetColorRestoreInfo);
+    connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedReadColorRestoreInfo, this,
+            &ColourGamutWidget::slot_completedReadColorRestoreInfo);
+    connect(m_colourGamutAccessor, &ColourGamutAccessor::signal_completedReadColorRestoreSwitch, this,
+            [this](void *, bool) { m_presetReadPending = false; });
     setStyleSheet(readFileToString(QStringLiteral(":/qss/colorconfiguration.css")));
 }
 
@@ -301,6 +307,7 @@ void ColourGamutWidget::slot_buttonToggled(int index)
 {
     // The look shown before this click stays the cards' state until the send succeeds.
     m_previousCheckedId = m_shownId;
+    m_presetReadPending = false;
     showChecked(index);
     auto *button = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(index));
     if (!button)
@@ -384,6 +391,7 @@ void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(void *, bool res)
 
 void ColourGamutWidget::slot_customBtnClicked()
 {
+    m_presetReadPending = false;
     emit signal_customBtnClicked();
     m_colourGamutDialog->setColorAdjustDevList(m_colorAdjustDevList);
     m_colourGamutDialog->setColorAdjustPortList(m_colorAdjustPortList);
@@ -418,20 +426,47 @@ void ColourGamutWidget::slot_updateCustomBtn(const QList<AddColorRestoreInfo *> 
 void ColourGamutWidget::updateData(bool isColorAdjust)
 {
     qCDebug(lcColourGamut) << "isColorAdjust....." << isColorAdjust;
+    m_presetReadPending = false;
     showChecked(isColorAdjust ? -1 : 0);
 }
 
-void ColourGamutWidget::updateData(bool isColorAdjust, const QString &preset)
+void ColourGamutWidget::updateData(bool isColorAdjust, const QString &preset, const CabinetInfo *card)
 {
     updateData(isColorAdjust);
-    if (!isColorAdjust || preset.isEmpty())
+    if (!isColorAdjust)
         return;
+    if (preset.isEmpty()) {
+        // Only a card with the switch on is asked: off shows as "不启用" anyway.
+        m_presetReadPending = card && card->isOnline() && m_colourGamutAccessor->getInfoFromHW(card);
+        return;
+    }
+    showPreset(preset);
+}
+
+bool ColourGamutWidget::showPreset(const QString &preset)
+{
     for (QAbstractButton *button : m_presetButtonGroup->buttons()) {
         if (button != m_notEnabledButton && static_cast<MultiFunctionButton *>(button)->strText() == preset) {
             showChecked(m_presetButtonGroup->id(button));
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ColourGamutWidget::slot_completedReadColorRestoreInfo(void *, bool res)
+{
+    if (!m_presetReadPending)
+        return;
+    m_presetReadPending = false;
+    const ColorRestoreInfo *held = m_colourGamutAccessor->getColorRestoreInfo();
+    // The block names only PAL and NTSC; a custom gamut stays unmarked.
+    if (!res || !m_colourGamutAccessor->getColorRestoreSwitch() || !held || !held->isEverSetted())
+        return;
+    if (held->getRGBCIEType() == RGBCIEType::PAL)
+        showPreset(QStringLiteral("PAL"));
+    else if (held->getRGBCIEType() == RGBCIEType::NTSC)
+        showPreset(QStringLiteral("NTSC"));
 }
 
 void ColourGamutWidget::updateLanguage()

@@ -43,8 +43,11 @@ public:
     QList<CabinetInfo *> colorSelectCabList() const { return m_colorSelectCabList; }
     void updateData(bool isColorAdjust);
     // As updateData, but with the switch on the preset of that name, when
-    // the panel has one, shows checked: the cards hold it.
-    void updateData(bool isColorAdjust, const QString &preset);
+    // the panel has one, shows checked: the cards hold it. With the switch
+    // on and no name known (a read of the cards gives only the switch), the
+    // kind is read from the restore block of card, and PAL or NTSC shows
+    // checked once it answers.
+    void updateData(bool isColorAdjust, const QString &preset, const CabinetInfo *card = nullptr);
     // The name of the preset the last successful send of this panel wrote
     // with the switch on; empty after "不启用" and after the dialog's sends.
     QString sentPreset() const { return m_sentPreset; }
@@ -72,6 +75,7 @@ public slots:
     void slot_deleteCustomBtn(int removeIndex);
     void slot_completedSendSetColorRestoreInfo(void *sender, bool res);
     void slot_updateCustomBtn(const QList<AddColorRestoreInfo *> &lsAddColorRestoreInfo);
+    void slot_completedReadColorRestoreInfo(void *sender, bool res);
 
 private:
     bool setColorRestoreInfoToHW(bool enable);
@@ -85,6 +89,8 @@ private:
     void initPALAndNTSCData();
     MultiFunctionButton *makePresetButton(const QString &text);
     void showChecked(int id);
+    // Shows the preset button of that name checked; false when there is none.
+    bool showPreset(const QString &preset);
     void askHeight(int height);
     void sendFailed();
 
@@ -118,4 +124,7 @@ private:
     int m_shownId = -1;
     int m_sendingId = -1;
     QString m_sentPreset;
+    // A read of the shown card's restore block is out whose answer may
+    // still show its preset: nothing the user did or was shown since.
+    bool m_presetReadPending = false;
 };

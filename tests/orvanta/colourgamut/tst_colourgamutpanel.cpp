@@ -8,7 +8,10 @@
 
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
+#include "colourgamut/colourgamutaccessor.h"
 #include "fakelinkproxy.h"
+
+#include <algorithm>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -76,6 +79,9 @@ private slots:
     void failedSendRestoresPreviousButton_data();
     void failedSendRestoresPreviousButton();
     void updateDataShowsSwitch();
+    void unknownPresetReadFromTheCard_data();
+    void unknownPresetReadFromTheCard();
+    void clickBeforeTheCardAnswersStays();
     void customButtonOpensTheDialog();
     void picture();
 
@@ -448,6 +454,78 @@ void tst_ColourGamutPanel::updateDataShowsSwitch()
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), -1);
     m_panel->updateData(false, button(2)->strText());
     QCOMPARE(m_panel->presetButtonGroup()->checkedId(), 0);
+}
+
+// The switch on with no preset known: the kind comes from the shown card's
+// restore block, as the panel's own send left it there.
+void tst_ColourGamutPanel::unknownPresetReadFromTheCard_data()
+{
+    QTest::addColumn<int>("clicked");   // the preset sent first; -1 none
+    QTest::addColumn<bool>("turnedOff"); // the card's switch turned off after
+    QTest::addColumn<int>("shown");
+    QTest::newRow("NTSC") << 2 << false << 2;
+    QTest::newRow("PAL") << 1 << false << 1;
+    QTest::newRow("never set") << -1 << false << -1;
+    QTest::newRow("card now off") << 2 << true << -1;
+}
+
+void tst_ColourGamutPanel::unknownPresetReadFromTheCard()
+{
+    QFETCH(int, clicked);
+    QFETCH(bool, turnedOff);
+    QFETCH(int, shown);
+    makePanel();
+    const auto card = SimulatedCardMemory::receiver(Com, 0, 0, 1);
+    if (clicked >= 0) {
+        QSignalSpy switched(m_panel.get(), &ColourGamutWidget::signal_sendColorSwitch);
+        QTest::mouseClick(button(clicked), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+        QVERIFY(switched.wait(5000));
+    } else {
+        QByteArray block(256, char(0xFF));
+        block.replace(0, 5, QByteArray::fromHex("4763096d01"));
+        m_proxy->memory().setBytes(card, 0x12009000, block);
+    }
+    m_proxy->memory().setBytes(card, RecordRegister, QByteArray(1, turnedOff ? char(0xFF) : char(0x02)));
+    auto *accessor = m_panel->findChild<ColourGamutAccessor *>();
+    QVERIFY(accessor);
+    QSignalSpy answered(accessor, &ColourGamutAccessor::signal_completedReadColorRestoreInfo);
+    QSignalSpy seen(m_panel.get(), &ColourGamutWidget::signal_notifyToStatusBar);
+    const int before = m_proxy->requestCount();
+    m_panel->updateData(true, QString(), m_cabinets.at(1));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), -1);
+    QVERIFY(answered.wait(5000));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), shown);
+    // Only read: nothing written, nothing reported.
+    const QList<FakeRequest> asked = m_proxy->requests().mid(before);
+    QVERIFY(!asked.isEmpty());
+    QVERIFY(std::none_of(asked.cbegin(), asked.cend(), [](const FakeRequest &r) { return r.write; }));
+    QVERIFY(seen.isEmpty());
+    // With the switch off, or the preset known, the card is not asked.
+    m_panel->updateData(false, QString(), m_cabinets.at(1));
+    m_panel->updateData(true, QStringLiteral("PAL"), m_cabinets.at(1));
+    QCOMPARE(m_proxy->requestCount(), before + asked.size());
+}
+
+// A preset clicked while the card's block is still on its way is what shows.
+void tst_ColourGamutPanel::clickBeforeTheCardAnswersStays()
+{
+    makePanel();
+    // The cards hold PAL, sent through the panel.
+    QSignalSpy sent(m_panel.get(), &ColourGamutWidget::signal_sendColorSwitch);
+    QTest::mouseClick(button(1), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(sent.wait(5000));
+    m_proxy->holdWhen(FakeLinkProxy::addressIs(0x12009000), 1);
+    auto *accessor = m_panel->findChild<ColourGamutAccessor *>();
+    QVERIFY(accessor);
+    QSignalSpy answered(accessor, &ColourGamutAccessor::signal_completedReadColorRestoreInfo);
+    QSignalSpy switched(m_panel.get(), &ColourGamutWidget::signal_sendColorSwitch);
+    m_panel->updateData(true, QString(), m_cabinets.at(0));
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    QTest::mouseClick(button(2), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(switched.wait(5000));
+    m_proxy->releaseHeld();
+    QVERIFY(answered.wait(5000));
+    QCOMPARE(m_panel->presetButtonGroup()->checkedId(), 2);
 }
 
 void tst_ColourGamutPanel::customButtonOpensTheDialog()

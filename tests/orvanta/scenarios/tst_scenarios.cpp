@@ -2390,6 +2390,10 @@ Failure TestScenarios::checkGamutAndDevices(int step)
         return {};
     auto *colour = m_window->findChild<ColourTab *>();
     ColourGamutWidget *gamut = colour ? colour->gamutPanel() : nullptr;
+    // After a read of the cards the panel learns the preset from the card's
+    // restore block, which answers a moment later.
+    if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
+        (void)QTest::qWaitFor([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
         return fail(QStringLiteral("the gamut panel shows the preset the cards hold"), presetName(m_model.gamutShown),
                     shownPreset(gamut) == -1 ? QStringLiteral("none") : shownPreset(gamut) == -2 ? QStringLiteral("several")

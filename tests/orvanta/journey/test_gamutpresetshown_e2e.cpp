@@ -1,0 +1,246 @@
+// The colour page's gamut panel in a project made after the cards were
+// given a preset, as a user does it, with the real DeviceServer and a
+// simulated controller in a private network namespace: the next project
+// reads the cards anew, and the panel still shows the preset they hold.
+#include "onlineprogram.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "adapter/devicedataadapter.h"
+#include "mainwindow/devicearea.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "colourgamut/colourgamutwidget.h"
+#include "colourgamut/multifunctionbutton.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "simcontroller.h"
+
+#include "messageboxanswer.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+constexpr quint32 CardBlock = 0x02000000;
+constexpr quint32 GamutSwitch = 0x02000130;
+constexpr quint32 RestoreBlock = 0x12009000;
+
+// Gamma 2.2, brightness 200, red, green and blue 240, 230, 220.
+const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
+const QByteArray RestoreMagic = QByteArray::fromHex("4763096d");
+
+MultiFunctionButton *presetButton(ColourGamutWidget *gamut, const QString &text)
+{
+    for (QAbstractButton *button : gamut->presetButtonGroup()->buttons()) {
+        auto *preset = static_cast<MultiFunctionButton *>(button);
+        if (preset->strText() == text)
+            return preset;
+    }
+    return nullptr;
+}
+
+// The preset whose button shows checked, or "none".
+QString shownPreset(ColourGamutWidget *gamut)
+{
+    QStringList checked;
+    for (QAbstractButton *button : gamut->presetButtonGroup()->buttons()) {
+        if (button->isChecked())
+            checked << static_cast<MultiFunctionButton *>(button)->strText();
+    }
+    return checked.isEmpty() ? QStringLiteral("none") : checked.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestGamutPresetShownE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void presetShownInTheNextProject_data();
+    void presetShownInTheNextProject();
+
+private:
+    MainWindow *window() const { return m_program.window(); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
+    SimEngine *sim() const { return m_program.controller()->engine(); }
+    // A new online project of one cabinet on the card's first output, its
+    // colour page showing the card.
+    void newProjectShowingTheCard(const QString &name, bool send);
+    bool sendOnce();
+    void closeWindow();
+    ColourGamutWidget *gamutPanel() const;
+
+    OnlineProgram m_program;
+    int m_made = 0;
+};
+
+void TestGamutPresetShownE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    // Two sending cards: a new project then reads them all again.
+    QVERIFY(m_program.startController(2));
+    for (quint8 card = 0; card < 2; ++card)
+        for (quint8 port = 0; port < 2; ++port)
+            sim()->setMemory(Receiver, card, port, 0, CardBlock, receivingCardBlock(Held));
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestGamutPresetShownE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+ColourGamutWidget *TestGamutPresetShownE2E::gamutPanel() const
+{
+    auto *colour = window()->findChild<ColourTab *>();
+    return colour ? colour->gamutPanel() : nullptr;
+}
+
+void TestGamutPresetShownE2E::newProjectShowingTheCard(const QString &name, bool send)
+{
+    QVERIFY(m_program.newOnlineProject(this, name, 1, 1));
+    auto *area = window()->findChild<MainWindowDevices *>();
+    QVERIFY(area);
+    DeviceBaseInfo *card = nullptr;
+    for (DeviceBaseInfo *device : area->currentDevices())
+        if (device->getDeviceID() == 0)
+            card = device;
+    QVERIFY(card);
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(card);
+    cabinet->setUnPortID(0);
+    cabinet->setUnConnectID(0);
+    cabinet->setPositionX(0);
+    cabinet->setPositionY(0);
+    cabinet->setWidth(128);
+    cabinet->setHeight(128);
+    ScreenScene *scene = editor()->currentView()->scene();
+    scene->setCabinetDatas({cabinet}, true);
+    delete cabinet;
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
+    // The first project sends, so that the colour page reaches the card;
+    // the next finds the screen on it.
+    if (send)
+        QVERIFY(sendOnce());
+    window()->rightTabWidget()->setCurrentIndex(1);
+    auto *colour = window()->findChild<ColourTab *>();
+    QVERIFY(colour);
+    QTRY_COMPARE_WITH_TIMEOUT(colour->colourPanel()->brightnessSpinBox()->value(), 200, 20000);
+}
+
+bool TestGamutPresetShownE2E::sendOnce()
+{
+    auto *send = window()->findChild<ScreenSendArea *>();
+    if (!send)
+        return false;
+    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    window()->slot_toolSendClicked();
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
+        finished.wait(100);
+    if (finished.isEmpty() || !finished.first().first().toBool()) {
+        qWarning() << "send:" << answer.texts;
+        return false;
+    }
+    static_cast<void>(QTest::qWaitFor(
+        [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
+        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
+    return true;
+}
+
+void TestGamutPresetShownE2E::closeWindow()
+{
+    // Unsaved, the box's first button, "不保存".
+    MessageBoxAnswer answer;
+    if (window()->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+}
+
+void TestGamutPresetShownE2E::presetShownInTheNextProject_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<char>("kind");
+    // NTSC first: PAL is also what "不启用" leaves in the block.
+    QTest::newRow("NTSC") << QStringLiteral("NTSC") << char(0x01);
+    QTest::newRow("PAL") << QStringLiteral("PAL") << char(0x00);
+}
+
+void TestGamutPresetShownE2E::presetShownInTheNextProject()
+{
+    QFETCH(QString, preset);
+    QFETCH(char, kind);
+
+    newProjectShowingTheCard(QStringLiteral("Given%1").arg(++m_made), true);
+    if (QTest::currentTestFailed())
+        return;
+    ColourGamutWidget *gamut = gamutPanel();
+    QVERIFY(gamut);
+    MultiFunctionButton *button = presetButton(gamut, preset);
+    QVERIFY(button);
+    window()->statusLabel()->clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    // What the card keeps: the switch on and the block naming the preset.
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, kind));
+    QCOMPARE(shownPreset(gamut), preset);
+    closeWindow();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The next project reads the cards again, which gives only the switch.
+    QSignalSpy read(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    newProjectShowingTheCard(QStringLiteral("Next%1").arg(++m_made), false);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    // The cabinet clicked near its corner shows its card anew.
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    ScreenScene *scene = editor()->currentView()->scene();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 1);
+    CabinetInfo *shown = scene->getAllCabinetsInCurrScreen().first();
+    QTRY_VERIFY_WITH_TIMEOUT(shown->isOnline(), 20000);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 0);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(24, 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    gamut = gamutPanel();
+    QVERIFY(gamut);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
+    closeWindow();
+}
+
+QTEST_MAIN(TestGamutPresetShownE2E)
+#include "test_gamutpresetshown_e2e.moc"
