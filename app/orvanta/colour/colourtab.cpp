@@ -776,16 +776,7 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
 void ColourTab::showRecordBrightness()
 {
     ScreenScene *scene = currentScene();
-    if (!scene || !m_screenConfig)
-        return;
-    const QString uuid = scene->getSceneUuid().toString();
-    const ColorParamConfig *entry = nullptr;
-    for (const ColorParamConfig *each : m_screenConfig->getColorParams()) {
-        if (each && each->getUuidText() == uuid) {
-            entry = each;
-            break;
-        }
-    }
+    const ColorParamConfig *entry = currentScreenEntry();
     // A brightness nobody set is no value to show.
     if (!entry)
         return;
