@@ -7,6 +7,7 @@
 #include "editor/sceneview.h"
 #include "editor/selectrectcontrol.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
     void hoverShowsRightAfterTheDrop();
     void pressBesideAShownHandleGoesToIt();
     void lostReleaseLeavesNoGrab();
+    void clickOnOverlapPicksTheTopCabinet_data();
+    void clickOnOverlapPicksTheTopCabinet();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -432,6 +435,80 @@ void TstSceneView::lostReleaseLeavesNoGrab()
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, later);
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1200, 900)));
     QVERIFY(!a->isSelected() && !b->isSelected());
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::clickOnOverlapPicksTheTopCabinet_data()
+{
+    // What happens to the canvas before the click; the cabinet that should
+    // be on top where a and b overlap, and at the point where a may lie on c.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("onOverlap");
+    QTest::addColumn<QString>("onC");
+    QTest::newRow("as placed: the later one") << "" << "b" << "c";
+    QTest::newRow("a brought to the top") << "top a" << "a" << "c";
+    QTest::newRow("a deleted and put back by undo") << "delete a" << "a" << "c";
+    QTest::newRow("b dragged away") << "drag b away" << "a" << "c";
+    QTest::newRow("a dragged onto c") << "drag a onto c" << "b" << "c";
+    QTest::newRow("a dragged onto c, then to the top") << "drag a onto c, top a" << "b" << "a";
+}
+
+// Cabinets of equal stacking value overlap: a click picks the one drawn on
+// top, which follows the order the canvas holds them in, through deletes,
+// undo, moves and bring-to-top alike.
+void TstSceneView::clickOnOverlapPicksTheTopCabinet()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, onOverlap);
+    QFETCH(QString, onC);
+    ScreenScene *scene = m_view->scene();
+    QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(564, 400)),
+                                     placeCabinet(scene, QPointF(900, 400))};
+    const QPointF overlap(600, 420), empty(1400, 900);
+    const auto clickAt = [this](const QPointF &point) {
+        QTest::mouseMove(viewport(), at(point));
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(point));
+    };
+    const auto selectOnly = [&](CabinetControl *cabinet) {
+        scene->clearSelection();
+        cabinet->setSelected(true);
+    };
+    // a lands with its top-left at (836, 400) and covers c's left half.
+    const QPointF onBoth(920, 420);
+    for (const QString &step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("top a")) {
+            selectOnly(cabinets.at(0));
+            scene->sceneAction(ScreenScene::SceneAction::ToTop)->trigger();
+        } else if (step == QLatin1String("delete a")) {
+            selectOnly(cabinets.at(0));
+            scene->deleteSelected();
+            QVERIFY(!cabinets.at(0)->scene());
+            scene->undoStack()->undo();
+            QCOMPARE(cabinets.at(0)->scene(), scene);
+        } else if (step == QLatin1String("drag b away")) {
+            clickAt(empty);
+            const QPointF from(680, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(0, 300)));
+            QCOMPARE(cabinets.at(1)->pos(), QPointF(564, 700));
+        } else if (step == QLatin1String("drag a onto c")) {
+            clickAt(empty);
+            const QPointF from(520, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(336, 0)));
+            QCOMPARE(cabinets.at(0)->pos(), QPointF(836, 400));
+        }
+    }
+    const auto picked = [&](const QPointF &point) {
+        clickAt(empty);
+        clickAt(point);
+        QGraphicsItem *focus = scene->focusItem();
+        const QString selected = namesOf(cabinets, scene->selectedItems());
+        return focus && namesOf(cabinets, {focus}) != selected ? selected + QStringLiteral(" (focus elsewhere)")
+                                                               : selected;
+    };
+    QCOMPARE(picked(overlap), onOverlap);
+    QCOMPARE(picked(onBoth), onC);
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
 
