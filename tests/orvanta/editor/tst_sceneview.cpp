@@ -2,6 +2,7 @@
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
+#include "editor/linecontrol.h"
 #include "editor/opacitycontrol.h"
 #include "editor/rotationcontrols.h"
 #include "editor/sceneview.h"
@@ -37,6 +38,8 @@ private slots:
     void lostReleaseLeavesNoGrab();
     void clickOnOverlapPicksTheTopCabinet_data();
     void clickOnOverlapPicksTheTopCabinet();
+    void clickOnALineOverCabinets_data();
+    void clickOnALineOverCabinets();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -509,6 +512,75 @@ void TstSceneView::clickOnOverlapPicksTheTopCabinet()
     };
     QCOMPARE(picked(overlap), onOverlap);
     QCOMPARE(picked(onBoth), onC);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::clickOnALineOverCabinets_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("focus");
+    // The line runs from a's centre (564, 464) to b's (692, 464).
+    const QPointF onLine(600, 464);
+    QTest::newRow("on the line") << "" << onLine << "line" << "a";
+    QTest::newRow("beside its stroke") << "" << QPointF(600, 467) << "a" << "a";
+    QTest::newRow("past its end") << "" << QPointF(710, 464) << "b" << "b";
+    QTest::newRow("line deleted") << "delete" << onLine << "a" << "a";
+    QTest::newRow("line deleted, then undone") << "delete, undo" << onLine << "line" << "a";
+    // Dragging b down 200 turns the line towards (692, 664), over this point.
+    const QPointF onTurnedLine(596, 514);
+    QTest::newRow("where the line will turn") << "" << onTurnedLine << "a" << "a";
+    QTest::newRow("b dragged down") << "drag b" << onTurnedLine << "line" << "a";
+}
+
+// A line lies above the cabinets it joins: a click on its stroke selects the
+// line while focus goes to the cabinet under it; a deleted line is hidden,
+// not removed, and takes no clicks until undo shows it again.
+void TstSceneView::clickOnALineOverCabinets()
+{
+    QFETCH(QString, before);
+    QFETCH(QPointF, click);
+    QFETCH(QString, selected);
+    QFETCH(QString, focus);
+    ScreenScene *scene = m_view->scene();
+    const QList<CabinetControl *> cabinets{placeWiredCabinet(scene, QPointF(500, 400), 0, 0),
+                                           placeWiredCabinet(scene, QPointF(628, 400), 0, 1)};
+    QVERIFY(scene->addLineControl(cabinets.at(0), cabinets.at(1), false, false));
+    LineControl *line = cabinets.at(0)->getLineOut();
+    QVERIFY(line && line->scene() == scene);
+    const QPointF empty(1400, 900);
+    const auto clickAt = [this](const QPointF &point) {
+        QTest::mouseMove(viewport(), at(point));
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(point));
+    };
+    const auto nameOf = [&](QGraphicsItem *item) {
+        return !item ? QStringLiteral("none") : item == line ? QStringLiteral("line") : namesOf(cabinets, {item});
+    };
+    for (const QString &step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("delete")) {
+            scene->clearSelection();
+            line->setSelected(true);
+            scene->deleteSelected();
+            QVERIFY(!line->isVisible());
+        } else if (step == QLatin1String("undo")) {
+            scene->undoStack()->undo();
+            QVERIFY(line->isVisible());
+        } else if (step == QLatin1String("drag b")) {
+            clickAt(empty);
+            const QPointF from(740, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(0, 200)));
+            QCOMPARE(cabinets.at(1)->pos(), QPointF(628, 600));
+        }
+    }
+    clickAt(empty);
+    clickAt(click);
+    QStringList names;
+    for (QGraphicsItem *item : scene->selectedItems())
+        names << nameOf(item);
+    QCOMPARE(names.join(QLatin1Char(' ')), selected);
+    QCOMPARE(nameOf(scene->focusItem()), focus);
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
 }
 
