@@ -40,6 +40,8 @@ private slots:
     void clickOnOverlapPicksTheTopCabinet();
     void clickOnALineOverCabinets_data();
     void clickOnALineOverCabinets();
+    void pointLookupMatchesTheScene_data();
+    void pointLookupMatchesTheScene();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -582,6 +584,192 @@ void TstSceneView::clickOnALineOverCabinets()
     QCOMPARE(names.join(QLatin1Char(' ')), selected);
     QCOMPARE(nameOf(scene->focusItem()), focus);
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::pointLookupMatchesTheScene_data()
+{
+    // What is done to the canvas, step by step, before every point of it is
+    // looked up both ways.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("as placed") << "";
+    QTest::newRow("a brought to the top") << "top a";
+    QTest::newRow("a sent to the bottom") << "bottom a";
+    QTest::newRow("a deleted and put back by undo") << "delete a, undo";
+    QTest::newRow("a deleted, b brought up, then undo") << "delete a, top b, undo";
+    QTest::newRow("a deleted for good, a new one placed") << "delete a, place e";
+    QTest::newRow("b dragged onto c") << "drag b";
+    QTest::newRow("during the drag, before the drop") << "hold b";
+    QTest::newRow("b moved by code, then hidden") << "move b, hide b";
+    QTest::newRow("a widened and made taller") << "widen a";
+    QTest::newRow("a turned") << "turn a";
+    QTest::newRow("handles shown") << "handles";
+    QTest::newRow("handles shown, then hidden") << "handles, no handles";
+    QTest::newRow("a line over the cabinets") << "line";
+    QTest::newRow("a line deleted") << "line, delete line";
+    QTest::newRow("a line deleted, then undone") << "line, delete line, undo";
+    QTest::newRow("a line whose end cabinet moved") << "line, move w2";
+    QTest::newRow("a line being drawn") << "drawing";
+    QTest::newRow("b taken to a second screen and back") << "second screen";
+    QTest::newRow("a group") << "group";
+    QTest::newRow("everything cleared, then placed again") << "clear, place e";
+}
+
+// The canvas finds the items under a point from its own index: it must give
+// exactly what the scene's own lookup gives, in the same order, whatever was
+// done to the items before.
+void TstSceneView::pointLookupMatchesTheScene()
+{
+    QFETCH(QString, steps);
+    ScreenScene *scene = m_view->scene();
+    QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(564, 400)),
+                                     placeCabinet(scene, QPointF(660, 440)), placeCabinet(scene, QPointF(540, 470))};
+    CabinetControl *a = cabinets.at(0);
+    CabinetControl *b = cabinets.at(1);
+    std::unique_ptr<SceneView> second;
+    const auto selectOnly = [&](CabinetControl *cabinet) {
+        scene->clearSelection();
+        cabinet->setSelected(true);
+    };
+    const QPointF empty(1400, 900);
+    bool holding = false;
+    for (const QString &step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("top a") || step == QLatin1String("top b")) {
+            selectOnly(step.endsWith(QLatin1Char('a')) ? a : b);
+            scene->sceneAction(ScreenScene::SceneAction::ToTop)->trigger();
+        } else if (step == QLatin1String("bottom a")) {
+            selectOnly(a);
+            scene->sceneAction(ScreenScene::SceneAction::ToBottom)->trigger();
+        } else if (step == QLatin1String("delete a")) {
+            selectOnly(a);
+            scene->deleteSelected();
+            QVERIFY(!a->scene());
+        } else if (step == QLatin1String("undo")) {
+            scene->undoStack()->undo();
+        } else if (step == QLatin1String("place e")) {
+            scene->undoStack()->clear();
+            cabinets.append(placeCabinet(scene, QPointF(520, 420)));
+        } else if (step == QLatin1String("drag b") || step == QLatin1String("hold b")) {
+            QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(empty));
+            const QPointF from(600, 420), to(700, 470);
+            QTest::mouseMove(viewport(), at(from));
+            QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at(from));
+            for (int i = 1; i <= 4; ++i)
+                dragMove(viewport(), at(from + (to - from) * i / 4));
+            if (step == QLatin1String("drag b"))
+                QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(to));
+            else
+                holding = true;
+        } else if (step == QLatin1String("move b")) {
+            b->setPos(610, 450);
+        } else if (step == QLatin1String("hide b")) {
+            b->setVisible(false);
+        } else if (step == QLatin1String("widen a")) {
+            a->setCabinetWidth(300);
+            a->setCabinetHeight(200);
+            a->m_centerControl->setParentSize(QSizeF(300, 200));
+        } else if (step == QLatin1String("turn a")) {
+            scene->rotateItem(a, 30);
+        } else if (step == QLatin1String("handles") || step == QLatin1String("no handles")) {
+            for (CabinetControl *cabinet : {a, b}) {
+                cabinet->getRotationCenterControl()->setControlPos(cabinet->sceneBoundingRect().center()
+                                                                   + QPointF(30, 10));
+                cabinet->getRotationCenterControl()->setControlVisible(step == QLatin1String("handles"));
+            }
+        } else if (step == QLatin1String("line") || step == QLatin1String("drawing")) {
+            CabinetControl *w1 = placeWiredCabinet(scene, QPointF(800, 400), 0, 0);
+            CabinetControl *w2 = placeWiredCabinet(scene, QPointF(928, 400), 0, 1);
+            w1->setObjectName(QStringLiteral("w1"));
+            w2->setObjectName(QStringLiteral("w2"));
+            cabinets << w1 << w2;
+            if (step == QLatin1String("line")) {
+                QVERIFY(scene->addLineControl(w1, w2, false, false));
+            } else {
+                StructCabinet port;
+                port.commPortName = QStringLiteral("A1");
+                port.deviceId = 0;
+                port.portId = 2;
+                port.modelId = 0;
+                scene->setCurrDeviceInfo(port, true);
+                CabinetControl *c = placeCabinet(scene, QPointF(800, 600));
+                cabinets << c;
+                const QPoint from = at(c->m_centerControl->sceneBoundingRect().center());
+                QTest::mouseMove(viewport(), from);
+                QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+                for (int i = 1; i <= 4; ++i)
+                    dragMove(viewport(), from + QPoint(20 * i, -15 * i));
+                holding = true;
+            }
+        } else if (step == QLatin1String("delete line")) {
+            scene->clearSelection();
+            LineControl *line = cabinets.at(4)->getLineOut();
+            QVERIFY(line);
+            line->setSelected(true);
+            scene->deleteSelected();
+        } else if (step == QLatin1String("move w2")) {
+            cabinets.at(5)->setPos(900, 560);
+            cabinets.at(5)->updateLine();
+        } else if (step == QLatin1String("second screen")) {
+            second.reset(new SceneView(2, QString()));
+            ScreenScene *other = second->scene();
+            placeCabinet(other, QPointF(560, 420));
+            scene->removeItem(b);
+            other->addItem(b);
+            QCOMPARE(scene->itemsUnderPoint(QPointF(600, 420)), scene->items(QPointF(600, 420)));
+            QCOMPARE(other->itemsUnderPoint(QPointF(600, 420)), other->items(QPointF(600, 420)));
+            other->removeItem(b);
+            scene->addItem(b);
+        } else if (step == QLatin1String("group")) {
+            scene->clearSelection();
+            a->setSelected(true);
+            b->setSelected(true);
+            scene->sceneAction(ScreenScene::SceneAction::Group)->trigger();
+        } else if (step == QLatin1String("clear")) {
+            scene->clearSelection();
+            for (CabinetControl *cabinet : qAsConst(cabinets))
+                cabinet->setSelected(true);
+            scene->deleteSelected();
+            // The deleted cabinets go with their undo steps: a new one may
+            // take the place one of them had in memory.
+            scene->undoStack()->clear();
+            cabinets.clear();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    const auto describe = [](const QList<QGraphicsItem *> &items) {
+        QStringList names;
+        for (QGraphicsItem *item : items)
+            names << QStringLiteral("%1@%2,%3").arg(item->type()).arg(item->scenePos().x()).arg(item->scenePos().y());
+        return names.join(QLatin1Char(' '));
+    };
+    // Every point of the area, and each item's edges, just inside and outside.
+    QVector<QPointF> points;
+    for (double y = 300; y <= 800; y += 5.5)
+        for (double x = 400; x <= 1150; x += 5.5)
+            points.append(QPointF(x, y));
+    const auto all = scene->items();
+    for (QGraphicsItem *item : all) {
+        const QRectF r = item->sceneBoundingRect();
+        for (double d : {-0.25, 0.0, 0.25}) {
+            points << r.topLeft() + QPointF(d, d) << r.bottomRight() + QPointF(d, d)
+                   << QPointF(r.left() + d, r.center().y()) << QPointF(r.right() + d, r.center().y())
+                   << QPointF(r.center().x(), r.top() + d) << QPointF(r.center().x(), r.bottom() + d);
+        }
+    }
+    const int askedBefore = scene->pointLookupsLeftToScene();
+    int mismatches = 0, found = 0;
+    for (const QPointF &p : qAsConst(points)) {
+        const QList<QGraphicsItem *> mine = scene->itemsUnderPoint(p);
+        const QList<QGraphicsItem *> theirs = scene->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        found += theirs.size();
+        if (mine != theirs && ++mismatches <= 3)
+            qWarning("at %g,%g: %s instead of %s", p.x(), p.y(), qPrintable(describe(mine)), qPrintable(describe(theirs)));
+    }
+    QCOMPARE(mismatches, 0);
+    QVERIFY(found > 0);
+    qInfo("left to the scene: %d of %d", scene->pointLookupsLeftToScene() - askedBefore, int(points.size()));
+    if (holding)
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(700, 470)));
 }
 
 void TstSceneView::arrowKeys_data()
