@@ -623,6 +623,7 @@ void TstSceneView::pointLookupMatchesTheScene()
     ScreenScene *scene = m_view->scene();
     QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(564, 400)),
                                      placeCabinet(scene, QPointF(660, 440)), placeCabinet(scene, QPointF(540, 470))};
+    scene->itemsUnderPoint(QPointF(600, 420));
     CabinetControl *a = cabinets.at(0);
     CabinetControl *b = cabinets.at(1);
     std::unique_ptr<SceneView> second;
@@ -714,10 +715,13 @@ void TstSceneView::pointLookupMatchesTheScene()
             placeCabinet(other, QPointF(560, 420));
             scene->removeItem(b);
             other->addItem(b);
-            QCOMPARE(scene->itemsUnderPoint(QPointF(600, 420)), scene->items(QPointF(600, 420)));
-            QCOMPARE(other->itemsUnderPoint(QPointF(600, 420)), other->items(QPointF(600, 420)));
+            const QPointF p(600, 420);
+            const bool here = scene->itemsUnderPoint(p) == scene->items(p);
+            const bool there = other->itemsUnderPoint(p) == other->items(p);
+            const bool moved = other->items(p).contains(b) && !scene->items(p).contains(b);
             other->removeItem(b);
             scene->addItem(b);
+            QVERIFY(here && there && moved);
         } else if (step == QLatin1String("group")) {
             scene->clearSelection();
             a->setSelected(true);
@@ -735,6 +739,9 @@ void TstSceneView::pointLookupMatchesTheScene()
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
+        // A lookup between the steps, as a user's pointer makes them: the
+        // index then has to follow the next step's changes.
+        scene->itemsUnderPoint(QPointF(600, 420));
     }
     const auto describe = [](const QList<QGraphicsItem *> &items) {
         QStringList names;
@@ -749,6 +756,12 @@ void TstSceneView::pointLookupMatchesTheScene()
             points.append(QPointF(x, y));
     const auto all = scene->items();
     for (QGraphicsItem *item : all) {
+        if (item->type() == EditorItem::Line) {
+            // Along the stroke, which the spread of points above may miss.
+            const QLineF line = static_cast<LineControl *>(item)->line();
+            for (int i = 0; i <= 40; ++i)
+                points.append(item->mapToScene(line.pointAt(i / 40.0)));
+        }
         const QRectF r = item->sceneBoundingRect();
         for (double d : {-0.25, 0.0, 0.25}) {
             points << r.topLeft() + QPointF(d, d) << r.bottomRight() + QPointF(d, d)
@@ -767,7 +780,8 @@ void TstSceneView::pointLookupMatchesTheScene()
     }
     QCOMPARE(mismatches, 0);
     QVERIFY(found > 0);
-    qInfo("left to the scene: %d of %d", scene->pointLookupsLeftToScene() - askedBefore, int(points.size()));
+    // And it answered them itself: nothing here leaves the order in doubt.
+    QCOMPARE(scene->pointLookupsLeftToScene() - askedBefore, 0);
     if (holding)
         QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(700, 470)));
 }
