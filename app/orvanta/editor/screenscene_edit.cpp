@@ -448,7 +448,7 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             m_tempLine->setTypeLine(LineTypeProvisional);
             m_tempLine->setLineEnd(event->scenePos());
             CabinetControl *a = m_tempLine->getFromCabinet();
-            const auto under = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+            const auto under = itemsUnderPoint(event->scenePos());
             for (QGraphicsItem *item : under) {
                 if (!a || item->type() != EditorItem::CabinetCenter)
                     continue;
