@@ -105,14 +105,23 @@ QRectF PointIndex::gridBounds(QGraphicsItem *item) const
     return item->sceneTransform().mapRect(local);
 }
 
-void PointIndex::place(QGraphicsItem *item, Entry &entry)
+bool PointIndex::cellsOf(QGraphicsItem *item, QRect &cells) const
 {
     const QRectF r = gridBounds(item);
     const double l = std::floor(r.left() / kCell), t = std::floor(r.top() / kCell);
     const double rr = std::floor(r.right() / kCell), b = std::floor(r.bottom() / kCell);
     const bool finite = std::isfinite(l) && std::isfinite(t) && std::isfinite(rr) && std::isfinite(b);
     if (!finite || std::abs(l) > 1e6 || std::abs(t) > 1e6 || std::abs(rr) > 1e6 || std::abs(b) > 1e6
-        || (rr - l + 1) * (b - t + 1) > kMostCells) {
+        || (rr - l + 1) * (b - t + 1) > kMostCells)
+        return false;
+    cells = QRect(QPoint(int(l), int(t)), QPoint(int(rr), int(b)));
+    return true;
+}
+
+void PointIndex::place(QGraphicsItem *item, Entry &entry)
+{
+    QRect cells;
+    if (!cellsOf(item, cells)) {
         entry.gridded = false;
         entry.wide = true;
         m_wide.insert(item);
@@ -120,7 +129,7 @@ void PointIndex::place(QGraphicsItem *item, Entry &entry)
     }
     entry.wide = false;
     entry.gridded = true;
-    entry.cells = QRect(QPoint(int(l), int(t)), QPoint(int(rr), int(b)));
+    entry.cells = cells;
     for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
         for (int x = entry.cells.left(); x <= entry.cells.right(); ++x)
             m_grid[cellKey(x, y)].append(item);
@@ -219,6 +228,10 @@ void PointIndex::sync()
         for (QGraphicsItem *item : dirty) {
             auto it = m_entries.find(item);
             if (it == m_entries.end() || m_few.contains(item))
+                continue;
+            // Most moves stay within the cells the item already covers.
+            QRect cells;
+            if (it->gridded && cellsOf(item, cells) && cells == it->cells)
                 continue;
             unplace(item, *it);
             place(item, *it);

@@ -56,6 +56,7 @@ private:
     void sync();
     void addTopLevel(QGraphicsItem *item, std::int64_t seq, bool sure);
     void dropTopLevel(QGraphicsItem *item);
+    bool cellsOf(QGraphicsItem *item, QRect &cells) const;
     void place(QGraphicsItem *item, Entry &entry);
     void unplace(QGraphicsItem *item, Entry &entry);
     QRectF gridBounds(QGraphicsItem *item) const;
