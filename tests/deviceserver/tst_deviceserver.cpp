@@ -41,6 +41,8 @@ private slots:
     void completionsInRequestOrder();
     void readAnsweredOnceWhateverItsTiming_data();
     void readAnsweredOnceWhateverItsTiming();
+    void chainedReadsOfClientsEachInOrder_data();
+    void chainedReadsOfClientsEachInOrder();
     void framesCutAnywhereAreServedInOrder_data();
     void framesCutAnywhereAreServedInOrder();
     void unknownPortCompletesInvalid();
@@ -412,6 +414,70 @@ void TestDeviceServer::readAnsweredOnceWhateverItsTiming()
         QCOMPARE(m_outcomes.at(i).comm, CommResults::ok);
         QCOMPARE(m_outcomes.at(i).result, PackageResults::ok);
         QCOMPARE(m_outcomes.at(i).data, stored.mid(i * 2, 2));
+    }
+}
+
+void TestDeviceServer::chainedReadsOfClientsEachInOrder_data()
+{
+    QTest::addColumn<bool>("oneLeaves");
+    QTest::newRow("two clients chaining") << false;
+    QTest::newRow("a third client leaves with a read in flight") << true;
+}
+
+// Clients that send their next read the moment a completion arrives each get
+// every completion once, in their own order, and with their own bytes; a
+// client that leaves with a read in flight leaves the port to the others.
+void TestDeviceServer::chainedReadsOfClientsEachInOrder()
+{
+    QFETCH(bool, oneLeaves);
+    constexpr int Reads = 40;
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    const QByteArray stored("\x0a\x1b\x2c\x3d\x4e\x5f\x60\x71", 8);
+    m_sim->engine()->clearFaults();
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x7200, stored);
+    const int completion = int(NotifyTypes::completeRequestReadData);
+    std::vector<std::unique_ptr<RawClient>> clients;
+    const int count = oneLeaves ? 3 : 2;
+    for (int c = 0; c < count; ++c) {
+        clients.push_back(std::make_unique<RawClient>());
+        QVERIFY(clients.back()->connectToServer());
+        clients.back()->send(int(MessageIDs::registerRequest));
+        QTRY_COMPARE(clients.back()->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    }
+    // Client c reads byte (c + serial) % 8 with serial 1, 2, ...
+    const auto sendRead = [this](RawClient *client, int c, int serial) {
+        std::unique_ptr<PackageRequestReadData> read(makeRead(SimPort, 0x7200 + quint32((c + serial) % 8), 1));
+        read->setSerialNum(serial);
+        client->send(int(MessageIDs::requestReadData), read->makePackageRequest());
+    };
+    for (int c = 0; c < count; ++c) {
+        RawClient *client = clients.at(size_t(c)).get();
+        connect(client->socket(), &QLocalSocket::readyRead, client, [client, c, completion, sendRead] {
+            const int done = client->noticesOf(completion).size();
+            if (done < Reads && client->isConnected())
+                sendRead(client, c, done + 1);
+        });
+        sendRead(client, c, 1);
+    }
+    if (oneLeaves) {
+        RawClient *leaver = clients.back().get();
+        QTRY_VERIFY(leaver->noticesOf(completion).size() >= 3);
+        leaver->socket()->abort();
+    }
+    for (int c = 0; c < 2; ++c)
+        QTRY_COMPARE_WITH_TIMEOUT(clients.at(size_t(c))->noticesOf(completion).size(), Reads, 20000);
+    for (int c = 0; c < 2; ++c) {
+        const QList<RawClient::Notice> done = clients.at(size_t(c))->noticesOf(completion);
+        for (int i = 0; i < Reads; ++i) {
+            PackageRequestReadData reply;
+            QString text = done.at(i).text;
+            text.chop(QStringLiteral(",completeRequestReadData").size());
+            QVERIFY2(reply.unPackageReply(text), qPrintable(text));
+            QCOMPARE(int(reply.getSerialNum()), i + 1);
+            QCOMPARE(reply.getCommResult(), CommResults::ok);
+            QCOMPARE(reply.data(), stored.mid((c + i + 1) % 8, 1));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -112,8 +113,8 @@ bool PackageRequestRead::unPackageRequest(const QString &text)
 }
 
 namespace {
-// The decimal text of `value`, appended in place.
-void appendNumberLatin1(QByteArray *bytes, qint64 value)
+// The decimal text of `value` written at `out`; returns its end.
+char *writeNumber(char *out, qint64 value)
 {
     char buffer[24];
     char *const end = buffer + sizeof buffer;
@@ -125,7 +126,9 @@ void appendNumberLatin1(QByteArray *bytes, qint64 value)
     } while (magnitude);
     if (value < 0)
         *--p = '-';
-    bytes->append(p, int(end - p));
+    const size_t n = size_t(end - p);
+    std::memcpy(out, p, n);
+    return out + n;
 }
 
 // A port's name is the same from one request to the next: the escaped
@@ -144,33 +147,45 @@ QByteArray escapedPortNameLatin1(const QString &name)
     return lastBytes;
 }
 
-// PackageBase::makePackage()'s text in Latin-1 bytes, appended in place.
-void appendBaseLatin1(QByteArray *bytes, const PackageBase &package)
+// The Latin-1 text of a read's completion without its data field
+// (PackageRequestReadData::makePackageReply()'s fields up to the data
+// count and its comma), written into `bytes` in one go.
+void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
-    const auto field = [bytes](qint64 value) {
-        appendNumberLatin1(bytes, value);
-        bytes->append(',');
+    const QByteArray port = escapedPortNameLatin1(read.getPortName());
+    const QString tagText = read.getTag();
+    const QByteArray tag = tagText.isEmpty() ? QByteArray() : tagText.toLatin1();
+    const qint64 head[] = {qint64(read.getSerialNum())};
+    const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
+                             qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
+                             qint64(read.getLowAddr()),    qint64(read.getReserved2()),
+                             qint64(int(read.getPackageType())), qint64(read.getTimeout())};
+    const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
+                           qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
+                           qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
+                           qint64(count)};
+    // At most 20 digits and a comma for each number.
+    const int room = 21 * int(std::size(head) + std::size(middle) + std::size(tail)) + port.size() + tag.size() + 4;
+    const int start = bytes->size();
+    bytes->resize(start + room);
+    char *const begin = bytes->data();
+    char *p = begin + start;
+    const auto numbers = [&p](const qint64 *values, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            p = writeNumber(p, values[i]);
+            *p++ = ',';
+        }
     };
-    field(package.getSerialNum());
-    bytes->append(escapedPortNameLatin1(package.getPortName()));
-    bytes->append(',');
-    field(package.getDeviceType());
-    field(package.getScrAddr());
-    field(package.getDesAddr());
-    field(package.getPortAddr());
-    field(package.getScanBoardAddr());
-    field(package.getHighAddr());
-    field(package.getLowAddr());
-    field(package.getReserved2());
-    field(int(package.getPackageType()));
-    field(package.getTimeout());
-    const QString tag = package.getTag();
-    if (!tag.isEmpty())
-        bytes->append(tag.toLatin1());
-    bytes->append(',');
-    field(int(package.getCommResult()));
-    field(int(package.getPackResult()));
-    appendNumberLatin1(bytes, package.getMaxPartSize());
+    numbers(head, std::size(head));
+    std::memcpy(p, port.constData(), size_t(port.size()));
+    p += port.size();
+    *p++ = ',';
+    numbers(middle, std::size(middle));
+    std::memcpy(p, tag.constData(), size_t(tag.size()));
+    p += tag.size();
+    *p++ = ',';
+    numbers(tail, std::size(tail));
+    bytes->truncate(int(p - begin));
 }
 
 // A name field's string; the last one seen on this thread is reused while
@@ -331,14 +346,8 @@ QString PackageRequestReadData::makePackageReply() const
 void PackageRequestReadData::appendPackageReplyLatin1(QByteArray *bytes) const
 {
     const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
-    bytes->reserve(bytes->size() + 128 + getPortName().size() + getTag().size() + 4 * qMax(count, 0));
-    appendBaseLatin1(bytes, *this);
-    for (const qint64 value : {qint64(getAckCode()), qint64(getReplyDataLength()), qint64(getReadType()),
-                               qint64(count)}) {
-        bytes->append(',');
-        appendNumberLatin1(bytes, value);
-    }
-    bytes->append(',');
+    bytes->reserve(bytes->size() + 256 + getPortName().size() + getTag().size() + 4 * qMax(count, 0));
+    appendReadReplyHeadLatin1(bytes, *this, count);
     appendDataFieldLatin1(bytes, m_data, count);
 }
 
