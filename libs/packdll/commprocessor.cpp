@@ -430,8 +430,9 @@ bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
 void NotExclusiveCommProcessorBase::deliverCallerCompletions()
 {
     QPointer<NotExclusiveCommProcessorBase> self(this);
-    while (self && !m_callerCompletions.isEmpty()) {
-        const auto next = m_callerCompletions.takeFirst();
+    while (self && !m_callerCompletions.empty()) {
+        const auto next = m_callerCompletions.front();
+        m_callerCompletions.pop_front();
         const bool outer = t_deliveringOnCaller;
         t_deliveringOnCaller = true;
         next.first->OnRecvedReply(this, next.first, next.second);
@@ -699,7 +700,7 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
     if (m_callerPass && m_callerPass == QThread::currentThread() && !qobject_cast<PartWriteFrame *>(request)) {
-        m_callerCompletions.append({request, reply});
+        m_callerCompletions.emplace_back(request, reply);
         return true;
     }
     request->OnRecvedReply(this, request, reply);

@@ -14,6 +14,7 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 class CallerReader;
@@ -170,7 +171,7 @@ private:
     // Completions met in a caller's read pass, handed on once it has let go
     // of the lock (the next request may then be written at once again).
     QThread *m_callerPass = nullptr;
-    QList<QPair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
+    std::deque<std::pair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile

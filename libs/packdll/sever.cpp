@@ -271,8 +271,12 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
         return false;
     if (m_handingOn)
         m_answered = handle;
-    const QByteArray head = LinkCodec::frameHead(bytes.size());
-    iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+    // The frame's length head as LinkCodec::frameHead lays it out, without
+    // an allocation of its own.
+    const quint32 size = quint32(bytes.size());
+    char head[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char((size >> 24) & 0xFF)};
+    static_assert(sizeof head == LinkCodec::LengthBytes, "the link's length head");
+    iovec parts[2] = {{head, sizeof head},
                       {const_cast<char *>(bytes.constData()), size_t(bytes.size())}};
     msghdr message{};
     message.msg_iov = parts;
