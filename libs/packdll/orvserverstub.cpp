@@ -535,11 +535,35 @@ void OrvServerStub::ParsePackageInfo(PackageBase *request, int *notifyType)
         *notifyType = int(NotifyTypes::completeRequestWriteData) + writeKindOf(request);
 }
 
+namespace {
+// ",<notice name>": the completion's suffix, in Latin-1, made once a kind.
+const QByteArray &completionSuffix(int notifyType)
+{
+    constexpr int First = int(NotifyTypes::completeRequestReadData);
+    constexpr int Last = int(NotifyTypes::completeRequestWriteMemData);
+    if (notifyType < First || notifyType > Last) {
+        thread_local QByteArray other;
+        other = ',' + LinkCodec::GetNotifyTypes(notifyType).toLatin1();
+        return other;
+    }
+    static const QByteArray suffixes[Last - First + 1] = {
+        ',' + LinkCodec::GetNotifyTypes(First).toLatin1(),     ',' + LinkCodec::GetNotifyTypes(First + 1).toLatin1(),
+        ',' + LinkCodec::GetNotifyTypes(First + 2).toLatin1(), ',' + LinkCodec::GetNotifyTypes(First + 3).toLatin1(),
+        ',' + LinkCodec::GetNotifyTypes(First + 4).toLatin1(), ',' + LinkCodec::GetNotifyTypes(First + 5).toLatin1(),
+    };
+    static_assert(Last - First + 1 == 6, "the six completion kinds");
+    return suffixes[notifyType - First];
+}
+} // namespace
+
 void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
 {
     // The completion's link bytes are made here, once, with their suffix:
     // delivery then sends them as they are.
-    QByteArray payload(1, char(notifyType));
+    const QByteArray &suffix = completionSuffix(notifyType);
+    QByteArray payload;
+    payload.reserve(160 + request->getPortName().size() + request->getTag().size() + suffix.size());
+    payload.append(char(notifyType));
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
@@ -551,8 +575,7 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
         payload.reserve(1 + text.size() + 32);
         payload.append(text.toLatin1());
     }
-    payload.append(',');
-    payload.append(LinkCodec::GetNotifyTypes(notifyType).toLatin1());
+    payload.append(suffix);
     SendInfo(notifyType, QString(), handle, payload);
 }
 
@@ -842,7 +865,10 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
         if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
             read->setDataLength(unsigned(read->getReplyDataLength()));
             const int n = reply->DataLength();
-            if (n > 0) {
+            if (n > 0 && i == 0 && read->data().isEmpty()) {
+                // The first part of a fresh read: its data as the card gave it.
+                read->setData(reply->Data().left(n));
+            } else if (n > 0) {
                 QByteArray data = read->data();
                 const int offset = i * request->getMaxPartSize();
                 if (data.size() < offset)
