@@ -17,11 +17,27 @@
 #include <sys/timerfd.h>
 #endif
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <unistd.h>
 #endif
 
+#include <cerrno>
+
 #include <chrono>
 #include <memory>
+
+namespace {
+// The port whose answer this thread awaits: it wrote the request at once and
+// reads the answer itself.
+thread_local QPointer<NotExclusiveCommProcessorBase> t_answerAwaited;
+thread_local bool t_awaitingAnswers = false;
+
+// Answers a caller's thread waits for in a row before its event loop runs
+// again, and how long it waits for each. The card answers within tens of
+// microseconds; the wait only keeps the thread from a pass of its loop.
+constexpr int CallerAnswers = 16;
+constexpr int CallerAnswerWaitMs = 2;
+} // namespace
 
 // Watches a network port's connection on the thread that writes to it at
 // once, so that the answer is read there too and the worker is not woken.
@@ -33,11 +49,15 @@ public:
           m_notifier(new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this))
     {
         connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-            QMutexLocker locker(&m_ownerLock);
-            if (m_owner)
-                m_owner->onCallerReadable(this);
-            else
-                m_notifier->setEnabled(false);
+            {
+                QMutexLocker locker(&m_ownerLock);
+                if (m_owner)
+                    m_owner->onCallerReadable(this);
+                else
+                    m_notifier->setEnabled(false);
+            }
+            // A completion handed on above may have written the next request.
+            NotExclusiveCommProcessorBase::awaitAnswersOnCaller();
         });
     }
     ~CallerReader() override
@@ -55,6 +75,7 @@ public:
         m_owner = nullptr;
     }
     quint64 connection() const { return m_connection; }
+    int descriptor() const { return m_descriptor; }
     void setWatching(bool watching)
     {
         if (m_notifier->isEnabled() != watching)
@@ -268,8 +289,7 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
     }
     request->setIsSended(true);
     // Watching before the write: the answer may come at once.
-    if (callerMayRead)
-        watchOnCaller();
+    const bool callerReads = callerMayRead && watchOnCaller();
     const QByteArray frame = request->Datagram().left(request->DatagramLength());
     const qint64 sent = m_port->writeFromAnyThread(frame);
     if (sent <= 0) {
@@ -282,6 +302,8 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
     m_inFlight = request;
     m_sentAt.start();
     m_writeRest = frame.mid(int(sent));
+    if (callerReads && m_writeRest.isEmpty())
+        t_answerAwaited = this;
     // Posting to the worker would wake it now, only to wait again for the
     // reply; the deadline clock wakes it only if the reply is late.
     if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
@@ -360,11 +382,57 @@ bool NotExclusiveCommProcessorBase::deliveringOnCaller()
     return t_deliveringOnCaller;
 }
 
+void NotExclusiveCommProcessorBase::awaitAnswersOnCaller()
+{
+    if (t_awaitingAnswers)
+        return; // the outer wait goes on
+    t_awaitingAnswers = true;
+    for (int i = 0; i < CallerAnswers; ++i) {
+        const QPointer<NotExclusiveCommProcessorBase> port = t_answerAwaited;
+        t_answerAwaited = nullptr;
+        if (!port || !port->awaitAnswerOnCaller())
+            break;
+    }
+    t_answerAwaited = nullptr;
+    t_awaitingAnswers = false;
+}
+
+bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
+{
+#ifdef Q_OS_UNIX
+    CallerReader *reader = nullptr;
+    int descriptor = -1;
+    {
+        if (!m_pumpLock.tryLock())
+            return false; // the worker is at the port
+        const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
+        reader = m_callerReader;
+        if (!reader || reader->thread() != QThread::currentThread() || !m_inFlight || m_inFlight->IsReplyed()
+            || m_stop || !m_port)
+            return false;
+        descriptor = reader->descriptor();
+    }
+    pollfd readable{descriptor, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&readable, 1, CallerAnswerWaitMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return false;
+    // Only this thread retires its reader, and only in here.
+    onCallerReadable(reader);
+    return true;
+#else
+    return false;
+#endif
+}
+
 void NotExclusiveCommProcessorBase::deliverCallerCompletions()
 {
     QPointer<NotExclusiveCommProcessorBase> self(this);
-    while (self && !m_callerCompletions.isEmpty()) {
-        const auto next = m_callerCompletions.takeFirst();
+    while (self && !m_callerCompletions.empty()) {
+        const auto next = m_callerCompletions.front();
+        m_callerCompletions.pop_front();
         const bool outer = t_deliveringOnCaller;
         t_deliveringOnCaller = true;
         next.first->OnRecvedReply(this, next.first, next.second);
@@ -632,7 +700,7 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
     if (m_callerPass && m_callerPass == QThread::currentThread() && !qobject_cast<PartWriteFrame *>(request)) {
-        m_callerCompletions.append({request, reply});
+        m_callerCompletions.emplace_back(request, reply);
         return true;
     }
     request->OnRecvedReply(this, request, reply);

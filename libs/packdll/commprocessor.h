@@ -14,6 +14,7 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 class CallerReader;
@@ -90,6 +91,12 @@ public slots:
     // read itself, outside the port's locks: an owner on that thread may take
     // them at once instead of through its event loop.
     static bool deliveringOnCaller();
+    // On a caller's thread, once it has handed on what it was given: the
+    // answers to requests it wrote at once are waited for here, a moment
+    // each and a few in a row, and read as its event loop would read them,
+    // instead of in a pass of that loop each. An answer that is late, or a
+    // port the worker is at, is left to the event loop.
+    static void awaitAnswersOnCaller();
 
 private:
     friend class CallerReader;
@@ -106,6 +113,9 @@ private:
     bool watchOnCaller();
     // The caller's watch saw arrivals (on the caller's thread).
     void onCallerReadable(CallerReader *reader);
+    // Waits a moment for the answer to the request this thread wrote at
+    // once and reads it; false when none came or this thread may not.
+    bool awaitAnswerOnCaller();
     void retireCallerReader();
     void deliverCallerCompletions();
     // On the worker: arrivals are read here again.
@@ -161,7 +171,7 @@ private:
     // Completions met in a caller's read pass, handed on once it has let go
     // of the lock (the next request may then be written at once again).
     QThread *m_callerPass = nullptr;
-    QList<QPair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
+    std::deque<std::pair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile

@@ -124,6 +124,8 @@ public:
     void ClearEquipmentTable();
 
     EquipmentTable equipmentTable() const { return m_table; }
+    // The port's row, or null; looked up without a copy of the table.
+    SeverEquipmentInfo *equipmentRow(const QString &port) const { return m_table.value(port, nullptr); }
     void setEquipmentTable(const EquipmentTable &table) { m_table = table; }
     bool allowCurrReconnect() const { return m_allowCurrReconnect; }
     void setAllowCurrReconnect(bool allow) { m_allowCurrReconnect = allow; }

@@ -60,7 +60,7 @@ PackageBase *parseRequest(int id, const QString &text, const QByteArray &bytes, 
     switch (MessageIDs(id)) {
     case MessageIDs::requestReadData: {
         auto *r = new PackageRequestReadData;
-        ok = r->unPackageRequest(text);
+        ok = r->unPackageRequestLatin1(bytes.constData(), bytes.size());
         request = r;
         break;
     }
@@ -110,7 +110,6 @@ PackageBase *parseRequest(int id, const QString &text, const QByteArray &bytes, 
 OrvServerStub::OrvServerStub(ControllerProcessor *processor, QObject *parent) : QObject(parent), m_processor(processor)
 {
     qRegisterMetaType<RecvedRequestEventArgs>("RecvedRequestEventArgs");
-    qRegisterMetaType<WndPackageBase *>();
     qRegisterMetaType<PackageBase *>();
     qRegisterMetaType<RecvedReplyEventArgs *>();
     qRegisterMetaType<BeginRequestEventArgs *>();
@@ -141,9 +140,8 @@ OrvServerStub::~OrvServerStub()
             kept->letGo();
         }
     }
-    qDeleteAll(m_notices);
     qDeleteAll(m_sessions);
-    for (WndPackageBase *entry : qAsConst(m_pendingPackages)) {
+    for (QueuedRequest *entry : qAsConst(m_pendingPackages)) {
         if (entry != m_inFlight)
             releaseEntry(entry);
     }
@@ -176,11 +174,10 @@ void OrvServerStub::Terminate()
 {
     m_closing = true;
     m_noticePending = true;
-    qDeleteAll(m_notices);
     m_notices.clear();
-    const QList<WndPackageBase *> queued = m_pendingPackages;
+    const QList<QueuedRequest *> queued = m_pendingPackages;
     m_pendingPackages.clear();
-    for (WndPackageBase *entry : queued) {
+    for (QueuedRequest *entry : queued) {
         stopPartWrite(entry);
         releaseEntry(entry);
     }
@@ -245,12 +242,7 @@ void OrvServerStub::SendInfo(int type, const QString &text, qint64 handle, const
 {
     if (m_sessions.isEmpty())
         return;
-    auto *notice = new NotifyStruct;
-    notice->setNotify(NotifyTypes(type));
-    notice->setInfo(text);
-    notice->setLinkPayload(payload);
-    notice->setWndHandle(qint64(qint32(handle)));
-    m_notices.append(notice);
+    m_notices.push_back(Notice{type, text, payload, qint64(qint32(handle))});
     m_noticePending = true;
     if (!m_inReplyTurn)
         wakeNotifier();
@@ -335,7 +327,7 @@ void OrvServerStub::NotifyThreadFun(bool isStopThread)
         CloseSever();
         return;
     }
-    if (m_closing || m_sessions.isEmpty() || m_notices.isEmpty() || m_deliveryRunning)
+    if (m_closing || m_sessions.isEmpty() || m_notices.empty() || m_deliveryRunning)
         return;
     deliverNotices();
 }
@@ -343,25 +335,25 @@ void OrvServerStub::NotifyThreadFun(bool isStopThread)
 void OrvServerStub::deliverNotices()
 {
     QPointer<OrvServerStub> self(this);
-    while (!m_notices.isEmpty() && !m_closing) {
+    while (!m_notices.empty() && !m_closing) {
         m_deliveryRunning = true;
-        NotifyStruct *notice = m_notices.first();
-        const int type = int(notice->notify());
+        const Notice notice = std::move(m_notices.front());
+        m_notices.pop_front();
+        const int type = notice.type;
         // A payload made ahead already carries its completion suffix.
-        const QByteArray payload = notice->linkPayload();
-        QString text = notice->info();
-        if (payload.isEmpty() && type >= int(NotifyTypes::completeRequestReadData)
+        QString text = notice.text;
+        if (notice.payload.isEmpty() && type >= int(NotifyTypes::completeRequestReadData)
             && type <= int(NotifyTypes::completeRequestWriteMemData))
             text = LinkCodec::appendCompletionSuffix(text, type);
         const bool begin = type == int(NotifyTypes::beginRequestReply);
         const int sendType = begin ? int(NotifyTypes::beginRequestBroadcastReply) : type;
         for (int i = 0; i < m_sessions.size(); ++i) {
             WndSession *session = m_sessions.at(i);
-            if (session->wndHandle() != qintptr(qint32(notice->wndHandle())))
+            if (session->wndHandle() != qintptr(qint32(notice.handle)))
                 continue;
-            const bool sent = payload.isEmpty()
+            const bool sent = notice.payload.isEmpty()
                                   ? SendCommand(session->wndHandle(), session->wndName(), sendType, text)
-                                  : m_server && m_server->SendData(payload, qintptr(session->wndHandle()));
+                                  : m_server && m_server->SendData(notice.payload, qintptr(session->wndHandle()));
             if (sent) {
                 session->setErrCounter(0);
                 if (begin && !SendCommand(session->wndHandle(), session->wndName(), type, text))
@@ -379,8 +371,6 @@ void OrvServerStub::deliverNotices()
         }
         if (!self)
             return;
-        m_notices.removeOne(notice);
-        delete notice;
         m_deliveryRunning = false;
     }
     m_deliveryRunning = false;
@@ -403,8 +393,8 @@ void OrvServerStub::DisconnectClientSocket(qintptr connectIndex)
     // Handles are never reused, so a handle that left gets no more notices.
     m_connectedClients.removeAll(connectIndex);
     // Nobody waits for the requests of a client that left.
-    const QList<WndPackageBase *> queued = m_pendingPackages;
-    for (WndPackageBase *entry : queued) {
+    const QList<QueuedRequest *> queued = m_pendingPackages;
+    for (QueuedRequest *entry : queued) {
         if (entry->wndHandle() == connectIndex)
             RemoveCurrentPack(entry);
     }
@@ -419,9 +409,10 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     // reused, so nobody would get their answers).
     if (!m_connectedClients.contains(ID))
         return;
-    // A data write's text is a megabyte of data field: it is parsed from
-    // the bytes, and made a string only to name a new session.
-    const bool bulk = msgPara == int(MessageIDs::requestWriteData);
+    // A data write's text is a megabyte of data field, and a data read is
+    // the message that comes most often: both are parsed from the bytes,
+    // and made a string only to name a new session.
+    const bool bulk = msgPara == int(MessageIDs::requestWriteData) || msgPara == int(MessageIDs::requestReadData);
     const QString text = bulk ? QString() : QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
     if (msgPara >= 3 && msgPara <= 12) {
@@ -476,6 +467,9 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     case int(MessageIDs::requestWriteFile):
     case int(MessageIDs::requestWriteMemData):
         acceptRequest(msgPara, text, data, ID);
+        // A request written to an idle port at once has its answer read
+        // here, without another pass of the event loop.
+        NotExclusiveCommProcessorBase::awaitAnswersOnCaller();
         break;
     case int(MessageIDs::beginSpecialPackRequest):
         enterExclusive(text);
@@ -508,13 +502,13 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
     }
     int type = 0;
     ParsePackageInfo(request, &type);
-    if (!m_processor || !m_processor->equipmentTable().contains(request->getPortName())) {
+    if (!m_processor || !m_processor->equipmentRow(request->getPortName())) {
         request->setPackResult(PackageResults::invalidPort);
         SendCompleteRequest(request, type, sender);
         delete request;
         return;
     }
-    auto *entry = new WndPackageBase(sender, request);
+    auto *entry = new QueuedRequest{qint64(sender), request};
     if (m_exclusive && int(request->getReserved2()) == m_exclusiveKind)
         m_pendingPackages.insert(EndsWithID() + 1, entry);
     else
@@ -526,7 +520,7 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
 int OrvServerStub::EndsWithID() const
 {
     int count = 0;
-    for (const WndPackageBase *entry : m_pendingPackages) {
+    for (const QueuedRequest *entry : m_pendingPackages) {
         if (int(entry->package()->getReserved2()) == m_exclusiveKind)
             ++count;
     }
@@ -541,40 +535,64 @@ void OrvServerStub::ParsePackageInfo(PackageBase *request, int *notifyType)
         *notifyType = int(NotifyTypes::completeRequestWriteData) + writeKindOf(request);
 }
 
+namespace {
+// ",<notice name>": the completion's suffix, in Latin-1, made once a kind.
+const QByteArray &completionSuffix(int notifyType)
+{
+    constexpr int First = int(NotifyTypes::completeRequestReadData);
+    constexpr int Last = int(NotifyTypes::completeRequestWriteMemData);
+    if (notifyType < First || notifyType > Last) {
+        thread_local QByteArray other;
+        other = ',' + LinkCodec::GetNotifyTypes(notifyType).toLatin1();
+        return other;
+    }
+    static const QByteArray suffixes[Last - First + 1] = {
+        ',' + LinkCodec::GetNotifyTypes(First).toLatin1(),     ',' + LinkCodec::GetNotifyTypes(First + 1).toLatin1(),
+        ',' + LinkCodec::GetNotifyTypes(First + 2).toLatin1(), ',' + LinkCodec::GetNotifyTypes(First + 3).toLatin1(),
+        ',' + LinkCodec::GetNotifyTypes(First + 4).toLatin1(), ',' + LinkCodec::GetNotifyTypes(First + 5).toLatin1(),
+    };
+    static_assert(Last - First + 1 == 6, "the six completion kinds");
+    return suffixes[notifyType - First];
+}
+} // namespace
+
 void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
 {
     // The completion's link bytes are made here, once, with their suffix:
     // delivery then sends them as they are.
-    QByteArray payload(1, char(notifyType));
+    const QByteArray &suffix = completionSuffix(notifyType);
+    QByteArray payload;
+    payload.reserve(160 + request->getPortName().size() + request->getTag().size() + suffix.size());
+    payload.append(char(notifyType));
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
+    } else if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+        read->appendPackageReplyLatin1(&payload);
+        qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
     } else {
         const QString text = replyTextOf(request);
-        if (lcPackDll().isDebugEnabled() && qobject_cast<PackageRequestReadData *>(request))
-            qCDebug(lcPackDll) << "SendCompleteRequest: " << text;
         payload.reserve(1 + text.size() + 32);
         payload.append(text.toLatin1());
     }
-    payload.append(',');
-    payload.append(LinkCodec::GetNotifyTypes(notifyType).toLatin1());
+    payload.append(suffix);
     SendInfo(notifyType, QString(), handle, payload);
 }
 
 void OrvServerStub::SendBeginRequest(CommPackageRequestBase *frame)
 {
-    auto *entry = static_cast<WndPackageBase *>(frame->Object());
+    auto *entry = static_cast<QueuedRequest *>(frame->Object());
     if (!entry || !CheckPackageRemoved(entry))
         return;
     SendInfo(int(NotifyTypes::beginRequestReply), entry->package()->makePackageReply(), entry->wndHandle());
 }
 
-bool OrvServerStub::CheckPackageRemoved(WndPackageBase *entry) const
+bool OrvServerStub::CheckPackageRemoved(QueuedRequest *entry) const
 {
     return m_pendingPackages.contains(entry);
 }
 
-void OrvServerStub::releaseEntry(WndPackageBase *entry)
+void OrvServerStub::releaseEntry(QueuedRequest *entry)
 {
     if (!entry)
         return;
@@ -585,14 +603,14 @@ void OrvServerStub::releaseEntry(WndPackageBase *entry)
     delete entry;
 }
 
-void OrvServerStub::RemoveCurrentPack(WndPackageBase *entry)
+void OrvServerStub::RemoveCurrentPack(QueuedRequest *entry)
 {
     stopPartWrite(entry);
     m_pendingPackages.removeOne(entry);
     releaseEntry(entry);
 }
 
-void OrvServerStub::completeEntry(WndPackageBase *entry)
+void OrvServerStub::completeEntry(QueuedRequest *entry)
 {
     if (!CheckPackageRemoved(entry))
         return;
@@ -609,7 +627,7 @@ void OrvServerStub::SendNextPacke()
             m_sending = false;
             return;
         }
-        WndPackageBase *head = m_pendingPackages.first();
+        QueuedRequest *head = m_pendingPackages.first();
         if (m_exclusive && int(head->package()->getReserved2()) != m_exclusiveKind) {
             m_sending = false;
             return;
@@ -631,9 +649,7 @@ void OrvServerStub::SendNextPacke()
 bool OrvServerStub::preparePart(int partIndex, PackageBase *request, QPartInfo *part,
                                 ThirdGenerationProcessor **processor)
 {
-    const ControllerProcessor::EquipmentTable table =
-        m_processor ? m_processor->equipmentTable() : ControllerProcessor::EquipmentTable();
-    SeverEquipmentInfo *row = table.value(request->getPortName());
+    SeverEquipmentInfo *row = m_processor ? m_processor->equipmentRow(request->getPortName()) : nullptr;
     int size = row ? row->packageMaxSize() : ControllerProcessor::DefaultPartSize;
     // A row being probed may hold 0 for a moment.
     if (size <= 0)
@@ -645,7 +661,7 @@ bool OrvServerStub::preparePart(int partIndex, PackageBase *request, QPartInfo *
     return true;
 }
 
-PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
+PackageResults OrvServerStub::ReadPart(int partIndex, QueuedRequest *entry)
 {
     PackageBase *request = entry->package();
     QPartInfo part;
@@ -666,7 +682,7 @@ PackageResults OrvServerStub::ReadPart(int partIndex, WndPackageBase *entry)
     return PackageResults::ok;
 }
 
-PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
+PackageResults OrvServerStub::WritePart(int partIndex, QueuedRequest *entry)
 {
     PackageBase *request = entry->package();
     QPartInfo part;
@@ -702,7 +718,7 @@ PackageResults OrvServerStub::WritePart(int partIndex, WndPackageBase *entry)
 
 // The rest of a data write goes part after part from the port's worker,
 // which hands back only the write's end.
-PackageResults OrvServerStub::WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor)
+PackageResults OrvServerStub::WriteParts(int partIndex, QueuedRequest *entry, ThirdGenerationProcessor *processor)
 {
     auto *request = static_cast<PackageRequestWriteData *>(entry->package());
     PartWritePlan plan;
@@ -758,7 +774,7 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     return complete;
 }
 
-void OrvServerStub::stopPartWrite(WndPackageBase *entry)
+void OrvServerStub::stopPartWrite(QueuedRequest *entry)
 {
     if (m_partWrite && entry == m_inFlight)
         m_partWrite->stop();
@@ -768,7 +784,7 @@ void OrvServerStub::BeginRequestCallback(void *, BeginRequestEventArgs *args)
 {
     if (!args || !args->Request() || m_closing)
         return;
-    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    auto *entry = static_cast<QueuedRequest *>(args->Request()->Object());
     if (entry && entry == m_inFlight && entry->package()->getCurPartIndex() == 0)
         SendBeginRequest(args->Request());
 }
@@ -790,7 +806,7 @@ void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
     m_retiredFrame = frame;
 }
 
-void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted)
+void OrvServerStub::finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted)
 {
     CommPackageRequestBase *frame = args->Request();
     if (!nextStarted) {
@@ -802,12 +818,12 @@ void OrvServerStub::finishReply(RecvedReplyEventArgs *args, WndPackageBase *entr
         SendNextPacke();
         // The completion goes out in this turn, with the next part already
         // on its way.
-        if (!m_closing && !m_sessions.isEmpty() && !m_notices.isEmpty() && !m_deliveryRunning)
+        if (!m_closing && !m_sessions.isEmpty() && !m_notices.empty() && !m_deliveryRunning)
             deliverNotices();
     }
     m_inReplyTurn = false;
     // What could not go out now waits for the notice tick.
-    if (!m_notices.isEmpty())
+    if (!m_notices.empty())
         wakeNotifier();
     retireFrame(frame);
 }
@@ -816,7 +832,7 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
 {
     if (!args || !args->Request())
         return;
-    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    auto *entry = static_cast<QueuedRequest *>(args->Request()->Object());
     CommPackageReplyBase *reply = args->getReply();
     if (!entry || entry != m_inFlight) {
         args->Request()->deleteLater();
@@ -849,7 +865,10 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
         if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
             read->setDataLength(unsigned(read->getReplyDataLength()));
             const int n = reply->DataLength();
-            if (n > 0) {
+            if (n > 0 && i == 0 && read->data().isEmpty()) {
+                // The first part of a fresh read: its data as the card gave it.
+                read->setData(reply->Data().left(n));
+            } else if (n > 0) {
                 QByteArray data = read->data();
                 const int offset = i * request->getMaxPartSize();
                 if (data.size() < offset)
@@ -858,7 +877,7 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
                 read->setData(data);
             }
         }
-        const bool hasRow = m_processor && m_processor->equipmentTable().contains(request->getPortName());
+        const bool hasRow = m_processor && m_processor->equipmentRow(request->getPortName());
         if (!hasRow) {
             request->setPackResult(PackageResults::invalidPort);
             completeEntry(entry);
@@ -888,7 +907,7 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
         return;
     if (args->Request() == m_partWrite)
         m_partWrite = nullptr;
-    auto *entry = static_cast<WndPackageBase *>(args->Request()->Object());
+    auto *entry = static_cast<QueuedRequest *>(args->Request()->Object());
     CommPackageReplyBase *reply = args->getReply();
     if (!entry || entry != m_inFlight) {
         args->Request()->deleteLater();
@@ -925,7 +944,7 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
             request->setCommResult(CommResults::ok);
             request->setAckCode(0);
         }
-        const bool hasRow = m_processor && m_processor->equipmentTable().contains(request->getPortName());
+        const bool hasRow = m_processor && m_processor->equipmentRow(request->getPortName());
         const int i = request->getCurPartIndex();
         if (!hasRow) {
             request->setPackResult(PackageResults::invalidPort);
@@ -957,15 +976,15 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
 
 void OrvServerStub::CancelServerAllPackageSend()
 {
-    const QList<WndPackageBase *> queued = m_pendingPackages;
-    for (WndPackageBase *entry : queued) {
+    const QList<QueuedRequest *> queued = m_pendingPackages;
+    for (QueuedRequest *entry : queued) {
         entry->package()->setPackResult(PackageResults::forceCancel);
         int type = 0;
         ParsePackageInfo(entry->package(), &type);
         SendCompleteRequest(entry->package(), type, entry->wndHandle());
     }
     m_pendingPackages.clear();
-    for (WndPackageBase *entry : queued) {
+    for (QueuedRequest *entry : queued) {
         stopPartWrite(entry);
         releaseEntry(entry);
     }
@@ -976,8 +995,8 @@ void OrvServerStub::CancelServerAllPackageSend()
 
 void OrvServerStub::CancelServerPackageSendOfPort(const QString &port)
 {
-    const QList<WndPackageBase *> queued = m_pendingPackages;
-    for (WndPackageBase *entry : queued) {
+    const QList<QueuedRequest *> queued = m_pendingPackages;
+    for (QueuedRequest *entry : queued) {
         if (entry->package()->getPortName() != port)
             continue;
         entry->package()->setPackResult(PackageResults::forceCancel);

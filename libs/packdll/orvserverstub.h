@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
+
 class ControllerProcessor;
 class MsgThread;
 class PartWriteFrame;
@@ -114,28 +116,46 @@ private slots:
     void TimerTick();
 
 private:
+    // One queued request and the client that sent it.
+    struct QueuedRequest
+    {
+        qint64 handle = 0;
+        PackageBase *request = nullptr;
+        qint64 wndHandle() const { return handle; }
+        PackageBase *package() const { return request; }
+    };
+    // A notice on its way to one client: its text, or the link bytes made
+    // ahead (which then travel as they are).
+    struct Notice
+    {
+        int type = 0;
+        QString text;
+        QByteArray payload;
+        qint64 handle = 0;
+    };
+
     // A data write comes as its Latin-1 bytes (`text` is then not used).
     void acceptRequest(int id, const QString &text, const QByteArray &bytes, qintptr sender);
     void SendNextPacke();
-    PackageResults ReadPart(int partIndex, WndPackageBase *entry);
-    PackageResults WritePart(int partIndex, WndPackageBase *entry);
-    PackageResults WriteParts(int partIndex, WndPackageBase *entry, ThirdGenerationProcessor *processor);
+    PackageResults ReadPart(int partIndex, QueuedRequest *entry);
+    PackageResults WritePart(int partIndex, QueuedRequest *entry);
+    PackageResults WriteParts(int partIndex, QueuedRequest *entry, ThirdGenerationProcessor *processor);
     // No part of the entry's write goes out after the one in flight.
-    void stopPartWrite(WndPackageBase *entry);
+    void stopPartWrite(QueuedRequest *entry);
     using ReplySlot = void (OrvServerStub::*)(void *, RecvedReplyEventArgs *);
     // The completion handler of the slot's kind, made once and given to
     // every frame of that kind.
     RecvedReplyEventHandler *completionFor(ReplySlot slot);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
-    void completeEntry(WndPackageBase *entry);
-    void finishReply(RecvedReplyEventArgs *args, WndPackageBase *entry, bool nextStarted);
+    void completeEntry(QueuedRequest *entry);
+    void finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted);
     void retireFrame(CommPackageRequestBase *frame);
     void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
     void SendBeginRequest(CommPackageRequestBase *frame);
     static void ParsePackageInfo(PackageBase *request, int *notifyType);
-    void RemoveCurrentPack(WndPackageBase *entry);
-    bool CheckPackageRemoved(WndPackageBase *entry) const;
-    void releaseEntry(WndPackageBase *entry);
+    void RemoveCurrentPack(QueuedRequest *entry);
+    bool CheckPackageRemoved(QueuedRequest *entry) const;
+    void releaseEntry(QueuedRequest *entry);
     void enterExclusive(const QString &text);
     void leaveExclusive(const QString &text);
     static void exclusiveParameters(const QString &text, int *kind, quint16 *timeout);
@@ -147,7 +167,7 @@ private:
     QString m_version = QStringLiteral("1.0");
     SeverBase *m_server = nullptr;
     MsgThread *m_notifyTicker = nullptr;
-    QList<NotifyStruct *> m_notices;
+    std::deque<Notice> m_notices;
     bool m_noticePending = false;
     QList<WndSession *> m_sessions;
     QList<qint64> m_connectedClients;
@@ -158,9 +178,9 @@ private:
     // its end (finishReply), so they need no notice tick.
     bool m_inReplyTurn = false;
 
-    QList<WndPackageBase *> m_pendingPackages;
+    QList<QueuedRequest *> m_pendingPackages;
     bool m_sending = false;
-    WndPackageBase *m_inFlight = nullptr;
+    QueuedRequest *m_inFlight = nullptr;
     // The last finished frame, deleted when the next one finishes.
     CommPackageRequestBase *m_retiredFrame = nullptr;
     RecvedReplyEventHandler *m_readCompletion = nullptr;

@@ -47,6 +47,10 @@ private:
 };
 
 constexpr int kReceiveRoom = 16 * 1024;
+// Messages read in a row after an answer before the event loop runs again,
+// and how long the next one is waited for.
+constexpr int kAwaitedMessages = 16;
+constexpr int kAwaitMs = 2;
 
 } // namespace
 
@@ -121,6 +125,8 @@ void Sever::readyRead(qintptr handle)
     Client *client = m_sockets.value(handle);
     if (!client || client->descriptor < 0)
         return;
+    if (!m_handingOn)
+        m_answered = 0; // an answer of an earlier turn awaits nothing
     bool ended = false;
     LinkFrameReader::Status status = LinkFrameReader::Status::NeedMore;
     for (;;) {
@@ -164,6 +170,38 @@ void Sever::readyRead(qintptr handle)
     // The loss is told after the message that came with it.
     if (ended && self)
         DisconnectSocket(handle);
+    if (self)
+        awaitNextMessages();
+}
+
+void Sever::awaitNextMessages()
+{
+    if (m_awaiting || m_handingOn)
+        return;
+    m_awaiting = true;
+    QPointer<Sever> self(this);
+    for (int i = 0; i < kAwaitedMessages; ++i) {
+        const qintptr handle = m_answered;
+        m_answered = 0;
+        // What is already cut, or queued for the loop, goes first.
+        if (!handle || !m_received.empty() || m_handOnQueued)
+            break;
+        Client *client = m_sockets.value(handle);
+        if (!client || client->descriptor < 0)
+            break;
+        pollfd readable{client->descriptor, POLLIN, 0};
+        int ready;
+        do {
+            ready = ::poll(&readable, 1, kAwaitMs);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0)
+            break;
+        readyRead(handle);
+        if (!self)
+            return;
+    }
+    m_answered = 0;
+    m_awaiting = false;
 }
 
 bool Sever::takeFrames(qintptr handle, Client *client)
@@ -231,8 +269,14 @@ bool Sever::SendData(const QByteArray &bytes, qintptr handle)
     Client *client = m_sockets.value(handle);
     if (!client || client->descriptor < 0)
         return false;
-    const QByteArray head = LinkCodec::frameHead(bytes.size());
-    iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+    if (m_handingOn)
+        m_answered = handle;
+    // The frame's length head as LinkCodec::frameHead lays it out, without
+    // an allocation of its own.
+    const quint32 size = quint32(bytes.size());
+    char head[4] = {char(size & 0xFF), char((size >> 8) & 0xFF), char((size >> 16) & 0xFF), char((size >> 24) & 0xFF)};
+    static_assert(sizeof head == LinkCodec::LengthBytes, "the link's length head");
+    iovec parts[2] = {{head, sizeof head},
                       {const_cast<char *>(bytes.constData()), size_t(bytes.size())}};
     msghdr message{};
     message.msg_iov = parts;

@@ -49,7 +49,9 @@ struct RecivedData
 // connection. Cut messages are handed on one per event-loop turn, in order.
 // Connections are read and written on their descriptors: a request costs one
 // receive and its answer one send, with no size query and no copy through a
-// socket object's buffer.
+// socket object's buffer. A client answered while its message was handed on
+// is likely to send its next one at once: that one is waited for a moment
+// and read here, without a pass of the event loop.
 class PACKDLL_EXPORT Sever : public SeverBase
 {
     Q_OBJECT
@@ -89,6 +91,7 @@ private:
     void NotifyThreadFun();
     void scheduleHandOn();
     bool takeFrames(qintptr handle, Client *client);
+    void awaitNextMessages();
     void closeClient(Client *client);
 
     QLocalServer *m_localServer = nullptr;
@@ -98,6 +101,9 @@ private:
     qintptr m_nextHandle = 1;
     bool m_handOnQueued = false;
     bool m_handingOn = false;
+    bool m_awaiting = false;
+    // The client last answered while a message was being handed on.
+    qintptr m_answered = 0;
     int m_writeTimeout = 30000;
     QString m_error;
 };

@@ -39,6 +39,10 @@ private slots:
     void writePartsInOrderAndOneCompletion_data();
     void writePartsInOrderAndOneCompletion();
     void completionsInRequestOrder();
+    void readAnsweredOnceWhateverItsTiming_data();
+    void readAnsweredOnceWhateverItsTiming();
+    void chainedReadsOfClientsEachInOrder_data();
+    void chainedReadsOfClientsEachInOrder();
     void framesCutAnywhereAreServedInOrder_data();
     void framesCutAnywhereAreServedInOrder();
     void unknownPortCompletesInvalid();
@@ -356,6 +360,124 @@ void TestDeviceServer::completionsInRequestOrder()
         if (!asked.at(i).second.isEmpty())
             QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x6000 + quint32(i) * 0x400, asked.at(i).second.size()),
                      asked.at(i).second);
+    }
+}
+
+void TestDeviceServer::readAnsweredOnceWhateverItsTiming_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("comm");
+    const int ok = int(CommResults::ok);
+    const int timeout = int(CommResults::timeout);
+    QTest::newRow("answered at once") << int(SimFault::None) << 0 << ok;
+    QTest::newRow("answered after 40 ms") << int(SimFault::Delay) << 40 << ok;
+    QTest::newRow("answered in three pieces") << int(SimFault::Split) << 3 << ok;
+    QTest::newRow("answered twice") << int(SimFault::Duplicate) << 0 << ok;
+    QTest::newRow("answered after garbage") << int(SimFault::Garbage) << 7 << ok;
+    QTest::newRow("never answered") << int(SimFault::Silent) << 0 << timeout;
+    QTest::newRow("answered with a bad check sum") << int(SimFault::BadChecksum) << 0 << timeout;
+}
+
+// However the card answers a read (at once, late, in pieces, twice, or not
+// at all), the read completes once, the reads queued behind it complete
+// after it in their order, and the port serves the next read.
+void TestDeviceServer::readAnsweredOnceWhateverItsTiming()
+{
+    QFETCH(int, fault);
+    QFETCH(int, value);
+    QFETCH(int, comm);
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+    const QByteArray stored("\x11\x22\x33\x44\x55\x66", 6);
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x7100, stored);
+    m_sim->engine()->clearFaults();
+    m_sim->engine()->injectFault(SimFault{SimFault::Kind(fault), value}, 1);
+    const QStringList tags = {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    for (int i = 0; i < 2; ++i) {
+        PackageRequestReadData *read = makeRead(SimPort, 0x7100 + quint32(i) * 2, 2, 300);
+        read->setTag(tags.at(i));
+        QVERIFY(submit(read));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 2, 5000);
+    PackageRequestReadData *last = makeRead(SimPort, 0x7104, 2, 300);
+    last->setTag(tags.at(2));
+    QVERIFY(submit(last));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 3, 5000);
+    QCOMPARE(m_outcomes.at(0).tag, tags.at(0));
+    QCOMPARE(int(m_outcomes.at(0).comm), comm);
+    if (comm == int(CommResults::ok))
+        QCOMPARE(m_outcomes.at(0).data, stored.mid(0, 2));
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(m_outcomes.at(i).tag, tags.at(i));
+        QCOMPARE(m_outcomes.at(i).comm, CommResults::ok);
+        QCOMPARE(m_outcomes.at(i).result, PackageResults::ok);
+        QCOMPARE(m_outcomes.at(i).data, stored.mid(i * 2, 2));
+    }
+}
+
+void TestDeviceServer::chainedReadsOfClientsEachInOrder_data()
+{
+    QTest::addColumn<bool>("oneLeaves");
+    QTest::newRow("two clients chaining") << false;
+    QTest::newRow("a third client leaves with a read in flight") << true;
+}
+
+// Clients that send their next read the moment a completion arrives each get
+// every completion once, in their own order, and with their own bytes; a
+// client that leaves with a read in flight leaves the port to the others.
+void TestDeviceServer::chainedReadsOfClientsEachInOrder()
+{
+    QFETCH(bool, oneLeaves);
+    constexpr int Reads = 40;
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    const QByteArray stored("\x0a\x1b\x2c\x3d\x4e\x5f\x60\x71", 8);
+    m_sim->engine()->clearFaults();
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x7200, stored);
+    const int completion = int(NotifyTypes::completeRequestReadData);
+    std::vector<std::unique_ptr<RawClient>> clients;
+    const int count = oneLeaves ? 3 : 2;
+    for (int c = 0; c < count; ++c) {
+        clients.push_back(std::make_unique<RawClient>());
+        QVERIFY(clients.back()->connectToServer());
+        clients.back()->send(int(MessageIDs::registerRequest));
+        QTRY_COMPARE(clients.back()->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    }
+    // Client c reads byte (c + serial) % 8 with serial 1, 2, ...
+    const auto sendRead = [this](RawClient *client, int c, int serial) {
+        std::unique_ptr<PackageRequestReadData> read(makeRead(SimPort, 0x7200 + quint32((c + serial) % 8), 1));
+        read->setSerialNum(serial);
+        client->send(int(MessageIDs::requestReadData), read->makePackageRequest());
+    };
+    for (int c = 0; c < count; ++c) {
+        RawClient *client = clients.at(size_t(c)).get();
+        connect(client->socket(), &QLocalSocket::readyRead, client, [client, c, completion, sendRead] {
+            const int done = client->noticesOf(completion).size();
+            if (done < Reads && client->isConnected())
+                sendRead(client, c, done + 1);
+        });
+        sendRead(client, c, 1);
+    }
+    if (oneLeaves) {
+        RawClient *leaver = clients.back().get();
+        QTRY_VERIFY(leaver->noticesOf(completion).size() >= 3);
+        leaver->socket()->abort();
+    }
+    for (int c = 0; c < 2; ++c)
+        QTRY_COMPARE_WITH_TIMEOUT(clients.at(size_t(c))->noticesOf(completion).size(), Reads, 20000);
+    for (int c = 0; c < 2; ++c) {
+        const QList<RawClient::Notice> done = clients.at(size_t(c))->noticesOf(completion);
+        for (int i = 0; i < Reads; ++i) {
+            PackageRequestReadData reply;
+            QString text = done.at(i).text;
+            text.chop(QStringLiteral(",completeRequestReadData").size());
+            QVERIFY2(reply.unPackageReply(text), qPrintable(text));
+            QCOMPARE(int(reply.getSerialNum()), i + 1);
+            QCOMPARE(reply.getCommResult(), CommResults::ok);
+            QCOMPARE(reply.data(), stored.mid((c + i + 1) % 8, 1));
+        }
     }
 }
 

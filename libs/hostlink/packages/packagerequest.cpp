@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -111,6 +112,171 @@ bool PackageRequestRead::unPackageRequest(const QString &text)
     return true;
 }
 
+namespace {
+// The decimal text of `value` written at `out`; returns its end.
+char *writeNumber(char *out, qint64 value)
+{
+    char buffer[24];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--p = '-';
+    const size_t n = size_t(end - p);
+    std::memcpy(out, p, n);
+    return out + n;
+}
+
+// A port's name is the same from one request to the next: the escaped
+// Latin-1 bytes of the last name seen on this thread are kept.
+QByteArray escapedPortNameLatin1(const QString &name)
+{
+    thread_local QString lastName;
+    thread_local QByteArray lastBytes;
+    if (name.isEmpty())
+        return QByteArray();
+    if (name.constData() != lastName.constData() || name.size() != lastName.size()) {
+        if (name != lastName)
+            lastBytes = PackageBase::escapePortName(name).toLatin1();
+        lastName = name;
+    }
+    return lastBytes;
+}
+
+// The Latin-1 text of a read's completion without its data field
+// (PackageRequestReadData::makePackageReply()'s fields up to the data
+// count and its comma), written into `bytes` in one go.
+void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
+{
+    const QByteArray port = escapedPortNameLatin1(read.getPortName());
+    const QString tagText = read.getTag();
+    const QByteArray tag = tagText.isEmpty() ? QByteArray() : tagText.toLatin1();
+    const qint64 head[] = {qint64(read.getSerialNum())};
+    const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
+                             qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
+                             qint64(read.getLowAddr()),    qint64(read.getReserved2()),
+                             qint64(int(read.getPackageType())), qint64(read.getTimeout())};
+    const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
+                           qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
+                           qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
+                           qint64(count)};
+    // At most 20 digits and a comma for each number.
+    const int room = 21 * int(std::size(head) + std::size(middle) + std::size(tail)) + port.size() + tag.size() + 4;
+    const int start = bytes->size();
+    bytes->resize(start + room);
+    char *const begin = bytes->data();
+    char *p = begin + start;
+    const auto numbers = [&p](const qint64 *values, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            p = writeNumber(p, values[i]);
+            *p++ = ',';
+        }
+    };
+    numbers(head, std::size(head));
+    std::memcpy(p, port.constData(), size_t(port.size()));
+    p += port.size();
+    *p++ = ',';
+    numbers(middle, std::size(middle));
+    std::memcpy(p, tag.constData(), size_t(tag.size()));
+    p += tag.size();
+    *p++ = ',';
+    numbers(tail, std::size(tail));
+    bytes->truncate(int(p - begin));
+}
+
+// A name field's string; the last one seen on this thread is reused while
+// its bytes are the same (a port's requests all carry its name).
+QString latin1Text(const char *text, int size, QString *last, QByteArray *lastBytes)
+{
+    if (size <= 0)
+        return QString();
+    if (lastBytes->size() != size || std::memcmp(lastBytes->constData(), text, size_t(size)) != 0) {
+        *lastBytes = QByteArray(text, size);
+        *last = QString::fromLatin1(text, size);
+    }
+    return *last;
+}
+} // namespace
+
+bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
+{
+    constexpr int PortField = 1;
+    constexpr int TagField = 12;
+    // Fields read as signed numbers; the rest but the two names as unsigned.
+    constexpr quint32 SignedFields = (1u << 2) | (1u << 10) | (1u << 11) | (1u << 16) | (1u << 17);
+    qint64 values[RequestKindFields] = {};
+    const char *names[2] = {nullptr, nullptr};
+    int nameSizes[2] = {0, 0};
+    const char *p = text;
+    const char *const end = text + size;
+    int index = 0;
+    bool plain = true;
+    while (index < RequestKindFields) {
+        const char *const start = p;
+        if (index == PortField || index == TagField) {
+            const void *comma = std::memchr(p, ',', size_t(end - p));
+            p = comma ? static_cast<const char *>(comma) : end;
+            const int slot = index == PortField ? 0 : 1;
+            names[slot] = start;
+            nameSizes[slot] = int(p - start);
+        } else {
+            // Plain digits, as the link writes them; anything else is read
+            // the general way below, whose results stand.
+            const bool negative = p != end && *p == '-' && (SignedFields >> index & 1u);
+            if (negative)
+                ++p;
+            const char *const digits = p;
+            quint64 value = 0;
+            while (p != end && unsigned(*p) - '0' <= 9) {
+                value = value * 10 + (unsigned(*p) - '0');
+                ++p;
+            }
+            const int count = int(p - digits);
+            if (count == 0 || count > (negative || (SignedFields >> index & 1u) ? 18 : 19)
+                || (p != end && *p != ',')) {
+                plain = false;
+                break;
+            }
+            values[index] = negative ? -qint64(value) : qint64(value);
+        }
+        ++index;
+        if (p == end)
+            break;
+        ++p; // the comma
+    }
+    if (!plain || index < RequestKindFields)
+        return unPackageRequest(QString::fromLatin1(text, size));
+    thread_local QString lastPort;
+    thread_local QByteArray lastPortBytes;
+    thread_local QString lastTag;
+    thread_local QByteArray lastTagBytes;
+    QString port = latin1Text(names[0], nameSizes[0], &lastPort, &lastPortBytes);
+    setSerialNum(int(quint32(values[0])));
+    setPortName(port.contains(QLatin1Char('#')) ? unescapePortName(port) : port);
+    setDeviceType(int(quint8(values[2])));
+    setScrAddr(quint8(values[3]));
+    setDesAddr(quint8(values[4]));
+    setPortAddr(quint8(values[5]));
+    setScanBoardAddr(int(quint16(values[6])));
+    setHighAddr(quint16(values[7]));
+    setLowAddr(quint16(values[8]));
+    setReserved2(int(quint8(values[9])));
+    setPackageType(PackTypes(int(values[10])));
+    setTimeout(int(values[11]));
+    setTag(latin1Text(names[1], nameSizes[1], &lastTag, &lastTagBytes));
+    setCommResult(CommResults(int(values[13])));
+    setPackResult(PackageResults(int(values[14])));
+    setMaxPartSize(int(values[15]));
+    m_replyDataLength = int(values[16]);
+    m_readType = ReadTypes(int(values[17]));
+    setPartCountForLength(m_replyDataLength);
+    return true;
+}
+
 bool PackageRequestRead::unPackageReply(const QString &text)
 {
     const PackageFields f = splitFields(text);
@@ -175,6 +341,14 @@ QString PackageRequestReadData::makePackageReply() const
     QString text = PackageRequestRead::makePackageReply();
     appendCountedData(&text, m_data, count);
     return text;
+}
+
+void PackageRequestReadData::appendPackageReplyLatin1(QByteArray *bytes) const
+{
+    const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
+    bytes->reserve(bytes->size() + 256 + getPortName().size() + getTag().size() + 4 * qMax(count, 0));
+    appendReadReplyHeadLatin1(bytes, *this, count);
+    appendDataFieldLatin1(bytes, m_data, count);
 }
 
 bool PackageRequestReadData::unPackageReply(const QString &text)

@@ -24,6 +24,9 @@ public:
     QString makePackageRequest() const;
     QString makePackageReply() const;
     bool unPackageRequest(const QString &text);
+    // The request from its Latin-1 bytes in one pass, with what
+    // unPackageRequest makes of the same text.
+    bool unPackageRequestLatin1(const char *text, int size);
     bool unPackageReply(const QString &text);
 
     int getPackageDataLength() override { return m_replyDataLength; }
@@ -62,6 +65,8 @@ public:
 
     // The request text is that of PackageRequestRead.
     QString makePackageReply() const;
+    // makePackageReply()'s text in the link's Latin-1 bytes, appended in place.
+    void appendPackageReplyLatin1(QByteArray *bytes) const;
     bool unPackageReply(const QString &text);
 
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;

@@ -37,6 +37,10 @@ private slots:
     void latin1WritesMatchText();
     void latin1ParsesMatchText_data();
     void latin1ParsesMatchText();
+    void readLatin1ParsesMatchText_data();
+    void readLatin1ParsesMatchText();
+    void readLatin1ReplyMatchesText_data();
+    void readLatin1ReplyMatchesText();
     void longDataFieldsParseAlike_data();
     void longDataFieldsParseAlike();
     void dataFieldCheckedAgainstData_data();
@@ -403,6 +407,98 @@ void TestPackageText::latin1ParsesMatchText()
         PackageRequestWriteData byBytes;
         QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(text));
         QCOMPARE(state(byBytes), state(byText));
+    }
+}
+
+void TestPackageText::readLatin1ParsesMatchText_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    const QString worked = kReadRequest;
+    const QString other = QStringLiteral("3,p#*#q*#*r,0,254,1,2,0,1,2,0,0,500,t,0,0,256,1,0");
+    QTest::newRow("worked") << QStringList{worked};
+    QTest::newRow("worked, then another port and tag, then worked") << QStringList{worked, other, worked};
+    QTest::newRow("escaped port name") << QStringList{other};
+    QTest::newRow("same port, another tag of the same length")
+        << QStringList{worked, QString(worked).replace(QStringLiteral("readGamma"), QStringLiteral("readGammb"))};
+    QTest::newRow("empty") << QStringList{QString()};
+    QTest::newRow("seventeen fields") << QStringList{base() + QStringLiteral(",4")};
+    QTest::newRow("eighteen empty fields") << QStringList{QString(17, QLatin1Char(','))};
+    QTest::newRow("trailing comma only") << QStringList{base() + QStringLiteral(",4,")};
+    QTest::newRow("fields after the last") << QStringList{base() + QStringLiteral(",4,0,x,9")};
+    QTest::newRow("empty names") << QStringList{QStringLiteral("9,,1,254,0,1,3,2560,256,0,0,3000,,1,0,2,4,0")};
+    QTest::newRow("negative signed fields")
+        << QStringList{QStringLiteral("9,p,-1,254,0,1,3,2560,256,0,-1,-3000,tag,1,0,2,-4,-1")};
+    QTest::newRow("negative unsigned field")
+        << QStringList{QStringLiteral("9,p,1,-254,0,1,3,2560,256,0,0,3000,tag,1,0,2,4,0")};
+    QTest::newRow("plus and spaces")
+        << QStringList{QStringLiteral("9,p,+1, 254,0,1,3,2560,256 ,0,0,3000,tag,1,0,2,+4,0")};
+    QTest::newRow("letters in a number") << QStringList{QStringLiteral("9,p,1,254,0,1,3,25x0,256,0,0,3000,tag,1,0,2,4,0")};
+    QTest::newRow("numbers beyond their fields")
+        << QStringList{QStringLiteral("4294967301,p,257,65791,300,511,70000,65537,65538,260,0,2147483648,tag,7,9,"
+                                      "4294967296,4294967297,3")};
+    QTest::newRow("nineteen and twenty digits")
+        << QStringList{QStringLiteral("9999999999999999999,p,123456789012345678,254,0,1,3,2560,256,0,0,"
+                                      "1234567890123456789,tag,1,0,2,99999999999999999999,0")};
+    QTest::newRow("latin-1 names")
+        << QStringList{QStringLiteral("9,p\u00e9,1,254,0,1,3,2560,256,0,0,3000,t\u00fc,1,0,2,4,0")};
+    QTest::newRow("read type and part size") << QStringList{QStringLiteral("9,p,1,254,0,1,3,2560,256,0,0,3000,tag,1,0,0,4100,2")};
+}
+
+// A read request parses the same from its Latin-1 bytes as from the string,
+// one text after the other on the same thread: accepted or refused alike,
+// every field alike.
+void TestPackageText::readLatin1ParsesMatchText()
+{
+    QFETCH(QStringList, texts);
+    const auto state = [](const PackageRequestReadData &r) {
+        return QStringList{r.makePackageReply(), r.getPortName(), r.getTag(), QString::number(r.getPartCount()),
+                           QString::number(int(r.getPackageType())), QString::number(r.getTimeout())};
+    };
+    for (const QString &text : texts) {
+        const QByteArray bytes = text.toLatin1();
+        PackageRequestReadData byText;
+        PackageRequestReadData byBytes;
+        QCOMPARE(byBytes.unPackageRequestLatin1(bytes.constData(), bytes.size()), byText.unPackageRequest(text));
+        QCOMPARE(state(byBytes), state(byText));
+    }
+}
+
+void TestPackageText::readLatin1ReplyMatchesText_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("length");
+    QByteArray every(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        every[b] = char(b);
+    QTest::newRow("every byte") << kPort << QStringLiteral("readGamma") << every << 256;
+    QTest::newRow("one byte") << kPort << QStringLiteral("readGamma") << QByteArray("\x07", 1) << 1;
+    QTest::newRow("no data") << kPort << QString() << QByteArray() << 4;
+    QTest::newRow("fewer bytes than asked") << kPort << QStringLiteral("t") << QByteArray("\xff\x00", 2) << 4;
+    QTest::newRow("escaped port, latin-1 tag")
+        << QStringLiteral("a/b,c") << QStringLiteral("t\u00fc") << QByteArray("\x01\x02", 2) << 2;
+    QTest::newRow("empty port") << QString() << QStringLiteral("t") << QByteArray("\x01", 1) << 1;
+    QTest::newRow("tag beyond latin-1") << kPort << QStringLiteral("t\u4e2d") << QByteArray("\x01", 1) << 1;
+}
+
+// The completion's bytes are the reply text's Latin-1, one reply after the
+// other on the same thread (the port name's bytes are kept between them).
+void TestPackageText::readLatin1ReplyMatchesText()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, tag);
+    QFETCH(QByteArray, data);
+    QFETCH(int, length);
+    for (const QString &name : {kPort, port, QStringLiteral("other"), port}) {
+        PackageRequestReadData read(name, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, tag, CommResults::timeout, length);
+        read.setData(data);
+        read.setAckCode(7);
+        read.setSerialNum(2000000000);
+        read.setPackResult(PackageResults::invalidPort);
+        QByteArray reply("\x0d");
+        read.appendPackageReplyLatin1(&reply);
+        QCOMPARE(reply, QByteArray("\x0d") + read.makePackageReply().toLatin1());
     }
 }
 
