@@ -5,6 +5,7 @@
 #include "socketwrite.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -13,6 +14,13 @@ namespace {
 constexpr int kReceiveInterval = 500; // microseconds
 constexpr int kConnectWaitMs = 500;
 constexpr int kDisconnectWaitMs = 30000;
+// An answer awaited on the socket: how long for one, and for all that are
+// awaited from one readyRead, so that the thread's other events (a user's
+// input) wait no longer than that. A later answer comes through the event
+// loop as before.
+constexpr int kAnswerWaitMs = 3;
+constexpr int kAnswerWaitBudgetMs = 8;
+constexpr int kAnswersAwaitedAtOnce = 64;
 
 // Ticks when a whole frame is buffered.
 MsgThread::Options onDemand()
@@ -124,6 +132,12 @@ void MsgSocketClient::readyRead()
         return;
     }
     // Handed over here, without a self-sent event and another event-loop turn.
+    if (handOverBuffered())
+        awaitAnswers();
+}
+
+bool MsgSocketClient::handOverBuffered()
+{
     QPointer<MsgSocketClient> self(this);
     QByteArray payload;
     while (self && !m_writing && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
@@ -132,8 +146,49 @@ void MsgSocketClient::readyRead()
         if (self)
             --m_handingOver;
     }
-    if (self && m_reader.peek() == LinkFrameReader::Status::Frame)
+    if (!self)
+        return false;
+    if (m_reader.peek() == LinkFrameReader::Status::Frame) {
         m_receiveTicker->wake();
+        return false;
+    }
+    return true;
+}
+
+void MsgSocketClient::awaitAnswers()
+{
+    // Only from the outermost readyRead: inside a write, a handover or a
+    // receiver's own event loop the usual ways stay.
+    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited)
+        return;
+    QPointer<MsgSocketClient> self(this);
+    m_awaiting = true;
+    const QDeadlineTimer budget(kAnswerWaitBudgetMs);
+    for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
+        if (!m_socket || !isConnected() || !m_answerAwaited())
+            break;
+        const qint64 left = budget.remainingTime();
+        if (left <= 0)
+            break;
+        // The socket does not raise readyRead inside this one.
+        const bool arrived = m_socket->waitForReadyRead(int(qMin<qint64>(left, kAnswerWaitMs)));
+        if (!self)
+            return;
+        if (!arrived || !m_socket)
+            break;
+        const LinkFrameReader::Status status = pullArrived();
+        if (status == LinkFrameReader::Status::Oversize) {
+            m_awaiting = false;
+            dropConnection();
+            return;
+        }
+        if (status == LinkFrameReader::Status::Frame && !handOverBuffered()) {
+            if (self)
+                m_awaiting = false;
+            return;
+        }
+    }
+    m_awaiting = false;
 }
 
 LinkFrameReader::Status MsgSocketClient::pullArrived()

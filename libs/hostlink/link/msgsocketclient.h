@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
+
 class QLocalSocket;
 class MsgThread;
 
@@ -24,6 +26,13 @@ public:
     bool SendData(const QByteArray &payload);
     bool isConnected() const;
 
+    // Asked once the frames that raised readyRead were handed over: true
+    // while a written request still waits for its answer. The answer is then
+    // awaited on the socket itself, for a few milliseconds at most, and
+    // handed over without another pass of the event loop (a completion
+    // handler that asks for the next read gets its answer this way).
+    void setAnswerAwaited(std::function<bool()> awaited) { m_answerAwaited = std::move(awaited); }
+
 public slots:
     void readyRead();
     void NotifyMsg(bool isLast);
@@ -41,6 +50,9 @@ private:
     void attachSocket();
     void pullDuringHandover();
     LinkFrameReader::Status pullArrived();
+    // Hands over the whole frames buffered; false when this object went.
+    bool handOverBuffered();
+    void awaitAnswers();
 
     QLocalSocket *m_socket = nullptr;
     MsgThread *m_receiveTicker = nullptr;
@@ -48,4 +60,6 @@ private:
     bool m_writing = false;
     int m_handingOver = 0; // receivers running a frame handed over from readyRead
     bool m_tickAsked = false; // a tick queued by pullDuringHandover not yet run
+    bool m_awaiting = false;  // awaitAnswers runs
+    std::function<bool()> m_answerAwaited;
 };

@@ -33,6 +33,7 @@ public:
 
 protected:
     void setReadType(ReadTypes type) { m_readType = type; }
+    bool readReplyLatin1(const Latin1Fields &fields);
     static constexpr int RequestKindFields = RequestFieldCount + 2;
     static constexpr int ReplyKindFields = ReplyFieldCount + 2;
 
@@ -63,6 +64,8 @@ public:
     // The request text is that of PackageRequestRead.
     QString makePackageReply() const;
     bool unPackageReply(const QString &text);
+    // The same from the link's Latin-1 bytes, in one pass over them.
+    bool unPackageReplyLatin1(const char *text, int size);
 
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;
     bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;
