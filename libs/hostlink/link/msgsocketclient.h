@@ -8,12 +8,15 @@
 
 #include <functional>
 
-class QLocalSocket;
+class QSocketNotifier;
 class MsgThread;
 
 // The client's local socket to the device server: opens and closes the
 // connection, writes frames and cuts the incoming stream into frames, handed
-// over as they arrive. Lives in its owner's thread.
+// over as they arrive. Lives in its owner's thread. Once connected, it works
+// the socket's descriptor itself: what arrives is received straight into the
+// frame reader, without a buffer, a size query or a signal of the socket in
+// between.
 class HOSTLINK_EXPORT MsgSocketClient : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
     void setAnswerAwaited(std::function<bool()> awaited) { m_answerAwaited = std::move(awaited); }
 
 public slots:
+    // Takes what arrived and hands over the whole frames.
     void readyRead();
     void NotifyMsg(bool isLast);
 
@@ -47,14 +51,21 @@ signals:
 private:
     void onSocketDisconnected();
     void dropConnection();
-    void attachSocket();
+    void attachSocket(int descriptor);
+    void closeDescriptor();
     void pullDuringHandover();
     LinkFrameReader::Status pullArrived();
+    void writeQueued();
+    void peerGone();
     // Hands over the whole frames buffered; false when this object went.
     bool handOverBuffered();
     void awaitAnswers();
 
-    QLocalSocket *m_socket = nullptr;
+    int m_fd = -1;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_unsent;      // what the descriptor did not take yet, in order
+    bool m_peerClosed = false; // end of stream or an error seen, not reported yet
     MsgThread *m_receiveTicker = nullptr;
     LinkFrameReader m_reader;
     bool m_writing = false;
