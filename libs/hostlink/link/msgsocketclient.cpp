@@ -69,7 +69,9 @@ bool MsgSocketClient::isConnected() const
 
 bool MsgSocketClient::connectServer()
 {
-    if (m_fd >= 0 && !m_peerClosed)
+    // Open until its end has been reported, as a socket stays open until its
+    // disconnection has been handled.
+    if (m_fd >= 0)
         return true;
     disconnectFromServer();
     m_reader.clear();
