@@ -134,10 +134,13 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
     // Out now rather than on the next event-loop turn. A frame that comes in
     // meanwhile is handed over after the write, not inside it.
     QScopedValueRollback<bool> writing(m_writing, true);
-    const QByteArray head = LinkCodec::frameHead(payload.size());
+    const quint32 length = quint32(payload.size());
+    char head[LinkCodec::LengthBytes] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
+                                         char((length >> 24) & 0xFF)};
+    const int headSize = LinkCodec::LengthBytes;
     qint64 sent = 0;
     if (m_unsent.isEmpty()) {
-        iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+        iovec parts[2] = {{head, size_t(headSize)},
                           {const_cast<char *>(payload.constData()), size_t(payload.size())}};
         msghdr message{};
         message.msg_iov = parts;
@@ -155,13 +158,13 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
         }
         sent = qMax<qint64>(0, n);
     }
-    const qint64 total = head.size() + payload.size();
+    const qint64 total = headSize + payload.size();
     if (sent < total) {
-        if (sent < head.size()) {
-            m_unsent.append(head.constData() + sent, int(head.size() - sent));
+        if (sent < headSize) {
+            m_unsent.append(head + sent, int(headSize - sent));
             m_unsent.append(payload);
         } else {
-            m_unsent.append(payload.constData() + (sent - head.size()), int(total - sent));
+            m_unsent.append(payload.constData() + (sent - headSize), int(total - sent));
         }
         m_writeNotifier->setEnabled(true);
     }

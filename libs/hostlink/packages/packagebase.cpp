@@ -320,12 +320,22 @@ PackageFields::PackageFields(const QString &text) : m_text(text)
 
 Latin1Fields::Latin1Fields(const char *text, int size) : m_text(text)
 {
+    // The short number fields that lead a package are scanned byte by byte;
+    // from the first field that may hold data on, a long field is searched
+    // faster than scanned.
+    constexpr int ShortFields = 20;
     int start = 0;
     for (;;) {
-        const void *comma = size > start ? std::memchr(text + start, ',', size_t(size - start)) : nullptr;
-        const int end = comma ? int(static_cast<const char *>(comma) - text) : size;
+        int end = start;
+        if (m_bounds.size() < ShortFields) {
+            while (end < size && text[end] != ',')
+                ++end;
+        } else {
+            const void *comma = size > start ? std::memchr(text + start, ',', size_t(size - start)) : nullptr;
+            end = comma ? int(static_cast<const char *>(comma) - text) : size;
+        }
         m_bounds.append(Bound{start, end - start});
-        if (!comma)
+        if (end >= size)
             break;
         start = end + 1;
     }
