@@ -46,10 +46,25 @@ QString LinkCodec::serverName()
 
 QByteArray LinkCodec::makePayload(int type, const QString &text)
 {
-    QByteArray payload;
-    payload.reserve(1 + text.size());
-    payload.append(char(type));
-    payload.append(text.toLatin1());
+    // A request's or a notice's short text is written in place: one
+    // allocation instead of two and a copy. Long texts take Qt's vectorised
+    // conversion.
+    constexpr int ShortText = 512;
+    if (text.size() > ShortText) {
+        QByteArray payload;
+        payload.reserve(1 + text.size());
+        payload.append(char(type));
+        payload.append(text.toLatin1());
+        return payload;
+    }
+    QByteArray payload(1 + text.size(), Qt::Uninitialized);
+    char *out = payload.data();
+    out[0] = char(type);
+    const QChar *in = text.constData();
+    for (int i = 0, n = text.size(); i < n; ++i) {
+        const ushort unit = in[i].unicode();
+        out[1 + i] = unit > 0xFF ? '?' : char(unit);
+    }
     return payload;
 }
 

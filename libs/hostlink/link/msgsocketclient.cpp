@@ -5,14 +5,30 @@
 #include "socketwrite.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSocketNotifier>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fcntl.h>
 
 namespace {
 constexpr int kReceiveInterval = 500; // microseconds
 constexpr int kConnectWaitMs = 500;
-constexpr int kDisconnectWaitMs = 30000;
+// An answer awaited on the socket: how long for one, and for all that are
+// awaited from one readyRead, so that the thread's other events (a user's
+// input) wait no longer than that. A later answer comes through the event
+// loop as before.
+constexpr int kAnswerWaitMs = 3;
+constexpr int kAnswerWaitBudgetMs = 8;
+constexpr int kAnswersAwaitedAtOnce = 64;
 
 // Ticks when a whole frame is buffered.
 MsgThread::Options onDemand()
@@ -24,13 +40,11 @@ MsgThread::Options onDemand()
 } // namespace
 
 MsgSocketClient::MsgSocketClient()
-    : m_socket(new QLocalSocket)
-    , m_receiveTicker(new MsgThread(kReceiveInterval, onDemand()))
+    : m_receiveTicker(new MsgThread(kReceiveInterval, onDemand()))
 {
     // The ticked path is queued, also when the wake comes from this thread:
     // it serves frames that arrive while a receiver of a frame handed over
-    // from readyRead runs an event loop of its own, where the socket does not
-    // raise readyRead again.
+    // from readyRead runs an event loop of its own.
     connect(m_receiveTicker, &MsgThread::doInfo, this, &MsgSocketClient::NotifyMsg, Qt::QueuedConnection);
     m_receiveTicker->start(QThread::InheritPriority);
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -44,55 +58,72 @@ MsgSocketClient::~MsgSocketClient()
     m_receiveTicker->quit();
     delete m_receiveTicker;
     m_receiveTicker = nullptr;
-    if (m_socket) {
-        // A deliberate close is not a lost server.
-        QObject::disconnect(m_socket, nullptr, this, nullptr);
-        disconnectFromServer();
-        delete m_socket;
-        m_socket = nullptr;
-    }
+    // A deliberate close is not a lost server.
+    closeDescriptor();
 }
 
 bool MsgSocketClient::isConnected() const
 {
-    return m_socket && m_socket->state() == QLocalSocket::ConnectedState;
+    return m_fd >= 0 && !m_peerClosed;
 }
 
 bool MsgSocketClient::connectServer()
 {
-    if (!m_socket)
-        m_socket = new QLocalSocket;
-    if (m_socket->isOpen())
+    // Open until its end has been reported, as a socket stays open until its
+    // disconnection has been handled.
+    if (m_fd >= 0)
         return true;
     disconnectFromServer();
     m_reader.clear();
-    m_socket->connectToServer(LinkCodec::serverName(), QIODevice::ReadWrite);
-    if (m_socket->waitForConnected(kConnectWaitMs)) {
-        qCDebug(lcLink) << "connect server ok";
-        attachSocket();
-        return true;
+    // The local socket finds the server's socket file as the server names it,
+    // and waits for the connection; the descriptor is then this object's own.
+    QLocalSocket socket;
+    socket.connectToServer(LinkCodec::serverName(), QIODevice::ReadWrite);
+    if (socket.waitForConnected(kConnectWaitMs)) {
+        const int descriptor = ::fcntl(int(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        socket.abort();
+        if (descriptor >= 0) {
+            qCDebug(lcLink) << "connect server ok";
+            attachSocket(descriptor);
+            return true;
+        }
     }
     qCDebug(lcLink) << "connect server error!";
     return false;
 }
 
-void MsgSocketClient::attachSocket()
+void MsgSocketClient::attachSocket(int descriptor)
 {
-    SocketWrite::widenSendBuffer(m_socket->socketDescriptor());
-    QObject::disconnect(m_socket, nullptr, this, nullptr);
-    connect(m_socket, &QLocalSocket::readyRead, this, &MsgSocketClient::readyRead);
-    connect(m_socket, &QLocalSocket::disconnected, this, &MsgSocketClient::onSocketDisconnected);
+    m_fd = descriptor;
+    m_peerClosed = false;
+    m_unsent.clear();
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
+    SocketWrite::widenSendBuffer(m_fd);
+    m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::readyRead);
+    m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::writeQueued);
+}
+
+void MsgSocketClient::closeDescriptor()
+{
+    delete m_readNotifier;
+    m_readNotifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_unsent.clear();
 }
 
 bool MsgSocketClient::disconnectFromServer()
 {
-    if (!m_socket || !m_socket->isOpen())
+    if (m_fd < 0)
         return false;
-    QObject::disconnect(m_socket, &QLocalSocket::disconnected, this, &MsgSocketClient::onSocketDisconnected);
-    m_socket->disconnectFromServer();
-    m_socket->abort();
-    if (m_socket->state() == QLocalSocket::ConnectedState)
-        return m_socket->waitForDisconnected(kDisconnectWaitMs);
+    closeDescriptor();
+    m_peerClosed = false;
     return true;
 }
 
@@ -103,17 +134,77 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
     // Out now rather than on the next event-loop turn. A frame that comes in
     // meanwhile is handed over after the write, not inside it.
     QScopedValueRollback<bool> writing(m_writing, true);
-    SocketWrite::writeNow(m_socket, LinkCodec::frameHead(payload.size()), payload);
+    const quint32 length = quint32(payload.size());
+    char head[LinkCodec::LengthBytes] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
+                                         char((length >> 24) & 0xFF)};
+    const int headSize = LinkCodec::LengthBytes;
+    qint64 sent = 0;
+    if (m_unsent.isEmpty()) {
+        iovec parts[2] = {{head, size_t(headSize)},
+                          {const_cast<char *>(payload.constData()), size_t(payload.size())}};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = payload.isEmpty() ? 1 : 2;
+        ssize_t n;
+        do {
+            n = ::sendmsg(m_fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            // Reported once the caller's submit has returned, as a socket
+            // reports a broken connection.
+            m_peerClosed = true;
+            QMetaObject::invokeMethod(this, &MsgSocketClient::peerGone, Qt::QueuedConnection);
+            return true;
+        }
+        sent = qMax<qint64>(0, n);
+    }
+    const qint64 total = headSize + payload.size();
+    if (sent < total) {
+        if (sent < headSize) {
+            m_unsent.append(head + sent, int(headSize - sent));
+            m_unsent.append(payload);
+        } else {
+            m_unsent.append(payload.constData() + (sent - headSize), int(total - sent));
+        }
+        m_writeNotifier->setEnabled(true);
+    }
     return true;
+}
+
+void MsgSocketClient::writeQueued()
+{
+    if (m_fd < 0 || m_unsent.isEmpty()) {
+        if (m_writeNotifier)
+            m_writeNotifier->setEnabled(false);
+        return;
+    }
+    ssize_t n;
+    do {
+        n = ::send(m_fd, m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        m_writeNotifier->setEnabled(false);
+        m_peerClosed = true;
+        peerGone();
+        return;
+    }
+    if (n > 0)
+        m_unsent.remove(0, int(n));
+    if (m_unsent.isEmpty())
+        m_writeNotifier->setEnabled(false);
 }
 
 void MsgSocketClient::readyRead()
 {
-    if (!m_socket || sender() != m_socket)
+    if (m_fd < 0)
         return;
     const LinkFrameReader::Status status = pullArrived();
     if (status == LinkFrameReader::Status::Oversize) {
         dropConnection();
+        return;
+    }
+    if (m_peerClosed) {
+        peerGone();
         return;
     }
     if (status != LinkFrameReader::Status::Frame)
@@ -124,6 +215,12 @@ void MsgSocketClient::readyRead()
         return;
     }
     // Handed over here, without a self-sent event and another event-loop turn.
+    if (handOverBuffered())
+        awaitAnswers();
+}
+
+bool MsgSocketClient::handOverBuffered()
+{
     QPointer<MsgSocketClient> self(this);
     QByteArray payload;
     while (self && !m_writing && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
@@ -132,22 +229,70 @@ void MsgSocketClient::readyRead()
         if (self)
             --m_handingOver;
     }
-    if (self && m_reader.peek() == LinkFrameReader::Status::Frame)
+    if (!self)
+        return false;
+    if (m_reader.peek() == LinkFrameReader::Status::Frame) {
         m_receiveTicker->wake();
+        return false;
+    }
+    return true;
+}
+
+void MsgSocketClient::awaitAnswers()
+{
+    // Only from the outermost readyRead: inside a write, a handover or a
+    // receiver's own event loop the usual ways stay.
+    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited)
+        return;
+    QPointer<MsgSocketClient> self(this);
+    m_awaiting = true;
+    const QDeadlineTimer budget(kAnswerWaitBudgetMs);
+    for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
+        if (!isConnected() || !m_answerAwaited())
+            break;
+        const qint64 left = budget.remainingTime();
+        if (left <= 0)
+            break;
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(qMin<qint64>(left, kAnswerWaitMs)));
+        if (ready <= 0)
+            break;
+        const LinkFrameReader::Status status = pullArrived();
+        if (status == LinkFrameReader::Status::Oversize) {
+            m_awaiting = false;
+            dropConnection();
+            return;
+        }
+        if (m_peerClosed) {
+            m_awaiting = false;
+            peerGone();
+            return;
+        }
+        if (status == LinkFrameReader::Status::Frame && !handOverBuffered()) {
+            if (self)
+                m_awaiting = false;
+            return;
+        }
+    }
+    m_awaiting = false;
 }
 
 LinkFrameReader::Status MsgSocketClient::pullArrived()
 {
-    // What the socket holds, copied once, straight into the frame reader's
-    // buffer (a data write's completion is a megabyte).
+    // Received straight into the frame reader's buffer, until the socket has
+    // nothing more (a data write's completion is a megabyte).
     LinkFrameReader::Status status = m_reader.peek();
-    qint64 available;
-    while (status != LinkFrameReader::Status::Oversize && (available = m_socket->bytesAvailable()) > 0) {
+    while (m_fd >= 0 && !m_peerClosed && status != LinkFrameReader::Status::Oversize) {
         int room = 0;
-        char *space = m_reader.tail(int(qMin<qint64>(available, LinkCodec::MaxFrameLength)), &room);
-        const qint64 n = m_socket->read(space, qMin<qint64>(room, available));
-        status = m_reader.commitTail(int(qMax<qint64>(0, n)));
-        if (n <= 0)
+        char *space = m_reader.tail(64 * 1024, &room);
+        ssize_t n;
+        do {
+            n = ::recv(m_fd, space, size_t(room), MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        status = m_reader.commitTail(int(qMax<ssize_t>(0, n)));
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            m_peerClosed = true;
+        if (n < room)
             break;
     }
     return status;
@@ -156,15 +301,17 @@ LinkFrameReader::Status MsgSocketClient::pullArrived()
 void MsgSocketClient::pullDuringHandover()
 {
     // An event loop run by a receiver of a handed-over frame is about to wait:
-    // what the socket kept without raising readyRead goes the ticked way.
-    if (m_handingOver == 0 || !m_socket || !m_socket->isOpen())
+    // what arrived meanwhile goes the ticked way.
+    if (m_handingOver == 0 || m_fd < 0)
         return;
-    if (m_socket->bytesAvailable() > 0) {
-        const LinkFrameReader::Status status = pullArrived();
-        if (status == LinkFrameReader::Status::Oversize) {
-            dropConnection();
-            return;
-        }
+    const LinkFrameReader::Status status = pullArrived();
+    if (status == LinkFrameReader::Status::Oversize) {
+        dropConnection();
+        return;
+    }
+    if (m_peerClosed) {
+        peerGone();
+        return;
     }
     if (m_reader.peek() == LinkFrameReader::Status::Frame && !m_tickAsked) {
         m_tickAsked = true;
@@ -188,18 +335,31 @@ void MsgSocketClient::NotifyMsg(bool isLast)
     qCDebug(lcLink) << "notify:MsgSocketClient";
 }
 
+void MsgSocketClient::peerGone()
+{
+    // Once per connection: the end is seen by reading or by writing.
+    if (m_fd < 0 || !m_peerClosed)
+        return;
+    onSocketDisconnected();
+}
+
 void MsgSocketClient::onSocketDisconnected()
 {
     // Hand over what fully arrived before the connection ended: those are
     // real answers (completions) that must win over the loss report.
-    if (m_socket && m_socket->bytesAvailable() > 0)
-        m_reader.append(m_socket->readAll());
+    if (m_readNotifier)
+        m_readNotifier->setEnabled(false);
+    m_peerClosed = false;
+    pullArrived();
+    closeDescriptor();
+    m_peerClosed = false;
+    QPointer<MsgSocketClient> self(this);
     QByteArray payload;
-    while (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
+    while (self && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
         emit receivedInfos(payload);
+    if (!self)
+        return;
     m_reader.clear();
-    if (m_socket)
-        QObject::disconnect(m_socket, nullptr, this, nullptr);
     emit serverLost();
 }
 
@@ -207,9 +367,7 @@ void MsgSocketClient::dropConnection()
 {
     qCWarning(lcLink) << "device server declared a frame above" << LinkCodec::MaxFrameLength
                       << "bytes; closing the connection";
-    if (m_socket) {
-        QObject::disconnect(m_socket, nullptr, this, nullptr);
-        m_socket->abort();
-    }
+    closeDescriptor();
+    m_peerClosed = false;
     onSocketDisconnected();
 }

@@ -6,12 +6,17 @@
 #include <QByteArray>
 #include <QObject>
 
-class QLocalSocket;
+#include <functional>
+
+class QSocketNotifier;
 class MsgThread;
 
 // The client's local socket to the device server: opens and closes the
 // connection, writes frames and cuts the incoming stream into frames, handed
-// over as they arrive. Lives in its owner's thread.
+// over as they arrive. Lives in its owner's thread. Once connected, it works
+// the socket's descriptor itself: what arrives is received straight into the
+// frame reader, without a buffer, a size query or a signal of the socket in
+// between.
 class HOSTLINK_EXPORT MsgSocketClient : public QObject
 {
     Q_OBJECT
@@ -24,7 +29,15 @@ public:
     bool SendData(const QByteArray &payload);
     bool isConnected() const;
 
+    // Asked once the frames that raised readyRead were handed over: true
+    // while a written request still waits for its answer. The answer is then
+    // awaited on the socket itself, for a few milliseconds at most, and
+    // handed over without another pass of the event loop (a completion
+    // handler that asks for the next read gets its answer this way).
+    void setAnswerAwaited(std::function<bool()> awaited) { m_answerAwaited = std::move(awaited); }
+
 public slots:
+    // Takes what arrived and hands over the whole frames.
     void readyRead();
     void NotifyMsg(bool isLast);
 
@@ -38,14 +51,26 @@ signals:
 private:
     void onSocketDisconnected();
     void dropConnection();
-    void attachSocket();
+    void attachSocket(int descriptor);
+    void closeDescriptor();
     void pullDuringHandover();
     LinkFrameReader::Status pullArrived();
+    void writeQueued();
+    void peerGone();
+    // Hands over the whole frames buffered; false when this object went.
+    bool handOverBuffered();
+    void awaitAnswers();
 
-    QLocalSocket *m_socket = nullptr;
+    int m_fd = -1;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_unsent;      // what the descriptor did not take yet, in order
+    bool m_peerClosed = false; // end of stream or an error seen, not reported yet
     MsgThread *m_receiveTicker = nullptr;
     LinkFrameReader m_reader;
     bool m_writing = false;
     int m_handingOver = 0; // receivers running a frame handed over from readyRead
     bool m_tickAsked = false; // a tick queued by pullDuringHandover not yet run
+    bool m_awaiting = false;  // awaitAnswers runs
+    std::function<bool()> m_answerAwaited;
 };

@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <cstring>
+#include <map>
 
 namespace {
 constexpr int kNotifyInterval = 1000; // microseconds
@@ -25,82 +26,84 @@ constexpr int kRegisterWaitMs = 5000;
 } // namespace
 
 // The pending requests, oldest first, with the indexes a completion needs:
-// by serial number (newest first among equal numbers) and by package.
+// by serial number (newest first among equal numbers) and by package. A
+// request is its package: no record of its own.
 class PendingRequestList
 {
 public:
-    ~PendingRequestList() { qDeleteAll(m_bySequence); }
 
     // `sentData`: what a data write sent, for reading its echo.
-    void append(WndPackageBase *record, const QByteArray &sentData = QByteArray())
+    void append(PackageBase *package, const QByteArray &sentData = QByteArray())
     {
         const quint64 sequence = m_nextSequence++;
-        const quint32 serial = record->package()->getSerialNum();
-        m_bySequence.insert(sequence, record);
-        m_serialOf.insert(sequence, serial);
-        m_bySerial[serial].append(sequence);
-        m_byPackage.insert(record->package(), sequence);
-        if (!sentData.isEmpty())
-            m_sentData.insert(sequence, sentData);
+        const quint32 serial = package->getSerialNum();
+        m_bySequence.emplace(sequence, Entry{package, serial, sentData});
+        m_bySerial.insert(serial, sequence);
+        m_byPackage.insert(package, sequence);
     }
 
     // What the data write a completion of `serial` belongs to sent.
     QByteArray sentDataOf(quint32 serial) const
     {
         const auto it = m_bySerial.constFind(serial);
-        return it == m_bySerial.constEnd() ? QByteArray() : m_sentData.value(it->last());
+        if (it == m_bySerial.constEnd())
+            return QByteArray();
+        const auto entry = m_bySequence.find(it.value());
+        return entry == m_bySequence.end() ? QByteArray() : entry->second.sentData;
     }
 
     bool containsSerial(quint32 serial) const { return m_bySerial.contains(serial); }
     bool containsPackage(PackageBase *package) const { return m_byPackage.contains(package); }
-    int size() const { return m_bySequence.size(); }
+    int size() const { return int(m_bySequence.size()); }
 
-    WndPackageBase *takeNewestBySerial(quint32 serial)
+    PackageBase *takeNewestBySerial(quint32 serial)
     {
-        auto it = m_bySerial.find(serial);
-        if (it == m_bySerial.end())
-            return nullptr;
-        return take(it->last());
+        // The multi-hash finds the value inserted last first.
+        const auto it = m_bySerial.constFind(serial);
+        return it == m_bySerial.constEnd() ? nullptr : take(it.value());
     }
 
-    WndPackageBase *takeByPackage(PackageBase *package)
+    PackageBase *takeByPackage(PackageBase *package)
     {
-        auto it = m_byPackage.constFind(package);
+        const auto it = m_byPackage.constFind(package);
         return it == m_byPackage.constEnd() ? nullptr : take(it.value());
     }
 
-    QList<WndPackageBase *> takeAll()
+    QList<PackageBase *> takeAll()
     {
-        QList<WndPackageBase *> all = m_bySequence.values();
+        QList<PackageBase *> all;
+        all.reserve(int(m_bySequence.size()));
+        for (const auto &entry : m_bySequence)
+            all.append(entry.second.package);
         m_bySequence.clear();
-        m_serialOf.clear();
         m_bySerial.clear();
         m_byPackage.clear();
-        m_sentData.clear();
         return all;
     }
 
 private:
-    WndPackageBase *take(quint64 sequence)
+    struct Entry
     {
-        WndPackageBase *record = m_bySequence.take(sequence);
-        const quint32 serial = m_serialOf.take(sequence);
-        auto it = m_bySerial.find(serial);
-        if (it != m_bySerial.end()) {
-            it->removeOne(sequence);
-            if (it->isEmpty())
-                m_bySerial.erase(it);
-        }
-        m_byPackage.remove(record->package());
-        m_sentData.remove(sequence);
-        return record;
+        PackageBase *package;
+        quint32 serial;
+        QByteArray sentData;
+    };
+
+    PackageBase *take(quint64 sequence)
+    {
+        const auto it = m_bySequence.find(sequence);
+        if (it == m_bySequence.end())
+            return nullptr;
+        PackageBase *package = it->second.package;
+        m_bySerial.remove(it->second.serial, sequence);
+        m_byPackage.remove(package);
+        m_bySequence.erase(it);
+        return package;
     }
 
-    QMap<quint64, WndPackageBase *> m_bySequence;
-    QHash<quint64, quint32> m_serialOf;
-    QHash<quint32, QVector<quint64>> m_bySerial;
+    std::map<quint64, Entry> m_bySequence;
+    QMultiHash<quint32, quint64> m_bySerial;
     QHash<PackageBase *, quint64> m_byPackage;
-    QHash<quint64, QByteArray> m_sentData;
     quint64 m_nextSequence = 0;
 };
 
@@ -215,11 +218,8 @@ OrvServerMessageProxy::~OrvServerMessageProxy()
     delete m_socketClient.exchange(nullptr);
     qDeleteAll(m_sendQueue);
     qDeleteAll(m_notifyQueue);
-    // Pending records go with the list; their packages are the callers' to lose.
-    for (WndPackageBase *record : m_pending->takeAll()) {
-        delete record->package();
-        delete record;
-    }
+    // Pending packages go with the list: their callers lost them to the link.
+    qDeleteAll(m_pending->takeAll());
 }
 
 // ---- life -------------------------------------------------------------------
@@ -481,7 +481,21 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
         // The same package twice would complete (and be deleted) twice.
         if (m_pending->containsPackage(package))
             return false;
-        m_pending->append(new WndPackageBase(0, package), sent);
+        m_pending->append(package, sent);
+    }
+    // Nothing queued before it: out now, without a queue record.
+    if (MsgSocketClient *client = directSendClient()) {
+        bool queued = true;
+        {
+            QMutexLocker locker(&m_sendLock);
+            queued = !m_sendQueue.isEmpty();
+        }
+        if (!queued) {
+            m_inDirectSend = true;
+            client->SendData(id == MessageIDs::requestWriteData ? payload : LinkCodec::makePayload(int(id), text));
+            m_inDirectSend = false;
+            return true;
+        }
     }
     auto *message = new NotifyStruct;
     message->setSendID(id);
@@ -498,7 +512,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     return true;
 }
 
-void OrvServerMessageProxy::sendQueued()
+MsgSocketClient *OrvServerMessageProxy::directSendClient() const
 {
     // On this object's thread a message with nothing queued before it is
     // written at once rather than one event-loop turn later on the send tick.
@@ -506,7 +520,15 @@ void OrvServerMessageProxy::sendQueued()
     // must not happen inside the caller's submit.
     MsgSocketClient *client = m_socketClient.load();
     if (QThread::currentThread() != thread() || m_inDirectSend || !client || !client->isConnected()
-        || !m_socketOpen || !m_keepConnection || m_sendStopped) {
+        || !m_socketOpen || !m_keepConnection || m_sendStopped)
+        return nullptr;
+    return client;
+}
+
+void OrvServerMessageProxy::sendQueued()
+{
+    MsgSocketClient *client = directSendClient();
+    if (!client) {
         wakeSendTicker();
         return;
     }
@@ -608,6 +630,7 @@ void OrvServerMessageProxy::on_beginSendThreadRun()
         m_keepConnection = true;
         connect(client, &MsgSocketClient::receivedInfos, this, &OrvServerMessageProxy::OnReceiveMessage);
         connect(client, &MsgSocketClient::serverLost, this, &OrvServerMessageProxy::onServerLost);
+        client->setAnswerAwaited([this] { return answerAwaited(); });
     }
     const bool open = client->connectServer();
     m_socketOpen = open;
@@ -643,7 +666,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
     if (!written && message->packe()) {
         // The request never reached the server: it fails now instead of waiting forever.
-        WndPackageBase *record = nullptr;
+        PackageBase *record = nullptr;
         {
             QMutexLocker locker(&m_pendingLock);
             record = m_pending->takeByPackage(message->packe());
@@ -699,6 +722,10 @@ void OrvServerMessageProxy::handleNotice(int type, const QString &info, const QB
         }
         reply->unPackageReplyLatin1(text, size, sent);
         completeReply(reply);
+    } else if (type == int(NotifyTypes::completeRequestReadData) && !payload.isEmpty()) {
+        auto *reply = new PackageRequestReadData;
+        reply->unPackageReplyLatin1(payload.constData() + 1, payload.size() - 1);
+        completeReply(reply);
     } else if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
         handleCompletion(type, info);
     else if (type == int(NotifyTypes::completeRequestBroadcastReply))
@@ -714,7 +741,7 @@ void OrvServerMessageProxy::handleCompletion(int type, const QString &text)
 
 void OrvServerMessageProxy::completeReply(PackageBase *reply)
 {
-    WndPackageBase *record = nullptr;
+    PackageBase *record = nullptr;
     {
         QMutexLocker locker(&m_pendingLock);
         record = m_pending->takeNewestBySerial(reply->getSerialNum());
@@ -745,9 +772,8 @@ void OrvServerMessageProxy::handleBroadcast(const QString &text)
     reply->deleteLater();
 }
 
-void OrvServerMessageProxy::completeRequest(WndPackageBase *record, PackageBase *reply)
+void OrvServerMessageProxy::completeRequest(PackageBase *package, PackageBase *reply)
 {
-    PackageBase *package = record->package();
     reply->setUserToken(package->getUserToken());
     // The reply goes with the completion: a receiver in another thread that
     // goes before its queued call runs, or no receiver at all, frees it.
@@ -757,12 +783,10 @@ void OrvServerMessageProxy::completeRequest(WndPackageBase *record, PackageBase 
         qCWarning(lcLink) << "completion receiver failed:" << error;
     }
     PackageBase::clear(package);
-    delete record;
 }
 
-void OrvServerMessageProxy::failRequest(WndPackageBase *record, PackageResults result)
+void OrvServerMessageProxy::failRequest(PackageBase *package, PackageResults result)
 {
-    PackageBase *package = record->package();
     NotifyTypes type = NotifyTypes::completeRequestBroadcastReply;
     QString unused;
     ParsePackageInfo(package, &type, &unused);
@@ -776,20 +800,20 @@ void OrvServerMessageProxy::failRequest(WndPackageBase *record, PackageResults r
     // No transport result: the request never got an answer.
     reply->setCommResult(CommResults::pending);
     reply->setPackResult(result);
-    completeRequest(record, reply);
+    completeRequest(package, reply);
 }
 
-void OrvServerMessageProxy::failRequests(const QList<WndPackageBase *> &records, PackageResults result)
+void OrvServerMessageProxy::failRequests(const QList<PackageBase *> &packages, PackageResults result)
 {
-    for (WndPackageBase *record : records)
-        failRequest(record, result);
+    for (PackageBase *package : packages)
+        failRequest(package, result);
 }
 
 void OrvServerMessageProxy::dropQueuedWork(PackageResults result)
 {
     QList<NotifyStruct *> sends;
     QList<NotifyStruct *> notices;
-    QList<WndPackageBase *> pending;
+    QList<PackageBase *> pending;
     {
         QMutexLocker locker(&m_sendLock);
         sends.swap(m_sendQueue);
@@ -825,7 +849,7 @@ void OrvServerMessageProxy::onServerLost()
     // Completions that arrived before the loss are real answers: hand them out first.
     drainNotifyQueue();
     QList<NotifyStruct *> sends;
-    QList<WndPackageBase *> pending;
+    QList<PackageBase *> pending;
     {
         QMutexLocker locker(&m_sendLock);
         sends.swap(m_sendQueue);
@@ -845,8 +869,10 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
     int type = 0;
     if (!LinkCodec::payloadType(payload, &type))
         return;
-    // A data write's completion echoes its data: it is parsed from the bytes.
-    const bool bulk = type == int(NotifyTypes::completeRequestWriteData);
+    // A data write's completion echoes its data, and reads are the most
+    // frequent: both are parsed from the bytes.
+    const bool bulk =
+        type == int(NotifyTypes::completeRequestWriteData) || type == int(NotifyTypes::completeRequestReadData);
     const QString text = bulk ? QString() : LinkCodec::payloadText(payload);
 
     switch (type) {
@@ -1110,6 +1136,25 @@ bool OrvServerMessageProxy::MatchRequest(unsigned serial, WndPackageBase *record
     if (found)
         qCDebug(lcLink) << "request-->getSerialNum:" << serial;
     return found;
+}
+
+bool OrvServerMessageProxy::answerAwaited() const
+{
+    // Every pending request was written: its answer is what comes next.
+    if (m_terminated || !m_socketOpen || m_inDirectSend)
+        return false;
+    {
+        QMutexLocker locker(&m_sendLock);
+        if (!m_sendQueue.isEmpty())
+            return false;
+    }
+    {
+        QMutexLocker locker(&m_notifyLock);
+        if (!m_notifyQueue.isEmpty())
+            return false;
+    }
+    QMutexLocker locker(&m_pendingLock);
+    return m_pending->size() > 0;
 }
 
 int OrvServerMessageProxy::pendingCount() const

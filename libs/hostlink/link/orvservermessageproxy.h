@@ -110,18 +110,22 @@ private:
     void completeReply(PackageBase *reply);
     void handleBroadcast(const QString &text);
     void drainNotifyQueue();
-    void completeRequest(WndPackageBase *record, PackageBase *reply);
-    void failRequest(WndPackageBase *record, PackageResults result);
-    void failRequests(const QList<WndPackageBase *> &records, PackageResults result);
+    void completeRequest(PackageBase *package, PackageBase *reply);
+    void failRequest(PackageBase *package, PackageResults result);
+    void failRequests(const QList<PackageBase *> &packages, PackageResults result);
     // Empties the three queues; the dropped requests complete with `result`.
     void dropQueuedWork(PackageResults result);
     void onServerLost();
     void setRegistered(bool registered);
     void setServerVersion(const QString &version);
     void sendQueued();
+    // The socket client when a message may be written at once, else null.
+    MsgSocketClient *directSendClient() const;
     void wakeSendTicker();
     void wakeNotifyTicker();
     void postSignal(int type, void *argument);
+    // A written request waits for its answer, and nothing else is queued.
+    bool answerAwaited() const;
 
     std::atomic<bool> m_socketOpen{false};
     // An open of the socket was asked for (start of the send ticker or

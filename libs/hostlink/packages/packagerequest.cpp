@@ -287,6 +287,18 @@ bool PackageRequestRead::unPackageReply(const QString &text)
     return true;
 }
 
+bool PackageRequestRead::readReplyLatin1(const Latin1Fields &f)
+{
+    qint64 length = 0;
+    qint64 type = 0;
+    if (f.size() < ReplyKindFields || !PackageBase::readReplyLatin1(f) || !f.plainSigned(ReplyFieldCount, &length)
+        || !f.plainSigned(ReplyFieldCount + 1, &type))
+        return false;
+    m_replyDataLength = int(length);
+    m_readType = ReadTypes(int(type));
+    return true;
+}
+
 void PackageRequestRead::AppendDataToPackage(bool flag, QByteArray *bytes)
 {
     if (!flag)
@@ -358,6 +370,19 @@ bool PackageRequestReadData::unPackageReply(const QString &text)
         return false;
     m_dataLength = quint32(fieldToUnsigned(f.at(ReplyKindFields)));
     return parseDataField(f.at(ReplyKindFields + 1), int(m_dataLength), &m_data);
+}
+
+bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
+{
+    const Latin1Fields f(text, size);
+    quint64 length = 0;
+    if (f.size() >= ReplyKindFields + 2 && PackageRequestRead::readReplyLatin1(f)
+        && f.plainUnsigned(ReplyKindFields, &length)) {
+        m_dataLength = quint32(length);
+        const int data = ReplyKindFields + 1;
+        return parseDataFieldLatin1(f.at(data), f.length(data), int(m_dataLength), &m_data);
+    }
+    return unPackageReply(QString::fromLatin1(text, size));
 }
 
 void PackageRequestReadData::AppendDataToPackage(bool flag, QByteArray *bytes)

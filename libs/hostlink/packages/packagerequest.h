@@ -36,6 +36,7 @@ public:
 
 protected:
     void setReadType(ReadTypes type) { m_readType = type; }
+    bool readReplyLatin1(const Latin1Fields &fields);
     static constexpr int RequestKindFields = RequestFieldCount + 2;
     static constexpr int ReplyKindFields = ReplyFieldCount + 2;
 
@@ -68,6 +69,8 @@ public:
     // makePackageReply()'s text in the link's Latin-1 bytes, appended in place.
     void appendPackageReplyLatin1(QByteArray *bytes) const;
     bool unPackageReply(const QString &text);
+    // The same from the link's Latin-1 bytes, in one pass over them.
+    bool unPackageReplyLatin1(const char *text, int size);
 
     void AppendDataToPackage(bool flag, QByteArray *bytes) override;
     bool ParseDataFromPackage(bool flag, const QByteArray &bytes, int start, int *consumed) override;

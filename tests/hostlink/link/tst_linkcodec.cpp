@@ -11,6 +11,8 @@ class TestLinkCodec : public QObject
 private slots:
     void frameBytes();
     void latin1Only();
+    void payloadTextAsLatin1_data();
+    void payloadTextAsLatin1();
     void payloadType_data();
     void payloadType();
     void reader_data();
@@ -51,6 +53,34 @@ void TestLinkCodec::latin1Only()
     const QByteArray payload = LinkCodec::makePayload(9, QStringLiteral("\u00e9\u4e2d"));
     QCOMPARE(payload, QByteArray("\x09\xe9?", 3));
     QCOMPARE(LinkCodec::payloadText(payload), QStringLiteral("\u00e9?"));
+}
+
+void TestLinkCodec::payloadTextAsLatin1_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    const QString request = QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,2048,4,0");
+    QTest::newRow("empty") << 4 << QString();
+    QTest::newRow("a read request") << 7 << request;
+    QTest::newRow("negative type") << -1 << QStringLiteral("x");
+    QTest::newRow("latin-1 and beyond") << 9 << QStringLiteral("\u00e9\u00ff\u0100\u4e2d\u20ac a");
+    QTest::newRow("a pair of surrogates") << 9 << QStringLiteral("a\U0001F600b");
+    QTest::newRow("control characters") << 3 << QString::fromLatin1("\0\x01\x7f\x80", 4);
+    for (const int size : {511, 512, 513, 4096}) {
+        QString text(size, QLatin1Char('7'));
+        text[size - 1] = QChar(0x4e2d);
+        text[0] = QChar(0xe9);
+        QTest::newRow(qPrintable(QStringLiteral("%1 characters").arg(size))) << 11 << text;
+    }
+}
+
+// The payload is the type byte and the text's Latin-1 form, "?" for what
+// Latin-1 lacks, whatever the text's length.
+void TestLinkCodec::payloadTextAsLatin1()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QCOMPARE(LinkCodec::makePayload(type, text), QByteArray(1, char(type)) + text.toLatin1());
 }
 
 void TestLinkCodec::payloadType_data()

@@ -19,6 +19,8 @@ private slots:
     void nestedLoopInReceiverGetsLaterFrames();
     void serverGoesAway();
     void oversizeClosesConnection();
+    void framesBeyondTheSendBufferArriveWholeInOrder();
+    void writeAfterTheServerWentReportsLossOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -179,6 +181,54 @@ void TestMsgSocketClient::oversizeClosesConnection()
     QVERIFY(lost.wait());
     QVERIFY(!client.isConnected());
     QTRY_COMPARE(serverSide.count(), 1);
+}
+
+// A frame larger than the socket's send buffer leaves in pieces as the
+// server reads; frames written meanwhile queue behind it, none cut or reordered.
+void TestMsgSocketClient::framesBeyondTheSendBufferArriveWholeInOrder()
+{
+    MsgSocketClient client;
+    QVERIFY(client.connectServer());
+    QTRY_COMPARE(m_server->clientCount(), 1);
+    QString big;
+    big.reserve(10 * 1024 * 1024);
+    for (int i = 0; big.size() < 10 * 1024 * 1024; ++i)
+        big += QString::number(i) + QLatin1Char('/');
+    const QList<QPair<int, QString>> sent{{10, big},
+                                          {3, QStringLiteral("after")},
+                                          {10, big},
+                                          {12, big.left(300000)},
+                                          {4, QString()}};
+    for (const auto &frame : sent)
+        QVERIFY(client.SendData(LinkCodec::makePayload(frame.first, frame.second)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->messages().size(), sent.size(), 15000);
+    for (int i = 0; i < sent.size(); ++i) {
+        QCOMPARE(m_server->messages().at(i).id, sent.at(i).first);
+        QVERIFY2(m_server->messages().at(i).text == sent.at(i).second, qPrintable(QString::number(i)));
+    }
+}
+
+// A write into a connection the server has closed is taken, and the loss is
+// reported once, after the write returned.
+void TestMsgSocketClient::writeAfterTheServerWentReportsLossOnce()
+{
+    MsgSocketClient client;
+    QVERIFY(client.connectServer());
+    QTRY_COMPARE(m_server->clientCount(), 1);
+    QSignalSpy lost(&client, &MsgSocketClient::serverLost);
+    QSignalSpy serverSide(m_server, &FakeLinkServer::clientDisconnected);
+    m_server->dropClients();
+    QTRY_COMPARE(serverSide.count(), 1);
+    bool inside = true;
+    connect(&client, &MsgSocketClient::serverLost, this, [&inside] { QVERIFY(!inside); });
+    for (int i = 0; i < 3; ++i)
+        client.SendData(LinkCodec::makePayload(7, QStringLiteral("x")));
+    inside = false;
+    QTRY_COMPARE(lost.count(), 1);
+    QVERIFY(!client.isConnected());
+    QVERIFY(!client.SendData(QByteArray("\x07", 1)));
+    QCoreApplication::processEvents();
+    QCOMPARE(lost.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMsgSocketClient)

@@ -40,6 +40,37 @@ Outcome takeOutcome(void *sender, PackageBase *reply)
     return o;
 }
 
+// The stand-in server in a thread of its own, as the device server is a
+// process of its own: a client that awaits an answer on its socket gets it
+// while it waits. `setup` runs before the server moves to its thread.
+class ThreadedServer
+{
+public:
+    explicit ThreadedServer(const std::function<void(FakeLinkServer *)> &setup)
+        : m_server(new FakeLinkServer)
+    {
+        m_server->setTable({{QStringLiteral("a/b,c"), 0x6101, 2, QStringLiteral("00ff")}});
+        setup(m_server);
+        m_server->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_server, [this] { m_listening = m_server->listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~ThreadedServer()
+    {
+        QMetaObject::invokeMethod(
+            m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listening() const { return m_listening; }
+
+private:
+    QThread m_thread;
+    FakeLinkServer *m_server;
+    bool m_listening = false;
+};
+
 } // namespace
 
 class TestOrvServerMessageProxy : public QObject
@@ -73,6 +104,9 @@ private slots:
     void unRegisterThenRegisterReconnects();
     void proxyInItsOwnThread();
     void registerWithoutServerFails();
+    void chainServedFromAnotherThread_data();
+    void chainServedFromAnotherThread();
+    void callerWaitsWhileAnotherThreadsReadCompletes();
 
 private:
     void registerProxy();
@@ -637,6 +671,174 @@ void TestOrvServerMessageProxy::registerWithoutServerFails()
     QVERIFY(version.isEmpty());
     std::unique_ptr<PackageRequestReadData> read(makeRead(0, 4));
     QVERIFY(!m_proxy->SendRequestReadData(read.get()));
+}
+
+void TestOrvServerMessageProxy::chainServedFromAnotherThread_data()
+{
+    QTest::addColumn<int>("chain");
+    QTest::addColumn<int>("lateEvery"); // every n-th answer comes after the client stopped waiting for it
+    QTest::addColumn<int>("timedOut");  // the request the server reports as timed out
+    QTest::addColumn<int>("lostAt");    // the request during which the server goes away
+    QTest::newRow("answers at once") << 40 << 0 << -1 << -1;
+    QTest::newRow("every fourth answer late") << 24 << 4 << -1 << -1;
+    QTest::newRow("one request times out") << 20 << 0 << 7 << -1;
+    QTest::newRow("server lost while an answer is awaited") << 20 << 0 << -1 << 9;
+    QTest::newRow("server lost after a late answer") << 20 << 3 << -1 << 10;
+}
+
+// Each read is asked for from the previous one's completion; every request
+// completes once, in the order asked, with its own data, whether its answer
+// was awaited on the socket or came later through the event loop.
+void TestOrvServerMessageProxy::chainServedFromAnotherThread()
+{
+    QFETCH(int, chain);
+    QFETCH(int, lateEvery);
+    QFETCH(int, timedOut);
+    QFETCH(int, lostAt);
+    delete m_server;
+    m_server = nullptr;
+    std::atomic<int> asked{0};
+    ThreadedServer server([&](FakeLinkServer *fake) {
+        fake->setReplier([&asked, fake, lateEvery, timedOut, lostAt](int id, PackageBase *reply) {
+            const int n = asked++;
+            if (id != int(MessageIDs::requestReadData))
+                return true;
+            if (n == lostAt) {
+                QMetaObject::invokeMethod(fake, [fake] { fake->dropClients(); }, Qt::QueuedConnection);
+                return false;
+            }
+            if (n == timedOut) {
+                reply->setCommResult(CommResults::timeout);
+                reply->setPackResult(PackageResults::timeOut);
+            }
+            if (lateEvery > 0 && n % lateEvery == lateEvery - 1) {
+                const QString text = LinkCodec::appendCompletionSuffix(
+                    static_cast<PackageRequestReadData *>(reply)->makePackageReply(),
+                    int(NotifyTypes::completeRequestReadData));
+                QTimer::singleShot(20, fake, [fake, text] {
+                    fake->sendNotice(int(NotifyTypes::completeRequestReadData), text);
+                });
+                return false;
+            }
+            return true;
+        });
+    });
+    QVERIFY(server.listening());
+    registerProxy();
+    if (lostAt >= 0)
+        QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+
+    struct Done
+    {
+        int index;
+        quint32 serial;
+        Outcome outcome;
+    };
+    QList<Done> done;
+    QList<quint32> serials;
+    std::function<void(int)> submit;
+    submit = [&](int index) {
+        PackageRequestReadData *read = makeRead(quint16(index), 2);
+        serials.append(read->getSerialNum());
+        connect(read, &PackageBase::CompleteRequestEvent, this, [&, index](void *sender, PackageBase *reply) {
+            done.append(Done{index, reply->getSerialNum(), takeOutcome(sender, reply)});
+            if (index + 1 < chain && done.last().outcome.result != PackageResults::disConnect)
+                submit(index + 1);
+        });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+    };
+    submit(0);
+    const int expected = lostAt >= 0 ? lostAt + 1 : chain;
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), expected, 15000);
+    for (int i = 0; i < expected; ++i) {
+        const Done &d = done.at(i);
+        QCOMPARE(d.index, i);
+        QCOMPARE(d.serial, serials.at(i));
+        if (i == lostAt) {
+            QCOMPARE(d.outcome.result, PackageResults::disConnect);
+            QCOMPARE(d.outcome.comm, CommResults::pending);
+        } else if (i == timedOut) {
+            QCOMPARE(d.outcome.result, PackageResults::timeOut);
+            QVERIFY(!d.outcome.success);
+        } else {
+            QVERIFY2(d.outcome.success, qPrintable(QString::number(i)));
+            QByteArray data(2, '\0');
+            data[0] = char(i & 0xFF);
+            data[1] = char((i + 1) & 0xFF);
+            QCOMPARE(d.outcome.data, data);
+        }
+    }
+    QCOMPARE(m_proxy->pendingCount(), 0);
+    // Nothing completes twice.
+    QCoreApplication::processEvents();
+    QCOMPARE(done.size(), expected);
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+}
+
+// The caller waits in an event loop of its own for its read while a read
+// asked for from another thread completes: each completes once, to its own
+// receiver, in its receiver's thread, with its own data.
+void TestOrvServerMessageProxy::callerWaitsWhileAnotherThreadsReadCompletes()
+{
+    delete m_server;
+    m_server = nullptr;
+    ThreadedServer server([](FakeLinkServer *) {});
+    QVERIFY(server.listening());
+    registerProxy();
+
+    QThread other;
+    QObject otherReceiver;
+    otherReceiver.moveToThread(&other);
+    other.start();
+    std::atomic<int> otherDone{0};
+    QByteArray otherData;
+    bool otherInItsThread = false;
+    constexpr int rounds = 30;
+    for (int round = 0; round < rounds; ++round) {
+        QMetaObject::invokeMethod(
+            &otherReceiver,
+            [&, round] {
+                PackageRequestReadData *read = makeRead(quint16(0x80 + round), 1);
+                connect(read, &PackageBase::CompleteRequestEvent, &otherReceiver, [&](void *, PackageBase *reply) {
+                    otherInItsThread = QThread::currentThread() == &other;
+                    otherData += static_cast<PackageRequestReadData *>(reply)->data();
+                    delete reply;
+                    ++otherDone;
+                });
+                if (!m_proxy->SendRequestReadData(read))
+                    delete read;
+            },
+            Qt::QueuedConnection);
+        QEventLoop loop;
+        int mine = 0;
+        QByteArray myData;
+        PackageRequestReadData *read = makeRead(quint16(round), 1);
+        connect(read, &PackageBase::CompleteRequestEvent, &loop, [&](void *, PackageBase *reply) {
+            myData = static_cast<PackageRequestReadData *>(reply)->data();
+            delete reply;
+            ++mine;
+            loop.quit();
+        });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(mine, 1);
+        QCOMPARE(myData, QByteArray(1, char(round)));
+    }
+    QTRY_COMPARE(otherDone.load(), rounds);
+    QVERIFY(otherInItsThread);
+    QByteArray expected;
+    for (int round = 0; round < rounds; ++round)
+        expected += char(0x80 + round);
+    QCOMPARE(otherData, expected);
+    QTRY_COMPARE(m_proxy->pendingCount(), 0);
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+    other.quit();
+    QVERIFY(other.wait(5000));
 }
 
 QTEST_GUILESS_MAIN(TestOrvServerMessageProxy)

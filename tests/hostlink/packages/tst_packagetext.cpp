@@ -45,6 +45,8 @@ private slots:
     void longDataFieldsParseAlike();
     void dataFieldCheckedAgainstData_data();
     void dataFieldCheckedAgainstData();
+    void readReplyFromBytesMatchesText_data();
+    void readReplyFromBytesMatchesText();
 };
 
 void TestPackageText::workedExamplesWritten()
@@ -500,6 +502,73 @@ void TestPackageText::readLatin1ReplyMatchesText()
         read.appendPackageReplyLatin1(&reply);
         QCOMPARE(reply, QByteArray("\x0d") + read.makePackageReply().toLatin1());
     }
+}
+
+void TestPackageText::readReplyFromBytesMatchesText_data()
+{
+    QTest::addColumn<QString>("text");
+    // Base fields of a reply up to its ack, then read length and type.
+    const auto head = [](const QString &serial, const QString &devType, const QString &timeout, const QString &ack) {
+        return QStringLiteral("%1,USB.Port.1.Hub.2,%2,254,0,1,3,2560,256,0,0,%3,readGamma,1,0,256,%4,4,0")
+            .arg(serial, devType, timeout, ack);
+    };
+    const QString plain = head(QStringLiteral("17"), QStringLiteral("1"), QStringLiteral("3000"), QStringLiteral("0"));
+    QTest::newRow("worked reply") << kReadReply;
+    QTest::newRow("with its completion suffix") << kReadReply + QStringLiteral(",completeRequestReadData");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("base fields only") << base(QStringLiteral("0")) + QStringLiteral(",0");
+    QTest::newRow("one field short") << plain + QStringLiteral(",4");
+    QTest::newRow("twenty empty fields") << QString(20, QLatin1Char(','));
+    QTest::newRow("negative numbers") << head(QStringLiteral("17"), QStringLiteral("-1"), QStringLiteral("-3000"),
+                                              QStringLiteral("-5"))
+                                             + QStringLiteral(",2,1/2");
+    QTest::newRow("lone minus") << head(QStringLiteral("17"), QStringLiteral("-"), QStringLiteral("3000"),
+                                        QStringLiteral("0"))
+                                       + QStringLiteral(",2,1/2");
+    QTest::newRow("minus zero and double minus")
+        << head(QStringLiteral("17"), QStringLiteral("-0"), QStringLiteral("--1"), QStringLiteral("0"))
+               + QStringLiteral(",2,1/2");
+    QTest::newRow("serial above 32 bits") << head(QStringLiteral("4294967313"), QStringLiteral("1"),
+                                                  QStringLiteral("3000"), QStringLiteral("0"))
+                                                 + QStringLiteral(",1,9");
+    QTest::newRow("nineteen and twenty digits")
+        << head(QStringLiteral("9999999999999999999"), QStringLiteral("1"), QStringLiteral("99999999999999999999"),
+                QStringLiteral("0"))
+               + QStringLiteral(",1,9");
+    QTest::newRow("plus, spaces and hex") << head(QStringLiteral("+17"), QStringLiteral(" 1"), QStringLiteral("0x10"),
+                                                  QStringLiteral("0"))
+                                                 + QStringLiteral(",1,9");
+    QTest::newRow("data length not plain") << plain + QStringLiteral(", 2,1/2");
+    QTest::newRow("negative data length") << plain + QStringLiteral(",-1,1/2");
+    QTest::newRow("empty data") << plain + QStringLiteral(",0,");
+    QTest::newRow("count above the data") << plain + QStringLiteral(",9,1/2");
+    QTest::newRow("odd pieces") << plain + QStringLiteral(",5,//4294967296/x/256");
+    QTest::newRow("escaped port and latin-1 tag")
+        << QStringLiteral("3,%1,1,254,0,1,3,2560,256,0,0,3000,t\u00fc,1,0,256,0,4,0,1,200")
+               .arg(PackageBase::escapePortName(QStringLiteral("a/b,c")));
+    QTest::newRow("empty fields among numbers") << QStringLiteral("17,p,,254,,1,3,2560,256,0,0,3000,tag,1,0,256,0,4,0,1,7");
+    QTest::newRow("timed out") << QStringLiteral("17,p,1,254,0,1,3,2560,256,0,0,3000,tag,2,3,256,0,1,0,1,0");
+}
+
+// A read's completion reads the same from the link's bytes as from the
+// string: accepted or refused alike, every field alike.
+void TestPackageText::readReplyFromBytesMatchesText()
+{
+    QFETCH(QString, text);
+    const QByteArray bytes = text.toLatin1();
+    const auto state = [](const PackageRequestReadData &r) {
+        return QStringList{r.makePackageReply(),          QString::number(r.getPartCount()),
+                           QString::fromLatin1(r.data().toHex()), QString::number(r.dataLength()),
+                           r.getPortName(),               r.getTag()};
+    };
+    PackageRequestReadData byText;
+    PackageRequestReadData byBytes;
+    for (PackageRequestReadData *r : {&byText, &byBytes}) {
+        r->setData(QByteArray("old"));
+        r->setDataLength(3);
+    }
+    QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(text));
+    QCOMPARE(state(byBytes), state(byText));
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
