@@ -286,11 +286,17 @@ struct Cab
     int output = -1; // -1: not wired
     int card = -1;
     QString device = {}; // offline: the device wired to, "port/index"; not part of the comparison
+    // Left out of the chain by its output's limits (input size, load): its
+    // numbers are what taking it off its old chain left, which this model
+    // does not follow; only its place counts.
+    bool left = false;
     bool operator==(const Cab &o) const { return x == o.x && y == o.y && output == o.output && card == o.card; }
 };
 
 QString cabText(const Cab &c)
 {
+    if (c.left)
+        return QStringLiteral("  cabinet %1,%2 128x128 left out of the chain").arg(c.x).arg(c.y);
     if (c.output < 0)
         return QStringLiteral("  cabinet %1,%2 128x128 not wired").arg(c.x).arg(c.y);
     return QStringLiteral("  cabinet %1,%2 128x128 output %3 card %4").arg(c.x).arg(c.y).arg(c.output).arg(c.card);
@@ -323,7 +329,7 @@ QVector<int> readingOrder(const QVector<Cab> &cabs)
 // along rows, 3 left bottom up the columns, 4 right top along rows, 5 left
 // top down the columns, 6 left bottom along rows, 7 right bottom up the
 // columns). A band takes the cabinets within one cabinet of its first.
-void wirePattern(QVector<Cab> *cabs, int pattern, int output)
+void numberPattern(QVector<Cab> *cabs, int pattern, int output)
 {
     const bool rows = pattern == 0 || pattern == 2 || pattern == 4 || pattern == 6;
     const bool fromLow = pattern == 0 || pattern == 3 || pattern == 4 || pattern == 5;
@@ -355,9 +361,86 @@ void wirePattern(QVector<Cab> *cabs, int pattern, int output)
         for (int i : run) {
             (*cabs)[i].output = output;
             (*cabs)[i].card = card++;
+            (*cabs)[i].left = false;
         }
         pos = end;
     }
+}
+
+// What one output takes: its input size and the pixels it can load.
+struct OutputLimits
+{
+    QSize input;
+    double load = 0;
+};
+
+// A pattern over all the cabinets onto one output that had none: in chain
+// order each cabinet is taken while the box around those taken stays within
+// the output's input size and load; the others are left out, and those
+// taken are numbered in the pattern over themselves alone.
+void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits &limits)
+{
+    numberPattern(cabs, pattern, output);
+    QVector<int> chain(cabs->size());
+    for (int i = 0; i < cabs->size(); ++i)
+        chain[cabs->at(i).card] = i;
+    QRect box;
+    QVector<int> taken;
+    for (int i : chain) {
+        const QRect candidate = box.united(QRect(cabs->at(i).x, cabs->at(i).y, 128, 128));
+        const bool fits = (limits.input.isEmpty()
+                           || (candidate.width() <= limits.input.width() && candidate.height() <= limits.input.height()))
+            && (limits.load <= 0 || double(candidate.width()) * candidate.height() - limits.load <= 0.00001);
+        if (fits) {
+            box = candidate;
+            taken << i;
+        } else {
+            (*cabs)[i].left = true;
+        }
+    }
+    if (taken.size() == cabs->size())
+        return;
+    QVector<Cab> chained;
+    for (int i : taken)
+        chained << cabs->at(i);
+    numberPattern(&chained, pattern, output);
+    for (int k = 0; k < taken.size(); ++k)
+        (*cabs)[taken.at(k)] = chained.at(k);
+}
+
+// A card's cabinet lines without those the model left out of the chain:
+// whether a card takes them follows numbers the model does not keep.
+QStringList withoutLeft(QStringList lines, const QVector<Cab> &model)
+{
+    for (const Cab &m : model) {
+        if (!m.left)
+            continue;
+        const QString place = QStringLiteral("  cabinet %1,%2 128x128 ").arg(m.x).arg(m.y);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(place)) {
+                lines.removeAt(i);
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+// The program's cabinets as the model tells them: those it left out of the
+// chain count by their place alone.
+QVector<Cab> asModelTells(QVector<Cab> program, const QVector<Cab> &model)
+{
+    for (const Cab &m : model) {
+        if (!m.left)
+            continue;
+        for (Cab &c : program) {
+            if (!c.left && c.x == m.x && c.y == m.y) {
+                c.left = true;
+                break;
+            }
+        }
+    }
+    return program;
 }
 
 struct SavedProject
@@ -455,6 +538,7 @@ struct Model
         now.blockAdded = blockAdded;
         now.addedDevices = addedDevices;
         now.backupPaired = backupPaired;
+        now.leftOut = std::any_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.left; });
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -554,6 +638,8 @@ private:
     Failure doDrag(int index, int cells);
     Failure doWire(int pattern);
     Failure pickScreenPort();
+    // The input size and load of the output the screen is wired to.
+    OutputLimits screenOutputLimits() const;
     Failure doReverse();
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
@@ -1155,7 +1241,7 @@ Failure TestScenarios::doSend()
     const QStringList stored = cardLayout(&error);
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("the sending card stores %d cabinets: %s", int(stored.size()), qPrintable(stored.join(QLatin1Char(';'))));
-    if (stored != wanted)
+    if (withoutLeft(stored, m_model.cabs) != withoutLeft(wanted, m_model.cabs))
         return broken(QStringLiteral("the sending card stores the screen's layout and card order"),
                       wanted.join(QStringLiteral(";")).simplified(),
                       error.isEmpty() ? stored.join(QStringLiteral(";")).simplified() : error);
@@ -1895,6 +1981,26 @@ Failure TestScenarios::pickScreenPort()
     return clickOffered(port, QStringLiteral("the screen's output %1 in the device drawer").arg(m_model.output + 1));
 }
 
+OutputLimits TestScenarios::screenOutputLimits() const
+{
+    OutputLimits limits;
+    ScreenScene *scene = currentScene();
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!scene || !scene->currDeviceInfo() || !devices || !colour)
+        return limits;
+    const DeviceBaseInfo *current = scene->currDeviceInfo();
+    for (DeviceBaseInfo *d : devices->currentDevices()) {
+        if (d && d->getCommPortName() == current->getCommPortName() && d->getDeviceID() == current->getDeviceID()) {
+            limits.input = colour->deviceResolution(d);
+            limits.load = ScreenScene::portCapacity(d->getDevModelID(), d->getIsEnabled8BitLoad());
+        }
+    }
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("the output takes %dx%d, %.1f pixels", limits.input.width(), limits.input.height(), limits.load);
+    return limits;
+}
+
 Failure TestScenarios::doWire(int pattern)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
@@ -1908,7 +2014,7 @@ Failure TestScenarios::doWire(int pattern)
         return clicked;
     edited();
     m_model.rewired = true;
-    wirePattern(&m_model.cabs, pattern, m_model.output);
+    wirePattern(&m_model.cabs, pattern, m_model.output, screenOutputLimits());
     for (Cab &c : m_model.cabs)
         c.device = m_model.wiringDevice;
     return {};
@@ -1924,8 +2030,10 @@ Failure TestScenarios::doReverse()
         return clicked;
     edited();
     m_model.rewired = true;
+    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return !c.left; }));
     for (Cab &c : m_model.cabs)
-        c.card = m_model.cabs.size() - 1 - c.card;
+        if (!c.left)
+            c.card = chained - 1 - c.card;
     return {};
 }
 
@@ -1941,6 +2049,7 @@ Failure TestScenarios::doDisconnect()
     for (Cab &c : m_model.cabs) {
         c.output = -1;
         c.card = -1;
+        c.left = false;
     }
     return {};
 }
@@ -2405,10 +2514,10 @@ Failure TestScenarios::checkGamutAndDevices(int step)
                         devices.join(QStringLiteral(", ")));
         QStringList modelWired, sceneWired;
         for (const Cab &c : m_model.cabs)
-            if (c.output >= 0)
+            if (c.output >= 0 && !c.left)
                 modelWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
-        for (const Cab &c : sceneCabs())
-            if (c.output >= 0)
+        for (const Cab &c : asModelTells(sceneCabs(), m_model.cabs))
+            if (c.output >= 0 && !c.left)
                 sceneWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
         modelWired.sort();
         sceneWired.sort();
@@ -2598,14 +2707,14 @@ Failure TestScenarios::check(const Action &action, int step)
             return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
                         QString::number(cabinets));
         // The cabinets are where the user put them, wired as the user wired them.
-        const QStringList placed = cabTexts(sceneCabs());
+        const QStringList placed = cabTexts(asModelTells(sceneCabs(), m_model.cabs));
         if (placed != cabTexts(m_model.cabs)) {
             Failure f = fail(QStringLiteral("the screen's cabinets are placed and wired as the user did"),
                              cabTexts(m_model.cabs).join(QLatin1Char(';')).simplified(),
                              placed.join(QLatin1Char(';')).simplified());
             if (!tolerate(f, action))
                 return f;
-            m_model.cabs = sceneCabs();
+            m_model.cabs = asModelTells(sceneCabs(), m_model.cabs);
         }
         // The screens the user added, each with the name typed.
         auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
