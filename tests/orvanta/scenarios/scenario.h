@@ -155,7 +155,6 @@ struct Situation
     bool blockAdded = false; // a block was added from the palette since the project was made or opened
     int addedDevices = 0; // offline devices of the open project after the wizard's one
     bool backupPaired = false; // the open project holds the hot-backup pair
-    bool leftOut = false; // a pattern left cabinets of the first screen out of the chain (the output's limits)
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -192,14 +191,6 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         // A screen with cabinets not wired is not sent here.
         if (!now.wired)
             possible.removeAll(Kind::Send);
-        // Cabinets a pattern left out keep the numbers their old chain left
-        // them, which the sends, the reversal and the next patterns take up
-        // and this model does not follow: the lists step back or go on
-        // without them.
-        if (now.leftOut) {
-            for (Kind chain : {Kind::Send, Kind::Reverse, Kind::Wire})
-                possible.removeAll(chain);
-        }
         // A lone cabinet wired by a pattern goes to the port picked in the
         // device drawer, which this model does not follow (online it may be
         // another controller's).

@@ -286,17 +286,11 @@ struct Cab
     int output = -1; // -1: not wired
     int card = -1;
     QString device = {}; // offline: the device wired to, "port/index"; not part of the comparison
-    // Left out of the chain by its output's limits (input size, load): its
-    // numbers are what taking it off its old chain left, which this model
-    // does not follow; only its place counts.
-    bool left = false;
     bool operator==(const Cab &o) const { return x == o.x && y == o.y && output == o.output && card == o.card; }
 };
 
 QString cabText(const Cab &c)
 {
-    if (c.left)
-        return QStringLiteral("  cabinet %1,%2 128x128 left out of the chain").arg(c.x).arg(c.y);
     if (c.output < 0)
         return QStringLiteral("  cabinet %1,%2 128x128 not wired").arg(c.x).arg(c.y);
     return QStringLiteral("  cabinet %1,%2 128x128 output %3 card %4").arg(c.x).arg(c.y).arg(c.output).arg(c.card);
@@ -361,7 +355,6 @@ void numberPattern(QVector<Cab> *cabs, int pattern, int output)
         for (int i : run) {
             (*cabs)[i].output = output;
             (*cabs)[i].card = card++;
-            (*cabs)[i].left = false;
         }
         pos = end;
     }
@@ -376,7 +369,7 @@ struct OutputLimits
 
 // A pattern over all the cabinets onto one output that had none: in chain
 // order each cabinet is taken while the box around those taken stays within
-// the output's input size and load; the others are left out, and those
+// the output's input size and load; the others are left unwired, and those
 // taken are numbered in the pattern over themselves alone.
 void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits &limits)
 {
@@ -395,7 +388,8 @@ void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits
             box = candidate;
             taken << i;
         } else {
-            (*cabs)[i].left = true;
+            (*cabs)[i].output = -1;
+            (*cabs)[i].card = -1;
         }
     }
     if (taken.size() == cabs->size())
@@ -408,40 +402,6 @@ void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits
         (*cabs)[taken.at(k)] = chained.at(k);
 }
 
-// A card's cabinet lines without those the model left out of the chain:
-// whether a card takes them follows numbers the model does not keep.
-QStringList withoutLeft(QStringList lines, const QVector<Cab> &model)
-{
-    for (const Cab &m : model) {
-        if (!m.left)
-            continue;
-        const QString place = QStringLiteral("  cabinet %1,%2 128x128 ").arg(m.x).arg(m.y);
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith(place)) {
-                lines.removeAt(i);
-                break;
-            }
-        }
-    }
-    return lines;
-}
-
-// The program's cabinets as the model tells them: those it left out of the
-// chain count by their place alone.
-QVector<Cab> asModelTells(QVector<Cab> program, const QVector<Cab> &model)
-{
-    for (const Cab &m : model) {
-        if (!m.left)
-            continue;
-        for (Cab &c : program) {
-            if (!c.left && c.x == m.x && c.y == m.y) {
-                c.left = true;
-                break;
-            }
-        }
-    }
-    return program;
-}
 
 struct SavedProject
 {
@@ -538,7 +498,6 @@ struct Model
         now.blockAdded = blockAdded;
         now.addedDevices = addedDevices;
         now.backupPaired = backupPaired;
-        now.leftOut = std::any_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.left; });
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -1241,7 +1200,7 @@ Failure TestScenarios::doSend()
     const QStringList stored = cardLayout(&error);
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("the sending card stores %d cabinets: %s", int(stored.size()), qPrintable(stored.join(QLatin1Char(';'))));
-    if (withoutLeft(stored, m_model.cabs) != withoutLeft(wanted, m_model.cabs))
+    if (stored != wanted)
         return broken(QStringLiteral("the sending card stores the screen's layout and card order"),
                       wanted.join(QStringLiteral(";")).simplified(),
                       error.isEmpty() ? stored.join(QStringLiteral(";")).simplified() : error);
@@ -2030,9 +1989,10 @@ Failure TestScenarios::doReverse()
         return clicked;
     edited();
     m_model.rewired = true;
-    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return !c.left; }));
+    // Only the chain turns round; a cabinet left unwired stays so.
+    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return c.output >= 0; }));
     for (Cab &c : m_model.cabs)
-        if (!c.left)
+        if (c.output >= 0)
             c.card = chained - 1 - c.card;
     return {};
 }
@@ -2049,7 +2009,6 @@ Failure TestScenarios::doDisconnect()
     for (Cab &c : m_model.cabs) {
         c.output = -1;
         c.card = -1;
-        c.left = false;
     }
     return {};
 }
@@ -2514,10 +2473,10 @@ Failure TestScenarios::checkGamutAndDevices(int step)
                         devices.join(QStringLiteral(", ")));
         QStringList modelWired, sceneWired;
         for (const Cab &c : m_model.cabs)
-            if (c.output >= 0 && !c.left)
+            if (c.output >= 0)
                 modelWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
-        for (const Cab &c : asModelTells(sceneCabs(), m_model.cabs))
-            if (c.output >= 0 && !c.left)
+        for (const Cab &c : sceneCabs())
+            if (c.output >= 0)
                 sceneWired << QStringLiteral("%1,%2 %3").arg(c.x).arg(c.y).arg(c.device);
         modelWired.sort();
         sceneWired.sort();
@@ -2707,14 +2666,14 @@ Failure TestScenarios::check(const Action &action, int step)
             return fail(QStringLiteral("the screen has the cabinets made"), QString::number(m_model.cabs.size()),
                         QString::number(cabinets));
         // The cabinets are where the user put them, wired as the user wired them.
-        const QStringList placed = cabTexts(asModelTells(sceneCabs(), m_model.cabs));
+        const QStringList placed = cabTexts(sceneCabs());
         if (placed != cabTexts(m_model.cabs)) {
             Failure f = fail(QStringLiteral("the screen's cabinets are placed and wired as the user did"),
                              cabTexts(m_model.cabs).join(QLatin1Char(';')).simplified(),
                              placed.join(QLatin1Char(';')).simplified());
             if (!tolerate(f, action))
                 return f;
-            m_model.cabs = asModelTells(sceneCabs(), m_model.cabs);
+            m_model.cabs = sceneCabs();
         }
         // The screens the user added, each with the name typed.
         auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
