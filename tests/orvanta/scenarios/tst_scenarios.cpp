@@ -94,7 +94,9 @@
 #include <QTableWidget>
 
 #include <QDirIterator>
+#include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QElapsedTimer>
@@ -201,45 +203,49 @@ private:
 class BoxAnswer
 {
 public:
-    BoxAnswer(const QString &button, QStringList *said) : m_button(button), m_said(said)
+    BoxAnswer(const QString &button, QStringList *said) : BoxAnswer(QStringList{button}, said) {}
+    // One box after the other, each answered with the next of `buttons`.
+    BoxAnswer(const QStringList &buttons, QStringList *said) : m_buttons(buttons), m_said(said)
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { step(); });
         m_timer.start();
     }
-    bool answered() const { return m_answered; }
+    bool answered() const { return m_next >= m_buttons.size(); }
 
 private:
     void step()
     {
         auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
-        if (!box || m_answered)
+        // A box just answered can stay the modal one until it has closed.
+        if (!box || answered() || box == m_last)
             return;
+        m_last = box;
         *m_said << box->form()->labelTips->text();
+        const QString wanted = m_buttons.at(m_next++);
+        if (answered())
+            m_timer.stop();
         // A cut text is read as its shown start, as a user reads it.
-        auto reads = [this](const QString &text) {
-            if (text == m_button)
+        auto reads = [&wanted](const QString &text) {
+            if (text == wanted)
                 return true;
             const QString ellipsis = QStringLiteral("\u2026");
-            return text.endsWith(ellipsis) && text.size() > 1 && m_button.startsWith(text.chopped(1));
+            return text.endsWith(ellipsis) && text.size() > 1 && wanted.startsWith(text.chopped(1));
         };
         for (QPushButton *button : box->findChildren<QPushButton *>()) {
             if (button->isVisible() && reads(button->text())) {
-                m_answered = true;
-                m_timer.stop();
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
         }
         // No such button: the first one, so that the run goes on.
-        m_answered = true;
-        m_timer.stop();
         QTest::mouseClick(box->okButton(), Qt::LeftButton);
     }
 
-    QString m_button;
+    QStringList m_buttons;
     QStringList *m_said;
-    bool m_answered = false;
+    int m_next = 0;
+    QPointer<CustomMessageBox> m_last;
     QTimer m_timer;
 };
 
@@ -306,6 +312,29 @@ QStringList cabTexts(const QVector<Cab> &cabs)
 }
 
 // Reading order: rows from the top, each from the left.
+// An output carries what the rectangle around its cabinets holds; the
+// simulated sending cards have the 8-bit load on, so an Ethernet output
+// carries all of its 659,722 pixels.
+bool outputOverloaded(const QVector<Cab> &cabs, QString *zonesText = nullptr)
+{
+    QMap<QPair<QString, int>, QRect> zones;
+    for (const Cab &c : cabs) {
+        if (c.output < 0)
+            continue;
+        QRect &zone = zones[qMakePair(c.device, c.output)];
+        zone = zone.united(QRect(c.x, c.y, 128, 128));
+    }
+    bool beyond = false;
+    for (auto it = zones.cbegin(); it != zones.cend(); ++it) {
+        const QRect &zone = it.value();
+        if (zonesText)
+            *zonesText += QStringLiteral(" output %1%2: %3x%4").arg(it.key().second).arg(it.key().first)
+                              .arg(zone.width()).arg(zone.height());
+        beyond = beyond || double(zone.width()) * zone.height() > 659722.1875;
+    }
+    return beyond;
+}
+
 QVector<int> readingOrder(const QVector<Cab> &cabs)
 {
     QVector<int> order;
@@ -1163,7 +1192,15 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the window has a sending area"), QStringLiteral("one"), QStringLiteral("none"));
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     QStringList said;
-    BoxAnswer answer(say("确定", "OK"), &said);
+    // An output whose cabinets span more than it carries makes the send ask
+    // first; the user goes on.
+    QString zones;
+    const bool overloaded = outputOverloaded(m_model.cabs, &zones);
+    const QString success = say("屏体信息发送成功!", "Screen information sent successfully!");
+    QStringList buttons{say("确定", "OK")};
+    if (overloaded)
+        buttons.prepend(say("是", "Yes"));
+    BoxAnswer answer(buttons, &said);
     // The edit page's send button, clicked as a user does.
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     KVToolButton *send = m_window->toolTabs()->editPage()->sendButton();
@@ -1177,9 +1214,15 @@ Failure TestScenarios::doSend()
     (void)QTest::qWaitFor([&] { return answer.answered(); }, 10000);
     // Anything else the send shows.
     QTest::qWait(0);
-    if (said != QStringList{say("屏体信息发送成功!", "Screen information sent successfully!")} || finished.size() != 1
+    const QString question = say("超出带载能力，是否继续？", "exceeds the load capacity. Continue?");
+    const bool asked = !said.isEmpty() && said.first().endsWith(question);
+    if (asked != overloaded)
+        return broken(QStringLiteral("the send asks about an output's load exactly when it is beyond what the output carries"),
+                      (overloaded ? QStringLiteral("the question;") : QStringLiteral("no question;")) + zones,
+                      said.join(QStringLiteral(" | ")));
+    if (said.mid(overloaded ? 1 : 0) != QStringList{success} || finished.size() != 1
         || !finished.first().first().toBool())
-        return broken(QStringLiteral("the send reports success once"), say("屏体信息发送成功!", "Screen information sent successfully!"),
+        return broken(QStringLiteral("the send reports success once"), success,
                       said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
     m_model.screenOnCards = true;
     // The first send after an open writes the opened brightness where
