@@ -56,7 +56,7 @@ private slots:
 
 private:
     ScreenScene *scene() const;
-    // "x,y output o card c" or "x,y not wired" for every cabinet, sorted;
+    // "x,y output o card c" or "x,y not wired, output o" for every cabinet, sorted;
     // with the count of cabinets that have a line.
     QStringList canvas() const;
     // The screen the first sending card stores, read back over the link.
@@ -110,7 +110,7 @@ QStringList TestWiringPastLoadE2E::canvas() const
         const QString place = QStringLiteral("%1,%2 ").arg(cabinet->scenePos().x()).arg(cabinet->scenePos().y());
         lines << place + (c->isBelongDevice() && c->isConnected()
                               ? QStringLiteral("output %1 card %2").arg(int(c->getUnPortID())).arg(c->getUnConnectID())
-                              : QStringLiteral("not wired"));
+                              : QStringLiteral("not wired, output %1").arg(int(c->getUnPortID())));
         lined += cabinet->hasLine() ? 1 : 0;
     }
     lines.sort();
@@ -255,7 +255,7 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
         wanted << chain.at(card) + QStringLiteral(" output 0 card %1").arg(card);
     QStringList shown = wanted;
     for (const QString &place : left)
-        shown << place + QStringLiteral(" not wired");
+        shown << place + QStringLiteral(" not wired, output -1");
     shown.sort();
     shown << QStringLiteral("%1 with a line").arg(chain.size());
     QCOMPARE(canvas(), shown);
