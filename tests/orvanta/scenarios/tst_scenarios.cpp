@@ -431,7 +431,6 @@ void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits
         (*cabs)[taken.at(k)] = chained.at(k);
 }
 
-
 struct SavedProject
 {
     QString file;
