@@ -194,6 +194,10 @@ int run(int n, const QString &folder)
         lookup = k == 0 ? once : qMin(lookup, once);
     }
     report(n, "one pointer lookup (items at a point)", lookup);
+    // The step in lookups holds on a busy machine, where the milliseconds
+    // swing: it shows how many walks over every item the step still makes.
+    std::printf("%6d cabinets  %-37s %10.1f (press %.1f, release %.1f)\n", n, "drag 1,000: whole step in lookups",
+                drag / lookup, press / lookup, release / lookup);
 
     const QString path = folder + QStringLiteral("/SceneInfo_%1.xml").arg(n);
     timer.restart();

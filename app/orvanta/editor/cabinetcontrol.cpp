@@ -2,6 +2,7 @@
 #include "orvantadefines.h"
 
 #include "linecontrol.h"
+#include "pointindex.h"
 #include "rotationcontrols.h"
 #include "screenscene.h"
 #include "uifont.h"
@@ -344,6 +345,7 @@ void CabinetControl::initialise(CabinetType kind)
 
 CabinetControl::~CabinetControl()
 {
+    PointIndex::forget(this);
     delete m_centerControl;
     m_centerControl = nullptr;
     // The record is a child object and goes with the item.
@@ -467,6 +469,7 @@ void CabinetControl::setCabinetWidth(double width)
     prepareGeometryChange();
     m_width = width;
     m_info->setWidth(uint(width));
+    PointIndex::boundsChanged(this);
 }
 
 void CabinetControl::setCabinetHeight(double height)
@@ -474,6 +477,7 @@ void CabinetControl::setCabinetHeight(double height)
     prepareGeometryChange();
     m_height = height;
     m_info->setHeight(uint(height));
+    PointIndex::boundsChanged(this);
 }
 
 void CabinetControl::setDeviceData(const StructCabinet &port, int connectIndex)
@@ -646,6 +650,21 @@ void CabinetControl::showRotationCentreForSelection(bool selected)
 
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+    case ItemParentHasChanged:
+        PointIndex::boundsChanged(this);
+        break;
+    case ItemSceneHasChanged:
+        PointIndex::joined(this);
+        break;
+    default:
+        break;
+    }
     if (change == ItemPositionHasChanged || change == ItemScenePositionHasChanged) {
         if (m_info) {
             const QPointF p = value.canConvert<QPointF>() ? value.toPointF() : scenePos();

@@ -1,5 +1,7 @@
 #include "devicecontrol.h"
 
+#include "pointindex.h"
+
 #include "cabinetcontrol.h"
 #include "uifont.h"
 
@@ -521,5 +523,7 @@ void DeviceControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 QVariant DeviceControl::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     m_labelsDirty = true;
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
     return QGraphicsObject::itemChange(change, value);
 }

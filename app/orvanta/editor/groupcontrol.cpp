@@ -1,5 +1,7 @@
 #include "groupcontrol.h"
 
+#include "pointindex.h"
+
 #include "cabinetcontrol.h"
 #include "linecontrol.h"
 #include "rotationcontrols.h"
@@ -193,4 +195,11 @@ void GroupControl::updatePosition(QRectF rect)
         }
     }
     update();
+}
+
+QVariant GroupControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
+    return QGraphicsItemGroup::itemChange(change, value);
 }

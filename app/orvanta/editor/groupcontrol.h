@@ -58,6 +58,9 @@ signals:
     void signal_groupCabinetsSelect(GroupControl *group);
     void signal_updateGroupProperty(GroupControl *group);
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void connectMember(QGraphicsItem *cabinet);
     void disconnectMember(QGraphicsItem *cabinet);

@@ -1,6 +1,7 @@
 #include "linecontrol.h"
 
 #include "cabinetcontrol.h"
+#include "pointindex.h"
 
 #include <QPainter>
 #include <QPen>
@@ -11,6 +12,8 @@
 LineControl::LineControl(CabinetControl *from, CabinetControl *to)
 {
     setZValue(1.2);
+    // Moves and turns reach the canvas's point index.
+    setFlag(ItemSendsGeometryChanges, true);
     // A line from a cabinet to itself stays inert: no ends, no pen.
     if (!from || !to || from == to)
         return;
@@ -26,6 +29,7 @@ LineControl::LineControl(CabinetControl *from, CabinetControl *to)
 LineControl::LineControl(CabinetControl *from, const QPointF &end) : m_from(from), m_end(end)
 {
     setZValue(1.2);
+    setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsSelectable, true);
     m_pen = new QPen(m_color, m_penWidth);
     setTypeLine(LineTypeProvisional);
@@ -34,6 +38,7 @@ LineControl::LineControl(CabinetControl *from, const QPointF &end) : m_from(from
 
 LineControl::~LineControl()
 {
+    PointIndex::forget(this);
     m_from = nullptr;
     m_to = nullptr;
     delete m_pen;
@@ -74,14 +79,14 @@ void LineControl::setLineEnd(const QPointF &end)
         return;
     m_end = end;
     if (m_from)
-        setLine(QLineF(centreOf(m_from), m_end));
+        placeLine(QLineF(centreOf(m_from), m_end));
 }
 
 void LineControl::updateLinePosition()
 {
     if (!m_from || !m_to)
         return;
-    setLine(QLineF(mapFromScene(centreOf(m_from)), mapFromScene(centreOf(m_to))));
+    placeLine(QLineF(mapFromScene(centreOf(m_from)), mapFromScene(centreOf(m_to))));
 }
 
 void LineControl::cabinetPosChanged()
@@ -89,7 +94,7 @@ void LineControl::cabinetPosChanged()
     if (m_to)
         updateLinePosition();
     else if (m_from)
-        setLine(QLineF(centreOf(m_from), m_end));
+        placeLine(QLineF(centreOf(m_from), m_end));
 }
 
 double LineControl::arrowAngle(const QPointF &p1, const QPointF &p2)
@@ -144,8 +149,29 @@ void LineControl::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     m_pen->setWidthF(m_penWidth);
 }
 
+void LineControl::placeLine(const QLineF &line)
+{
+    setLine(line);
+    PointIndex::boundsChanged(this);
+}
+
 QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+    case ItemParentHasChanged:
+        PointIndex::boundsChanged(this);
+        break;
+    case ItemSceneHasChanged:
+        PointIndex::joined(this);
+        break;
+    default:
+        break;
+    }
     if (change == ItemSelectedChange && m_pen)
         m_pen->setWidthF(isSelected() ? m_penWidth : m_selectionWidth);
     return QGraphicsLineItem::itemChange(change, value);

@@ -53,6 +53,7 @@ protected:
 
 private:
     static QPointF centreOf(const CabinetControl *cabinet);
+    void placeLine(const QLineF &line);
 
     CabinetControl *m_from = nullptr;
     CabinetControl *m_to = nullptr;

@@ -1,4 +1,6 @@
 #include "opacitycontrol.h"
+
+#include "pointindex.h"
 #include "orvantadefines.h"
 #include "uifont.h"
 
@@ -212,4 +214,11 @@ void OpacityControl::paintLine(QPainter *painter)
     }
     if (!m_arrow.isEmpty())
         painter->drawPolygon(m_arrow.constData(), m_arrow.size());
+}
+
+QVariant OpacityControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
+    return QGraphicsObject::itemChange(change, value);
 }

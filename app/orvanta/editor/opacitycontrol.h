@@ -50,6 +50,9 @@ public:
 public slots:
     void slot_sysLanguageChanged(void *object, QString language);
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void paintLine(QPainter *painter);
 

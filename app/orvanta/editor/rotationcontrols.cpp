@@ -1,5 +1,7 @@
 #include "rotationcontrols.h"
 
+#include "pointindex.h"
+
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -309,5 +311,21 @@ QVariant RotationCenterControl::itemChange(GraphicsItemChange change, const QVar
         emit signal_rotationCenterChanged(this, m_movedManually);
         m_knob->updateRotationLever();
     }
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
+    return QGraphicsItem::itemChange(change, value);
+}
+
+QVariant RotationLeverControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
+    return QGraphicsLineItem::itemChange(change, value);
+}
+
+QVariant RotationControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
     return QGraphicsItem::itemChange(change, value);
 }

@@ -21,6 +21,9 @@ public:
     void setScale(double scale) { m_scale = scale; }
     void setColor(const QColor &color);
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     int m_lineWidth = 2;
     double m_scale = 1.0;
@@ -56,6 +59,7 @@ public:
     RotationLeverControl *getRotationLeverControl() const { return m_lever; }
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;

@@ -1196,7 +1196,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     default:
         break;
     }
-    const QList<QGraphicsItem *> hits = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    const QList<QGraphicsItem *> hits = itemsUnderPoint(event->scenePos());
     if (hits.isEmpty()) {
         formartMenuItem(nullptr);
         setPastePos(event->scenePos());

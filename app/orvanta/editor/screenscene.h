@@ -4,6 +4,7 @@
 
 #include "editortypes.h"
 #include "opacitycontrol.h"
+#include "pointindex.h"
 
 #include "devicebaseinfo.h"
 
@@ -348,6 +349,12 @@ public:
     bool cutFlag() const { return m_cutFlag; }
     double bottomZValue() const { return m_bottomZValue; }
     double topZValue() const { return m_topZValue; }
+    // The items under a scene point, topmost first, as
+    // items(point, Qt::IntersectsItemShape, Qt::DescendingOrder) gives them,
+    // without a walk over the whole canvas.
+    QList<QGraphicsItem *> itemsUnderPoint(const QPointF &point) { return m_pointIndex.itemsAt(point); }
+    // How many of those lookups the scene had to answer itself.
+    int pointLookupsLeftToScene() const { return m_pointIndex.sceneLookups(); }
     static QPointF offsetPt;
     QList<QGraphicsItem *> findFrontItems(QGraphicsItem *item);
     QList<QGraphicsItem *> findBackItems(QGraphicsItem *item);
@@ -541,6 +548,7 @@ private:
         ScreenScene *m_scene;
     };
 
+    PointIndex m_pointIndex{this};
     OpacityControl *m_opacityControl = nullptr;
     SceneInfo *m_sceneInfo = nullptr;
     QUndoStack *m_undoStack = nullptr;

@@ -95,7 +95,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (m_sceneMode == SceneModeLocked)
         return;
     m_selectedItems.clear();
-    const auto under = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    const auto under = itemsUnderPoint(event->scenePos());
     // A click on a placed cabinet while adding by hand picks that cabinet:
     // a new one centred on the pointer would lie half a cabinet off the
     // others and cover them.
@@ -448,7 +448,7 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             m_tempLine->setTypeLine(LineTypeProvisional);
             m_tempLine->setLineEnd(event->scenePos());
             CabinetControl *a = m_tempLine->getFromCabinet();
-            const auto under = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+            const auto under = itemsUnderPoint(event->scenePos());
             for (QGraphicsItem *item : under) {
                 if (!a || item->type() != EditorItem::CabinetCenter)
                     continue;
@@ -587,7 +587,8 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             }
         }
     }
-    QGraphicsItem *top = itemAt(event->scenePos(), QTransform());
+    const QList<QGraphicsItem *> underRelease = itemsUnderPoint(event->scenePos());
+    QGraphicsItem *top = underRelease.isEmpty() ? nullptr : underRelease.first();
     if (!top) {
         QGraphicsScene::mouseReleaseEvent(event);
         updateSelectedItems(false);

@@ -1,5 +1,7 @@
 #include "selectrectcontrol.h"
 
+#include "pointindex.h"
+
 #include "cabinetcontrol.h"
 #include "uifont.h"
 
@@ -217,4 +219,11 @@ void CabinetsSelectRectControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *even
     QGraphicsItem::mouseReleaseEvent(event);
     m_pressed = false;
     m_limit = QRectF(0, 0, 0, 0);
+}
+
+QVariant CabinetsSelectRectControl::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        PointIndex::joined(this);
+    return QGraphicsItem::itemChange(change, value);
 }

@@ -2,11 +2,13 @@
 #include "scenefixture.h"
 #include "scenesnapshot.h"
 
+#include "editor/linecontrol.h"
 #include "editor/opacitycontrol.h"
 #include "editor/rotationcontrols.h"
 #include "editor/sceneview.h"
 #include "editor/selectrectcontrol.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +36,12 @@ private slots:
     void hoverShowsRightAfterTheDrop();
     void pressBesideAShownHandleGoesToIt();
     void lostReleaseLeavesNoGrab();
+    void clickOnOverlapPicksTheTopCabinet_data();
+    void clickOnOverlapPicksTheTopCabinet();
+    void clickOnALineOverCabinets_data();
+    void clickOnALineOverCabinets();
+    void pointLookupMatchesTheScene_data();
+    void pointLookupMatchesTheScene();
     void arrowKeys_data();
     void arrowKeys();
     void arrowKeyAnnouncesAtRelease();
@@ -433,6 +441,349 @@ void TstSceneView::lostReleaseLeavesNoGrab()
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(1200, 900)));
     QVERIFY(!a->isSelected() && !b->isSelected());
     QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::clickOnOverlapPicksTheTopCabinet_data()
+{
+    // What happens to the canvas before the click; the cabinet that should
+    // be on top where a and b overlap, and at the point where a may lie on c.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("onOverlap");
+    QTest::addColumn<QString>("onC");
+    QTest::newRow("as placed: the later one") << "" << "b" << "c";
+    QTest::newRow("a brought to the top") << "top a" << "a" << "c";
+    QTest::newRow("a deleted and put back by undo") << "delete a" << "a" << "c";
+    QTest::newRow("b dragged away") << "drag b away" << "a" << "c";
+    QTest::newRow("a dragged onto c") << "drag a onto c" << "b" << "c";
+    QTest::newRow("a dragged onto c, then to the top") << "drag a onto c, top a" << "b" << "a";
+}
+
+// Cabinets of equal stacking value overlap: a click picks the one drawn on
+// top, which follows the order the canvas holds them in, through deletes,
+// undo, moves and bring-to-top alike.
+void TstSceneView::clickOnOverlapPicksTheTopCabinet()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, onOverlap);
+    QFETCH(QString, onC);
+    ScreenScene *scene = m_view->scene();
+    QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(564, 400)),
+                                     placeCabinet(scene, QPointF(900, 400))};
+    const QPointF overlap(600, 420), empty(1400, 900);
+    const auto clickAt = [this](const QPointF &point) {
+        QTest::mouseMove(viewport(), at(point));
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(point));
+    };
+    const auto selectOnly = [&](CabinetControl *cabinet) {
+        scene->clearSelection();
+        cabinet->setSelected(true);
+    };
+    // a lands with its top-left at (836, 400) and covers c's left half.
+    const QPointF onBoth(920, 420);
+    for (const QString &step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("top a")) {
+            selectOnly(cabinets.at(0));
+            scene->sceneAction(ScreenScene::SceneAction::ToTop)->trigger();
+        } else if (step == QLatin1String("delete a")) {
+            selectOnly(cabinets.at(0));
+            scene->deleteSelected();
+            QVERIFY(!cabinets.at(0)->scene());
+            scene->undoStack()->undo();
+            QCOMPARE(cabinets.at(0)->scene(), scene);
+        } else if (step == QLatin1String("drag b away")) {
+            clickAt(empty);
+            const QPointF from(680, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(0, 300)));
+            QCOMPARE(cabinets.at(1)->pos(), QPointF(564, 700));
+        } else if (step == QLatin1String("drag a onto c")) {
+            clickAt(empty);
+            const QPointF from(520, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(336, 0)));
+            QCOMPARE(cabinets.at(0)->pos(), QPointF(836, 400));
+        }
+    }
+    const auto picked = [&](const QPointF &point) {
+        clickAt(empty);
+        clickAt(point);
+        QGraphicsItem *focus = scene->focusItem();
+        const QString selected = namesOf(cabinets, scene->selectedItems());
+        return focus && namesOf(cabinets, {focus}) != selected ? selected + QStringLiteral(" (focus elsewhere)")
+                                                               : selected;
+    };
+    QCOMPARE(picked(overlap), onOverlap);
+    QCOMPARE(picked(onBoth), onC);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::clickOnALineOverCabinets_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("focus");
+    // The line runs from a's centre (564, 464) to b's (692, 464).
+    const QPointF onLine(600, 464);
+    QTest::newRow("on the line") << "" << onLine << "line" << "a";
+    QTest::newRow("beside its stroke") << "" << QPointF(600, 467) << "a" << "a";
+    QTest::newRow("past its end") << "" << QPointF(710, 464) << "b" << "b";
+    QTest::newRow("line deleted") << "delete" << onLine << "a" << "a";
+    QTest::newRow("line deleted, then undone") << "delete, undo" << onLine << "line" << "a";
+    // Dragging b down 200 turns the line towards (692, 664), over this point.
+    const QPointF onTurnedLine(596, 514);
+    QTest::newRow("where the line will turn") << "" << onTurnedLine << "a" << "a";
+    QTest::newRow("b dragged down") << "drag b" << onTurnedLine << "line" << "a";
+}
+
+// A line lies above the cabinets it joins: a click on its stroke selects the
+// line while focus goes to the cabinet under it; a deleted line is hidden,
+// not removed, and takes no clicks until undo shows it again.
+void TstSceneView::clickOnALineOverCabinets()
+{
+    QFETCH(QString, before);
+    QFETCH(QPointF, click);
+    QFETCH(QString, selected);
+    QFETCH(QString, focus);
+    ScreenScene *scene = m_view->scene();
+    const QList<CabinetControl *> cabinets{placeWiredCabinet(scene, QPointF(500, 400), 0, 0),
+                                           placeWiredCabinet(scene, QPointF(628, 400), 0, 1)};
+    QVERIFY(scene->addLineControl(cabinets.at(0), cabinets.at(1), false, false));
+    LineControl *line = cabinets.at(0)->getLineOut();
+    QVERIFY(line && line->scene() == scene);
+    const QPointF empty(1400, 900);
+    const auto clickAt = [this](const QPointF &point) {
+        QTest::mouseMove(viewport(), at(point));
+        QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(point));
+    };
+    const auto nameOf = [&](QGraphicsItem *item) {
+        return !item ? QStringLiteral("none") : item == line ? QStringLiteral("line") : namesOf(cabinets, {item});
+    };
+    for (const QString &step : before.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("delete")) {
+            scene->clearSelection();
+            line->setSelected(true);
+            scene->deleteSelected();
+            QVERIFY(!line->isVisible());
+        } else if (step == QLatin1String("undo")) {
+            scene->undoStack()->undo();
+            QVERIFY(line->isVisible());
+        } else if (step == QLatin1String("drag b")) {
+            clickAt(empty);
+            const QPointF from(740, 500);
+            QTest::mouseMove(viewport(), at(from));
+            drag(viewport(), at(from), at(from + QPointF(0, 200)));
+            QCOMPARE(cabinets.at(1)->pos(), QPointF(628, 600));
+        }
+    }
+    clickAt(empty);
+    clickAt(click);
+    QStringList names;
+    for (QGraphicsItem *item : scene->selectedItems())
+        names << nameOf(item);
+    QCOMPARE(names.join(QLatin1Char(' ')), selected);
+    QCOMPARE(nameOf(scene->focusItem()), focus);
+    QCOMPARE(scene->mouseGrabberItem(), nullptr);
+}
+
+void TstSceneView::pointLookupMatchesTheScene_data()
+{
+    // What is done to the canvas, step by step, before every point of it is
+    // looked up both ways.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("as placed") << "";
+    QTest::newRow("a brought to the top") << "top a";
+    QTest::newRow("a sent to the bottom") << "bottom a";
+    QTest::newRow("a deleted and put back by undo") << "delete a, undo";
+    QTest::newRow("a deleted, b brought up, then undo") << "delete a, top b, undo";
+    QTest::newRow("a deleted for good, a new one placed") << "delete a, place e";
+    QTest::newRow("b dragged onto c") << "drag b";
+    QTest::newRow("during the drag, before the drop") << "hold b";
+    QTest::newRow("b moved by code, then hidden") << "move b, hide b";
+    QTest::newRow("a widened and made taller") << "widen a";
+    QTest::newRow("a turned") << "turn a";
+    QTest::newRow("handles shown") << "handles";
+    QTest::newRow("handles shown, then hidden") << "handles, no handles";
+    QTest::newRow("a line over the cabinets") << "line";
+    QTest::newRow("a line deleted") << "line, delete line";
+    QTest::newRow("a line deleted, then undone") << "line, delete line, undo";
+    QTest::newRow("a line whose end cabinet moved") << "line, move w2";
+    QTest::newRow("a line being drawn") << "drawing";
+    QTest::newRow("b taken to a second screen and back") << "second screen";
+    QTest::newRow("a group") << "group";
+    QTest::newRow("everything cleared, then placed again") << "clear, place e";
+}
+
+// The canvas finds the items under a point from its own index: it must give
+// exactly what the scene's own lookup gives, in the same order, whatever was
+// done to the items before.
+void TstSceneView::pointLookupMatchesTheScene()
+{
+    QFETCH(QString, steps);
+    ScreenScene *scene = m_view->scene();
+    QList<CabinetControl *> cabinets{placeCabinet(scene, QPointF(500, 400)), placeCabinet(scene, QPointF(564, 400)),
+                                     placeCabinet(scene, QPointF(660, 440)), placeCabinet(scene, QPointF(540, 470))};
+    scene->itemsUnderPoint(QPointF(600, 420));
+    CabinetControl *a = cabinets.at(0);
+    CabinetControl *b = cabinets.at(1);
+    std::unique_ptr<SceneView> second;
+    const auto selectOnly = [&](CabinetControl *cabinet) {
+        scene->clearSelection();
+        cabinet->setSelected(true);
+    };
+    const QPointF empty(1400, 900);
+    bool holding = false;
+    for (const QString &step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("top a") || step == QLatin1String("top b")) {
+            selectOnly(step.endsWith(QLatin1Char('a')) ? a : b);
+            scene->sceneAction(ScreenScene::SceneAction::ToTop)->trigger();
+        } else if (step == QLatin1String("bottom a")) {
+            selectOnly(a);
+            scene->sceneAction(ScreenScene::SceneAction::ToBottom)->trigger();
+        } else if (step == QLatin1String("delete a")) {
+            selectOnly(a);
+            scene->deleteSelected();
+            QVERIFY(!a->scene());
+        } else if (step == QLatin1String("undo")) {
+            scene->undoStack()->undo();
+        } else if (step == QLatin1String("place e")) {
+            scene->undoStack()->clear();
+            cabinets.append(placeCabinet(scene, QPointF(520, 420)));
+        } else if (step == QLatin1String("drag b") || step == QLatin1String("hold b")) {
+            QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(empty));
+            const QPointF from(600, 420), to(700, 470);
+            QTest::mouseMove(viewport(), at(from));
+            QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at(from));
+            for (int i = 1; i <= 4; ++i)
+                dragMove(viewport(), at(from + (to - from) * i / 4));
+            if (step == QLatin1String("drag b"))
+                QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(to));
+            else
+                holding = true;
+        } else if (step == QLatin1String("move b")) {
+            b->setPos(610, 450);
+        } else if (step == QLatin1String("hide b")) {
+            b->setVisible(false);
+        } else if (step == QLatin1String("widen a")) {
+            a->setCabinetWidth(300);
+            a->setCabinetHeight(200);
+            a->m_centerControl->setParentSize(QSizeF(300, 200));
+        } else if (step == QLatin1String("turn a")) {
+            scene->rotateItem(a, 30);
+        } else if (step == QLatin1String("handles") || step == QLatin1String("no handles")) {
+            for (CabinetControl *cabinet : {a, b}) {
+                cabinet->getRotationCenterControl()->setControlPos(cabinet->sceneBoundingRect().center()
+                                                                   + QPointF(30, 10));
+                cabinet->getRotationCenterControl()->setControlVisible(step == QLatin1String("handles"));
+            }
+        } else if (step == QLatin1String("line") || step == QLatin1String("drawing")) {
+            CabinetControl *w1 = placeWiredCabinet(scene, QPointF(800, 400), 0, 0);
+            CabinetControl *w2 = placeWiredCabinet(scene, QPointF(928, 400), 0, 1);
+            w1->setObjectName(QStringLiteral("w1"));
+            w2->setObjectName(QStringLiteral("w2"));
+            cabinets << w1 << w2;
+            if (step == QLatin1String("line")) {
+                QVERIFY(scene->addLineControl(w1, w2, false, false));
+            } else {
+                StructCabinet port;
+                port.commPortName = QStringLiteral("A1");
+                port.deviceId = 0;
+                port.portId = 2;
+                port.modelId = 0;
+                scene->setCurrDeviceInfo(port, true);
+                CabinetControl *c = placeCabinet(scene, QPointF(800, 600));
+                cabinets << c;
+                const QPoint from = at(c->m_centerControl->sceneBoundingRect().center());
+                QTest::mouseMove(viewport(), from);
+                QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, from);
+                for (int i = 1; i <= 4; ++i)
+                    dragMove(viewport(), from + QPoint(20 * i, -15 * i));
+                holding = true;
+            }
+        } else if (step == QLatin1String("delete line")) {
+            scene->clearSelection();
+            LineControl *line = cabinets.at(4)->getLineOut();
+            QVERIFY(line);
+            line->setSelected(true);
+            scene->deleteSelected();
+        } else if (step == QLatin1String("move w2")) {
+            cabinets.at(5)->setPos(900, 560);
+            cabinets.at(5)->updateLine();
+        } else if (step == QLatin1String("second screen")) {
+            second.reset(new SceneView(2, QString()));
+            ScreenScene *other = second->scene();
+            placeCabinet(other, QPointF(560, 420));
+            scene->removeItem(b);
+            other->addItem(b);
+            const QPointF p(600, 420);
+            const bool here = scene->itemsUnderPoint(p) == scene->items(p);
+            const bool there = other->itemsUnderPoint(p) == other->items(p);
+            const bool moved = other->items(p).contains(b) && !scene->items(p).contains(b);
+            other->removeItem(b);
+            scene->addItem(b);
+            QVERIFY(here && there && moved);
+        } else if (step == QLatin1String("group")) {
+            scene->clearSelection();
+            a->setSelected(true);
+            b->setSelected(true);
+            scene->sceneAction(ScreenScene::SceneAction::Group)->trigger();
+        } else if (step == QLatin1String("clear")) {
+            scene->clearSelection();
+            for (CabinetControl *cabinet : qAsConst(cabinets))
+                cabinet->setSelected(true);
+            scene->deleteSelected();
+            // The deleted cabinets go with their undo steps: a new one may
+            // take the place one of them had in memory.
+            scene->undoStack()->clear();
+            cabinets.clear();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        // A lookup between the steps, as a user's pointer makes them: the
+        // index then has to follow the next step's changes.
+        scene->itemsUnderPoint(QPointF(600, 420));
+    }
+    const auto describe = [](const QList<QGraphicsItem *> &items) {
+        QStringList names;
+        for (QGraphicsItem *item : items)
+            names << QStringLiteral("%1@%2,%3").arg(item->type()).arg(item->scenePos().x()).arg(item->scenePos().y());
+        return names.join(QLatin1Char(' '));
+    };
+    // Every point of the area, and each item's edges, just inside and outside.
+    QVector<QPointF> points;
+    for (double y = 300; y <= 800; y += 5.5)
+        for (double x = 400; x <= 1150; x += 5.5)
+            points.append(QPointF(x, y));
+    const auto all = scene->items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() == EditorItem::Line) {
+            // Along the stroke, which the spread of points above may miss.
+            const QLineF line = static_cast<LineControl *>(item)->line();
+            for (int i = 0; i <= 40; ++i)
+                points.append(item->mapToScene(line.pointAt(i / 40.0)));
+        }
+        const QRectF r = item->sceneBoundingRect();
+        for (double d : {-0.25, 0.0, 0.25}) {
+            points << r.topLeft() + QPointF(d, d) << r.bottomRight() + QPointF(d, d)
+                   << QPointF(r.left() + d, r.center().y()) << QPointF(r.right() + d, r.center().y())
+                   << QPointF(r.center().x(), r.top() + d) << QPointF(r.center().x(), r.bottom() + d);
+        }
+    }
+    const int askedBefore = scene->pointLookupsLeftToScene();
+    int mismatches = 0, found = 0;
+    for (const QPointF &p : qAsConst(points)) {
+        const QList<QGraphicsItem *> mine = scene->itemsUnderPoint(p);
+        const QList<QGraphicsItem *> theirs = scene->items(p, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        found += theirs.size();
+        if (mine != theirs && ++mismatches <= 3)
+            qWarning("at %g,%g: %s instead of %s", p.x(), p.y(), qPrintable(describe(mine)), qPrintable(describe(theirs)));
+    }
+    QCOMPARE(mismatches, 0);
+    QVERIFY(found > 0);
+    // And it answered them itself: nothing here leaves the order in doubt.
+    QCOMPARE(scene->pointLookupsLeftToScene() - askedBefore, 0);
+    if (holding)
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(700, 470)));
 }
 
 void TstSceneView::arrowKeys_data()
