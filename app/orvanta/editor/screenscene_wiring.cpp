@@ -137,6 +137,16 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
             m_nearItems.clear();
             addLineControl(pattern, items, admitted, it.key());
         }
+        // A cabinet the port does not take leaves its device, as a lone
+        // cabinet does: the number its old chain left it would otherwise send
+        // it onto a receiving card of the new chain, and bring it back into
+        // the chain when the project is opened again.
+        for (QGraphicsItem *item : ordered) {
+            CabinetControl *cabinet = cabinetOf(item);
+            if (cabinet && !admitted.contains(item) && !cabinet->hasLine()
+                && (cabinet->cabinetInfo()->isBelongDevice() || indexOf(cabinet) != 0xFFFF))
+                m_undoStack->push(new DeleteOneCabinetFromDevice(this, cabinet, it.key()));
+        }
     }
 
     for (QGraphicsItem *item : qAsConst(m_selectedItems))

@@ -352,7 +352,7 @@ QVector<int> readingOrder(const QVector<Cab> &cabs)
 // along rows, 3 left bottom up the columns, 4 right top along rows, 5 left
 // top down the columns, 6 left bottom along rows, 7 right bottom up the
 // columns). A band takes the cabinets within one cabinet of its first.
-void wirePattern(QVector<Cab> *cabs, int pattern, int output)
+void numberPattern(QVector<Cab> *cabs, int pattern, int output)
 {
     const bool rows = pattern == 0 || pattern == 2 || pattern == 4 || pattern == 6;
     const bool fromLow = pattern == 0 || pattern == 3 || pattern == 4 || pattern == 5;
@@ -387,6 +387,48 @@ void wirePattern(QVector<Cab> *cabs, int pattern, int output)
         }
         pos = end;
     }
+}
+
+// What one output takes: its input size and the pixels it can load.
+struct OutputLimits
+{
+    QSize input;
+    double load = 0;
+};
+
+// A pattern over all the cabinets onto one output that had none: in chain
+// order each cabinet is taken while the box around those taken stays within
+// the output's input size and load; the others are left unwired, and those
+// taken are numbered in the pattern over themselves alone.
+void wirePattern(QVector<Cab> *cabs, int pattern, int output, const OutputLimits &limits)
+{
+    numberPattern(cabs, pattern, output);
+    QVector<int> chain(cabs->size());
+    for (int i = 0; i < cabs->size(); ++i)
+        chain[cabs->at(i).card] = i;
+    QRect box;
+    QVector<int> taken;
+    for (int i : chain) {
+        const QRect candidate = box.united(QRect(cabs->at(i).x, cabs->at(i).y, 128, 128));
+        const bool fits = (limits.input.isEmpty()
+                           || (candidate.width() <= limits.input.width() && candidate.height() <= limits.input.height()))
+            && (limits.load <= 0 || double(candidate.width()) * candidate.height() - limits.load <= 0.00001);
+        if (fits) {
+            box = candidate;
+            taken << i;
+        } else {
+            (*cabs)[i].output = -1;
+            (*cabs)[i].card = -1;
+        }
+    }
+    if (taken.size() == cabs->size())
+        return;
+    QVector<Cab> chained;
+    for (int i : taken)
+        chained << cabs->at(i);
+    numberPattern(&chained, pattern, output);
+    for (int k = 0; k < taken.size(); ++k)
+        (*cabs)[taken.at(k)] = chained.at(k);
 }
 
 struct SavedProject
@@ -583,6 +625,8 @@ private:
     Failure doDrag(int index, int cells);
     Failure doWire(int pattern);
     Failure pickScreenPort();
+    // The input size and load of the output the screen is wired to.
+    OutputLimits screenOutputLimits() const;
     Failure doReverse();
     Failure doDisconnect();
     Failure doUndoRedo(bool undo, bool keys);
@@ -1938,6 +1982,26 @@ Failure TestScenarios::pickScreenPort()
     return clickOffered(port, QStringLiteral("the screen's output %1 in the device drawer").arg(m_model.output + 1));
 }
 
+OutputLimits TestScenarios::screenOutputLimits() const
+{
+    OutputLimits limits;
+    ScreenScene *scene = currentScene();
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!scene || !scene->currDeviceInfo() || !devices || !colour)
+        return limits;
+    const DeviceBaseInfo *current = scene->currDeviceInfo();
+    for (DeviceBaseInfo *d : devices->currentDevices()) {
+        if (d && d->getCommPortName() == current->getCommPortName() && d->getDeviceID() == current->getDeviceID()) {
+            limits.input = colour->deviceResolution(d);
+            limits.load = ScreenScene::portCapacity(d->getDevModelID(), d->getIsEnabled8BitLoad());
+        }
+    }
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("the output takes %dx%d, %.1f pixels", limits.input.width(), limits.input.height(), limits.load);
+    return limits;
+}
+
 Failure TestScenarios::doWire(int pattern)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
@@ -1951,7 +2015,7 @@ Failure TestScenarios::doWire(int pattern)
         return clicked;
     edited();
     m_model.rewired = true;
-    wirePattern(&m_model.cabs, pattern, m_model.output);
+    wirePattern(&m_model.cabs, pattern, m_model.output, screenOutputLimits());
     for (Cab &c : m_model.cabs)
         c.device = m_model.wiringDevice;
     return {};
@@ -1967,8 +2031,11 @@ Failure TestScenarios::doReverse()
         return clicked;
     edited();
     m_model.rewired = true;
+    // Only the chain turns round; a cabinet left unwired stays so.
+    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return c.output >= 0; }));
     for (Cab &c : m_model.cabs)
-        c.card = m_model.cabs.size() - 1 - c.card;
+        if (c.output >= 0)
+            c.card = chained - 1 - c.card;
     return {};
 }
 
