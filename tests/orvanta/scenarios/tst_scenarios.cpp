@@ -111,6 +111,9 @@ using namespace Scenario;
 namespace {
 
 constexpr quint8 Receiver = 1;
+// Receiving cards behind each output: the longest chain the lists make (a
+// block of 4 x 3 cabinets, or up to 7 and a block of 2 x 2) fits on one.
+constexpr int ReceiversPerOutput = 12;
 constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
 // What a new colour entry holds; a value nobody set is never sent.
 constexpr int EntryBrightness = 0;
@@ -444,11 +447,7 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
-        // Once a rewired chain is sent, its seams land on far cards that these
-        // controllers (one receiving card an output) do not have (kept as a
-        // case); the lists leave the seams alone then.
         now.screenOnCards = inWindow && screenOnCards;
-        now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
         now.online = online;
@@ -708,17 +707,22 @@ bool TestScenarios::freshProgram()
     m_folder = home.filePath(QStringLiteral("projects/run%1").arg(++m_runs));
     if (!QDir().mkpath(m_folder))
         return false;
-    if (!m_cascade) {
-        if (!startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock())
-            || !startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()))
-            return false;
-    } else {
-        for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
-            SimEngine *engine = sim.first->engine();
+    const bool started = bool(m_cascade);
+    if (!m_cascade
+        && (!startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock())
+            || !startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock())))
+        return false;
+    // Every cabinet of a chain has its own receiving card, as on a real
+    // screen, however the lists wire the cabinets onto one output.
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        SimEngine *engine = sim.first->engine();
+        if (started)
             engine->clearMemory();
-            for (int card = 0; card < sim.second; ++card) {
-                for (int port = 0; port < 2; ++port)
-                    engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
+        for (int card = 0; card < sim.second; ++card) {
+            for (int port = 0; port < 2; ++port) {
+                engine->setReceiverCards(quint8(card), quint8(port), ReceiversPerOutput);
+                for (int receiver = 0; receiver < ReceiversPerOutput; ++receiver)
+                    engine->setMemory(Receiver, quint8(card), quint8(port), quint16(receiver), CardBlock, cardBlock());
             }
         }
     }
@@ -1456,13 +1460,18 @@ Failure TestScenarios::doSeam(int first, int second)
         // of the values before it.
         // The gain word is the factor in 2048ths, its fraction cut.
         const double wanted = 2048 * value / 100.0;
-        // Whichever cabinet the seam is on: the first sending card's outputs
-        // hold the screen's cabinets in wiring order.
-        const int cabinets = m_model.columns * m_model.rows;
-        auto onCard = [this, cabinets] {
+        // The seam clicked lies on a cabinet of the screen last sent; its
+        // receiving card, by the wiring the user made, holds the gain.
+        const QPointF at = line->sceneBoundingRect().center();
+        QString onCabinet;
+        for (const Cab &c : qAsConst(m_model.sentCabs)) {
+            if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128)
+                onCabinet = QStringLiteral("%1/%2 ").arg(c.output).arg(c.card);
+        }
+        auto onCard = [this] {
             QMap<QString, quint16> all;
             for (quint8 port = 0; port < 2; ++port) {
-                for (int card = 0; card < cabinets; ++card) {
+                for (int card = 0; card < ReceiversPerOutput; ++card) {
                     const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
                     for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                         all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
@@ -1472,12 +1481,13 @@ Failure TestScenarios::doSeam(int first, int second)
         };
         auto allWanted = [&] {
             const QMap<QString, quint16> gains = onCard();
-            if (gains.isEmpty())
-                return false;
-            for (quint16 gain : gains)
-                if (std::abs(gain - wanted) >= 1.0)
+            bool there = false;
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
+                if (std::abs(it.value() - wanted) >= 1.0)
                     return false;
-            return true;
+                there = there || (!onCabinet.isEmpty() && it.key().startsWith(onCabinet));
+            }
+            return there;
         };
         (void)QTest::qWaitFor(allWanted, CardWait);
         if (!allWanted()) {
@@ -1487,8 +1497,12 @@ Failure TestScenarios::doSeam(int first, int second)
                 seen << it.key() + QLatin1Char('=') + QString::number(it.value());
             window->hide();
             window->deleteLater();
+            const QString where = onCabinet.isEmpty()
+                ? QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y())
+                : QStringLiteral("output/card ") + onCabinet.trimmed();
             return broken(QStringLiteral("the seam gains on the card are the value last typed"),
-                          QString::number(int(wanted)), seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
+                          QStringLiteral("%1 on %2").arg(int(wanted)).arg(where),
+                          seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
         }
     }
     // Closed without fixing the values, as the question offers.
