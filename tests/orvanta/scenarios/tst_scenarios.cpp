@@ -427,6 +427,10 @@ struct Model
     bool backupPaired = false; // the project holds the hot-backup pair the scenario applied
     bool backupOnCards = false; // a pair was applied in this run: the second card backs the first
     bool backupRead = false;    // the project made or opened in this step takes the pair from the cards
+    // The seam areas of the first controller's cards, "output/card area",
+    // with the gain the seams sent in this run left there: closing the seam
+    // window without fixing keeps them until the cards restart.
+    QMap<QString, quint16> seamGains;
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -1479,13 +1483,21 @@ Failure TestScenarios::doSeam(int first, int second)
             }
             return all;
         };
+        // Every area this value changed holds it, not a product of the values
+        // before it; the areas earlier seams reached keep theirs.
         auto allWanted = [&] {
             const QMap<QString, quint16> gains = onCard();
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
-                if (std::abs(it.value() - wanted) >= 1.0)
+                const bool now = std::abs(it.value() - wanted) < 1.0;
+                const auto before = m_model.seamGains.constFind(it.key());
+                if (!now && (before == m_model.seamGains.cend() || before.value() != it.value()))
                     return false;
-                there = there || (!onCabinet.isEmpty() && it.key().startsWith(onCabinet));
+                there = there || (now && !onCabinet.isEmpty() && it.key().startsWith(onCabinet));
+            }
+            for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it) {
+                if (!gains.contains(it.key()))
+                    return false;
             }
             return there;
         };
@@ -1500,10 +1512,15 @@ Failure TestScenarios::doSeam(int first, int second)
             const QString where = onCabinet.isEmpty()
                 ? QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y())
                 : QStringLiteral("output/card ") + onCabinet.trimmed();
+            QStringList kept;
+            for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it)
+                kept << it.key() + QLatin1Char('=') + QString::number(it.value());
             return broken(QStringLiteral("the seam gains on the card are the value last typed"),
-                          QStringLiteral("%1 on %2").arg(int(wanted)).arg(where),
+                          QStringLiteral("%1 on %2%3").arg(int(wanted)).arg(where,
+                              kept.isEmpty() ? QString() : QStringLiteral(", or as before: ") + kept.join(QLatin1Char(' '))),
                           seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
         }
+        m_model.seamGains = onCard();
     }
     // Closed without fixing the values, as the question offers.
     QStringList said;
