@@ -67,6 +67,8 @@
 #include "seam/zoneview/seamrectzoneitem.h"
 #include "seam/zoneview/seamrectzoneviewwidget.h"
 #include "seam/window/seamspinbox.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -111,9 +113,11 @@ using namespace Scenario;
 namespace {
 
 constexpr quint8 Receiver = 1;
-// Receiving cards behind each output: the longest chain the lists make (a
-// block of 4 x 3 cabinets, or up to 7 and a block of 2 x 2) fits on one.
-constexpr int ReceiversPerOutput = 12;
+// Receiving cards behind each output of the simulated controllers (as
+// startSimulatedController builds them): a chain's further cabinets
+// address cards that refuse, as on a controller wired with fewer cards than
+// the project has.
+constexpr int ReceiversPerOutput = 1;
 constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
 // What a new colour entry holds; a value nobody set is never sent.
 constexpr int EntryBrightness = 0;
@@ -711,22 +715,17 @@ bool TestScenarios::freshProgram()
     m_folder = home.filePath(QStringLiteral("projects/run%1").arg(++m_runs));
     if (!QDir().mkpath(m_folder))
         return false;
-    const bool started = bool(m_cascade);
-    if (!m_cascade
-        && (!startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock())
-            || !startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock())))
-        return false;
-    // Every cabinet of a chain has its own receiving card, as on a real
-    // screen, however the lists wire the cabinets onto one output.
-    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
-        SimEngine *engine = sim.first->engine();
-        if (started)
+    if (!m_cascade) {
+        if (!startSimulatedController(&m_cascade, QStringLiteral("127.0.0.2"), 2, cardBlock())
+            || !startSimulatedController(&m_single, QStringLiteral("127.0.0.3"), 1, cardBlock()))
+            return false;
+    } else {
+        for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+            SimEngine *engine = sim.first->engine();
             engine->clearMemory();
-        for (int card = 0; card < sim.second; ++card) {
-            for (int port = 0; port < 2; ++port) {
-                engine->setReceiverCards(quint8(card), quint8(port), ReceiversPerOutput);
-                for (int receiver = 0; receiver < ReceiversPerOutput; ++receiver)
-                    engine->setMemory(Receiver, quint8(card), quint8(port), quint16(receiver), CardBlock, cardBlock());
+            for (int card = 0; card < sim.second; ++card) {
+                for (int port = 0; port < 2; ++port)
+                    engine->setMemory(Receiver, quint8(card), quint8(port), 0, CardBlock, cardBlock());
             }
         }
     }
@@ -1460,17 +1459,18 @@ Failure TestScenarios::doSeam(int first, int second)
         if (!QTest::qWaitFor(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
-        // Every seam area of the card holds the value typed, not a product
-        // of the values before it.
         // The gain word is the factor in 2048ths, its fraction cut.
         const double wanted = 2048 * value / 100.0;
         // The seam clicked lies on a cabinet of the screen last sent; its
-        // receiving card, by the wiring the user made, holds the gain.
+        // receiving card, by the wiring the user made, takes the gain.
         const QPointF at = line->sceneBoundingRect().center();
         QString onCabinet;
+        bool cardThere = false;
         for (const Cab &c : qAsConst(m_model.sentCabs)) {
-            if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128)
+            if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128) {
                 onCabinet = QStringLiteral("%1/%2 ").arg(c.output).arg(c.card);
+                cardThere = c.card < ReceiversPerOutput;
+            }
         }
         auto onCard = [this] {
             QMap<QString, quint16> all;
@@ -1484,9 +1484,16 @@ Failure TestScenarios::doSeam(int first, int second)
             return all;
         };
         // Every area this value changed holds it, not a product of the values
-        // before it; the areas earlier seams reached keep theirs.
+        // before it; the areas earlier seams reached keep theirs. A card the
+        // controller lacks refuses: nothing changes, and the output window
+        // says that sending failed.
+        SeamDataWidget *out = window->currentPreviewer() ? window->currentPreviewer()->getSeamDataWidget() : nullptr;
+        const QString sendFailed = QCoreApplication::translate("SeamAdjustMainWidget", "提示：发送失败。");
+        auto told = [out, &sendFailed] { return out && out->tipTextLabel()->text() == sendFailed; };
         auto allWanted = [&] {
             const QMap<QString, quint16> gains = onCard();
+            if (!onCabinet.isEmpty() && !cardThere)
+                return gains == m_model.seamGains && told();
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
                 const bool now = std::abs(it.value() - wanted) < 1.0;
@@ -1499,7 +1506,7 @@ Failure TestScenarios::doSeam(int first, int second)
                 if (!gains.contains(it.key()))
                     return false;
             }
-            return there;
+            return there && !told();
         };
         (void)QTest::qWaitFor(allWanted, CardWait);
         if (!allWanted()) {
@@ -1507,17 +1514,23 @@ Failure TestScenarios::doSeam(int first, int second)
             const QMap<QString, quint16> gains = onCard();
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                 seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+            if (told())
+                seen << sendFailed;
             window->hide();
             window->deleteLater();
-            const QString where = onCabinet.isEmpty()
-                ? QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y())
-                : QStringLiteral("output/card ") + onCabinet.trimmed();
             QStringList kept;
             for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it)
                 kept << it.key() + QLatin1Char('=') + QString::number(it.value());
-            return broken(QStringLiteral("the seam gains on the card are the value last typed"),
-                          QStringLiteral("%1 on %2%3").arg(int(wanted)).arg(where,
-                              kept.isEmpty() ? QString() : QStringLiteral(", or as before: ") + kept.join(QLatin1Char(' '))),
+            const QString before = kept.isEmpty() ? QStringLiteral("none") : kept.join(QLatin1Char(' '));
+            QString expected;
+            if (onCabinet.isEmpty())
+                expected = QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y());
+            else if (!cardThere)
+                expected = QStringLiteral("output/card %1 refuses: %2 kept, %3").arg(onCabinet.trimmed(), before, sendFailed);
+            else
+                expected = QStringLiteral("%1 on output/card %2, other areas as before: %3")
+                               .arg(int(wanted)).arg(onCabinet.trimmed(), before);
+            return broken(QStringLiteral("the seam gains on the card are the value last typed"), expected,
                           seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
         }
         m_model.seamGains = onCard();
