@@ -1398,9 +1398,10 @@ Failure TestScenarios::doMonitorRefresh()
     return {};
 }
 
-// The seam window from the device tab: every seam chosen, two values typed
-// one after the other with real-time sending on; each replaces the one
-// before on the screen's first card. Closed without fixing.
+// The seam window from the device tab: the first seam chosen, two values
+// typed one after the other with real-time sending on; each replaces the
+// one before on the receiving card of the cabinet the seam lies on.
+// Closed without fixing.
 Failure TestScenarios::doSeam(int first, int second)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
