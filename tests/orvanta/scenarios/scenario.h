@@ -150,7 +150,6 @@ struct Situation
     bool screenOnCards = false; // the open project's screen is the one the cards hold
     int cabinets = 0;  // on the first screen
     bool wired = true; // every cabinet of the first screen is wired
-    bool seamsRead = true; // the seam window can read the cards' screen
     bool online = true; // the open project works on the cards
     bool blockAdded = false; // a block was added from the palette since the project was made or opened
     int addedDevices = 0; // offline devices of the open project after the wizard's one
@@ -174,7 +173,7 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
-        if (now.screenOnCards && now.seamsRead)
+        if (now.screenOnCards)
             possible << Kind::Seam;
         // Editing and wiring are what users do most.
         if (now.cabinets > 0)

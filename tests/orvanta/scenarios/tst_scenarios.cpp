@@ -67,6 +67,8 @@
 #include "seam/zoneview/seamrectzoneitem.h"
 #include "seam/zoneview/seamrectzoneviewwidget.h"
 #include "seam/window/seamspinbox.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
 #include "inputcontrols.h"
@@ -113,6 +115,11 @@ using namespace Scenario;
 namespace {
 
 constexpr quint8 Receiver = 1;
+// Receiving cards behind each output of the simulated controllers (as
+// startSimulatedController builds them): a chain's further cabinets
+// address cards that refuse, as on a controller wired with fewer cards than
+// the project has.
+constexpr int ReceiversPerOutput = 1;
 constexpr quint32 CardBlock = 0x02000000; // gamma at +0, global brightness at +1
 // What a new colour entry holds; a value nobody set is never sent.
 constexpr int EntryBrightness = 0;
@@ -495,6 +502,10 @@ struct Model
     bool backupPaired = false; // the project holds the hot-backup pair the scenario applied
     bool backupOnCards = false; // a pair was applied in this run: the second card backs the first
     bool backupRead = false;    // the project made or opened in this step takes the pair from the cards
+    // The seam areas of the first controller's cards, "output/card area",
+    // with the gain the seams sent in this run left there: closing the seam
+    // window without fixing keeps them until the cards restart.
+    QMap<QString, quint16> seamGains;
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -515,11 +526,7 @@ struct Model
         now.inWindow = inWindow;
         now.savedProjects = saved.size();
         now.screenSent = sentCabinets >= 0;
-        // Once a rewired chain is sent, its seams land on far cards that these
-        // controllers (one receiving card an output) do not have (kept as a
-        // case); the lists leave the seams alone then.
         now.screenOnCards = inWindow && screenOnCards;
-        now.seamsRead = !sentRewired;
         now.cabinets = cabs.size();
         now.wired = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output >= 0; });
         now.online = online;
@@ -1478,9 +1485,10 @@ Failure TestScenarios::doMonitorRefresh()
     return {};
 }
 
-// The seam window from the device tab: every seam chosen, two values typed
-// one after the other with real-time sending on; each replaces the one
-// before on the screen's first card. Closed without fixing.
+// The seam window from the device tab: the first seam chosen, two values
+// typed one after the other with real-time sending on; each replaces the
+// one before on the receiving card of the cabinet the seam lies on.
+// Closed without fixing.
 Failure TestScenarios::doSeam(int first, int second)
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
@@ -1539,17 +1547,23 @@ Failure TestScenarios::doSeam(int first, int second)
         if (!QTest::qWaitFor(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
-        // Every seam area of the card holds the value typed, not a product
-        // of the values before it.
         // The gain word is the factor in 2048ths, its fraction cut.
         const double wanted = 2048 * value / 100.0;
-        // Whichever cabinet the seam is on: the first sending card's outputs
-        // hold the screen's cabinets in wiring order.
-        const int cabinets = m_model.columns * m_model.rows;
-        auto onCard = [this, cabinets] {
+        // The seam clicked lies on a cabinet of the screen last sent; its
+        // receiving card, by the wiring the user made, takes the gain.
+        const QPointF at = line->sceneBoundingRect().center();
+        QString onCabinet;
+        bool cardThere = false;
+        for (const Cab &c : qAsConst(m_model.sentCabs)) {
+            if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128) {
+                onCabinet = QStringLiteral("%1/%2 ").arg(c.output).arg(c.card);
+                cardThere = c.card < ReceiversPerOutput;
+            }
+        }
+        auto onCard = [this] {
             QMap<QString, quint16> all;
             for (quint8 port = 0; port < 2; ++port) {
-                for (int card = 0; card < cabinets; ++card) {
+                for (int card = 0; card < ReceiversPerOutput; ++card) {
                     const QMap<QString, quint16> gains = m_cascade->engine()->seamGains(0, port, quint16(card));
                     for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                         all.insert(QStringLiteral("%1/%2 ").arg(port).arg(card) + it.key(), it.value());
@@ -1557,14 +1571,30 @@ Failure TestScenarios::doSeam(int first, int second)
             }
             return all;
         };
+        // Every area this value changed holds it, not a product of the values
+        // before it; the areas earlier seams reached keep theirs. A card the
+        // controller lacks refuses: nothing changes, and the output window
+        // says that sending failed.
+        SeamDataWidget *out = window->currentPreviewer() ? window->currentPreviewer()->getSeamDataWidget() : nullptr;
+        const QString sendFailed = QCoreApplication::translate("SeamAdjustMainWidget", "提示：发送失败。");
+        auto told = [out, &sendFailed] { return out && out->tipTextLabel()->text() == sendFailed; };
         auto allWanted = [&] {
             const QMap<QString, quint16> gains = onCard();
-            if (gains.isEmpty())
-                return false;
-            for (quint16 gain : gains)
-                if (std::abs(gain - wanted) >= 1.0)
+            if (!onCabinet.isEmpty() && !cardThere)
+                return gains == m_model.seamGains && told();
+            bool there = false;
+            for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
+                const bool now = std::abs(it.value() - wanted) < 1.0;
+                const auto before = m_model.seamGains.constFind(it.key());
+                if (!now && (before == m_model.seamGains.cend() || before.value() != it.value()))
                     return false;
-            return true;
+                there = there || (now && !onCabinet.isEmpty() && it.key().startsWith(onCabinet));
+            }
+            for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it) {
+                if (!gains.contains(it.key()))
+                    return false;
+            }
+            return there && !told();
         };
         (void)QTest::qWaitFor(allWanted, CardWait);
         if (!allWanted()) {
@@ -1572,11 +1602,26 @@ Failure TestScenarios::doSeam(int first, int second)
             const QMap<QString, quint16> gains = onCard();
             for (auto it = gains.cbegin(); it != gains.cend(); ++it)
                 seen << it.key() + QLatin1Char('=') + QString::number(it.value());
+            if (told())
+                seen << sendFailed;
             window->hide();
             window->deleteLater();
-            return broken(QStringLiteral("the seam gains on the card are the value last typed"),
-                          QString::number(int(wanted)), seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
+            QStringList kept;
+            for (auto it = m_model.seamGains.cbegin(); it != m_model.seamGains.cend(); ++it)
+                kept << it.key() + QLatin1Char('=') + QString::number(it.value());
+            const QString before = kept.isEmpty() ? QStringLiteral("none") : kept.join(QLatin1Char(' '));
+            QString expected;
+            if (onCabinet.isEmpty())
+                expected = QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y());
+            else if (!cardThere)
+                expected = QStringLiteral("output/card %1 refuses: %2 kept, %3").arg(onCabinet.trimmed(), before, sendFailed);
+            else
+                expected = QStringLiteral("%1 on output/card %2, other areas as before: %3")
+                               .arg(int(wanted)).arg(onCabinet.trimmed(), before);
+            return broken(QStringLiteral("the seam gains on the card are the value last typed"), expected,
+                          seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
         }
+        m_model.seamGains = onCard();
     }
     // Closed without fixing the values, as the question offers.
     QStringList said;
