@@ -479,16 +479,7 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const char BackupReadMarksEdited[] = "a project made or opened online takes the hot-backup pair the cards hold and "
-                                     "counts that as an edit of the user's";
-static bool backupReadNow(const Model &model, const Failure &)
-{
-    return model.backupRead;
-}
-
-const KnownFault KnownFaults[] = {
-    {"the unsaved-edits mark follows the edits", "", "", BackupReadMarksEdited, nullptr, backupReadNow},
-};
+const std::vector<KnownFault> KnownFaults;
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -598,8 +589,9 @@ private:
 
     QMap<QString, QDateTime> projectFiles() const;
     // The open project, one line per screen, cabinet and colour entry; with
-    // `entriesByScreen` each entry named as its screen (by its uuid) is named now.
-    QStringList projectContent(bool entriesByScreen = false) const;
+    // `asSaved` as a save writes it: each entry named as its screen (by its
+    // uuid) is named now, and its values are as the file gives them back.
+    QStringList projectContent(bool asSaved = false) const;
     // The project as a save writes it: a renamed screen's colour entry keeps
     // its former name in the window, its file entry takes the screen's name.
     QStringList savedContent() const;
@@ -813,7 +805,7 @@ static QString cabinetLine(const CabinetInfo *c)
         .arg(c->getUnConnectID());
 }
 
-QStringList TestScenarios::projectContent(bool entriesByScreen) const
+QStringList TestScenarios::projectContent(bool asSaved) const
 {
     QStringList lines;
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
@@ -833,18 +825,23 @@ QStringList TestScenarios::projectContent(bool entriesByScreen) const
     if (auto *colour = m_window->findChild<ColourTab *>()) {
         if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
             for (const ColorParamConfig *e : config->getColorParams()) {
-                auto value = [e](int v, ColorParamConfig::Value which) {
-                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
+                // A file keeps the values without their marks: as saved, a
+                // value equal to a new entry's is read back as unset.
+                auto value = [e, asSaved](int v, ColorParamConfig::Value which, int fresh) {
+                    return e->isValueSet(which) && !(asSaved && v == fresh) ? QString::number(v)
+                                                                                      : QStringLiteral("unset");
                 };
                 QString name = e->getScreenName();
-                for (int tab = 0; entriesByScreen && tab < editor->screenCount(); ++tab) {
+                for (int tab = 0; asSaved && tab < editor->screenCount(); ++tab) {
                     SceneView *view = editor->viewAt(tab);
                     if (view && view->scene() && view->scene()->getSceneUuid().toString() == e->getUuidText())
                         name = editor->tabText(tab);
                 }
                 lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
-                             .arg(name, value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
-                                  value(e->getGamma(), ColorParamConfig::GammaValue));
+                             .arg(name,
+                                  value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue,
+                                        ColorParamConfig::DefaultGlobalBrightness),
+                                  value(e->getGamma(), ColorParamConfig::GammaValue, ColorParamConfig::DefaultGamma));
             }
         }
     }
