@@ -2122,9 +2122,14 @@ Failure TestScenarios::doGamutPreset(int preset)
         },
         Qt::QueuedConnection);
     // The report may be followed at once by another one on the same status
-    // line (a monitoring refresh ending): seen once is reported.
+    // line (a monitoring refresh ending), even before the line is looked at
+    // again: seen once, or handed to the status line, is reported.
     const QString done = QCoreApplication::translate("ColourGamutWidget", "色域调节设置成功！");
     bool reported = false;
+    const QMetaObject::Connection told = connect(gamut, &ColourGamutWidget::signal_notifyToStatusBar, this,
+                                                 [&reported, done](const QString &text, bool) {
+                                                     reported = reported || text == done;
+                                                 });
     const auto look = [&] { reported = reported || m_window->statusLabel()->text() == done; };
     QTest::mouseClick(button, Qt::LeftButton);
     QString wanted;
@@ -2137,7 +2142,9 @@ Failure TestScenarios::doGamutPreset(int preset)
     if (!held())
         return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
                       gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
-    if (!QTest::qWaitFor([&] { look(); return reported; }, 5000))
+    const bool seen = QTest::qWaitFor([&] { look(); return reported; }, 5000);
+    disconnect(told);
+    if (!seen)
         return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
     m_model.gamut = preset;
     m_model.gamutShown = preset;
