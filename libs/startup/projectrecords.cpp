@@ -113,6 +113,7 @@ void ScreenColorParamConfig::appendColorParam(ColorParamConfig *entry)
         return;
     m_colorParams.append(entry);
     connect(entry, &ColorParamConfig::valueChanged, this, &ScreenColorParamConfig::colourValuesChanged);
+    connect(entry, &ColorParamConfig::globalBrightnessChanged, this, &ScreenColorParamConfig::brightnessValuesChanged);
 }
 
 void ScreenColorParamConfig::deleteAllColorParams()

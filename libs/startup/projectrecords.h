@@ -284,6 +284,8 @@ public:
 signals:
     // A stored value took a different value.
     void valueChanged();
+    // Of them, the global brightness.
+    void globalBrightnessChanged();
 
 private:
     void setValue(int &field, int v, Value value)
@@ -293,6 +295,8 @@ private:
             return;
         field = v;
         emit valueChanged();
+        if (value == GlobalBrightnessValue)
+            emit globalBrightnessChanged();
     }
     void readValue(int &field, int v, Value value, int fallback)
     {
@@ -331,6 +335,8 @@ public:
 signals:
     // A value of one of the entries changed (not the list itself).
     void colourValuesChanged();
+    // Of them, the global brightness of one of the entries.
+    void brightnessValuesChanged();
 
 private:
     QList<ColorParamConfig *> m_colorParams;

@@ -343,11 +343,12 @@ void ColourTab::useScreenColorConfig(ScreenColorParamConfig *record)
     if (!record || record == m_screenConfig)
         return;
     if (m_screenConfig)
-        disconnect(m_screenConfig, &ScreenColorParamConfig::colourValuesChanged, this, nullptr);
+        disconnect(m_screenConfig, &ScreenColorParamConfig::brightnessValuesChanged, this, nullptr);
     m_screenConfig = record;
     // The device page's brightness dialog stores into the record: a page
-    // that shows no card shows what it stored.
-    connect(record, &ScreenColorParamConfig::colourValuesChanged, this, &ColourTab::showRecordBrightness);
+    // that shows no card shows what it stored. Only a brightness stored:
+    // a gamma typed leaves the brightness shown as it is.
+    connect(record, &ScreenColorParamConfig::brightnessValuesChanged, this, &ColourTab::showRecordBrightness);
     m_colour->setCurrentScreenColorConfig(record);
     m_brightness->setCurrentScreenColorConfig(record);
     if (BrightnessPage *tool = m_window->brightnessPage())

@@ -380,6 +380,12 @@ void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(void *, bool res)
         const bool on = m_sendingId != 0;
         auto *sent = static_cast<MultiFunctionButton *>(m_presetButtonGroup->button(m_sendingId));
         m_sentPreset = on && sent ? sent->strText() : QString();
+        // The cards hold what was sent, whatever a card shown meanwhile
+        // (or a read of its block) said before.
+        if (m_sendingId >= 0) {
+            m_presetReadPending = false;
+            showChecked(m_sendingId);
+        }
         m_sendingId = -1;
         emit signal_sendColorSwitch(on);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);

@@ -450,7 +450,9 @@ void HotBackupSendWorkflow::completeReadBkDataAccessor()
     m_readMap.clear();
     if (m_hooks.backupPortsChanged)
         m_hooks.backupPortsChanged();
+    m_reportingStored = true;
     updateBkInfoToDataAdapter();
+    m_reportingStored = false;
     emit readBackStored();
 
     delete m_rolesReader;

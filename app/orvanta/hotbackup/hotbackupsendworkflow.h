@@ -76,6 +76,9 @@ public:
     const HotBackupRelationMap &curBackInfoMap() const { return m_curBackInfoMap; }
     // Takes over the relations of a project (lists and records).
     void setBackInfoMap(const HotBackupRelationMap &relations);
+    // True while relationsChanged reports relations read from the cards'
+    // software space: what the cards hold, not an edit of the project.
+    bool reportingStoredRelations() const { return m_reportingStored; }
     bool isRunning() const { return m_stage != Stage::Idle; }
 
     // The editors' hand-overs; the lists and records pass to the workflow.
@@ -156,6 +159,7 @@ private:
     QPointer<QWidget> m_messageParent;
 
     HotBackupRelationMap m_backInfoMap;
+    bool m_reportingStored = false;
     HotBackupRelationMap m_curBackInfoMap;
     DeviceRoleMap m_devMStypeMap;
     DeviceRoleMap m_dlgDevMStypeMap;

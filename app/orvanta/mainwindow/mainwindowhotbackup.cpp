@@ -205,7 +205,9 @@ void MainWindowHotBackup::applyReadRelations()
             list->append(new BackInfo(relation));
         map.insert(it.key(), list);
     }
+    m_takingFromCards = true;
     m_workflow->setBackInfoMap(map);
+    m_takingFromCards = false;
     if (m_devices)
         m_devices->setHotBackPortInfo();
 }
@@ -248,6 +250,12 @@ void MainWindowHotBackup::relationsChanged(const QList<BackInfo *> &relations)
     }
     if (m_devices)
         m_devices->hotBackupRelations() = values;
-    if (m_project)
+    if (!m_project)
+        return;
+    // Relations read from the cards are what the hardware holds: only the
+    // user's own edits mark the project.
+    if (m_takingFromCards || m_workflow->reportingStoredRelations())
+        m_project->takeBackupMapFromCards(values);
+    else
         m_project->keepBackupMap(values);
 }

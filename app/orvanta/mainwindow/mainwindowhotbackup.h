@@ -84,4 +84,6 @@ private:
     bool m_synced = false;
     // Per port, the relations the last refresh's read-back reported.
     QMap<QString, QList<BackInfo>> m_readRelations;
+    // While the relations a read-back found replace the window's.
+    bool m_takingFromCards = false;
 };

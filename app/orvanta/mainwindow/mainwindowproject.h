@@ -49,6 +49,9 @@ public:
     // The relations in force, kept for the next save; other relations than
     // the kept ones are an edit of the project.
     void keepBackupMap(const BackupMap &map);
+    // The relations the cards hold, kept for the next save; taking them is
+    // no edit of the user's.
+    void takeBackupMapFromCards(const BackupMap &map) { m_backups = map; }
     // Told when the project's relations change.
     void setRelationsEditedListener(std::function<void()> listener) { m_relationsEdited = std::move(listener); }
     // The export dialog, made on the first export and kept (null before).

@@ -81,6 +81,7 @@ private slots:
     void rewiredCabinetShowsNoUnreadCard();
     void temperatureTypedAfterAnOpenStays();
     void selectionWriteShownOnlyForItsCard();
+    void gammaTypedKeepsTheBrightnessShown();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -482,6 +483,60 @@ void TestColourShownE2E::selectionWriteShownOnlyForItsCard()
     window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
     QTest::mouseClick(window()->toolTabs()->devicePage()->refreshButton(), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(pageState()), 20000);
+}
+
+// An opened project whose file holds another brightness than the cards: a
+// cabinet whose card does not answer is selected, so the page shows no card
+// and keeps the cards' values; a gamma typed then leaves the brightness
+// shown as it is, not the file's.
+void TestColourShownE2E::gammaTypedKeepsTheBrightnessShown()
+{
+    const QString name = QStringLiteral("Kept%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    window()->rightTabWidget()->setCurrentIndex(1);
+    // The first output has one card: the second cabinet's card never answers.
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    typeColour(131, 22);
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{131, 22}), 10000);
+    save(file);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("79"));
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 79, 10000);
+    closeWindow();
+
+    QVERIFY(window()->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    QCOMPARE(shown(), (Shown{79, 22}));
+
+    ScreenScene *scene = editor()->currentView()->scene();
+    CabinetInfo *silent = nullptr;
+    for (CabinetInfo *c : scene->getAllCabinetsInCurrScreen()) {
+        if (c->getUnConnectID() == 1)
+            silent = c;
+    }
+    QVERIFY(silent && !silent->isOnline());
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(silent->getPositionX() + 24, silent->getPositionY() + 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    clickBeside(graphics);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{silent});
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QCOMPARE(shown(), (Shown{79, 22}));
+
+    UserDriving::typeInto(panel->gammaSpinBox(), QStringLiteral("3.4"));
+    QCOMPARE(shown(), (Shown{79, 34}));
+    // Nor does it come back with the page's next look at the cabinets.
+    QTest::qWait(0);
+    QCOMPARE(shown(), (Shown{79, 34}));
+    QCOMPARE(onCard(0).brightness, 79);
 }
 
 QTEST_MAIN(TestColourShownE2E)

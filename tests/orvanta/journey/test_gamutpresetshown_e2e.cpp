@@ -79,6 +79,8 @@ private slots:
     void cleanupTestCase();
     void presetShownInTheNextProject_data();
     void presetShownInTheNextProject();
+    void sentPresetShownOverACardShownMeanwhile_data();
+    void sentPresetShownOverACardShownMeanwhile();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -90,6 +92,8 @@ private:
     bool sendOnce();
     void closeWindow();
     ColourGamutWidget *gamutPanel() const;
+    // The screen's one cabinet clicked near its corner on the canvas.
+    void clickTheCabinet();
 
     OnlineProgram m_program;
     int m_made = 0;
@@ -239,6 +243,69 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     gamut = gamutPanel();
     QVERIFY(gamut);
     QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
+    closeWindow();
+}
+
+void TestGamutPresetShownE2E::clickTheCabinet()
+{
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(24, 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+}
+
+void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("NTSC") << QStringLiteral("NTSC");
+    QTest::newRow("PAL") << QStringLiteral("PAL");
+}
+
+// While a slow card takes the preset, the user clicks the screen's cabinet:
+// the page shows that card from its record, which still holds the earlier
+// state. Once the card has taken the preset, the panel shows it.
+void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile()
+{
+    QFETCH(QString, preset);
+
+    newProjectShowingTheCard(QStringLiteral("Slow%1").arg(++m_made), true);
+    if (QTest::currentTestFailed())
+        return;
+    ColourGamutWidget *gamut = gamutPanel();
+    QVERIFY(gamut);
+    // The cards start with the gamut off, as the panel shows.
+    const QString off = QStringLiteral("不启用");
+    window()->statusLabel()->clear();
+    QTest::mouseClick(presetButton(gamut, off), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    // The card keeps the switch at 0xFF for "off".
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0xFF)));
+    QCOMPARE(shownPreset(gamut), off);
+
+    ScreenScene *scene = editor()->currentView()->scene();
+    QTRY_VERIFY_WITH_TIMEOUT(scene->getAllCabinetsInCurrScreen().first()->isOnline(), 20000);
+    const int selected = scene->getSelectedCabinetsInCurrScreen().size();
+    sim()->injectFaultAt(RestoreBlock, 1, SimFault{SimFault::Delay, 600}, 1);
+    const QString done = QStringLiteral("色域调节设置成功！");
+    bool clicked = false;
+    bool whileSending = false;
+    QTimer::singleShot(150, this, [this, &clicked, &whileSending, done] {
+        whileSending = window()->statusLabel()->text() != done;
+        clickTheCabinet();
+        clicked = true;
+    });
+    window()->statusLabel()->clear();
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QTest::mouseClick(presetButton(gamut, preset), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(clicked, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), done, 20000);
+    // The click selected the cabinet while the card was still taking the preset.
+    QVERIFY(whileSending);
+    QVERIFY(scene->getSelectedCabinetsInCurrScreen().size() != selected);
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QCOMPARE(shownPreset(gamut), preset);
     closeWindow();
 }
 

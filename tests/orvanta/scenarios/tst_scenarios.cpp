@@ -557,16 +557,7 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const char BackupReadMarksEdited[] = "a project made or opened online takes the hot-backup pair the cards hold and "
-                                     "counts that as an edit of the user's";
-static bool backupReadNow(const Model &model, const Failure &)
-{
-    return model.backupRead;
-}
-
-const KnownFault KnownFaults[] = {
-    {"the unsaved-edits mark follows the edits", "", "", BackupReadMarksEdited, nullptr, backupReadNow},
-};
+const std::vector<KnownFault> KnownFaults;
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -678,8 +669,9 @@ private:
 
     QMap<QString, QDateTime> projectFiles() const;
     // The open project, one line per screen, cabinet and colour entry; with
-    // `entriesByScreen` each entry named as its screen (by its uuid) is named now.
-    QStringList projectContent(bool entriesByScreen = false) const;
+    // `asSaved` as a save writes it: each entry named as its screen (by its
+    // uuid) is named now, and its values are as the file gives them back.
+    QStringList projectContent(bool asSaved = false) const;
     // The project as a save writes it: a renamed screen's colour entry keeps
     // its former name in the window, its file entry takes the screen's name.
     QStringList savedContent() const;
@@ -893,7 +885,7 @@ static QString cabinetLine(const CabinetInfo *c)
         .arg(c->getUnConnectID());
 }
 
-QStringList TestScenarios::projectContent(bool entriesByScreen) const
+QStringList TestScenarios::projectContent(bool asSaved) const
 {
     QStringList lines;
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
@@ -913,18 +905,23 @@ QStringList TestScenarios::projectContent(bool entriesByScreen) const
     if (auto *colour = m_window->findChild<ColourTab *>()) {
         if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
             for (const ColorParamConfig *e : config->getColorParams()) {
-                auto value = [e](int v, ColorParamConfig::Value which) {
-                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
+                // A file keeps the values without their marks: as saved, a
+                // value equal to a new entry's is read back as unset.
+                auto value = [e, asSaved](int v, ColorParamConfig::Value which, int fresh) {
+                    return e->isValueSet(which) && !(asSaved && v == fresh) ? QString::number(v)
+                                                                                      : QStringLiteral("unset");
                 };
                 QString name = e->getScreenName();
-                for (int tab = 0; entriesByScreen && tab < editor->screenCount(); ++tab) {
+                for (int tab = 0; asSaved && tab < editor->screenCount(); ++tab) {
                     SceneView *view = editor->viewAt(tab);
                     if (view && view->scene() && view->scene()->getSceneUuid().toString() == e->getUuidText())
                         name = editor->tabText(tab);
                 }
                 lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
-                             .arg(name, value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue),
-                                  value(e->getGamma(), ColorParamConfig::GammaValue));
+                             .arg(name,
+                                  value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue,
+                                        ColorParamConfig::DefaultGlobalBrightness),
+                                  value(e->getGamma(), ColorParamConfig::GammaValue, ColorParamConfig::DefaultGamma));
             }
         }
     }
@@ -2280,9 +2277,14 @@ Failure TestScenarios::doGamutPreset(int preset)
         },
         Qt::QueuedConnection);
     // The report may be followed at once by another one on the same status
-    // line (a monitoring refresh ending): seen once is reported.
+    // line (a monitoring refresh ending), even before the line is looked at
+    // again: seen once, or handed to the status line, is reported.
     const QString done = QCoreApplication::translate("ColourGamutWidget", "色域调节设置成功！");
     bool reported = false;
+    const QMetaObject::Connection told = connect(gamut, &ColourGamutWidget::signal_notifyToStatusBar, this,
+                                                 [&reported, done](const QString &text, bool) {
+                                                     reported = reported || text == done;
+                                                 });
     const auto look = [&] { reported = reported || m_window->statusLabel()->text() == done; };
     QTest::mouseClick(button, Qt::LeftButton);
     QString wanted;
@@ -2295,7 +2297,9 @@ Failure TestScenarios::doGamutPreset(int preset)
     if (!held())
         return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
                       gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
-    if (!QTest::qWaitFor([&] { look(); return reported; }, 5000))
+    const bool seen = QTest::qWaitFor([&] { look(); return reported; }, 5000);
+    disconnect(told);
+    if (!seen)
         return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
     m_model.gamut = preset;
     m_model.gamutShown = preset;

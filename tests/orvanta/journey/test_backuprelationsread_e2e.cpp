@@ -1,0 +1,268 @@
+// The unsaved-edits mark and the hot-backup pair the cards hold, with the
+// real DeviceServer and a simulated controller of two sending cards in a
+// private network namespace: applying a pair in the device page's editor is
+// an edit of the project; a new online project and the cards' screens opened
+// from the start page take the pair from the cards and are not edited.
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowhotbackup.h"
+#include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "hotbackup/deviceitemwidget.h"
+#include "hotbackup/graphicalhotbackup.h"
+#include "hotbackup/hotbackupdialog.h"
+#include "hotbackup/hotbackupeditors.h"
+#include "hotbackup/hotbackupguiderwidget.h"
+#include "hotbackup/hotbackupitems.h"
+#include "hotbackup/hotbackupsendworkflow.h"
+#include "hotbackup/hotbackupscene.h"
+#include "hotbackup/hotbackupview.h"
+#include "send/screensendarea.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "kvtabwidget.h"
+#include "simcontroller.h"
+
+#include "messageboxanswer.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A mouse move with the left button held.
+void moveHeld(QWidget *viewport, const QPoint &pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+} // namespace
+
+class TestBackupRelationsReadE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void takenFromTheCardsIsNoEdit_data();
+    void takenFromTheCardsIsNoEdit();
+
+private:
+    MainWindow *window() const { return m_program.window(); }
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(window()->editorArea()); }
+    bool sendOnce();
+    void applyPair();
+    void closeWindow();
+    // The relations the window holds, one "port: master>backup" a relation.
+    QStringList relations() const;
+    bool edited() const { return window()->projectArea() && window()->projectArea()->hasUnsavedEdits(); }
+
+    OnlineProgram m_program;
+};
+
+void TestBackupRelationsReadE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController(2));
+    QVERIFY(m_program.openStartPage());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Backed"), 1, 1));
+
+    // One cabinet on the first card's first output, sent so that the cards
+    // hold a screen; the second card is left free to back the first.
+    auto *area = window()->findChild<MainWindowDevices *>();
+    QVERIFY(area);
+    DeviceBaseInfo *first = nullptr;
+    for (DeviceBaseInfo *device : area->currentDevices())
+        if (device->getDeviceID() == 0)
+            first = device;
+    QVERIFY(first);
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(first);
+    cabinet->setUnPortID(0);
+    cabinet->setUnConnectID(0);
+    cabinet->setPositionX(0);
+    cabinet->setPositionY(0);
+    cabinet->setWidth(128);
+    cabinet->setHeight(128);
+    ScreenScene *scene = editor()->currentView()->scene();
+    scene->setCabinetDatas({cabinet}, true);
+    delete cabinet;
+    QVERIFY(sendOnce());
+    QVERIFY(relations().isEmpty());
+
+    applyPair();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!relations().isEmpty(), "the apply left the window no relations");
+    // The user's own apply is an edit of the project.
+    QVERIFY(edited());
+}
+
+void TestBackupRelationsReadE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+bool TestBackupRelationsReadE2E::sendOnce()
+{
+    auto *send = window()->findChild<ScreenSendArea *>();
+    if (!send)
+        return false;
+    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    window()->slot_toolSendClicked();
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
+        finished.wait(100);
+    if (finished.isEmpty() || !finished.first().first().toBool()) {
+        qWarning() << "send:" << answer.texts;
+        return false;
+    }
+    static_cast<void>(QTest::qWaitFor(
+        [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
+        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
+    return true;
+}
+
+// The device page's hot-backup editor: the second card dragged onto the
+// first backs it, the pair applied, the editor closed.
+void TestBackupRelationsReadE2E::applyPair()
+{
+    auto *hotBackup = window()->findChild<MainWindowHotBackup *>();
+    QVERIFY(hotBackup);
+    HotBackupEditors *editors = hotBackup->editors();
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QTest::mouseClick(window()->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
+    if (editors->guide() && editors->guide()->isVisible()) {
+        editors->guide()->tipCheck()->setChecked(true);
+        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
+    GraphicalHotBackup *editor = editors->graphicalEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    DeviceItemWidget *entries[2] = {};
+    for (DeviceItemWidget *entry : editor->deviceItems()) {
+        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
+        if (device && device->getDeviceID() >= 0 && device->getDeviceID() < 2)
+            entries[device->getDeviceID()] = entry;
+    }
+    QVERIFY2(entries[0] && entries[1], "the controller's cards are not in the hot-backup editor's list");
+
+    HotBackupScene *area = editor->view()->getScene();
+    QGraphicsView *view = editor->view()->graphicsView();
+    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
+    for (int card = 0; card < 2; ++card) {
+        QTest::mouseClick(entries[card], Qt::LeftButton);
+        const QPoint where = view->mapFromScene(places[card]);
+        QTest::mouseMove(view->viewport(), where);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+    }
+    QCOMPARE(area->lsDeviceItem().size(), 2);
+    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
+    const QPointF grip = backup->scenePos() + QPointF(100, 15);
+    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
+    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
+    moveHeld(view->viewport(), view->mapFromScene(onto));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
+    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
+
+    MessageBoxAnswer done;
+    done.answerNext(MessageBoxAnswer::Action::Ok);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
+    QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
+                                 !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
+                             10000);
+    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
+}
+
+void TestBackupRelationsReadE2E::closeWindow()
+{
+    // Unsaved, the box's first button, "不保存".
+    MessageBoxAnswer answer;
+    if (edited())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QVERIFY2(window()->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+}
+
+QStringList TestBackupRelationsReadE2E::relations() const
+{
+    QStringList lines;
+    auto *devices = window()->findChild<MainWindowDevices *>();
+    if (!devices)
+        return lines;
+    const QMap<QString, QList<BackInfo>> &held = devices->hotBackupRelations();
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        for (const BackInfo &relation : it.value())
+            lines << QStringLiteral("%1: %2/%3>%4/%5")
+                         .arg(it.key())
+                         .arg(int(relation.mstDevice))
+                         .arg(int(relation.mstPort))
+                         .arg(int(relation.slvDevice))
+                         .arg(int(relation.slvPort));
+    }
+    return lines;
+}
+
+void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit_data()
+{
+    QTest::addColumn<bool>("cardsScreens");
+    QTest::newRow("new online project") << false;
+    QTest::newRow("the cards' screens from the start page") << true;
+}
+
+void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit()
+{
+    QFETCH(bool, cardsScreens);
+    const QStringList applied = relations();
+    QVERIFY(!applied.isEmpty());
+    if (window()->isVisible())
+        closeWindow();
+    if (QTest::currentTestFailed())
+        return;
+
+    if (cardsScreens) {
+        AppGuider *page = m_program.page();
+        QTest::mouseClick(page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
+        EquipListWidget *screens = page->screenListWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(!screens->getItems().isEmpty(), 20000);
+        QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
+    } else {
+        QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Next"), 1, 1));
+    }
+    // The project takes the pair the cards hold ...
+    QTRY_COMPARE_WITH_TIMEOUT(relations(), applied, 20000);
+    // ... and once the window has read the cards' states too, the user has
+    // still edited nothing.
+    auto *hotBackup = window()->findChild<MainWindowHotBackup *>();
+    QVERIFY(hotBackup);
+    QTRY_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
+                                 && !hotBackup->workflow()->portLinkStateMap().isEmpty(),
+                             20000);
+    QVERIFY2(!edited(), "the project counts the pair read from the cards as an edit");
+}
+
+QTEST_MAIN(TestBackupRelationsReadE2E)
+#include "test_backuprelationsread_e2e.moc"
