@@ -1540,6 +1540,8 @@ Failure TestScenarios::doSeam(int first, int second)
         if (!QTest::qWaitFor([box] { return box->isEnabled(); }, 5000))
             return broken(QStringLiteral("the seam value can be typed once seams are chosen"),
                           QStringLiteral("enabled"), QStringLiteral("disabled"));
+        // Typing the value the box already shows sends nothing, as for a user.
+        const bool same = box->showValue() && qRound(box->value() * 100) == value;
         typeInto(box, QString::number(value / 100.0, 'f', 2));
         if (!QTest::qWaitFor(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
@@ -1568,6 +1570,13 @@ Failure TestScenarios::doSeam(int first, int second)
             }
             return all;
         };
+        if (same) {
+            QTest::qWait(0);
+            if (onCard() != m_model.seamGains)
+                return broken(QStringLiteral("a seam value the box already shows changes no card"),
+                              QStringLiteral("the gains as before"), QStringLiteral("changed"));
+            continue;
+        }
         // Every area this value changed holds it, not a product of the values
         // before it; the areas earlier seams reached keep theirs. A card the
         // controller lacks refuses: nothing changes, and the output window
