@@ -650,21 +650,7 @@ void CabinetControl::showRotationCentreForSelection(bool selected)
 
 QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    switch (change) {
-    case ItemPositionHasChanged:
-    case ItemTransformHasChanged:
-    case ItemRotationHasChanged:
-    case ItemScaleHasChanged:
-    case ItemTransformOriginPointHasChanged:
-    case ItemParentHasChanged:
-        PointIndex::boundsChanged(this);
-        break;
-    case ItemSceneHasChanged:
-        PointIndex::joined(this);
-        break;
-    default:
-        break;
-    }
+    PointIndex::itemChanged(this, change);
     if (change == ItemPositionHasChanged || change == ItemScenePositionHasChanged) {
         if (m_info) {
             const QPointF p = value.canConvert<QPointF>() ? value.toPointF() : scenePos();

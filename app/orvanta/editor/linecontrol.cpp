@@ -157,21 +157,7 @@ void LineControl::placeLine(const QLineF &line)
 
 QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    switch (change) {
-    case ItemPositionHasChanged:
-    case ItemTransformHasChanged:
-    case ItemRotationHasChanged:
-    case ItemScaleHasChanged:
-    case ItemTransformOriginPointHasChanged:
-    case ItemParentHasChanged:
-        PointIndex::boundsChanged(this);
-        break;
-    case ItemSceneHasChanged:
-        PointIndex::joined(this);
-        break;
-    default:
-        break;
-    }
+    PointIndex::itemChanged(this, change);
     if (change == ItemSelectedChange && m_pen)
         m_pen->setWidthF(isSelected() ? m_penWidth : m_selectionWidth);
     return QGraphicsLineItem::itemChange(change, value);

@@ -65,6 +65,25 @@ void PointIndex::boundsChanged(QGraphicsItem *item)
         index->m_dirty.insert(item);
 }
 
+void PointIndex::itemChanged(QGraphicsItem *item, int change)
+{
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemParentHasChanged:
+        boundsChanged(item);
+        break;
+    case QGraphicsItem::ItemSceneHasChanged:
+        joined(item);
+        break;
+    default:
+        break;
+    }
+}
+
 void PointIndex::joined(QGraphicsItem *item)
 {
     if (PointIndex *index = indexOf(item)) {

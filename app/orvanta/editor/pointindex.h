@@ -39,6 +39,8 @@ public:
     static void joined(QGraphicsItem *item);
     // A cabinet or line is being destroyed.
     static void forget(QGraphicsItem *item);
+    // The notices of a cabinet's or line's itemChange the index follows.
+    static void itemChanged(QGraphicsItem *item, int change);
 
     // How many lookups the scene answered itself (for tests).
     int sceneLookups() const { return m_sceneLookups; }

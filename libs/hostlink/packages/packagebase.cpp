@@ -754,7 +754,7 @@ bool PackageBase::parseDataFieldLatin1(const char *field, int size, int length, 
     return parseDataUnits(p, p + size, length, data);
 }
 
-void PackageBase::appendNumber(QString *text, qint64 value)
+char *PackageBase::writeNumber(char *out, qint64 value)
 {
     char buffer[24];
     char *const end = buffer + sizeof buffer;
@@ -766,7 +766,16 @@ void PackageBase::appendNumber(QString *text, qint64 value)
     } while (magnitude);
     if (value < 0)
         *--p = '-';
-    text->append(QLatin1String(p, int(end - p)));
+    const size_t n = size_t(end - p);
+    std::memcpy(out, p, n);
+    return out + n;
+}
+
+void PackageBase::appendNumber(QString *text, qint64 value)
+{
+    char buffer[24];
+    const char *const end = writeNumber(buffer, value);
+    text->append(QLatin1String(buffer, int(end - buffer)));
 }
 
 QString PackageBase::makePackage() const

@@ -281,6 +281,9 @@ public:
     static void appendDataField(QString *text, const QByteArray &data, int length);
     // Appends the decimal text of `value` in place.
     static void appendNumber(QString *text, qint64 value);
+    // The decimal text of `value` written at `out` (room for 20 characters);
+    // returns its end.
+    static char *writeNumber(char *out, qint64 value);
     static bool parseDataField(QStringView field, int length, QByteArray *data);
     // The same data field in the link's Latin-1 bytes, without a QString.
     static void appendDataFieldLatin1(QByteArray *bytes, const QByteArray &data, int length);

@@ -113,24 +113,6 @@ bool PackageRequestRead::unPackageRequest(const QString &text)
 }
 
 namespace {
-// The decimal text of `value` written at `out`; returns its end.
-char *writeNumber(char *out, qint64 value)
-{
-    char buffer[24];
-    char *const end = buffer + sizeof buffer;
-    char *p = end;
-    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    do {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        *--p = '-';
-    const size_t n = size_t(end - p);
-    std::memcpy(out, p, n);
-    return out + n;
-}
-
 // A port's name is the same from one request to the next: the escaped
 // Latin-1 bytes of the last name seen on this thread are kept.
 QByteArray escapedPortNameLatin1(const QString &name)
@@ -172,7 +154,7 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
     char *p = begin + start;
     const auto numbers = [&p](const qint64 *values, size_t n) {
         for (size_t i = 0; i < n; ++i) {
-            p = writeNumber(p, values[i]);
+            p = PackageBase::writeNumber(p, values[i]);
             *p++ = ',';
         }
     };
