@@ -40,7 +40,7 @@ DeleteLineCommand::DeleteLineCommand(ScreenScene *scene, LineControl *line, bool
     : QUndoCommand(parent), m_scene(scene), m_line(line), m_from(line->getFromCabinet()), m_to(line->getToCabinet()),
       m_fromDevice(new DeviceBaseInfo(*m_from->cabinetInfo()->getDeviceInfo())),
       m_toDevice(new DeviceBaseInfo(*m_to->cabinetInfo()->getDeviceInfo())),
-      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes), m_renumberSavedTail(renumberSavedTail),
+      m_savedTail(scene->findBackItems(m_from)), m_swapIndexes(swapIndexes && scene->isInvertingLine(line)), m_renumberSavedTail(renumberSavedTail),
       m_cutTail(cutTail), m_fromPort(m_from->cabinetInfo()->getUnPortID()),
       m_toPort(m_to->cabinetInfo()->getUnPortID())
 {

@@ -318,6 +318,8 @@ public:
     static bool sortByConnectIDDescending(QGraphicsItem *a, QGraphicsItem *b);
     void setLinedConnectID(LineControl *line, bool undoing, bool keepNumbering, unsigned short fromIndex,
                            unsigned short toIndex);
+    // The line a reversal of a single line is turning round right now.
+    bool isInvertingLine(const LineControl *line) const { return line && line == m_invertingLine; }
     void updataLine(QGraphicsItem *item, QList<QGraphicsItem *> savedTail, bool deleting, bool swapIndexes,
                     bool renumberSavedTail, bool cutTail);
     void updateCabinetData(QGraphicsItem *item, bool deleting);

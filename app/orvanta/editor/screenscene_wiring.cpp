@@ -838,7 +838,9 @@ void ScreenScene::updataLine(QGraphicsItem *item, QList<QGraphicsItem *> savedTa
     CabinetControl *a = line->getFromCabinet();
     CabinetControl *b = line->getToCabinet();
     if (swapIndexes) {
-        if (line == m_invertingLine && a && b) {
+        // The command knows whether its line was the one turned round: a
+        // later reversal has another line by the time this one is undone.
+        if (a && b) {
             const quint16 ia = indexOf(a);
             setIndex(a, indexOf(b));
             setIndex(b, ia);

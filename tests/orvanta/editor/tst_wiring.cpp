@@ -28,6 +28,8 @@ private slots:
     void breakMidChainAndUndo();
     void breakHeadAndBreakMiddle();
     void invertPartOfChain();
+    void reversalsUndoneOneByOne_data();
+    void reversalsUndoneOneByOne();
     void invertNonContiguousRefused();
     void invertSingleLine();
     void invertKeepsLinksApart();
@@ -336,6 +338,44 @@ void TstWiring::invertPartOfChain()
     QCOMPARE(cabinets.at(4)->getLineIn()->getFromCabinet(), cabinets.at(1));
     m_scene->undoStack()->undo();
     QCOMPARE(sceneSnapshot(m_scene), wired);
+}
+
+void TstWiring::reversalsUndoneOneByOne_data()
+{
+    QTest::addColumn<int>("count");
+    // Two cabinets and their line selected turn the one line round.
+    QTest::newRow("one line") << 2;
+    QTest::newRow("a chain") << 4;
+}
+
+// The chain turned round twice, as a user's select-all and the reversal
+// button give it; each undo takes one reversal back.
+void TstWiring::reversalsUndoneOneByOne()
+{
+    QFETCH(int, count);
+    const QList<CabinetControl *> cabinets = grid(count, 1);
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    auto reverse = [this] {
+        m_scene->clearSelection();
+        for (QGraphicsItem *item : m_scene->items())
+            if (item->flags() & QGraphicsItem::ItemIsSelectable)
+                item->setSelected(true);
+        m_scene->invertedLine();
+    };
+    const QString wired = sceneSnapshot(m_scene);
+    reverse();
+    const QString turned = sceneSnapshot(m_scene);
+    QVERIFY(turned != wired);
+    QCOMPARE(cabinets.first()->cabinetInfo()->getUnConnectID(), quint16(count - 1));
+    reverse();
+    QCOMPARE(cabinets.first()->cabinetInfo()->getUnConnectID(), quint16(0));
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), turned);
+    m_scene->undoStack()->undo();
+    QCOMPARE(sceneSnapshot(m_scene), wired);
+    m_scene->undoStack()->redo();
+    QCOMPARE(sceneSnapshot(m_scene), turned);
 }
 
 // Link "A1" device 11 and link "A11" device 1 are two chains, each turned
