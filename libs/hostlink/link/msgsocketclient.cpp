@@ -198,15 +198,9 @@ void MsgSocketClient::readyRead()
 {
     if (m_fd < 0)
         return;
-    const LinkFrameReader::Status status = pullArrived();
-    if (status == LinkFrameReader::Status::Oversize) {
-        dropConnection();
+    LinkFrameReader::Status status;
+    if (!pullOrEnd(&status))
         return;
-    }
-    if (m_peerClosed) {
-        peerGone();
-        return;
-    }
     if (status != LinkFrameReader::Status::Frame)
         return;
     // Inside a write or a handover the ticked path takes it.
@@ -277,6 +271,20 @@ void MsgSocketClient::awaitAnswers()
     m_awaiting = false;
 }
 
+bool MsgSocketClient::pullOrEnd(LinkFrameReader::Status *status)
+{
+    *status = pullArrived();
+    if (*status == LinkFrameReader::Status::Oversize) {
+        dropConnection();
+        return false;
+    }
+    if (m_peerClosed) {
+        peerGone();
+        return false;
+    }
+    return true;
+}
+
 LinkFrameReader::Status MsgSocketClient::pullArrived()
 {
     // Received straight into the frame reader's buffer, until the socket has
@@ -304,15 +312,9 @@ void MsgSocketClient::pullDuringHandover()
     // what arrived meanwhile goes the ticked way.
     if (m_handingOver == 0 || m_fd < 0)
         return;
-    const LinkFrameReader::Status status = pullArrived();
-    if (status == LinkFrameReader::Status::Oversize) {
-        dropConnection();
+    LinkFrameReader::Status status;
+    if (!pullOrEnd(&status))
         return;
-    }
-    if (m_peerClosed) {
-        peerGone();
-        return;
-    }
     if (m_reader.peek() == LinkFrameReader::Status::Frame && !m_tickAsked) {
         m_tickAsked = true;
         m_receiveTicker->wake();

@@ -55,6 +55,8 @@ private:
     void closeDescriptor();
     void pullDuringHandover();
     LinkFrameReader::Status pullArrived();
+    // Pulls what arrived; false when that ended the connection.
+    bool pullOrEnd(LinkFrameReader::Status *status);
     void writeQueued();
     void peerGone();
     // Hands over the whole frames buffered; false when this object went.
