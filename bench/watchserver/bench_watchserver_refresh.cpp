@@ -34,6 +34,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 QTextStream out(stdout);
@@ -143,6 +145,35 @@ void storeSoftwareSpace(SimControllerThread *sim)
     }
     qDeleteAll(cards);
     fake.stop();
+}
+
+// User and system time of a process so far, in seconds; negative when
+// it cannot be read.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / ticks;
+}
+
+// The figure in milliseconds of a stage in a stage line, or negative.
+double stageMs(const QString &line, const QString &stage)
+{
+    const int at = line.indexOf(stage + QLatin1Char(' '));
+    if (at < 0)
+        return -1;
+    const int from = at + stage.size() + 1;
+    const int end = line.indexOf(QLatin1String(" ms"), from);
+    bool ok = false;
+    const double ms = line.mid(from, end - from).toDouble(&ok);
+    return ok ? ms : -1;
 }
 
 QByteArray request(enum_socket_cmd_Type command)
@@ -256,6 +287,16 @@ int main(int argc, char **argv)
     waitUntil([&stageLines, rounds] { return stageLines.size() >= rounds; }, 2000);
     const QStringList stages = stageLines;
 
+    // What the server costs when nobody asks anything.
+    constexpr int IdleMs = 3000;
+    const double idleBefore = cpuSeconds(server.processId());
+    QElapsedTimer idleClock;
+    idleClock.start();
+    waitUntil([&idleClock] { return idleClock.elapsed() >= IdleMs; }, IdleMs + 1000);
+    const double idleAfter = cpuSeconds(server.processId());
+    const double idleShare =
+        idleBefore >= 0 && idleAfter >= 0 ? 100.0 * (idleAfter - idleBefore) / (idleClock.nsecsElapsed() / 1e9) : -1;
+
     // The simulator serves one link at a time: the servers go first.
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     server.waitForFinished(5000);
@@ -279,6 +320,19 @@ int main(int argc, char **argv)
         << " KiB\n";
     for (int i = 0; i < stages.size(); ++i)
         out << "  round " << i + 1 << " in WatchServer: " << stages.at(i) << "\n";
+    // Every card answers in this model: three reads per cabinet.
+    const int cardRequests = Senders * Ports * CardsPerPort * 3;
+    for (int i = 0; i < stages.size(); ++i) {
+        const double ms = stageMs(stages.at(i), QStringLiteral("receiving cards"));
+        if (ms >= 0)
+            out << QStringLiteral("  round %1 receiving cards per request:").arg(i + 1).leftJustified(44)
+                << QString::number(ms * 1000 / cardRequests, 'f', 0) << " us (" << cardRequests << " requests)\n";
+    }
+    out << "  bare TCP client per request:              "
+        << (bareRate > 0 ? QString::number(1e6 / bareRate, 'f', 0) : QStringLiteral("-")) << " us\n";
+    out << QStringLiteral("  idle WatchServer over %1 s:").arg(IdleMs / 1000).leftJustified(44)
+        << (idleShare >= 0 ? QString::number(idleShare, 'f', 2) : QStringLiteral("-")) << " % of a core (goal below 1 %: "
+        << (idleShare >= 0 && idleShare < 1.0 ? "holds" : "missed") << ")\n";
     out << "  through WatchServer and DeviceServer:     " << QString::number(rate, 'f', 0) << " requests/s\n";
     out << "  bare TCP client, 1-byte reads:            " << QString::number(bareRate, 'f', 0) << " frames/s\n";
     if (bareRate <= 0 || requests == 0) {

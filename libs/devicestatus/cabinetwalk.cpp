@@ -4,6 +4,8 @@
 #include "screenmodel.h"
 #include "sendcardmodel.h"
 
+#include <iterator>
+
 namespace {
 
 QList<ScreenUnitModelData *> screensOf(const MonitorStoreController *model)
@@ -11,6 +13,20 @@ QList<ScreenUnitModelData *> screensOf(const MonitorStoreController *model)
     if (!model || !model->getScreenModeData())
         return {};
     return model->getScreenModeData()->getListScreenUnitModelData();
+}
+
+using PortMap = QMap<QString, QList<CabinetInScreenModelData *>>;
+
+// The cabinets of the index-th port in key order, or null past the last
+// port; the map must outlive the pointer. Walks the map rather than listing
+// its values, which the walk would otherwise do at every step of every card.
+const QList<CabinetInScreenModelData *> *portAt(const PortMap &ports, int index)
+{
+    if (index < 0 || index >= ports.size())
+        return nullptr;
+    auto it = ports.constBegin();
+    std::advance(it, index);
+    return &it.value();
 }
 
 } // namespace
@@ -34,13 +50,14 @@ CabinetWalk::Step CabinetWalk::settle(const MonitorStoreController *model)
             portIndex = cabinetIndex = 0;
             continue;
         }
-        const QList<QList<CabinetInScreenModelData *>> ports = screen->getCabMap().values();
-        if (portIndex >= ports.size()) {
+        const PortMap ports = screen->getCabMap();
+        const QList<CabinetInScreenModelData *> *port = portAt(ports, portIndex);
+        if (!port) {
             ++screenIndex;
             portIndex = cabinetIndex = 0;
             continue;
         }
-        const QList<CabinetInScreenModelData *> &cabinets = ports.at(portIndex);
+        const QList<CabinetInScreenModelData *> &cabinets = *port;
         if (cabinetIndex >= cabinets.size()) {
             nextPort();
             continue;
@@ -58,10 +75,11 @@ CabinetInScreenModelData *CabinetWalk::cabinet(const MonitorStoreController *mod
     const QList<ScreenUnitModelData *> screens = screensOf(model);
     if (screenIndex < 0 || screenIndex >= screens.size() || !screens.at(screenIndex))
         return nullptr;
-    const QList<QList<CabinetInScreenModelData *>> ports = screens.at(screenIndex)->getCabMap().values();
-    if (portIndex < 0 || portIndex >= ports.size())
+    const PortMap ports = screens.at(screenIndex)->getCabMap();
+    const QList<CabinetInScreenModelData *> *port = portAt(ports, portIndex);
+    if (!port)
         return nullptr;
-    const QList<CabinetInScreenModelData *> &cabinets = ports.at(portIndex);
+    const QList<CabinetInScreenModelData *> &cabinets = *port;
     if (cabinetIndex < 0 || cabinetIndex >= cabinets.size())
         return nullptr;
     return cabinets.at(cabinetIndex);
@@ -72,10 +90,11 @@ void CabinetWalk::setRestOfPortOffline(const MonitorStoreController *model) cons
     const QList<ScreenUnitModelData *> screens = screensOf(model);
     if (screenIndex < 0 || screenIndex >= screens.size() || !screens.at(screenIndex))
         return;
-    const QList<QList<CabinetInScreenModelData *>> ports = screens.at(screenIndex)->getCabMap().values();
-    if (portIndex < 0 || portIndex >= ports.size())
+    const PortMap ports = screens.at(screenIndex)->getCabMap();
+    const QList<CabinetInScreenModelData *> *port = portAt(ports, portIndex);
+    if (!port)
         return;
-    const QList<CabinetInScreenModelData *> &cabinets = ports.at(portIndex);
+    const QList<CabinetInScreenModelData *> &cabinets = *port;
     for (int i = qMax(0, cabinetIndex); i < cabinets.size(); ++i) {
         if (cabinets.at(i))
             cabinets.at(i)->setIsOnline(false);

@@ -145,9 +145,15 @@ void SoftwareSpaceController::endScreens(bool allSucceeded, int failures)
         // the other devices gave are taken: a controller never sent to reads
         // as failed and would otherwise hide every other controller's screen.
         ScreenModelData *model = modelController ? modelController->getScreenModeData() : nullptr;
-        if (model && (allSucceeded || model->getListScreenUnitModelData().isEmpty()))
-            model->setListScreenUnitModelData(screens, true);
-        qDeleteAll(screens);
+        // The screens built here are handed over as they are: a deep copy of
+        // every cabinet's sensor sets would only be thrown away again.
+        if (model && (allSucceeded || model->getListScreenUnitModelData().isEmpty())) {
+            const QList<ScreenUnitModelData *> previous = model->getListScreenUnitModelData();
+            model->setListScreenUnitModelData(screens, false);
+            qDeleteAll(previous);
+        } else {
+            qDeleteAll(screens);
+        }
         for (ScreenDataInSoftSpace *screen : qAsConst(stored)) {
             screen->deleteAll();
             delete screen;
@@ -232,7 +238,7 @@ void SoftwareSpaceController::getOneScreenData(ScreenDataInSoftSpace *stored, Sc
         screen->setStrScreenName(cabinet->m_screenName);
         cabinets << record;
     }
-    screen->setListModelScanCardUnion(cabinets);
+    screen->adoptCabinets(cabinets);
     screen->setCheckValue(unsigned(stored->m_checkValue));
 }
 

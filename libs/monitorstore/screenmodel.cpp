@@ -123,6 +123,21 @@ void ScreenUnitModelData::setListModelScanCardUnion(QList<CabinetInScreenModelDa
     sortAllCabinetToNetport();
 }
 
+void ScreenUnitModelData::adoptCabinets(QList<CabinetInScreenModelData *> &cabinets)
+{
+    if (cabinets == m_cabinets)
+        return;
+    QList<CabinetInScreenModelData *> previous = m_cabinets;
+    m_cabinets = cabinets;
+    cabinets.clear();
+    // An entry given again is kept, not deleted.
+    for (CabinetInScreenModelData *cabinet : qAsConst(previous)) {
+        if (!m_cabinets.contains(cabinet))
+            delete cabinet;
+    }
+    sortAllCabinetToNetport();
+}
+
 void ScreenUnitModelData::setListMonitorStatisticsModelData(QList<MonitorStatisticsModelData *> statistics, bool)
 {
     m_statistics = statistics;

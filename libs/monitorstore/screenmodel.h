@@ -150,6 +150,9 @@ public:
     // Deletes the own cabinets, keeps copies of the given ones, deletes
     // those, empties the caller's list and rebuilds the port map.
     void setListModelScanCardUnion(QList<CabinetInScreenModelData *> &cabinets);
+    // Deletes the own cabinets and keeps the given ones themselves (no
+    // copies), empties the caller's list and rebuilds the port map.
+    void adoptCabinets(QList<CabinetInScreenModelData *> &cabinets);
 
     QList<MonitorStatisticsModelData *> getListMonitorStatisticsModelData() const { return m_statistics; }
     // Takes the given entries as the list; the previous ones are the caller's.

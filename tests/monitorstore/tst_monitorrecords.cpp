@@ -69,6 +69,7 @@ private slots:
     void dataSetHolder();
     void cabinetDefaultsAndCopy();
     void portMap();
+    void adoptedCabinets();
     void screenListSetters();
     void configurationDefaults();
     void configurationCopies();
@@ -510,6 +511,30 @@ void TestMonitorRecords::portMap()
     ScreenUnitModelData copy(screen);
     QCOMPARE(copy.getCabMap().keys(), map.keys());
     QVERIFY(copy.getCabMap()["0-1"][0] != map["0-1"][0]);
+}
+
+void TestMonitorRecords::adoptedCabinets()
+{
+    ScreenUnitModelData screen;
+    QList<CabinetInScreenModelData *> first{cabinet(0, 1, 5), cabinet(0, 1, 2), cabinet(2, 0, 0)};
+    first[1]->setIsOnline(true);
+    QPointer<CabinetInScreenModelData> kept(first[1]), dropped(first[2]);
+    const QList<CabinetInScreenModelData *> given = first;
+    screen.adoptCabinets(first);
+    QVERIFY(first.isEmpty());
+    // The records themselves, not copies, grouped and ordered by port.
+    QCOMPARE(screen.getListModelScanCardUnion(), given);
+    QCOMPARE(screen.getCabMap().keys(), (QStringList{"0-1", "2-0"}));
+    QCOMPARE(screen.getCabMap()["0-1"], (QList<CabinetInScreenModelData *>{given[1], given[0]}));
+
+    // A cabinet given again stays; the ones left out are deleted.
+    QList<CabinetInScreenModelData *> second{kept.data(), cabinet(3, 0, 0)};
+    screen.adoptCabinets(second);
+    QVERIFY(!kept.isNull());
+    QVERIFY(kept->getIsOnline());
+    QVERIFY(dropped.isNull());
+    QCOMPARE(screen.getCabMap().keys(), (QStringList{"0-1", "3-0"}));
+    QCOMPARE(screen.getCabMap()["0-1"].size(), 1);
 }
 
 void TestMonitorRecords::screenListSetters()
