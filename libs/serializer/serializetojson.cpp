@@ -5,6 +5,7 @@
 #include "valuecodec.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCborValue>
 #include <QHash>
@@ -174,7 +175,71 @@ struct SortedProperty
     QMetaProperty property;
     QString name;
     QByteArray written;
+    // Plain values written straight from the property, as their codec and
+    // appendValue would write them, without a QJsonValue in between.
+    enum class Kind { Other, Signed, Unsigned, Bool, String } kind = Kind::Other;
 };
+
+SortedProperty::Kind kindOf(const QMetaProperty &property)
+{
+    if (property.isEnumType())
+        return SortedProperty::Kind::Other;
+    switch (property.userType()) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return SortedProperty::Kind::Signed;
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return SortedProperty::Kind::Unsigned;
+    case QMetaType::Bool:
+        return SortedProperty::Kind::Bool;
+    case QMetaType::QString:
+        return SortedProperty::Kind::String;
+    default:
+        return SortedProperty::Kind::Other;
+    }
+}
+
+constexpr double kExactInteger = 9007199254740992.0; // 2^53, as the integer codec
+
+// False for a value the codec writes otherwise (an integer past 2^53 is
+// text), so that the caller takes the general way.
+bool appendPlain(QByteArray *out, SortedProperty::Kind kind, const QVariant &value)
+{
+    switch (kind) {
+    // Through a double as the codec goes: 2^53 + 1 is written as 2^53.
+    case SortedProperty::Kind::Signed: {
+        const double v = double(value.toLongLong());
+        if (std::fabs(v) > kExactInteger)
+            return false;
+        out->append(QByteArray::number(qint64(v)));
+        return true;
+    }
+    case SortedProperty::Kind::Unsigned: {
+        const double v = double(value.toULongLong());
+        if (v > kExactInteger)
+            return false;
+        out->append(QByteArray::number(qint64(v)));
+        return true;
+    }
+    case SortedProperty::Kind::Bool:
+        out->append(value.toBool() ? "true" : "false");
+        return true;
+    case SortedProperty::Kind::String:
+        appendString(out, value.toString());
+        return true;
+    case SortedProperty::Kind::Other:
+        break;
+    }
+    return false;
+}
 
 class CompactWriter
 {
@@ -217,14 +282,17 @@ public:
                 later = later || sorted.at(j).property.isStored(object);
             if (later)
                 continue;
-            QJsonValue value;
-            if (!valueToJson(entry.property, entry.property.read(object), &value, error)) {
-                *error = QStringLiteral("%1: %2").arg(key, *error);
-                return false;
-            }
+            const QVariant read = entry.property.read(object);
             m_out->append(opened ? "," : ",\"properties\":{");
             opened = true;
             m_out->append(entry.written);
+            if (appendPlain(m_out, entry.kind, read))
+                continue;
+            QJsonValue value;
+            if (!valueToJson(entry.property, read, &value, error)) {
+                *error = QStringLiteral("%1: %2").arg(key, *error);
+                return false;
+            }
             appendValue(m_out, value);
         }
         if (opened)
@@ -244,7 +312,7 @@ private:
             const QMetaProperty property = metaObject->property(i);
             if (!property.isReadable() || !property.isWritable())
                 continue;
-            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray()};
+            SortedProperty entry{property, QString::fromLatin1(property.name()), QByteArray(), kindOf(property)};
             appendString(&entry.written, entry.name);
             entry.written.append(':');
             sorted.append(entry);

@@ -81,6 +81,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writersPerCommand();
+    void payloadsAsTheDocumentWritesThem();
     void realTimeKeepsErrorRates();
     void errorRateModeTakesPayload();
     void screenPayloadReplacesScreens();
@@ -147,6 +148,21 @@ void TestMonitorPayloads::serializerRoundTrip()
     QObject fromXml;
     QVERIFY(SerializeToXML().loadXml(&fromXml, path, factory));
     check(fromXml);
+}
+
+// Every family of a filled model is the text QJsonDocument makes of it, byte
+// for byte: the clients read the same replies however they are written.
+void TestMonitorPayloads::payloadsAsTheDocumentWritesThem()
+{
+    End server;
+    fillAll(server.model);
+    for (const QString &name : kFamilies) {
+        const QByteArray written = family(server, name);
+        QJsonParseError parsed;
+        const QJsonDocument document = QJsonDocument::fromJson(written, &parsed);
+        QVERIFY2(parsed.error == QJsonParseError::NoError, qPrintable(name));
+        QVERIFY2(written == document.toJson(QJsonDocument::Compact), qPrintable(name));
+    }
 }
 
 void TestMonitorPayloads::roundTrip_data()

@@ -459,13 +459,21 @@ void tst_Serializer::compactJsonAsTheDocumentWritesIt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("count");
-    QTest::newRow("filled") << QString() << 0.1 << std::numeric_limits<int>::min();
-    QTest::newRow("control characters") << QStringLiteral("a\x01\x07\x1f\x7f\b\f\n\r\t") << -0.0 << 0;
-    QTest::newRow("quotes and slashes") << QStringLiteral("\"\\/\\\\\"") << 1e300 << std::numeric_limits<int>::max();
-    QTest::newRow("wide characters") << QStringLiteral("中文 é \U0001F600") << 1e-7 << -1;
-    QTest::newRow("lone halves") << (QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00)) << 123456789.125 << 7;
-    QTest::newRow("not finite") << QStringLiteral("x") << std::numeric_limits<double>::infinity() << 1;
-    QTest::newRow("empty text") << QStringLiteral("") << 2.5 << 10;
+    QTest::addColumn<qint64>("big");
+    QTest::addColumn<int>("small");
+    QTest::addColumn<bool>("flag");
+    constexpr qint64 exact = qint64(1) << 53;
+    QTest::newRow("filled") << QString() << 0.1 << std::numeric_limits<int>::min() << qint64(0) << 0 << false;
+    QTest::newRow("control characters") << QStringLiteral("a\x01\x07\x1f\x7f\b\f\n\r\t") << -0.0 << 0 << exact
+                                        << 65535 << true;
+    QTest::newRow("quotes and slashes") << QStringLiteral("\"\\/\\\\\"") << 1e300 << std::numeric_limits<int>::max()
+                                        << -exact << 1 << false;
+    QTest::newRow("wide characters") << QStringLiteral("中文 é \U0001F600") << 1e-7 << -1 << exact + 1 << 0 << true;
+    QTest::newRow("lone halves") << (QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00)) << 123456789.125 << 7
+                                 << -exact - 1 << 255 << false;
+    QTest::newRow("not finite") << QStringLiteral("x") << std::numeric_limits<double>::infinity() << 1
+                                << std::numeric_limits<qint64>::max() << 256 << true;
+    QTest::newRow("empty text") << QStringLiteral("") << 2.5 << 10 << std::numeric_limits<qint64>::min() << 2 << false;
 }
 
 // The compact text is the one QJsonDocument makes of the same tree, byte for
@@ -475,11 +483,17 @@ void tst_Serializer::compactJsonAsTheDocumentWritesIt()
     QFETCH(QString, text);
     QFETCH(double, ratio);
     QFETCH(int, count);
+    QFETCH(qint64, big);
+    QFETCH(int, small);
+    QFETCH(bool, flag);
     auto root = makeTree();
     if (!text.isNull())
         root->m_text = text;
     root->m_ratio = ratio;
     root->m_count = count;
+    root->m_big = big;
+    root->m_small = quint16(small);
+    root->m_flag = flag;
     QByteArray indented;
     QVERIFY(SerializeToJson().saveJson(root.get(), indented, QJsonDocument::Indented));
     QJsonParseError parsed;
