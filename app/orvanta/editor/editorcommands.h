@@ -241,6 +241,24 @@ public:
     void undo() override;
 };
 
+// Takes a cabinet a pattern's output does not take off its device. Unlike a
+// lone cabinet's, its undo gives back exactly what the cabinet had, in its
+// frame or in none, so that undoing the pattern restores the canvas the
+// pattern met.
+class LeaveDeviceCommand : public DeleteOneCabinetFromDevice
+{
+public:
+    LeaveDeviceCommand(ScreenScene *scene, CabinetControl *cabinet, const StructCabinet &port,
+                       QUndoCommand *parent = nullptr);
+    void undo() override;
+
+private:
+    bool m_inFrame;
+    int m_modelId;
+    int m_offsetX;
+    int m_offsetY;
+};
+
 // Takes a cabinet off the canvas (redo) and puts it back (undo).
 class deleteCabinetCommand : public QUndoCommand
 {

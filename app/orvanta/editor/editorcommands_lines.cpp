@@ -206,6 +206,31 @@ void DeleteOneCabinetFromDevice::undo()
     m_scene->update();
 }
 
+LeaveDeviceCommand::LeaveDeviceCommand(ScreenScene *scene, CabinetControl *cabinet, const StructCabinet &port,
+                                       QUndoCommand *parent)
+    : DeleteOneCabinetFromDevice(scene, cabinet, port, parent), m_inFrame(cabinet->getDeviceItem() != nullptr),
+      m_modelId(cabinet->cabinetInfo()->getModelId()), m_offsetX(cabinet->cabinetInfo()->getOffsetX()),
+      m_offsetY(cabinet->cabinetInfo()->getOffsetY())
+{
+}
+
+void LeaveDeviceCommand::undo()
+{
+    m_scene->clearSceneSelection();
+    CabinetInfo *info = m_cabinet->cabinetInfo();
+    info->setDeviceinfo(m_oldDevice);
+    info->setUnPortID(m_oldPort);
+    info->setUnConnectID(m_oldConnect);
+    info->setModelId(m_modelId);
+    info->setOffsetX(m_offsetX);
+    info->setOffsetY(m_offsetY);
+    // A cabinet that only just took the port had no frame: it stays free.
+    if (m_inFrame)
+        m_scene->addCabinetToDevice(m_cabinet);
+    m_cabinet->update();
+    m_scene->update();
+}
+
 // ---- cabinets ----
 
 deleteCabinetCommand::deleteCabinetCommand(ScreenScene *scene, CabinetControl *cabinet, QUndoCommand *parent)

@@ -137,15 +137,17 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
             m_nearItems.clear();
             addLineControl(pattern, items, admitted, it.key());
         }
-        // A cabinet the port does not take leaves its device, as a lone
-        // cabinet does: the number its old chain left it would otherwise send
-        // it onto a receiving card of the new chain, and bring it back into
-        // the chain when the project is opened again.
+        // A cabinet the port does not take leaves its device: the number its
+        // old chain left it would otherwise send it onto a receiving card of
+        // the new chain, and bring it back into the chain when the project is
+        // opened again. The undo gives it back what it had, not a place on
+        // the port: a free cabinet put there would widen the port's area for
+        // the next pattern.
         for (QGraphicsItem *item : ordered) {
             CabinetControl *cabinet = cabinetOf(item);
             if (cabinet && !admitted.contains(item) && !cabinet->hasLine()
                 && (cabinet->cabinetInfo()->isBelongDevice() || indexOf(cabinet) != 0xFFFF))
-                m_undoStack->push(new DeleteOneCabinetFromDevice(this, cabinet, it.key()));
+                m_undoStack->push(new LeaveDeviceCommand(this, cabinet, it.key()));
         }
     }
 

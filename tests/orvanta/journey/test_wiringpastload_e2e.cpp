@@ -1,8 +1,9 @@
 // A wiring pattern over a chain whose cabinets no longer fit on one output:
 // the cabinets the output cannot take stay unwired, so that the send puts
 // only the new chain on the receiving cards, each card number once, and the
-// project saved and opened again shows and sends the same chain; through the
-// real DeviceServer and a simulated controller.
+// project saved and opened again shows and sends the same chain; a pattern
+// undone and given again wires the same chain; through the real DeviceServer
+// and a simulated controller.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -62,6 +63,8 @@ private:
     // The screen the first sending card stores, read back over the link.
     QStringList stored() const;
     void send();
+    // All selected from the canvas tool bar, then the wiring button.
+    void pressPattern(int pattern);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -165,6 +168,25 @@ void TestWiringPastLoadE2E::send()
     QTRY_COMPARE_WITH_TIMEOUT(answer.texts, QStringList{QStringLiteral("屏体信息发送成功!")}, 60000);
 }
 
+void TestWiringPastLoadE2E::pressPattern(int pattern)
+{
+    QToolButton *all = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())
+                           ->currentView()
+                           ->toolButton(QStringLiteral("SelecteAllToolButton"));
+    QVERIFY(all && all->isVisible() && all->isEnabled());
+    QTest::mouseClick(all, Qt::LeftButton);
+    QCOMPARE(scene()->selectedItems().isEmpty(), false);
+    // The wiring frame's row: the eight patterns, then the reversal.
+    QList<QWidget *> buttons;
+    QHBoxLayout *row = m_window->toolTabs()->editPage()->linesButtonRow();
+    for (int i = 0; row && i < row->count(); ++i) {
+        if (QWidget *w = row->itemAt(i)->widget())
+            buttons << w;
+    }
+    QVERIFY(pattern < buttons.size() && buttons.at(pattern)->isVisible() && buttons.at(pattern)->isEnabled());
+    QTest::mouseClick(buttons.at(pattern), Qt::LeftButton);
+}
+
 void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired_data()
 {
     QTest::addColumn<int>("pattern");     // the wiring button pressed
@@ -172,21 +194,32 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired_data()
     QTest::addColumn<bool>("reopened");   // saved, closed and opened from the recent list before the send
     QTest::addColumn<QStringList>("chain"); // the cabinets of the new chain, in card order
     QTest::addColumn<QStringList>("left"); // the cabinets the output cannot take
+    QTest::addColumn<int>("unwiredFrom"); // the cabinets from this one on are on no port before the pattern
+    QTest::addColumn<bool>("again");      // after the undo, the same pattern again, then the send
     // Rows from the top left: the third row would make the box too large.
     QTest::newRow("rows, sent at once") << 0 << false << false
                                         << QStringList{"500,500", "628,500", "2164,500", "756,628", "628,628", "500,628"}
-                                        << QStringList{"500,756", "628,756", "756,756"};
+                                        << QStringList{"500,756", "628,756", "756,756"} << 9 << false;
     QTest::newRow("rows, saved and opened again") << 0 << false << true
                                                   << QStringList{"500,500", "628,500", "2164,500", "756,628", "628,628", "500,628"}
-                                                  << QStringList{"500,756", "628,756", "756,756"};
+                                                  << QStringList{"500,756", "628,756", "756,756"} << 9 << false;
     // Columns from the top left: the far cabinet comes last and is left out.
     QTest::newRow("rows, undone") << 0 << true << false
                                   << QStringList{"500,500", "628,500", "2164,500", "756,628", "628,628", "500,628"}
-                                  << QStringList{"500,756", "628,756", "756,756"};
+                                  << QStringList{"500,756", "628,756", "756,756"} << 9 << false;
     QTest::newRow("columns, sent at once") << 5 << false << false
                                            << QStringList{"500,500", "500,628", "500,756", "628,756", "628,628", "628,500",
                                                           "756,628", "756,756"}
-                                           << QStringList{"2164,500"};
+                                           << QStringList{"2164,500"} << 9 << false;
+    // The bottom row on no port yet, as a block just put down: left out, it
+    // must be free again after the undo, or the output's area would start
+    // around it the next time and leave out the far cabinet instead.
+    QTest::newRow("rows, unwired row left out, undone, again, saved and opened")
+        << 0 << true << true << QStringList{"500,500", "628,500", "2164,500", "756,628", "628,628", "500,628"}
+        << QStringList{"500,756", "628,756", "756,756"} << 6 << true;
+    QTest::newRow("rows, chain undone and again")
+        << 0 << true << false << QStringList{"500,500", "628,500", "2164,500", "756,628", "628,628", "500,628"}
+        << QStringList{"500,756", "628,756", "756,756"} << 9 << true;
 }
 
 void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
@@ -196,6 +229,8 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
     QFETCH(bool, reopened);
     QFETCH(QStringList, chain);
     QFETCH(QStringList, left);
+    QFETCH(int, unwiredFrom);
+    QFETCH(bool, again);
     const QString name = QStringLiteral("Load%1").arg(++m_made);
     QVERIFY(m_program.newOnlineProject(this, name, 1, 1));
     m_window = m_program.window();
@@ -209,9 +244,14 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
     QList<CabinetInfo *> cabinets;
     for (int i = 0; i < Places.size(); ++i) {
         auto *c = new CabinetInfo;
-        c->setDeviceinfo(device);
-        c->setUnPortID(0);
-        c->setUnConnectID(quint16(i));
+        if (i < unwiredFrom) {
+            c->setDeviceinfo(device);
+            c->setUnPortID(0);
+            c->setUnConnectID(quint16(i));
+        } else {
+            c->setUnPortID(-1);
+            c->setUnConnectID(0xFFFF);
+        }
         c->setPositionX(double(Places.at(i).x()));
         c->setPositionY(double(Places.at(i).y()));
         c->setWidth(128);
@@ -234,21 +274,9 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
     auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
     QVERIFY(outputs && !outputs->lsRowLineItems().isEmpty());
     QTest::mouseClick(outputs->lsRowLineItems().first()->portButton(), Qt::LeftButton);
-    QToolButton *all = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())
-                           ->currentView()
-                           ->toolButton(QStringLiteral("SelecteAllToolButton"));
-    QVERIFY(all && all->isVisible() && all->isEnabled());
-    QTest::mouseClick(all, Qt::LeftButton);
-    QCOMPARE(scene()->selectedItems().isEmpty(), false);
-    // The wiring frame's row: the eight patterns, then the reversal.
-    QList<QWidget *> buttons;
-    QHBoxLayout *row = m_window->toolTabs()->editPage()->linesButtonRow();
-    for (int i = 0; row && i < row->count(); ++i) {
-        if (QWidget *w = row->itemAt(i)->widget())
-            buttons << w;
-    }
-    QVERIFY(pattern < buttons.size() && buttons.at(pattern)->isVisible() && buttons.at(pattern)->isEnabled());
-    QTest::mouseClick(buttons.at(pattern), Qt::LeftButton);
+    pressPattern(pattern);
+    if (QTest::currentTestFailed())
+        return;
 
     QStringList wanted;
     for (int card = 0; card < chain.size(); ++card)
@@ -268,7 +296,12 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
         QVERIFY(undo && undo->isVisible() && undo->isEnabled());
         QTest::mouseClick(undo, Qt::LeftButton);
         QCOMPARE(canvas(), before);
-        return;
+        if (!again)
+            return;
+        pressPattern(pattern);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(canvas(), shown);
     }
     if (reopened) {
         const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
