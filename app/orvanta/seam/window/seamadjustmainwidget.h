@@ -280,6 +280,7 @@ private:
     struct HeldLines;
     std::shared_ptr<HeldLines> holdTargetLines() const;
     void putBackHeldLines(HeldLines &held, int index);
+    void keepSendOrder();
 
     // Per screen, one index each.
     QList<ScreenDataInEditZone *> *m_screens = nullptr;

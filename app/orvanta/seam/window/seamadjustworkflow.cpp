@@ -572,6 +572,15 @@ std::shared_ptr<SeamAdjustMainWidget::HeldLines> SeamAdjustMainWidget::holdTarge
     return held;
 }
 
+// A send whose refusal takes nothing back still has its place in the order
+// in which the answers come.
+void SeamAdjustMainWidget::keepSendOrder()
+{
+    auto held = std::make_shared<HeldLines>();
+    held->control = m_curControl;
+    m_heldLines.append(held);
+}
+
 // The cards did not take the change: the zones, the zone view, the detail
 // panel, the box and the model file go back to what the cards hold.
 void SeamAdjustMainWidget::putBackHeldLines(HeldLines &held, int index)
@@ -735,11 +744,8 @@ void SeamAdjustMainWidget::slot_Send()
     const bool started = m_curControl->applyAllSeamData();
     if (m_curView)
         m_curView->setSendSuccess(started);
-    if (started) {
-        auto held = std::make_shared<HeldLines>();
-        held->control = m_curControl;
-        m_heldLines.append(held);
-    }
+    if (started)
+        keepSendOrder();
     if (started)
         showProcessing(tr("正在发送请稍候。"));
 }
