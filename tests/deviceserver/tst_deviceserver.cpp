@@ -660,8 +660,15 @@ void TestDeviceServer::disconnectedClientsRequestsDoNotLeak()
     QVERIFY(next.noticesOf(int(NotifyTypes::completeRequestReadData)).first().text.startsWith(QStringLiteral("77,")));
     // Only the part in flight and the new client's request reached the controller.
     QCOMPARE(m_sim->engine()->frameCount(), 2);
-    QTest::qWait(100);
-    QCOMPARE(next.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 1);
+    // A second request of the new client is answered after anything the
+    // link still held for the one that left: once it is in, no stray
+    // answer came, and none of the dropped requests went out.
+    std::unique_ptr<PackageRequestReadData> second(makeRead(SimPort, 0x1000, 2));
+    second->setSerialNum(78);
+    next.send(int(MessageIDs::requestReadData), second->makePackageRequest());
+    QTRY_COMPARE_WITH_TIMEOUT(next.noticesOf(int(NotifyTypes::completeRequestReadData)).size(), 2, 5000);
+    QVERIFY(next.noticesOf(int(NotifyTypes::completeRequestReadData)).at(1).text.startsWith(QStringLiteral("78,")));
+    QCOMPARE(m_sim->engine()->frameCount(), 3);
 }
 
 void TestDeviceServer::badInput_data()

@@ -78,6 +78,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QSet>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
@@ -702,13 +705,53 @@ void TestLookOrvanta::deviceMatching()
 }
 
 // The offline devices the left panel's add button offers: its captions,
-// buttons and the tables' headers, which may take two lines.
+// buttons with their arrows and the tables' headers, which may take two
+// lines, with both tables full enough to scroll: no header runs under its
+// scroll bar.
 void TestLookOrvanta::offlineDevicesDialog()
 {
     AddOffLineDevicesDialog dialog(m_program.window());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QTableWidget *> tables = dialog.findChildren<QTableWidget *>();
+    QCOMPARE(tables.size(), 2);
+    const QList<QToolButton *> buttons = dialog.findChildren<QToolButton *>(QStringLiteral("AddOffLineDevicesBtn"));
+    QVERIFY(!buttons.isEmpty());
+    // Eight devices chosen by Add, and room for as many models as a program
+    // folder with ten descriptions offers.
+    tables.first()->selectRow(0);
+    for (int i = 0; i < 8; ++i)
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    QCOMPARE(tables.last()->rowCount(), 8);
+    tables.first()->setRowCount(10);
     QStringList problems = LookCheck::check(&dialog, kAllowed);
+    for (QTableWidget *table : tables) {
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        QHeaderView *header = table->horizontalHeader();
+        const int last = table->columnCount() - 1;
+        const int right = header->sectionViewportPosition(last) + header->sectionSize(last);
+        if (right > table->viewport()->width() || table->horizontalScrollBar()->isVisible())
+            problems << QStringLiteral("header \"%1\" ends at %2 px, under the scroll bar of a %3 px view")
+                            .arg(table->horizontalHeaderItem(last)->text())
+                            .arg(right)
+                            .arg(table->viewport()->width());
+    }
+    // An arrow's label painted in one colour shows no arrow.
+    for (const QString &name :
+         {QStringLiteral("AddOffLineDevicesBtnRImageLabel"), QStringLiteral("AddOffLineDevicesBtnLImageLabel")}) {
+        auto *arrow = dialog.findChild<QLabel *>(name);
+        if (!arrow || !arrow->isVisible()) {
+            problems << name + QStringLiteral(" is not shown");
+            continue;
+        }
+        const QImage face = arrow->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                colours.insert(face.pixel(x, y));
+        if (colours.size() < 2)
+            problems << name + QStringLiteral(" shows no picture");
+    }
     for (QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
         QHeaderView *header = table->horizontalHeader();
         const QFontMetrics metrics(header->font());

@@ -121,12 +121,17 @@ void AddOffLineDevicesDialog::createUi()
     }
     m_addBtn->setUIContentMargin(2, 0, 4, 0);
     m_removeBtn->setUIContentMargin(4, 0, 2, 0);
-    if (QLabel *image = m_addBtn->getRightImageLabel())
+    // The arrows come from the global style sheet, by the labels' names.
+    if (QLabel *image = m_addBtn->getRightImageLabel()) {
         image->setObjectName(QStringLiteral("AddOffLineDevicesBtnRImageLabel"));
+        image->setStyleSheet(m_globalStyle);
+    }
     if (QLabel *text = m_addBtn->getLeftTextLabel())
         text->setObjectName(QStringLiteral("AddOffLineDevicesBtnTextLabel"));
-    if (QLabel *image = m_removeBtn->getLeftImageLabel())
+    if (QLabel *image = m_removeBtn->getLeftImageLabel()) {
         image->setObjectName(QStringLiteral("AddOffLineDevicesBtnLImageLabel"));
+        image->setStyleSheet(m_globalStyle);
+    }
     if (QLabel *text = m_removeBtn->getRightTextLabel())
         text->setObjectName(QStringLiteral("AddOffLineDevicesBtnTextLabel"));
     buttons->addStretch();
@@ -150,6 +155,10 @@ void AddOffLineDevicesDialog::createUi()
     right->addWidget(rightFrame);
     right->addStretch();
 
+    // The type column gives up the width a vertical scroll bar takes, so
+    // that no column runs under it and the table never scrolls sideways.
+    m_available->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_selected->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (QTableWidget *table : {m_available, m_selected}) {
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);

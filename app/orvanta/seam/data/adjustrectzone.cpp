@@ -103,6 +103,12 @@ void AdjustRectZone::setSeamAdjustDataInLineList(const QList<SeamAdjustDataInLin
     replaceLines(m_adjustList, lines);
 }
 
+void AdjustRectZone::restoreAdjustList(const QList<SeamAdjustDataInLine *> &lines)
+{
+    replaceLines(m_adjustList, lines);
+    emit signal_adjustDataChanged(this);
+}
+
 void AdjustRectZone::setTargetSeamAdjustDataInLineList(const QList<SeamAdjustDataInLine *> &lines)
 {
     replaceLines(m_targetList, lines);

@@ -110,6 +110,9 @@ public:
     void addAdjustList(const QList<SeamAdjustDataInLine *> &lines);
     void addTargetList(const QList<SeamAdjustDataInLine *> &lines);
     void clearAdjustDataInLineList(bool adjust, bool target);
+    // Puts back adjust lines kept earlier (the zone takes them; its present
+    // lines not among them are deleted) and tells the views.
+    void restoreAdjustList(const QList<SeamAdjustDataInLine *> &lines);
 
     bool setTargetSeam(SeamAdjustDataInLine::SeamType seam);
     bool setTargetSeam(SeamAdjustDataInLine::SeamType seam, int startIndex, int endIndex);

@@ -961,6 +961,8 @@ void SeamAdjustMainWidget::slot_ModifyValueToAllLine(double value)
         m_curView->setSendSuccess(started);
         m_curView->setSolidSuccess(false);
     }
+    if (started)
+        keepSendOrder();
 }
 
 void SeamAdjustMainWidget::slot_testScreenBtnClicked()

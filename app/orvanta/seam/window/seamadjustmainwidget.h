@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class AdjustRectZone;
 class CabinetAdjustKeeper;
@@ -274,6 +275,12 @@ private:
     QString serviceWord() const;
     QString tempFilePath(const QString &dir, const QString &uid) const;
     void afterSendStartFailed();
+    // What a real-time change is about to replace in the current screen's
+    // zones, and the value the box showed for it.
+    struct HeldLines;
+    std::shared_ptr<HeldLines> holdTargetLines() const;
+    void putBackHeldLines(HeldLines &held, int index);
+    void keepSendOrder();
 
     // Per screen, one index each.
     QList<ScreenDataInEditZone *> *m_screens = nullptr;
@@ -308,6 +315,10 @@ private:
     bool m_solidStarted = false;
     bool m_closed = false;
     QSet<SeamDataControl *> m_writeBack;
+    // One entry per apply started and not answered yet, in order; a refused
+    // real-time change puts its entry's lines back, so that the window shows
+    // what the cards hold. Sends of all seams keep an entry without lines.
+    QList<std::shared_ptr<HeldLines>> m_heldLines;
     IOrvServerBaseProxy *m_proxy = nullptr;
     bool m_proxySet = false;
     std::function<void()> m_monitorRelease;

@@ -47,7 +47,42 @@ const QColor TipRed(237, 69, 69);
 // is deleted at the latest after this (its requests time out before).
 constexpr int WriteBackDeadlineMs = 120000;
 
+// The value an adjust line of the zone holds for its first target, 1.0
+// when none covers it.
+double heldValueOfTargets(const AdjustRectZone &zone)
+{
+    const QList<SeamAdjustDataInLine *> targets = zone.getTargetList();
+    if (targets.isEmpty())
+        return 1.0;
+    const SeamAdjustDataInLine *t = targets.first();
+    for (const SeamAdjustDataInLine *a : zone.getAllAdjustList())
+        if (a->getType() == t->getType() && a->getStartIndex() <= t->getEndIndex()
+            && a->getEndIndex() >= t->getStartIndex())
+            return double(a->getAdjustValue());
+    return 1.0;
+}
+
 } // namespace
+
+struct SeamAdjustMainWidget::HeldLines
+{
+    struct Zone
+    {
+        QPointer<AdjustRectZone> zone;
+        QList<SeamAdjustDataInLine *> lines; // copies, owned until put back
+    };
+    QPointer<SeamDataControl> control;
+    bool withLines = false;
+    double shown = 1.0;
+    QList<Zone> zones;
+    QList<QPair<QPointer<SeamAdjustDataInLine>, float>> targets;
+
+    ~HeldLines()
+    {
+        for (Zone &z : zones)
+            qDeleteAll(z.lines);
+    }
+};
 
 // Defined with the window's layout.
 QString seamShowButtonStyle(bool shown);
@@ -431,6 +466,7 @@ void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
         return;
     }
     showOutputTip(QStringLiteral(" "), TipRed, false);
+    const std::shared_ptr<HeldLines> held = holdTargetLines();
     m_slider->blockSignals(true);
     m_slider->setValue(static_cast<int>(1000 * value));
     m_curModel->ModifyTargetAdjustValue(static_cast<float>(value));
@@ -449,13 +485,17 @@ void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
             m_curView->setSendSuccess(started);
             m_curView->setSolidSuccess(false);
         }
+        if (started)
+            m_heldLines.append(held);
         startFailed = !started;
     }
     m_slider->blockSignals(false);
     saveDataModeToTempFile();
     setBusyControlsEnabled(false);
-    if (startFailed)
+    if (startFailed) {
+        putBackHeldLines(*held, indexOfControl(m_curControl));
         afterSendStartFailed();
+    }
 }
 
 void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
@@ -471,6 +511,7 @@ void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
         return;
     }
     showOutputTip(QString(), TipRed, false);
+    const std::shared_ptr<HeldLines> held = holdTargetLines();
     {
         const QSignalBlocker block(m_spinBox);
         m_spinBox->setValue(value);
@@ -494,13 +535,90 @@ void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
             m_curView->setSendSuccess(started);
             m_curView->setSolidSuccess(false);
         }
+        if (started)
+            m_heldLines.append(held);
         startFailed = !started;
     }
     m_slider->blockSignals(false);
     saveDataModeToTempFile();
     setBusyControlsEnabled(false);
-    if (startFailed)
+    if (startFailed) {
+        putBackHeldLines(*held, indexOfControl(m_curControl));
         afterSendStartFailed();
+    }
+}
+
+std::shared_ptr<SeamAdjustMainWidget::HeldLines> SeamAdjustMainWidget::holdTargetLines() const
+{
+    auto held = std::make_shared<HeldLines>();
+    held->control = m_curControl;
+    held->withLines = true;
+    bool first = true;
+    for (AdjustRectZone *zone : m_curModel->getAdjustRectZoneList()) {
+        const QList<SeamAdjustDataInLine *> targets = zone->getTargetList();
+        if (targets.isEmpty())
+            continue;
+        if (first)
+            held->shown = heldValueOfTargets(*zone);
+        first = false;
+        HeldLines::Zone kept;
+        kept.zone = zone;
+        for (const SeamAdjustDataInLine *line : zone->getAllAdjustList())
+            kept.lines << line->clone();
+        held->zones << kept;
+        for (SeamAdjustDataInLine *target : targets)
+            held->targets << qMakePair(QPointer<SeamAdjustDataInLine>(target), target->getAdjustValue());
+    }
+    return held;
+}
+
+// A send whose refusal takes nothing back still has its place in the order
+// in which the answers come.
+void SeamAdjustMainWidget::keepSendOrder()
+{
+    auto held = std::make_shared<HeldLines>();
+    held->control = m_curControl;
+    m_heldLines.append(held);
+}
+
+// The cards did not take the change: the zones, the zone view, the detail
+// panel, the box and the model file go back to what the cards hold.
+void SeamAdjustMainWidget::putBackHeldLines(HeldLines &held, int index)
+{
+    if (!held.withLines || index < 0)
+        return;
+    const bool current = m_controls.value(index) == m_curControl;
+    SeamRectZoneViewWidget *view = m_views.value(index);
+    for (HeldLines::Zone &kept : held.zones) {
+        const QList<SeamAdjustDataInLine *> lines = kept.lines;
+        kept.lines.clear();
+        if (!kept.zone) {
+            qDeleteAll(lines);
+            continue;
+        }
+        if (view)
+            view->clearZoneValue(kept.zone);
+        if (current)
+            m_detailFrame->clearZoneValue(kept.zone);
+        kept.zone->restoreAdjustList(lines);
+    }
+    for (const auto &target : qAsConst(held.targets))
+        if (target.first)
+            target.first->setAdjustValue(target.second);
+    held.withLines = false;
+    if (current) {
+        const QSignalBlocker a(m_slider);
+        const QSignalBlocker b(m_spinBox);
+        m_slider->setValue(static_cast<int>(1000 * held.shown));
+        m_spinBox->setValue(held.shown);
+    }
+    SeamAdjustDataModel *model = m_models.value(index);
+    const QString path = view ? tempFilePath(m_modelDir, view->uid()) : QString();
+    if (model && !path.isEmpty()) {
+        QByteArray payload;
+        SeamDataSerializer::serializeSeamAdjustObject(model->getAdjustRectZoneList(), &payload);
+        SeamDataSerializer::saveQByteArrayToFile(payload, path);
+    }
 }
 
 // ---- Erasing ---------------------------------------------------------------
@@ -627,6 +745,8 @@ void SeamAdjustMainWidget::slot_Send()
     if (m_curView)
         m_curView->setSendSuccess(started);
     if (started)
+        keepSendOrder();
+    if (started)
         showProcessing(tr("正在发送请稍候。"));
 }
 
@@ -717,6 +837,14 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
     m_adjustReady = true;
     setBusyControlsEnabled(true);
     const int index = indexOfControl(sender);
+    std::shared_ptr<HeldLines> held;
+    for (int i = 0; i < m_heldLines.size(); ++i)
+        if (m_heldLines.at(i)->control == sender) {
+            held = m_heldLines.takeAt(i);
+            break;
+        }
+    if (held && !isSucceed)
+        putBackHeldLines(*held, index);
     SeamDataPreviewer *previewer = index >= 0 ? m_previewers.value(index) : m_curPreviewer;
     SeamDataWidget *out = previewer ? previewer->getSeamDataWidget() : nullptr;
     if (isSucceed) {
@@ -987,6 +1115,7 @@ int SeamAdjustMainWidget::pendingWriteBacks()
 
 void SeamAdjustMainWidget::releasePerScreenObjects()
 {
+    m_heldLines.clear();
     for (int i = 0; i < m_controls.size(); ++i) {
         SeamDataControl *control = m_controls.at(i);
         disconnect(control, nullptr, this, nullptr);

@@ -484,6 +484,14 @@ void SeamDetailFrame::clearDataItemsValue()
     }
 }
 
+void SeamDetailFrame::clearZoneValue(const AdjustRectZone *zone)
+{
+    if (!m_curZone || !zone || zone->getRectNum() != m_curZone->getRectNum())
+        return;
+    for (SeamPixelItem *tile : m_scene->tiles())
+        tile->setValue(false, 0.0f);
+}
+
 void SeamDetailFrame::setCheckState(bool checked)
 {
     const QSignalBlocker blocker(m_selectAllBox);

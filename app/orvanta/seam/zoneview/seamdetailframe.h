@@ -96,6 +96,9 @@ public:
     QList<SeamAdjustDataInLine *> getTargetList();
     void clearDataItems();
     void clearDataItemsValue();
+    // When the zone is the one shown: its pixels lose their values; the
+    // zone's next change notice sets them from its lines again.
+    void clearZoneValue(const AdjustRectZone *zone);
     void setCheckState(bool checked);
     void setIsSelectCabinet(bool whole) { m_isSelectCabinet = whole; }
     bool isSelectCabinet() const { return m_isSelectCabinet; }

@@ -322,6 +322,13 @@ void SeamRectZoneViewWidget::clearItemsValue()
         line->clearValueState();
 }
 
+void SeamRectZoneViewWidget::clearZoneValue(const AdjustRectZone *zone)
+{
+    for (SeamRectZoneLineItem *line : sideItems())
+        if (line->getRectZone() == zone)
+            line->setisChangeSub(false, 1.0);
+}
+
 void SeamRectZoneViewWidget::clearSeamLineItemState()
 {
     for (SeamRectZoneLineItem *line : sideItems()) {

@@ -45,6 +45,9 @@ public:
     void setAdjustValue(double value);
     void refreshValueItem();
     void clearItemsValue();
+    // The zone's sides lose their adjusted look; the zone's next change
+    // notice paints them from its lines again.
+    void clearZoneValue(const AdjustRectZone *zone);
     void clearSeamLineItemState();
     void resetSeamLineItemTag();
     void resetLineItemsSelected();

@@ -1,6 +1,8 @@
 #include "serverfixture.h"
 #include "windowfixture.h"
 
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
 #include "seam/window/seamslider.h"
 #include "seam/window/seamspinbox.h"
 #include "seam/zoneview/rectzoneviewscene.h"
@@ -49,6 +51,8 @@ private slots:
     void reopenedWindowShowsWhatTheCardsHold();
     void openingReadsEveryChain_data();
     void openingReadsEveryChain();
+    void refusedSeamShowsWhatTheCardHolds_data();
+    void refusedSeamShowsWhatTheCardHolds();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -439,6 +443,157 @@ void tst_SeamWindowE2E::openingReadsEveryChain()
         QVERIFY(gamma.isEmpty());
     }
     delete window;
+}
+
+void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds_data()
+{
+    QTest::addColumn<QVector<int>>("connects"); // the cabinets' connect indexes from the left
+    QTest::addColumn<int>("clicked");           // connect index of the cabinet whose seam is set
+    QTest::addColumn<QString>("held");          // set and taken before the refused value, or none
+    QTest::addColumn<bool>("retryTaken");       // typing the refused value again reaches the card
+    // Output 0 of the controller has two cards: card 2 is missing.
+    QTest::newRow("no card behind the seam") << QVector<int>{0, 2} << 2 << QString() << false;
+    QTest::newRow("the card refuses once") << QVector<int>{0, 1} << 0 << QStringLiteral("0.92") << true;
+}
+
+// A real-time value the card refuses: the seam window says so and goes on
+// showing the value the card holds, in the zone view, the box and the
+// stored model; the same value typed again is sent again.
+void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
+{
+    QFETCH(QVector<int>, connects);
+    QFETCH(int, clicked);
+    QFETCH(QString, held);
+    QFETCH(bool, retryTaken);
+    const QString refused = QStringLiteral("0.86");
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(5));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    for (int i = 0; i < connects.size(); ++i) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(0);
+        cabinet->setUnConnectID(quint16(connects.at(i)));
+        cabinet->setPositionX(double(64 * i));
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+
+    std::unique_ptr<SeamAdjustMainWidget> owner(new SeamAdjustMainWidget);
+    SeamAdjustMainWidget *window = owner.get();
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    SeamDataControl *control = window->currentControl();
+    QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+    QVERIFY(control->eraseAllSeamEffect());
+    QVERIFY(QTest::qWaitFor([control] { return !control->isBusy(); }, 20000));
+    const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
+
+    // One side only: the seam stays on the one cabinet, so no other card
+    // takes part of the change.
+    window->slot_SelectOneSideClicked();
+    SeamRectZoneViewWidget *zones = window->currentView();
+    SeamRectZoneLineItem *line = nullptr;
+    for (QGraphicsItem *item : zones->scene()->items(Qt::AscendingOrder)) {
+        auto *candidate = dynamic_cast<SeamRectZoneLineItem *>(item);
+        if (candidate && candidate->isVisible() && candidate->isCanSelected() && candidate->getRectZone()
+            && candidate->getRectZone()->getCabInfo()->getUnConnectID() == clicked) {
+            line = candidate;
+            break;
+        }
+    }
+    QVERIFY(line);
+    QGraphicsView *view = zones->view();
+    view->ensureVisible(line);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(line->sceneBoundingRect().center()));
+    QVERIFY(window->isCurModelSelectLine());
+    AdjustRectZone *zone = line->getRectZone();
+    SeamSpinBox *box = window->spinBox();
+    const auto type = [&](const QString &text) {
+        box->setFocus();
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(box, Qt::Key_Enter);
+    };
+    const auto areaWrites = [this] { return writesAt(0x01000024).size(); };
+    const auto cardHolds = [sim, clicked](const QString &value) {
+        const QMap<QString, quint16> gains = sim->seamGains(0, 0, quint16(clicked));
+        if (value.isEmpty())
+            return gains.isEmpty();
+        const quint16 wanted = quint16(value.toFloat() * 2048);
+        return !gains.isEmpty()
+            && std::all_of(gains.cbegin(), gains.cend(), [wanted](quint16 g) { return g == wanted; });
+    };
+    // The line, the box and the stored model, as shown and as a value
+    // (none: untouched) would show them.
+    const auto shown = [&] {
+        QStringList adjusted;
+        for (const SeamAdjustDataInLine *l : zone->getAllAdjustList())
+            adjusted << QString::number(double(l->getAdjustValue()), 'f', 2);
+        return QStringLiteral("line %1 %2, box %3, model [%4]")
+            .arg(line->isChangedColor() ? QStringLiteral("adjusted") : QStringLiteral("untouched"))
+            .arg(line->getValue(), 0, 'f', 2)
+            .arg(box->value(), 0, 'f', 2)
+            .arg(adjusted.join(QLatin1Char(' ')));
+    };
+    const auto showing = [](const QString &value) {
+        const double v = value.isEmpty() ? 1.0 : value.toDouble();
+        return QStringLiteral("line %1 %2, box %3, model [%4]")
+            .arg(value.isEmpty() ? QStringLiteral("untouched") : QStringLiteral("adjusted"))
+            .arg(v, 0, 'f', 2)
+            .arg(v, 0, 'f', 2)
+            .arg(value);
+    };
+
+    if (!held.isEmpty()) {
+        type(held);
+        QVERIFY(QTest::qWaitFor(settled, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(cardHolds(held), 5000);
+        QCOMPARE(shown(), showing(held));
+        sim->injectFaultAt(0x01000024, 1, SimFault{SimFault::Refuse, 1}, 1);
+    }
+    SeamDataWidget *out = window->currentPreviewer()->getSeamDataWidget();
+    int before = areaWrites();
+    type(refused);
+    QVERIFY(QTest::qWaitFor(settled, 20000));
+    QVERIFY(areaWrites() > before);
+    QCOMPARE(out->tipTextLabel()->text(), QStringLiteral("提示：发送失败。"));
+    QVERIFY(cardHolds(held));
+    QCOMPARE(shown(), showing(held));
+    // The model file the window keeps for a later opening holds it too.
+    QList<AdjustRectZone *> stored = window->loadModelDataFromFile(screen.uid());
+    QStringList storedValues;
+    for (const AdjustRectZone *z : qAsConst(stored))
+        for (const SeamAdjustDataInLine *l : z->getAllAdjustList())
+            storedValues << QString::number(double(l->getAdjustValue()), 'f', 2);
+    SeamDataSerializer::deleteAdjustRectZoneList(stored);
+    QCOMPARE(storedValues, held.isEmpty() ? QStringList() : QStringList{held});
+
+    // The same value again: sent again, and shown once the card takes it.
+    before = areaWrites();
+    type(refused);
+    QVERIFY(QTest::qWaitFor(settled, 20000));
+    QVERIFY(areaWrites() > before);
+    if (retryTaken) {
+        QTRY_VERIFY_WITH_TIMEOUT(cardHolds(refused), 5000);
+        QCOMPARE(shown(), showing(refused));
+    } else {
+        QCOMPARE(shown(), showing(held));
+    }
+
+    QPointer<SeamDataControl> guard(control);
+    hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
 }
 
 #include "tst_seamwindow_e2e.moc"
