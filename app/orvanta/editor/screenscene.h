@@ -4,6 +4,7 @@
 
 #include "editortypes.h"
 #include "opacitycontrol.h"
+#include "hoverdispatcher.h"
 #include "pointindex.h"
 
 #include "devicebaseinfo.h"
@@ -357,6 +358,8 @@ public:
     QList<QGraphicsItem *> itemsUnderPoint(const QPointF &point) { return m_pointIndex.itemsAt(point); }
     // How many of those lookups the scene had to answer itself.
     int pointLookupsLeftToScene() const { return m_pointIndex.sceneLookups(); }
+    // The canvas's own hover delivery.
+    HoverDispatcher &hover() { return m_hover; }
     static QPointF offsetPt;
     QList<QGraphicsItem *> findFrontItems(QGraphicsItem *item);
     QList<QGraphicsItem *> findBackItems(QGraphicsItem *item);
@@ -514,6 +517,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
@@ -550,7 +554,14 @@ private:
         ScreenScene *m_scene;
     };
 
+    // The scene's own press, release and move handling, with the hover the
+    // scene would deliver there.
+    void pressThroughScene(QGraphicsSceneMouseEvent *event);
+    void releaseThroughScene(QGraphicsSceneMouseEvent *event);
+    void moveThroughScene(QGraphicsSceneMouseEvent *event);
+
     PointIndex m_pointIndex{this};
+    HoverDispatcher m_hover{this, &m_pointIndex};
     OpacityControl *m_opacityControl = nullptr;
     SceneInfo *m_sceneInfo = nullptr;
     QUndoStack *m_undoStack = nullptr;
