@@ -14,6 +14,7 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <memory>
@@ -32,6 +33,7 @@ private slots:
     void deliveryMatchesTheScene();
     void noItemTakesTheScenesHover();
     void hoverMoveCostsNoVisitOfEveryItem();
+    void toolTipShowsOverTheButton();
 };
 
 namespace {
@@ -444,6 +446,22 @@ void TstCanvasHover::hoverMoveCostsNoVisitOfEveryItem()
     QCOMPARE(scene->pointLookupsLeftToScene(), before);
     QVERIFY(scene->hover().isHovered(many.at(5 * 40 + 4)));
     QVERIFY(!scene->hover().isHovered(many.at(4 * 40 + 4)));
+}
+
+// Tool tips are the scene's own business, hover or not.
+void TstCanvasHover::toolTipShowsOverTheButton()
+{
+    std::unique_ptr<Canvas> canvas = makeCanvas(false);
+    QVERIFY(canvas);
+    DeviceBtnItem *button = frameOf(*canvas)->getImgBtnItemOperate();
+    QVERIFY(!button->toolTip().isEmpty());
+    const QPoint p = canvas->at(button->sceneBoundingRect().center());
+    QTest::mouseMove(canvas->viewport(), p);
+    QVERIFY(button->isHovered());
+    QHelpEvent help(QEvent::ToolTip, p, canvas->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(canvas->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), button->toolTip());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TstCanvasHover)
