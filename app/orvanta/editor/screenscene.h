@@ -356,6 +356,12 @@ public:
     // items(point, Qt::IntersectsItemShape, Qt::DescendingOrder) gives them,
     // without a walk over the whole canvas.
     QList<QGraphicsItem *> itemsUnderPoint(const QPointF &point) { return m_pointIndex.itemsAt(point); }
+    // The items a scene rectangle touches, as items(rect, Qt::IntersectsItemShape,
+    // Qt::DescendingOrder, deviceTransform) gives them: the pixel under the pointer.
+    QList<QGraphicsItem *> itemsUnderPixel(const QRectF &rect, const QTransform &deviceTransform = QTransform())
+    {
+        return m_pointIndex.itemsIn(rect, deviceTransform);
+    }
     // How many of those lookups the scene had to answer itself.
     int pointLookupsLeftToScene() const { return m_pointIndex.sceneLookups(); }
     // The canvas's own hover delivery.
