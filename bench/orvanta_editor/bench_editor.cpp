@@ -1,17 +1,20 @@
 // The screen editor's canvas with 1,000, 10,000 and 30,000 cabinets: adding
 // them as one drawn block, selecting all, one drag step of 1,000 selected
 // cabinets (press, one pointer move, release), undoing that move, one
-// item-at-point lookup over the whole canvas, saving and
+// item-at-point lookup over the whole canvas, a pointer move without buttons
+// (the hover it brings), saving and
 // loading the scene file against a plain XML pass over the same file, and the
 // memory the canvas holds. Each size runs in a process of its own, so that its
 // memory figure is its own. Prints one line per step and the goals.
-// Run: build/bench/bench_editor [cabinets...]
+// Run: build/bench/bench_editor [--scene-hover] [cabinets...]
+// (--scene-hover: the items take hover from the scene, as they once did.)
 
 #include "editor/cabinetcontrol.h"
 #include "editor/scenefile.h"
 #include "editor/sceneview.h"
 #include "editor/screenscene.h"
 #include "editor/selectrectcontrol.h"
+#include "shell/itemcursor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -194,10 +197,26 @@ int run(int n, const QString &folder)
         lookup = k == 0 ? once : qMin(lookup, once);
     }
     report(n, "one pointer lookup (items at a point)", lookup);
+    // A pointer move without buttons over the canvas, and the hover it
+    // brings: what every move over a big canvas costs.
+    double hoverMove = 0;
+    for (int k = 0; k < 5; ++k) {
+        const QPoint over = view->view()->mapFromScene(QPointF(40 + 32 * k, 40 + 16 * k));
+        QMouseEvent hover(QEvent::MouseMove, over, viewport->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        timer.restart();
+        QApplication::sendEvent(viewport, &hover);
+        const double once = ms(timer);
+        hoverMove = k == 0 ? once : qMin(hoverMove, once);
+    }
+    if (scene->hover().isEnabled() && scene->hover().hoverItems().isEmpty())
+        return fail(n, "the pointer move hovered no cabinet");
+    report(n, "hover: one pointer move without buttons", hoverMove);
     // The step in lookups holds on a busy machine, where the milliseconds
     // swing: it shows how many walks over every item the step still makes.
     std::printf("%6d cabinets  %-37s %10.1f (press %.1f, release %.1f)\n", n, "drag 1,000: whole step in lookups",
                 drag / lookup, press / lookup, release / lookup);
+    std::printf("%6d cabinets  %-37s %10.2f\n", n, "hover move in lookups", hoverMove / lookup);
 
     const QString path = folder + QStringLiteral("/SceneInfo_%1.xml").arg(n);
     timer.restart();
@@ -260,7 +279,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // For comparison: the items take hover and cursors from the scene, as
+    // before the canvas delivered them itself.
+    const bool sceneHover = args.removeAll(QStringLiteral("--scene-hover")) > 0;
+    CanvasHover::setSceneDelivers(sceneHover);
     if (args.size() == 3 && args.at(1) == QLatin1String("--one")) {
         QTemporaryDir folder;
         return run(args.at(2).toInt(), folder.path());
@@ -270,12 +293,17 @@ int main(int argc, char **argv)
         sizes.append(args.at(i).toInt());
     if (sizes.isEmpty())
         sizes = {1000, 10000, 30000};
+    if (sceneHover)
+        std::printf("hover delivered by the scene (the items take hover events)\n");
     int failed = 0;
     for (int n : qAsConst(sizes)) {
         std::fflush(stdout);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QStringLiteral("--one"), QString::number(n)});
+        QStringList childArgs{QStringLiteral("--one"), QString::number(n)};
+        if (sceneHover)
+            childArgs << QStringLiteral("--scene-hover");
+        child.start(app.applicationFilePath(), childArgs);
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             ++failed;
     }

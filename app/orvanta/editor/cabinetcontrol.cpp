@@ -1,4 +1,6 @@
 #include "cabinetcontrol.h"
+
+#include "hoverdispatcher.h"
 #include "orvantadefines.h"
 
 #include "linecontrol.h"
@@ -206,7 +208,28 @@ CabinetCenterControl::CabinetCenterControl(const QSizeF &size)
 {
     m_basePos = QPointF(size.width() / 2, size.height() / 2);
     setFlag(ItemIsSelectable, true);
-    setAcceptHoverEvents(true);
+    m_sceneHover = CanvasHover::sceneDelivers();
+    setAcceptHoverEvents(m_sceneHover);
+}
+
+CabinetCenterControl::~CabinetCenterControl()
+{
+    HoverDispatcher::forget(this);
+}
+
+void CabinetCenterControl::setTakesHover(bool on)
+{
+    m_takesHover = on;
+    if (m_sceneHover)
+        setAcceptHoverEvents(on);
+}
+
+bool CabinetCenterControl::isHovered(const QStyleOptionGraphicsItem *option) const
+{
+    if (m_sceneHover)
+        return option && (option->state & QStyle::State_MouseOver);
+    const HoverDispatcher *hover = HoverDispatcher::of(scene());
+    return hover && hover->isHovered(this);
 }
 
 QRectF CabinetCenterControl::boundingRect() const
@@ -249,7 +272,7 @@ void CabinetCenterControl::paint(QPainter *painter, const QStyleOptionGraphicsIt
 {
     const bool online = m_cabinet && m_cabinet->getIsOnline() && m_cabinet->getShowOnline();
     const QColor colour = online ? QColor(47, 195, 123) : QColor(153, 153, 153);
-    if (!(option->state & QStyle::State_MouseOver))
+    if (!isHovered(option))
         GetWidthCurr(false);
     const double s = m_width;
     QPainterPath path;
@@ -331,7 +354,7 @@ void CabinetControl::initialise(CabinetType kind)
     m_centerControl->setParent(this);
     m_centerControl->setParentSize(QSizeF(m_width, m_height));
     setAcceptDrops(true);
-    setAcceptHoverEvents(true);
+    setAcceptHoverEvents(CanvasHover::sceneDelivers());
     setFlag(ItemIsMovable, false);
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsGeometryChanges, true);
@@ -637,7 +660,7 @@ void CabinetControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 
 void CabinetControl::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     QGraphicsPolygonItem::hoverEnterEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editortypes.h"
+#include "shell/itemcursor.h"
 
 #include <QColor>
 #include <QGraphicsPolygonItem>
@@ -71,6 +72,7 @@ class CabinetCenterControl : public QGraphicsItem
 {
 public:
     explicit CabinetCenterControl(const QSizeF &size);
+    ~CabinetCenterControl() override;
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     int type() const override { return EditorItem::CabinetCenter; }
@@ -84,6 +86,10 @@ public:
     void GetWidthCurr(bool hovered);
     double currentWidth() const { return m_width; }
     CabinetControl *cabinet() const { return m_cabinet; }
+    // Whether the mark grows under the pointer (not while cabinets are added).
+    bool takesHover() const { return m_takesHover; }
+    void setTakesHover(bool on);
+    bool isHovered(const QStyleOptionGraphicsItem *option) const;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -102,6 +108,8 @@ private:
     bool m_end = false;
     bool m_start = false;
     double m_scale = 1.0;
+    bool m_takesHover = true;
+    bool m_sceneHover = false;
 };
 
 // One cabinet on a screen canvas; owns its record.
@@ -160,6 +168,7 @@ public:
     QRectF getRectControl() const { return m_limitRect; }
     double getScale() const { return m_scale; }
     double movingMargin() const { return m_movingMargin; }
+    const ItemCursor &ownCursor() const { return m_cursor; }
     bool showsReceiveInfo() const { return m_showReceive; }
     // Point size of the chain number at the current view scale.
     int labelPointSize() const;
@@ -239,6 +248,7 @@ private:
     LineControl *m_lineOut = nullptr;
     QMetaObject::Connection m_lineInConnection;
     QMetaObject::Connection m_lineOutConnection;
+    ItemCursor m_cursor;
     bool m_pressed = false;
     bool m_moved = false;
     QPointF m_pressPos;

@@ -74,12 +74,13 @@ DeviceControl::DeviceControl(unsigned short index, DeviceBaseInfo *device, const
     setFlag(ItemIsMovable, true);
     setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsSelectable, false);
-    setAcceptHoverEvents(true);
+    setAcceptHoverEvents(CanvasHover::sceneDelivers());
 
     m_font = UiFont::font();
     m_font.setPointSize(12);
     m_textHeight = QFontMetrics(m_font).height();
     m_title = new QGraphicsTextItem(this);
+    m_title->setAcceptHoverEvents(CanvasHover::sceneDelivers());
     m_title->setFont(m_font);
     const QFontMetrics metrics(m_font);
     m_title->setPlainText(m_name);
@@ -451,17 +452,17 @@ void DeviceControl::slot_enterEidtMode()
 
 void DeviceControl::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
-    setCursor(Qt::OpenHandCursor);
+    m_cursor.set(this, Qt::OpenHandCursor);
 }
 
 void DeviceControl::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(isCurrPosInEdgeRegion(event->scenePos(), getEdgeRects()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    m_cursor.set(this, isCurrPosInEdgeRegion(event->scenePos(), getEdgeRects()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void DeviceControl::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     if (m_firstLeave) {
         m_firstLeave = false;
         emit signal_setDefaultCursor();
@@ -478,7 +479,7 @@ void DeviceControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsItem *top = scene() ? scene()->itemAt(event->scenePos(), sceneTransform()) : nullptr;
     if (top && top->type() == EditorItem::Device) {
         if (isCurrPosInEdgeRegion(event->scenePos(), getEdgeRects())) {
-            setCursor(Qt::ClosedHandCursor);
+            m_cursor.set(this, Qt::ClosedHandCursor);
         } else {
             m_pressed = false;
             event->ignore();
@@ -512,7 +513,7 @@ void DeviceControl::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void DeviceControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     m_pressed = false;
     QGraphicsObject::mouseReleaseEvent(event);
     m_lastScenePos = scenePos();

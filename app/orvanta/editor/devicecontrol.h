@@ -58,6 +58,7 @@ public:
     void setColorSelected(const QColor &c) { m_selectedColor = c; }
     void setStrName(const QString &name) { m_name = name; }
     QGraphicsTextItem *titleItem() const { return m_title; }
+    const ItemCursor &ownCursor() const { return m_cursor; }
 
     // The frame's offset into its cabinets' records, which the project keeps.
     void writeOffsetToCabinets();
@@ -119,5 +120,6 @@ private:
     bool m_editMode = false;
     bool m_pressed = false;
     bool m_firstLeave = true;
+    ItemCursor m_cursor;
     bool m_labelsDirty = false;
 };

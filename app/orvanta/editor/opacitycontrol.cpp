@@ -1,5 +1,7 @@
 #include "opacitycontrol.h"
 
+#include "shell/itemcursor.h"
+
 #include "pointindex.h"
 #include "orvantadefines.h"
 #include "uifont.h"
@@ -35,6 +37,7 @@ void OpacityControl::initialInfo()
         text->setDefaultTextColor(QColor(255, 255, 255, 255));
         text->setFont(font);
         text->setFlag(ItemIgnoresParentOpacity, true);
+        text->setAcceptHoverEvents(CanvasHover::sceneDelivers());
     }
 }
 

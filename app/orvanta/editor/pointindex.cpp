@@ -4,6 +4,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QTimer>
 #include <QTransform>
 
@@ -87,6 +88,8 @@ void PointIndex::itemChanged(QGraphicsItem *item, int change)
 void PointIndex::joined(QGraphicsItem *item)
 {
     if (PointIndex *index = indexOf(item)) {
+        if (index->m_joinListener)
+            index->m_joinListener(item);
         // In the order the items join, as the scene stacks equals.
         index->m_joinSeq.insert(item, index->m_nextSeq++);
         // Many items may come at once (a drawn block, a loaded screen): they
@@ -258,15 +261,8 @@ void PointIndex::sync()
     }
 }
 
-void PointIndex::visit(QGraphicsItem *item, const QPointF &point, QVector<QGraphicsItem *> &out)
+bool PointIndex::hits(QGraphicsItem *item, const Probe &probe) const
 {
-    if (!item->isVisible())
-        return;
-    if ((item->flags() & QGraphicsItem::ItemIgnoresTransformations) || item->effectiveOpacity() < 0.001) {
-        // The scene's own rules for these are its business.
-        m_unsureTie = true;
-        return;
-    }
     QRectF bounds = item->boundingRect();
     if (!bounds.width())
         bounds.adjust(-0.00001, 0, 0.00001, 0);
@@ -275,20 +271,40 @@ void PointIndex::visit(QGraphicsItem *item, const QPointF &point, QVector<QGraph
     const QTransform st = item->sceneTransform();
     const bool translateOnly = st.type() <= QTransform::TxTranslate;
     const QRectF sceneBounds = translateOnly ? bounds.translated(st.dx(), st.dy()) : st.mapRect(bounds);
-    // The scene takes the left and top edges and leaves the right and bottom.
-    const QRectF b = sceneBounds.normalized();
-    bool hit = point.x() >= b.left() && point.x() < b.right() && point.y() >= b.top() && point.y() < b.bottom();
-    if (hit) {
-        const QPointF local = translateOnly ? QPointF(point.x() - st.dx(), point.y() - st.dy())
-                                            : st.inverted().map(point);
-        hit = item->contains(local);
+    if (probe.isRect) {
+        // The scene's rectangle rule: bounds first, then the shape against
+        // the rectangle brought into the item.
+        if (!probe.rect.intersects(sceneBounds))
+            return false;
+        QPainterPath path;
+        path.addRect(translateOnly ? probe.rect.translated(-st.dx(), -st.dy()) : st.inverted().mapRect(probe.rect));
+        return item->collidesWithPath(path, Qt::IntersectsItemShape);
     }
+    // The scene takes the left and top edges and leaves the right and bottom.
+    const QPointF &point = probe.point;
+    const QRectF b = sceneBounds.normalized();
+    if (!(point.x() >= b.left() && point.x() < b.right() && point.y() >= b.top() && point.y() < b.bottom()))
+        return false;
+    const QPointF local = translateOnly ? QPointF(point.x() - st.dx(), point.y() - st.dy()) : st.inverted().map(point);
+    return item->contains(local);
+}
+
+void PointIndex::visit(QGraphicsItem *item, const Probe &probe, QVector<QGraphicsItem *> &out)
+{
+    if (!item->isVisible())
+        return;
+    if ((item->flags() & QGraphicsItem::ItemIgnoresTransformations) || item->effectiveOpacity() < 0.001) {
+        // The scene's own rules for these are its business.
+        m_unsureTie = true;
+        return;
+    }
+    const bool hit = hits(item, probe);
     const QList<QGraphicsItem *> children = item->childItems();
     const bool clips = item->flags() & (QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape);
     if (!hit && (children.isEmpty() || clips))
         return;
     for (QGraphicsItem *child : children)
-        visit(child, point, out);
+        visit(child, probe, out);
     if (hit)
         out.append(item);
 }
@@ -346,17 +362,9 @@ bool PointIndex::closer(QGraphicsItem *a, QGraphicsItem *b)
     return closerLeaf(p1, p2);
 }
 
-QList<QGraphicsItem *> PointIndex::itemsAt(const QPointF &point)
+QVector<QGraphicsItem *> PointIndex::lookup(const Probe &probe, const QVector<QGraphicsItem *> &gridded)
 {
-    sync();
-    m_unsureTie = false;
-    QVector<QGraphicsItem *> tops;
-    const double cx = std::floor(point.x() / kCell), cy = std::floor(point.y() / kCell);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || std::abs(cx) > 1e6 || std::abs(cy) > 1e6) {
-        m_unsureTie = true;
-    } else {
-        tops = m_grid.value(cellKey(int(cx), int(cy)));
-    }
+    QVector<QGraphicsItem *> tops = gridded;
     for (QGraphicsItem *item : qAsConst(m_few))
         tops.append(item);
     for (QGraphicsItem *item : qAsConst(m_wide))
@@ -370,13 +378,71 @@ QList<QGraphicsItem *> PointIndex::itemsAt(const QPointF &point)
             m_unsureTie = true;
             break;
         }
-        visit(top, point, hits);
+        visit(top, probe, hits);
     }
     if (!m_unsureTie)
         std::sort(hits.begin(), hits.end(), [this](QGraphicsItem *a, QGraphicsItem *b) { return closer(a, b); });
+    return hits;
+}
+
+QList<QGraphicsItem *> PointIndex::itemsAt(const QPointF &point)
+{
+    sync();
+    m_unsureTie = false;
+    QVector<QGraphicsItem *> gridded;
+    const double cx = std::floor(point.x() / kCell), cy = std::floor(point.y() / kCell);
+    if (!std::isfinite(cx) || !std::isfinite(cy) || std::abs(cx) > 1e6 || std::abs(cy) > 1e6)
+        m_unsureTie = true;
+    else
+        gridded = m_grid.value(cellKey(int(cx), int(cy)));
+    Probe probe;
+    probe.point = point;
+    const QVector<QGraphicsItem *> hits = lookup(probe, gridded);
     if (m_unsureTie) {
         ++m_sceneLookups;
         return m_scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    }
+    return QList<QGraphicsItem *>(hits.cbegin(), hits.cend());
+}
+
+QList<QGraphicsItem *> PointIndex::itemsIn(const QRectF &rect, const QTransform &deviceTransform)
+{
+    sync();
+    m_unsureTie = false;
+    QVector<QGraphicsItem *> gridded;
+    const QRectF r = rect.normalized();
+    const double l = std::floor(r.left() / kCell), t = std::floor(r.top() / kCell);
+    const double rr = std::floor(r.right() / kCell), b = std::floor(r.bottom() / kCell);
+    const bool finite = std::isfinite(l) && std::isfinite(t) && std::isfinite(rr) && std::isfinite(b);
+    if (!finite || std::abs(l) > 1e6 || std::abs(t) > 1e6 || std::abs(rr) > 1e6 || std::abs(b) > 1e6
+        || (rr - l + 1) * (b - t + 1) > kMostCells) {
+        m_unsureTie = true;
+    } else if (l == rr && t == b) {
+        gridded = m_grid.value(cellKey(int(l), int(t)));
+    } else {
+        // An item covering several of the cells is visited once.
+        QSet<QGraphicsItem *> seen;
+        for (int y = int(t); y <= int(b); ++y) {
+            for (int x = int(l); x <= int(rr); ++x) {
+                const auto it = m_grid.constFind(cellKey(x, y));
+                if (it == m_grid.cend())
+                    continue;
+                for (QGraphicsItem *item : *it) {
+                    if (!seen.contains(item)) {
+                        seen.insert(item);
+                        gridded.append(item);
+                    }
+                }
+            }
+        }
+    }
+    Probe probe;
+    probe.isRect = true;
+    probe.rect = rect;
+    const QVector<QGraphicsItem *> hits = lookup(probe, gridded);
+    if (m_unsureTie) {
+        ++m_sceneLookups;
+        return m_scene->items(rect, Qt::IntersectsItemShape, Qt::DescendingOrder, deviceTransform);
     }
     return QList<QGraphicsItem *>(hits.cbegin(), hits.cend());
 }

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QGraphicsItem;
@@ -32,6 +33,13 @@ public:
     QList<QGraphicsItem *> itemsAt(const QPointF &point);
     // The topmost item under the point, or none.
     QGraphicsItem *itemAt(const QPointF &point);
+    // The items a scene rectangle touches, as
+    //   scene->items(rect, Qt::IntersectsItemShape, Qt::DescendingOrder, deviceTransform)
+    // gives them: the scene's hover and cursor rule for a pixel under the pointer.
+    QList<QGraphicsItem *> itemsIn(const QRectF &rect, const QTransform &deviceTransform);
+
+    // Told when a canvas item enters a canvas (again).
+    void setJoinListener(std::function<void(QGraphicsItem *)> listener) { m_joinListener = std::move(listener); }
 
     // A cabinet or line moved, turned or changed its size.
     static void boundsChanged(QGraphicsItem *item);
@@ -62,7 +70,15 @@ private:
     void place(QGraphicsItem *item, Entry &entry);
     void unplace(QGraphicsItem *item, Entry &entry);
     QRectF gridBounds(QGraphicsItem *item) const;
-    void visit(QGraphicsItem *item, const QPointF &point, QVector<QGraphicsItem *> &out);
+    struct Probe
+    {
+        bool isRect = false;
+        QPointF point;
+        QRectF rect;
+    };
+    void visit(QGraphicsItem *item, const Probe &probe, QVector<QGraphicsItem *> &out);
+    bool hits(QGraphicsItem *item, const Probe &probe) const;
+    QVector<QGraphicsItem *> lookup(const Probe &probe, const QVector<QGraphicsItem *> &gridded);
     bool closer(QGraphicsItem *a, QGraphicsItem *b);
     bool closerLeaf(QGraphicsItem *a, QGraphicsItem *b);
     static std::uint64_t cellKey(int x, int y);
@@ -81,4 +97,5 @@ private:
     bool m_unsureTie = false;
     bool m_syncQueued = false;
     int m_sceneLookups = 0;
+    std::function<void(QGraphicsItem *)> m_joinListener;
 };

@@ -57,7 +57,7 @@ RotationControl::RotationControl()
     setAcceptDrops(false);
     setFlag(ItemSendsGeometryChanges, true);
     setFlag(ItemIsMovable, false);
-    setAcceptHoverEvents(true);
+    setAcceptHoverEvents(CanvasHover::sceneDelivers());
 }
 
 RotationControl::~RotationControl()
@@ -136,7 +136,7 @@ static QCursor pictureCursor(const QString &path)
 
 void RotationControl::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    setCursor(pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_press.png")));
+    m_cursor.set(this, pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_press.png")));
     m_pressed = true;
     event->accept();
 }
@@ -149,7 +149,7 @@ void RotationControl::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void RotationControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     resetRotationControlPos();
     updateRotationLever();
     event->accept();
@@ -157,19 +157,19 @@ void RotationControl::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void RotationControl::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_hover.png")));
+    m_cursor.set(this, pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_hover.png")));
     event->accept();
 }
 
 void RotationControl::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_hover.png")));
+    m_cursor.set(this, pictureCursor(QStringLiteral(":/Resource/Image/cabinet/rotation_hover.png")));
     event->accept();
 }
 
 void RotationControl::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     event->accept();
 }
 

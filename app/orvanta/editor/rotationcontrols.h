@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editortypes.h"
+#include "shell/itemcursor.h"
 
 #include <QColor>
 #include <QGraphicsLineItem>
@@ -36,6 +37,7 @@ class RotationControl : public QObject, public QGraphicsItem
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem)
 public:
+    const ItemCursor &ownCursor() const { return m_cursor; }
     RotationControl();
     ~RotationControl() override;
     int type() const override { return EditorItem::Rotation; }
@@ -78,6 +80,7 @@ private:
     double m_angle = 0.0;
     double m_scale = 1.0;
     QColor m_color = QColor(255, 190, 34, 255);
+    ItemCursor m_cursor;
     bool m_pressed = false;
     double m_leverLength = 100.0;
 };

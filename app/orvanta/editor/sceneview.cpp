@@ -146,6 +146,8 @@ SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, boo
     m_scene = new ScreenScene(sceneIndex, sceneFilePath, flag);
     m_scene->setSceneRect(0, 0, 30000, 30000);
     m_view->setScene(m_scene);
+    // The canvas gives hover itself: it needs every move, buttons or not.
+    m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
     // The user's own scrolling keeps the view where he put it.
     for (QScrollBar *bar : {m_view->horizontalScrollBar(), m_view->verticalScrollBar()})

@@ -12,6 +12,7 @@
 #include "cabinetinfo.h"
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
+#include "shell/itemcursor.h"
 
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
@@ -76,6 +77,8 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
     m_currDeviceInfo = new DeviceBaseInfo;
     initialScene(sceneFilePath);
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_hover.setEnabled(!CanvasHover::sceneDelivers());
+    m_pointIndex.setJoinListener([this](QGraphicsItem *item) { m_hover.dropFrom(item); });
     clearSelection();
     m_selectedItems.clear();
 }

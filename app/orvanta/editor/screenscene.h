@@ -4,6 +4,7 @@
 
 #include "editortypes.h"
 #include "opacitycontrol.h"
+#include "hoverdispatcher.h"
 #include "pointindex.h"
 
 #include "devicebaseinfo.h"
@@ -355,8 +356,16 @@ public:
     // items(point, Qt::IntersectsItemShape, Qt::DescendingOrder) gives them,
     // without a walk over the whole canvas.
     QList<QGraphicsItem *> itemsUnderPoint(const QPointF &point) { return m_pointIndex.itemsAt(point); }
+    // The items a scene rectangle touches, as items(rect, Qt::IntersectsItemShape,
+    // Qt::DescendingOrder, deviceTransform) gives them: the pixel under the pointer.
+    QList<QGraphicsItem *> itemsUnderPixel(const QRectF &rect, const QTransform &deviceTransform = QTransform())
+    {
+        return m_pointIndex.itemsIn(rect, deviceTransform);
+    }
     // How many of those lookups the scene had to answer itself.
     int pointLookupsLeftToScene() const { return m_pointIndex.sceneLookups(); }
+    // The canvas's own hover delivery.
+    HoverDispatcher &hover() { return m_hover; }
     static QPointF offsetPt;
     QList<QGraphicsItem *> findFrontItems(QGraphicsItem *item);
     QList<QGraphicsItem *> findBackItems(QGraphicsItem *item);
@@ -514,6 +523,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
@@ -550,7 +560,14 @@ private:
         ScreenScene *m_scene;
     };
 
+    // The scene's own press, release and move handling, with the hover the
+    // scene would deliver there.
+    void pressThroughScene(QGraphicsSceneMouseEvent *event);
+    void releaseThroughScene(QGraphicsSceneMouseEvent *event);
+    void moveThroughScene(QGraphicsSceneMouseEvent *event);
+
     PointIndex m_pointIndex{this};
+    HoverDispatcher m_hover{this, &m_pointIndex};
     OpacityControl *m_opacityControl = nullptr;
     SceneInfo *m_sceneInfo = nullptr;
     QUndoStack *m_undoStack = nullptr;

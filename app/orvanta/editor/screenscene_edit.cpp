@@ -13,8 +13,11 @@
 #include "cabinetinfo.h"
 #include "commonfunction.h"
 #include "devicebaseinfo.h"
+#include "shell/itemcursor.h"
 
+#include <QScopeGuard>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QUndoStack>
 
@@ -91,6 +94,7 @@ bool samePoint(const QPointF &a, const QPointF &b)
 void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     const PointerEventScope scope(this);
+    m_hover.beginEvent();
     emit updateStatusBarMessage(QString(), false);
     if (m_sceneMode == SceneModeLocked)
         return;
@@ -121,7 +125,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (!hit || (hit->type() != EditorItem::Cabinet && hit->type() != EditorItem::RotationCenter)) {
         m_isCtrlPressed = false;
     } else if (hit->type() == EditorItem::RotationCenter) {
-        QGraphicsScene::mousePressEvent(event);
+        pressThroughScene(event);
         m_isCtrlPressed = false;
         return;
     } else if (selectedItems().isEmpty()) {
@@ -171,7 +175,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
                 m_lineToCabinet = nullptr;
             }
         }
-        QGraphicsScene::mousePressEvent(event);
+        pressThroughScene(event);
         return;
     }
 
@@ -281,7 +285,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (pressedCabinet && !getGroupCurrCabinetBelongsTo(pressedCabinet))
         sceneHasChanged();
     if (m_sceneMode != SceneModeAddCabinets && !pressMoveRect(event, under))
-        QGraphicsScene::mousePressEvent(event);
+        pressThroughScene(event);
 }
 
 bool ScreenScene::pressMoveRect(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &under)
@@ -411,10 +415,13 @@ void ScreenScene::endMoveRectGrab(QGraphicsSceneMouseEvent *event)
 void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     const PointerEventScope scope(this);
+    m_hover.beginEvent();
+    // The view sets its cursor once the scene is done with the move.
+    const auto cursorAfter = qScopeGuard([this, event] { m_hover.cursorAfterMove(event); });
     if (sendToMoveRectGrab(event))
         event->accept();
     else
-        QGraphicsScene::mouseMoveEvent(event);
+        moveThroughScene(event);
     if (m_isMousePressed)
         m_isMouseMoved = true;
     switch (m_sceneMode) {
@@ -511,9 +518,11 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const PointerEventScope scope(this);
+    m_hover.beginEvent();
+    const auto cursorAfter = qScopeGuard([this, event] { m_hover.cursorAfterRelease(event); });
     update();
     if (event->button() != Qt::LeftButton) {
-        QGraphicsScene::mouseReleaseEvent(event);
+        releaseThroughScene(event);
         endMoveRectGrab(event);
         updateSelectedItems(true);
         sceneHasChanged();
@@ -590,7 +599,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsItem *> underRelease = itemsUnderPoint(event->scenePos());
     QGraphicsItem *top = underRelease.isEmpty() ? nullptr : underRelease.first();
     if (!top) {
-        QGraphicsScene::mouseReleaseEvent(event);
+        releaseThroughScene(event);
         updateSelectedItems(false);
         sceneHasChanged();
     } else {
@@ -605,7 +614,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         case EditorItem::Cabinet:
             if (m_isDoubleClicked) {
                 if (getGroupCurrCabinetBelongsTo(top)) {
-                    QGraphicsScene::mouseReleaseEvent(event);
+                    releaseThroughScene(event);
                     const auto list = m_selectedItems;
                     for (QGraphicsItem *item : list) {
                         if (item != top) {
@@ -626,7 +635,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
                 }
                 m_isDoubleClicked = false;
             } else {
-                QGraphicsScene::mouseReleaseEvent(event);
+                releaseThroughScene(event);
                 updateSelectedItems(false);
                 sceneHasChanged();
             }
@@ -639,12 +648,12 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         case EditorItem::SelectRect:
         case EditorItem::DeviceBtn:
         case EditorItem::PlainText:
-            QGraphicsScene::mouseReleaseEvent(event);
+            releaseThroughScene(event);
             updateSelectedItems(false);
             sceneHasChanged();
             break;
         default:
-            QGraphicsScene::mouseReleaseEvent(event);
+            releaseThroughScene(event);
             break;
         }
     }
@@ -666,6 +675,43 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         screenDataChanged();
     }
     update();
+}
+
+void ScreenScene::pressThroughScene(QGraphicsSceneMouseEvent *event)
+{
+    if (!mouseGrabberItem())
+        m_hover.dispatch(event);
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void ScreenScene::releaseThroughScene(QGraphicsSceneMouseEvent *event)
+{
+    const bool grabbed = mouseGrabberItem();
+    QGraphicsScene::mouseReleaseEvent(event);
+    // The scene's hover after the last button, which it gives only once an
+    // item held the pointer.
+    if (grabbed && !event->buttons())
+        m_hover.dispatch(event);
+}
+
+void ScreenScene::moveThroughScene(QGraphicsSceneMouseEvent *event)
+{
+    const bool grabbed = mouseGrabberItem();
+    QGraphicsScene::mouseMoveEvent(event);
+    if (!grabbed && !event->buttons())
+        event->setAccepted(m_hover.dispatch(event));
+}
+
+bool ScreenScene::event(QEvent *event)
+{
+    if (event->type() == QEvent::Leave) {
+        // The view passes on its viewport's leave; one view shows a canvas.
+        const auto shown = views();
+        if (!shown.isEmpty())
+            m_hover.leave(shown.first()->viewport());
+    } else if (event->type() == CanvasHover::cursorChangedEvent())
+        m_hover.cursorChanged();
+    return QGraphicsScene::event(event);
 }
 
 void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
@@ -1124,7 +1170,7 @@ void ScreenScene::setAddCabinetsMode(bool on)
     const auto all = items();
     for (QGraphicsItem *item : all) {
         if (item->type() == EditorItem::CabinetCenter)
-            item->setAcceptHoverEvents(!on);
+            static_cast<CabinetCenterControl *>(item)->setTakesHover(!on);
     }
     if (on && m_opacityControl)
         m_opacityControl->hide();

@@ -12,7 +12,7 @@ DeviceBtnItem::DeviceBtnItem(QGraphicsItem *parent)
     : QObject(nullptr), QGraphicsItem(parent), m_renderer(new QSvgRenderer)
 {
     ToolTabKit::initResources();
-    setAcceptHoverEvents(true);
+    setAcceptHoverEvents(CanvasHover::sceneDelivers());
 }
 
 DeviceBtnItem::~DeviceBtnItem()
@@ -62,7 +62,8 @@ void DeviceBtnItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 {
     painter->setRenderHint(QPainter::Antialiasing);
     if (!m_pressed)
-        m_currentPicture = (option && (option->state & QStyle::State_MouseOver)) ? m_hoverPicture : m_normalPicture;
+        m_currentPicture = (m_hovered || (option && (option->state & QStyle::State_MouseOver))) ? m_hoverPicture
+                                                                                                 : m_normalPicture;
     if (m_currentPicture.isEmpty())
         return;
     // Loaded at every paint: the pictures are small and the item keeps none.
@@ -93,13 +94,14 @@ void DeviceBtnItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void DeviceBtnItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_hovered = true;
+    m_cursor.set(this, Qt::ArrowCursor);
     QGraphicsItem::hoverEnterEvent(event);
 }
 
 void DeviceBtnItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_cursor.set(this, Qt::ArrowCursor);
     QGraphicsItem::hoverMoveEvent(event);
     m_currentPicture = m_normalPicture;
     update();
@@ -107,9 +109,19 @@ void DeviceBtnItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 
 void DeviceBtnItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
+    m_hovered = false;
+    m_cursor.set(this, Qt::ArrowCursor);
     QGraphicsItem::hoverLeaveEvent(event);
     m_pressed = false;
     m_currentPicture = m_normalPicture;
     update();
+}
+
+QVariant DeviceBtnItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Taken off the canvas, the button is no longer under the pointer: it
+    // gets no leave for that.
+    if (change == ItemSceneChange)
+        m_hovered = false;
+    return QGraphicsItem::itemChange(change, value);
 }

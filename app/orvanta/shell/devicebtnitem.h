@@ -1,5 +1,7 @@
 #pragma once
 
+#include "itemcursor.h"
+
 #include <QGraphicsItem>
 #include <QObject>
 
@@ -26,6 +28,9 @@ public:
     double currentScale() const { return m_currentScale; }
     bool isPressed() const { return m_pressed; }
     QString currentPicture() const { return m_currentPicture; }
+    // Between the hover's enter and leave: the hover picture shows.
+    bool isHovered() const { return m_hovered; }
+    const ItemCursor &ownCursor() const { return m_cursor; }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -42,6 +47,7 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     QSvgRenderer *m_renderer = nullptr;
@@ -49,7 +55,9 @@ private:
     QString m_normalPicture;
     QString m_hoverPicture;
     QString m_pressedPicture;
+    ItemCursor m_cursor;
     bool m_pressed = false;
+    bool m_hovered = false;
     double m_itemSize = 20.0;
     double m_minSide = 20.0;
     double m_currentSide = 20.0;

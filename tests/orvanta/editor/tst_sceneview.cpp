@@ -780,6 +780,23 @@ void TstSceneView::pointLookupMatchesTheScene()
     }
     QCOMPARE(mismatches, 0);
     QVERIFY(found > 0);
+    // The pixel under the pointer, as hover and cursors look it up: a pixel
+    // of a unit, of four and of forty units zoomed out (a whole big canvas
+    // fitted in), and of a quarter unit zoomed in.
+    int pixelMismatches = 0, pixelFound = 0;
+    for (const QPointF &p : qAsConst(points)) {
+        for (double side : {1.0, 4.0, 40.0, 0.25}) {
+            const QRectF pixel(p, QSizeF(side, side));
+            const QList<QGraphicsItem *> mine = scene->itemsUnderPixel(pixel);
+            const QList<QGraphicsItem *> theirs = scene->items(pixel, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            pixelFound += theirs.size();
+            if (mine != theirs && ++pixelMismatches <= 3)
+                qWarning("pixel %g at %g,%g: %s instead of %s", side, p.x(), p.y(), qPrintable(describe(mine)),
+                         qPrintable(describe(theirs)));
+        }
+    }
+    QCOMPARE(pixelMismatches, 0);
+    QVERIFY(pixelFound > found);
     // And it answered them itself: nothing here leaves the order in doubt.
     QCOMPARE(scene->pointLookupsLeftToScene() - askedBefore, 0);
     if (holding)
