@@ -13,6 +13,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
 #include <QUndoStack>
@@ -34,6 +35,7 @@ private slots:
     void noItemTakesTheScenesHover();
     void hoverMoveCostsNoVisitOfEveryItem();
     void toolTipShowsOverTheButton();
+    void buttonShowsAPictureInEveryState();
 };
 
 namespace {
@@ -462,6 +464,43 @@ void TstCanvasHover::toolTipShowsOverTheButton()
     QApplication::sendEvent(canvas->viewport(), &help);
     QTRY_COMPARE(QToolTip::text(), button->toolTip());
     QToolTip::hideText();
+}
+
+// The frame's button draws nothing when its picture is not in the resources:
+// as it first shows, hovered, pressed, and in edit mode, where it closes.
+void TstCanvasHover::buttonShowsAPictureInEveryState()
+{
+    std::unique_ptr<Canvas> canvas = makeCanvas(false);
+    QVERIFY(canvas);
+    DeviceBtnItem *button = frameOf(*canvas)->getImgBtnItemOperate();
+    QWidget *viewport = canvas->viewport();
+    const auto drawn = [&](const char *state) {
+        viewport->grab();
+        const QString picture = button->currentPicture();
+        QSvgRenderer renderer;
+        if (picture.isEmpty() || !renderer.load(picture)) {
+            qWarning("%s: no picture at \"%s\"", state, qPrintable(picture));
+            return false;
+        }
+        return true;
+    };
+    QVERIFY(drawn("shown"));
+    const QPoint p = canvas->at(button->sceneBoundingRect().center());
+    QTest::mouseMove(viewport, p);
+    QVERIFY(drawn("hovered"));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, p);
+    QVERIFY(drawn("pressed"));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, p);
+    QVERIFY(frameOf(*canvas)->getBIsEnableEditMode());
+    QVERIFY(drawn("edit mode, hovered"));
+    QTest::mouseMove(viewport, p + QPoint(200, 200));
+    QVERIFY(drawn("edit mode"));
+    // A frame whose device turns takes the turning pictures instead.
+    for (const char *state : {"normal", "hover", "pressed"}) {
+        QSvgRenderer renderer;
+        QVERIFY2(renderer.load(QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_%1.svg").arg(QLatin1String(state))),
+                 state);
+    }
 }
 
 QTEST_MAIN(TstCanvasHover)

@@ -539,8 +539,11 @@ void deviceItemPictures()
         writeSvg(QStringLiteral("/Resource/Image/screenScene/svgbtn_offset_%1.svg").arg(QLatin1String(s.state)),
                  bg + QStringLiteral("<path d=\"M10 4 L10 16 M4 10 L16 10 M10 4 L8 6 M10 4 L12 6 M10 16 L8 14 M10 16 L12 14 "
                                      "M4 10 L6 8 M4 10 L6 12 M16 10 L14 8 M16 10 L14 12\" stroke=\"#e6e6e6\" stroke-width=\"1.4\" fill=\"none\"/>\n"));
-        writeSvg(QStringLiteral("/Resource/Image/screenScene/svgbtn_rotate_%1.svg").arg(QLatin1String(s.state)),
+        writeSvg(QStringLiteral("/Resource/Image/screenScene/svgbtn_rotation_%1.svg").arg(QLatin1String(s.state)),
                  bg + QStringLiteral("<path d=\"M15 10 A5 5 0 1 1 10 5 L12 3 M10 5 L12 7\" stroke=\"#e6e6e6\" stroke-width=\"1.4\" fill=\"none\"/>\n"));
+        // Shown while the frame is in edit mode: the button leaves it.
+        writeSvg(QStringLiteral("/Resource/Image/screenScene/svgbtn_close_%1.svg").arg(QLatin1String(s.state)),
+                 bg + QStringLiteral("<path d=\"M6 6 L14 14 M14 6 L6 14\" stroke=\"#e6e6e6\" stroke-width=\"1.6\" fill=\"none\"/>\n"));
     }
 }
 
