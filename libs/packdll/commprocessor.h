@@ -146,6 +146,7 @@ private:
     QByteArray m_partialBuf;
     int m_partialCount = 0;
     QByteArray m_recvBuf;
+    QByteArray m_arrivalBuf;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hasPort{false};
     // Initialised, the worker not yet at its port: requests wait for it.

@@ -562,12 +562,16 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     // delivery then sends them as they are.
     const QByteArray &suffix = completionSuffix(notifyType);
     QByteArray payload;
-    payload.reserve(160 + request->getPortName().size() + request->getTag().size() + suffix.size());
+    auto *read = qobject_cast<PackageRequestReadData *>(request);
+    // A read's completion is made in the one allocation reserved here.
+    payload.reserve(1 + suffix.size()
+                    + (read ? read->packageReplyLatin1Room()
+                            : 160 + request->getPortName().size() + request->getTag().size()));
     payload.append(char(notifyType));
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
-    } else if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+    } else if (read) {
         read->appendPackageReplyLatin1(&payload);
         qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
     } else {

@@ -485,15 +485,22 @@ void TestPackageText::readLatin1ReplyMatchesText_data()
 }
 
 // The completion's bytes are the reply text's Latin-1, one reply after the
-// other on the same thread (the port name's bytes are kept between them).
+// other on the same thread (the port name's and the tag's bytes are kept
+// between them: another tag of the same length must not pass for the last).
 void TestPackageText::readLatin1ReplyMatchesText()
 {
     QFETCH(QString, port);
     QFETCH(QString, tag);
     QFETCH(QByteArray, data);
     QFETCH(int, length);
-    for (const QString &name : {kPort, port, QStringLiteral("other"), port}) {
-        PackageRequestReadData read(name, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, tag, CommResults::timeout, length);
+    QString sameLength = tag.isEmpty() ? QStringLiteral("z") : tag;
+    sameLength[0] = sameLength.at(0) == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+    const QList<QPair<QString, QString>> turns = {
+        {kPort, tag}, {port, tag}, {port, sameLength}, {QStringLiteral("other"), tag}, {port, tag}};
+    for (const auto &turn : turns) {
+        const QString &name = turn.first;
+        PackageRequestReadData read(name, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, turn.second, CommResults::timeout,
+                                    length);
         read.setData(data);
         read.setAckCode(7);
         read.setSerialNum(2000000000);
