@@ -1070,12 +1070,19 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                             quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                                             quint8 reserved2, int replyDataLength, const QByteArray &data,
                                             int dataLength, int timeOut, void *token,
-                                            BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete)
+                                            BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
+                                            CommPackageRequestThirdGeneration *reuse)
 {
-    auto *request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
-                                                          portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
-                                                          replyDataLength, data, dataLength, timeOut, begin,
-                                                          complete);
+    CommPackageRequestThirdGeneration *request = reuse;
+    if (request) {
+        request->AssignmentPackage(opCode, ackCode, deviceType, serialNum, scrAddr, desAddr, portAddr, scanBoardAddr,
+                                   highAddr, lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, begin,
+                                   complete);
+    } else {
+        request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
+                                                        portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
+                                                        replyDataLength, data, dataLength, timeOut, begin, complete);
+    }
     request->setObject(token);
     return m_processor->SendRequest(request);
 }
