@@ -559,23 +559,35 @@ void TestPackageText::readReplyFromBytesMatchesText_data()
 
 // A read's completion reads the same from the link's bytes as from the
 // string: accepted or refused alike, every field alike.
+// Each row is read again after a reply whose port name and tag differ from
+// its own in content only (the names of the last reply are kept).
 void TestPackageText::readReplyFromBytesMatchesText()
 {
     QFETCH(QString, text);
-    const QByteArray bytes = text.toLatin1();
+    QStringList fields = text.split(QLatin1Char(','));
+    for (const int name : {1, 12}) {
+        if (name < fields.size()) {
+            QString &field = fields[name];
+            for (QChar &c : field)
+                c = c == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+        }
+    }
     const auto state = [](const PackageRequestReadData &r) {
         return QStringList{r.makePackageReply(),          QString::number(r.getPartCount()),
                            QString::fromLatin1(r.data().toHex()), QString::number(r.dataLength()),
                            r.getPortName(),               r.getTag()};
     };
-    PackageRequestReadData byText;
-    PackageRequestReadData byBytes;
-    for (PackageRequestReadData *r : {&byText, &byBytes}) {
-        r->setData(QByteArray("old"));
-        r->setDataLength(3);
+    for (const QString &turn : {text, fields.join(QLatin1Char(',')), text}) {
+        const QByteArray bytes = turn.toLatin1();
+        PackageRequestReadData byText;
+        PackageRequestReadData byBytes;
+        for (PackageRequestReadData *r : {&byText, &byBytes}) {
+            r->setData(QByteArray("old"));
+            r->setDataLength(3);
+        }
+        QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(turn));
+        QCOMPARE(state(byBytes), state(byText));
     }
-    QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(text));
-    QCOMPARE(state(byBytes), state(byText));
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
