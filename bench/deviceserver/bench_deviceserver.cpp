@@ -571,6 +571,14 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     // Per-thread times of the chained reads, only when asked for.
     const bool perThread = qEnvironmentVariableIsSet("BENCH_THREADS");
+    // BENCH_PATHS="proxy,relay" runs only the named read paths (bare, tcprelay,
+    // unixrelay, proxy, waiting, raw), so that a tracer counts one path's
+    // system calls alone.
+    const QStringList onlyPaths =
+        QString::fromLocal8Bit(qgetenv("BENCH_PATHS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto runs = [&onlyPaths](const char *path) {
+        return onlyPaths.isEmpty() || onlyPaths.contains(QLatin1String(path));
+    };
     QMap<QString, QVector<qint64>> threadTotals;
     QMap<QString, QVector<qint64>> rawThreadTotals;
     QMap<QString, QVector<qint64>> bareThreadTotals;
@@ -602,30 +610,38 @@ int main(int argc, char **argv)
             }
         };
         double bareTime = 0;
-        sample(&bareThreadTotals, [&] { bareTime = bare.run(frames, 21); });
+        if (runs("bare"))
+            sample(&bareThreadTotals, [&] { bareTime = bare.run(frames, 21); });
         bareFailures += bareTime < 0;
         bareTotal += qMax(0.0, bareTime);
 
-        sample(&threadTotals, [&] { proxyTotal += chainedSeconds(proxy, port, count, &failures); });
+        if (runs("proxy"))
+            sample(&threadTotals, [&] { proxyTotal += chainedSeconds(proxy, port, count, &failures); });
 
-        sample(&waitingThreadTotals, [&] {
-            clock.start();
-            for (int i = 0; i < count; ++i)
-                failures += !runRequest(proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0, 3000,
-                                                                          QStringLiteral("r"), 1));
-            waitingTotal += clock.nsecsElapsed() / 1e9;
-        });
+        if (runs("waiting")) {
+            sample(&waitingThreadTotals, [&] {
+                clock.start();
+                for (int i = 0; i < count; ++i)
+                    failures += !runRequest(proxy, new PackageRequestReadData(port, 0xFE, 0, 0, 0, 0, 0, 0x10, 0,
+                                                                              3000, QStringLiteral("r"), 1));
+                waitingTotal += clock.nsecsElapsed() / 1e9;
+            });
+        }
 
         double relayTime = 0;
-        sample(&tcpRelayThreadTotals, [&] { relayTime = tcpRelay.client.run(frames, 21); });
+        if (runs("tcprelay"))
+            sample(&tcpRelayThreadTotals, [&] { relayTime = tcpRelay.client.run(frames, 21); });
         relayFailures += relayTime < 0;
         tcpRelayTotal += qMax(0.0, relayTime);
-        sample(&unixRelayThreadTotals, [&] { relayTime = unixRelay.client.run(frames, 21); });
+        relayTime = 0;
+        if (runs("unixrelay"))
+            sample(&unixRelayThreadTotals, [&] { relayTime = unixRelay.client.run(frames, 21); });
         relayFailures += relayTime < 0;
         unixRelayTotal += qMax(0.0, relayTime);
 
         double rawTime = 0;
-        sample(&rawThreadTotals, [&] { rawTime = raw.run(port, count); });
+        if (runs("raw"))
+            sample(&rawThreadTotals, [&] { rawTime = raw.run(port, count); });
         rawFailures += rawTime < 0;
         rawTotal += qMax(0.0, rawTime);
     }
@@ -651,8 +667,8 @@ int main(int argc, char **argv)
         print("threads, raw link client:", rawThreadTotals);
     }
     const double bareReads = bareTotal > 0 ? reads / bareTotal : 0;
-    const double proxyReads = reads / proxyTotal;
-    const double waitingReads = reads / waitingTotal;
+    const double proxyReads = proxyTotal > 0 ? reads / proxyTotal : 0;
+    const double waitingReads = waitingTotal > 0 ? reads / waitingTotal : 0;
     const double rawReads = rawTotal > 0 ? reads / rawTotal : 0;
     const double tcpRelayReads = tcpRelayTotal > 0 ? reads / tcpRelayTotal : 0;
     const double unixRelayReads = unixRelayTotal > 0 ? reads / unixRelayTotal : 0;

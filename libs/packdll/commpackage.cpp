@@ -385,12 +385,16 @@ void CommPackageRequestThirdGeneration::AssignmentPackage(
     }
     setTimeOut(timeOut);
 
-    QByteArray frame;
-    int frameLength = 0;
-    MakePackage(m_opCode, m_ackCode, m_deviceType, m_serialNum, m_scrAddr, m_desAddr, m_portAddr, m_scanBoardAddr,
-                m_highAddr, m_lowAddr, m_reserved2, m_replyDataLength, Data(), DataLength(), &frame, &frameLength);
-    setDatagram(frame);
-    setDatagramLength(frameLength);
+    // MakePackage's bytes, laid out in the buffer this frame has (a frame
+    // used again keeps its allocation).
+    const bool write = m_opCode == OpCodeTypes::write;
+    const int n = write ? qMax(0, DataLength()) : 0;
+    const QByteArray payload = Data();
+    QByteArray *frame = datagramBuffer();
+    layoutInto(RequestHead0, RequestHead1, m_ackCode, m_serialNum, m_scrAddr, m_desAddr, m_deviceType, m_portAddr,
+               m_scanBoardAddr, quint8(m_opCode), m_reserved2, m_lowAddr, m_highAddr,
+               quint16(write ? n : qMax(0, m_replyDataLength)), payload.constData(), payload.size(), n, frame);
+    setDatagramLength(frame->size());
 
     m_beginRequestEvent = begin;
     if (complete && complete->isShared() && complete != m_completeRequestEvent)
@@ -445,6 +449,16 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
         delete reply;
         return;
     }
+    QThread *home = thread();
+    if (m_reply && !m_reply->getReply() && !m_begin && !m_beginRequestEvent && m_reply->thread() == home) {
+        // A frame used again (recycle) fills the completion record it kept.
+        m_reply->setRequest(request);
+        m_reply->setReply(reply);
+        if (reply && home != QThread::currentThread() && reply->thread() == QThread::currentThread())
+            reply->moveToThread(home);
+        m_completeRequestEvent->CallBack(sender, m_reply);
+        return;
+    }
     // The records live with the request so that its owner may delete them
     // together, whatever thread completed it.
     auto *args = new RecvedReplyEventArgs;
@@ -456,7 +470,6 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
         begin = new BeginRequestEventArgs;
         begin->setRequest(request);
     }
-    QThread *home = thread();
     if (home != QThread::currentThread()) {
         args->moveToThread(home);
         if (begin)
@@ -500,6 +513,33 @@ CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()
     CommPackageReplyBase *reply = m_reply->getReply();
     m_reply->setReply(nullptr);
     return reply;
+}
+
+void CommPackageRequestThirdGeneration::recycle()
+{
+    // The reply goes; the completion record stays to be filled again.
+    if (m_reply) {
+        delete m_reply->getReply();
+        m_reply->setReply(nullptr);
+        m_reply->setRequest(nullptr);
+    }
+    delete m_begin;
+    m_begin = nullptr;
+    delete m_beginRequestEvent;
+    m_beginRequestEvent = nullptr;
+    // Let go as on deletion; AssignmentPackage holds the next one.
+    if (m_completeRequestEvent && m_completeRequestEvent->isShared())
+        m_completeRequestEvent->letGo();
+    else
+        delete m_completeRequestEvent;
+    m_completeRequestEvent = nullptr;
+    setBeginRequest(nullptr);
+    setCompleteRequest(nullptr);
+    setIsSended(false);
+    setIsReplyed(false);
+    setResultm(CommResults::pending);
+    setObject(nullptr);
+    m_createdAt = QDateTime::currentMSecsSinceEpoch();
 }
 
 void CommPackageRequestThirdGeneration::deleteRecordsNow()

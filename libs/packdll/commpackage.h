@@ -302,6 +302,11 @@ public:
     // the rest 0. Only while the request is queued nowhere.
     void rewriteWrite(quint8 serialNum, quint16 highAddr, quint16 lowAddr, const char *data, int available,
                       int length);
+    // Makes a finished frame ready for AssignmentPackage, as a new one: its
+    // reply and handlers go, its completion record and frame buffer stay.
+    // Only on its thread, and only when nothing refers to it any more (as
+    // for deleteRecordsNow and deletion).
+    void recycle();
     // Deletes the reply, the records and the handlers now rather than
     // through the event loop (the destructor's way). Only on their thread,
     // and only when none of them is signalling or has a call still queued.

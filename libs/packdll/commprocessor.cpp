@@ -832,11 +832,12 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
         QMutexLocker locker(&m_receiveLock);
         const int size = m_port->getReadBufferSize();
         if (size > 0) {
-            QByteArray bytes;
-            const int n = m_port->Read(bytes, 0, size);
+            // Taken into a buffer kept from arrival to arrival (it never
+            // shrinks), then behind what an earlier arrival left unfinished.
+            const int n = m_port->Read(m_arrivalBuf, 0, size);
             if (n > 0) {
                 m_disposeBuf.truncate(m_disposeCount);
-                m_disposeBuf.append(bytes.constData(), n);
+                m_disposeBuf.append(m_arrivalBuf.constData(), n);
                 m_disposeCount += n;
                 m_partialBuf.clear();
                 m_partialCount = 0;
@@ -844,7 +845,7 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
                 if (m_partialCount > 0)
                     m_disposeBuf = m_partialBuf.left(m_partialCount);
                 else
-                    m_disposeBuf.clear();
+                    m_disposeBuf.truncate(0);
                 m_disposeCount = m_partialCount;
             }
         }
@@ -1069,12 +1070,19 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                             quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                                             quint8 reserved2, int replyDataLength, const QByteArray &data,
                                             int dataLength, int timeOut, void *token,
-                                            BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete)
+                                            BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
+                                            CommPackageRequestThirdGeneration *reuse)
 {
-    auto *request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
-                                                          portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
-                                                          replyDataLength, data, dataLength, timeOut, begin,
-                                                          complete);
+    CommPackageRequestThirdGeneration *request = reuse;
+    if (request) {
+        request->AssignmentPackage(opCode, ackCode, deviceType, serialNum, scrAddr, desAddr, portAddr, scanBoardAddr,
+                                   highAddr, lowAddr, reserved2, replyDataLength, data, dataLength, timeOut, begin,
+                                   complete);
+    } else {
+        request = new CommPackageRequestThirdGeneration(serialNum, opCode, ackCode, deviceType, scrAddr, desAddr,
+                                                        portAddr, scanBoardAddr, highAddr, lowAddr, reserved2,
+                                                        replyDataLength, data, dataLength, timeOut, begin, complete);
+    }
     request->setObject(token);
     return m_processor->SendRequest(request);
 }

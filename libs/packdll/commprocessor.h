@@ -146,6 +146,7 @@ private:
     QByteArray m_partialBuf;
     int m_partialCount = 0;
     QByteArray m_recvBuf;
+    QByteArray m_arrivalBuf;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hasPort{false};
     // Initialised, the worker not yet at its port: requests wait for it.
@@ -276,6 +277,8 @@ public:
     // Queues a request; its completion comes through `complete` (which, like
     // `begin`, the request then owns). The caller owns the request and
     // releases it after the completion (RecvedReplyEventArgs::Request()).
+    // `reuse`, a finished frame of the caller's made ready by recycle(),
+    // carries the request instead of a new one.
     bool BeginRequest(OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr, quint8 desAddr,
                       quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr, quint8 reserved2,
                       int replyDataLength, const QByteArray &data, int dataLength, int timeOut, void *token,
@@ -283,7 +286,8 @@ public:
     bool BeginRequest(quint8 serialNum, OpCodeTypes opCode, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                       quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
-                      void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete);
+                      void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
+                      CommPackageRequestThirdGeneration *reuse = nullptr);
     // Queues the write of parts plan.firstPart .. partCount - 1, part after
     // part (PartWriteFrame); the frame, owned by the caller as with
     // BeginRequest, or null when none could be made.

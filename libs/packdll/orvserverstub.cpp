@@ -133,6 +133,10 @@ OrvServerStub::~OrvServerStub()
     delete m_server;
     m_server = nullptr;
     retireFrame(nullptr);
+    if (CommPackageRequestThirdGeneration *spare = takeSpareFrame()) {
+        spare->deleteRecordsNow();
+        delete spare;
+    }
     // Frames still queued on a port keep theirs until they go.
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
@@ -562,12 +566,16 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     // delivery then sends them as they are.
     const QByteArray &suffix = completionSuffix(notifyType);
     QByteArray payload;
-    payload.reserve(160 + request->getPortName().size() + request->getTag().size() + suffix.size());
+    auto *read = qobject_cast<PackageRequestReadData *>(request);
+    // A read's completion is made in the one allocation reserved here.
+    payload.reserve(1 + suffix.size()
+                    + (read ? read->packageReplyLatin1Room()
+                            : 160 + request->getPortName().size() + request->getTag().size()));
     payload.append(char(notifyType));
     if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
-    } else if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+    } else if (read) {
         read->appendPackageReplyLatin1(&payload);
         qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
     } else {
@@ -664,7 +672,8 @@ bool OrvServerStub::preparePart(int partIndex, PackageBase *request, QPartInfo *
 PackageResults OrvServerStub::ReadPart(int partIndex, QueuedRequest *entry)
 {
     PackageBase *request = entry->package();
-    QPartInfo part;
+    // Every field is set below: one record serves part after part.
+    QPartInfo &part = m_partInfo;
     ThirdGenerationProcessor *processor = nullptr;
     preparePart(partIndex, request, &part, &processor);
     if (!request->getPartInfo(&part))
@@ -678,14 +687,15 @@ PackageResults OrvServerStub::ReadPart(int partIndex, QueuedRequest *entry)
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
-                            entry, nullptr, complete);
+                            entry, nullptr, complete, takeSpareFrame());
     return PackageResults::ok;
 }
 
 PackageResults OrvServerStub::WritePart(int partIndex, QueuedRequest *entry)
 {
     PackageBase *request = entry->package();
-    QPartInfo part;
+    // Every field is set below: one record serves part after part.
+    QPartInfo &part = m_partInfo;
     ThirdGenerationProcessor *processor = nullptr;
     preparePart(partIndex, request, &part, &processor);
     QByteArray data;
@@ -712,7 +722,7 @@ PackageResults OrvServerStub::WritePart(int partIndex, QueuedRequest *entry)
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), broadcast ? -1 : 0, data, data.size(),
-                            request->getTimeout(), entry, nullptr, complete);
+                            request->getTimeout(), entry, nullptr, complete, takeSpareFrame());
     return PackageResults::ok;
 }
 
@@ -794,16 +804,32 @@ void OrvServerStub::BeginRequestCallback(void *, BeginRequestEventArgs *args)
 // emit that queued its completion, and by the next completion it has long
 // moved on. Deleting through the event loop cost the main thread two extra
 // passes per request (the frame's and then its records').
+// Rather than deleted, one plain frame is kept to carry the next request:
+// a read then makes no frame, frame buffer or completion record of its own.
 void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
 {
     if (frame == m_retiredFrame)
         return;
     if (m_retiredFrame) {
-        if (auto *tg = qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame))
-            tg->deleteRecordsNow();
-        delete m_retiredFrame;
+        auto *tg = qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
+        if (tg && !m_spareFrame && frame
+            && tg->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject) {
+            tg->recycle();
+            m_spareFrame = tg;
+        } else {
+            if (tg)
+                tg->deleteRecordsNow();
+            delete m_retiredFrame;
+        }
     }
     m_retiredFrame = frame;
+}
+
+CommPackageRequestThirdGeneration *OrvServerStub::takeSpareFrame()
+{
+    CommPackageRequestThirdGeneration *frame = m_spareFrame;
+    m_spareFrame = nullptr;
+    return frame;
 }
 
 void OrvServerStub::finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted)

@@ -150,6 +150,7 @@ private:
     void completeEntry(QueuedRequest *entry);
     void finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted);
     void retireFrame(CommPackageRequestBase *frame);
+    CommPackageRequestThirdGeneration *takeSpareFrame();
     void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
     void SendBeginRequest(CommPackageRequestBase *frame);
     static void ParsePackageInfo(PackageBase *request, int *notifyType);
@@ -183,9 +184,12 @@ private:
     QueuedRequest *m_inFlight = nullptr;
     // The last finished frame, deleted when the next one finishes.
     CommPackageRequestBase *m_retiredFrame = nullptr;
+    // A finished frame made ready to carry the next request (recycle).
+    CommPackageRequestThirdGeneration *m_spareFrame = nullptr;
     RecvedReplyEventHandler *m_readCompletion = nullptr;
     RecvedReplyEventHandler *m_writeCompletion = nullptr;
     quint32 m_partSerial = 0;
+    QPartInfo m_partInfo;
     // The frame of the data write whose parts the port's worker is sending.
     PartWriteFrame *m_partWrite = nullptr;
     quint8 m_expectedAck = 0;

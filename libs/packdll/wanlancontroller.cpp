@@ -227,6 +227,12 @@ int TcpClient::takeArrivals(int descriptor, int *error)
             n = ::recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
         if (n > 0) {
+            if (bytes.isEmpty() && size_t(n) < sizeof chunk) {
+                // All there was in one receive (an answer, as a rule): handed
+                // on from the stack, as the receivers copy what they keep.
+                bytes = QByteArray::fromRawData(chunk, int(n));
+                break;
+            }
             bytes.append(chunk, int(n));
             if (size_t(n) < sizeof chunk)
                 break;
@@ -417,9 +423,19 @@ void TcpClient::disconnected()
 
 // ---------------------------------------------------------------------------
 
-WanLanController::WanLanController() = default;
+// The arrivals' buffer keeps its room when emptied (a reserved capacity
+// survives a removal of all it holds): no allocation per answer.
+constexpr int ArrivalRoom = 4096;
 
-WanLanController::WanLanController(const QString &ip, int port) : m_ip(ip), m_port(port) {}
+WanLanController::WanLanController()
+{
+    m_buffer.reserve(ArrivalRoom);
+}
+
+WanLanController::WanLanController(const QString &ip, int port) : m_ip(ip), m_port(port)
+{
+    m_buffer.reserve(ArrivalRoom);
+}
 
 WanLanController::~WanLanController()
 {

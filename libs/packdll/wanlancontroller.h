@@ -62,6 +62,8 @@ public:
     void updateStatus() {}
 
 signals:
+    // `data` may point into the reader's stack: connect directly and copy
+    // what is kept.
     void readMessage(const QString &ip, int port, const QByteArray &data);
     void ReadErrorMsg(QAbstractSocket::SocketError error);
     void DisConnectedTcp(const QString &ip, int port);

@@ -41,6 +41,8 @@ private slots:
     void completionsInRequestOrder();
     void readAnsweredOnceWhateverItsTiming_data();
     void readAnsweredOnceWhateverItsTiming();
+    void requestsAfterAFailureCarryOnlyTheirOwn_data();
+    void requestsAfterAFailureCarryOnlyTheirOwn();
     void chainedReadsOfClientsEachInOrder_data();
     void chainedReadsOfClientsEachInOrder();
     void framesCutAnywhereAreServedInOrder_data();
@@ -415,6 +417,78 @@ void TestDeviceServer::readAnsweredOnceWhateverItsTiming()
         QCOMPARE(m_outcomes.at(i).result, PackageResults::ok);
         QCOMPARE(m_outcomes.at(i).data, stored.mid(i * 2, 2));
     }
+}
+
+void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("comm");
+    QTest::addColumn<unsigned>("ack");
+    QTest::newRow("answered") << int(SimFault::None) << 0 << int(CommResults::ok) << 0u;
+    QTest::newRow("refused") << int(SimFault::Refuse) << 3 << int(CommResults::ok) << 3u;
+    QTest::newRow("answer too long") << int(SimFault::WrongLength) << 2 << int(CommResults::lengthErr) << 0u;
+    QTest::newRow("never answered") << int(SimFault::Silent) << 0 << int(CommResults::timeout) << 0u;
+    QTest::newRow("bad check sum") << int(SimFault::BadChecksum) << 0 << int(CommResults::timeout) << 0u;
+}
+
+// The server carries request after request in the frames of finished ones:
+// after a read that failed in any way, the reads and writes queued behind it
+// on the port (a read of several parts among them) complete once each, in
+// their order, with their own result and bytes, and nothing of the failed
+// one's answer.
+void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
+{
+    QFETCH(int, fault);
+    QFETCH(int, value);
+    QFETCH(int, comm);
+    QFETCH(unsigned, ack);
+    QVERIFY(registerProxy());
+    QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
+    m_outcomes.clear();
+    QByteArray stored(700, '\0');
+    for (int i = 0; i < stored.size(); ++i)
+        stored[i] = char(i * 11 + 3);
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x9000, stored);
+    m_sim->engine()->clearFaults();
+    m_sim->engine()->injectFault(SimFault{SimFault::Kind(fault), value}, 1);
+    const QByteArray written("\x5a\xa5\x0f", 3);
+    struct Asked
+    {
+        QString tag;
+        PackageBase *request;
+        QByteArray data; // read back or echoed
+    };
+    const QList<Asked> asked = {
+        {QStringLiteral("failing"), makeRead(SimPort, 0x9000, 2, 300), QByteArray()},
+        {QStringLiteral("one byte"), makeRead(SimPort, 0x9010, 1, 300), stored.mid(0x10, 1)},
+        {QStringLiteral("write"), makeWrite(SimPort, 0x9400, written, 300), written},
+        {QStringLiteral("three parts"), makeRead(SimPort, 0x9000, 600, 300), stored.left(600)},
+        {QStringLiteral("two bytes"), makeRead(SimPort, 0x9020, 2, 300), stored.mid(0x20, 2)},
+    };
+    for (const Asked &a : asked) {
+        a.request->setTag(a.tag);
+        QVERIFY(submit(a.request));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), asked.size(), 5000);
+    QCOMPARE(m_outcomes.at(0).tag, asked.at(0).tag);
+    QCOMPARE(int(m_outcomes.at(0).comm), comm);
+    QCOMPARE(m_outcomes.at(0).ack, ack);
+    for (int i = 1; i < asked.size(); ++i) {
+        QCOMPARE(m_outcomes.at(i).tag, asked.at(i).tag);
+        QCOMPARE(m_outcomes.at(i).comm, CommResults::ok);
+        QCOMPARE(m_outcomes.at(i).result, PackageResults::ok);
+        QCOMPARE(m_outcomes.at(i).ack, 0u);
+        QCOMPARE(m_outcomes.at(i).data, asked.at(i).data);
+    }
+    QCOMPARE(m_sim->engine()->memory(0, 0, 0, 0, 0x9400, written.size()), written);
+    // Nothing more comes for any of them.
+    PackageRequestReadData *probe = makeRead(SimPort, 0x9030, 1, 300);
+    probe->setTag(QStringLiteral("probe"));
+    QVERIFY(submit(probe));
+    QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), asked.size() + 1, 5000);
+    QCOMPARE(m_outcomes.last().tag, QStringLiteral("probe"));
+    QCOMPARE(m_outcomes.last().data, stored.mid(0x30, 1));
 }
 
 void TestDeviceServer::chainedReadsOfClientsEachInOrder_data()

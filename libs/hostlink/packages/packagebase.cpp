@@ -867,8 +867,26 @@ bool PackageBase::readReplyLatin1(const Latin1Fields &f)
         if (!f.plainSigned(i, &v[i]))
             return false;
     }
+    // The names are those of the last reply as a rule (a port's completions
+    // all carry its name and mostly one tag): their strings are kept.
+    thread_local QByteArray lastPortBytes;
+    thread_local QString lastPort;
+    thread_local QByteArray lastTagBytes;
+    thread_local QString lastTag;
+    const auto sameBytes = [&f](int i, const QString &last, const QByteArray &bytes) {
+        return !last.isNull() && bytes.size() == f.length(i)
+            && std::memcmp(bytes.constData(), f.at(i), size_t(f.length(i))) == 0;
+    };
+    if (!sameBytes(1, lastPort, lastPortBytes)) {
+        lastPortBytes = QByteArray(f.at(1), f.length(1));
+        lastPort = unescapePortName(f.text(1));
+    }
+    if (!sameBytes(12, lastTag, lastTagBytes)) {
+        lastTagBytes = QByteArray(f.at(12), f.length(12));
+        lastTag = f.text(12);
+    }
     m_serialNum = quint32(u[0]);
-    m_portName = unescapePortName(f.text(1));
+    m_portName = lastPort;
     m_deviceType = quint8(v[2]);
     m_scrAddr = quint8(u[3]);
     m_desAddr = quint8(u[4]);
@@ -879,7 +897,7 @@ bool PackageBase::readReplyLatin1(const Latin1Fields &f)
     m_reserved2 = quint8(u[9]);
     m_packageType = PackTypes(int(v[10]));
     m_timeout = int(v[11]);
-    m_tag = f.text(12);
+    m_tag = lastTag;
     m_commResult = CommResults(int(u[13]));
     m_packResult = PackageResults(int(u[14]));
     m_maxPartSize = int(u[15]);

@@ -129,14 +129,35 @@ QByteArray escapedPortNameLatin1(const QString &name)
     return lastBytes;
 }
 
+// A tag is the same from one request to the next as well.
+QByteArray tagLatin1(const QString &tag)
+{
+    thread_local QString lastTag;
+    thread_local QByteArray lastBytes;
+    if (tag.isEmpty())
+        return QByteArray();
+    if (tag.constData() != lastTag.constData() || tag.size() != lastTag.size()) {
+        if (tag != lastTag)
+            lastBytes = tag.toLatin1();
+        lastTag = tag;
+    }
+    return lastBytes;
+}
+
+// At most 20 digits and a comma for each of the 18 numbers of a read's
+// completion before its data field, the two names and their commas.
+int readReplyHeadRoom(int portBytes, int tagBytes)
+{
+    return 21 * 18 + portBytes + tagBytes + 4;
+}
+
 // The Latin-1 text of a read's completion without its data field
 // (PackageRequestReadData::makePackageReply()'s fields up to the data
 // count and its comma), written into `bytes` in one go.
 void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
     const QByteArray port = escapedPortNameLatin1(read.getPortName());
-    const QString tagText = read.getTag();
-    const QByteArray tag = tagText.isEmpty() ? QByteArray() : tagText.toLatin1();
+    const QByteArray tag = tagLatin1(read.getTag());
     const qint64 head[] = {qint64(read.getSerialNum())};
     const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
                              qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
@@ -146,8 +167,8 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
                            qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
                            qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
                            qint64(count)};
-    // At most 20 digits and a comma for each number.
-    const int room = 21 * int(std::size(head) + std::size(middle) + std::size(tail)) + port.size() + tag.size() + 4;
+    static_assert(std::size(head) + std::size(middle) + std::size(tail) == 18, "the head's numbers");
+    const int room = readReplyHeadRoom(port.size(), tag.size());
     const int start = bytes->size();
     bytes->resize(start + room);
     char *const begin = bytes->data();
@@ -337,10 +358,18 @@ QString PackageRequestReadData::makePackageReply() const
     return text;
 }
 
+int PackageRequestReadData::packageReplyLatin1Room() const
+{
+    const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
+    // An escaped name takes at most three bytes a character.
+    return readReplyHeadRoom(3 * getPortName().size(), getTag().size()) + 4 * qMax(count, 0);
+}
+
 void PackageRequestReadData::appendPackageReplyLatin1(QByteArray *bytes) const
 {
     const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
-    bytes->reserve(bytes->size() + 256 + getPortName().size() + getTag().size() + 4 * qMax(count, 0));
+    // One allocation for the whole text, none when the caller made room.
+    bytes->reserve(bytes->size() + packageReplyLatin1Room());
     appendReadReplyHeadLatin1(bytes, *this, count);
     appendDataFieldLatin1(bytes, m_data, count);
 }

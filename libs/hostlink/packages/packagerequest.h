@@ -68,6 +68,8 @@ public:
     QString makePackageReply() const;
     // makePackageReply()'s text in the link's Latin-1 bytes, appended in place.
     void appendPackageReplyLatin1(QByteArray *bytes) const;
+    // Bytes enough for what appendPackageReplyLatin1 appends.
+    int packageReplyLatin1Room() const;
     bool unPackageReply(const QString &text);
     // The same from the link's Latin-1 bytes, in one pass over them.
     bool unPackageReplyLatin1(const char *text, int size);

@@ -485,15 +485,22 @@ void TestPackageText::readLatin1ReplyMatchesText_data()
 }
 
 // The completion's bytes are the reply text's Latin-1, one reply after the
-// other on the same thread (the port name's bytes are kept between them).
+// other on the same thread (the port name's and the tag's bytes are kept
+// between them: another tag of the same length must not pass for the last).
 void TestPackageText::readLatin1ReplyMatchesText()
 {
     QFETCH(QString, port);
     QFETCH(QString, tag);
     QFETCH(QByteArray, data);
     QFETCH(int, length);
-    for (const QString &name : {kPort, port, QStringLiteral("other"), port}) {
-        PackageRequestReadData read(name, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, tag, CommResults::timeout, length);
+    QString sameLength = tag.isEmpty() ? QStringLiteral("z") : tag;
+    sameLength[0] = sameLength.at(0) == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+    const QList<QPair<QString, QString>> turns = {
+        {kPort, tag}, {port, tag}, {port, sameLength}, {QStringLiteral("other"), tag}, {port, tag}};
+    for (const auto &turn : turns) {
+        const QString &name = turn.first;
+        PackageRequestReadData read(name, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, turn.second, CommResults::timeout,
+                                    length);
         read.setData(data);
         read.setAckCode(7);
         read.setSerialNum(2000000000);
@@ -552,23 +559,35 @@ void TestPackageText::readReplyFromBytesMatchesText_data()
 
 // A read's completion reads the same from the link's bytes as from the
 // string: accepted or refused alike, every field alike.
+// Each row is read again after a reply whose port name and tag differ from
+// its own in content only (the names of the last reply are kept).
 void TestPackageText::readReplyFromBytesMatchesText()
 {
     QFETCH(QString, text);
-    const QByteArray bytes = text.toLatin1();
+    QStringList fields = text.split(QLatin1Char(','));
+    for (const int name : {1, 12}) {
+        if (name < fields.size()) {
+            QString &field = fields[name];
+            for (QChar &c : field)
+                c = c == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+        }
+    }
     const auto state = [](const PackageRequestReadData &r) {
         return QStringList{r.makePackageReply(),          QString::number(r.getPartCount()),
                            QString::fromLatin1(r.data().toHex()), QString::number(r.dataLength()),
                            r.getPortName(),               r.getTag()};
     };
-    PackageRequestReadData byText;
-    PackageRequestReadData byBytes;
-    for (PackageRequestReadData *r : {&byText, &byBytes}) {
-        r->setData(QByteArray("old"));
-        r->setDataLength(3);
+    for (const QString &turn : {text, fields.join(QLatin1Char(',')), text}) {
+        const QByteArray bytes = turn.toLatin1();
+        PackageRequestReadData byText;
+        PackageRequestReadData byBytes;
+        for (PackageRequestReadData *r : {&byText, &byBytes}) {
+            r->setData(QByteArray("old"));
+            r->setDataLength(3);
+        }
+        QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(turn));
+        QCOMPARE(state(byBytes), state(byText));
     }
-    QCOMPARE(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()), byText.unPackageReply(text));
-    QCOMPARE(state(byBytes), state(byText));
 }
 
 QTEST_GUILESS_MAIN(TestPackageText)
