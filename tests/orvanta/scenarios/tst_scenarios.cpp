@@ -10,6 +10,7 @@
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
+#include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
 #include "../startup/userdriving.h"
 #include "scenario.h"
@@ -796,10 +797,15 @@ bool TestScenarios::freshProgram()
     }
     QElapsedTimer clock;
     clock.start();
-    // The first start waits for the server it starts, in real time; later
-    // ones find it running, and the program's fixed waits for it are the
-    // clock's, shortened as the other whole-program tests do.
-    DeviceDataAdapter::setTimeScale(m_serverUp ? 0.05 : 1.0);
+    // The server is started here once, as the start page starts it, and
+    // awaited until it listens; every start then finds it running, and the
+    // program's fixed waits for it are the clock's, shortened as the other
+    // whole-program tests do. A start page that starts the server itself
+    // waits seconds for it in real time.
+    if (!m_serverUp && !SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER"))
+        && !ServerLaunch::launchServer(QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer")))
+        return false;
+    DeviceDataAdapter::setTimeScale(0.05);
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
