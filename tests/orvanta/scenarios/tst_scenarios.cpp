@@ -2943,6 +2943,62 @@ static bool caseGroup(int *group, int *groups)
     return true;
 }
 
+// About how long a list takes, in tenths of a second: the program's start,
+// and what its actions wait for (the monitoring server a run's first refresh
+// starts, the cards read when a window opens online, ...).
+static int caseCost(const QVector<Action> &actions)
+{
+    int cost = 16;
+    bool monitored = false;
+    for (const Action &action : actions) {
+        switch (action.kind) {
+        case Kind::NewOnline: cost += 7; break;
+        case Kind::OpenCards: cost += 19; break;
+        case Kind::MonitorRefresh:
+            cost += monitored ? 2 : 45;
+            monitored = true;
+            break;
+        case Kind::Send:
+        case Kind::SaveAs:
+        case Kind::NewOffline:
+        case Kind::OpenRecent:
+        case Kind::Seam:
+        case Kind::HotBackup: cost += 3; break;
+        default: cost += 1; break;
+        }
+    }
+    return cost;
+}
+
+// The group of each kept case: the longest first, each to the group with the
+// least so far, so that the groups, run side by side, end about together.
+// A case that cannot be read goes to the first group, which reports it.
+static QVector<int> caseGroups(const QDir &cases, const QStringList &names, int groups)
+{
+    QVector<int> costs;
+    for (const QString &name : names) {
+        QFile file(cases.filePath(name));
+        QVector<Action> actions;
+        QString error;
+        const bool read = file.open(QIODevice::ReadOnly) && parse(QString::fromUtf8(file.readAll()), &actions, &error);
+        costs << (read ? caseCost(actions) : -1);
+    }
+    QVector<int> order;
+    for (int i = 0; i < names.size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&costs](int a, int b) { return costs.at(a) > costs.at(b); });
+    QVector<int> groupOf(names.size(), 0);
+    QVector<int> load(qMax(1, groups), 0);
+    for (int i : order) {
+        if (costs.at(i) < 0)
+            continue;
+        const int least = int(std::min_element(load.cbegin(), load.cend()) - load.cbegin());
+        groupOf[i] = least;
+        load[least] += costs.at(i);
+    }
+    return groupOf;
+}
+
 void TestScenarios::fixedSeeds_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -3013,8 +3069,9 @@ void TestScenarios::keptCases_data()
     caseGroup(&group, &groups);
     const QDir cases(QStringLiteral(ORVANTA_SCENARIO_CASES));
     const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QVector<int> groupOf = caseGroups(cases, names, groups);
     for (int i = 0; i < names.size(); ++i) {
-        if (i % groups == group)
+        if (groupOf.at(i) == group)
             QTest::newRow(qPrintable(names.at(i))) << cases.filePath(names.at(i));
     }
 }
