@@ -598,6 +598,14 @@ private:
     void report(const QString &title, const QVector<Action> &actions, const Failure &failure);
 
     bool freshProgram();
+    // What a fresh program finds before the first action: the cards as
+    // they came (the server and the simulators stay between runs, and
+    // their registers are reset), an empty projects folder and recent list,
+    // the configured language; a description of the first difference, or
+    // none.
+    QString uncleanStart() const;
+    // The program started afresh, checked clean; a failure when not.
+    Failure startRun();
     void stopProgram();
     void endProgram();
     Failure act(const Action &action, int step);
@@ -2863,11 +2871,57 @@ static bool possibleNow(const Action &action, const Situation &now)
     }
 }
 
-Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
+QString TestScenarios::uncleanStart() const
+{
+    const QString untouched = QStringLiteral("00 0000000000 000000000000000000");
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        const QString which = sim.first == m_cascade.get() ? QStringLiteral("cascade") : QStringLiteral("single");
+        SimEngine *engine = sim.first->engine();
+        for (int card = 0; card < sim.second; ++card) {
+            for (quint8 port = 0; port < 2; ++port) {
+                const QString where = QStringLiteral("%1 card %2 output %3: ").arg(which).arg(card).arg(port);
+                if (engine->memory(Receiver, quint8(card), port, 0, CardBlock, 512) != cardBlock())
+                    return where + QStringLiteral("colour block written");
+                if (engine->memory(Receiver, quint8(card), port, 0, SelfTestRegister, 1) != QByteArray(1, '\0'))
+                    return where + QStringLiteral("test picture set");
+                if (gamutText(engine, quint8(card), 0) != untouched)
+                    return where + QStringLiteral("gamut ") + gamutText(engine, quint8(card), 0);
+                if (!engine->seamGains(quint8(card), port, 0).isEmpty())
+                    return where + QStringLiteral("seam gains kept");
+            }
+        }
+    }
+    // The start page read the cards' screens when it listed them.
+    if (!m_page->screenListWidget()->getItems().isEmpty())
+        return QStringLiteral("the cards hold a screen");
+    if (!QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        return QStringLiteral("the run's projects folder holds files");
+    for (const CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
+        if (!item->getProjectPath().isEmpty())
+            return QStringLiteral("the recent list holds ") + item->getProjectPath();
+    }
+    if (!UserDriving::buttonWithText(m_page, QStringLiteral("新建在线设计")))
+        return QStringLiteral("the start page is not in Chinese");
+    return QString();
+}
+
+Failure TestScenarios::startRun()
 {
     if (!freshProgram())
         return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
                       QStringLiteral("not started"));
+    const QString unclean = uncleanStart();
+    if (!unclean.isEmpty())
+        return broken(QStringLiteral("a run starts from clean cards, home and settings"), QStringLiteral("clean"),
+                      unclean);
+    return {};
+}
+
+Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
+{
+    const Failure started = startRun();
+    if (started.failed())
+        return started;
     for (int i = 0; i < actions.size(); ++i) {
         // A list shrunk or kept by hand may hold actions the state does not
         // allow any more; they are passed over.
@@ -2892,9 +2946,9 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
 
 Failure TestScenarios::runSeed(quint32 seed, int length, QVector<Action> *drawn)
 {
-    if (!freshProgram())
-        return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
-                      QStringLiteral("not started"));
+    const Failure started = startRun();
+    if (started.failed())
+        return started;
     std::mt19937 random(seed);
     for (int i = 0; i < length; ++i) {
         const Action action = draw(random, m_model.situation());
