@@ -10,6 +10,7 @@
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
+#include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
 #include "../startup/userdriving.h"
 #include "scenario.h"
@@ -95,6 +96,7 @@
 #include <QButtonGroup>
 #include <QTableWidget>
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QMap>
 #include <QPointer>
@@ -113,6 +115,28 @@
 using namespace Scenario;
 
 namespace {
+
+// Waits until `done` holds, at most `timeout` ms, running the event loop the
+// whole time: an answer of the server is taken as it arrives, as the
+// program takes it, instead of after a sleep of the waiting thread, which
+// made every request of a chain wait for the one before to be seen. A short
+// timer looks again at what other threads change (the simulated cards).
+template <typename Predicate>
+bool waitFor(Predicate done, int timeout)
+{
+    if (done())
+        return true;
+    const QDeadlineTimer deadline(timeout, Qt::PreciseTimer);
+    QTimer look;
+    look.start(5);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (done())
+            return true;
+    } while (!deadline.hasExpired());
+    return done();
+}
 
 constexpr quint8 Receiver = 1;
 // Receiving cards behind each output of the simulated controllers (as
@@ -597,6 +621,14 @@ private:
     void report(const QString &title, const QVector<Action> &actions, const Failure &failure);
 
     bool freshProgram();
+    // What a fresh program finds before the first action: the cards as
+    // they came (the server and the simulators stay between runs, and
+    // their registers are reset), an empty projects folder and recent list,
+    // the configured language; a description of the first difference, or
+    // none.
+    QString uncleanStart() const;
+    // The program started afresh, checked clean; a failure when not.
+    Failure startRun();
     void stopProgram();
     void endProgram();
     Failure act(const Action &action, int step);
@@ -647,7 +679,7 @@ private:
         m_model.wiringDevice = devices.value(0).section(QLatin1Char(' '), 0, 0);
         m_model.backupRead = online && m_model.backupOnCards && !paired;
         if (m_model.backupRead) {
-            const bool read = QTest::qWaitFor([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
+            const bool read = waitFor([this] { return !programRelations().isEmpty(); }, opened ? 3000 : 10000);
             m_model.backupRead = read || !opened;
         }
         m_model.backupPaired = paired || m_model.backupRead;
@@ -796,17 +828,22 @@ bool TestScenarios::freshProgram()
     }
     QElapsedTimer clock;
     clock.start();
-    // The first start waits for the server it starts, in real time; later
-    // ones find it running, and the program's fixed waits for it are the
-    // clock's, shortened as the other whole-program tests do.
-    DeviceDataAdapter::setTimeScale(m_serverUp ? 0.05 : 1.0);
+    // The server is started here once, as the start page starts it, and
+    // awaited until it listens; every start then finds it running, and the
+    // program's fixed waits for it are the clock's, shortened as the other
+    // whole-program tests do. A start page that starts the server itself
+    // waits seconds for it in real time.
+    if (!m_serverUp && !SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER"))
+        && !ServerLaunch::launchServer(QCoreApplication::applicationDirPath() + QStringLiteral("/DeviceServer")))
+        return false;
+    DeviceDataAdapter::setTimeScale(0.05);
     useRealDeviceLink(&m_link);
     m_page = ProgramStart::startPage(&m_window);
     m_page->show();
     const qint64 built = clock.elapsed();
     if (!m_page->serverConnected())
         return false;
-    if (!QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
+    if (!waitFor([this] { return m_page->equipListWidget()->getItems().size() == 2; }, 30000))
         return false;
     m_serverUp = true;
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
@@ -1071,7 +1108,7 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
             form->reject();
     });
     QTest::mouseClick(start, Qt::LeftButton);
-    if (!filled || !QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!filled || !waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the wizard makes the window"), QStringLiteral("the window shown"),
                       filled ? QStringLiteral("no window") : QStringLiteral("no wizard"));
     ++m_model.made;
@@ -1179,7 +1216,7 @@ Failure TestScenarios::doColourTemperature(int which)
                       !box ? QStringLiteral("none") : box->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     const Temperature &t = Temperatures[qBound(0, which, temperatureCount - 1)];
     typeInto(box, QString::number(t.kelvin));
-    (void)QTest::qWaitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
+    (void)waitFor([&] { return mixtureOnCards() == t.mixture; }, CardWait);
     if (mixtureOnCards() != t.mixture)
         return broken(QStringLiteral("the screen's receiving card holds the temperature's mixture"),
                       QString::fromLatin1(t.mixture.toHex()) + QStringLiteral(" for %1 K").arg(t.kelvin),
@@ -1211,10 +1248,10 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the edit page offers the send"), QStringLiteral("a visible, enabled button"),
                       send->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     QTest::mouseClick(send, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
+    if (!waitFor([&] { return !finished.isEmpty() || answer.answered(); }, 60000))
         return broken(QStringLiteral("the send ends"), QStringLiteral("a report"), QStringLiteral("nothing"));
     // The check below says what was shown instead.
-    (void)QTest::qWaitFor([&] { return answer.answered(); }, 10000);
+    (void)waitFor([&] { return answer.answered(); }, 10000);
     // Anything else the send shows.
     QTest::qWait(0);
     const QString question = say("超出带载能力，是否继续？", "exceeds the load capacity. Continue?");
@@ -1295,7 +1332,7 @@ Failure TestScenarios::doClose(bool save)
     if (m_model.unsaved)
         answer.reset(new BoxAnswer(save ? say("保存", "Save") : say("不保存", "Don't Save"), &said));
     m_window->close();
-    if (!QTest::qWaitFor([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
+    if (!waitFor([this] { return m_page->isVisible() && !m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("closing the window brings the start page back"), QStringLiteral("start page"),
                       QStringLiteral("window still shown; asked: ") + said.join(QStringLiteral(" | ")));
     if (m_model.unsaved && save) {
@@ -1322,7 +1359,7 @@ Failure TestScenarios::doOpenRecent(int index)
     // Opened online, should it ask.
     BoxAnswer how(say("在线打开", "Open online"), &said);
     QTest::mouseClick(recent, Qt::LeftButton);
-    if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("a recent project opens"), project.file, QStringLiteral("no window"));
     m_model.inWindow = true;
     m_model.online = project.online;
@@ -1404,7 +1441,7 @@ Failure TestScenarios::doOpenCards()
     // The devices list's refresh reads the cards again, their screens too.
     QTest::mouseClick(m_page->equipListWidget()->titleWidget()->refreshButton(), Qt::LeftButton);
     EquipListWidget *screens = m_page->screenListWidget();
-    if (!QTest::qWaitFor(
+    if (!waitFor(
             [this, screens] {
                 return m_page->equipListWidget()->getItems().size() == 2 && !screens->getItems().isEmpty();
             },
@@ -1412,11 +1449,11 @@ Failure TestScenarios::doOpenCards()
         return broken(QStringLiteral("the start page lists the screens the cards hold"), QStringLiteral("one"),
                       QStringLiteral("none"));
     QTest::mouseDClick(screens->getItems().first(), Qt::LeftButton);
-    if (!QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000))
+    if (!waitFor([this] { return m_window && m_window->isVisible(); }, 20000))
         return broken(QStringLiteral("the cards' screens open"), QStringLiteral("the window"),
                       QStringLiteral("no window"));
     const int cabinets = m_model.sentCabinets;
-    if (!QTest::qWaitFor([this, cabinets] { return currentScene() && currentScene()->cabinets().size() == cabinets; },
+    if (!waitFor([this, cabinets] { return currentScene() && currentScene()->cabinets().size() == cabinets; },
                          10000))
         return broken(QStringLiteral("the cards' screen has the cabinets sent"), QString::number(cabinets),
                       QString::number(currentScene() ? currentScene()->cabinets().size() : -1));
@@ -1472,7 +1509,7 @@ Failure TestScenarios::doMonitorRefresh()
     m_awaited = page->progressDialog();
     QElapsedTimer waited;
     waited.start();
-    const bool ended = QTest::qWaitFor([page] { return !page->progressDialog()->isVisible(); }, 30000);
+    const bool ended = waitFor([page] { return !page->progressDialog()->isVisible(); }, 30000);
     m_awaited = nullptr;
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("monitoring progress shown %lld ms", waited.elapsed());
@@ -1495,7 +1532,7 @@ Failure TestScenarios::doSeam(int first, int second)
                       QStringLiteral("none"));
     QTest::mouseClick(open, Qt::LeftButton);
     SeamAdjustMainWidget *window = nullptr;
-    if (!QTest::qWaitFor(
+    if (!waitFor(
             [&window] {
                 window = qobject_cast<SeamAdjustMainWidget *>(QApplication::activeModalWidget());
                 return window != nullptr;
@@ -1510,7 +1547,7 @@ Failure TestScenarios::doSeam(int first, int second)
     } release{&m_awaited};
     SeamDataControl *control = window->currentControl();
     const auto settled = [window, control] { return window->slider()->isEnabled() && !control->isBusy(); };
-    if (!control || !QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
+    if (!control || !waitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000))
         return broken(QStringLiteral("the seam window reads the cards"), QStringLiteral("read"),
                       QStringLiteral("not read"));
     if (!window->realTimeBox()->isChecked())
@@ -1537,13 +1574,13 @@ Failure TestScenarios::doSeam(int first, int second)
                       QStringLiteral("not chosen"));
     for (int value : {first, second}) {
         SeamSpinBox *box = window->spinBox();
-        if (!QTest::qWaitFor([box] { return box->isEnabled(); }, 5000))
+        if (!waitFor([box] { return box->isEnabled(); }, 5000))
             return broken(QStringLiteral("the seam value can be typed once seams are chosen"),
                           QStringLiteral("enabled"), QStringLiteral("disabled"));
         // Typing the value the box already shows sends nothing, as for a user.
         const bool same = box->showValue() && qRound(box->value() * 100) == value;
         typeInto(box, QString::number(value / 100.0, 'f', 2));
-        if (!QTest::qWaitFor(settled, 20000))
+        if (!waitFor(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
         // The gain word is the factor in 2048ths, its fraction cut.
@@ -1602,7 +1639,7 @@ Failure TestScenarios::doSeam(int first, int second)
             }
             return there && !told();
         };
-        (void)QTest::qWaitFor(allWanted, CardWait);
+        (void)waitFor(allWanted, CardWait);
         if (!allWanted()) {
             QStringList seen;
             const QMap<QString, quint16> gains = onCard();
@@ -1634,7 +1671,7 @@ Failure TestScenarios::doSeam(int first, int second)
     BoxAnswer answer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭不固化"), &said);
     QPointer<SeamAdjustMainWidget> guard(window);
     window->close();
-    if (!QTest::qWaitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
+    if (!waitFor([guard] { return !guard || !guard->isVisible(); }, 20000))
         return broken(QStringLiteral("the seam window closes"), QStringLiteral("closed"),
                       QStringLiteral("open; asked: ") + said.join(QStringLiteral(" | ")));
     return {};
@@ -1652,14 +1689,14 @@ Failure TestScenarios::doDeviceBrightness(int value)
                       QStringLiteral("none"));
     QTest::mouseClick(open, Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
-    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+    if (!waitFor([dialog] { return dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
     const int before = m_model.colour.value.brightness;
     // Typing the value the box already shows changes nothing, as for a user.
     const bool same = dialog->spinBox()->value() == value;
     typeInto(dialog->spinBox(), QString::number(value));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000))
+    if (!waitFor([dialog] { return !dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog closes"), QStringLiteral("hidden"), QStringLiteral("shown"));
     if (same)
         return {};
@@ -1870,7 +1907,7 @@ Failure TestScenarios::doTestPattern(int row)
     m_model.selfTest = row == 0 ? 0 : 2;
     const QString wanted = QStringLiteral("%1 %1 %1").arg(m_model.selfTest);
     // Each device is written in turn, the slower under load.
-    (void)QTest::qWaitFor([&] { return selfTests() == wanted; }, 20000);
+    (void)waitFor([&] { return selfTests() == wanted; }, 20000);
     if (selfTests() != wanted)
         return broken(QStringLiteral("every card shows the test picture chosen"), wanted, selfTests());
     return {};
@@ -2301,12 +2338,12 @@ Failure TestScenarios::doGamutPreset(int preset)
         look();
         return blocks > 0 && gamutHeld(gamutText(m_cascade->engine(), 0, 0), preset, &wanted);
     };
-    (void)QTest::qWaitFor(held, 20000);
+    (void)waitFor(held, 20000);
     disconnect(watch);
     if (!held())
         return broken(QStringLiteral("the screen's receiving card holds the gamut preset clicked"), wanted,
                       gamutText(m_cascade->engine(), 0, 0) + (blocks ? QString() : QStringLiteral(" (no block written)")));
-    const bool seen = QTest::qWaitFor([&] { look(); return reported; }, 5000);
+    const bool seen = waitFor([&] { look(); return reported; }, 5000);
     disconnect(told);
     if (!seen)
         return broken(QStringLiteral("the gamut preset's send is reported"), done, m_window->statusLabel()->text());
@@ -2423,7 +2460,7 @@ Failure TestScenarios::doRemoveDevice(int index)
                       item ? item->getDevicePortName() + QLatin1Char('/') + QString::number(item->getSenderIndex())
                            : QStringLiteral("no entry"));
     // A new entry is shown once the window's events have run.
-    (void)QTest::qWaitFor([item] { return item->isVisible(); }, 5000);
+    (void)waitFor([item] { return item->isVisible(); }, 5000);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), item->headerFrame()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(item->headerFrame(), &enter);
     QToolButton *remove = item->deleteButton();
@@ -2468,7 +2505,7 @@ Failure TestScenarios::doHotBackup()
     QTest::mouseClick(open, Qt::LeftButton);
     if (editors->guide() && editors->guide()->isVisible())
         QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([editors] { return editors->graphicalEditor() && editors->graphicalEditor()->isVisible(); },
+    if (!waitFor([editors] { return editors->graphicalEditor() && editors->graphicalEditor()->isVisible(); },
                          10000))
         return broken(QStringLiteral("the hot-backup editor opens"), QStringLiteral("shown"), QStringLiteral("not shown"));
     GraphicalHotBackup *editor = editors->graphicalEditor();
@@ -2518,13 +2555,13 @@ Failure TestScenarios::doHotBackup()
     QStringList said;
     BoxAnswer answer(say("确定", "OK"), &said);
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    (void)QTest::qWaitFor([&] { return answer.answered(); }, 30000);
+    (void)waitFor([&] { return answer.answered(); }, 30000);
     const QString success = QCoreApplication::translate("HotBackup", "发送并固化备份信息到硬件成功!");
     if (said.size() != 1 || said.first() != success)
         return leave(QStringLiteral("the hot-backup apply reports success once"), success, said.join(QStringLiteral(" | ")));
     if (guard)
         QTest::mouseClick(guard->cancelButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([editors] { return !editors->graphicalEditor() || !editors->graphicalEditor()->isVisible(); },
+    if (!waitFor([editors] { return !editors->graphicalEditor() || !editors->graphicalEditor()->isVisible(); },
                          10000))
         return broken(QStringLiteral("the hot-backup editor closes"), QStringLiteral("closed"), QStringLiteral("open"));
     m_model.backupPaired = true;
@@ -2561,7 +2598,7 @@ Failure TestScenarios::checkGamutAndDevices(int step)
     // After a read of the cards the panel learns the preset from the card's
     // restore block, which answers a moment later.
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
-        (void)QTest::qWaitFor([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
+        (void)waitFor([this, gamut] { return shownPreset(gamut) == m_model.gamutShown; }, 3000);
     if (m_model.online && gamut && m_model.gamutShown >= 0 && shownPreset(gamut) != m_model.gamutShown)
         return fail(QStringLiteral("the gamut panel shows the preset the cards hold"), presetName(m_model.gamutShown),
                     shownPreset(gamut) == -1 ? QStringLiteral("none") : shownPreset(gamut) == -2 ? QStringLiteral("several")
@@ -2660,12 +2697,12 @@ Failure TestScenarios::check(const Action &action, int step)
                     seen);
     }
     // No box or progress dialog outlives its action.
-    (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000);
+    (void)waitFor([] { return !QApplication::activeModalWidget(); }, 3000);
     if (QWidget *modal = QApplication::activeModalWidget())
         return fail(QStringLiteral("no dialog stays open"), QStringLiteral("none"),
                     QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle());
     if (m_window && m_window->progressDialog() && m_window->progressDialog()->isVisible()
-        && !QTest::qWaitFor([this] { return !m_window->progressDialog()->isVisible(); }, 5000))
+        && !waitFor([this] { return !m_window->progressDialog()->isVisible(); }, 5000))
         return fail(QStringLiteral("no progress dialog stays open"), QStringLiteral("hidden"),
                     QStringLiteral("shown"));
     if (m_model.inWindow != (m_window && m_window->isVisible()))
@@ -2676,7 +2713,7 @@ Failure TestScenarios::check(const Action &action, int step)
     // The cards hold what the user set and sent.
     if (m_model.cardsKnown) {
         const Colour wanted = m_model.cards;
-        (void)QTest::qWaitFor([&] { return onCards() == wanted; }, CardWait);
+        (void)waitFor([&] { return onCards() == wanted; }, CardWait);
         if (!(onCards() == wanted)) {
             Failure f = fail(QStringLiteral("the screen's receiving card holds what was set and sent"),
                              describe(wanted), describe(onCards()));
@@ -2726,7 +2763,7 @@ Failure TestScenarios::check(const Action &action, int step)
             };
             const Colour wanted = m_model.page();
             // The page shows the cards' values once they are read.
-            (void)QTest::qWaitFor([&] { return shownNow() == wanted; }, PageWait);
+            (void)waitFor([&] { return shownNow() == wanted; }, PageWait);
             const Colour shown = shownNow();
             if (!(shown == wanted)) {
                 Failure f = fail(QStringLiteral("the colour page shows the screen's values"), describe(wanted),
@@ -2857,11 +2894,57 @@ static bool possibleNow(const Action &action, const Situation &now)
     }
 }
 
-Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
+QString TestScenarios::uncleanStart() const
+{
+    const QString untouched = QStringLiteral("00 0000000000 000000000000000000");
+    for (const auto &sim : {std::make_pair(m_cascade.get(), 2), std::make_pair(m_single.get(), 1)}) {
+        const QString which = sim.first == m_cascade.get() ? QStringLiteral("cascade") : QStringLiteral("single");
+        SimEngine *engine = sim.first->engine();
+        for (int card = 0; card < sim.second; ++card) {
+            for (quint8 port = 0; port < 2; ++port) {
+                const QString where = QStringLiteral("%1 card %2 output %3: ").arg(which).arg(card).arg(port);
+                if (engine->memory(Receiver, quint8(card), port, 0, CardBlock, 512) != cardBlock())
+                    return where + QStringLiteral("colour block written");
+                if (engine->memory(Receiver, quint8(card), port, 0, SelfTestRegister, 1) != QByteArray(1, '\0'))
+                    return where + QStringLiteral("test picture set");
+                if (gamutText(engine, quint8(card), 0) != untouched)
+                    return where + QStringLiteral("gamut ") + gamutText(engine, quint8(card), 0);
+                if (!engine->seamGains(quint8(card), port, 0).isEmpty())
+                    return where + QStringLiteral("seam gains kept");
+            }
+        }
+    }
+    // The start page read the cards' screens when it listed them.
+    if (!m_page->screenListWidget()->getItems().isEmpty())
+        return QStringLiteral("the cards hold a screen");
+    if (!QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        return QStringLiteral("the run's projects folder holds files");
+    for (const CustomListWidgetItem *item : m_page->findChildren<CustomListWidgetItem *>()) {
+        if (!item->getProjectPath().isEmpty())
+            return QStringLiteral("the recent list holds ") + item->getProjectPath();
+    }
+    if (!UserDriving::buttonWithText(m_page, QStringLiteral("新建在线设计")))
+        return QStringLiteral("the start page is not in Chinese");
+    return QString();
+}
+
+Failure TestScenarios::startRun()
 {
     if (!freshProgram())
         return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
                       QStringLiteral("not started"));
+    const QString unclean = uncleanStart();
+    if (!unclean.isEmpty())
+        return broken(QStringLiteral("a run starts from clean cards, home and settings"), QStringLiteral("clean"),
+                      unclean);
+    return {};
+}
+
+Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done)
+{
+    const Failure started = startRun();
+    if (started.failed())
+        return started;
     for (int i = 0; i < actions.size(); ++i) {
         // A list shrunk or kept by hand may hold actions the state does not
         // allow any more; they are passed over.
@@ -2886,9 +2969,9 @@ Failure TestScenarios::run(const QVector<Action> &actions, QVector<Action> *done
 
 Failure TestScenarios::runSeed(quint32 seed, int length, QVector<Action> *drawn)
 {
-    if (!freshProgram())
-        return broken(QStringLiteral("the program starts against both controllers"), QStringLiteral("started"),
-                      QStringLiteral("not started"));
+    const Failure started = startRun();
+    if (started.failed())
+        return started;
     std::mt19937 random(seed);
     for (int i = 0; i < length; ++i) {
         const Action action = draw(random, m_model.situation());
@@ -2935,6 +3018,62 @@ static bool caseGroup(int *group, int *groups)
     if (groups)
         *groups = n;
     return true;
+}
+
+// About how long a list takes, in tenths of a second: the program's start,
+// and what its actions wait for (the monitoring server a run's first refresh
+// starts, the cards read when a window opens online, ...).
+static int caseCost(const QVector<Action> &actions)
+{
+    int cost = 16;
+    bool monitored = false;
+    for (const Action &action : actions) {
+        switch (action.kind) {
+        case Kind::NewOnline: cost += 7; break;
+        case Kind::OpenCards: cost += 19; break;
+        case Kind::MonitorRefresh:
+            cost += monitored ? 2 : 45;
+            monitored = true;
+            break;
+        case Kind::Send:
+        case Kind::SaveAs:
+        case Kind::NewOffline:
+        case Kind::OpenRecent:
+        case Kind::Seam:
+        case Kind::HotBackup: cost += 3; break;
+        default: cost += 1; break;
+        }
+    }
+    return cost;
+}
+
+// The group of each kept case: the longest first, each to the group with the
+// least so far, so that the groups, run side by side, end about together.
+// A case that cannot be read goes to the first group, which reports it.
+static QVector<int> caseGroups(const QDir &cases, const QStringList &names, int groups)
+{
+    QVector<int> costs;
+    for (const QString &name : names) {
+        QFile file(cases.filePath(name));
+        QVector<Action> actions;
+        QString error;
+        const bool read = file.open(QIODevice::ReadOnly) && parse(QString::fromUtf8(file.readAll()), &actions, &error);
+        costs << (read ? caseCost(actions) : -1);
+    }
+    QVector<int> order;
+    for (int i = 0; i < names.size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&costs](int a, int b) { return costs.at(a) > costs.at(b); });
+    QVector<int> groupOf(names.size(), 0);
+    QVector<int> load(qMax(1, groups), 0);
+    for (int i : order) {
+        if (costs.at(i) < 0)
+            continue;
+        const int least = int(std::min_element(load.cbegin(), load.cend()) - load.cbegin());
+        groupOf[i] = least;
+        load[least] += costs.at(i);
+    }
+    return groupOf;
 }
 
 void TestScenarios::fixedSeeds_data()
@@ -3007,8 +3146,9 @@ void TestScenarios::keptCases_data()
     caseGroup(&group, &groups);
     const QDir cases(QStringLiteral(ORVANTA_SCENARIO_CASES));
     const QStringList names = cases.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QVector<int> groupOf = caseGroups(cases, names, groups);
     for (int i = 0; i < names.size(); ++i) {
-        if (i % groups == group)
+        if (groupOf.at(i) == group)
             QTest::newRow(qPrintable(names.at(i))) << cases.filePath(names.at(i));
     }
 }
