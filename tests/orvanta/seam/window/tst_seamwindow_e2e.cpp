@@ -53,6 +53,8 @@ private slots:
     void openingReadsEveryChain();
     void refusedSeamShowsWhatTheCardHolds_data();
     void refusedSeamShowsWhatTheCardHolds();
+    void clickedSideIsTaken_data();
+    void clickedSideIsTaken();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -589,6 +591,116 @@ void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
     } else {
         QCOMPARE(shown(), showing(held));
     }
+
+    QPointer<SeamDataControl> guard(control);
+    hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);
+    QVERIFY(window->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+}
+
+void tst_SeamWindowE2E::clickedSideIsTaken_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<int>("side");
+    const struct
+    {
+        const char *name;
+        SeamAdjustDataInLine::SeamType type;
+    } sides[] = {{"left", SeamAdjustDataInLine::LeftBorder},
+                 {"right", SeamAdjustDataInLine::RightBorder},
+                 {"top", SeamAdjustDataInLine::TopBorder},
+                 {"bottom", SeamAdjustDataInLine::BottomBorder}};
+    // Before the window is on the screen, while its opening reads run, and
+    // once they are done.
+    for (const char *moment : {"before shown", "while reading", "after reading"})
+        for (const auto &side : sides)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(moment, side.name)))
+                << QString(moment) << int(side.type);
+}
+
+// One click on a side of the middle cabinet of a reversed column of three,
+// whose first cabinet has no card behind it, at a moment of the opening:
+// the side is taken at once and still there when the opening is over, and
+// a value typed then reaches the card behind it.
+void tst_SeamWindowE2E::clickedSideIsTaken()
+{
+    QFETCH(QString, moment);
+    QFETCH(int, side);
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(6));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    for (int i = 0; i < 3; ++i) {
+        auto *cabinet = new CabinetInfo;
+        cabinet->setDeviceinfo(&device);
+        cabinet->setUnPortID(0);
+        cabinet->setUnConnectID(quint16(2 - i));
+        cabinet->setPositionY(double(64 * i));
+        cabinet->setWidth(64);
+        cabinet->setHeight(64);
+        screen.data.cabinets << cabinet;
+    }
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+    std::unique_ptr<SeamAdjustMainWidget> owner(new SeamAdjustMainWidget);
+    SeamAdjustMainWidget *window = owner.get();
+    window->setLinkProxy(m_rig->proxy());
+    window->initData(&screens);
+    SeamDataControl *control = window->currentControl();
+    const auto opened = [control] { return control->gammaTablesRead() && !control->isBusy(); };
+    if (moment != QLatin1String("before shown"))
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (moment == QLatin1String("after reading"))
+        QVERIFY(QTest::qWaitFor(opened, 20000));
+    else
+        QVERIFY(!opened());
+
+    SeamRectZoneViewWidget *zones = window->currentView();
+    SeamRectZoneLineItem *line = nullptr;
+    for (QGraphicsItem *item : zones->scene()->items(Qt::AscendingOrder)) {
+        auto *candidate = dynamic_cast<SeamRectZoneLineItem *>(item);
+        if (candidate && candidate->getEnType() == side && candidate->getRectZone()
+            && candidate->getRectZone()->getCabInfo()->getUnConnectID() == 1) {
+            line = candidate;
+            break;
+        }
+    }
+    QVERIFY(line);
+    AdjustRectZone *zone = line->getRectZone();
+    const auto taken = [zone, side] {
+        for (const SeamAdjustDataInLine *t : zone->getTargetList())
+            if (t->getType() == side)
+                return true;
+        return false;
+    };
+    QGraphicsView *view = zones->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(line->sceneBoundingRect().center()));
+    QVERIFY(taken());
+    QVERIFY(line->getIsSelectedColor());
+
+    QVERIFY(QTest::qWaitFor(opened, 20000));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(taken());
+    QVERIFY(line->getIsSelectedColor());
+    QVERIFY(window->isCurModelSelectLine());
+
+    SeamSpinBox *box = window->spinBox();
+    box->setFocus();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("0.95"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QVERIFY(QTest::qWaitFor([window, control] { return window->slider()->isEnabled() && !control->isBusy(); },
+                            20000));
+    QCOMPARE(window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text().trimmed(), QString());
+    const quint16 wanted = quint16(0.95f * 2048);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->seamGains(0, 0, 1).isEmpty(), 5000);
+    const QMap<QString, quint16> gains = sim->seamGains(0, 0, 1);
+    for (auto it = gains.cbegin(); it != gains.cend(); ++it)
+        QCOMPARE(it.value(), wanted);
 
     QPointer<SeamDataControl> guard(control);
     hooks.answers.insert(QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), 0);
