@@ -644,16 +644,24 @@ CabinetInfo *ColourTab::shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *c
     *cabinets = scene->getSelectedCabinetsInCurrScreen();
     if (cabinets->isEmpty())
         *cabinets = scene->getAllCabinetsInCurrScreen();
+    DevicePropertyData *record = nullptr;
+    CabinetInfo *cabinet = firstCardShown(*cabinets, &record);
+    if (cabinet && data)
+        *data = record;
+    return cabinet;
+}
+
+CabinetInfo *ColourTab::firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const
+{
     // A cabinet rewired a moment ago may still count as online under a card
     // no read found: made-up values are no card's.
-    for (CabinetInfo *cabinet : qAsConst(*cabinets)) {
+    for (CabinetInfo *cabinet : cabinets) {
         if (!cabinet || !cabinet->isOnline())
             continue;
         DevicePropertyData *record = nullptr;
         m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), record);
         if (record && record->m_colorParams.contains(cardKey(cabinet))) {
-            if (data)
-                *data = record;
+            *data = record;
             return cabinet;
         }
     }
@@ -765,6 +773,15 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
     QList<CabinetInfo *> cabinets;
     DevicePropertyData *data = nullptr;
     CabinetInfo *cabinet = shownCabinet(scene, &cabinets, &data);
+    if (!cabinet && m_shownCard.isEmpty() && !scene->getSelectedCabinetsInCurrScreen().isEmpty()) {
+        // The selection names no card that answers, so the page still shows
+        // the values it showed before; the write changed the screen's cards,
+        // so it shows what they hold now, and the card stays unnamed.
+        cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+        if (cabinet && data && (brightness || gamma))
+            m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+        return;
+    }
     if (!cabinet)
         return;
     const QString key = cardKey(cabinet);

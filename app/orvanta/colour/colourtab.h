@@ -191,6 +191,8 @@ private:
     // with that record.
     CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets,
                               DevicePropertyData **data = nullptr) const;
+    // The first online cabinet of `cabinets` whose card the device's record holds.
+    CabinetInfo *firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
     // A brightness, gamma or colour temperature write ended: the card the
     // page shows is shown as the adapter now records it.
     void showWrittenColour(bool brightness, bool gamma);

@@ -92,7 +92,8 @@ private:
     void setBrightness(int value);
     void save();
     bool sendOnce();
-    void clickCabinet();
+    // The first cabinet with the given connect index (-1: any).
+    void clickCabinet(int connect = -1);
     int onCard(bool gamma, int port) const
     {
         return int(quint8(sim()->memory(Receiver, 0, quint8(port), 0, CardBlock + (gamma ? 0 : 1), 1).at(0)));
@@ -193,14 +194,14 @@ void TestColourFirstSendE2E::save()
 }
 
 // A cabinet of the screen clicked as a user selects it.
-void TestColourFirstSendE2E::clickCabinet()
+void TestColourFirstSendE2E::clickCabinet(int connect)
 {
     SceneView *view = editor()->currentView();
     QVERIFY(view);
     ScreenScene *scene = view->scene();
     QList<CabinetControl *> cabinets;
     for (CabinetControl *cabinet : scene->cabinets())
-        if (cabinet->scene() == scene)
+        if (cabinet->scene() == scene && (connect < 0 || cabinet->cabinetInfo()->getUnConnectID() == connect))
             cabinets << cabinet;
     QVERIFY(!cabinets.isEmpty());
     scene->clearSelection();
@@ -311,6 +312,10 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold_data()
     QTest::newRow("typed, then the brightness dialog") << -1 << 60 << QStringLiteral("dialog") << 140 << 140;
     // Last: it wires the screen's cabinets again.
     QTest::newRow("brightness dialog, then a wiring") << -1 << 95 << QStringLiteral("wired") << 170 << 170;
+    // After the wiring, the second cabinet addresses a card the controller
+    // lacks: selected, it names no card, and the page still follows the send.
+    QTest::newRow("opened, a cabinet of no card selected, then sent")
+        << 135 << 233 << QStringLiteral("selected") << 0 << 135;
 }
 
 void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
@@ -349,6 +354,18 @@ void TestColourFirstSendE2E::pageShowsWhatTheCardsHold()
     QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), changed, 20000);
     if (then == QLatin1String("send")) {
         QVERIFY(sendOnce());
+    } else if (then == QLatin1String("selected")) {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+        clickCabinet(1);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(panel->brightnessSpinBox()->value(), changed);
+        QVERIFY(sendOnce());
+        // The screen's one card that answers took the saved value, and the page shows it.
+        const int port = editor()->currentView()->scene()->getAllCabinetsInCurrScreen().first()->getUnPortID();
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(false, port), expected, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->brightnessSpinBox()->value(), expected, 3000);
+        return;
     } else if (then == QLatin1String("gamma")) {
         UserDriving::typeInto(panel->gammaSpinBox(), QString::number(value / 10.0, 'f', 1));
         for (int port = 0; port < 2; ++port)
