@@ -523,18 +523,7 @@ void CommPackageRequestThirdGeneration::recycle()
         m_reply->setReply(nullptr);
         m_reply->setRequest(nullptr);
     }
-    delete m_begin;
-    m_begin = nullptr;
-    delete m_beginRequestEvent;
-    m_beginRequestEvent = nullptr;
-    // Let go as on deletion; AssignmentPackage holds the next one.
-    if (m_completeRequestEvent && m_completeRequestEvent->isShared())
-        m_completeRequestEvent->letGo();
-    else
-        delete m_completeRequestEvent;
-    m_completeRequestEvent = nullptr;
-    setBeginRequest(nullptr);
-    setCompleteRequest(nullptr);
+    dropHandlers();
     setIsSended(false);
     setIsReplyed(false);
     setResultm(CommResults::pending);
@@ -549,10 +538,16 @@ void CommPackageRequestThirdGeneration::deleteRecordsNow()
         delete m_reply;
         m_reply = nullptr;
     }
+    dropHandlers();
+}
+
+void CommPackageRequestThirdGeneration::dropHandlers()
+{
     delete m_begin;
     m_begin = nullptr;
     delete m_beginRequestEvent;
     m_beginRequestEvent = nullptr;
+    // Let go as on deletion; AssignmentPackage holds the next one.
     if (m_completeRequestEvent && m_completeRequestEvent->isShared())
         m_completeRequestEvent->letGo();
     else

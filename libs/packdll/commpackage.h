@@ -314,6 +314,8 @@ public:
 
 private:
     void copyFields(const CommPackageRequestThirdGeneration &other);
+    // The begin and completion handlers and their records.
+    void dropHandlers();
 
     OpCodeTypes m_opCode = OpCodeTypes::read;
     quint8 m_ackCode = 0;

@@ -365,16 +365,7 @@ void HoverDispatcher::cursorAfterMove(const QGraphicsSceneMouseEvent *event)
     QGraphicsView *view = m_enabled ? viewOf(event->widget()) : nullptr;
     if (!view || (event->isAccepted() && event->buttons()))
         return;
-    const QList<QGraphicsItem *> under = m_underKnown ? m_under : QList<QGraphicsItem *>();
-    for (QGraphicsItem *item : under) {
-        if (!item->isEnabled())
-            continue;
-        if (const ItemCursor *cursor = cursorOf(item)) {
-            show(view, cursor->cursor());
-            return;
-        }
-    }
-    restore(view);
+    showCursorOf(view, m_underKnown ? m_under : QList<QGraphicsItem *>());
 }
 
 void HoverDispatcher::cursorAfterRelease(const QGraphicsSceneMouseEvent *event)
@@ -384,7 +375,12 @@ void HoverDispatcher::cursorAfterRelease(const QGraphicsSceneMouseEvent *event)
         return;
     if (!m_everShown && !view->viewport()->testAttribute(Qt::WA_SetCursor))
         return;
-    const QList<QGraphicsItem *> under = underViewPixel(view, view->viewport()->mapFromGlobal(event->screenPos()));
+    showCursorOf(view, underViewPixel(view, view->viewport()->mapFromGlobal(event->screenPos())));
+}
+
+// The first enabled item under the pointer that asks for a cursor gives it.
+void HoverDispatcher::showCursorOf(QGraphicsView *view, const QList<QGraphicsItem *> &under)
+{
     for (QGraphicsItem *item : under) {
         if (!item->isEnabled())
             continue;

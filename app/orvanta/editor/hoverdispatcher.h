@@ -79,6 +79,7 @@ private:
     QList<QGraphicsItem *> underViewPixel(QGraphicsView *view, const QPoint &viewportPos);
     void show(QGraphicsView *view, const QCursor &cursor);
     void restore(QGraphicsView *view);
+    void showCursorOf(QGraphicsView *view, const QList<QGraphicsItem *> &under);
     void noteForeignCursor(QWidget *viewport);
     static bool accepts(const QGraphicsItem *item);
 

@@ -33,6 +33,21 @@ QByteArray table(int seed)
     return t;
 }
 
+// A 64 x 64 cabinet of `device` on the screen: output `port`, place `connect`
+// in its chain.
+void addCabinet(ScreenDataInEditZone &screen, DeviceBaseInfo *device, int port, int connect, const QPointF &at)
+{
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(device);
+    cabinet->setUnPortID(qint8(port));
+    cabinet->setUnConnectID(quint16(connect));
+    cabinet->setPositionX(at.x());
+    cabinet->setPositionY(at.y());
+    cabinet->setWidth(64);
+    cabinet->setHeight(64);
+    screen.cabinets << cabinet;
+}
+
 } // namespace
 
 // The seam adjustment window against a simulated controller with receiving
@@ -103,14 +118,7 @@ void tst_SeamWindowE2E::adjustmentFromOpenToClose()
         int x;
     } cabinets[] = {{0, 0, 0}, {0, 1, 64}, {1, 0, 128}};
     for (const auto &c : cabinets) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(c.port);
-        cabinet->setUnConnectID(c.connect);
-        cabinet->setPositionX(double(c.x));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, c.port, c.connect, QPointF(c.x, 0));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
 
@@ -195,14 +203,7 @@ void tst_SeamWindowE2E::cardsAndFileHoldTheValueSet()
     screen.data.devicePoints.clear();
     screen.data.devicePoints.insert(&device, QPoint(0, 0));
     for (quint16 connect : {0, 1}) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(0);
-        cabinet->setUnConnectID(connect);
-        cabinet->setPositionX(double(64 * connect));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, 0, connect, QPointF(64 * connect, 0));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
 
@@ -285,14 +286,7 @@ void tst_SeamWindowE2E::reopenedWindowShowsWhatTheCardsHold()
     screen.data.devicePoints.clear();
     screen.data.devicePoints.insert(&device, QPoint(0, 0));
     for (quint16 connect : {0, 1}) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(0);
-        cabinet->setUnConnectID(connect);
-        cabinet->setPositionX(double(64 * connect));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, 0, connect, QPointF(64 * connect, 0));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
     const auto cardGains = [sim] {
@@ -404,14 +398,7 @@ void tst_SeamWindowE2E::openingReadsEveryChain()
     screen.data.devicePoints.clear();
     screen.data.devicePoints.insert(&device, QPoint(0, 0));
     for (int i = 0; i < connects.size(); ++i) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(qint8(output));
-        cabinet->setUnConnectID(quint16(connects.at(i)));
-        cabinet->setPositionX(double(64 * i));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, output, connects.at(i), QPointF(64 * i, 0));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
     sim->clearLog();
@@ -476,14 +463,7 @@ void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
     screen.data.devicePoints.clear();
     screen.data.devicePoints.insert(&device, QPoint(0, 0));
     for (int i = 0; i < connects.size(); ++i) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(0);
-        cabinet->setUnConnectID(quint16(connects.at(i)));
-        cabinet->setPositionX(double(64 * i));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, 0, connects.at(i), QPointF(64 * i, 0));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
 
@@ -634,14 +614,7 @@ void tst_SeamWindowE2E::clickedSideIsTaken()
     screen.data.devicePoints.clear();
     screen.data.devicePoints.insert(&device, QPoint(0, 0));
     for (int i = 0; i < 3; ++i) {
-        auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(&device);
-        cabinet->setUnPortID(0);
-        cabinet->setUnConnectID(quint16(2 - i));
-        cabinet->setPositionY(double(64 * i));
-        cabinet->setWidth(64);
-        cabinet->setHeight(64);
-        screen.data.cabinets << cabinet;
+        addCabinet(screen.data, &device, 0, 2 - i, QPointF(0, 64 * i));
     }
     QList<ScreenDataInEditZone *> screens{&screen.data};
     std::unique_ptr<SeamAdjustMainWidget> owner(new SeamAdjustMainWidget);
