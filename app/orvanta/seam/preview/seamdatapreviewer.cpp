@@ -151,8 +151,11 @@ void SeamDataPreviewer::moveSeamScreenWidget()
         m_pSeamDataWidget->move(primaryAvailableWidth(), 0);
     else
         m_pSeamDataWidget->move(m_windowRect.left(), m_windowRect.top());
-    m_pSeamDataWidget->hide();
+    // Raised, not hidden and shown again: a window manager that sees the
+    // window go drops its stays-on-top state, and the quick map that follows
+    // can leave it under the main window.
     m_pSeamDataWidget->show();
+    m_pSeamDataWidget->raise();
 }
 
 void SeamDataPreviewer::notifyShowCabinetNumber(bool show)

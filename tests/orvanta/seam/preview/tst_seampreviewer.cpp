@@ -80,6 +80,10 @@ private slots:
         screen.previewer->show(false, false);
         QVERIFY(!screen.window()->isVisible());
         QVERIFY(!screen.previewer->getBShow());
+        // Re-placing brings a hidden window back as well.
+        screen.previewer->moveSeamScreenWidget();
+        QVERIFY(screen.window()->isVisible());
+        QCOMPARE(screen.window()->pos(), QPoint(30, 20));
     }
 
     void highModeStopsDataChanges()

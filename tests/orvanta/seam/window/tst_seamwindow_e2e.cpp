@@ -48,6 +48,19 @@ void addCabinet(ScreenDataInEditZone &screen, DeviceBaseInfo *device, int port, 
     screen.cabinets << cabinet;
 }
 
+// Counts the times a window is taken down.
+class HideCounter : public QObject
+{
+public:
+    int hides = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
 } // namespace
 
 // The seam adjustment window against a simulated controller with receiving
@@ -70,6 +83,7 @@ private slots:
     void refusedSeamShowsWhatTheCardHolds();
     void clickedSideIsTaken_data();
     void clickedSideIsTaken();
+    void outputWindowShowsAtEveryOpening();
 
 private:
     QList<SimFrame> writesAt(quint32 address) const;
@@ -681,4 +695,62 @@ void tst_SeamWindowE2E::clickedSideIsTaken()
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
 }
 
+// Each opening, as the main window makes it, shows the screen's output
+// window, and what re-places it (a click into the window, a move, the moment
+// after the tab names) never takes it down: under a window manager that
+// loses its place on top, so it could end under the main window.
+void tst_SeamWindowE2E::outputWindowShowsAtEveryOpening()
+{
+    SimEngine *sim = m_rig->engine();
+    sim->setMemory(1, 0, 0, 0, 0x05000000, table(1));
+    WindowHooks hooks;
+    WindowScreen screen(0);
+    DeviceBaseInfo device(0x6101, m_rig->port(), 0, true, 4);
+    screen.data.devicePoints.clear();
+    screen.data.devicePoints.insert(&device, QPoint(0, 0));
+    auto *cabinet = new CabinetInfo;
+    cabinet->setDeviceinfo(&device);
+    cabinet->setUnPortID(0);
+    cabinet->setWidth(64);
+    cabinet->setHeight(64);
+    screen.data.cabinets << cabinet;
+    QList<ScreenDataInEditZone *> screens{&screen.data};
+
+    QWidget mainWindow;
+    mainWindow.show();
+    QMap<QString, QString> names{{screen.uid(), QStringLiteral("A")}};
+    SeamAdjustMainWidget *window = nullptr;
+    for (int opening = 1; opening <= 3; ++opening) {
+        const QByteArray at = QByteArray("opening ") + QByteArray::number(opening);
+        // The main window's steps, with the link of the rig.
+        delete window;
+        window = new SeamAdjustMainWidget(&mainWindow);
+        window->setLinkProxy(m_rig->proxy());
+        window->initData(&screens);
+        window->setScreeTabText(names);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        SeamDataControl *control = window->currentControl();
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 20000));
+        SeamDataWidget *out = window->currentPreviewer()->getSeamDataWidget();
+        QVERIFY2(QTest::qWaitForWindowExposed(out), at.constData());
+
+        HideCounter counter;
+        out->installEventFilter(&counter);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, window->height() - 5));
+        window->move(window->pos() + QPoint(7, 3));
+        window->slot_moveSeamScreenWidget();
+        QVERIFY2(out->isVisible(), at.constData());
+        QCOMPARE(counter.hides, 0);
+        out->removeEventFilter(&counter);
+
+        QPointer<SeamDataControl> guard(control);
+        QVERIFY(window->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 20000);
+    }
+    delete window;
+}
+
 #include "tst_seamwindow_e2e.moc"
+
