@@ -500,6 +500,10 @@ void ScreenScene::myAddItem(QGraphicsItem *item, bool addToScene)
     switch (item->type()) {
     case EditorItem::Cabinet: {
         auto *cabinet = static_cast<CabinetControl *>(item);
+        // Given back by undo or redo: the screen may have been renamed while
+        // it was off the canvas, and an open takes the name from cabinets.
+        if (!m_screenName.isEmpty())
+            cabinet->cabinetInfo()->setScreenName(m_screenName);
         addItemRotationCenter(cabinet);
         cabinet->setPtCenter(cabinet->getRotationCenterControl()->scenePos());
         break;

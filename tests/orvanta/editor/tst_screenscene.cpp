@@ -24,6 +24,7 @@ private slots:
     void gridDrawableFollowsScale();
     void settingsReachCabinetsAndRectangle();
     void removeItemRules();
+    void cabinetBackOnTheCanvasTakesTheScreensName();
     void groupSelectionFromSceneChange();
     void regionOfRotatedCabinet();
     void regionOfNothing();
@@ -85,6 +86,21 @@ void TstScreenScene::settingsReachCabinetsAndRectangle()
     QSignalSpy added(&scene, &ScreenScene::addHaveDeviceCabinet);
     scene.undoStackChangedSlot(0);
     QCOMPARE(added.count(), 0);
+}
+
+// Undo takes a cabinet off the canvas and redo gives it back; a rename in
+// between must reach it, or the saved screen opens under its old name.
+void TstScreenScene::cabinetBackOnTheCanvasTakesTheScreensName()
+{
+    ScreenScene scene(1, QString());
+    scene.setScreenName(QStringLiteral("Screen 1"));
+    CabinetControl *kept = placeCabinet(&scene, QPointF(0, 0));
+    CabinetControl *away = placeCabinet(&scene, QPointF(128, 0));
+    scene.myRemoveItem(away, true);
+    scene.setScreenName(QStringLiteral("Hall"));
+    scene.myAddItem(away, true);
+    QCOMPARE(kept->cabinetInfo()->getScreenName(), QStringLiteral("Hall"));
+    QCOMPARE(away->cabinetInfo()->getScreenName(), QStringLiteral("Hall"));
 }
 
 void TstScreenScene::removeItemRules()
