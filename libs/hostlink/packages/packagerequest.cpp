@@ -113,35 +113,37 @@ bool PackageRequestRead::unPackageRequest(const QString &text)
 }
 
 namespace {
-// A port's name is the same from one request to the next: the escaped
-// Latin-1 bytes of the last name seen on this thread are kept.
+// The bytes `convert` makes of `text`, kept while the text is the last one
+// this cache saw (a port's name and a tag are the same from one request to
+// the next).
+template<typename Convert>
+QByteArray keptBytes(const QString &text, QString &last, QByteArray &bytes, Convert convert)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    if (text.constData() != last.constData() || text.size() != last.size()) {
+        if (text != last)
+            bytes = convert(text);
+        last = text;
+    }
+    return bytes;
+}
+
+// The escaped Latin-1 bytes of a port's name, per thread.
 QByteArray escapedPortNameLatin1(const QString &name)
 {
     thread_local QString lastName;
     thread_local QByteArray lastBytes;
-    if (name.isEmpty())
-        return QByteArray();
-    if (name.constData() != lastName.constData() || name.size() != lastName.size()) {
-        if (name != lastName)
-            lastBytes = PackageBase::escapePortName(name).toLatin1();
-        lastName = name;
-    }
-    return lastBytes;
+    return keptBytes(name, lastName, lastBytes,
+                     [](const QString &text) { return PackageBase::escapePortName(text).toLatin1(); });
 }
 
-// A tag is the same from one request to the next as well.
+// The Latin-1 bytes of a tag, per thread.
 QByteArray tagLatin1(const QString &tag)
 {
     thread_local QString lastTag;
     thread_local QByteArray lastBytes;
-    if (tag.isEmpty())
-        return QByteArray();
-    if (tag.constData() != lastTag.constData() || tag.size() != lastTag.size()) {
-        if (tag != lastTag)
-            lastBytes = tag.toLatin1();
-        lastTag = tag;
-    }
-    return lastBytes;
+    return keptBytes(tag, lastTag, lastBytes, [](const QString &text) { return text.toLatin1(); });
 }
 
 // At most 20 digits and a comma for each of the 18 numbers of a read's
