@@ -246,8 +246,14 @@ private slots:
     // applied afresh after the fill.
     void fillLooksAsFreshlyStyled()
     {
-        const auto build = [this](ComboBoxEx &box, bool afresh) {
+        // Distinct colours, so that the list's own sheet (its background is
+        // the closed box's) shows against the box's list rule.
+        const QColor closed(64, 16, 16);
+        const QColor rows(16, 16, 64);
+        const auto build = [&](ComboBoxEx &box, bool afresh) {
             box.setFixedSize(160, 40);
+            box.setBgCurrentItemColor(closed);
+            box.setBgListViewItemColor(rows);
             for (const char *text : {"Red", "Green", "Blue", "正视图"})
                 box.addImageItem(m_image, QString::fromUtf8(text));
             box.setCurrentIndex(1);
@@ -279,6 +285,7 @@ private slots:
         const QImage b = popupPicture(fresh);
         QVERIFY(!a.isNull());
         QCOMPARE(a, b);
+        QCOMPARE(once.getPListWidget()->palette().color(QPalette::Base), closed);
     }
 
     void rowWidget()
