@@ -59,8 +59,10 @@ void ComboboxItem::setText(const QString &text)
 void ComboboxItem::setFontColor(const QColor &colour)
 {
     m_fontColor = colour;
-    m_textLabel->setStyleSheet(QStringLiteral("color:") + Controls::fromColorToStr(colour)
-                               + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    const QString sheet = QStringLiteral("color:") + Controls::fromColorToStr(colour)
+                          + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;");
+    if (m_textLabel->styleSheet() != sheet)
+        m_textLabel->setStyleSheet(sheet);
 }
 
 void ComboboxItem::mousePressEvent(QMouseEvent *)
@@ -134,7 +136,11 @@ void ComboBoxEx::setControlStyleSheet()
         + QStringLiteral("px;}QListView{min-width:") + QString::number(m_listViewWidth)
         + QStringLiteral("px;border:none;}QListView::item{background:") + col(m_bgList)
         + QStringLiteral(";}QListView::item:hover{background:") + col(m_selectionBg) + QStringLiteral(";}");
-    setStyleSheet(sheet);
+    // Applying a sheet re-polishes the box and every row of its list: the
+    // same text again would change nothing, and a fill of many rows would
+    // pay for it once per row.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 #define COMBO_SETTER(name, type, member)                                                                          \
@@ -184,10 +190,12 @@ void ComboBoxEx::addImageItem(const QString &imagePath, const QString &text)
     m_rows.append(item);
     m_listWidget->setItemWidget(item, row);
 
-    m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + col(m_bgCurrent)
-                                + QStringLiteral(";}QListView::item{background:") + col(m_bgList)
-                                + QStringLiteral(";}QListView::item:hover{background:") + col(m_selectionBg)
-                                + QStringLiteral(";}"));
+    const QString listSheet = QStringLiteral("QListView{background:") + col(m_bgCurrent)
+                              + QStringLiteral(";}QListView::item{background:") + col(m_bgList)
+                              + QStringLiteral(";}QListView::item:hover{background:") + col(m_selectionBg)
+                              + QStringLiteral(";}");
+    if (m_listWidget->styleSheet() != listSheet)
+        m_listWidget->setStyleSheet(listSheet);
     m_showImage = !m_changeImage;
     setControlStyleSheet();
 }

@@ -7,6 +7,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// Counts the style changes a widget is told of: each application of a
+// style sheet re-polishes the widget and all its children.
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 class tst_ComboBoxEx : public QObject
 {
     Q_OBJECT
@@ -167,6 +184,108 @@ private slots:
         QVERIFY(!box.currentImage().isNull());
         QCOMPARE(box.currentImage().size(), row->pixMap().size());
         QCOMPARE(clicked.count(), 0);
+    }
+
+    // Filling the image list styles the box and its list once, not once
+    // per row: a re-applied sheet re-polishes every row already there. A
+    // refill after the owner gave the box another sheet (the main window
+    // does after every fill) styles it once more, again not per row.
+    void fillStylesOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("recolourEachRow");
+        QTest::newRow("twelve pictures") << 12 << true << false;
+        QTest::newRow("text rows") << 6 << false << false;
+        QTest::newRow("text colour set after each row") << 6 << false << true;
+    }
+
+    void fillStylesOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, picture);
+        QFETCH(bool, recolourEachRow);
+        const QString path = picture ? m_image : QString();
+        ComboBoxEx box;
+        const auto fill = [&] {
+            for (int i = 0; i < rows; ++i) {
+                box.addImageItem(path, QStringLiteral("Row %1").arg(i));
+                if (recolourEachRow)
+                    box.setFontColor(Qt::black);
+            }
+        };
+        box.addImageItem(path, QStringLiteral("first"));
+        QListWidget *list = box.getPListWidget();
+        // A box in a window is polished before its owner fills it; only a
+        // polished widget is polished again by a new sheet.
+        box.ensurePolished();
+        list->ensurePolished();
+        StyleChangeCounter onBox(&box);
+        StyleChangeCounter onList(list);
+        // One application of the box's sheet tells its list twice.
+        const auto styledAtMostOnce = [&] {
+            return onBox.count <= 1 && onList.count <= 2;
+        };
+        fill();
+        QVERIFY2(styledAtMostOnce(), qPrintable(QStringLiteral("%1, %2").arg(onBox.count).arg(onList.count)));
+        const QString own = box.styleSheet();
+        QVERIFY(own.contains(QStringLiteral("::item{height:%1px;").arg(picture ? 50 : 20)));
+
+        box.setStyleSheet(QStringLiteral("QComboBox{border:1px solid black;}"));
+        box.clear();
+        onBox.count = 0;
+        onList.count = 0;
+        fill();
+        QCOMPARE(box.styleSheet(), own);
+        QVERIFY2(styledAtMostOnce(), qPrintable(QStringLiteral("%1, %2").arg(onBox.count).arg(onList.count)));
+        QCOMPARE(box.getWidgetItemList().size(), rows);
+        QCOMPARE(box.getItemText(rows - 1), QStringLiteral("Row %1").arg(rows - 1));
+    }
+
+    // Styled once, the open list looks as it does when its sheets are
+    // applied afresh after the fill.
+    void fillLooksAsFreshlyStyled()
+    {
+        // Distinct colours, so that the list's own sheet (its background is
+        // the closed box's) shows against the box's list rule.
+        const QColor closed(64, 16, 16);
+        const QColor rows(16, 16, 64);
+        const auto build = [&](ComboBoxEx &box, bool afresh) {
+            box.setFixedSize(160, 40);
+            box.setBgCurrentItemColor(closed);
+            box.setBgListViewItemColor(rows);
+            for (const char *text : {"Red", "Green", "Blue", "正视图"})
+                box.addImageItem(m_image, QString::fromUtf8(text));
+            box.setCurrentIndex(1);
+            if (afresh) {
+                QListWidget *list = box.getPListWidget();
+                const QString sheet = box.styleSheet();
+                const QString listSheet = list->styleSheet();
+                box.setStyleSheet(QString());
+                list->setStyleSheet(QString());
+                list->setStyleSheet(listSheet);
+                box.setStyleSheet(sheet);
+            }
+        };
+        ComboBoxEx once;
+        ComboBoxEx fresh;
+        build(once, false);
+        build(fresh, true);
+        const auto popupPicture = [](ComboBoxEx &box) {
+            box.show();
+            box.showPopup();
+            QListWidget *list = box.getPListWidget();
+            const QImage picture = list->grab().toImage();
+            box.hidePopup();
+            box.hide();
+            return picture;
+        };
+        QCOMPARE(once.grab().toImage(), fresh.grab().toImage());
+        const QImage a = popupPicture(once);
+        const QImage b = popupPicture(fresh);
+        QVERIFY(!a.isNull());
+        QCOMPARE(a, b);
+        QCOMPARE(once.getPListWidget()->palette().color(QPalette::Base), closed);
     }
 
     void rowWidget()

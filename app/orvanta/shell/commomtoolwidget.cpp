@@ -212,13 +212,17 @@ void setTileCaption(const ComboTile &tile, const QString &caption)
     tile.button->setFixedSize(inner + 2, kTileHeight);
     // The size is repeated in the sheet: the application's button rule (its
     // minimum height and padding) would otherwise shrink the tile to one line.
-    tile.button->setStyleSheet(
+    const QString sheet =
         QStringLiteral("QPushButton{background:rgb(48,50,56);border:1px solid rgb(48,50,56);border-radius:5px;"
                        "padding:0px;min-width:%1px;max-width:%1px;min-height:%2px;max-height:%2px;}"
                        "QPushButton:hover{background:rgb(48,50,56);border:1px solid rgb(153,153,153);}"
                        "QPushButton:pressed{background:rgb(26,26,26);border:1px solid rgb(153,153,153);}")
             .arg(inner)
-            .arg(kTileHeight - 2));
+            .arg(kTileHeight - 2);
+    // A new sheet re-polishes the tile with its combo box and every row of
+    // its list; a caption of the same width changes nothing in it.
+    if (tile.button->styleSheet() != sheet)
+        tile.button->setStyleSheet(sheet);
     tile.caption->setText(caption);
 }
 

@@ -102,6 +102,7 @@ private slots:
     void editAdvancedDialog();
     void monitorButtonsAreExclusive();
     void languageChangeRewritesTexts();
+    void languageUpdateRestylesOnlyWhatChanged();
     void englishFileTranslatesEveryText();
     void combineToolButton();
     void toolButtonCombination();
@@ -514,6 +515,53 @@ void TestToolTabs::languageChangeRewritesTexts()
     ScreenBrightnessAdjustDialog *dialog = m_tabs->devicePage()->brightnessDialog();
     QVERIFY(dialog->captionLabel()->text().startsWith(QStringLiteral("EN:")));
     QVERIFY(dialog->windowTitle().startsWith(QStringLiteral("EN:")));
+}
+
+// A language update whose captions keep the tile's width leaves the tile's
+// sheet alone: a new one re-polishes its combo box and every row of its
+// list. A caption that widens the tile still widens it.
+void TestToolTabs::languageUpdateRestylesOnlyWhatChanged()
+{
+    ComboBoxEx *combo = m_tabs->testDisplayComboBox();
+    for (int i = 0; i < 12; ++i)
+        combo->addImageItem(QString(), QStringLiteral("pattern %1").arg(i));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QPushButton *tile = m_tabs->devicePage()->testDisplayTileButton();
+    struct Counter : QObject
+    {
+        int restyled = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++restyled;
+            return false;
+        }
+    } counter;
+    combo->installEventFilter(&counter);
+    const int width = tile->width();
+    m_tabs->updateLanguage();
+    m_tabs->updateLanguage();
+    QCOMPARE(counter.restyled, 0);
+    QCOMPARE(tile->width(), width);
+
+    struct Widening : QTranslator
+    {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "DeviceToolWidget") == 0 && QString::fromUtf8(source) == QStringLiteral("测试画面"))
+                return QStringLiteral("A much longer test pattern caption");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } widening;
+    QCoreApplication::installTranslator(&widening);
+    m_tabs->updateLanguage();
+    QCoreApplication::removeTranslator(&widening);
+    QVERIFY(counter.restyled > 0);
+    QVERIFY2(tile->width() > width, qPrintable(QStringLiteral("%1 <= %2").arg(tile->width()).arg(width)));
+    QVERIFY(tile->styleSheet().contains(QStringLiteral("min-width:%1px;").arg(tile->width() - 2)));
+    combo->removeEventFilter(&counter);
 }
 
 void TestToolTabs::englishFileTranslatesEveryText()
