@@ -7,13 +7,28 @@ RequestChain::RequestChain(QObject *parent)
     : QObject(parent)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this]() {
-        if (!m_active)
-            return;
-        qCWarning(lcDeviceStatus) << "no reply before the deadline; the walk ends";
-        end();
-        emit deadlinePassed();
-    });
+    m_deadline.setTimerType(Qt::PreciseTimer);
+    connect(&m_deadline, &QTimer::timeout, this, &RequestChain::deadlineTimerFired);
+}
+
+void RequestChain::deadlineTimerFired()
+{
+    if (!m_active)
+        return;
+    if (!m_due.hasExpired()) {
+        // Set for an earlier request: the one in flight still has time.
+        armFor(m_due);
+        return;
+    }
+    qCWarning(lcDeviceStatus) << "no reply before the deadline; the walk ends";
+    end();
+    emit deadlinePassed();
+}
+
+void RequestChain::armFor(const QDeadlineTimer &due)
+{
+    m_armedUntil = due;
+    m_deadline.start(int(qMax<qint64>(1, due.remainingTime())));
 }
 
 void RequestChain::begin()
@@ -38,7 +53,10 @@ void RequestChain::prepare(PackageBase *request)
 {
     ++m_token;
     request->setUserToken(reinterpret_cast<void *>(quintptr(m_token)));
-    m_deadline.start(HardwareInteractBase::scaledMs(request->getTimeout() + MarginMs));
+    m_due = QDeadlineTimer(HardwareInteractBase::scaledMs(request->getTimeout() + MarginMs), Qt::PreciseTimer);
+    // Set again only when it would fire after this request is due.
+    if (!m_deadline.isActive() || m_due.deadlineNSecs() < m_armedUntil.deadlineNSecs())
+        armFor(m_due);
 }
 
 void RequestChain::markRefused(PackageBase *request)

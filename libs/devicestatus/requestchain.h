@@ -4,15 +4,21 @@
 #include "iorvserverbaseproxy.h"
 #include "packagerequest.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
 // One request in flight at a time for a collector or an accessor walk. A
 // request the proxy refuses comes back to the same slot, on the next turn of
-// the event loop, as a failed reply of that step; every request arms a
+// the event loop, as a failed reply of that step; every request has a
 // deadline (its own time-out plus a margin) so that a reply that never comes
 // ends the walk instead of stalling it. Replies of an older request or of an
 // ended walk are recognised by the token carried in the user token.
+//
+// The timer behind the deadlines is not set again for every request (a walk
+// sends thousands, each answered in well under a millisecond): it runs on
+// from an earlier request and, when it fires before the current request's
+// deadline, is set for what is left of it.
 class DEVICESTATUS_EXPORT RequestChain : public QObject
 {
     Q_OBJECT
@@ -58,6 +64,8 @@ signals:
 
 private:
     void prepare(PackageBase *request);
+    void deadlineTimerFired();
+    void armFor(const QDeadlineTimer &due);
     static void markRefused(PackageBase *request);
 
     template<typename Receiver>
@@ -73,6 +81,9 @@ private:
     }
 
     QTimer m_deadline;
+    // When the request in flight is due, and when the timer fires.
+    QDeadlineTimer m_due;
+    QDeadlineTimer m_armedUntil;
     quint64 m_token = 0;
     bool m_active = false;
 };

@@ -9,7 +9,11 @@ QString objectKey(const QObject *object)
     const QString name = object->objectName();
     if (!name.isEmpty())
         return name;
-    const QMetaObject *metaObject = object->metaObject();
+    return classKey(object->metaObject());
+}
+
+QString classKey(const QMetaObject *metaObject)
+{
     const int info = metaObject->indexOfClassInfo("SerializerKey");
     if (info >= 0)
         return QString::fromLatin1(metaObject->classInfo(info).value());

@@ -15,6 +15,8 @@ namespace Serializer::Internal {
 constexpr int kMaxDepth = 256;
 
 QString objectKey(const QObject *object);
+// The key of an object of this class whose object name is empty.
+QString classKey(const QMetaObject *metaObject);
 bool isPlainHolder(const QObject *object);
 
 // Children to store, plain holders replaced by their own children.

@@ -67,6 +67,12 @@ void appendHex(QByteArray *out, ushort unit)
         out->append(digits[(unit >> shift) & 0xf]);
 }
 
+// Plain printable ASCII, the bulk of every text, needs no escape.
+inline bool isPlainAscii(ushort unit)
+{
+    return unit >= 0x20 && unit < 0x80 && unit != 0x22 && unit != 0x5c;
+}
+
 void appendString(QByteArray *out, const QString &text)
 {
     out->append('"');
@@ -74,6 +80,18 @@ void appendString(QByteArray *out, const QString &text)
     const QChar *const end = at + text.size();
     while (at != end) {
         const ushort unit = at->unicode();
+        if (isPlainAscii(unit)) {
+            // A run of them in one append, not one call per character.
+            const QChar *runEnd = at + 1;
+            while (runEnd != end && isPlainAscii(runEnd->unicode()))
+                ++runEnd;
+            const int start = out->size();
+            out->resize(start + int(runEnd - at));
+            char *to = out->data() + start;
+            for (; at != runEnd; ++at)
+                *to++ = char(at->unicode());
+            continue;
+        }
         if (unit < 0x80) {
             if (unit < 0x20 || unit == 0x22 || unit == 0x5c) {
                 out->append('\\');
@@ -209,6 +227,21 @@ SortedProperty::Kind kindOf(const QMetaProperty &property)
 
 constexpr double kExactInteger = 9007199254740992.0; // 2^53, as the integer codec
 
+// The decimal digits QByteArray::number writes, without a new array per number.
+void appendInteger(QByteArray *out, qint64 value)
+{
+    char digits[24];
+    char *at = digits + sizeof digits;
+    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = '-';
+    out->append(at, int(digits + sizeof digits - at));
+}
+
 // False for a value the codec writes otherwise (an integer past 2^53 is
 // text), so that the caller takes the general way.
 bool appendPlain(QByteArray *out, SortedProperty::Kind kind, const QVariant &value)
@@ -219,14 +252,14 @@ bool appendPlain(QByteArray *out, SortedProperty::Kind kind, const QVariant &val
         const double v = double(value.toLongLong());
         if (std::fabs(v) > kExactInteger)
             return false;
-        out->append(QByteArray::number(qint64(v)));
+        appendInteger(out, qint64(v));
         return true;
     }
     case SortedProperty::Kind::Unsigned: {
         const double v = double(value.toULongLong());
         if (v > kExactInteger)
             return false;
-        out->append(QByteArray::number(qint64(v)));
+        appendInteger(out, qint64(v));
         return true;
     }
     case SortedProperty::Kind::Bool:
@@ -255,8 +288,8 @@ public:
             *error = QStringLiteral("the tree is deeper than %1 levels").arg(kMaxDepth);
             return false;
         }
-        const QString key = objectKey(object);
-        const QVector<SortedProperty> &sorted = propertiesOf(object->metaObject());
+        const ClassLayout &layout = layoutOf(object->metaObject());
+        const QVector<SortedProperty> &sorted = layout.sorted;
         const QVector<const QObject *> children = storedChildren(object);
 
         m_out->append('{');
@@ -271,7 +304,11 @@ public:
             m_out->append("],");
         }
         m_out->append("\"key\":");
-        appendString(m_out, key);
+        const QString name = object->objectName();
+        if (name.isEmpty())
+            m_out->append(layout.writtenKey);
+        else
+            appendString(m_out, name);
         bool opened = false;
         for (int i = 0; i < sorted.size(); ++i) {
             const SortedProperty &entry = sorted.at(i);
@@ -290,7 +327,7 @@ public:
                 continue;
             QJsonValue value;
             if (!valueToJson(entry.property, read, &value, error)) {
-                *error = QStringLiteral("%1: %2").arg(key, *error);
+                *error = QStringLiteral("%1: %2").arg(objectKey(object), *error);
                 return false;
             }
             appendValue(m_out, value);
@@ -302,7 +339,14 @@ public:
     }
 
 private:
-    const QVector<SortedProperty> &propertiesOf(const QMetaObject *metaObject)
+    struct ClassLayout
+    {
+        QVector<SortedProperty> sorted;
+        // The key of an object of the class without an object name, written.
+        QByteArray writtenKey;
+    };
+
+    const ClassLayout &layoutOf(const QMetaObject *metaObject)
     {
         auto it = m_classes.find(metaObject);
         if (it != m_classes.end())
@@ -319,12 +363,14 @@ private:
         }
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const SortedProperty &a, const SortedProperty &b) { return a.name < b.name; });
-        return m_classes.insert(metaObject, sorted).value();
+        ClassLayout layout{sorted, QByteArray()};
+        appendString(&layout.writtenKey, classKey(metaObject));
+        return m_classes.insert(metaObject, layout).value();
     }
 
     QByteArray *m_out;
     // Only for one text: a class's layout is looked up once per text.
-    QHash<const QMetaObject *, QVector<SortedProperty>> m_classes;
+    QHash<const QMetaObject *, ClassLayout> m_classes;
 };
 
 // Structure errors make the whole text unusable; value errors are noted and

@@ -1,5 +1,6 @@
 #include "collectorfixtures.h"
 #include "hardwareinteractbase.h"
+#include "requestchain.h"
 #include "scannerandmonitorcarddatacontroller.h"
 #include "sensorrecords.h"
 
@@ -40,6 +41,7 @@ private slots:
     void failedPowerKeepsStatusValues();
     void refusedRequestIsAFailedStep();
     void silentCardEndsAtTheDeadline();
+    void deadlineCountsFromTheRequestInFlight();
 
 private:
     void run(bool expected);
@@ -250,6 +252,47 @@ void TestCardDataCollector::silentCardEndsAtTheDeadline()
     m_collector->readDeviceInfo(FactoryCardData);
     QTRY_COMPARE(m_done->count(), 1);
     QCOMPARE(m_done->at(0).at(0).toBool(), true);
+}
+
+void TestCardDataCollector::deadlineCountsFromTheRequestInFlight()
+{
+    // Half a second from each request's own send.
+    HardwareInteractBase::setTimeScale(0.1);
+    const qint64 deadlineMs = HardwareInteractBase::scaledMs(ScannerAndMonitorCardDataCOntroller::RequestTimeoutMs
+                                                             + RequestChain::MarginMs);
+    const QList<CabinetSpec> cabinets{{Com, 0, 0, 0}, {Com, 0, 0, 1}};
+    addScreen(m_model, QStringLiteral("A"), cabinets);
+    for (const CabinetSpec &spec : cabinets)
+        m_proxy->memory().addCard(receiverKey(spec));
+    m_proxy->holdWhen(FakeLinkProxy::any());
+    QElapsedTimer walk;
+    walk.start();
+    m_collector->readDeviceInfo(FactoryCardData);
+
+    // The first cabinet's three reads each answer after half their
+    // deadline: together they outlast one deadline, and the walk goes on.
+    for (int read = 1; read <= 3; ++read) {
+        QTRY_VERIFY(m_proxy->heldCount() == 1);
+        QCOMPARE(m_proxy->requestCount(), read);
+        QElapsedTimer held;
+        held.start();
+        QTRY_VERIFY(held.elapsed() >= deadlineMs / 2);
+        QCOMPARE(m_done->count(), 0);
+        m_proxy->releaseHeld();
+    }
+    QVERIFY(walk.elapsed() > deadlineMs);
+    QVERIFY(cabinetAt(*m_model, 0, 0, 0)->getIsOnline());
+
+    // The second cabinet's probe never answers: the walk ends a deadline
+    // after that probe, not sooner.
+    QTRY_VERIFY(m_proxy->heldCount() == 1);
+    QCOMPARE(m_proxy->requestCount(), 4);
+    QElapsedTimer silent;
+    silent.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 5000);
+    QVERIFY2(silent.elapsed() >= deadlineMs - 5, qPrintable(QString::number(silent.elapsed())));
+    QCOMPARE(m_done->at(0).at(0).toBool(), false);
+    QCOMPARE(m_proxy->requestCount(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestCardDataCollector)

@@ -474,6 +474,11 @@ void tst_Serializer::compactJsonAsTheDocumentWritesIt_data()
     QTest::newRow("not finite") << QStringLiteral("x") << std::numeric_limits<double>::infinity() << 1
                                 << std::numeric_limits<qint64>::max() << 256 << true;
     QTest::newRow("empty text") << QStringLiteral("") << 2.5 << 10 << std::numeric_limits<qint64>::min() << 2 << false;
+    QTest::newRow("escapes inside plain runs")
+        << QStringLiteral("plain run, then \"quoted\" and\ttabbed, a \\ slash, é, \x01 and more plain text")
+        << 0.5 << 1000000 << qint64(-10) << 9 << true;
+    QTest::newRow("escapes at both ends") << QStringLiteral("\nplain in the middle\\") << -1.5 << -1000000
+                                          << qint64(9999999999) << 10 << false;
 }
 
 // The compact text is the one QJsonDocument makes of the same tree, byte for
