@@ -21,6 +21,7 @@ namespace {
 
 // The channel name column's width; a name that needs more widens it.
 const int ChannelNameWidth = 50;
+const int ChannelNameGap = 8;
 
 const char *const channelTexts[] = {
     "第一路", "第二路", "第三路", "第四路", "第五路", "第六路", "第七路", "第八路",
@@ -441,13 +442,17 @@ void MonitorBarPage::updateLanguage()
 void MonitorBarPage::fitChannelNames()
 {
     // The names share one column at least as wide as the widest of them in
-    // the language shown: a longer translation is never cut.
+    // the language shown, with the gap the short names leave before their
+    // values: a longer translation is never cut.
     QList<QWidget *> names;
-    for (const QPointer<ProgressBarItem> &row : qAsConst(m_items)) {
-        if (row)
+    int widest = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (ProgressBarItem *row = m_items.at(i)) {
             names << row->nameLabel();
+            widest = qMax(widest, Controls::textWidthFor(row->nameLabel(), m_channelNames.value(i + 1)));
+        }
     }
-    Controls::fitTextColumn(names, ChannelNameWidth);
+    Controls::fitTextColumn(names, qMax(ChannelNameWidth, widest + ChannelNameGap));
 }
 
 void MonitorBarPage::removeWidgetsParent()
