@@ -204,6 +204,8 @@ public:
     QUndoGroup *undoGroup() const { return m_undoGroup; }
     SystemConfig *systemConfig() const { return m_systemConfig; }
     QString productTitle() const { return m_productTitle; }
+    // The open project's name and the product title, as the title bar shows them.
+    void showProjectTitle();
     QString globalStyle() const { return m_globalStyle; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;

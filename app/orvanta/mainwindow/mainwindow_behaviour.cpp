@@ -867,6 +867,7 @@ bool MainWindow::createScreenShow()
     }
     if (m_project)
         m_project->newProjectBuilt();
+    showProjectTitle();
     showMaximized();
     return true;
 }
@@ -895,6 +896,7 @@ void MainWindow::createShow(const ScreenCreateParam &param)
     }
     if (m_project)
         m_project->newProjectBuilt();
+    showProjectTitle();
     showMaximized();
 }
 
@@ -913,8 +915,14 @@ bool MainWindow::openShow(const QString &path)
         return false;
     m_loadedProjectMark = true;
     m_closedMark = false;
+    showProjectTitle();
     showMaximized();
     return true;
+}
+
+void MainWindow::showProjectTitle()
+{
+    setWindowTitle(getProjectName() + QLatin1Char('-') + m_productTitle);
 }
 
 void MainWindow::setAutoLineState(bool autoLine)

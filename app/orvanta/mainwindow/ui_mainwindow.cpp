@@ -205,13 +205,16 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     window->setMenuBar(menuBar);
+    // Set once: later the title names the open project, and a change of
+    // language keeps it.
+    window->setWindowTitle(QStringLiteral("Orvanta"));
 
     retranslateUi(window);
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(QStringLiteral("Orvanta"));
+    Q_UNUSED(window)
     label_info->setText(MainWindow::tr("设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
     pushButton_shrinkLeft->setText(QString());
     pushButton_shrinkRight->setText(QString());

@@ -1,6 +1,7 @@
 #include "powermonitorwidgets.h"
 
 #include "cabinetbaseitem.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "monitorstorecontroller.h"
 #include "screenmonitorcommon.h"
@@ -17,6 +18,10 @@
 using namespace ScreenMonitorCommon;
 
 namespace {
+
+// The channel name column's width; a name that needs more widens it.
+const int ChannelNameWidth = 50;
+const int ChannelNameGap = 8;
 
 const char *const channelTexts[] = {
     "第一路", "第二路", "第三路", "第四路", "第五路", "第六路", "第七路", "第八路",
@@ -66,7 +71,7 @@ ProgressBarItem::ProgressBarItem(QWidget *parent)
     : QFrame(parent)
 {
     m_name = new LabelEx(this);
-    m_name->setFixedWidth(50);
+    m_name->setFixedWidth(ChannelNameWidth);
     m_value = new QLabel(this);
     m_value->setFixedWidth(80);
     m_bar = new QProgressBar(this);
@@ -225,7 +230,10 @@ void MonitorBarPage::buildContentFrameUI()
         }
         layout->addWidget(item);
         m_items.append(item);
-        m_contentMinimumWidth = item->nameLabel()->minimumWidth() + bar->minimumWidth()
+    }
+    fitChannelNames();
+    for (ProgressBarItem *item : qAsConst(m_items)) {
+        m_contentMinimumWidth = item->nameLabel()->minimumWidth() + item->progressBar()->minimumWidth()
             + (m_kind == Kind::ScannerPower ? 0 : item->valueLabel()->minimumWidth());
     }
     layout->addStretch();
@@ -428,6 +436,23 @@ void MonitorBarPage::updateLanguage()
         row->setFixedHeight(15);
         row->nameLabel()->setText(m_channelNames.value(i + 1));
     }
+    fitChannelNames();
+}
+
+void MonitorBarPage::fitChannelNames()
+{
+    // The names share one column at least as wide as the widest of them in
+    // the language shown, with the gap the short names leave before their
+    // values: a longer translation is never cut.
+    QList<QWidget *> names;
+    int widest = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (ProgressBarItem *row = m_items.at(i)) {
+            names << row->nameLabel();
+            widest = qMax(widest, Controls::textWidthFor(row->nameLabel(), m_channelNames.value(i + 1)));
+        }
+    }
+    Controls::fitTextColumn(names, qMax(ChannelNameWidth, widest + ChannelNameGap));
 }
 
 void MonitorBarPage::removeWidgetsParent()

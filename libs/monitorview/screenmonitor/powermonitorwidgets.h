@@ -90,6 +90,7 @@ private:
     void buildTitleFrameUI();
     void buildContentFrameUI();
     void setBarClass(QProgressBar *bar, const char *styleClass);
+    void fitChannelNames();
 
     Kind m_kind;
     MonitorStoreController *m_controller = nullptr;

@@ -144,6 +144,7 @@ void WindingMonitorWidget::buildContentFrameUI()
     m_contentFrame->setLayout(layout);
     m_contentFrame->setMinimumWidth(m_contentMinimumWidth);
     m_contentFrame->setFixedHeight(m_placeholderRows * (20 + 12));
+    fitContentWidth();
 }
 
 void WindingMonitorWidget::delteUI()
@@ -226,6 +227,7 @@ void WindingMonitorWidget::initData(const QString &screenName, CabinetBaseItem *
     m_contentFrame->setMinimumWidth(m_contentMinimumWidth);
     m_contentFrame->setFixedHeight((20 + 12) * rows);
     setStyleSheet(m_style);
+    fitContentWidth();
 }
 
 void WindingMonitorWidget::updateLanguage()
@@ -244,5 +246,15 @@ void WindingMonitorWidget::removeWidgetsParent()
 void WindingMonitorWidget::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
-    m_contentFrame->setFixedWidth(m_scrollArea->width() - 12);
+    fitContentWidth();
+}
+
+void WindingMonitorWidget::fitContentWidth()
+{
+    // As wide as the scroll area allows, but never narrower than its rows
+    // ask for: a row of many lamps scrolls instead of having its names cut.
+    int width = m_scrollArea->width() - 12;
+    if (QLayout *layout = m_contentFrame->layout())
+        width = qMax(width, layout->sizeHint().width());
+    m_contentFrame->setFixedWidth(width);
 }

@@ -35,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitContentWidth();
     void initFanMap();
     void buildUI();
     void buildTitleFrameUI();
