@@ -51,15 +51,29 @@ QString replyTextOf(PackageBase *request)
     return QString();
 }
 
+// What a data read holds before its text is parsed.
+const PackageRequestReadData &blankRead()
+{
+    static const PackageRequestReadData blank;
+    return blank;
+}
+
 // A request of the kind of message `id`, filled from its text (a data write
 // from its Latin-1 bytes); null when the text does not parse (the request is then returned through `rejected`).
-PackageBase *parseRequest(int id, const QString &text, const QByteArray &bytes, PackageBase **rejected)
+// A data read takes `*spareRead` when there is one, made blank first.
+PackageBase *parseRequest(int id, const QString &text, const QByteArray &bytes, PackageBase **rejected,
+                          PackageRequestReadData **spareRead)
 {
     PackageBase *request = nullptr;
     bool ok = false;
     switch (MessageIDs(id)) {
     case MessageIDs::requestReadData: {
-        auto *r = new PackageRequestReadData;
+        PackageRequestReadData *r = *spareRead;
+        *spareRead = nullptr;
+        if (r)
+            *r = blankRead();
+        else
+            r = new PackageRequestReadData;
         ok = r->unPackageRequestLatin1(bytes.constData(), bytes.size());
         request = r;
         break;
@@ -149,6 +163,8 @@ OrvServerStub::~OrvServerStub()
         if (entry != m_inFlight)
             releaseEntry(entry);
     }
+    delete m_spareRead;
+    m_spareRead = nullptr;
 }
 
 void OrvServerStub::Initalize()
@@ -491,7 +507,7 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
 void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray &bytes, qintptr sender)
 {
     PackageBase *rejected = nullptr;
-    PackageBase *request = parseRequest(id, text, bytes, &rejected);
+    PackageBase *request = parseRequest(id, text, bytes, &rejected, &m_spareRead);
     const bool isRead = id <= int(MessageIDs::requestReadMemData);
     if (!request) {
         // Answered with the request's own kind, whatever it could parse.
@@ -607,7 +623,13 @@ void OrvServerStub::releaseEntry(QueuedRequest *entry)
     // The entry of the part in flight lives until that part's reply is handled.
     if (entry == m_inFlight)
         return;
-    delete entry->package();
+    // A data read's record carries the next one (a port's reads follow one
+    // another); nothing refers to it any more once its entry goes.
+    PackageBase *request = entry->package();
+    if (!m_spareRead && request && request->metaObject() == &PackageRequestReadData::staticMetaObject)
+        m_spareRead = static_cast<PackageRequestReadData *>(request);
+    else
+        delete request;
     delete entry;
 }
 

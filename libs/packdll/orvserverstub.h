@@ -14,6 +14,7 @@
 
 class ControllerProcessor;
 class MsgThread;
+class PackageRequestReadData;
 class PartWriteFrame;
 class QTimer;
 class SeverBase;
@@ -190,6 +191,8 @@ private:
     RecvedReplyEventHandler *m_writeCompletion = nullptr;
     quint32 m_partSerial = 0;
     QPartInfo m_partInfo;
+    // A finished data read's record, to be filled by the next one's text.
+    PackageRequestReadData *m_spareRead = nullptr;
     // The frame of the data write whose parts the port's worker is sending.
     PartWriteFrame *m_partWrite = nullptr;
     quint8 m_expectedAck = 0;

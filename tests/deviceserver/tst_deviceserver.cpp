@@ -425,24 +425,35 @@ void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("comm");
     QTest::addColumn<unsigned>("ack");
-    QTest::newRow("answered") << int(SimFault::None) << 0 << int(CommResults::ok) << 0u;
-    QTest::newRow("refused") << int(SimFault::Refuse) << 3 << int(CommResults::ok) << 3u;
-    QTest::newRow("answer too long") << int(SimFault::WrongLength) << 2 << int(CommResults::lengthErr) << 0u;
-    QTest::newRow("never answered") << int(SimFault::Silent) << 0 << int(CommResults::timeout) << 0u;
-    QTest::newRow("bad check sum") << int(SimFault::BadChecksum) << 0 << int(CommResults::timeout) << 0u;
+    QTest::addColumn<bool>("oneAfterAnother");
+    for (const bool chained : {false, true}) {
+        const char *form = chained ? ", one after another" : "";
+        QTest::addRow("answered%s", form) << int(SimFault::None) << 0 << int(CommResults::ok) << 0u << chained;
+        QTest::addRow("refused%s", form) << int(SimFault::Refuse) << 3 << int(CommResults::ok) << 3u << chained;
+        QTest::addRow("answer too long%s", form)
+            << int(SimFault::WrongLength) << 2 << int(CommResults::lengthErr) << 0u << chained;
+        QTest::addRow("never answered%s", form)
+            << int(SimFault::Silent) << 0 << int(CommResults::timeout) << 0u << chained;
+        QTest::addRow("bad check sum%s", form)
+            << int(SimFault::BadChecksum) << 0 << int(CommResults::timeout) << 0u << chained;
+    }
 }
 
 // The server carries request after request in the frames of finished ones:
 // after a read that failed in any way, the reads and writes queued behind it
 // on the port (a read of several parts among them) complete once each, in
 // their order, with their own result and bytes, and nothing of the failed
-// one's answer.
+// one's answer. One after another, each sent once the one before it has
+// completed, the server's records of finished reads carry the next ones:
+// the failing read follows a read of many bytes, and nothing of either
+// shows in the requests after it.
 void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
 {
     QFETCH(int, fault);
     QFETCH(int, value);
     QFETCH(int, comm);
     QFETCH(unsigned, ack);
+    QFETCH(bool, oneAfterAnother);
     QVERIFY(registerProxy());
     QTRY_VERIFY(m_proxy->equipmentTable().contains(SimPort));
     m_outcomes.clear();
@@ -451,6 +462,13 @@ void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
         stored[i] = char(i * 11 + 3);
     m_sim->engine()->setMemory(0, 0, 0, 0, 0x9000, stored);
     m_sim->engine()->clearFaults();
+    if (oneAfterAnother) {
+        PackageRequestReadData *before = makeRead(SimPort, 0x9000, 700, 300);
+        before->setTag(QStringLiteral("before"));
+        QVERIFY(submit(before));
+        QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), 1, 5000);
+        QCOMPARE(m_outcomes.takeFirst().data, stored);
+    }
     m_sim->engine()->injectFault(SimFault{SimFault::Kind(fault), value}, 1);
     const QByteArray written("\x5a\xa5\x0f", 3);
     struct Asked
@@ -466,14 +484,19 @@ void TestDeviceServer::requestsAfterAFailureCarryOnlyTheirOwn()
         {QStringLiteral("three parts"), makeRead(SimPort, 0x9000, 600, 300), stored.left(600)},
         {QStringLiteral("two bytes"), makeRead(SimPort, 0x9020, 2, 300), stored.mid(0x20, 2)},
     };
-    for (const Asked &a : asked) {
-        a.request->setTag(a.tag);
-        QVERIFY(submit(a.request));
+    for (int i = 0; i < asked.size(); ++i) {
+        asked.at(i).request->setTag(asked.at(i).tag);
+        QVERIFY(submit(asked.at(i).request));
+        if (oneAfterAnother)
+            QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), i + 1, 5000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), asked.size(), 5000);
     QCOMPARE(m_outcomes.at(0).tag, asked.at(0).tag);
     QCOMPARE(int(m_outcomes.at(0).comm), comm);
     QCOMPARE(m_outcomes.at(0).ack, ack);
+    // The failing read holds its own bytes when it was answered well, none
+    // else: never the bytes of the read before it.
+    QCOMPARE(m_outcomes.at(0).data, SimFault::Kind(fault) == SimFault::None ? stored.left(2) : QByteArray());
     for (int i = 1; i < asked.size(); ++i) {
         QCOMPARE(m_outcomes.at(i).tag, asked.at(i).tag);
         QCOMPARE(m_outcomes.at(i).comm, CommResults::ok);

@@ -462,12 +462,22 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
 {
     MessageIDs id = MessageIDs::requestReadData;
     QString text;
-    ParseSendPackageInfo(package, &id, &text, false);
+    QByteArray payload;
+    // A data read, the most frequent request, is written straight into the
+    // link's bytes, without a text made first.
+    auto *read = package && package->getPackageType() == PackTypes::read ? qobject_cast<PackageRequestReadData *>(package)
+                                                                         : nullptr;
+    if (read && read->getReadType() == ReadTypes::data) {
+        payload.reserve(1 + read->packageRequestLatin1Room());
+        payload.append(char(id));
+        read->appendPackageRequestLatin1(&payload);
+    } else {
+        ParseSendPackageInfo(package, &id, &text, false);
+    }
 
     // The data field goes straight into the link's bytes; what it was
     // written for is kept with the request, so that its echo is checked
     // against it instead of read.
-    QByteArray payload;
     QByteArray sent;
     if (id == MessageIDs::requestWriteData) {
         auto *write = static_cast<PackageRequestWriteData *>(package);
@@ -492,7 +502,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
         }
         if (!queued) {
             m_inDirectSend = true;
-            client->SendData(id == MessageIDs::requestWriteData ? payload : LinkCodec::makePayload(int(id), text));
+            client->SendData(!payload.isEmpty() ? payload : LinkCodec::makePayload(int(id), text));
             m_inDirectSend = false;
             return true;
         }
@@ -500,7 +510,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setPacke(package);
-    if (id == MessageIDs::requestWriteData)
+    if (!payload.isEmpty())
         message->setLinkPayload(payload);
     else
         message->setInfo(text);

@@ -274,10 +274,8 @@ bool CompletedReply::taken() const
 
 void PackageBase::clear(PackageBase *package)
 {
-    if (!package)
-        return;
-    QObject::disconnect(package, &PackageBase::CompleteRequestEvent, nullptr, nullptr);
-    QObject::disconnect(package, &PackageBase::BeginRequestEvent, nullptr, nullptr);
+    // Deleting it ends its connections, also while one of its signals is
+    // being delivered: no receiver is called after this.
     delete package;
 }
 

@@ -247,7 +247,8 @@ public:
     bool getPartInfo(QPartInfo *part);
     bool partSendComplete(int sentParts) const { return sentParts >= m_partCount; }
 
-    // Disconnects the completion signals and deletes the package at once.
+    // Deletes the package at once: its signals reach no receiver after this,
+    // also inside their own delivery.
     static void clear(PackageBase *package);
 
     // Number of the next request made in this process: 1 .. 0x7FFFFFFF, then 1 again.

@@ -146,17 +146,24 @@ QByteArray tagLatin1(const QString &tag)
     return keptBytes(tag, lastTag, lastBytes, [](const QString &text) { return text.toLatin1(); });
 }
 
-// At most 20 digits and a comma for each of the 18 numbers of a read's
-// completion before its data field, the two names and their commas.
-int readReplyHeadRoom(int portBytes, int tagBytes)
+// At most 20 digits and a comma for each number of a read's text, the two
+// names and their commas.
+int readTextRoom(int numbers, int portBytes, int tagBytes)
 {
-    return 21 * 18 + portBytes + tagBytes + 4;
+    return 21 * numbers + portBytes + tagBytes + 4;
 }
 
-// The Latin-1 text of a read's completion without its data field
-// (PackageRequestReadData::makePackageReply()'s fields up to the data
-// count and its comma), written into `bytes` in one go.
-void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
+// The numbers of a read's text before and between its two names.
+constexpr int ReadHeadNumbers = 1 + 10 + 3;
+// A completion's numbers after the base ones: ack, reply length, read
+// kind and data count.
+constexpr int ReadReplyNumbers = ReadHeadNumbers + 4;
+
+// The Latin-1 text of a read's base fields, then `kind`'s numbers, written
+// into `bytes` in one go: a comma after each number but the last, and after
+// the last too when `openEnd` (a data field follows).
+void appendReadTextLatin1(QByteArray *bytes, const PackageRequestRead &read, const qint64 *kind, size_t kindCount,
+                          bool openEnd)
 {
     const QByteArray port = escapedPortNameLatin1(read.getPortName());
     const QByteArray tag = tagLatin1(read.getTag());
@@ -166,11 +173,9 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
                              qint64(read.getLowAddr()),    qint64(read.getReserved2()),
                              qint64(int(read.getPackageType())), qint64(read.getTimeout())};
     const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
-                           qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
-                           qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
-                           qint64(count)};
-    static_assert(std::size(head) + std::size(middle) + std::size(tail) == 18, "the head's numbers");
-    const int room = readReplyHeadRoom(port.size(), tag.size());
+                           qint64(read.getMaxPartSize())};
+    static_assert(std::size(head) + std::size(middle) + std::size(tail) == ReadHeadNumbers, "the base numbers");
+    const int room = readTextRoom(ReadHeadNumbers + int(kindCount), port.size(), tag.size());
     const int start = bytes->size();
     bytes->resize(start + room);
     char *const begin = bytes->data();
@@ -190,8 +195,38 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
     p += tag.size();
     *p++ = ',';
     numbers(tail, std::size(tail));
+    numbers(kind, kindCount);
+    if (!openEnd)
+        --p; // the last number's comma
     bytes->truncate(int(p - begin));
 }
+
+// The Latin-1 text of a read's completion without its data field
+// (PackageRequestReadData::makePackageReply()'s fields up to the data
+// count and its comma).
+void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
+{
+    const qint64 kind[] = {qint64(read.getAckCode()), qint64(read.getReplyDataLength()),
+                           qint64(int(read.getReadType())), qint64(count)};
+    static_assert(ReadHeadNumbers + std::size(kind) == ReadReplyNumbers, "the completion's numbers");
+    appendReadTextLatin1(bytes, read, kind, std::size(kind), true);
+}
+
+} // namespace
+
+void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
+{
+    const qint64 kind[] = {qint64(m_replyDataLength), qint64(int(m_readType))};
+    appendReadTextLatin1(bytes, *this, kind, std::size(kind), false);
+}
+
+int PackageRequestRead::packageRequestLatin1Room() const
+{
+    // An escaped name takes at most three bytes a character.
+    return readTextRoom(ReadHeadNumbers + 2, 3 * getPortName().size(), getTag().size());
+}
+
+namespace {
 
 // A name field's string; the last one seen on this thread is reused while
 // its bytes are the same (a port's requests all carry its name).
@@ -364,7 +399,7 @@ int PackageRequestReadData::packageReplyLatin1Room() const
 {
     const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
     // An escaped name takes at most three bytes a character.
-    return readReplyHeadRoom(3 * getPortName().size(), getTag().size()) + 4 * qMax(count, 0);
+    return readTextRoom(ReadReplyNumbers, 3 * getPortName().size(), getTag().size()) + 4 * qMax(count, 0);
 }
 
 void PackageRequestReadData::appendPackageReplyLatin1(QByteArray *bytes) const

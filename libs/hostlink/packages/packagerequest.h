@@ -22,6 +22,11 @@ public:
     void setReplyDataLength(int length) { m_replyDataLength = length; }
 
     QString makePackageRequest() const;
+    // makePackageRequest()'s text in the link's Latin-1 bytes, appended in
+    // place (the kinds with fields of their own have their own text).
+    void appendPackageRequestLatin1(QByteArray *bytes) const;
+    // Bytes enough for what appendPackageRequestLatin1 appends.
+    int packageRequestLatin1Room() const;
     QString makePackageReply() const;
     bool unPackageRequest(const QString &text);
     // The request from its Latin-1 bytes in one pass, with what

@@ -18,6 +18,8 @@ private slots:
     void writeDataKeepsDeclaredLength();
     void fileWriteLengthFollowsFile();
     void clearDisconnects();
+    void clearInsideItsOwnCompletion_data();
+    void clearInsideItsOwnCompletion();
     void completionOwnsReply_data();
     void completionOwnsReply();
 };
@@ -245,6 +247,32 @@ void TestPackageBase::clearDisconnects()
     QCOMPARE(calls, 1);
     PackageBase::clear(p.data());
     QVERIFY(p.isNull());
+}
+
+void TestPackageBase::clearInsideItsOwnCompletion_data()
+{
+    QTest::addColumn<int>("connection"); // how the later receiver is connected
+    QTest::newRow("direct") << int(Qt::DirectConnection);
+    QTest::newRow("queued") << int(Qt::QueuedConnection);
+}
+
+// A receiver that clears the package inside its completion is the last one
+// reached: no receiver connected after it is called, now or later.
+void TestPackageBase::clearInsideItsOwnCompletion()
+{
+    QFETCH(int, connection);
+    QPointer<PackageRequestReadData> p(makeRead(4));
+    QObject receiver;
+    int later = 0;
+    connect(p.data(), &PackageBase::CompleteRequestEvent, &receiver,
+            [&p](void *, PackageBase *) { PackageBase::clear(p.data()); });
+    connect(
+        p.data(), &PackageBase::CompleteRequestEvent, &receiver, [&later](void *, PackageBase *) { ++later; },
+        Qt::ConnectionType(connection));
+    emit p->CompleteRequestEvent(nullptr, nullptr);
+    QVERIFY(p.isNull());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(later, 0);
 }
 
 void TestPackageBase::completionOwnsReply_data()

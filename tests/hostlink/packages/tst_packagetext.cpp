@@ -1,3 +1,4 @@
+#include "linkcodec.h"
 #include "packagerequest.h"
 
 #include <QtTest>
@@ -41,6 +42,8 @@ private slots:
     void readLatin1ParsesMatchText();
     void readLatin1ReplyMatchesText_data();
     void readLatin1ReplyMatchesText();
+    void readLatin1RequestMatchesText_data();
+    void readLatin1RequestMatchesText();
     void longDataFieldsParseAlike_data();
     void longDataFieldsParseAlike();
     void dataFieldCheckedAgainstData_data();
@@ -508,6 +511,59 @@ void TestPackageText::readLatin1ReplyMatchesText()
         QByteArray reply("\x0d");
         read.appendPackageReplyLatin1(&reply);
         QCOMPARE(reply, QByteArray("\x0d") + read.makePackageReply().toLatin1());
+    }
+}
+
+void TestPackageText::readLatin1RequestMatchesText_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<quint32>("serial");
+    QTest::newRow("one byte") << kPort << QStringLiteral("r") << 1 << 3000 << 1u;
+    QTest::newRow("long read, serial above 31 bits") << kPort << QStringLiteral("readGamma") << 65536 << 30000
+                                                     << 4000000000u;
+    QTest::newRow("no tag, nothing asked") << kPort << QString() << 0 << 0 << 0u;
+    QTest::newRow("negative numbers") << kPort << QStringLiteral("t") << -5 << -1 << 7u;
+    QTest::newRow("escaped port, latin-1 tag")
+        << QStringLiteral("a/b,c") << QStringLiteral("t\u00fc") << 2 << 3000 << 12u;
+    QTest::newRow("port with the escape marks") << QStringLiteral("x#*#y*#*") << QStringLiteral("t") << 2 << 3000 << 3u;
+    QTest::newRow("empty port") << QString() << QStringLiteral("t") << 1 << 3000 << 4u;
+    QTest::newRow("names beyond latin-1") << QStringLiteral("p\u4e2d") << QStringLiteral("t\u4e2d") << 1 << 3000 << 5u;
+}
+
+// A data read goes to the server as its request text's Latin-1, written
+// straight into the link's bytes; one request after the other on the same
+// thread, so that a port's name or a tag of the same length as the last
+// one's must not pass for it.
+void TestPackageText::readLatin1RequestMatchesText()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, tag);
+    QFETCH(int, length);
+    QFETCH(int, timeout);
+    QFETCH(quint32, serial);
+    const auto other = [](QString text) {
+        if (text.isEmpty())
+            return QStringLiteral("z");
+        text[0] = text.at(0) == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+        return text;
+    };
+    const QList<QPair<QString, QString>> turns = {
+        {kPort, tag}, {port, tag}, {other(port), tag}, {port, other(tag)}, {port, tag}};
+    for (const auto &turn : turns) {
+        PackageRequestReadData read(turn.first, 254, 3, 1, 2, 7, 2560, 512, 9, timeout, turn.second,
+                                    CommResults::timeout, length);
+        read.setSerialNum(serial);
+        read.setPackResult(PackageResults::invalidPort);
+        QByteArray request("\x0d");
+        read.appendPackageRequestLatin1(&request);
+        QCOMPARE(request, LinkCodec::makePayload(0x0d, read.makePackageRequest()));
+        QVERIFY(request.size() <= 1 + read.packageRequestLatin1Room());
+        PackageRequestReadData parsed;
+        QVERIFY(parsed.unPackageRequestLatin1(request.constData() + 1, request.size() - 1));
+        QCOMPARE(parsed.makePackageRequest().toLatin1(), request.mid(1));
     }
 }
 
