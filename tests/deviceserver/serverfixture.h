@@ -53,17 +53,24 @@ public:
     QLocalSocket *socket() { return &m_socket; }
     bool isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
 
+signals:
+    void noticesArrived();
+
 private:
     void onReadyRead()
     {
         m_reader.append(m_socket.readAll());
         QByteArray payload;
+        bool arrived = false;
         while (m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
             Notice n;
             LinkCodec::payloadType(payload, &n.type);
             n.text = LinkCodec::payloadText(payload);
             m_notices.append(n);
+            arrived = true;
         }
+        if (arrived)
+            emit noticesArrived();
     }
 
     QLocalSocket m_socket;

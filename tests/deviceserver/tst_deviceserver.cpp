@@ -108,13 +108,14 @@ bool TestDeviceServer::waitForRow(RawClient *client)
     // The sim comes and goes between tests: ask for passes until it is listed.
     for (int attempt = 0; attempt < 3; ++attempt) {
         client->clear();
+        QSignalSpy arrived(client, &RawClient::noticesArrived);
         client->send(int(MessageIDs::connectAllEquipmentRequest));
         QElapsedTimer clock;
         clock.start();
         while (client->noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).isEmpty()) {
-            if (clock.elapsed() > PassMs)
+            const qint64 left = PassMs - clock.elapsed();
+            if (left <= 0 || !arrived.wait(int(left)))
                 return false;
-            QTest::qWait(20);
         }
         const QString table = client->noticesOf(int(NotifyTypes::completeConnectAllEquipmentNotify)).last().text;
         if (table.contains(SimPort))
