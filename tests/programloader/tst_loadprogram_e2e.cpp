@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void packageLandsInControllerMemory();
+    void cardStopsAnsweringMidLoad_data();
+    void cardStopsAnsweringMidLoad();
 
 private:
     std::unique_ptr<LinkRig> m_rig;
@@ -79,6 +81,56 @@ void tst_LoadProgramE2E::packageLandsInControllerMemory()
     // Nothing beyond the program was written in the data area.
     QCOMPARE(sim->memory(0, 0, 0, 0, 0x10000 + quint32(program.size()), 4), QByteArray(4, '\0'));
     QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
+}
+
+void tst_LoadProgramE2E::cardStopsAnsweringMidLoad_data()
+{
+    QTest::addColumn<quint32>("address"); // the first request that goes wrong
+    QTest::addColumn<int>("kind");        // how it goes wrong
+    // The program's second part of 1024 bytes, and the file count before the
+    // data. (A refused restart is tolerated: the card may be restarting.)
+    QTest::newRow("silent at the second data part") << quint32(0x10400) << int(SimFault::Silent);
+    QTest::newRow("connection dropped at the second data part") << quint32(0x10400) << int(SimFault::DropConnection);
+    QTest::newRow("file count refused") << quint32(0x2000) << int(SimFault::Refuse);
+}
+
+// A card that stops answering part way through: the load ends by itself,
+// reports failure once, and leaves no unpacked files behind.
+void tst_LoadProgramE2E::cardStopsAnsweringMidLoad()
+{
+    QFETCH(quint32, address);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray program = patternBytes(1500, 7);
+    QVERIFY(writeProgram(dir.path(), "a.bin", program));
+    TestFile mcu{"a.bin", "MCU", true, false, false,
+                 {cmd("SendFileCount", 0x2000), cmd("SendFileLength", 0x3000), cmd("SendFileData", 0x10000)}};
+    QVERIFY(writeText(dir.filePath("ctlConfig.xml"),
+                      packageXml("FirstScaleDevice", "10", {}, {mcu}, {cmd("SenderRestart", 0x4000, "1")})));
+
+    load_DeviceBase device;
+    device.senderIndex = 0;
+    device.portIndex = 0xFF;
+    device.scanBoardIndex = 0xFFFF;
+    device.commPort = m_rig->port();
+    device.modelId = 0x10;
+
+    SimEngine *sim = m_rig->engine();
+    sim->clearMemory();
+    sim->injectFaultAt(address, 1, SimFault{SimFault::Kind(kind), kind == SimFault::Refuse ? 1 : 0}, 1000);
+
+    KLoadprogram loader(m_rig->proxy());
+    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
+    loader.setUpdataDevList({device});
+    QCOMPARE(loader.update(dir.path()), 4);
+    QVERIFY(results.wait(60000));
+    sim->clearFaults();
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(0).toBool(), false);
+    QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
+    // The restart after a failed step never went out.
+    QCOMPARE(sim->memory(0, 0, 0, 0, 0x4000, 1), QByteArray(1, '\0'));
 }
 
 QTEST_MAIN(tst_LoadProgramE2E)

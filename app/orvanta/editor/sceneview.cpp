@@ -334,6 +334,10 @@ void SceneView::connectEvents()
     connect(this, &SceneView::signal_operateSceneBtnClicked, m_scene, &ScreenScene::slot_currDeviceModeChanged);
     if (!m_undoGroup->stacks().contains(m_scene->undoStack()))
         m_undoGroup->addStack(m_scene->undoStack());
+    // The buttons start where the scene's history is: a screen made from a
+    // file has no step to undo, and the stack says nothing until its first.
+    canUndoSlot(m_scene->undoStack()->canUndo());
+    canRedoSlot(m_scene->undoStack()->canRedo());
 }
 
 void SceneView::setViewScene(ScreenScene *scene)

@@ -320,6 +320,12 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
         QTest::mouseClick(recent, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(canvas(), shown, 10000);
+        // What the open built is the archive's, not an edit: the canvas
+        // offers no step to undo or redo.
+        SceneView *view = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView();
+        QVERIFY(view);
+        QVERIFY(!view->toolButton(QStringLiteral("UndoToolButton"))->isEnabled());
+        QVERIFY(!view->toolButton(QStringLiteral("RedoToolButton"))->isEnabled());
     }
 
     send();
