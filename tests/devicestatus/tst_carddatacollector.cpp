@@ -271,6 +271,10 @@ void TestCardDataCollector::deadlineCountsFromTheRequestInFlight()
 
     // The first cabinet's three reads each answer after half their
     // deadline: together they outlast one deadline, and the walk goes on.
+    // The second cabinet's probe goes out only after the third read is
+    // released, so its silence is timed from that release: the test may see
+    // the held probe late, never early.
+    QElapsedTimer silent;
     for (int read = 1; read <= 3; ++read) {
         QTRY_VERIFY(m_proxy->heldCount() == 1);
         QCOMPARE(m_proxy->requestCount(), read);
@@ -278,6 +282,8 @@ void TestCardDataCollector::deadlineCountsFromTheRequestInFlight()
         held.start();
         QTRY_VERIFY(held.elapsed() >= deadlineMs / 2);
         QCOMPARE(m_done->count(), 0);
+        if (read == 3)
+            silent.start();
         m_proxy->releaseHeld();
     }
     QVERIFY(walk.elapsed() > deadlineMs);
@@ -287,8 +293,6 @@ void TestCardDataCollector::deadlineCountsFromTheRequestInFlight()
     // after that probe, not sooner.
     QTRY_VERIFY(m_proxy->heldCount() == 1);
     QCOMPARE(m_proxy->requestCount(), 4);
-    QElapsedTimer silent;
-    silent.start();
     QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 5000);
     QVERIFY2(silent.elapsed() >= deadlineMs - 5, qPrintable(QString::number(silent.elapsed())));
     QCOMPARE(m_done->at(0).at(0).toBool(), false);
