@@ -648,6 +648,17 @@ private:
     int m_cabinetVoltage = 0;
     float m_cabinetPointSpace = 0;
     QString m_cabinetConfigPath;
+    // The package path of the type placed last: cabinets of one type, as an
+    // opened file holds them, share one text.
+    struct PackagePath
+    {
+        QString factory;
+        QString name;
+        int width = -1;
+        int height = -1;
+        QString path;
+    };
+    PackagePath m_lastPackagePath;
     bool m_viewToFront = false;
     double m_bottomZValue = 0.8;
     double m_topZValue = 1.5;
