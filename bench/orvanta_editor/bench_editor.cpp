@@ -2,8 +2,9 @@
 // them as one drawn block, selecting all, one drag step of 1,000 selected
 // cabinets (press, one pointer move, release), undoing that move, one
 // item-at-point lookup over the whole canvas, a pointer move without buttons
-// (the hover it brings), saving and loading the scene file (the load best of
-// three, taking turns with a plain XML read of the same file), a plain XML
+// (the hover it brings), saving and loading the scene file, alone and as a
+// project's open makes a screen (best of three each, taking turns with a
+// plain XML read of the same file), a plain XML
 // write of it, and the memory the canvas holds. Each size runs in a process
 // of its own, so that its memory figure is its own. Prints one line per step
 // and the goals; a step that fails ends the size with no figure for it.
@@ -11,8 +12,10 @@
 // (--scene-hover: the items take hover from the scene, as they once did.)
 
 #include "editor/cabinetcontrol.h"
+#include "editor/editorprojectscreens.h"
 #include "editor/scenefile.h"
 #include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/selectrectcontrol.h"
 #include "shell/itemcursor.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -233,6 +237,7 @@ int run(int n, const QString &folder)
     // shared machine one round of either may fall on a neighbour's burst.
     double recordsMs = 0;
     double loadMs = 0;
+    double projectMs = 0;
     double plainReadMs = 0;
     for (int round = 0; round < 3; ++round) {
         timer.restart();
@@ -252,6 +257,20 @@ int run(int n, const QString &folder)
                 return fail(n, "the scene file did not load every cabinet");
             loadMs = round == 0 ? once : qMin(loadMs, once);
         }
+        // As a project's open makes the screen: every file checked, then
+        // the screens made.
+        timer.restart();
+        {
+            QTabWidget tabs;
+            ScreenEditorArea area(&tabs);
+            EditorProjectScreens screens(&area);
+            const bool opened = screens.canReadSceneFile(path) && screens.createScreenFromFile(path);
+            const double once = ms(timer);
+            if (!opened || area.screenCount() != 1
+                || area.viewAt(0)->scene()->getAllCabinetsInCurrScreen().size() != n)
+                return fail(n, "the scene file did not open as a project's screen");
+            projectMs = round == 0 ? once : qMin(projectMs, once);
+        }
         timer.restart();
         if (!plainRead(path))
             return fail(n, "the plain read failed");
@@ -260,6 +279,7 @@ int run(int n, const QString &folder)
     }
     report(n, "scene file records (best of 3)", recordsMs);
     report(n, "load scene file (best of 3)", loadMs);
+    report(n, "open as a project's screen (best of 3)", projectMs);
     report(n, "plain XML read, same file (best of 3)", plainReadMs);
 
     QVector<XmlToken> tokens;
@@ -278,6 +298,8 @@ int run(int n, const QString &folder)
     std::printf("%6d cabinets  goal: load <= 3 x plain read: %.1f x (%s); save <= 3 x plain write: %.1f x (%s)\n", n,
                 loadMs / plainReadMs, verdict(loadMs <= 3 * plainReadMs), saveMs / plainWriteMs,
                 verdict(saveMs <= 3 * plainWriteMs));
+    std::printf("%6d cabinets  goal: open as a project's screen <= 3 x plain read: %.1f x (%s)\n", n,
+                projectMs / plainReadMs, verdict(projectMs <= 3 * plainReadMs));
     std::printf("%6d cabinets  goal: canvas <= 5 KiB per cabinet (%s)\n", n, verdict(perCabinet <= 5.0));
     if (n >= 30000)
         std::printf("%6d cabinets  goal: drag of 1,000 selected < 16 ms (%s)\n", n, verdict(drag < 16.0));
