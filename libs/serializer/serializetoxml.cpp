@@ -315,6 +315,25 @@ bool SerializeToXML::fail(Error error, const QString &text, bool quiet)
     return false;
 }
 
+bool SerializeToXML::writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const
+{
+    if (m_safeWrites) {
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
 bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const QStringList &excludedProperties,
                              bool, bool)
 {
@@ -329,9 +348,9 @@ bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const
     if (!writer.writeObject(root, 0))
         return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, writer.error()));
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.bytes()) != writer.bytes().size() || !file.commit())
-        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, file.errorString()));
+    QString fileError;
+    if (!writeWhole(fileName, writer.bytes(), &fileError))
+        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, fileError));
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();
@@ -401,9 +420,9 @@ bool SerializeToXML::appendByRewriting(const QString &fileName, const QByteArray
         return fail(Error::Format, QStringLiteral("appendXml %1: the top element has no closing tag").arg(fileName));
 
     content.insert(rootEnd, fragment);
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, out.errorString()));
+    QString fileError;
+    if (!writeWhole(fileName, content, &fileError))
+        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, fileError));
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();

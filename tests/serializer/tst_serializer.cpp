@@ -117,6 +117,8 @@ private slots:
     void appendAfterSave_data();
     void appendAfterSave();
     void appendToMissingFileFails();
+    void writesInPlaceAsSafeWritesDo_data();
+    void writesInPlaceAsSafeWritesDo();
     void badXml_data();
     void badXml();
     void badJson_data();
@@ -518,6 +520,63 @@ void tst_Serializer::appendToMissingFileFails()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("appendXml .*missing.xml")));
     QVERIFY(!serializer.appendXml(&entry, path(QStringLiteral("missing.xml"))));
     QCOMPARE(serializer.error(), Serializer::Error::File);
+}
+
+// Working copies are written in place; the text is the same as a safe
+// write's, over a longer or a shorter file, and a failure is told alike.
+void tst_Serializer::writesInPlaceAsSafeWritesDo_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("new file") << 0;
+    QTest::newRow("over a longer file") << 1;
+    QTest::newRow("append after another writer") << 2;
+    QTest::newRow("folder missing") << 3;
+}
+
+void tst_Serializer::writesInPlaceAsSafeWritesDo()
+{
+    QFETCH(int, step);
+    QByteArray written[2];
+    for (const bool safe : {true, false}) {
+        const QString file = step == 3 ? path(QStringLiteral("missing/inplace.xml"))
+                                       : path(QStringLiteral("inplace-%1.xml").arg(safe));
+        QFile::remove(file);
+        if (step == 1) {
+            QFile longer(file);
+            QVERIFY(longer.open(QIODevice::WriteOnly));
+            longer.write(QByteArray(4096, 'x'));
+        }
+        std::unique_ptr<Sample> tree = makeTree();
+        SerializeToXML writer;
+        writer.setSafeWrites(safe);
+        if (step == 3) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^saveXml .*inplace.xml")));
+            QVERIFY(!writer.saveXml(tree.get(), file));
+            QCOMPARE(writer.error(), Serializer::Error::File);
+            continue;
+        }
+        QVERIFY(writer.saveXml(tree.get(), file));
+        if (step == 2) {
+            // Rewritten by someone else: the append writes the whole file again.
+            Sample other;
+            other.m_count = 11;
+            QVERIFY(SerializeToXML().saveXml(&other, file));
+            QObject holder;
+            auto *entry = new Label;
+            entry->m_caption = QStringLiteral("appended");
+            entry->setParent(&holder);
+            QVERIFY(writer.appendXml(&holder, file));
+        }
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        written[safe ? 0 : 1] = in.readAll();
+    }
+    QCOMPARE(written[1], written[0]);
+    if (step != 3) {
+        Sample loaded;
+        QVERIFY(SerializeToXML().loadXml(&loaded, path(QStringLiteral("inplace-0.xml")), factory()));
+        QCOMPARE(loaded.m_count, step == 2 ? 11 : std::numeric_limits<int>::min());
+    }
 }
 
 void tst_Serializer::badXml_data()
