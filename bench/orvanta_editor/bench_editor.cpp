@@ -2,16 +2,20 @@
 // them as one drawn block, selecting all, one drag step of 1,000 selected
 // cabinets (press, one pointer move, release), undoing that move, one
 // item-at-point lookup over the whole canvas, a pointer move without buttons
-// (the hover it brings), saving and
-// loading the scene file against a plain XML pass over the same file, and the
-// memory the canvas holds. Each size runs in a process of its own, so that its
-// memory figure is its own. Prints one line per step and the goals.
+// (the hover it brings), saving and loading the scene file, alone and as a
+// project's open makes a screen (best of three each, taking turns with a
+// plain XML read of the same file), a plain XML
+// write of it, and the memory the canvas holds. Each size runs in a process
+// of its own, so that its memory figure is its own. Prints one line per step
+// and the goals; a step that fails ends the size with no figure for it.
 // Run: build/bench/bench_editor [--scene-hover] [cabinets...]
 // (--scene-hover: the items take hover from the scene, as they once did.)
 
 #include "editor/cabinetcontrol.h"
+#include "editor/editorprojectscreens.h"
 #include "editor/scenefile.h"
 #include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/selectrectcontrol.h"
 #include "shell/itemcursor.h"
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -169,20 +174,21 @@ int run(int n, const QString &folder)
     timer.restart();
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
     const double release = ms(timer);
+    const QPointF dragged = all.first()->pos();
+    if (dragged == QPointF(0, 0))
+        return fail(n, "the dragged cabinets did not move");
     report(n, "drag 1,000: press (move rectangle)", press);
     report(n, "drag 1,000: one pointer move", step);
     report(n, "drag 1,000: release (the move)", release);
     const double drag = press + step + release;
     report(n, "drag 1,000: whole step", drag);
-    const QPointF dragged = all.first()->pos();
-    if (dragged == QPointF(0, 0))
-        return fail(n, "the dragged cabinets did not move");
 
     timer.restart();
     scene->undoStack()->undo();
-    report(n, "undo of the move", ms(timer));
+    const double undo = ms(timer);
     if (all.first()->pos() == dragged)
         return fail(n, "the undo did not move the cabinets back");
+    report(n, "undo of the move", undo);
 
     // What one item-at-point lookup over the whole canvas costs: a press and
     // a release each hold two of them (ours and the scene's own delivery).
@@ -227,32 +233,58 @@ int run(int n, const QString &folder)
     report(n, "save scene file", saveMs);
     view.reset();
 
-    timer.restart();
-    {
-        SceneFile::Content content;
-        const bool read = SceneFile::load(path, content);
-        report(n, "read scene file records", ms(timer));
-        if (!read || content.cabinets.size() != n)
-            return fail(n, "the scene file records were not read whole");
-    }
+    // The load and the plain read take turns, best of three each: on a
+    // shared machine one round of either may fall on a neighbour's burst.
+    double recordsMs = 0;
     double loadMs = 0;
-    timer.restart();
-    {
-        ScreenScene loaded(1, path);
-        loadMs = ms(timer);
-        report(n, "load scene file", loadMs);
-        if (loaded.loadedCabinets().size() != n)
-            return fail(n, "the scene file did not load every cabinet");
+    double projectMs = 0;
+    double plainReadMs = 0;
+    for (int round = 0; round < 3; ++round) {
+        timer.restart();
+        {
+            SceneFile::Content content;
+            const bool read = SceneFile::load(path, content);
+            const double once = ms(timer);
+            if (!read || content.cabinets.size() != n)
+                return fail(n, "the scene file records were not read whole");
+            recordsMs = round == 0 ? once : qMin(recordsMs, once);
+        }
+        timer.restart();
+        {
+            ScreenScene loaded(1, path);
+            const double once = ms(timer);
+            if (loaded.loadedCabinets().size() != n)
+                return fail(n, "the scene file did not load every cabinet");
+            loadMs = round == 0 ? once : qMin(loadMs, once);
+        }
+        // As a project's open makes the screen: every file checked, then
+        // the screens made.
+        timer.restart();
+        {
+            QTabWidget tabs;
+            ScreenEditorArea area(&tabs);
+            EditorProjectScreens screens(&area);
+            const bool opened = screens.canReadSceneFile(path) && screens.createScreenFromFile(path);
+            const double once = ms(timer);
+            if (!opened || area.screenCount() != 1
+                || area.viewAt(0)->scene()->getAllCabinetsInCurrScreen().size() != n)
+                return fail(n, "the scene file did not open as a project's screen");
+            projectMs = round == 0 ? once : qMin(projectMs, once);
+        }
+        timer.restart();
+        if (!plainRead(path))
+            return fail(n, "the plain read failed");
+        const double once = ms(timer);
+        plainReadMs = round == 0 ? once : qMin(plainReadMs, once);
     }
+    report(n, "scene file records (best of 3)", recordsMs);
+    report(n, "load scene file (best of 3)", loadMs);
+    report(n, "open as a project's screen (best of 3)", projectMs);
+    report(n, "plain XML read, same file (best of 3)", plainReadMs);
 
     QVector<XmlToken> tokens;
     if (!plainRead(path, &tokens))
         return fail(n, "the plain read failed");
-    timer.restart();
-    if (!plainRead(path))
-        return fail(n, "the plain read failed");
-    const double plainReadMs = ms(timer);
-    report(n, "plain XML read of the same file", plainReadMs);
     timer.restart();
     if (!plainWrite(tokens, folder + QStringLiteral("/plain_%1.xml").arg(n)))
         return fail(n, "the plain write failed");
@@ -266,6 +298,8 @@ int run(int n, const QString &folder)
     std::printf("%6d cabinets  goal: load <= 3 x plain read: %.1f x (%s); save <= 3 x plain write: %.1f x (%s)\n", n,
                 loadMs / plainReadMs, verdict(loadMs <= 3 * plainReadMs), saveMs / plainWriteMs,
                 verdict(saveMs <= 3 * plainWriteMs));
+    std::printf("%6d cabinets  goal: open as a project's screen <= 3 x plain read: %.1f x (%s)\n", n,
+                projectMs / plainReadMs, verdict(projectMs <= 3 * plainReadMs));
     std::printf("%6d cabinets  goal: canvas <= 5 KiB per cabinet (%s)\n", n, verdict(perCabinet <= 5.0));
     if (n >= 30000)
         std::printf("%6d cabinets  goal: drag of 1,000 selected < 16 ms (%s)\n", n, verdict(drag < 16.0));

@@ -4,6 +4,10 @@
 // plain QXmlStreamReader / QXmlStreamWriter pass over the same scene files
 // next to the open and the save. A step that fails ends the run non-zero,
 // without a figure.
+// The screens are the project tests' stand-ins: their scene files go through
+// the object serialiser into cabinet records, without a canvas. The editor's
+// own scene files and canvases, opened as a project opens them, are timed by
+// bench_editor.
 
 #include "fakeprojecthost.h"
 

@@ -109,9 +109,15 @@ public:
     Serializer::Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
 
+    // On (the default), a file written whole replaces the old one only once
+    // it is on the disk. Off, for working copies put together and then
+    // packed: the file is written in place without waiting for the disk.
+    void setSafeWrites(bool on) { m_safeWrites = on; }
+
 private:
     bool fail(Serializer::Error error, const QString &text, bool quiet = false);
     bool appendByRewriting(const QString &fileName, const QByteArray &fragment);
+    bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const;
 
     Serializer::Error m_error = Serializer::Error::None;
     QString m_errorString;
@@ -122,6 +128,7 @@ private:
     qint64 m_lastSize = -1;
     qint64 m_lastRootEnd = -1;
     qint64 m_lastModified = -1;
+    bool m_safeWrites = true;
 };
 
 class SERIALIZER_EXPORT SerializeToJson

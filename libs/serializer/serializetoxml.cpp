@@ -4,11 +4,15 @@
 #include "serializerlog.h"
 #include "valuecodec.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 using namespace Serializer;
 using namespace Serializer::Internal;
@@ -128,35 +132,132 @@ private:
     QString m_error;
 };
 
+// The declared properties of one class by element name, answering as
+// findStoredProperty and indexOfProperty do, with each type looked up once.
+class PropertyTable
+{
+public:
+    struct Entry
+    {
+        QString name;
+        QMetaProperty property;
+        int typeId = QMetaType::UnknownType;
+        bool isEnum = false;
+        // Readable and writable; others are named but cannot be set.
+        bool stored = false;
+    };
+
+    explicit PropertyTable(const QMetaObject *metaObject)
+    {
+        for (int i = QObject::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+            const QMetaProperty property = metaObject->property(i);
+            // A name a subclass declares again is found as the subclass's.
+            if (metaObject->indexOfProperty(property.name()) != i)
+                continue;
+            m_entries.append({QString::fromLatin1(property.name()), property, property.userType(),
+                              property.isEnumType(), property.isReadable() && property.isWritable()});
+        }
+    }
+
+    // The entry of that name, or null. Files keep the declaration order, so
+    // the entry after the last one found is tried first.
+    const Entry *find(const QStringRef &name, int *last) const
+    {
+        const int next = *last + 1;
+        if (next < m_entries.size() && m_entries.at(next).name == name) {
+            *last = next;
+            return &m_entries.at(next);
+        }
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).name == name) {
+                *last = i;
+                return &m_entries.at(i);
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    QVector<Entry> m_entries;
+};
+
+class PropertyTables
+{
+public:
+    const PropertyTable &of(const QMetaObject *metaObject)
+    {
+        auto it = m_tables.find(metaObject);
+        if (it == m_tables.end())
+            it = m_tables.insert(metaObject, std::make_shared<PropertyTable>(metaObject));
+        return **it;
+    }
+
+private:
+    QHash<const QMetaObject *, std::shared_ptr<PropertyTable>> m_tables;
+};
+
+// The text of the property element just started, as
+// readElementText(ErrorOnUnexpectedElement) gives it, into a kept buffer.
+bool readPropertyText(QXmlStreamReader &reader, QString *text)
+{
+    text->resize(0);
+    for (;;) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text->append(reader.text());
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::Comment:
+            break;
+        default:
+            if (!reader.hasError())
+                reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            return false;
+        }
+    }
+}
+
+struct OpenObject
+{
+    QObject *object;
+    const PropertyTable *properties;
+    // The entry found last in this object, -1 before the first.
+    int lastProperty;
+};
+
 void readTree(QXmlStreamReader &reader, TreeBuilder &builder)
 {
-    QVector<QObject *> stack;
+    PropertyTables tables;
+    QVector<OpenObject> stack;
+    QString text;
     bool seenTop = false;
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (!seenTop) {
                 seenTop = true;
-                stack.append(builder.root());
+                stack.append({builder.root(), &tables.of(builder.root()->metaObject()), -1});
                 break;
             }
-            QObject *current = stack.constLast();
-            const QString name = reader.name().toString();
-            const QMetaProperty property = findStoredProperty(current->metaObject(), name);
-            if (property.isValid()) {
-                const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-                if (reader.hasError())
+            OpenObject &open = stack.last();
+            QObject *current = open.object;
+            const PropertyTable::Entry *entry = open.properties->find(reader.name(), &open.lastProperty);
+            if (entry && entry->stored) {
+                if (!readPropertyText(reader, &text))
                     break;
                 QVariant value;
                 QString error;
-                if (textToValue(property, text, &value, &error))
-                    builder.setValue(current, property, value);
+                if (textToValue(entry->property, entry->typeId, entry->isEnum, text, &value, &error))
+                    builder.setValue(current, entry->property, value);
                 else
                     builder.addProblem(QStringLiteral("%1: %2").arg(current->objectName(), error));
                 break;
             }
-            if (current->metaObject()->indexOfProperty(name.toLatin1().constData())
-                >= QObject::staticMetaObject.propertyCount()) {
+            const QString name = reader.name().toString();
+            if (entry) {
                 builder.addProblem(QStringLiteral("%1: property %2 cannot be set").arg(current->objectName(), name));
                 reader.skipCurrentElement();
                 break;
@@ -170,7 +271,7 @@ void readTree(QXmlStreamReader &reader, TreeBuilder &builder)
                 reader.skipCurrentElement();
                 break;
             }
-            stack.append(object);
+            stack.append({object, &tables.of(object->metaObject()), -1});
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -214,6 +315,25 @@ bool SerializeToXML::fail(Error error, const QString &text, bool quiet)
     return false;
 }
 
+bool SerializeToXML::writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) const
+{
+    if (m_safeWrites) {
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
 bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const QStringList &excludedProperties,
                              bool, bool)
 {
@@ -228,9 +348,9 @@ bool SerializeToXML::saveXml(const QObject *root, const QString &fileName, const
     if (!writer.writeObject(root, 0))
         return fail(Error::Content, QStringLiteral("saveXml %1: %2").arg(fileName, writer.error()));
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.bytes()) != writer.bytes().size() || !file.commit())
-        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, file.errorString()));
+    QString fileError;
+    if (!writeWhole(fileName, writer.bytes(), &fileError))
+        return fail(Error::File, QStringLiteral("saveXml %1: %2").arg(fileName, fileError));
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();
@@ -300,9 +420,9 @@ bool SerializeToXML::appendByRewriting(const QString &fileName, const QByteArray
         return fail(Error::Format, QStringLiteral("appendXml %1: the top element has no closing tag").arg(fileName));
 
     content.insert(rootEnd, fragment);
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, out.errorString()));
+    QString fileError;
+    if (!writeWhole(fileName, content, &fileError))
+        return fail(Error::File, QStringLiteral("appendXml %1: %2").arg(fileName, fileError));
 
     const QFileInfo info(fileName);
     m_lastPath = info.absoluteFilePath();

@@ -58,25 +58,73 @@ bool intToText(const QVariant &value, QString *text)
     return true;
 }
 
+// The common form of a stored number, a minus at most and up to 18 ASCII
+// digits without a leading zero, read without the locale's parser; false for
+// every other text, which then goes the general way.
+bool plainDigits(const QString &text, bool *negative, qulonglong *magnitude)
+{
+    const int size = text.size();
+    const QChar *c = text.constData();
+    int i = 0;
+    *negative = size > 0 && c[0] == QLatin1Char('-');
+    if (*negative)
+        ++i;
+    if (size - i < 1 || size - i > 18 || (c[i] == QLatin1Char('0') && size - i > 1))
+        return false;
+    qulonglong v = 0;
+    for (; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        v = v * 10 + (u - '0');
+    }
+    *magnitude = v;
+    return true;
+}
+
+// A value already within the type's range, held as that type: the common
+// widths directly (a conversion per stored number is most of a file's read).
+template <typename Wide>
+bool setInRange(int typeId, Wide v, QVariant *value)
+{
+    switch (typeId) {
+    case QMetaType::Int: *value = QVariant::fromValue(int(v)); return true;
+    case QMetaType::UInt: *value = QVariant::fromValue(uint(v)); return true;
+    case QMetaType::Short: *value = QVariant::fromValue(short(v)); return true;
+    case QMetaType::UShort: *value = QVariant::fromValue(ushort(v)); return true;
+    case QMetaType::SChar: *value = QVariant::fromValue((signed char)(v)); return true;
+    case QMetaType::UChar: *value = QVariant::fromValue(uchar(v)); return true;
+    case QMetaType::LongLong: *value = QVariant::fromValue(qlonglong(v)); return true;
+    case QMetaType::ULongLong: *value = QVariant::fromValue(qulonglong(v)); return true;
+    default: *value = QVariant(v); return value->convert(typeId);
+    }
+}
+
 bool intFromText(int typeId, const QString &text, QVariant *value)
 {
     const IntRange range = intRange(typeId);
+    bool negative = false;
+    qulonglong magnitude = 0;
+    if (plainDigits(text, &negative, &magnitude)) {
+        if (!range.isSigned)
+            return !negative && magnitude <= range.max && setInRange(typeId, magnitude, value);
+        const qlonglong v = negative ? -qlonglong(magnitude) : qlonglong(magnitude);
+        return v >= range.min && (v <= 0 || qulonglong(v) <= range.max) && setInRange(typeId, v, value);
+    }
     const QString trimmed = text.trimmed();
     bool ok = false;
     if (range.isSigned) {
         const qlonglong v = trimmed.toLongLong(&ok);
         if (!ok || v < range.min || (v > 0 && qulonglong(v) > range.max))
             return false;
-        *value = QVariant(v);
-    } else {
-        if (trimmed.startsWith(QLatin1Char('-')))
-            return false;
-        const qulonglong v = trimmed.toULongLong(&ok);
-        if (!ok || v > range.max)
-            return false;
-        *value = QVariant(v);
+        return setInRange(typeId, v, value);
     }
-    return value->convert(typeId);
+    if (trimmed.startsWith(QLatin1Char('-')))
+        return false;
+    const qulonglong v = trimmed.toULongLong(&ok);
+    if (!ok || v > range.max)
+        return false;
+    return setInRange(typeId, v, value);
 }
 
 constexpr double kExactJsonInteger = 9007199254740992.0; // 2^53
@@ -168,9 +216,15 @@ bool realToText(const QVariant &value, QString *text)
 
 bool realFromText(int typeId, const QString &text, QVariant *value)
 {
-    const QString t = text.trimmed();
+    bool negative = false;
+    qulonglong magnitude = 0;
+    const bool whole = plainDigits(text, &negative, &magnitude) && magnitude <= (qulonglong(1) << 53);
+    const QString t = whole ? QString() : text.trimmed();
     double v = 0;
-    if (t == QLatin1String("nan")) {
+    if (whole) {
+        // Exact as a double, as the parser gives it ("-0" included).
+        v = negative ? -double(magnitude) : double(magnitude);
+    } else if (t == QLatin1String("nan")) {
         v = std::numeric_limits<double>::quiet_NaN();
     } else if (t == QLatin1String("inf")) {
         v = std::numeric_limits<double>::infinity();
@@ -181,6 +235,14 @@ bool realFromText(int typeId, const QString &text, QVariant *value)
         v = QLocale::c().toDouble(t, &ok);
         if (!ok)
             return false;
+    }
+    if (typeId == QMetaType::Double) {
+        *value = v;
+        return true;
+    }
+    if (typeId == QMetaType::Float) {
+        *value = QVariant::fromValue(float(v));
+        return true;
     }
     *value = v;
     return value->convert(typeId);
@@ -535,18 +597,24 @@ bool valueToText(const QMetaProperty &property, const QVariant &value, QString *
 
 bool textToValue(const QMetaProperty &property, const QString &text, QVariant *value, QString *error)
 {
-    if (property.isEnumType()) {
+    return textToValue(property, property.userType(), property.isEnumType(), text, value, error);
+}
+
+bool textToValue(const QMetaProperty &property, int typeId, bool isEnum, const QString &text, QVariant *value,
+                 QString *error)
+{
+    if (isEnum) {
         if (enumFromText(property, text, value))
             return true;
         *error = unfitting(property, text);
         return false;
     }
-    const Codec *codec = codecFor(property.userType());
+    const Codec *codec = codecFor(typeId);
     if (!codec) {
         *error = unsupported(property);
         return false;
     }
-    if (!codec->fromText(property.userType(), text, value)) {
+    if (!codec->fromText(typeId, text, value)) {
         *error = unfitting(property, text);
         return false;
     }

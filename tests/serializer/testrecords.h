@@ -80,3 +80,13 @@ class Clashing : public QObject
 public:
     int m_label = 0;
 };
+
+// Declares a property of its base's name again, with another type: files
+// name the subclass's.
+class Shadowing : public Sample
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Count MEMBER m_countText)
+public:
+    QString m_countText;
+};

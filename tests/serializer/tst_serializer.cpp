@@ -17,6 +17,7 @@ Serializer::ObjectFactory factory()
     f[QStringLiteral("Sample")] = [] { return new Sample; };
     f[QStringLiteral("Label")] = [] { return new Label; };
     f[QStringLiteral("KeyedRecord")] = [] { return new Keyed; };
+    f[QStringLiteral("Shadowing")] = [] { return new Shadowing; };
     return f;
 }
 
@@ -108,9 +109,16 @@ private slots:
     void roundTrip();
     void xmlLayout();
     void numberTexts();
+    void valueTexts_data();
+    void valueTexts();
+    void elementOrder_data();
+    void elementOrder();
+    void redeclaredPropertyName();
     void appendAfterSave_data();
     void appendAfterSave();
     void appendToMissingFileFails();
+    void writesInPlaceAsSafeWritesDo_data();
+    void writesInPlaceAsSafeWritesDo();
     void badXml_data();
     void badXml();
     void badJson_data();
@@ -235,6 +243,224 @@ void tst_Serializer::numberTexts()
     QVERIFY(s.m_flag);
 }
 
+// What each stored text reads as, on the root (set at the end) and on a
+// child (set at once); "refused" where the file is refused.
+void tst_Serializer::valueTexts_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("read");
+
+    const QString refused = QStringLiteral("refused");
+    struct Row
+    {
+        const char *property;
+        const char *text;
+        QString read;
+    };
+    const Row rows[] = {
+        {"Count", "0", "0"},
+        {"Count", "-0", "0"},
+        {"Count", "+5", "5"},
+        {"Count", "007", "7"},
+        {"Count", " 12\t", "12"},
+        {"Count", "2147483647", "2147483647"},
+        {"Count", "2147483648", refused},
+        {"Count", "-2147483648", "-2147483648"},
+        {"Count", "-2147483649", refused},
+        {"Count", "999999999999999999", refused},
+        {"Count", "1e3", refused},
+        {"Count", "-", refused},
+        {"Count", "", refused},
+        {"Count", "1 2", refused},
+        {"Count", "\xd9\xa3", refused}, // an Arabic-Indic digit
+        {"Small", "65535", "65535"},
+        {"Small", "65536", refused},
+        {"Small", "-1", refused},
+        {"Small", "-0", refused},
+        {"Small", " +3", "3"},
+        {"Big", "999999999999999999", "999999999999999999"},
+        {"Big", "-999999999999999999", "-999999999999999999"},
+        {"Big", "9223372036854775807", "9223372036854775807"},
+        {"Big", "9223372036854775808", refused},
+        {"Big", "-9223372036854775808", "-9223372036854775808"},
+        {"Ratio", "12", "12"},
+        {"Ratio", "-0", "-0"},
+        {"Ratio", "0", "0"},
+        {"Ratio", "007", "7"},
+        {"Ratio", "9007199254740993", "9007199254740992"},
+        {"Ratio", "123456789012345678", "1.2345678901234568e+17"},
+        {"Ratio", "0.1", "0.10000000000000001"},
+        {"Ratio", " 2.5 ", "2.5"},
+        {"Ratio", "1e3", "1000"},
+        {"Ratio", "-inf", "-inf"},
+        {"Ratio", "1,5", refused},
+        {"Ratio", "", refused},
+        {"Gain", "16777217", "16777216"},
+        {"Gain", "-0", "-0"},
+        {"Gain", "0.1", "0.10000000149011612"},
+        {"Gain", "1e39", "inf"},
+        {"Gain", "nan", "nan"},
+        {"Flag", "TRUE", "true"},
+        {"Flag", "0", "false"},
+        {"Flag", " 1 ", "true"},
+        {"Flag", "yes", refused},
+        {"Text", " a  b ", " a  b "},
+        {"Text", "", ""},
+        {"Text", "x&amp;y&#65;&lt;", "x&yA<"},
+        {"Text", "a<!-- note -->b<?pi here?>c", "abc"},
+        {"Text", "<![CDATA[<x>&]]>!", "<x>&!"},
+        {"Kind", "Fast", "2"},
+        {"Kind", "1", "1"},
+        {"Choices", "OptionA|OptionC", "5"},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s \"%s\"", row.property, row.text)
+            << QString::fromLatin1(row.property) << QByteArray(row.text) << row.read;
+    }
+}
+
+namespace {
+
+// A property's value as text, doubles in full with the sign of a zero,
+// enumerations and flags as numbers.
+QString valueText(const Sample *s, const QString &property)
+{
+    if (property == QLatin1String("Kind"))
+        return QString::number(int(s->m_kind));
+    if (property == QLatin1String("Choices"))
+        return QString::number(int(s->m_choices));
+    const QVariant v = s->property(property.toLatin1().constData());
+    if (v.userType() == QMetaType::Double || v.userType() == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            return QStringLiteral("nan");
+        if (std::isinf(d))
+            return d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+        if (d == 0)
+            return std::signbit(d) ? QStringLiteral("-0") : QStringLiteral("0");
+        return QString::number(d, 'g', 17);
+    }
+    return v.toString();
+}
+
+} // namespace
+
+void tst_Serializer::valueTexts()
+{
+    QFETCH(QString, property);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, read);
+    const QByteArray tag = property.toLatin1();
+    const QByteArray element = "<" + tag + ">" + text + "</" + tag + ">";
+    for (const bool onChild : {false, true}) {
+        const QByteArray document = onChild
+            ? QByteArray("<Label><Caption>c</Caption><Sample>" + element + "</Sample></Label>")
+            : QByteArray("<Sample><Numbers>4</Numbers>" + element + "<Tint>#010203</Tint></Sample>");
+        writeFile(QStringLiteral("value.xml"), document);
+        Label labelRoot;
+        Sample sampleRoot;
+        // Not zero, so that a zero read shows its sign.
+        sampleRoot.m_ratio = 5;
+        sampleRoot.m_gain = 5;
+        QObject *root = onChild ? static_cast<QObject *>(&labelRoot) : &sampleRoot;
+        if (read == QLatin1String("refused"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("loadXml .*value.xml")));
+        SerializeToXML serializer;
+        const bool loaded = serializer.loadXml(root, path(QStringLiteral("value.xml")), factory());
+        if (read == QLatin1String("refused")) {
+            QVERIFY2(!loaded, onChild ? "on a child" : "on the root");
+            QCOMPARE(serializer.error(), Serializer::Error::Content);
+            continue;
+        }
+        QVERIFY2(loaded, qPrintable(serializer.errorString()));
+        const Sample *holder = onChild ? labelRoot.findChild<Sample *>() : &sampleRoot;
+        QVERIFY(holder);
+        // A new child's member already holds 0, which -0 equals: it stays.
+        const QString expected = onChild && read == QLatin1String("-0") ? QStringLiteral("0") : read;
+        QCOMPARE(valueText(holder, property), expected);
+        if (!onChild) {
+            QCOMPARE(sampleRoot.m_numbers, QList<int>{4});
+            QCOMPARE(sampleRoot.m_tint, QColor(1, 2, 3));
+        }
+    }
+}
+
+// Files written by hand or by older versions: properties in any order,
+// repeated, between child objects; each value lands on its own object.
+void tst_Serializer::elementOrder_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    const QString expected = QStringLiteral("root 8 5 t | first 1 2 | second 3 4 |");
+    QTest::newRow("declaration order")
+        << QByteArray("<Sample><Flag>1</Flag><Count>8</Count><Small>5</Small><Text>t</Text>"
+                      "<Sample><Count>1</Count><Small>2</Small></Sample>"
+                      "<Sample><Count>3</Count><Small>4</Small></Sample></Sample>")
+        << expected;
+    QTest::newRow("reversed")
+        << QByteArray("<Sample><Sample><Small>2</Small><Count>1</Count></Sample>"
+                      "<Sample><Small>4</Small><Count>3</Count></Sample>"
+                      "<Text>t</Text><Small>5</Small><Count>8</Count><Flag>1</Flag></Sample>")
+        << expected;
+    QTest::newRow("between children")
+        << QByteArray("<Sample><Count>8</Count><Sample><Count>1</Count></Sample><Small>5</Small>"
+                      "<Sample><Count>3</Count><Small>4</Small></Sample><Text>t</Text>"
+                      "<Flag>1</Flag></Sample>")
+        << QStringLiteral("root 8 5 t | first 1 0 | second 3 4 |");
+    QTest::newRow("repeated: the last counts")
+        << QByteArray("<Sample><Count>1</Count><Count>8</Count><Flag>1</Flag><Small>9</Small><Text>x</Text>"
+                      "<Small>5</Small><Text>t</Text>"
+                      "<Sample><Count>1</Count><Small>7</Small><Count>1</Count><Small>2</Small></Sample>"
+                      "<Sample><Small>4</Small><Count>3</Count><Small>4</Small></Sample></Sample>")
+        << expected;
+    QTest::newRow("other classes in between")
+        << QByteArray("<Sample><Flag>1</Flag><Count>8</Count>"
+                      "<Label><Caption>c</Caption><KeyedRecord><Value>6</Value></KeyedRecord></Label>"
+                      "<Small>5</Small><Text>t</Text>"
+                      "<Sample><Count>1</Count><Label><Caption>d</Caption></Label><Small>2</Small></Sample>"
+                      "<Sample><Count>3</Count><Small>4</Small></Sample></Sample>")
+        << expected;
+}
+
+void tst_Serializer::elementOrder()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    writeFile(QStringLiteral("order.xml"), content);
+    Sample root;
+    SerializeToXML serializer;
+    QVERIFY2(serializer.loadXml(&root, path(QStringLiteral("order.xml")), factory()),
+             qPrintable(serializer.errorString()));
+    QString seen = QStringLiteral("root %1 %2 %3 |").arg(root.m_count).arg(root.m_small).arg(root.m_text);
+    const QList<Sample *> records = root.findChildren<Sample *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(records.size(), 2);
+    const char *names[] = {"first", "second"};
+    for (int i = 0; i < 2; ++i)
+        seen += QStringLiteral(" %1 %2 %3 |").arg(QLatin1String(names[i])).arg(records.at(i)->m_count).arg(records.at(i)->m_small);
+    QCOMPARE(seen, expected);
+    QVERIFY(root.m_flag);
+}
+
+void tst_Serializer::redeclaredPropertyName()
+{
+    writeFile(QStringLiteral("shadow.xml"),
+              "<Label><Shadowing><Small>3</Small><Count>seven</Count></Shadowing>"
+              "<Shadowing><Count>8</Count></Shadowing></Label>");
+    Label root;
+    SerializeToXML serializer;
+    QVERIFY2(serializer.loadXml(&root, path(QStringLiteral("shadow.xml")), factory()),
+             qPrintable(serializer.errorString()));
+    const QList<Shadowing *> records = root.findChildren<Shadowing *>();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0)->m_countText, QStringLiteral("seven"));
+    QCOMPARE(records.at(0)->m_small, quint16(3));
+    QCOMPARE(records.at(1)->m_countText, QStringLiteral("8"));
+    QCOMPARE(records.at(0)->m_count, 0);
+    QCOMPARE(records.at(1)->m_count, 0);
+}
+
 void tst_Serializer::appendAfterSave_data()
 {
     QTest::addColumn<int>("mode");
@@ -294,6 +520,63 @@ void tst_Serializer::appendToMissingFileFails()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("appendXml .*missing.xml")));
     QVERIFY(!serializer.appendXml(&entry, path(QStringLiteral("missing.xml"))));
     QCOMPARE(serializer.error(), Serializer::Error::File);
+}
+
+// Working copies are written in place; the text is the same as a safe
+// write's, over a longer or a shorter file, and a failure is told alike.
+void tst_Serializer::writesInPlaceAsSafeWritesDo_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("new file") << 0;
+    QTest::newRow("over a longer file") << 1;
+    QTest::newRow("append after another writer") << 2;
+    QTest::newRow("folder missing") << 3;
+}
+
+void tst_Serializer::writesInPlaceAsSafeWritesDo()
+{
+    QFETCH(int, step);
+    QByteArray written[2];
+    for (const bool safe : {true, false}) {
+        const QString file = step == 3 ? path(QStringLiteral("missing/inplace.xml"))
+                                       : path(QStringLiteral("inplace-%1.xml").arg(safe));
+        QFile::remove(file);
+        if (step == 1) {
+            QFile longer(file);
+            QVERIFY(longer.open(QIODevice::WriteOnly));
+            longer.write(QByteArray(4096, 'x'));
+        }
+        std::unique_ptr<Sample> tree = makeTree();
+        SerializeToXML writer;
+        writer.setSafeWrites(safe);
+        if (step == 3) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^saveXml .*inplace.xml")));
+            QVERIFY(!writer.saveXml(tree.get(), file));
+            QCOMPARE(writer.error(), Serializer::Error::File);
+            continue;
+        }
+        QVERIFY(writer.saveXml(tree.get(), file));
+        if (step == 2) {
+            // Rewritten by someone else: the append writes the whole file again.
+            Sample other;
+            other.m_count = 11;
+            QVERIFY(SerializeToXML().saveXml(&other, file));
+            QObject holder;
+            auto *entry = new Label;
+            entry->m_caption = QStringLiteral("appended");
+            entry->setParent(&holder);
+            QVERIFY(writer.appendXml(&holder, file));
+        }
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        written[safe ? 0 : 1] = in.readAll();
+    }
+    QCOMPARE(written[1], written[0]);
+    if (step != 3) {
+        Sample loaded;
+        QVERIFY(SerializeToXML().loadXml(&loaded, path(QStringLiteral("inplace-0.xml")), factory()));
+        QCOMPARE(loaded.m_count, step == 2 ? 11 : std::numeric_limits<int>::min());
+    }
 }
 
 void tst_Serializer::badXml_data()

@@ -6,6 +6,7 @@
 #include "screenscene.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUndoStack>
 
@@ -59,20 +60,50 @@ int EditorProjectScreens::lowestFreeNumber() const
 
 bool EditorProjectScreens::canReadSceneFile(const QString &path) const
 {
-    SceneFile::Content content;
-    const bool ok = SceneFile::load(path, content);
-    content.clear();
-    return ok;
+    m_checked = CheckedFile();
+    auto content = std::make_unique<SceneFile::Content>();
+    if (!SceneFile::load(path, *content))
+        return false;
+    const QFileInfo info(path);
+    m_checked.path = info.absoluteFilePath();
+    m_checked.size = info.size();
+    m_checked.modified = info.lastModified();
+    m_checked.content = std::move(content);
+    return true;
+}
+
+// The checked content when it is of this file as it still is. Another
+// file's is kept: an open checks every file, then makes screen after screen.
+bool EditorProjectScreens::takeChecked(const QString &path, SceneFile::Content &content)
+{
+    if (!m_checked.content)
+        return false;
+    const QFileInfo info(path);
+    if (info.absoluteFilePath() != m_checked.path)
+        return false;
+    CheckedFile checked = std::move(m_checked);
+    m_checked = CheckedFile();
+    if (info.size() != checked.size || info.lastModified() != checked.modified)
+        return false;
+    content.sceneIndex = checked.content->sceneIndex;
+    content.screenName = checked.content->screenName;
+    content.uuid = checked.content->uuid;
+    content.cabinets.swap(checked.content->cabinets);
+    return true;
 }
 
 bool EditorProjectScreens::createScreenFromFile(const QString &path)
 {
     const int number = lowestFreeNumber();
-    // A file the scene cannot read would give an empty screen; no file at
-    // all is a new empty one.
-    if (number == 0 || (!path.isEmpty() && !canReadSceneFile(path)))
+    if (number == 0)
         return false;
-    SceneView *view = m_area->addScreen(quint8(number), path, QString());
+    // A file the scene cannot read would give an empty screen; no file at
+    // all is a new empty one. A readable file is read once, for both.
+    SceneFile::Content content;
+    if (!path.isEmpty() && !takeChecked(path, content) && !SceneFile::load(path, content))
+        return false;
+    SceneView *view = path.isEmpty() ? m_area->addScreen(quint8(number), path, QString())
+                                     : m_area->addScreen(quint8(number), content, QString());
     if (!view)
         return false;
     m_taken.set(size_t(number - 1));

@@ -2,7 +2,12 @@
 
 #include "project/projectscreens.h"
 
+#include "scenefile.h"
+
+#include <QDateTime>
+
 #include <bitset>
+#include <memory>
 
 class ScreenEditorArea;
 
@@ -35,6 +40,18 @@ public:
     int lowestFreeNumber() const;
 
 private:
+    // The content of the file checked last, kept for the screen made from it
+    // next: an open checks every file before it makes the screens.
+    struct CheckedFile
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        std::unique_ptr<SceneFile::Content> content;
+    };
+    bool takeChecked(const QString &path, SceneFile::Content &content);
+
     ScreenEditorArea *m_area;
     std::bitset<256> m_taken;
+    mutable CheckedFile m_checked;
 };

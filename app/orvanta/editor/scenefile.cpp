@@ -209,6 +209,9 @@ bool SceneFile::save(const QString &path, int sceneIndex, const QString &screenN
     if (!uuid.isNull())
         screen.Uuid = uuid.toString();
     SerializeToXML writer;
+    // Scene files are put together in a project's working folder and then
+    // packed: the archive is what must reach the disk.
+    writer.setSafeWrites(false);
     if (!writer.saveXml(&screen, path, QStringList(), false, true)) {
         setError(error, writer.errorString());
         return false;

@@ -37,7 +37,8 @@ public:
     // Larger files are refused before they are parsed.
     static constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
-    // Writes the records as given (callers prepare them with recordForFile).
+    // Writes the records as given (callers prepare them with recordForFile),
+    // in place: scene files are working copies that a project save packs.
     static bool save(const QString &path, int sceneIndex, const QString &screenName, const QUuid &uuid,
                      const QList<const CabinetInfo *> &cabinets, QString *error = nullptr);
     static bool save(QIODevice *device, int sceneIndex, const QString &screenName, const QUuid &uuid,

@@ -123,6 +123,18 @@ bool SceneView::eventFilter(QObject *watched, QEvent *event)
 SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag)
     : QFrame(nullptr)
 {
+    construct(sceneIndex, sceneFilePath, flag, nullptr);
+}
+
+SceneView::SceneView(unsigned char sceneIndex, SceneFile::Content &content)
+    : QFrame(nullptr)
+{
+    construct(sceneIndex, QString(), false, &content);
+}
+
+void SceneView::construct(unsigned char sceneIndex, const QString &sceneFilePath, bool flag,
+                          SceneFile::Content *content)
+{
     setObjectName(QStringLiteral("SceneView"));
     m_styleSheet = readFileToString(QStringLiteral(":/qss/global_style.css"));
     m_undoGroup = new QUndoGroup(this);
@@ -143,7 +155,7 @@ SceneView::SceneView(unsigned char sceneIndex, const QString &sceneFilePath, boo
     m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     m_view->grabGesture(Qt::PinchGesture);
 
-    m_scene = new ScreenScene(sceneIndex, sceneFilePath, flag);
+    m_scene = content ? new ScreenScene(sceneIndex, *content) : new ScreenScene(sceneIndex, sceneFilePath, flag);
     m_scene->setSceneRect(0, 0, 30000, 30000);
     m_view->setScene(m_scene);
     // The canvas gives hover itself: it needs every move, buttons or not.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editortypes.h"
+#include "scenefile.h"
 
 #include <QFrame>
 #include <QGraphicsView>
@@ -38,6 +39,8 @@ class SceneView : public QFrame
     Q_OBJECT
 public:
     SceneView(unsigned char sceneIndex, const QString &sceneFilePath, bool flag = false);
+    // The tab of a scene file already read.
+    SceneView(unsigned char sceneIndex, SceneFile::Content &content);
     ~SceneView() override;
 
     GraphicsView *view() const { return m_view; }
@@ -153,6 +156,7 @@ signals:
     void signal_deviceEnterEditMode(DeviceControl *device, bool enter);
 
 private:
+    void construct(unsigned char sceneIndex, const QString &sceneFilePath, bool flag, SceneFile::Content *content);
     void fitLater();
     void createToolBarFrame();
     void connectEvents();

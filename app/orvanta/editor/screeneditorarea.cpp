@@ -49,7 +49,16 @@ ScreenEditorArea::~ScreenEditorArea()
 
 SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title)
 {
-    auto *view = new SceneView(sceneIndex, sceneFilePath, false);
+    return placeScreen(new SceneView(sceneIndex, sceneFilePath, false), title);
+}
+
+SceneView *ScreenEditorArea::addScreen(unsigned char sceneIndex, SceneFile::Content &content, const QString &title)
+{
+    return placeScreen(new SceneView(sceneIndex, content), title);
+}
+
+SceneView *ScreenEditorArea::placeScreen(SceneView *view, const QString &title)
+{
     // Built, opened or read back: the screen is shown where the canvas is.
     view->fitWhenShown();
     wireView(view);

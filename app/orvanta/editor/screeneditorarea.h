@@ -3,6 +3,7 @@
 #include "shell/areas.h"
 #include "editortypes.h"
 #include "portload.h"
+#include "scenefile.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,6 +34,8 @@ public:
     // Adds a screen tab; an empty path gives an empty screen, a path reads
     // the screen's scene file.
     SceneView *addScreen(unsigned char sceneIndex, const QString &sceneFilePath, const QString &title);
+    // The same for a scene file already read.
+    SceneView *addScreen(unsigned char sceneIndex, SceneFile::Content &content, const QString &title);
     // The tab of one screen record at position index (number index + 1): the
     // record's uuid and cabinets, named by its first cabinet's screen name or
     // the default name. The tab is added once the screen has its identity.
@@ -204,6 +207,7 @@ public:
     void screensEdited();
 
 private:
+    SceneView *placeScreen(SceneView *view, const QString &title);
     void wireView(SceneView *view);
     // Why wiring cannot start: no port chosen and no device with a described output.
     QString noOutputsText() const;

@@ -65,8 +65,19 @@ void ScreenScene::setPortCardsQuery(PortCardsQuery query)
     portCardsQuery() = std::move(query);
 }
 
+ScreenScene::ScreenScene(unsigned char sceneIndex, SceneFile::Content &content)
+    : QGraphicsScene(nullptr), m_sceneIndex(sceneIndex), m_readContent(&content)
+{
+    construct(QString());
+}
+
 ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath, bool)
     : QGraphicsScene(nullptr), m_sceneIndex(sceneIndex)
+{
+    construct(sceneFilePath);
+}
+
+void ScreenScene::construct(const QString &sceneFilePath)
 {
     qRegisterMetaType<SceneMode>("SceneMode");
     qRegisterMetaType<OperateDeviceItemStatus>("OperateDeviceItemStatus");
@@ -81,6 +92,7 @@ ScreenScene::ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath,
     m_pointIndex.setJoinListener([this](QGraphicsItem *item) { m_hover.dropFrom(item); });
     clearSelection();
     m_selectedItems.clear();
+    m_readContent = nullptr;
 }
 
 void ScreenScene::initialScene(const QString &path)
@@ -175,7 +187,9 @@ void ScreenScene::connectFollowers()
 void ScreenScene::initialSceneData(const QString &path)
 {
     m_sceneMode = SceneModeNormal;
-    if (!path.isEmpty())
+    if (m_readContent)
+        readSceneContent(*m_readContent);
+    else if (!path.isEmpty())
         readSceneConfig(path);
 }
 
@@ -932,6 +946,11 @@ bool ScreenScene::readSceneConfig(const QString &path)
         }
         return false;
     }
+    return readSceneContent(content);
+}
+
+bool ScreenScene::readSceneContent(SceneFile::Content &content)
+{
     m_screenName = content.screenName;
     m_sceneInfo->ScreenName = content.screenName;
     m_sceneInfo->ScnenIndex = content.sceneIndex;

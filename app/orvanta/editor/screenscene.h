@@ -6,6 +6,7 @@
 #include "opacitycontrol.h"
 #include "hoverdispatcher.h"
 #include "pointindex.h"
+#include "scenefile.h"
 
 #include "devicebaseinfo.h"
 
@@ -43,6 +44,8 @@ class ScreenScene : public QGraphicsScene
     Q_OBJECT
 public:
     ScreenScene(unsigned char sceneIndex, const QString &sceneFilePath, bool flag = false);
+    // The canvas of a scene file already read, as if read from its path.
+    ScreenScene(unsigned char sceneIndex, SceneFile::Content &content);
     ~ScreenScene() override;
 
     void initialScene(const QString &path);
@@ -147,6 +150,8 @@ public:
     // Scene file.
     bool saveScnenConfig(const QString &path);
     bool readSceneConfig(const QString &path);
+    // The cabinets, groups and lines of read scene file content.
+    bool readSceneContent(SceneFile::Content &content);
     void setCabinetDatas(const QList<CabinetInfo *> &records, bool loading);
     void findMaxPort();
     void groupedLoadCabinets();
@@ -648,6 +653,20 @@ private:
     int m_cabinetVoltage = 0;
     float m_cabinetPointSpace = 0;
     QString m_cabinetConfigPath;
+    // The package path of the type placed last: cabinets of one type, as an
+    // opened file holds them, share one text.
+    struct PackagePath
+    {
+        QString factory;
+        QString name;
+        int width = -1;
+        int height = -1;
+        QString path;
+    };
+    PackagePath m_lastPackagePath;
+    void construct(const QString &sceneFilePath);
+    // While constructed from read content: that content.
+    SceneFile::Content *m_readContent = nullptr;
     bool m_viewToFront = false;
     double m_bottomZValue = 0.8;
     double m_topZValue = 1.5;

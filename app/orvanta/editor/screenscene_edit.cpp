@@ -1409,8 +1409,14 @@ void ScreenScene::addCabinet(CabinetControl *item, QPoint topLeft, bool loading,
     info->setPositionX(item->scenePos().x());
     info->setPositionY(item->scenePos().y());
     item->setScale(m_scale);
-    info->setCabinetConfigPath(
-        cabinetPackagePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()), int(info->getHeight())));
+    PackagePath &package = m_lastPackagePath;
+    if (package.width != int(info->getWidth()) || package.height != int(info->getHeight())
+        || package.factory != info->getFactory() || package.name != info->getCabinetName()) {
+        package = {info->getFactory(), info->getCabinetName(), int(info->getWidth()), int(info->getHeight()),
+                   cabinetPackagePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()),
+                                      int(info->getHeight()))};
+    }
+    info->setCabinetConfigPath(package.path);
     if (!m_screenName.isEmpty())
         info->setScreenName(m_screenName);
     item->slot_sysLanguageChanged(nullptr, SYS_LANG_EN);

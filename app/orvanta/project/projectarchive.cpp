@@ -118,6 +118,8 @@ bool writeSceneInfo(const QString &path, int number)
     SceneInfo info;
     info.ScnenIndex = number;
     SerializeToXML writer;
+    // A working copy in the temporary folder: only the packed archive must reach the disk.
+    writer.setSafeWrites(false);
     return writer.saveXml(&info, path, QStringList(), false, true);
 }
 
@@ -195,6 +197,8 @@ bool saveBackups(const QString &work, const BackupMap &backups, QString *error)
 {
     const QString path = work + QLatin1Char('/') + BackInfoFile;
     SerializeToXML writer;
+    // A working copy in the temporary folder: only the packed archive must reach the disk.
+    writer.setSafeWrites(false);
     QObject root;
     root.setObjectName(QStringLiteral("BackConfig"));
     if (!writer.saveXml(&root, path, QStringList(), false, true))
@@ -240,6 +244,8 @@ bool saveColours(const QString &work, const ScreenColorParamConfig *colours, Pro
         }
     }
     SerializeToXML writer;
+    // A working copy in the temporary folder: only the packed archive must reach the disk.
+    writer.setSafeWrites(false);
     if (!writer.saveXml(&copy, work + QLatin1Char('/') + ColorFile, QStringList(), false, true))
         return fail(error, writer.errorString());
     return true;
@@ -259,6 +265,8 @@ bool saveDevices(ProjectConfig &record, const QString &work, const QList<DeviceB
     if (!QDir().mkpath(folder))
         return fail(error, QStringLiteral("cannot make %1").arg(folder));
     SerializeToXML writer;
+    // A working copy in the temporary folder: only the packed archive must reach the disk.
+    writer.setSafeWrites(false);
     for (int i = 0; i < entries.size(); ++i) {
         const QString path = folder + QStringLiteral("/Device_") + QString::number(i) + QStringLiteral(".xml");
         if (!writer.saveXml(entries.at(i), path, QStringList(), false, true))
@@ -493,6 +501,8 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
     const QString description = work + QLatin1Char('/') + project + QStringLiteral(".qxcfg");
     record.setUpdateTime(QDateTime::currentDateTime());
     SerializeToXML writer;
+    // A working copy in the temporary folder: only the packed archive must reach the disk.
+    writer.setSafeWrites(false);
     if (!writer.saveXml(&record, description, QStringList(), false, true))
         return fail(error, writer.errorString());
     if (!saveCabinets(writer, description, work, record.getCabinets(), input.packageFolders, error))

@@ -35,6 +35,8 @@ private slots:
     void loneCabinetKeepsItsWiring();
     void projectScreens();
     void reopenedScreensKeepTheirIdentity();
+    void checkedFilesOpenAsTheyAreNow_data();
+    void checkedFilesOpenAsTheyAreNow();
     void rebuiltScreensAreAnnouncedWithTheirIdentity();
     void clipboardSpansScreens();
 };
@@ -400,6 +402,76 @@ void TstEditorArea::reopenedScreensKeepTheirIdentity()
     QVERIFY(screens.saveSceneFile(2, again));
     QVERIFY(screens.createScreenFromFile(again));
     QCOMPARE(area.viewAt(3)->scene()->getSceneUuid(), fresh);
+}
+
+// An open checks every screen file, then makes the screens: each screen is
+// the file as it is when made, whatever was checked before.
+void TstEditorArea::checkedFilesOpenAsTheyAreNow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // "check F", "write F as G", "remove F", "break F", "open F: G n" (a
+    // screen named G with n cabinets), "open F: refused".
+    QTest::newRow("checked, then opened") << QStringList{"check A", "open A: A 2"};
+    QTest::newRow("all checked, then opened in turn")
+        << QStringList{"check A", "check B", "open A: A 2", "open B: B 3"};
+    QTest::newRow("opened twice after one check") << QStringList{"check B", "open B: B 3", "open B: B 3"};
+    QTest::newRow("rewritten after the check") << QStringList{"check A", "write A as C", "open A: C 4"};
+    QTest::newRow("rewritten after the other files' checks")
+        << QStringList{"check A", "check B", "write B as C", "open A: A 2", "open B: C 4"};
+    QTest::newRow("removed after the check") << QStringList{"check A", "remove A", "open A: refused"};
+    QTest::newRow("broken after the check") << QStringList{"check B", "break B", "open B: refused"};
+    QTest::newRow("opened unchecked") << QStringList{"check A", "open B: B 3", "open A: A 2"};
+    // D is as long as A and stamped alike: only its name tells them apart.
+    QTest::newRow("another file of the same size") << QStringList{"check A", "open D: D 2", "open A: A 2"};
+}
+
+void TstEditorArea::checkedFilesOpenAsTheyAreNow()
+{
+    QFETCH(QStringList, steps);
+    const QMap<QString, int> cabinets{{"A", 2}, {"B", 3}, {"C", 4}, {"D", 2}};
+    const QDateTime stamp(QDate(2026, 1, 2), QTime(3, 4, 5));
+    QTemporaryDir dir;
+    auto pathOf = [&dir](const QString &file) { return dir.filePath(QStringLiteral("SceneInfo_%1.xml").arg(file)); };
+    auto write = [&](const QString &file, const QString &as) {
+        QFile out(pathOf(file));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray text = "<SceneInfo><ScnenIndex>1</ScnenIndex><ScreenName>" + as.toUtf8() + "</ScreenName>";
+        for (int i = 0; i < cabinets.value(as); ++i)
+            text += "<CabinetInfo><ScenePosX>" + QByteArray::number(200 * i) + "</ScenePosX></CabinetInfo>";
+        out.write(text + "</SceneInfo>");
+        out.close();
+        QVERIFY(out.open(QIODevice::ReadWrite));
+        QVERIFY(out.setFileTime(stamp, QFileDevice::FileModificationTime));
+    };
+    for (const char *file : {"A", "B", "D"})
+        write(QLatin1String(file), QLatin1String(file));
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    EditorProjectScreens screens(&area);
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString file = words.at(1).left(1);
+        if (words.first() == QLatin1String("check")) {
+            QVERIFY2(screens.canReadSceneFile(pathOf(file)), qPrintable(step));
+        } else if (words.first() == QLatin1String("write")) {
+            write(file, words.at(3));
+        } else if (words.first() == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(pathOf(file)));
+        } else if (words.first() == QLatin1String("break")) {
+            QFile out(pathOf(file));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write("<SceneInfo><ScnenIndex>1</ScnenIndex><CabinetInfo>");
+        } else if (words.at(2) == QLatin1String("refused")) {
+            const int before = screens.screenCount();
+            QVERIFY2(!screens.createScreenFromFile(pathOf(file)), qPrintable(step));
+            QCOMPARE(screens.screenCount(), before);
+        } else {
+            QVERIFY2(screens.createScreenFromFile(pathOf(file)), qPrintable(step));
+            const int tab = screens.screenCount() - 1;
+            QCOMPARE(screens.screenName(tab), words.at(2));
+            QCOMPARE(area.viewAt(tab)->scene()->getAllCabinetsInCurrScreen().size(), words.at(3).toInt());
+        }
+    }
 }
 
 // Screens rebuilt from stored records (the cards' screens): the tab that

@@ -30,6 +30,7 @@ private slots:
     void indexMinusOneKeepsName();
     void screenIdentity_data();
     void screenIdentity();
+    void packagePathsFollowEachType();
     void fuzzReplay_data() { FuzzReplay::addFuzzReplayRows("scenefile"); }
     void fuzzReplay() { FuzzReplay::runFuzzReplayRow(fuzzOneSceneFile); }
 
@@ -357,5 +358,49 @@ void TstSceneFile::screenIdentity()
     QCOMPARE(reopened.getSceneUuid(), scene.getSceneUuid());
 }
 
+// Each opened cabinet names its own type's package, whatever came before it.
+void TstSceneFile::packagePathsFollowEachType()
+{
+    struct Type
+    {
+        const char *factory;
+        const char *name;
+        int width;
+        int height;
+    };
+    const Type types[] = {{"Mk", "P2", 64, 32}, {"Mk", "P2", 64, 32}, {"Mk", "P3", 64, 32}, {"Mk", "P2", 64, 32},
+                          {"Mk", "P2", 32, 32}, {"Mk", "P2", 32, 64}, {"Other", "P2", 32, 64}, {"Mk", "P2", 32, 64}};
+    QByteArray file("<SceneInfo><ScnenIndex>2</ScnenIndex>");
+    int x = 0;
+    for (const Type &t : types) {
+        file += QStringLiteral("<CabinetInfo><Factory>%1</Factory><Name>%2</Name><Width>%3</Width><Height>%4</Height>"
+                               "<ScenePosX>%5</ScenePosX></CabinetInfo>")
+                    .arg(QLatin1String(t.factory), QLatin1String(t.name))
+                    .arg(t.width)
+                    .arg(t.height)
+                    .arg(x)
+                    .toUtf8();
+        x += 100;
+    }
+    file += "</SceneInfo>";
+    const QString path = pathOf("types.xml");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(file);
+    out.close();
+    ScreenScene scene(1, path);
+    const QList<CabinetControl *> loaded = scene.loadedCabinets();
+    QCOMPARE(loaded.size(), int(std::size(types)));
+    for (int i = 0; i < loaded.size(); ++i) {
+        const Type &t = types[i];
+        QCOMPARE(loaded.at(i)->cabinetInfo()->getCabinetConfigPath(),
+                 QStringLiteral("/Cabinets/%1_%2_%3x%4.rcfgx")
+                     .arg(QLatin1String(t.factory), QLatin1String(t.name))
+                     .arg(t.width)
+                     .arg(t.height));
+    }
+}
+
 QTEST_MAIN(TstSceneFile)
 #include "tst_scenefile.moc"
+

@@ -84,6 +84,8 @@ public:
         info.ScnenIndex = screen.number;
         info.ScreenName = screen.name;
         SerializeToXML writer;
+        // As the editor writes them: working copies for the archive.
+        writer.setSafeWrites(false);
         if (!writer.saveXml(&info, path))
             return false;
         if (screen.cabinets == 0)
