@@ -4,6 +4,7 @@
 // the page keeps showing it when the cabinets come online and the card's
 // values are read, a send writes it, and it comes back after a save, a
 // close and an open.
+#include "languagechoice.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -191,21 +192,7 @@ bool TestNewProjectColourE2E::sendOnce()
 
 void TestNewProjectColourE2E::chooseLanguage(const QString &suffix)
 {
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
-    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getLanguageSelectedComBox();
-    int index = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->getItemText(i).endsWith(suffix))
-            index = i;
-    }
-    QVERIFY2(index >= 0, qPrintable(suffix));
-    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
-    QVERIFY(row);
-    QTest::mouseClick(row, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
+    UserDriving::chooseLanguage(m_window, suffix);
 }
 
 void TestNewProjectColourE2E::save(const QString &file)

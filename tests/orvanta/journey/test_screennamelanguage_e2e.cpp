@@ -5,6 +5,7 @@
 // hold the name the tab showed and the colour entry of that screen, and a
 // value typed after the open is an edit of the project that reaches the
 // cards and is sent again.
+#include "languagechoice.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -192,21 +193,7 @@ bool TestScreenNameLanguageE2E::sendOnce()
 
 void TestScreenNameLanguageE2E::chooseLanguage(const QString &suffix)
 {
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
-    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getLanguageSelectedComBox();
-    int index = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->getItemText(i).endsWith(suffix))
-            index = i;
-    }
-    QVERIFY2(index >= 0, qPrintable(suffix));
-    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
-    QVERIFY(row);
-    QTest::mouseClick(row, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
+    UserDriving::chooseLanguage(m_window, suffix);
 }
 
 void TestScreenNameLanguageE2E::closeWindow()

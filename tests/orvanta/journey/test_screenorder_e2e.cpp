@@ -3,6 +3,7 @@
 // real DeviceServer and a simulated controller in a private network
 // namespace: the opened project shows its screens in the order they were
 // saved, each under its own name and identity, also after a second round.
+#include "languagechoice.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/mainwindow.h"
@@ -113,21 +114,7 @@ void TestScreenOrderE2E::openRecent(const QString &file)
 
 void TestScreenOrderE2E::chooseLanguage(const QString &suffix)
 {
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    ProjectToolWidget *page = m_window->toolTabs()->projectPage();
-    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getLanguageSelectedComBox();
-    int index = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->getItemText(i).endsWith(suffix))
-            index = i;
-    }
-    QVERIFY2(index >= 0, qPrintable(suffix));
-    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
-    QVERIFY(row);
-    QTest::mouseClick(row, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
+    UserDriving::chooseLanguage(m_window, suffix);
 }
 
 void TestScreenOrderE2E::savedOrderKept_data()

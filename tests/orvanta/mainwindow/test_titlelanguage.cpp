@@ -2,6 +2,7 @@
 // it: a new project, a language chosen on the project page before or after
 // it, another project and an open of the saved one, through the real start
 // page and the program's assembled window over a fake device link.
+#include "languagechoice.h"
 #include "userdriving.h"
 
 #include "cabinetlib/cabinetselectionframe.h"
@@ -114,23 +115,10 @@ void TestTitleLanguage::newProject(const QString &name)
 
 void TestTitleLanguage::chooseLanguage(const QString &suffix)
 {
-    MainWindow *window = m_program.window();
-    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    ProjectToolWidget *page = window->toolTabs()->projectPage();
-    QTest::mouseClick(page->languageTileButton(), Qt::LeftButton);
-    ComboBoxEx *box = page->getLanguageSelectedComBox();
-    int index = -1;
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->getItemText(i).endsWith(suffix))
-            index = i;
-    }
-    QVERIFY2(index >= 0, qPrintable(suffix));
-    auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(box->getWidgetItemList().at(index)));
-    QVERIFY(row);
-    QTest::mouseClick(row, Qt::LeftButton);
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    QTRY_VERIFY(window->menuTabWidget()->tabText(MainWindow::ProjectTab)
+    UserDriving::chooseLanguage(m_program.window(), suffix);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(m_program.window()->menuTabWidget()->tabText(MainWindow::ProjectTab)
                 == (suffix == QLatin1String("(en)") ? QStringLiteral("Project") : QStringLiteral("工程")));
 }
 
