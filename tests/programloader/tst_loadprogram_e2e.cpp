@@ -3,6 +3,7 @@
 #include "packagebuilder.h"
 #include "serverfixture.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,8 @@ private slots:
     void cardStopsAnsweringMidLoad();
 
 private:
+    load_DeviceBase sendingCard() const;
+
     std::unique_ptr<LinkRig> m_rig;
 };
 
@@ -47,23 +50,35 @@ static TestCommand cmd(const QString &name, int address, const QString &data = Q
     return c;
 }
 
-void tst_LoadProgramE2E::packageLandsInControllerMemory()
+// One MCU file "a.bin" (file count, length and data at 0x2000, 0x3000 and
+// 0x10000) and the sending card's restart at 0x4000.
+static bool writeMcuPackage(const QString &folder)
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray program = patternBytes(1500, 5);
-    QVERIFY(writeProgram(dir.path(), "a.bin", program));
     TestFile mcu{"a.bin", "MCU", true, false, false,
                  {cmd("SendFileCount", 0x2000), cmd("SendFileLength", 0x3000), cmd("SendFileData", 0x10000)}};
-    QVERIFY(writeText(dir.filePath("ctlConfig.xml"),
-                      packageXml("FirstScaleDevice", "10", {}, {mcu}, {cmd("SenderRestart", 0x4000, "1")})));
+    return writeText(QDir(folder).filePath("ctlConfig.xml"),
+                     packageXml("FirstScaleDevice", "10", {}, {mcu}, {cmd("SenderRestart", 0x4000, "1")}));
+}
 
+load_DeviceBase tst_LoadProgramE2E::sendingCard() const
+{
     load_DeviceBase device;
     device.senderIndex = 0;
     device.portIndex = 0xFF;
     device.scanBoardIndex = 0xFFFF;
     device.commPort = m_rig->port();
     device.modelId = 0x10;
+    return device;
+}
+
+void tst_LoadProgramE2E::packageLandsInControllerMemory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray program = patternBytes(1500, 5);
+    QVERIFY(writeProgram(dir.path(), "a.bin", program));
+    QVERIFY(writeMcuPackage(dir.path()));
+    const load_DeviceBase device = sendingCard();
 
     KLoadprogram loader(m_rig->proxy());
     QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
@@ -104,17 +119,8 @@ void tst_LoadProgramE2E::cardStopsAnsweringMidLoad()
     QVERIFY(dir.isValid());
     const QByteArray program = patternBytes(1500, 7);
     QVERIFY(writeProgram(dir.path(), "a.bin", program));
-    TestFile mcu{"a.bin", "MCU", true, false, false,
-                 {cmd("SendFileCount", 0x2000), cmd("SendFileLength", 0x3000), cmd("SendFileData", 0x10000)}};
-    QVERIFY(writeText(dir.filePath("ctlConfig.xml"),
-                      packageXml("FirstScaleDevice", "10", {}, {mcu}, {cmd("SenderRestart", 0x4000, "1")})));
-
-    load_DeviceBase device;
-    device.senderIndex = 0;
-    device.portIndex = 0xFF;
-    device.scanBoardIndex = 0xFFFF;
-    device.commPort = m_rig->port();
-    device.modelId = 0x10;
+    QVERIFY(writeMcuPackage(dir.path()));
+    const load_DeviceBase device = sendingCard();
 
     SimEngine *sim = m_rig->engine();
     sim->clearMemory();
