@@ -20,6 +20,15 @@
 
 namespace {
 
+// The files of a save are working copies in the temporary folder: only the
+// packed archive must reach the disk, so they are written in place.
+SerializeToXML workingCopyWriter()
+{
+    SerializeToXML writer;
+    writer.setSafeWrites(false);
+    return writer;
+}
+
 const QString SceneFilePrefix = QStringLiteral("SceneInfo_");
 const QString CabinetsFolder = QStringLiteral("Cabinets");
 const QString DeviceFolder = QStringLiteral("Device");
@@ -117,9 +126,7 @@ bool writeSceneInfo(const QString &path, int number)
 {
     SceneInfo info;
     info.ScnenIndex = number;
-    SerializeToXML writer;
-    // A working copy in the temporary folder: only the packed archive must reach the disk.
-    writer.setSafeWrites(false);
+    SerializeToXML writer = workingCopyWriter();
     return writer.saveXml(&info, path, QStringList(), false, true);
 }
 
@@ -196,9 +203,7 @@ bool saveScenes(ProjectConfig &record, SerializeToXML &writer, const QString &de
 bool saveBackups(const QString &work, const BackupMap &backups, QString *error)
 {
     const QString path = work + QLatin1Char('/') + BackInfoFile;
-    SerializeToXML writer;
-    // A working copy in the temporary folder: only the packed archive must reach the disk.
-    writer.setSafeWrites(false);
+    SerializeToXML writer = workingCopyWriter();
     QObject root;
     root.setObjectName(QStringLiteral("BackConfig"));
     if (!writer.saveXml(&root, path, QStringList(), false, true))
@@ -243,9 +248,7 @@ bool saveColours(const QString &work, const ScreenColorParamConfig *colours, Pro
             break;
         }
     }
-    SerializeToXML writer;
-    // A working copy in the temporary folder: only the packed archive must reach the disk.
-    writer.setSafeWrites(false);
+    SerializeToXML writer = workingCopyWriter();
     if (!writer.saveXml(&copy, work + QLatin1Char('/') + ColorFile, QStringList(), false, true))
         return fail(error, writer.errorString());
     return true;
@@ -264,9 +267,7 @@ bool saveDevices(ProjectConfig &record, const QString &work, const QList<DeviceB
     record.setDevices(entries);
     if (!QDir().mkpath(folder))
         return fail(error, QStringLiteral("cannot make %1").arg(folder));
-    SerializeToXML writer;
-    // A working copy in the temporary folder: only the packed archive must reach the disk.
-    writer.setSafeWrites(false);
+    SerializeToXML writer = workingCopyWriter();
     for (int i = 0; i < entries.size(); ++i) {
         const QString path = folder + QStringLiteral("/Device_") + QString::number(i) + QStringLiteral(".xml");
         if (!writer.saveXml(entries.at(i), path, QStringList(), false, true))
@@ -500,9 +501,7 @@ bool save(ProjectConfig &record, const ProjectSaveInput &input, QString *error)
     record.clearChildren();
     const QString description = work + QLatin1Char('/') + project + QStringLiteral(".qxcfg");
     record.setUpdateTime(QDateTime::currentDateTime());
-    SerializeToXML writer;
-    // A working copy in the temporary folder: only the packed archive must reach the disk.
-    writer.setSafeWrites(false);
+    SerializeToXML writer = workingCopyWriter();
     if (!writer.saveXml(&record, description, QStringList(), false, true))
         return fail(error, writer.errorString());
     if (!saveCabinets(writer, description, work, record.getCabinets(), input.packageFolders, error))
