@@ -775,6 +775,8 @@ void ScreenEditorArea::on_removeTable(int tab)
         setControlEnableWhileEnteringEditMode(true);
     updatePortLoad(true);
     refreshActions();
+    if (m_screenRemoved)
+        m_screenRemoved(currentView());
 }
 
 void ScreenEditorArea::on_currentTableChanged(int tab)

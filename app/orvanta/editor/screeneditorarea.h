@@ -202,6 +202,8 @@ public:
     // redone (also an emptied history), a screen added, removed or renamed
     // by the user.
     void setScreensEditedHook(std::function<void()> hook) { m_screensEdited = std::move(hook); }
+    // Called after the user removed a screen, with the screen left current.
+    void setScreenRemovedHook(ViewHook hook) { m_screenRemoved = std::move(hook); }
     // A change of the screens made outside the canvas (the frames' offsets
     // from the source mapping).
     void screensEdited();
@@ -237,6 +239,7 @@ private:
     ScreensSource m_hardwareScreens;
     std::function<void()> m_actionsChanged;
     std::function<void()> m_screensEdited;
+    ViewHook m_screenRemoved;
     OfflineProjectHook m_offlineProject;
     std::function<void()> m_hardwareScreensBuilt;
     QList<QGraphicsItem *> m_clipboard;

@@ -224,6 +224,12 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
             MainWindowAlignment::hideDialog(glue->m_alignment);
     });
 
+    // The panels showed the removed screen's selection: they show the
+    // selection of the screen left current, on which their edits act.
+    editor->setScreenRemovedHook([glue](SceneView *view) {
+        if (view)
+            glue->m_binding->sceneHaveChanged(view->scene());
+    });
     // A newly current screen passes its name to the canvas and gamut panels.
     connect(window->screenTabWidget(), &QTabWidget::currentChanged, glue,
             [glue] { glue->m_binding->setScreenNameInCanvasProperty(true); });

@@ -43,6 +43,10 @@
 #include "project/projectmanager.h"
 #include "send/editorcommonfunction.h"
 
+#include "messageboxanswer.h"
+#include "panels/cabinetpropertyframe.h"
+#include "panels/canvaspropertyframe.h"
+
 #include "cabinetbutton.h"
 #include "changecabinetmanager.h"
 #include "elidingcontrols.h"
@@ -159,6 +163,8 @@ private slots:
     void newProjectFromTheWizard();
     void clickOnADrawnBlockKeepsItInPlace();
     void screensReadFromTheCardsAreTheLastSent();
+    void panelFollowsTheScreenLeftAfterARemoval_data();
+    void panelFollowsTheScreenLeftAfterARemoval();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -773,6 +779,65 @@ void TestMainWindowEditing::screensReadFromTheCardsAreTheLastSent()
     CommonFunction::deleteCabinetMap(now);
     qDeleteAll(zone.cabinets);
     ChangeCabinetManager::deleteInstace();
+}
+
+// Two screens, each with a cabinet at its own place, the second current with
+// its cabinet picked; a screen's close button and "是": the panel shows what
+// the screen left current has selected, never a cabinet of the removed one.
+void TestMainWindowEditing::panelFollowsTheScreenLeftAfterARemoval_data()
+{
+    QTest::addColumn<bool>("firstPicked");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("shownX"); // -1: the canvas frame instead
+    QTest::newRow("the current one, nothing picked on the other") << false << 1 << -1;
+    QTest::newRow("the current one, a cabinet picked on the other") << true << 1 << 300;
+    QTest::newRow("the other one") << true << 0 << 600;
+}
+
+void TestMainWindowEditing::panelFollowsTheScreenLeftAfterARemoval()
+{
+    QFETCH(bool, firstPicked);
+    QFETCH(int, removed);
+    QFETCH(int, shownX);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto *cabinetPanel = w.window->findChild<CabinetPropertyFrame *>();
+    auto *canvasPanel = w.window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(cabinetPanel && canvasPanel);
+    SceneView *one = w.editor->createSceneView(0, QString(), true);
+    placeWiredCabinet(one->scene(), QPointF(300, 250), 0, 0);
+    auto pick = [&w](SceneView *view, const QPointF &point) {
+        view->view()->centerOn(point);
+        QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(view, point));
+        QCOMPARE(view->scene()->getSelectedCabinetsInCurrScreen().size(), 1);
+    };
+    if (firstPicked)
+        pick(one, QPointF(320, 270));
+    QTest::mouseClick(w.window->screenTabWidget()->addButton(), Qt::LeftButton);
+    SceneView *two = w.editor->currentView();
+    QVERIFY(two != one);
+    placeWiredCabinet(two->scene(), QPointF(600, 250), 0, 0);
+    pick(two, QPointF(620, 270));
+    QVERIFY(cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+    QCOMPARE(cabinetPanel->getPostionX(), 600);
+
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    QTabBar *bar = w.window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(removed, QTabBar::RightSide);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    QTRY_COMPARE(w.editor->screenCount(), 1);
+    QCOMPARE(answer.texts.size(), 1);
+
+    if (shownX < 0) {
+        QVERIFY(!cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+        QVERIFY(canvasPanel->isVisibleTo(w.window));
+    } else {
+        QVERIFY(cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+        QVERIFY(!canvasPanel->isVisibleTo(w.window));
+        QCOMPARE(cabinetPanel->getPostionX(), shownX);
+    }
 }
 
 QTEST_MAIN(TestMainWindowEditing)
