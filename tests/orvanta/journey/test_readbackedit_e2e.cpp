@@ -1,0 +1,220 @@
+// The screen the card holds, read back from the start page's screen list into
+// a new project, edited (a cabinet moved), sent, and read back again into
+// another one, with the real DeviceServer and a simulated controller in a
+// private network namespace, in Chinese and in English (switched before or
+// after the read-back): each send puts the moved cabinet's place into the
+// card's position registers, and the next read-back shows it where it was
+// put, also after a second edit that the send finds by its changes alone.
+#include "languagechoice.h"
+#include "onlineprogram.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "editor/cabinetcontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "send/screensendarea.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
+
+#include "cabinetinfo.h"
+#include "elidingcontrols.h"
+#include "orvantadefines.h"
+
+#include "messageboxanswer.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+class TestReadBackEditE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void editedReadBackReachesTheCard_data();
+    void editedReadBackReachesTheCard();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    // The cabinets of the current screen, by their place in the chain.
+    QList<CabinetInfo *> chain() const;
+    // The send's report boxes; ok tells whether it reported success.
+    QStringList send(bool *ok);
+    // Closes the window without saving and opens the screen the card holds,
+    // once the start page lists it with the given size.
+    void readBack(const QString &size);
+    // The card's position register of the cabinet at `index` on `port`.
+    QPoint stored(int port, int index) const;
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    int m_made = 0;
+};
+
+void TestReadBackEditE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestReadBackEditE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+void TestReadBackEditE2E::cleanup()
+{
+    if (m_window && m_window->isVisible()) {
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+        m_window->close();
+        QTRY_VERIFY(m_program.page()->isVisible());
+    }
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+}
+
+QList<CabinetInfo *> TestReadBackEditE2E::chain() const
+{
+    QList<CabinetInfo *> list;
+    ScreenScene *scene = editor()->currentView()->scene();
+    for (CabinetControl *cabinet : scene->cabinets()) {
+        if (cabinet->scene() == scene)
+            list << cabinet->cabinetInfo();
+    }
+    std::sort(list.begin(), list.end(),
+              [](CabinetInfo *a, CabinetInfo *b) { return a->getUnConnectID() < b->getUnConnectID(); });
+    return list;
+}
+
+QStringList TestReadBackEditE2E::send(bool *ok)
+{
+    *ok = false;
+    auto *area = m_window->findChild<ScreenSendArea *>();
+    if (!area)
+        return {QStringLiteral("no sending area")};
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    m_window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 60000))
+        return {QStringLiteral("the send reported nothing")};
+    *ok = !finished.isEmpty() && finished.first().first().toBool();
+    return answer.texts;
+}
+
+void TestReadBackEditE2E::readBack(const QString &size)
+{
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    QVERIFY(m_window->close());
+    AppGuider *page = m_program.page();
+    QTRY_VERIFY(page->isVisible());
+    // The list follows the card's software space after the send.
+    auto listed = [page, size] {
+        const QList<CustomListWidgetMulItem *> items = page->screenListWidget()->getItems();
+        return items.size() == 1 && items.first()->getLabelList().last()->text() == size;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listed(), 30000);
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(chain().size(), 2, 20000);
+}
+
+QPoint TestReadBackEditE2E::stored(int port, int index) const
+{
+    const QByteArray bytes =
+        m_program.controller()->engine()->memory(0, 0, quint8(port), 0, 0x03000000 + 0x1000 * quint32(port) + 4 * quint32(index), 4);
+    return QPoint(qFromLittleEndian<quint16>(bytes.constData()), qFromLittleEndian<quint16>(bytes.constData() + 2));
+}
+
+void TestReadBackEditE2E::editedReadBackReachesTheCard_data()
+{
+    QTest::addColumn<int>("english"); // 0: never, 1: before the read-back, 2: after it
+    QTest::newRow("in Chinese") << 0;
+    QTest::newRow("English before the read-back") << 1;
+    QTest::newRow("English after the read-back") << 2;
+}
+
+void TestReadBackEditE2E::editedReadBackReachesTheCard()
+{
+    QFETCH(int, english);
+    const QString name = QStringLiteral("Back%1").arg(++m_made);
+    // The wizard's smart mode: a row of two cabinets of the first type,
+    // wired with the first pattern.
+    bool filled = false;
+    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, this](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->pathEdit()->setText(m_program.home().path());
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->selectionFrame()->typeBox()->setCurrentIndex(0);
+        form->sizeFrame()->columnBox()->setValue(2);
+        form->sizeFrame()->rowBox()->setValue(1);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计"));
+    QVERIFY(online);
+    QTest::mouseClick(online, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(filled && m_program.window() && m_program.window()->isVisible(), 20000);
+    m_window = m_program.window();
+    QCOMPARE(chain().size(), 2);
+    bool ok = false;
+    QStringList texts = send(&ok);
+    QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
+    const int port = chain().at(1)->getUnPortID();
+    QCOMPARE(stored(port, 1), QPoint(128, 0));
+
+    if (english == 1)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
+    readBack(QStringLiteral("256x128"));
+    if (english == 2)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
+    QCOMPARE(chain().at(1)->getPositionX() - chain().at(0)->getPositionX(), 128.0);
+
+    // The second cabinet put at a new X, as the panel's X field does it;
+    // the second time the send finds the move by its changes alone.
+    struct Step
+    {
+        qreal right;   // the place of the second cabinet from the first one
+        QString size;  // the screen as the start page lists it afterwards
+    };
+    const QList<Step> steps{{400, QStringLiteral("528x128")}, {500, QStringLiteral("628x128")}};
+    for (const Step &step : steps) {
+        SceneView *view = editor()->currentView();
+        QList<CabinetInfo *> cabinets = chain();
+        const QPointF from(cabinets.at(0)->getPositionX(), cabinets.at(0)->getPositionY());
+        view->scene()->clearSelection();
+        for (CabinetControl *cabinet : view->scene()->cabinets()) {
+            if (cabinet->cabinetInfo() == cabinets.at(1))
+                cabinet->setSelected(true);
+        }
+        view->setCabinetPos(from + QPointF(step.right, 0));
+        QCOMPARE(chain().at(1)->getPositionX() - from.x(), step.right);
+        texts = send(&ok);
+        QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(stored(port, 0), QPoint(0, 0));
+        QCOMPARE(stored(port, 1), QPoint(int(step.right), 0));
+        readBack(step.size);
+        cabinets = chain();
+        QCOMPARE(cabinets.at(1)->getPositionX() - cabinets.at(0)->getPositionX(), step.right);
+        QCOMPARE(cabinets.at(1)->getPositionY(), cabinets.at(0)->getPositionY());
+    }
+}
+
+QTEST_MAIN(TestReadBackEditE2E)
+#include "test_readbackedit_e2e.moc"
