@@ -354,12 +354,21 @@ void PropertyBinding::slot_cabinetAdvanceHeight(int height)
 
 // ---- edits ---------------------------------------------------------------------------------
 
+// A typed place moves the cabinets: their place in the input picture
+// follows, as it does after a drag.
+void PropertyBinding::showMappingOfSelection()
+{
+    if (ScreenScene *scene = currentScene())
+        setMappingPos(scene->getSelectedCabinetsInCurrScreen());
+}
+
 void PropertyBinding::on_cabinetPostionXValueChanged(int x)
 {
     SceneView *view = m_editor ? m_editor->currentView() : nullptr;
     if (!view || !m_cabinet)
         return;
     view->setCabinetPos(QPointF(x, m_cabinet->postionY()));
+    showMappingOfSelection();
     m_cabinet->setXToFocus();
 }
 
@@ -369,6 +378,7 @@ void PropertyBinding::on_cabinetPostionYValueChanged(int y)
     if (!view || !m_cabinet)
         return;
     view->setCabinetPos(QPointF(m_cabinet->postionX(), y));
+    showMappingOfSelection();
     m_cabinet->setYToFocus();
 }
 

@@ -121,6 +121,7 @@ public slots:
 private:
     ScreenScene *currentScene() const;
     void applyHeight();
+    void showMappingOfSelection();
 
     ScreenEditorArea *m_editor;
     CabinetPropertyPanel *m_cabinet = nullptr;

@@ -4,7 +4,8 @@
 // private network namespace, in Chinese and in English (switched before or
 // after the read-back): each send puts the moved cabinet's place into the
 // card's position registers, and the next read-back shows it where it was
-// put, also after a second edit that the send finds by its changes alone.
+// put, also after a second edit that the send finds by its changes alone;
+// the panel's place in the input picture follows the typed X.
 #include "languagechoice.h"
 #include "onlineprogram.h"
 
@@ -15,12 +16,14 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "panels/cabinetpropertyframe.h"
 #include "send/screensendarea.h"
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
 
 #include "cabinetinfo.h"
 #include "elidingcontrols.h"
+#include "inputcontrols.h"
 #include "orvantadefines.h"
 
 #include "messageboxanswer.h"
@@ -198,13 +201,19 @@ void TestReadBackEditE2E::editedReadBackReachesTheCard()
         SceneView *view = editor()->currentView();
         QList<CabinetInfo *> cabinets = chain();
         const QPointF from(cabinets.at(0)->getPositionX(), cabinets.at(0)->getPositionY());
-        view->scene()->clearSelection();
-        for (CabinetControl *cabinet : view->scene()->cabinets()) {
-            if (cabinet->cabinetInfo() == cabinets.at(1))
-                cabinet->setSelected(true);
-        }
-        view->setCabinetPos(from + QPointF(step.right, 0));
+        // A click on the second cabinet, then its X in the panel.
+        const QPointF middle(cabinets.at(1)->getPositionX() + 64, cabinets.at(1)->getPositionY() + 40);
+        view->view()->centerOn(middle);
+        QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->view()->mapFromScene(middle));
+        QCOMPARE(view->scene()->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{cabinets.at(1)});
+        auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+        QVERIFY(panel && panel->positionXField()->isVisible() && panel->positionXField()->isEnabled());
+        panel->positionXField()->setValue(int(from.x() + step.right));
         QCOMPARE(chain().at(1)->getPositionX() - from.x(), step.right);
+        // The place in the card's input picture follows, as after a drag.
+        QCOMPARE(panel->getMappingPostionXValue()->value(), int(step.right));
+        QCOMPARE(panel->getMappingPostionYValue()->value(), 0);
         texts = send(&ok);
         QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(stored(port, 0), QPoint(0, 0));
