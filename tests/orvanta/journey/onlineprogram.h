@@ -11,6 +11,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "../mainwindow/messageboxanswer.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
@@ -18,6 +19,7 @@
 #include "cabinetlib/createprojectform.h"
 #include "startup/adapterdevicelink.h"
 #include "startup/appguider.h"
+#include "send/screensendarea.h"
 #include "startup/startlistwidgets.h"
 
 #include "devicecapabilitycollection.h"
@@ -36,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +109,28 @@ inline void stopOnlineProgram(AppGuider *page, std::unique_ptr<AdapterDeviceLink
     MonitorPause::instance().setWriter(nullptr);
 }
 
+// The window's send, as its button starts it: the texts of the boxes that
+// report it; ok tells whether it reported success. It ends with the send's
+// report, or with a refusal before anything is sent.
+inline QStringList sendFromWindow(MainWindow *window, bool *ok)
+{
+    *ok = false;
+    auto *area = window->findChild<ScreenSendArea *>();
+    if (!area)
+        return {QStringLiteral("no sending area")};
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    MessageBoxAnswer answer;
+    answer.answerNext(MessageBoxAnswer::Action::Ok);
+    window->slot_toolSendClicked();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
+        return {QStringLiteral("the send did not end")};
+    // The report box follows the signal.
+    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000))
+        return {QStringLiteral("the send reported no result")};
+    *ok = !finished.isEmpty() && finished.first().first().toBool();
+    return answer.texts;
+}
+
 class OnlineProgram
 {
 public:
@@ -145,20 +170,21 @@ public:
     }
 
     // An online project made through the wizard's smart mode: columns x rows
-    // cabinets of no type (an empty screen), wired with the first pattern.
-    // The start page's button is found by its text in the language shown.
+    // cabinets of no type (an empty screen), or of the first type when
+    // `typed`, wired with the first pattern. The start page's button is found
+    // by its text in the language shown.
     bool newOnlineProject(QObject *context, const QString &name, int columns, int rows,
-                          const QString &button = QStringLiteral("新建在线设计"))
+                          const QString &button = QStringLiteral("新建在线设计"), bool typed = false)
     {
         m_folder = m_home.filePath(QStringLiteral("projects"));
         QDir().mkpath(m_folder);
         bool filled = false;
-        UserDriving::whenModal<CreateProjectForm>(context, [&filled, name, columns, rows, this](CreateProjectForm *form) {
+        UserDriving::whenModal<CreateProjectForm>(context, [&filled, name, columns, rows, typed, this](CreateProjectForm *form) {
             QTest::mouseClick(form->modeButton(), Qt::LeftButton);
             form->nameEdit()->setText(name);
             form->pathEdit()->setText(m_folder);
             form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-            form->selectionFrame()->typeBox()->setCurrentIndex(-1);
+            form->selectionFrame()->typeBox()->setCurrentIndex(typed ? 0 : -1);
             form->sizeFrame()->columnBox()->setValue(columns);
             form->sizeFrame()->rowBox()->setValue(rows);
             form->autoLineBox()->setChecked(true);

@@ -45,8 +45,6 @@ private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
     // The cabinets of the current screen, by their place in the chain.
     QList<CabinetInfo *> chain() const;
-    // The send's report boxes; ok tells whether it reported success.
-    QStringList send(bool *ok);
     // Closes the window without saving and opens the screen the card holds,
     // once the start page lists it with the given size.
     void readBack(const QString &size);
@@ -98,21 +96,6 @@ QList<CabinetInfo *> TestReadBackEditE2E::chain() const
     return list;
 }
 
-QStringList TestReadBackEditE2E::send(bool *ok)
-{
-    *ok = false;
-    auto *area = m_window->findChild<ScreenSendArea *>();
-    if (!area)
-        return {QStringLiteral("no sending area")};
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 60000))
-        return {QStringLiteral("the send reported nothing")};
-    *ok = !finished.isEmpty() && finished.first().first().toBool();
-    return answer.texts;
-}
 
 void TestReadBackEditE2E::readBack(const QString &size)
 {
@@ -152,32 +135,12 @@ void TestReadBackEditE2E::editedReadBackReachesTheCard()
 {
     QFETCH(int, english);
     const QString name = QStringLiteral("Back%1").arg(++m_made);
-    // The wizard's smart mode: a row of two cabinets of the first type,
-    // wired with the first pattern.
-    bool filled = false;
-    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, this](CreateProjectForm *form) {
-        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
-        form->nameEdit()->setText(name);
-        form->pathEdit()->setText(m_program.home().path());
-        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
-        form->selectionFrame()->typeBox()->setCurrentIndex(0);
-        form->sizeFrame()->columnBox()->setValue(2);
-        form->sizeFrame()->rowBox()->setValue(1);
-        form->autoLineBox()->setChecked(true);
-        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
-        filled = true;
-        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
-    });
-    ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计"));
-    QVERIFY(online);
-    QTest::mouseClick(online, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(filled && m_program.window() && m_program.window()->isVisible(), 20000);
+    // A row of two cabinets of the first type, wired with the first pattern.
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1, QStringLiteral("新建在线设计"), true));
     m_window = m_program.window();
     QCOMPARE(chain().size(), 2);
     bool ok = false;
-    QStringList texts = send(&ok);
+    QStringList texts = sendFromWindow(m_window, &ok);
     QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
     const int port = chain().at(1)->getUnPortID();
     QCOMPARE(stored(port, 1), QPoint(128, 0));
@@ -214,7 +177,7 @@ void TestReadBackEditE2E::editedReadBackReachesTheCard()
         // The place in the card's input picture follows, as after a drag.
         QCOMPARE(panel->getMappingPostionXValue()->value(), int(step.right));
         QCOMPARE(panel->getMappingPostionYValue()->value(), 0);
-        texts = send(&ok);
+        texts = sendFromWindow(m_window, &ok);
         QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(stored(port, 0), QPoint(0, 0));
         QCOMPARE(stored(port, 1), QPoint(int(step.right), 0));

@@ -931,22 +931,7 @@ void tst_Journey::step5_freshWindowReloadsTheScreensFromTheHardware()
 
 QStringList tst_Journey::send(bool *ok)
 {
-    *ok = false;
-    auto *area = m_window->findChild<ScreenSendArea *>();
-    if (!area)
-        return {QStringLiteral("no sending area")};
-    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    // Ends with the send's report, or with a refusal before anything is sent.
-    if (!QTest::qWaitFor([&] { return !finished.isEmpty() || !answer.texts.isEmpty(); }, 60000))
-        return {QStringLiteral("the send did not end")};
-    // The report box follows the signal.
-    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 10000))
-        return {QStringLiteral("the send reported no result")};
-    *ok = !finished.isEmpty() && finished.first().first().toBool();
-    return answer.texts;
+    return sendFromWindow(m_window, ok);
 }
 
 QMap<QUuid, int> tst_Journey::storedScreens(SimControllerThread *sim, int cards)
