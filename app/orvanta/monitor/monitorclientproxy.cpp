@@ -207,6 +207,9 @@ void MonitorClientProxy::onDisconnected(bool wasConnected)
         std::sort(ordered.begin(), ordered.end());
         for (int command : qAsConst(ordered))
             emit singal_sendToModel(false, enum_socket_cmd_Type(command));
+        scheduleRetry();
+        emit signal_linkLost();
+        return;
     }
     scheduleRetry();
 }

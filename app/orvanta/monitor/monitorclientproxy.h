@@ -87,6 +87,9 @@ public:
 
 signals:
     void singal_sendToModel(bool res, enum_socket_cmd_Type type);
+    // A link that was up went down (the server closed it or ended), after
+    // the commands awaiting replies were reported.
+    void signal_linkLost();
 
 public slots:
     void slot_receiveMsg(const QByteArray &data);
