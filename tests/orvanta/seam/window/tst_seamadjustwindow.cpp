@@ -462,6 +462,12 @@ void tst_SeamAdjustWindow::outputTipsAreWholeOrHidden()
                                 .arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())
                                 .arg(out->width()).arg(out->height())));
     }
+    // Once there are seams, the tip that there were none goes.
+    if (!refused) {
+        targetSides(m_window->currentModel(), 2);
+        m_window->spinBox()->setValue(1.05);
+        QVERIFY(!tip->isVisibleTo(out));
+    }
 }
 
 void tst_SeamAdjustWindow::completionActsOnItsOwnScreen()
