@@ -214,6 +214,18 @@ void MonitorClientProxy::onDisconnected(bool wasConnected)
     scheduleRetry();
 }
 
+void MonitorClientProxy::abandon()
+{
+    m_retryTimer->stop();
+    m_deadlineTimer->stop();
+    m_client->disconnect(this);
+    m_client->disconnectServer();
+    const QList<Request> queued = m_queue;
+    m_queue.clear();
+    for (const Request &request : queued)
+        emit singal_sendToModel(false, enum_socket_cmd_Type(request.command));
+}
+
 void MonitorClientProxy::scheduleRetry()
 {
     if (m_retryTimer->isActive())

@@ -77,6 +77,10 @@ public:
     QByteArray packSendRequest(enum_socket_cmd_Type cmd);
     bool deserializeJsonData(const SocketPackageData &package);
 
+    // Gives the link up for good: stops retrying and reports every request
+    // still queued once as failed.
+    void abandon();
+
     bool isConnected() const { return m_client && m_client->isConnected(); }
     int queuedCount() const { return m_queue.size(); }
     QSet<int> awaitedCommands() const { return m_awaited; }

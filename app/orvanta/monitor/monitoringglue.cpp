@@ -138,6 +138,8 @@ void MonitoringGlue::dropService()
     // socket's signal.
     MonitorClientProxy *old = m_proxy.release();
     disconnect(old, &MonitorClientProxy::signal_linkLost, this, &MonitoringGlue::onServerLost);
+    // What it still held for sending fails now, so no page waits on it.
+    old->abandon();
     old->deleteLater();
 }
 
