@@ -15,6 +15,22 @@ HotBackupEditors::HotBackupEditors(HotBackupSendWorkflow *workflow, QWidget *mai
     , m_mainWindow(mainWindow)
 {
     connect(m_workflow, &HotBackupSendWorkflow::editorsMayClose, this, &HotBackupEditors::disposeEditors);
+    connect(m_workflow, &HotBackupSendWorkflow::writeFinished, this, &HotBackupEditors::bringEditorForward);
+}
+
+void HotBackupEditors::bringEditorForward()
+{
+    QWidget *editor = nullptr;
+    if (m_hotBackUpDialog && m_hotBackUpDialog->isVisible())
+        editor = m_hotBackUpDialog;
+    else if (m_graphicalHotBackup && m_graphicalHotBackup->isVisible())
+        editor = m_graphicalHotBackup;
+    if (!editor)
+        return;
+    if (editor->isMinimized())
+        editor->showNormal();
+    editor->raise();
+    editor->activateWindow();
 }
 
 HotBackupEditors::~HotBackupEditors()

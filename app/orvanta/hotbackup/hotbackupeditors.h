@@ -63,6 +63,10 @@ private:
     void connectGraphical();
     void disposeEditors();
     void pause();
+    // After a write's result box the editor still open is the user's
+    // window again (the box belongs to the main window, which the window
+    // system activates when the box closes).
+    void bringEditorForward();
 
     HotBackupSendWorkflow *m_workflow = nullptr;
     QPointer<QWidget> m_mainWindow;

@@ -207,8 +207,23 @@ void MonitorClientProxy::onDisconnected(bool wasConnected)
         std::sort(ordered.begin(), ordered.end());
         for (int command : qAsConst(ordered))
             emit singal_sendToModel(false, enum_socket_cmd_Type(command));
+        scheduleRetry();
+        emit signal_linkLost();
+        return;
     }
     scheduleRetry();
+}
+
+void MonitorClientProxy::abandon()
+{
+    m_retryTimer->stop();
+    m_deadlineTimer->stop();
+    m_client->disconnect(this);
+    m_client->disconnectServer();
+    const QList<Request> queued = m_queue;
+    m_queue.clear();
+    for (const Request &request : queued)
+        emit singal_sendToModel(false, enum_socket_cmd_Type(request.command));
 }
 
 void MonitorClientProxy::scheduleRetry()

@@ -77,6 +77,10 @@ public:
     QByteArray packSendRequest(enum_socket_cmd_Type cmd);
     bool deserializeJsonData(const SocketPackageData &package);
 
+    // Gives the link up for good: stops retrying and reports every request
+    // still queued once as failed.
+    void abandon();
+
     bool isConnected() const { return m_client && m_client->isConnected(); }
     int queuedCount() const { return m_queue.size(); }
     QSet<int> awaitedCommands() const { return m_awaited; }
@@ -87,6 +91,9 @@ public:
 
 signals:
     void singal_sendToModel(bool res, enum_socket_cmd_Type type);
+    // A link that was up went down (the server closed it or ended), after
+    // the commands awaiting replies were reported.
+    void signal_linkLost();
 
 public slots:
     void slot_receiveMsg(const QByteArray &data);

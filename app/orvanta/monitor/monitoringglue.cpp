@@ -124,6 +124,25 @@ void MonitoringGlue::onServerStarted(bool ok, const QString &reason)
     monitorBtnEnabled();
 }
 
+void MonitoringGlue::onServerLost()
+{
+    qWarning() << "monitoring server lost; the next real-time refresh starts it again";
+    dropService();
+}
+
+void MonitoringGlue::dropService()
+{
+    if (!m_proxy)
+        return;
+    // Replies it reported are already queued; it may be inside its own
+    // socket's signal.
+    MonitorClientProxy *old = m_proxy.release();
+    disconnect(old, &MonitorClientProxy::signal_linkLost, this, &MonitoringGlue::onServerLost);
+    // What it still held for sending fails now, so no page waits on it.
+    old->abandon();
+    old->deleteLater();
+}
+
 void MonitoringGlue::loadMonitorConfigXML()
 {
     if (!m_serializer || !m_serializer->readMonitorConfigFile(m_configPath))
@@ -139,6 +158,7 @@ void MonitoringGlue::initData()
     m_proxy->initModelData();
     connect(m_proxy.get(), &MonitorClientProxy::singal_sendToModel, this, &MonitoringGlue::slot_sendToModel,
             Qt::QueuedConnection);
+    connect(m_proxy.get(), &MonitorClientProxy::signal_linkLost, this, &MonitoringGlue::onServerLost);
     if (m_store) {
         connect(m_proxy.get(), &MonitorClientProxy::singal_sendToModel, m_store,
                 &MonitorStoreController::slot_receiveMPNotifyData, Qt::QueuedConnection);
@@ -195,9 +215,16 @@ void MonitoringGlue::slot_sendToModel(bool res, enum_socket_cmd_Type type)
             m_view->initData();
         break;
     case CmdReconnectDevice:
-        // A reconnection that was lost with the link asks for nothing.
-        if (res && m_proxy)
-            m_proxy->sendCmd(CmdRealTimeRefresh);
+        if (res) {
+            if (m_proxy)
+                m_proxy->sendCmd(CmdRealTimeRefresh);
+            break;
+        }
+        // The server never answered it (gone, or never reached): the
+        // refresh waiting on it fails, and the next one starts a server.
+        dropService();
+        if (m_store)
+            emit m_store->signal_realTimeModelNotifyData(false, CmdRealTimeRefresh);
         break;
     default:
         break;

@@ -71,6 +71,10 @@ public slots:
 
 private:
     void onServerStarted(bool ok, const QString &reason);
+    // The server went away: the link is given up, so that the next
+    // real-time refresh starts a new server.
+    void onServerLost();
+    void dropService();
     void hideDialog(const DialogGetter &getter);
 
     MonitorStoreController *m_store = nullptr;

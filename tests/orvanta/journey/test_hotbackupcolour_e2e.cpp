@@ -242,6 +242,11 @@ void TestHotBackupColourE2E::applyPair()
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
                                  !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
                              10000);
+    // The box was the main window's: once it is gone the editor, still
+    // open, is the active window again, not left behind the main window.
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->isMinimized());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
     // Then the editor is closed as a user does.
     QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);

@@ -79,6 +79,7 @@ private slots:
     void progressText();
     void savingTwiceLeavesOneFile();
     void failedStartIsAFailedRefreshAndRetried();
+    void serverGoneAsItCameUpFailsEveryRequest();
     void toolTabCommands();
 
 private:
@@ -356,6 +357,43 @@ void TestMonitorClient::failedStartIsAFailedRefreshAndRetried()
     QVERIFY(!starter->startMonitorSever(QStringLiteral("WatchServer")));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(finished.first().at(0).toBool(), false);
+}
+
+// The server's socket goes away between the start's probe and the link: the
+// start's requests fail in time, so does the refresh waiting on them and a
+// page's request made meanwhile; the next refresh starts the server again.
+void TestMonitorClient::serverGoneAsItCameUpFailsEveryRequest()
+{
+    QVERIFY(m_server->listen());
+    MonitorStoreController store;
+    Status status;
+    auto glue = makeGlue(&store, &status);
+    std::unique_ptr<QWidget> window(new QWidget);
+    auto *view = qobject_cast<MonitorView *>(glue->createMonitorView(window.get()));
+    QVERIFY(view);
+    QMetaObject::Connection gone = connect(ProcessInitiation::instance(), &ProcessInitiation::signal_finished, this,
+                                           [this](bool ok) {
+                                               if (ok)
+                                                   m_server->close();
+                                           });
+    QSignalSpy versions(&store, &MonitorStoreController::signal_versionInfoModelNotifyData);
+    QTest::mouseClick(view->realTimePage()->hintLabel(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000); // a process start, slow on a loaded machine
+    disconnect(gone);
+    store.refreshData(CmdAllVersion);
+
+    QTRY_VERIFY(!status.messages.isEmpty());
+    QCOMPARE(status.messages.first(), qMakePair(QStringLiteral("实时监控刷新失败!"), true));
+    QVERIFY(!view->realTimePage()->progressDialog()->isVisible());
+    QTRY_COMPARE(versions.size(), 1);
+    QCOMPARE(versions.first(), (QList<QVariant>{false, QVariant::fromValue(CmdAllVersion)}));
+    QVERIFY(!glue->isServiceStarted());
+
+    // The next refresh starts the service and reaches the server.
+    QVERIFY(m_server->listen());
+    QTest::mouseClick(view->realTimePage()->devicePanel()->refreshButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(glue->isServiceStarted(), 30000);
+    QTRY_COMPARE(m_server->commands(), (QList<int>{CmdUserConfigure, CmdMonitorConfig, CmdReconnectDevice}));
 }
 
 void TestMonitorClient::toolTabCommands()

@@ -584,7 +584,7 @@ void SeamDataWidget::updateLanguage()
 
 void SeamDataWidget::setLabelIsVisible(bool visible)
 {
-    m_pTipTextLabel->setVisible(visible);
+    m_pTipTextLabel->setVisible(visible && m_tipFits);
 }
 
 void SeamDataWidget::setMovieLabelIsVisible(bool visible)
@@ -621,6 +621,7 @@ void SeamDataWidget::setTipText(const QString &text)
     const int textWidth = metrics.horizontalAdvance(text);
     const int lineHeight = metrics.height();
     const int avail = width() - 60;
+    m_tipFits = false;
     if (avail <= 0) {
         m_pMovieLabel->hide();
         m_pTipTextLabel->hide();
@@ -635,7 +636,8 @@ void SeamDataWidget::setTipText(const QString &text)
     m_pTipTextLabel->setAlignment(Qt::AlignCenter);
     if (!m_pMovieLabel->isVisible()) {
         const int room = height() - textHeight;
-        if (room > 119) {
+        m_tipFits = room > 119;
+        if (m_tipFits) {
             m_pTipTextLabel->move(30, room / 2);
             m_pTipTextLabel->show();
         } else {
@@ -644,7 +646,8 @@ void SeamDataWidget::setTipText(const QString &text)
         return;
     }
     const int room = height() - (textHeight + m_nMovieSize + m_nMovieSpacing);
-    if (room > 119) {
+    m_tipFits = room > 119;
+    if (m_tipFits) {
         m_pMovieLabel->move((avail - m_nMovieSize) / 2 + 15, room / 2);
         m_pTipTextLabel->move(30, m_nMovieSize + m_nMovieSpacing + room / 2);
         m_pMovieLabel->show();

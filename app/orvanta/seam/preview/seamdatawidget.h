@@ -162,4 +162,7 @@ private:
     bool m_bBlinkOn = true;
     int m_nMovieSize = 36;
     int m_nMovieSpacing = 5;
+    // Whether the last tip laid out had room; a tip without room stays
+    // hidden rather than shown cut off.
+    bool m_tipFits = true;
 };

@@ -113,7 +113,8 @@ void SeamAdjustMainWidget::showOutputTip(const QString &text, const QColor &colo
     out->setTipLabelFontColor(colour);
     out->setMovieLabelIsVisible(movie);
     out->setTipText(text);
-    out->setLabelIsVisible(true);
+    // A blank tip clears the one shown: the window keeps the last text.
+    out->setLabelIsVisible(!text.trimmed().isEmpty());
 }
 
 void SeamAdjustMainWidget::showProcessing(const QString &text)

@@ -69,6 +69,8 @@ private slots:
     void realTimeChangeSendsAndTips_data();
     void realTimeChangeSendsAndTips();
     void sendThatCannotStart();
+    void outputTipsAreWholeOrHidden_data();
+    void outputTipsAreWholeOrHidden();
     void completionActsOnItsOwnScreen();
     void correctionTypeBytes();
     void fixSaveAndFiles();
@@ -411,6 +413,61 @@ void tst_SeamAdjustWindow::sendThatCannotStart()
     QVERIFY(!m_window->currentView()->bSendSuccess());
     QCOMPARE(m_window->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text(),
              QStringLiteral("提示：发送失败。"));
+}
+
+void tst_SeamAdjustWindow::outputTipsAreWholeOrHidden_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+    const QString none = QStringLiteral("提示：没有可调节的边。");
+    const QString failed = QStringLiteral("提示：发送失败。");
+    // Two by two cabinets of the side given.
+    QTest::newRow("128 px, nothing to adjust") << 64 << false << false << none;
+    QTest::newRow("128 px, send refused") << 64 << true << false << failed;
+    QTest::newRow("512 px, nothing to adjust") << 256 << false << true << none;
+    QTest::newRow("512 px, send refused") << 256 << true << true << failed;
+}
+
+void tst_SeamAdjustWindow::outputTipsAreWholeOrHidden()
+{
+    QFETCH(int, side);
+    QFETCH(bool, refused);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+    m_screens << new WindowScreen(4);
+    for (int i = 0; i < 4; ++i) {
+        CabinetInfo *cabinet = m_screens[0]->data.cabinets.at(i);
+        cabinet->setPositionX(double(side * (i % 2)));
+        cabinet->setPositionY(double(side * (i / 2)));
+        cabinet->setWidth(side);
+        cabinet->setHeight(side);
+    }
+    QVERIFY(open({&m_screens[0]->data}));
+    SeamDataWidget *out = m_window->currentPreviewer()->getSeamDataWidget();
+    QCOMPARE(out->size(), QSize(2 * side, 2 * side));
+    if (refused) {
+        targetSides(m_window->currentModel(), 2);
+        m_proxy->refuseWhen([](const FakeRequest &r) { return r.address == AreaRegister; });
+    }
+    m_window->spinBox()->setValue(1.1);
+    QLabel *tip = out->tipTextLabel();
+    QCOMPARE(tip->text(), text);
+    QCOMPARE(tip->isVisibleTo(out), shown);
+    // A tip shown lies within the window.
+    if (shown) {
+        QVERIFY2(out->rect().contains(tip->geometry()),
+                 qPrintable(QStringLiteral("tip at %1,%2 %3 x %4 in %5 x %6")
+                                .arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())
+                                .arg(out->width()).arg(out->height())));
+    }
+    // Once there are seams, the tip that there were none goes.
+    if (!refused) {
+        targetSides(m_window->currentModel(), 2);
+        m_window->spinBox()->setValue(1.05);
+        QVERIFY(!tip->isVisibleTo(out));
+    }
 }
 
 void tst_SeamAdjustWindow::completionActsOnItsOwnScreen()
