@@ -88,6 +88,17 @@ int findHead(const QByteArray &bytes, int position, int length, quint8 head0, qu
 
 } // namespace
 
+void CommPackageBase::copyRange(QByteArray *to, const QByteArray &from, int start, int length)
+{
+    if (start < 0 || length < 0 || start > from.size() - length) {
+        *to = from.mid(start, length);
+        return;
+    }
+    to->resize(length);
+    if (length > 0)
+        std::memcpy(to->data(), from.constData() + start, size_t(length));
+}
+
 RecvedRequestEventArgs::~RecvedRequestEventArgs() = default;
 RecvedReplyEventArgs::~RecvedReplyEventArgs() = default;
 BeginRequestEventArgs::~BeginRequestEventArgs() = default;
@@ -109,8 +120,23 @@ void RecvedReplyEventHandler::letGo()
         deleteLater();
 }
 
+void RecvedReplyEventHandler::setCallOn(QThread *thread, std::function<void(void *, RecvedReplyEventArgs *)> call)
+{
+    if (!thread) {
+        m_callThread.storeRelease(nullptr);
+        return;
+    }
+    m_call = std::move(call);
+    m_callThread.storeRelease(thread);
+}
+
 void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
 {
+    QThread *const thread = m_callThread.loadAcquire();
+    if (thread && thread == QThread::currentThread()) {
+        m_call(this, args);
+        return;
+    }
     emit CallBackRecvedReplyEventHandler(this, args);
 }
 
@@ -337,6 +363,8 @@ CommPackageRequestThirdGeneration::~CommPackageRequestThirdGeneration()
     }
     if (m_begin)
         m_begin->deleteLater();
+    if (m_spareReply)
+        m_spareReply->deleteLater();
     if (m_beginRequestEvent)
         m_beginRequestEvent->deleteLater();
     if (m_completeRequestEvent) {
@@ -517,9 +545,15 @@ CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()
 
 void CommPackageRequestThirdGeneration::recycle()
 {
-    // The reply goes; the completion record stays to be filled again.
+    // The completion record stays to be filled again, and a plain reply to
+    // be parsed into again (takeSpareReply).
     if (m_reply) {
-        delete m_reply->getReply();
+        CommPackageReplyBase *reply = m_reply->getReply();
+        if (!m_spareReply && reply && reply->metaObject() == &CommPackageReplyThirdGeneration::staticMetaObject
+            && reply->thread() == thread())
+            m_spareReply = static_cast<CommPackageReplyThirdGeneration *>(reply);
+        else
+            delete reply;
         m_reply->setReply(nullptr);
         m_reply->setRequest(nullptr);
     }
@@ -531,8 +565,17 @@ void CommPackageRequestThirdGeneration::recycle()
     m_createdAt = QDateTime::currentMSecsSinceEpoch();
 }
 
+CommPackageReplyThirdGeneration *CommPackageRequestThirdGeneration::takeSpareReply()
+{
+    CommPackageReplyThirdGeneration *reply = m_spareReply;
+    m_spareReply = nullptr;
+    return reply;
+}
+
 void CommPackageRequestThirdGeneration::deleteRecordsNow()
 {
+    delete m_spareReply;
+    m_spareReply = nullptr;
     if (m_reply) {
         delete m_reply->getReply();
         delete m_reply;
@@ -593,6 +636,11 @@ CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration() = default;
 CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(const QByteArray &bytes, int start, int length)
     : CommPackageReplyBase(bytes, start, length)
 {
+    parseFields(bytes, start);
+}
+
+void CommPackageReplyThirdGeneration::parseFields(const QByteArray &bytes, int start)
+{
     if (Resultm() == CommResults::crcErr)
         return;
     const quint8 op = byteAt(bytes, start + 10);
@@ -613,7 +661,35 @@ CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(const QByteArra
     m_highAddr = wordAt(bytes, start + 14);
     const int n = wordAt(bytes, start + 16);
     setDataLength(n);
-    setData(n > 0 ? bytes.mid(start + HeaderLength, n) : QByteArray());
+    if (n > 0)
+        copyRange(dataBuffer(), bytes, start + HeaderLength, n);
+    else
+        setData(QByteArray());
+}
+
+void CommPackageReplyThirdGeneration::parseAgain(const QByteArray &bytes, int start, int length)
+{
+    // What the parsing constructor starts from.
+    m_code = OpCodeTypes::read;
+    m_ackCode = 0;
+    m_deviceType = 0;
+    m_serialNum = 0;
+    m_scrAddr = 0;
+    m_desAddr = 0;
+    m_portAddr = 0;
+    m_scanBoardAddr = 0;
+    m_highAddr = 0;
+    m_lowAddr = 0;
+    m_reserved2 = 0;
+    setObject(nullptr);
+    setDataLength(0);
+    copyRange(datagramBuffer(), bytes, start, qMax(0, length));
+    setDatagramLength(length);
+    setResultm(CommPackageBase::ReviseOk(bytes, start, length) ? CommResults::ok : CommResults::crcErr);
+    parseFields(bytes, start);
+    // A frame refused by its sum or code carries no data.
+    if (Resultm() != CommResults::ok)
+        setData(QByteArray());
 }
 
 CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(

@@ -913,7 +913,7 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
                 continue;
             }
         }
-        CommPackageBase *frame = m_unpacker->UnPackage(data, position, frameLength);
+        CommPackageBase *frame = m_unpacker->UnPackageFor(waiting, data, position, frameLength);
         auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
         if (!frame || frame->Resultm() != CommResults::ok || !reply) {
             delete frame;

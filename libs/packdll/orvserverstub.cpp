@@ -154,6 +154,7 @@ OrvServerStub::~OrvServerStub()
     // Frames still queued on a port keep theirs until they go.
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
+            kept->setCallOn(nullptr, nullptr);
             kept->disconnect(this);
             kept->letGo();
         }
@@ -792,17 +793,18 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     // the frame's own work; the slots tell the frames apart by their entry.
     auto *complete = RecvedReplyEventHandler::makeShared();
     kept = complete;
-    connect(
-        complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-        [this, slot](void *sender, RecvedReplyEventArgs *args) {
-            if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
-                (this->*slot)(sender, args);
-                return;
-            }
-            QMetaObject::invokeMethod(
-                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    const auto deliver = [this, slot](void *sender, RecvedReplyEventArgs *args) {
+        if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
+            (this->*slot)(sender, args);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+    };
+    // On this thread without the signal.
+    complete->setCallOn(thread(), deliver);
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this, deliver,
+            Qt::DirectConnection);
     return complete;
 }
 

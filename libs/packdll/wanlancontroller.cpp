@@ -246,8 +246,12 @@ int TcpClient::takeArrivals(int descriptor, int *error)
     }
     // Handed on under the read lock: bytes taken by another thread next
     // come after these.
-    if (!bytes.isEmpty())
-        emit readMessage(m_localAddress, m_localPort, bytes);
+    if (!bytes.isEmpty()) {
+        if (WanLanController *receiver = m_receiver.loadAcquire())
+            receiver->ReceiveMessage(m_localAddress, m_localPort, bytes);
+        else
+            emit readMessage(m_localAddress, m_localPort, bytes);
+    }
     return ended ? -1 : bytes.size();
 }
 
@@ -447,6 +451,7 @@ void WanLanController::dropClient()
     if (!m_client)
         return;
     m_client->disconnected();
+    m_client->setReceiver(nullptr);
     m_client->disconnect(this);
     m_client->disconnectFromHost();
     m_client->deleteLater();
@@ -458,8 +463,9 @@ void WanLanController::Open()
     // Deferred: Open may run from inside a signal of the old client.
     dropClient();
     m_client = new TcpClient(this);
-    // Direct: bytes another thread takes are in the buffer when it goes on.
-    connect(m_client, &TcpClient::readMessage, this, &WanLanController::ReceiveMessage, Qt::DirectConnection);
+    // Called directly: bytes another thread takes are in the buffer when it
+    // goes on, and no signal is paid per answer.
+    m_client->setReceiver(this);
     connect(m_client, &TcpClient::DisConnectedTcp, this, &WanLanController::DisConnected);
     m_client->Connect(m_ip, m_port);
     // A connection that did not come up is retried by the next write.
