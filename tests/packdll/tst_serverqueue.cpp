@@ -99,6 +99,7 @@ private slots:
     void leavingExclusiveKindFiveAllowsProbingAgain();
     void broadcastWriteResults();
     void zeroLengthReadIsOneFullPart();
+    void rowTakenOutBetweenReadsIsNotUsed();
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
@@ -318,6 +319,31 @@ void TestServerQueue::zeroLengthReadIsOneFullPart()
     const Results r = readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(0).text);
     QCOMPARE(r.pack, 0);
     QCOMPARE(r.comm, 1);
+}
+
+// A port's row found for one read is not used for the next once the table
+// has changed: taken out, the port is unknown; put back, it serves again.
+void TestServerQueue::rowTakenOutBetweenReadsIsNotUsed()
+{
+    const ControllerProcessor::EquipmentTable table = m_processor->equipmentTable();
+    const struct
+    {
+        ControllerProcessor::EquipmentTable table;
+        int pack;
+    } steps[] = {{table, int(PackageResults::ok)},
+                 {{}, int(PackageResults::invalidPort)},
+                 {table, int(PackageResults::ok)}};
+    int n = 0;
+    for (const auto &step : steps) {
+        m_processor->setEquipmentTable(step.table);
+        read(0x800, 1);
+        ++n;
+        QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size(), n);
+        const Results r = readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(n - 1).text);
+        QCOMPARE(r.pack, step.pack);
+        QCOMPARE(r.dataLength, step.pack == int(PackageResults::ok) ? 1 : 0);
+    }
+    QCOMPARE(m_sim->engine()->frames().size(), 2);
 }
 
 void TestServerQueue::partSerialNumbersWrap()

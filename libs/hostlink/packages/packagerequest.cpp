@@ -201,15 +201,54 @@ void appendReadTextLatin1(QByteArray *bytes, const PackageRequestRead &read, con
     bytes->truncate(int(p - begin));
 }
 
+// A number of a completion's text as PackageBase::writeNumber writes it;
+// most of them are a single digit, which needs no loop and no copy.
+inline char *writeReplyNumber(char *p, qint64 value)
+{
+    if (quint64(value) < 10) {
+        *p++ = char('0' + value);
+        return p;
+    }
+    return PackageBase::writeNumber(p, value);
+}
+
 // The Latin-1 text of a read's completion without its data field
 // (PackageRequestReadData::makePackageReply()'s fields up to the data
-// count and its comma).
+// count and its comma): appendReadTextLatin1's layout, written in one pass
+// with the completion's own number writer.
 void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
-    const qint64 kind[] = {qint64(read.getAckCode()), qint64(read.getReplyDataLength()),
-                           qint64(int(read.getReadType())), qint64(count)};
-    static_assert(ReadHeadNumbers + std::size(kind) == ReadReplyNumbers, "the completion's numbers");
-    appendReadTextLatin1(bytes, read, kind, std::size(kind), true);
+    const QByteArray port = escapedPortNameLatin1(read.getPortName());
+    const QByteArray tag = tagLatin1(read.getTag());
+    const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
+                             qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
+                             qint64(read.getLowAddr()),    qint64(read.getReserved2()),
+                             qint64(int(read.getPackageType())), qint64(read.getTimeout())};
+    const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
+                           qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
+                           qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
+                           qint64(count)};
+    static_assert(1 + std::size(middle) + std::size(tail) == ReadReplyNumbers, "the completion's numbers");
+    const int start = bytes->size();
+    bytes->resize(start + readTextRoom(ReadReplyNumbers, port.size(), tag.size()));
+    char *const begin = bytes->data();
+    char *p = writeReplyNumber(begin + start, qint64(read.getSerialNum()));
+    *p++ = ',';
+    std::memcpy(p, port.constData(), size_t(port.size()));
+    p += port.size();
+    *p++ = ',';
+    for (qint64 value : middle) {
+        p = writeReplyNumber(p, value);
+        *p++ = ',';
+    }
+    std::memcpy(p, tag.constData(), size_t(tag.size()));
+    p += tag.size();
+    *p++ = ',';
+    for (qint64 value : tail) {
+        p = writeReplyNumber(p, value);
+        *p++ = ',';
+    }
+    bytes->truncate(int(p - begin));
 }
 
 } // namespace
