@@ -194,9 +194,15 @@ quint16 CommPackageBase::checksum(const QByteArray &bytes, int first, int count)
 {
     quint32 sum = 0x5555;
     const int size = bytes.size();
-    const char *data = bytes.constData();
+    const auto *data = reinterpret_cast<const quint8 *>(bytes.constData());
+    if (first >= 0 && count >= 0 && first <= size - count) {
+        // All inside: no test a byte.
+        for (const quint8 *p = data + first, *end = p + count; p != end; ++p)
+            sum += *p;
+        return quint16(sum & 0xFFFF);
+    }
     for (int i = first; i < first + count; ++i)
-        sum += (i >= 0 && i < size) ? quint8(data[i]) : 0;
+        sum += (i >= 0 && i < size) ? data[i] : 0;
     return quint16(sum & 0xFFFF);
 }
 
@@ -643,23 +649,33 @@ void CommPackageReplyThirdGeneration::parseFields(const QByteArray &bytes, int s
 {
     if (Resultm() == CommResults::crcErr)
         return;
-    const quint8 op = byteAt(bytes, start + 10);
+    // The header read in place; a header cut short reads as 0 past the end.
+    quint8 cut[HeaderLength];
+    const quint8 *h = cut;
+    if (start >= 0 && start <= bytes.size() - HeaderLength) {
+        h = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
+    } else {
+        for (int i = 0; i < HeaderLength; ++i)
+            cut[i] = byteAt(bytes, start + i);
+    }
+    const auto word = [h](int at) { return quint16(h[at] | (h[at + 1] << 8)); };
+    const quint8 op = h[10];
     if (op >= 2) {
         setResultm(CommResults::codeErr);
         return;
     }
     m_code = OpCodeTypes(op);
-    m_ackCode = byteAt(bytes, start + 2);
-    m_serialNum = byteAt(bytes, start + 3);
-    m_scrAddr = byteAt(bytes, start + 4);
-    m_desAddr = byteAt(bytes, start + 5);
-    m_deviceType = byteAt(bytes, start + 6);
-    m_portAddr = byteAt(bytes, start + 7);
-    m_scanBoardAddr = wordAt(bytes, start + 8);
-    m_reserved2 = byteAt(bytes, start + 11);
-    m_lowAddr = wordAt(bytes, start + 12);
-    m_highAddr = wordAt(bytes, start + 14);
-    const int n = wordAt(bytes, start + 16);
+    m_ackCode = h[2];
+    m_serialNum = h[3];
+    m_scrAddr = h[4];
+    m_desAddr = h[5];
+    m_deviceType = h[6];
+    m_portAddr = h[7];
+    m_scanBoardAddr = word(8);
+    m_reserved2 = h[11];
+    m_lowAddr = word(12);
+    m_highAddr = word(14);
+    const int n = word(16);
     setDataLength(n);
     if (n > 0)
         copyRange(dataBuffer(), bytes, start + HeaderLength, n);

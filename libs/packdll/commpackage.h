@@ -209,7 +209,16 @@ public:
     virtual void OnBeginRequest(void *sender, CommPackageRequestBase *request);
     virtual void OnRecvedReply(void *sender, CommPackageRequestBase *request, CommPackageReplyBase *reply);
 
+    // A data write's frame that sends its parts itself (PartWriteFrame):
+    // told without a cast on every answer's path.
+    bool isPartWrite() const { return m_partWrite; }
+
+protected:
+    // Only PartWriteFrame's constructor; copies do not take it.
+    void markPartWrite() { m_partWrite = true; }
+
 private:
+    bool m_partWrite = false;
     int m_waitDataLength = 0;
     int m_timeOut = 0;
     bool m_isReplyed = false;

@@ -133,6 +133,10 @@ public:
     QString ip() const { return m_ip; }
     int port() const { return m_port; }
 
+    // What the connection brought, from any thread: kept for Read, then
+    // announced.
+    void receiveBytes(const char *data, int size);
+
 public slots:
     void ReceiveMessage(const QString &ip, int port, const QByteArray &bytes);
     void DisConnected(const QString &ip, int port);
