@@ -88,6 +88,17 @@ int findHead(const QByteArray &bytes, int position, int length, quint8 head0, qu
 
 } // namespace
 
+void CommPackageBase::copyRange(QByteArray *to, const QByteArray &from, int start, int length)
+{
+    if (start < 0 || length < 0 || start > from.size() - length) {
+        *to = from.mid(start, length);
+        return;
+    }
+    to->resize(length);
+    if (length > 0)
+        std::memcpy(to->data(), from.constData() + start, size_t(length));
+}
+
 RecvedRequestEventArgs::~RecvedRequestEventArgs() = default;
 RecvedReplyEventArgs::~RecvedReplyEventArgs() = default;
 BeginRequestEventArgs::~BeginRequestEventArgs() = default;
@@ -109,8 +120,23 @@ void RecvedReplyEventHandler::letGo()
         deleteLater();
 }
 
+void RecvedReplyEventHandler::setCallOn(QThread *thread, std::function<void(void *, RecvedReplyEventArgs *)> call)
+{
+    if (!thread) {
+        m_callThread.storeRelease(nullptr);
+        return;
+    }
+    m_call = std::move(call);
+    m_callThread.storeRelease(thread);
+}
+
 void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
 {
+    QThread *const thread = m_callThread.loadAcquire();
+    if (thread && thread == QThread::currentThread()) {
+        m_call(this, args);
+        return;
+    }
     emit CallBackRecvedReplyEventHandler(this, args);
 }
 
@@ -168,9 +194,15 @@ quint16 CommPackageBase::checksum(const QByteArray &bytes, int first, int count)
 {
     quint32 sum = 0x5555;
     const int size = bytes.size();
-    const char *data = bytes.constData();
+    const auto *data = reinterpret_cast<const quint8 *>(bytes.constData());
+    if (first >= 0 && count >= 0 && first <= size - count) {
+        // All inside: no test a byte.
+        for (const quint8 *p = data + first, *end = p + count; p != end; ++p)
+            sum += *p;
+        return quint16(sum & 0xFFFF);
+    }
     for (int i = first; i < first + count; ++i)
-        sum += (i >= 0 && i < size) ? quint8(data[i]) : 0;
+        sum += (i >= 0 && i < size) ? data[i] : 0;
     return quint16(sum & 0xFFFF);
 }
 
@@ -337,6 +369,8 @@ CommPackageRequestThirdGeneration::~CommPackageRequestThirdGeneration()
     }
     if (m_begin)
         m_begin->deleteLater();
+    if (m_spareReply)
+        m_spareReply->deleteLater();
     if (m_beginRequestEvent)
         m_beginRequestEvent->deleteLater();
     if (m_completeRequestEvent) {
@@ -517,9 +551,15 @@ CommPackageReplyBase *CommPackageRequestThirdGeneration::takeReply()
 
 void CommPackageRequestThirdGeneration::recycle()
 {
-    // The reply goes; the completion record stays to be filled again.
+    // The completion record stays to be filled again, and a plain reply to
+    // be parsed into again (takeSpareReply).
     if (m_reply) {
-        delete m_reply->getReply();
+        CommPackageReplyBase *reply = m_reply->getReply();
+        if (!m_spareReply && reply && reply->metaObject() == &CommPackageReplyThirdGeneration::staticMetaObject
+            && reply->thread() == thread())
+            m_spareReply = static_cast<CommPackageReplyThirdGeneration *>(reply);
+        else
+            delete reply;
         m_reply->setReply(nullptr);
         m_reply->setRequest(nullptr);
     }
@@ -531,8 +571,17 @@ void CommPackageRequestThirdGeneration::recycle()
     m_createdAt = QDateTime::currentMSecsSinceEpoch();
 }
 
+CommPackageReplyThirdGeneration *CommPackageRequestThirdGeneration::takeSpareReply()
+{
+    CommPackageReplyThirdGeneration *reply = m_spareReply;
+    m_spareReply = nullptr;
+    return reply;
+}
+
 void CommPackageRequestThirdGeneration::deleteRecordsNow()
 {
+    delete m_spareReply;
+    m_spareReply = nullptr;
     if (m_reply) {
         delete m_reply->getReply();
         delete m_reply;
@@ -593,27 +642,70 @@ CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration() = default;
 CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(const QByteArray &bytes, int start, int length)
     : CommPackageReplyBase(bytes, start, length)
 {
+    parseFields(bytes, start);
+}
+
+void CommPackageReplyThirdGeneration::parseFields(const QByteArray &bytes, int start)
+{
     if (Resultm() == CommResults::crcErr)
         return;
-    const quint8 op = byteAt(bytes, start + 10);
+    // The header read in place; a header cut short reads as 0 past the end.
+    quint8 cut[HeaderLength];
+    const quint8 *h = cut;
+    if (start >= 0 && start <= bytes.size() - HeaderLength) {
+        h = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
+    } else {
+        for (int i = 0; i < HeaderLength; ++i)
+            cut[i] = byteAt(bytes, start + i);
+    }
+    const auto word = [h](int at) { return quint16(h[at] | (h[at + 1] << 8)); };
+    const quint8 op = h[10];
     if (op >= 2) {
         setResultm(CommResults::codeErr);
         return;
     }
     m_code = OpCodeTypes(op);
-    m_ackCode = byteAt(bytes, start + 2);
-    m_serialNum = byteAt(bytes, start + 3);
-    m_scrAddr = byteAt(bytes, start + 4);
-    m_desAddr = byteAt(bytes, start + 5);
-    m_deviceType = byteAt(bytes, start + 6);
-    m_portAddr = byteAt(bytes, start + 7);
-    m_scanBoardAddr = wordAt(bytes, start + 8);
-    m_reserved2 = byteAt(bytes, start + 11);
-    m_lowAddr = wordAt(bytes, start + 12);
-    m_highAddr = wordAt(bytes, start + 14);
-    const int n = wordAt(bytes, start + 16);
+    m_ackCode = h[2];
+    m_serialNum = h[3];
+    m_scrAddr = h[4];
+    m_desAddr = h[5];
+    m_deviceType = h[6];
+    m_portAddr = h[7];
+    m_scanBoardAddr = word(8);
+    m_reserved2 = h[11];
+    m_lowAddr = word(12);
+    m_highAddr = word(14);
+    const int n = word(16);
     setDataLength(n);
-    setData(n > 0 ? bytes.mid(start + HeaderLength, n) : QByteArray());
+    if (n > 0)
+        copyRange(dataBuffer(), bytes, start + HeaderLength, n);
+    else
+        setData(QByteArray());
+}
+
+void CommPackageReplyThirdGeneration::parseAgain(const QByteArray &bytes, int start, int length)
+{
+    // What the parsing constructor starts from.
+    m_code = OpCodeTypes::read;
+    m_ackCode = 0;
+    m_deviceType = 0;
+    m_serialNum = 0;
+    m_scrAddr = 0;
+    m_desAddr = 0;
+    m_portAddr = 0;
+    m_scanBoardAddr = 0;
+    m_highAddr = 0;
+    m_lowAddr = 0;
+    m_reserved2 = 0;
+    setObject(nullptr);
+    setDataLength(0);
+    copyRange(datagramBuffer(), bytes, start, qMax(0, length));
+    setDatagramLength(length);
+    setResultm(CommPackageBase::ReviseOk(bytes, start, length) ? CommResults::ok : CommResults::crcErr);
+    parseFields(bytes, start);
+    // A frame refused by its sum or code carries no data.
+    if (Resultm() != CommResults::ok)
+        setData(QByteArray());
 }
 
 CommPackageReplyThirdGeneration::CommPackageReplyThirdGeneration(

@@ -8,11 +8,14 @@
 #include <QAtomicInt>
 #include <QObject>
 
+#include <functional>
+
 // Operation of a third-generation frame.
 enum class OpCodeTypes : quint8 { read = 0, write = 1 };
 
 class CommPackageRequestBase;
 class CommPackageReplyBase;
+class CommPackageReplyThirdGeneration;
 class RecvedReplyEventHandler;
 class BeginRequestEventHandler;
 
@@ -91,6 +94,10 @@ public:
     bool isShared() const { return m_shared; }
     void hold() { m_holders.ref(); }
     void letGo();
+    // CallBack on `thread` calls `call` instead of emitting the signal (a
+    // completion handed on in its owner's thread then costs no signal). Set
+    // before any request holds the handler; a null thread ends it.
+    void setCallOn(QThread *thread, std::function<void(void *, RecvedReplyEventArgs *)> call);
 
 signals:
     void CallBackRecvedReplyEventHandler(void *sender, RecvedReplyEventArgs *args);
@@ -98,6 +105,8 @@ signals:
 private:
     bool m_shared = false;
     QAtomicInt m_holders{1};
+    QAtomicPointer<QThread> m_callThread;
+    std::function<void(void *, RecvedReplyEventArgs *)> m_call;
 };
 
 class PACKDLL_EXPORT BeginRequestEventHandler : public QObject
@@ -158,9 +167,12 @@ public:
     }
     // The 16-bit check sum of bytes [first, first + count).
     static quint16 checksum(const QByteArray &bytes, int first, int count);
+    // `*to = from.mid(start, length)`, in `*to`'s own buffer when it can.
+    static void copyRange(QByteArray *to, const QByteArray &from, int start, int length);
 
 protected:
     QByteArray *datagramBuffer() { return &m_datagram; }
+    QByteArray *dataBuffer() { return &m_data; }
 
 private:
     QByteArray m_data;
@@ -197,7 +209,16 @@ public:
     virtual void OnBeginRequest(void *sender, CommPackageRequestBase *request);
     virtual void OnRecvedReply(void *sender, CommPackageRequestBase *request, CommPackageReplyBase *reply);
 
+    // A data write's frame that sends its parts itself (PartWriteFrame):
+    // told without a cast on every answer's path.
+    bool isPartWrite() const { return m_partWrite; }
+
+protected:
+    // Only PartWriteFrame's constructor; copies do not take it.
+    void markPartWrite() { m_partWrite = true; }
+
 private:
+    bool m_partWrite = false;
     int m_waitDataLength = 0;
     int m_timeOut = 0;
     bool m_isReplyed = false;
@@ -311,6 +332,9 @@ public:
     // through the event loop (the destructor's way). Only on their thread,
     // and only when none of them is signalling or has a call still queued.
     void deleteRecordsNow();
+    // The reply of this frame's last answer, kept by recycle() to be parsed
+    // into again: the caller owns it. Null when there is none.
+    CommPackageReplyThirdGeneration *takeSpareReply();
 
 private:
     void copyFields(const CommPackageRequestThirdGeneration &other);
@@ -334,6 +358,7 @@ private:
     RecvedReplyEventHandler *m_completeRequestEvent = nullptr;
     RecvedReplyEventArgs *m_reply = nullptr;
     BeginRequestEventArgs *m_begin = nullptr;
+    CommPackageReplyThirdGeneration *m_spareReply = nullptr;
 };
 
 class PACKDLL_EXPORT CommPackageReplyThirdGeneration : public CommPackageReplyBase
@@ -348,6 +373,9 @@ public:
                                     const QByteArray &data, int dataLength);
     CommPackageReplyThirdGeneration(const CommPackageReplyThirdGeneration &other);
     ~CommPackageReplyThirdGeneration() override;
+    // Becomes what the parsing constructor makes of these bytes, in the
+    // buffers it has (no allocation when nothing else holds them).
+    void parseAgain(const QByteArray &bytes, int start, int length);
 
     static void MakePackage(quint8 serialNum, OpCodeTypes code, quint8 ackCode, quint8 deviceType, quint8 scrAddr,
                             quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr,
@@ -386,6 +414,7 @@ public:
 
 private:
     void copyFields(const CommPackageReplyThirdGeneration &other);
+    void parseFields(const QByteArray &bytes, int start);
 
     OpCodeTypes m_code = OpCodeTypes::read;
     quint8 m_ackCode = 0;

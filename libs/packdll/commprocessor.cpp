@@ -29,8 +29,15 @@
 namespace {
 // The port whose answer this thread awaits: it wrote the request at once and
 // reads the answer itself.
-thread_local QPointer<NotExclusiveCommProcessorBase> t_answerAwaited;
-thread_local bool t_awaitingAnswers = false;
+struct CallerState
+{
+    QPointer<NotExclusiveCommProcessorBase> answerAwaited;
+    bool awaitingAnswers = false;
+    bool deliveringOnCaller = false;
+};
+// In one record, as each look-up of a thread's variable in a shared library
+// is a call.
+thread_local CallerState t_caller;
 
 // Answers a caller's thread waits for in a row before its event loop runs
 // again, and how long it waits for each. The card answers within tens of
@@ -110,6 +117,7 @@ NotExclusiveCommProcessorBase::~NotExclusiveCommProcessorBase()
     for (CommPackageRequestBase *request : qAsConst(pending))
         completeWith(request, CommResults::forcedCancel);
     if (m_port) {
+        m_port->setArrivalReceiver(nullptr);
         if (m_port->IsOpen())
             CloseComm(m_port);
         delete m_port;
@@ -254,13 +262,14 @@ bool NotExclusiveCommProcessorBase::queueRequest(CommPackageRequestBase *request
         completeWith(request, refusal);
         return false;
     }
-    if (QThread::currentThread() == thread() && (m_pumping || m_isReceiving)) {
+    const bool ownThread = QThread::currentThread() == thread();
+    if (ownThread && (m_pumping || m_isReceiving)) {
         // Queued from a completion on the port's own thread: the running
         // loop or receive pass sends it next.
         m_pumpWanted = true;
         return true;
     }
-    if (QThread::currentThread() != thread() && writeAtOnce(request, callerMayRead))
+    if (!ownThread && writeAtOnce(request, callerMayRead))
         return true;
     schedulePump();
     return true;
@@ -301,9 +310,12 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
     }
     m_inFlight = request;
     m_sentAt.start();
-    m_writeRest = frame.mid(int(sent));
+    if (sent < frame.size())
+        m_writeRest = frame.mid(int(sent));
+    else
+        m_writeRest.clear();
     if (callerReads && m_writeRest.isEmpty())
-        t_answerAwaited = this;
+        t_caller.answerAwaited = this;
     // Posting to the worker would wake it now, only to wait again for the
     // reply; the deadline clock wakes it only if the reply is late.
     if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
@@ -362,7 +374,6 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
 }
 
 namespace {
-thread_local bool t_deliveringOnCaller = false;
 
 // Answers to a data write's parts the worker waits for itself in one go,
 // and how long it waits for each.
@@ -379,22 +390,27 @@ qint64 monotonicMs()
 
 bool NotExclusiveCommProcessorBase::deliveringOnCaller()
 {
-    return t_deliveringOnCaller;
+    return t_caller.deliveringOnCaller;
 }
 
 void NotExclusiveCommProcessorBase::awaitAnswersOnCaller()
 {
-    if (t_awaitingAnswers)
+    CallerState &state = t_caller;
+    bool &awaiting = state.awaitingAnswers;
+    if (awaiting)
         return; // the outer wait goes on
-    t_awaitingAnswers = true;
+    QPointer<NotExclusiveCommProcessorBase> &awaited = state.answerAwaited;
+    if (!awaited)
+        return;
+    awaiting = true;
     for (int i = 0; i < CallerAnswers; ++i) {
-        const QPointer<NotExclusiveCommProcessorBase> port = t_answerAwaited;
-        t_answerAwaited = nullptr;
+        const QPointer<NotExclusiveCommProcessorBase> port = awaited;
+        awaited = nullptr;
         if (!port || !port->awaitAnswerOnCaller())
             break;
     }
-    t_answerAwaited = nullptr;
-    t_awaitingAnswers = false;
+    awaited = nullptr;
+    awaiting = false;
 }
 
 bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
@@ -429,14 +445,17 @@ bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
 
 void NotExclusiveCommProcessorBase::deliverCallerCompletions()
 {
+    if (m_callerCompletions.empty())
+        return;
     QPointer<NotExclusiveCommProcessorBase> self(this);
+    bool &delivering = t_caller.deliveringOnCaller;
     while (self && !m_callerCompletions.empty()) {
         const auto next = m_callerCompletions.front();
         m_callerCompletions.pop_front();
-        const bool outer = t_deliveringOnCaller;
-        t_deliveringOnCaller = true;
+        const bool outer = delivering;
+        delivering = true;
         next.first->OnRecvedReply(this, next.first, next.second);
-        t_deliveringOnCaller = outer;
+        delivering = outer;
     }
 }
 
@@ -607,6 +626,8 @@ void NotExclusiveCommProcessorBase::run()
     // signalled, without another pass through the event loop.
     connect(port, &DeviceBase::ReceiveDataEvent, this, &NotExclusiveCommProcessorBase::ReceivedMessage,
             Qt::DirectConnection);
+    // Transports that can call it directly do so instead of the signal.
+    port->setArrivalReceiver(this);
     m_port = port;
     {
         QMutexLocker locker(&m_listLock);
@@ -650,6 +671,7 @@ void NotExclusiveCommProcessorBase::ClosePort()
         return;
     if (m_port->IsOpen())
         CloseComm(m_port);
+    m_port->setArrivalReceiver(nullptr);
     disconnect(m_port, nullptr, this, nullptr);
     m_port->deleteLater();
     m_port = nullptr;
@@ -699,7 +721,7 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
     }
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
-    if (m_callerPass && m_callerPass == QThread::currentThread() && !qobject_cast<PartWriteFrame *>(request)) {
+    if (m_callerPass && m_callerPass == QThread::currentThread() && !request->isPartWrite()) {
         m_callerCompletions.emplace_back(request, reply);
         return true;
     }
@@ -828,16 +850,26 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     if (!m_port)
         return; // the port was closed while the arrival was queued
     m_isReceiving = true;
+    const bool ownThread = QThread::currentThread() == thread();
     {
         QMutexLocker locker(&m_receiveLock);
         const int size = m_port->getReadBufferSize();
         if (size > 0) {
             // Taken into a buffer kept from arrival to arrival (it never
             // shrinks), then behind what an earlier arrival left unfinished.
-            const int n = m_port->Read(m_arrivalBuf, 0, size);
+            int n;
+            if (m_disposeCount == 0) {
+                // Nothing left over from before: read straight into the bytes parsed.
+                m_disposeBuf.truncate(0);
+                n = m_port->Read(m_disposeBuf, 0, size);
+            } else {
+                n = m_port->Read(m_arrivalBuf, 0, size);
+                if (n > 0) {
+                    m_disposeBuf.truncate(m_disposeCount);
+                    m_disposeBuf.append(m_arrivalBuf.constData(), n);
+                }
+            }
             if (n > 0) {
-                m_disposeBuf.truncate(m_disposeCount);
-                m_disposeBuf.append(m_arrivalBuf.constData(), n);
                 m_disposeCount += n;
                 m_partialBuf.clear();
                 m_partialCount = 0;
@@ -853,7 +885,7 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     m_isReceiving = false;
     if (m_pumpWanted) {
         m_pumpWanted = false;
-        if (QThread::currentThread() == thread()) {
+        if (ownThread) {
             pump();
         } else {
             // Read on the caller's thread: the worker sends what is queued.
@@ -867,11 +899,11 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     // for a few parts at a time, so that what is posted to it still runs
     // between them. An answer that is late is left to the event loop and
     // the reply timer.
-    if (m_awaitingInline || QThread::currentThread() != thread())
+    if (m_awaitingInline || !ownThread)
         return;
     m_awaitingInline = true;
     for (int part = 0; part < InlineAnswers && m_port && !m_stop; ++part) {
-        auto *parts = qobject_cast<PartWriteFrame *>(m_inFlight);
+        auto *parts = m_inFlight && m_inFlight->isPartWrite() ? static_cast<PartWriteFrame *>(m_inFlight) : nullptr;
         if (!parts || !parts->IsSended() || parts->IsReplyed() || !m_port->awaitArrival(InlineAnswerWaitMs))
             break;
     }
@@ -904,7 +936,7 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
         // A data write's part answered well goes on to the next part without
         // a reply record; the queueing below is the one its completion makes.
         if (waiting && waiting->IsSended() && !waiting->IsReplyed()) {
-            auto *parts = qobject_cast<PartWriteFrame *>(waiting);
+            auto *parts = waiting->isPartWrite() ? static_cast<PartWriteFrame *>(waiting) : nullptr;
             if (parts && parts->takeAnswerInPlace(data, position, frameLength)) {
                 forget(waiting);
                 SendRequest(parts);
@@ -913,7 +945,7 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
                 continue;
             }
         }
-        CommPackageBase *frame = m_unpacker->UnPackage(data, position, frameLength);
+        CommPackageBase *frame = m_unpacker->UnPackageFor(waiting, data, position, frameLength);
         auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
         if (!frame || frame->Resultm() != CommResults::ok || !reply) {
             delete frame;
@@ -1185,6 +1217,7 @@ PartWriteFrame::PartWriteFrame(NotExclusiveCommProcessorBase *port, const PartWr
       m_plan(plan),
       m_part(plan.firstPart)
 {
+    markPartWrite();
     layoutPart();
 }
 

@@ -80,6 +80,7 @@ ControllerProcessor::~ControllerProcessor()
         delete row;
     }
     m_table.clear();
+    ++m_tableRevision;
 }
 
 void ControllerProcessor::run()
@@ -131,6 +132,16 @@ void ControllerProcessor::CloseThread()
     m_stopRequested = true;
 }
 
+SeverEquipmentInfo *ControllerProcessor::equipmentRow(const QString &port) const
+{
+    if (m_lastRowRevision == m_tableRevision && port == m_lastRowPort)
+        return m_lastRow;
+    m_lastRow = m_table.value(port, nullptr);
+    m_lastRowPort = port;
+    m_lastRowRevision = m_tableRevision;
+    return m_lastRow;
+}
+
 void ControllerProcessor::ClearEquipmentTable()
 {
     for (SeverEquipmentInfo *row : qAsConst(m_table)) {
@@ -141,6 +152,7 @@ void ControllerProcessor::ClearEquipmentTable()
         delete row;
     }
     m_table.clear();
+    ++m_tableRevision;
 }
 
 QMap<QString, double> ControllerProcessor::GetDicComPort_PackageMaxSize() const
@@ -259,6 +271,7 @@ void ControllerProcessor::AddEquipmentTable(const QString &name, CommType type)
         break;
     }
     m_table.insert(name, row);
+    ++m_tableRevision;
     m_equipmentChanged = true;
 }
 
@@ -478,5 +491,6 @@ void ControllerProcessor::deleteEquipmentTable()
         }
         delete row;
         it = m_table.erase(it);
+        ++m_tableRevision;
     }
 }

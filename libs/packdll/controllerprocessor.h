@@ -125,8 +125,12 @@ public:
 
     EquipmentTable equipmentTable() const { return m_table; }
     // The port's row, or null; looked up without a copy of the table.
-    SeverEquipmentInfo *equipmentRow(const QString &port) const { return m_table.value(port, nullptr); }
-    void setEquipmentTable(const EquipmentTable &table) { m_table = table; }
+    SeverEquipmentInfo *equipmentRow(const QString &port) const;
+    void setEquipmentTable(const EquipmentTable &table)
+    {
+        m_table = table;
+        ++m_tableRevision;
+    }
     bool allowCurrReconnect() const { return m_allowCurrReconnect; }
     void setAllowCurrReconnect(bool allow) { m_allowCurrReconnect = allow; }
     bool isConnecting() const { return m_connecting; }
@@ -195,5 +199,11 @@ private:
     ComDeviceEnumrator *m_comEnumerator;
     QString m_connectTarget;
     EquipmentTable m_table;
+    // Counts the table's changes: the last row looked up (a port's requests
+    // come one after another) stands while the count does.
+    quint64 m_tableRevision = 0;
+    mutable quint64 m_lastRowRevision = ~quint64(0);
+    mutable QString m_lastRowPort;
+    mutable SeverEquipmentInfo *m_lastRow = nullptr;
     WaitFunction m_waitFunction;
 };

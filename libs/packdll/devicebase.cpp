@@ -1,5 +1,7 @@
 #include "devicebase.h"
 
+#include "commprocessor.h"
+
 DeviceBase::DeviceBase(QObject *parent) : QObject(parent) {}
 
 DeviceBase::DeviceBase(const DeviceBase &other)
@@ -82,4 +84,12 @@ int DeviceBase::takeFromBuffer(QByteArray *buffer, QByteArray &out, int offset, 
     memcpy(out.data() + offset, buffer->constData(), size_t(n));
     buffer->remove(0, n);
     return n;
+}
+
+void DeviceBase::announceArrival(const QString &ip, int port)
+{
+    if (NotExclusiveCommProcessorBase *receiver = m_arrivalReceiver.load())
+        receiver->ReceivedMessage(ip, port);
+    else
+        emit ReceiveDataEvent(ip, port);
 }

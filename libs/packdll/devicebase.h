@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+class NotExclusiveCommProcessorBase;
+
 // The transport interface of the device server core: moves bytes, keeps what
 // arrived until the consumer reads it and publishes how much is waiting.
 class PACKDLL_EXPORT DeviceBase : public QObject
@@ -66,10 +68,20 @@ public:
     // that guards `buffer`.
     static int takeFromBuffer(QByteArray *buffer, QByteArray &out, int offset, int count);
 
+    // A transport that announces its arrivals with announceArrival calls
+    // the receiver's ReceivedMessage instead of emitting ReceiveDataEvent
+    // (a signal per answer on the read path); null gives it back to the
+    // signal. Set and cleared where the receiver's port lock is held.
+    void setArrivalReceiver(NotExclusiveCommProcessorBase *receiver) { m_arrivalReceiver.store(receiver); }
+
 signals:
     void ReceiveDataEvent(const QString &ip, int port);
 
+protected:
+    void announceArrival(const QString &ip, int port);
+
 private:
+    std::atomic<NotExclusiveCommProcessorBase *> m_arrivalReceiver{nullptr};
     QString m_name;
     bool m_open = false;
     int m_byteToRead = 0;

@@ -154,6 +154,7 @@ OrvServerStub::~OrvServerStub()
     // Frames still queued on a port keep theirs until they go.
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
+            kept->setCallOn(nullptr, nullptr);
             kept->disconnect(this);
             kept->letGo();
         }
@@ -165,6 +166,8 @@ OrvServerStub::~OrvServerStub()
     }
     delete m_spareRead;
     m_spareRead = nullptr;
+    delete m_spareEntry;
+    m_spareEntry = nullptr;
 }
 
 void OrvServerStub::Initalize()
@@ -528,7 +531,9 @@ void OrvServerStub::acceptRequest(int id, const QString &text, const QByteArray 
         delete request;
         return;
     }
-    auto *entry = new QueuedRequest{qint64(sender), request};
+    QueuedRequest *entry = m_spareEntry ? m_spareEntry : new QueuedRequest;
+    m_spareEntry = nullptr;
+    *entry = QueuedRequest{qint64(sender), request, type};
     if (m_exclusive && int(request->getReserved2()) == m_exclusiveKind)
         m_pendingPackages.insert(EndsWithID() + 1, entry);
     else
@@ -581,19 +586,25 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     // The completion's link bytes are made here, once, with their suffix:
     // delivery then sends them as they are.
     const QByteArray &suffix = completionSuffix(notifyType);
-    QByteArray payload;
+    QByteArray &payload = m_completionBytes;
+    // Emptied in place (its room is reserved) unless a notice still holds
+    // it; the room of a long read's completion is not kept.
+    constexpr int KeptRoom = 64 * 1024;
+    if (payload.capacity() > KeptRoom)
+        payload = QByteArray();
+    payload.resize(0);
     auto *read = qobject_cast<PackageRequestReadData *>(request);
-    // A read's completion is made in the one allocation reserved here.
-    payload.reserve(1 + suffix.size()
-                    + (read ? read->packageReplyLatin1Room()
-                            : 160 + request->getPortName().size() + request->getTag().size()));
+    // A read's completion reserves its own room (its numbers' room leaves
+    // more than a suffix spare).
+    if (!read)
+        payload.reserve(1 + suffix.size() + 160 + request->getPortName().size() + request->getTag().size());
     payload.append(char(notifyType));
-    if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
-        // Its echoed data field is written straight into the link's bytes.
-        write->appendPackageReplyLatin1(&payload);
-    } else if (read) {
+    if (read) {
         read->appendPackageReplyLatin1(&payload);
         qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
+    } else if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
+        // Its echoed data field is written straight into the link's bytes.
+        write->appendPackageReplyLatin1(&payload);
     } else {
         const QString text = replyTextOf(request);
         payload.reserve(1 + text.size() + 32);
@@ -630,7 +641,14 @@ void OrvServerStub::releaseEntry(QueuedRequest *entry)
         m_spareRead = static_cast<PackageRequestReadData *>(request);
     else
         delete request;
-    delete entry;
+    // Nothing refers to the entry either: the lists and frames let go of it
+    // before it is released.
+    if (!m_spareEntry) {
+        *entry = QueuedRequest{};
+        m_spareEntry = entry;
+    } else {
+        delete entry;
+    }
 }
 
 void OrvServerStub::RemoveCurrentPack(QueuedRequest *entry)
@@ -644,9 +662,7 @@ void OrvServerStub::completeEntry(QueuedRequest *entry)
 {
     if (!CheckPackageRemoved(entry))
         return;
-    int type = 0;
-    ParsePackageInfo(entry->package(), &type);
-    SendCompleteRequest(entry->package(), type, entry->wndHandle());
+    SendCompleteRequest(entry->package(), entry->notifyType, entry->wndHandle());
     RemoveCurrentPack(entry);
 }
 
@@ -792,17 +808,18 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     // the frame's own work; the slots tell the frames apart by their entry.
     auto *complete = RecvedReplyEventHandler::makeShared();
     kept = complete;
-    connect(
-        complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
-        [this, slot](void *sender, RecvedReplyEventArgs *args) {
-            if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
-                (this->*slot)(sender, args);
-                return;
-            }
-            QMetaObject::invokeMethod(
-                this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    const auto deliver = [this, slot](void *sender, RecvedReplyEventArgs *args) {
+        if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
+            (this->*slot)(sender, args);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, slot, sender, args] { (this->*slot)(sender, args); }, Qt::QueuedConnection);
+    };
+    // On this thread without the signal.
+    complete->setCallOn(thread(), deliver);
+    connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this, deliver,
+            Qt::DirectConnection);
     return complete;
 }
 

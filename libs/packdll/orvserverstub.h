@@ -122,6 +122,8 @@ private:
     {
         qint64 handle = 0;
         PackageBase *request = nullptr;
+        // Its completion's kind (ParsePackageInfo), found when it was queued.
+        int notifyType = 0;
         qint64 wndHandle() const { return handle; }
         PackageBase *package() const { return request; }
     };
@@ -193,6 +195,11 @@ private:
     QPartInfo m_partInfo;
     // A finished data read's record, to be filled by the next one's text.
     PackageRequestReadData *m_spareRead = nullptr;
+    // A released queue entry, to carry the next request.
+    QueuedRequest *m_spareEntry = nullptr;
+    // The last completion's link bytes: their room serves the next one once
+    // its notice has gone out (a notice still waiting keeps its own copy).
+    QByteArray m_completionBytes;
     // The frame of the data write whose parts the port's worker is sending.
     PartWriteFrame *m_partWrite = nullptr;
     quint8 m_expectedAck = 0;

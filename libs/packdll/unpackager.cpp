@@ -1,10 +1,18 @@
 #include "unpackager.h"
 
+#include <QThread>
+
 UnPackager::~UnPackager() = default;
 
 CommPackageBase *UnPackager::UnPackage(const QByteArray &, int, int)
 {
     return nullptr;
+}
+
+CommPackageBase *UnPackager::UnPackageFor(CommPackageRequestBase *, const QByteArray &bytes, int start,
+                                          int frameLength)
+{
+    return UnPackage(bytes, start, frameLength);
 }
 
 int UnPackager::GetIntactDatagram(const QByteArray &, int *, int, void *, int *frameLength)
@@ -21,6 +29,23 @@ CommPackageBase *UnPackagerThirdGeneration::UnPackage(const QByteArray &bytes, i
     if (CommPackageBase::byteAt(bytes, start) == 0x55 && CommPackageBase::byteAt(bytes, start + 1) == 0xAA)
         return new CommPackageRequestThirdGeneration(bytes, start, frameLength);
     return new CommPackageReplyThirdGeneration(bytes, start, frameLength);
+}
+
+CommPackageBase *UnPackagerThirdGeneration::UnPackageFor(CommPackageRequestBase *waiting, const QByteArray &bytes,
+                                                         int start, int frameLength)
+{
+    const bool request =
+        CommPackageBase::byteAt(bytes, start) == 0x55 && CommPackageBase::byteAt(bytes, start + 1) == 0xAA;
+    // The kept reply lives on the request's thread: only there is it used.
+    if (!request && waiting && waiting->thread() == QThread::currentThread()) {
+        if (auto *frame = qobject_cast<CommPackageRequestThirdGeneration *>(waiting)) {
+            if (CommPackageReplyThirdGeneration *reply = frame->takeSpareReply()) {
+                reply->parseAgain(bytes, start, frameLength);
+                return reply;
+            }
+        }
+    }
+    return UnPackage(bytes, start, frameLength);
 }
 
 int UnPackagerThirdGeneration::GetIntactDatagram(const QByteArray &bytes, int *position, int length, void *hint,

@@ -19,6 +19,10 @@ public:
 
     // A new frame object owned by the caller.
     virtual CommPackageBase *UnPackage(const QByteArray &bytes, int start, int frameLength);
+    // The same, for the answer awaited by `waiting` (may be null): a reply
+    // may be parsed into one that request kept.
+    virtual CommPackageBase *UnPackageFor(CommPackageRequestBase *waiting, const QByteArray &bytes, int start,
+                                          int frameLength);
     virtual int GetIntactDatagram(const QByteArray &bytes, int *position, int length, void *hint,
                                   int *frameLength);
 };
@@ -31,6 +35,8 @@ public:
     ~UnPackagerThirdGeneration() override;
 
     CommPackageBase *UnPackage(const QByteArray &bytes, int start, int frameLength) override;
+    CommPackageBase *UnPackageFor(CommPackageRequestBase *waiting, const QByteArray &bytes, int start,
+                                  int frameLength) override;
     int GetIntactDatagram(const QByteArray &bytes, int *position, int length, void *hint,
                           int *frameLength) override;
 

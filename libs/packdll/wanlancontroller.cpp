@@ -221,6 +221,7 @@ int TcpClient::takeArrivals(int descriptor, int *error)
     QByteArray bytes;
     bool ended = false;
     char chunk[4096];
+    int single = 0;
     for (;;) {
         ssize_t n;
         do {
@@ -230,7 +231,7 @@ int TcpClient::takeArrivals(int descriptor, int *error)
             if (bytes.isEmpty() && size_t(n) < sizeof chunk) {
                 // All there was in one receive (an answer, as a rule): handed
                 // on from the stack, as the receivers copy what they keep.
-                bytes = QByteArray::fromRawData(chunk, int(n));
+                single = int(n);
                 break;
             }
             bytes.append(chunk, int(n));
@@ -246,9 +247,15 @@ int TcpClient::takeArrivals(int descriptor, int *error)
     }
     // Handed on under the read lock: bytes taken by another thread next
     // come after these.
-    if (!bytes.isEmpty())
-        emit readMessage(m_localAddress, m_localPort, bytes);
-    return ended ? -1 : bytes.size();
+    const char *const taken = single ? chunk : bytes.constData();
+    const int size = single ? single : bytes.size();
+    if (size > 0) {
+        if (WanLanController *receiver = m_receiver.loadAcquire())
+            receiver->receiveBytes(taken, size);
+        else
+            emit readMessage(m_localAddress, m_localPort, single ? QByteArray::fromRawData(chunk, single) : bytes);
+    }
+    return ended ? -1 : size;
 }
 
 int TcpClient::readFromAnyThread(quint64 connection)
@@ -447,6 +454,7 @@ void WanLanController::dropClient()
     if (!m_client)
         return;
     m_client->disconnected();
+    m_client->setReceiver(nullptr);
     m_client->disconnect(this);
     m_client->disconnectFromHost();
     m_client->deleteLater();
@@ -458,8 +466,9 @@ void WanLanController::Open()
     // Deferred: Open may run from inside a signal of the old client.
     dropClient();
     m_client = new TcpClient(this);
-    // Direct: bytes another thread takes are in the buffer when it goes on.
-    connect(m_client, &TcpClient::readMessage, this, &WanLanController::ReceiveMessage, Qt::DirectConnection);
+    // Called directly: bytes another thread takes are in the buffer when it
+    // goes on, and no signal is paid per answer.
+    m_client->setReceiver(this);
     connect(m_client, &TcpClient::DisConnectedTcp, this, &WanLanController::DisConnected);
     m_client->Connect(m_ip, m_port);
     // A connection that did not come up is retried by the next write.
@@ -520,15 +529,20 @@ bool WanLanController::Write(const QByteArray &frame, int offset, int count, int
 
 void WanLanController::ReceiveMessage(const QString &, int, const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
+    receiveBytes(bytes.constData(), bytes.size());
+}
+
+void WanLanController::receiveBytes(const char *data, int size)
+{
+    if (size <= 0)
         return;
     {
         QMutexLocker locker(&m_bufferLock);
-        m_buffer.append(bytes);
+        m_buffer.append(data, size);
         setReadBufferSize(m_buffer.size());
         qCDebug(lcPackDll) << "read:" << m_buffer.toHex();
     }
-    emit ReceiveDataEvent(m_ip, m_port);
+    announceArrival(m_ip, m_port);
 }
 
 void WanLanController::DisConnected(const QString &, int)

@@ -14,6 +14,8 @@ class QSocketNotifier;
 // TCP connection of a network controller, on a plain descriptor: another
 // thread may then write to it and read from it (a second descriptor of the
 // connection) without a hand-off to this client's thread.
+class WanLanController;
+
 class PACKDLL_EXPORT TcpClient : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,10 @@ public:
     // nothing came, the caller reads, or there is no connection.
     bool awaitArrival(int ms);
 
+    // Takes what arrives, in place of the read signal (then not emitted);
+    // null gives it back to the signal. Any thread.
+    void setReceiver(WanLanController *receiver) { m_receiver.storeRelease(receiver); }
+
     bool IsConnected() const;
     void setReadBufferSize(int size);
     int getReadBufferSize() const;
@@ -82,6 +88,7 @@ private:
     int takeArrivals(int descriptor, int *error);
 
     int m_socket = -1;
+    QAtomicPointer<WanLanController> m_receiver;
     QSocketNotifier *m_readNotifier = nullptr;
     bool m_signalsCut = false;
     quint64 m_connection = 0;
@@ -125,6 +132,10 @@ public:
 
     QString ip() const { return m_ip; }
     int port() const { return m_port; }
+
+    // What the connection brought, from any thread: kept for Read, then
+    // announced.
+    void receiveBytes(const char *data, int size);
 
 public slots:
     void ReceiveMessage(const QString &ip, int port, const QByteArray &bytes);

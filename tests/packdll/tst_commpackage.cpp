@@ -30,6 +30,9 @@ private slots:
     void drawnSerialsNeverReach255();
     void replyParse_data();
     void replyParse();
+    void replyParsedAgainHoldsOnlyItsFrame_data();
+    void replyParsedAgainHoldsOnlyItsFrame();
+    void recycledFrameParsesItsNextAnswerIntoItsReply();
     void replyMeasure_data();
     void replyMeasure();
     void requestMeasure_data();
@@ -175,6 +178,84 @@ void TestCommPackage::replyParse()
     } else {
         QCOMPARE(reply.serialNum(), quint8(0));
     }
+}
+
+void TestCommPackage::replyParsedAgainHoldsOnlyItsFrame_data()
+{
+    replyParse_data();
+    const QByteArray good = replyFrame(0x23, hex("0a 0b"), 0);
+    QTest::newRow("cut-short") << good.left(good.size() - 1) << int(CommResults::crcErr) << QByteArray();
+    QTest::newRow("long") << replyFrame(0x24, QByteArray(600, 'q'), 0) << int(CommResults::ok)
+                          << QByteArray(600, 'q');
+}
+
+// A reply parsed into again is what a new one makes of the same bytes,
+// whatever it held before: a long answer, a refused one or a cut one.
+void TestCommPackage::replyParsedAgainHoldsOnlyItsFrame()
+{
+    QFETCH(QByteArray, frame);
+    const QByteArray stream = QByteArray("xyz") + frame;
+    const CommPackageReplyThirdGeneration fresh(stream, 3, frame.size());
+    const QByteArray before[] = {replyFrame(0x99, QByteArray(700, 'p'), 7, OpCodeTypes::write),
+                                 replyFrame(0x98, hex("55"), 0)};
+    for (const QByteArray &earlier : before) {
+        CommPackageReplyThirdGeneration reply(earlier, 0, earlier.size());
+        reply.setObject(&reply);
+        reply.parseAgain(stream, 3, frame.size());
+        QCOMPARE(int(reply.Resultm()), int(fresh.Resultm()));
+        QCOMPARE(reply.Data(), fresh.Data());
+        QCOMPARE(reply.Data().isEmpty(), fresh.Data().isEmpty());
+        QCOMPARE(reply.DataLength(), fresh.DataLength());
+        QCOMPARE(reply.Datagram(), fresh.Datagram());
+        QCOMPARE(reply.DatagramLength(), fresh.DatagramLength());
+        QCOMPARE(int(reply.code()), int(fresh.code()));
+        QCOMPARE(reply.ackCode(), fresh.ackCode());
+        QCOMPARE(reply.serialNum(), fresh.serialNum());
+        QCOMPARE(reply.desAddr(), fresh.desAddr());
+        QCOMPARE(reply.lowAddr(), fresh.lowAddr());
+        QCOMPARE(reply.highAddr(), fresh.highAddr());
+        QVERIFY(!reply.Object());
+    }
+    QFETCH(int, result);
+    QCOMPARE(int(fresh.Resultm()), result);
+}
+
+// A recycled frame keeps its last reply, and the unpackager parses the
+// frame's next answer into it, once: the answer after that is a new reply.
+void TestCommPackage::recycledFrameParsesItsNextAnswerIntoItsReply()
+{
+    auto *shared = RecvedReplyEventHandler::makeShared();
+    QList<QByteArray> delivered;
+    connect(shared, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this,
+            [&delivered](void *, RecvedReplyEventArgs *args) { delivered.append(args->getReply()->Data()); });
+    auto *frame = new CommPackageRequestThirdGeneration(5, OpCodeTypes::read, 0, 0, 0, 0xFE, 0, 0, 0, 0x10, 0, 3,
+                                                        QByteArray(), 0, 1000, nullptr, shared);
+    UnPackagerThirdGeneration unpacker;
+    const QByteArray first = replyFrame(5, hex("01 02 03"));
+    auto *reply = unpacker.UnPackageFor(frame, first, 0, first.size());
+    frame->OnRecvedReply(nullptr, frame, qobject_cast<CommPackageReplyBase *>(reply));
+    frame->recycle();
+    frame->AssignmentPackage(OpCodeTypes::read, 0, 0, 6, 0, 0xFE, 0, 0, 0, 0x10, 0, 1, QByteArray(), 0, 1000,
+                             nullptr, shared);
+    const QByteArray second = QByteArray("ab") + replyFrame(6, hex("09"), 3);
+    CommPackageBase *again = unpacker.UnPackageFor(frame, second, 2, second.size() - 2);
+    QCOMPARE(again, reply);
+    auto *parsed = qobject_cast<CommPackageReplyThirdGeneration *>(again);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->serialNum(), quint8(6));
+    QCOMPARE(parsed->ackCode(), quint8(3));
+    QCOMPARE(parsed->Data(), hex("09"));
+    QCOMPARE(parsed->DataLength(), 1);
+    frame->OnRecvedReply(nullptr, frame, parsed);
+    QCOMPARE(delivered, (QList<QByteArray>{hex("01 02 03"), hex("09")}));
+    // Held by the completion record now, not kept for another answer.
+    CommPackageBase *third = unpacker.UnPackageFor(frame, first, 0, first.size());
+    QVERIFY(third != reply);
+    delete third;
+    frame->deleteRecordsNow();
+    delete frame;
+    shared->letGo();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestCommPackage::replyMeasure_data()

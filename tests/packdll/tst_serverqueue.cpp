@@ -99,6 +99,8 @@ private slots:
     void leavingExclusiveKindFiveAllowsProbingAgain();
     void broadcastWriteResults();
     void zeroLengthReadIsOneFullPart();
+    void rowTakenOutBetweenReadsIsNotUsed();
+    void completionsOneAfterAnotherCarryOnlyTheirOwn();
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
@@ -318,6 +320,96 @@ void TestServerQueue::zeroLengthReadIsOneFullPart()
     const Results r = readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(0).text);
     QCOMPARE(r.pack, 0);
     QCOMPARE(r.comm, 1);
+}
+
+// A port's row found for one read is not used for the next once the table
+// has changed: taken out, the port is unknown; put back, it serves again.
+void TestServerQueue::rowTakenOutBetweenReadsIsNotUsed()
+{
+    const ControllerProcessor::EquipmentTable table = m_processor->equipmentTable();
+    const struct
+    {
+        ControllerProcessor::EquipmentTable table;
+        int pack;
+    } steps[] = {{table, int(PackageResults::ok)},
+                 {{}, int(PackageResults::invalidPort)},
+                 {table, int(PackageResults::ok)}};
+    int n = 0;
+    for (const auto &step : steps) {
+        m_processor->setEquipmentTable(step.table);
+        read(0x800, 1);
+        ++n;
+        QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size(), n);
+        const Results r = readResults(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(n - 1).text);
+        QCOMPARE(r.pack, step.pack);
+        QCOMPARE(r.dataLength, step.pack == int(PackageResults::ok) ? 1 : 0);
+    }
+    QCOMPARE(m_sim->engine()->frames().size(), 2);
+}
+
+// Each completion carries its own request's bytes and nothing of the one
+// before, one request sent after the other: after completions larger than
+// the room the server keeps for the next, after a refused read and after
+// writes.
+void TestServerQueue::completionsOneAfterAnotherCarryOnlyTheirOwn()
+{
+    constexpr quint32 Base = 0x20000;
+    QByteArray pattern(20000, '\0');
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i * 7 + i / 251);
+    const QByteArray small("\x5a\xa5\x01", 3);
+    const QString elsewhere = QStringLiteral("127.9.9.9:5200");
+    const struct
+    {
+        bool write;
+        QString port;
+        quint32 offset;
+        QByteArray written;
+        int length;
+        int pack;
+        QByteArray read;
+    } steps[] = {
+        {true, m_port, 0, pattern, 0, int(PackageResults::ok), {}},
+        {false, m_port, 0, {}, pattern.size(), int(PackageResults::ok), pattern},
+        {false, m_port, 5, {}, 1, int(PackageResults::ok), pattern.mid(5, 1)},
+        {false, elsewhere, 0, {}, 2, int(PackageResults::invalidPort), {}},
+        {false, m_port, 300, {}, 2, int(PackageResults::ok), pattern.mid(300, 2)},
+        {true, m_port, 9, small, 0, int(PackageResults::ok), {}},
+        {false, m_port, 8, {}, 5, int(PackageResults::ok), pattern.mid(8, 1) + small + pattern.mid(12, 1)},
+    };
+    int reads = 0;
+    int writes = 0;
+    for (const auto &step : steps) {
+        const quint32 address = Base + step.offset;
+        const int type = int(step.write ? NotifyTypes::completeRequestWriteData : NotifyTypes::completeRequestReadData);
+        if (step.write) {
+            write(address, step.written);
+            ++writes;
+        } else {
+            PackageRequestReadData request(step.port, 0xFE, 0, 0, 0, 0, quint16(address >> 16),
+                                           quint16(address & 0xFFFF), 0, 2000, QStringLiteral("r"), step.length);
+            m_client->send(int(MessageIDs::requestReadData), request.makePackageRequest());
+            ++reads;
+        }
+        const int count = step.write ? writes : reads;
+        QVERIFY(runUntil([&] { return m_client->noticesOf(type).size() == count; }, 20000));
+        const QString text = m_client->noticesOf(type).at(count - 1).text;
+        const QString suffix = QLatin1Char(',') + LinkCodec::GetNotifyTypes(type);
+        QVERIFY(text.endsWith(suffix));
+        QCOMPARE(text.count(LinkCodec::GetNotifyTypes(type)), 1);
+        if (step.write) {
+            PackageRequestWriteData reply;
+            QVERIFY(reply.unPackageReply(text));
+            QCOMPARE(int(reply.getPackResult()), step.pack);
+            QCOMPARE(reply.data(), step.written);
+        } else {
+            PackageRequestReadData reply;
+            QVERIFY(reply.unPackageReply(text));
+            QCOMPARE(int(reply.getPackResult()), step.pack);
+            QCOMPARE(reply.data(), step.read);
+            QCOMPARE(int(reply.dataLength()), step.read.size());
+        }
+    }
 }
 
 void TestServerQueue::partSerialNumbersWrap()

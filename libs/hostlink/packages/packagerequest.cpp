@@ -201,15 +201,67 @@ void appendReadTextLatin1(QByteArray *bytes, const PackageRequestRead &read, con
     bytes->truncate(int(p - begin));
 }
 
+// A number of a completion's text as PackageBase::writeNumber writes it;
+// most of them are a single digit, which needs no loop and no copy.
+inline char *writeReplyNumber(char *p, qint64 value)
+{
+    if (quint64(value) < 10) {
+        *p++ = char('0' + value);
+        return p;
+    }
+    if (value < 0)
+        return PackageBase::writeNumber(p, value);
+    // Written backwards from its last digit, in place.
+    quint64 magnitude = quint64(value);
+    int digits = 2;
+    for (quint64 rest = magnitude / 100; rest; rest /= 10)
+        ++digits;
+    char *const end = p + digits;
+    char *q = end;
+    do {
+        *--q = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    return end;
+}
+
 // The Latin-1 text of a read's completion without its data field
 // (PackageRequestReadData::makePackageReply()'s fields up to the data
-// count and its comma).
+// count and its comma): appendReadTextLatin1's layout, written in one pass
+// with the completion's own number writer.
 void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
-    const qint64 kind[] = {qint64(read.getAckCode()), qint64(read.getReplyDataLength()),
-                           qint64(int(read.getReadType())), qint64(count)};
-    static_assert(ReadHeadNumbers + std::size(kind) == ReadReplyNumbers, "the completion's numbers");
-    appendReadTextLatin1(bytes, read, kind, std::size(kind), true);
+    const QByteArray port = escapedPortNameLatin1(read.getPortName());
+    const QByteArray tag = tagLatin1(read.getTag());
+    const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
+                             qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
+                             qint64(read.getLowAddr()),    qint64(read.getReserved2()),
+                             qint64(int(read.getPackageType())), qint64(read.getTimeout())};
+    const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
+                           qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
+                           qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
+                           qint64(count)};
+    static_assert(1 + std::size(middle) + std::size(tail) == ReadReplyNumbers, "the completion's numbers");
+    const int start = bytes->size();
+    bytes->resize(start + readTextRoom(ReadReplyNumbers, port.size(), tag.size()));
+    char *const begin = bytes->data();
+    char *p = writeReplyNumber(begin + start, qint64(read.getSerialNum()));
+    *p++ = ',';
+    std::memcpy(p, port.constData(), size_t(port.size()));
+    p += port.size();
+    *p++ = ',';
+    for (qint64 value : middle) {
+        p = writeReplyNumber(p, value);
+        *p++ = ',';
+    }
+    std::memcpy(p, tag.constData(), size_t(tag.size()));
+    p += tag.size();
+    *p++ = ',';
+    for (qint64 value : tail) {
+        p = writeReplyNumber(p, value);
+        *p++ = ',';
+    }
+    bytes->truncate(int(p - begin));
 }
 
 } // namespace
@@ -242,61 +294,94 @@ QString latin1Text(const char *text, int size, QString *last, QByteArray *lastBy
 }
 } // namespace
 
+namespace {
+// One number field of a request's text as the link writes it: plain digits
+// (after a '-' where the field may be negative) up to its comma or the end.
+// False for anything else, which the general parse then reads.
+template<bool MayBeNegative>
+inline bool plainNumberField(const char *&p, const char *end, qint64 *value)
+{
+    const bool negative = MayBeNegative && p != end && *p == '-';
+    if (negative)
+        ++p;
+    const char *const digits = p;
+    quint64 magnitude = 0;
+    while (p != end && unsigned(*p) - '0' <= 9) {
+        magnitude = magnitude * 10 + (unsigned(*p) - '0');
+        ++p;
+    }
+    const auto count = p - digits;
+    if (count == 0 || count > (MayBeNegative ? 18 : 19) || (p != end && *p != ','))
+        return false;
+    *value = negative ? -qint64(magnitude) : qint64(magnitude);
+    return true;
+}
+
+// A name field: everything up to its comma or the end.
+inline void nameField(const char *&p, const char *end, const char **name, int *size)
+{
+    *name = p;
+    const void *comma = std::memchr(p, ',', size_t(end - p));
+    p = comma ? static_cast<const char *>(comma) : end;
+    *size = int(p - *name);
+}
+
+// The names of the last request parsed on this thread, kept with their
+// strings (a port's requests all carry the same ones).
+struct KeptRequestNames
+{
+    QString port;
+    QByteArray portBytes;
+    QString tag;
+    QByteArray tagBytes;
+};
+} // namespace
+
 bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
 {
-    constexpr int PortField = 1;
-    constexpr int TagField = 12;
-    // Fields read as signed numbers; the rest but the two names as unsigned.
-    constexpr quint32 SignedFields = (1u << 2) | (1u << 10) | (1u << 11) | (1u << 16) | (1u << 17);
-    qint64 values[RequestKindFields] = {};
-    const char *names[2] = {nullptr, nullptr};
-    int nameSizes[2] = {0, 0};
+    // The fields in their order, each but the last followed by its comma:
+    // serial, port name, device type (signed), seven addresses and kinds,
+    // package type and time-out (signed), tag, results and part size, reply
+    // length and read kind (signed).
+    qint64 values[RequestKindFields];
+    const char *port = nullptr;
+    const char *tag = nullptr;
+    int portSize = 0;
+    int tagSize = 0;
     const char *p = text;
     const char *const end = text + size;
-    int index = 0;
-    bool plain = true;
-    while (index < RequestKindFields) {
-        const char *const start = p;
-        if (index == PortField || index == TagField) {
-            const void *comma = std::memchr(p, ',', size_t(end - p));
-            p = comma ? static_cast<const char *>(comma) : end;
-            const int slot = index == PortField ? 0 : 1;
-            names[slot] = start;
-            nameSizes[slot] = int(p - start);
-        } else {
-            // Plain digits, as the link writes them; anything else is read
-            // the general way below, whose results stand.
-            const bool negative = p != end && *p == '-' && (SignedFields >> index & 1u);
-            if (negative)
-                ++p;
-            const char *const digits = p;
-            quint64 value = 0;
-            while (p != end && unsigned(*p) - '0' <= 9) {
-                value = value * 10 + (unsigned(*p) - '0');
-                ++p;
-            }
-            const int count = int(p - digits);
-            if (count == 0 || count > (negative || (SignedFields >> index & 1u) ? 18 : 19)
-                || (p != end && *p != ',')) {
-                plain = false;
-                break;
-            }
-            values[index] = negative ? -qint64(value) : qint64(value);
-        }
-        ++index;
+    const auto comma = [&p, end] {
         if (p == end)
-            break;
-        ++p; // the comma
+            return false; // fewer fields than a request has
+        ++p;
+        return true;
+    };
+    bool plain = plainNumberField<false>(p, end, &values[0]) && comma();
+    if (plain) {
+        nameField(p, end, &port, &portSize);
+        plain = comma();
     }
-    if (!plain || index < RequestKindFields)
+    plain = plain && plainNumberField<true>(p, end, &values[2]) && comma();
+    for (int i = 3; plain && i <= 9; ++i)
+        plain = plainNumberField<false>(p, end, &values[i]) && comma();
+    plain = plain && plainNumberField<true>(p, end, &values[10]) && comma()
+            && plainNumberField<true>(p, end, &values[11]) && comma();
+    if (plain) {
+        nameField(p, end, &tag, &tagSize);
+        plain = comma();
+    }
+    for (int i = 13; plain && i <= 15; ++i)
+        plain = plainNumberField<false>(p, end, &values[i]) && comma();
+    plain = plain && plainNumberField<true>(p, end, &values[16]) && comma()
+            && plainNumberField<true>(p, end, &values[17]);
+    static_assert(RequestKindFields == 18, "the fields read above");
+    if (!plain)
         return unPackageRequest(QString::fromLatin1(text, size));
-    thread_local QString lastPort;
-    thread_local QByteArray lastPortBytes;
-    thread_local QString lastTag;
-    thread_local QByteArray lastTagBytes;
-    QString port = latin1Text(names[0], nameSizes[0], &lastPort, &lastPortBytes);
+    thread_local KeptRequestNames kept;
+    KeptRequestNames &names = kept;
+    const QString portName = latin1Text(port, portSize, &names.port, &names.portBytes);
     setSerialNum(int(quint32(values[0])));
-    setPortName(port.contains(QLatin1Char('#')) ? unescapePortName(port) : port);
+    setPortName(portSize > 0 && std::memchr(port, '#', size_t(portSize)) ? unescapePortName(portName) : portName);
     setDeviceType(int(quint8(values[2])));
     setScrAddr(quint8(values[3]));
     setDesAddr(quint8(values[4]));
@@ -307,7 +392,7 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     setReserved2(int(quint8(values[9])));
     setPackageType(PackTypes(int(values[10])));
     setTimeout(int(values[11]));
-    setTag(latin1Text(names[1], nameSizes[1], &lastTag, &lastTagBytes));
+    setTag(latin1Text(tag, tagSize, &names.tag, &names.tagBytes));
     setCommResult(CommResults(int(values[13])));
     setPackResult(PackageResults(int(values[14])));
     setMaxPartSize(int(values[15]));

@@ -42,6 +42,8 @@ private slots:
     void readLatin1ParsesMatchText();
     void readLatin1ReplyMatchesText_data();
     void readLatin1ReplyMatchesText();
+    void readLatin1ReplyNumbersMatchText_data();
+    void readLatin1ReplyNumbersMatchText();
     void readLatin1RequestMatchesText_data();
     void readLatin1RequestMatchesText();
     void longDataFieldsParseAlike_data();
@@ -512,6 +514,30 @@ void TestPackageText::readLatin1ReplyMatchesText()
         read.appendPackageReplyLatin1(&reply);
         QCOMPARE(reply, QByteArray("\x0d") + read.makePackageReply().toLatin1());
     }
+}
+
+void TestPackageText::readLatin1ReplyNumbersMatchText_data()
+{
+    QTest::addColumn<int>("value");
+    for (int value : {0, 9, 10, 99, 100, 101, 999, 1000, 65535, 100000, 2147483647, -1, -9, -10, -2147483647 - 1})
+        QTest::newRow(qPrintable(QString::number(value))) << value;
+}
+
+// Every number of a completion, at the widths where its digits change, is
+// written as the reply text writes it.
+void TestPackageText::readLatin1ReplyNumbersMatchText()
+{
+    QFETCH(int, value);
+    PackageRequestReadData read(kPort, quint8(value), quint8(value), quint8(value), quint8(value), quint16(value),
+                                quint16(value), quint16(value), quint8(value), value, QStringLiteral("t"),
+                                CommResults::ok, value);
+    read.setSerialNum(value);
+    read.setMaxPartSize(value);
+    read.setAckCode(quint8(value));
+    read.setData(QByteArray(1, char(value)));
+    QByteArray reply;
+    read.appendPackageReplyLatin1(&reply);
+    QCOMPARE(reply, read.makePackageReply().toLatin1());
 }
 
 void TestPackageText::readLatin1RequestMatchesText_data()
