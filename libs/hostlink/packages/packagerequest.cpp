@@ -214,10 +214,72 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
 
 } // namespace
 
+namespace {
+
+// A number and its comma; most of a request's numbers are a digit or two.
+inline char *writeField(char *out, qint64 value)
+{
+    if (quint64(value) < 10) {
+        *out++ = char('0' + value);
+    } else if (quint64(value) < 100) {
+        *out++ = char('0' + value / 10);
+        *out++ = char('0' + value % 10);
+    } else {
+        out = PackageBase::writeNumber(out, value);
+    }
+    *out++ = ',';
+    return out;
+}
+
+// A name in Latin-1 (other characters become '?', as in toLatin1()) and
+// its comma; a port's name with its '/' and ',' escaped.
+char *writeName(char *out, const QString &name, bool escaped)
+{
+    const ushort *units = name.utf16();
+    for (int i = 0, n = name.size(); i < n; ++i) {
+        const ushort unit = units[i];
+        if (escaped && (unit == '/' || unit == ',')) {
+            std::memcpy(out, unit == '/' ? "#*#" : "*#*", 3);
+            out += 3;
+        } else {
+            *out++ = unit > 0xFF ? '?' : char(unit);
+        }
+    }
+    *out++ = ',';
+    return out;
+}
+
+} // namespace
+
+char *PackageRequestRead::writePackageRequestLatin1(char *out) const
+{
+    char *p = writeField(out, getSerialNum());
+    p = writeName(p, getPortName(), true);
+    p = writeField(p, getDeviceType());
+    p = writeField(p, getScrAddr());
+    p = writeField(p, getDesAddr());
+    p = writeField(p, getPortAddr());
+    p = writeField(p, getScanBoardAddr());
+    p = writeField(p, getHighAddr());
+    p = writeField(p, getLowAddr());
+    p = writeField(p, getReserved2());
+    p = writeField(p, int(getPackageType()));
+    p = writeField(p, getTimeout());
+    p = writeName(p, getTag(), false);
+    p = writeField(p, int(getCommResult()));
+    p = writeField(p, int(getPackResult()));
+    p = writeField(p, getMaxPartSize());
+    p = writeField(p, m_replyDataLength);
+    p = writeField(p, int(m_readType));
+    return p - 1; // no comma after the last number
+}
+
 void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
 {
-    const qint64 kind[] = {qint64(m_replyDataLength), qint64(int(m_readType))};
-    appendReadTextLatin1(bytes, *this, kind, std::size(kind), false);
+    const int start = bytes->size();
+    bytes->resize(start + packageRequestLatin1Room());
+    char *const begin = bytes->data();
+    bytes->truncate(int(writePackageRequestLatin1(begin + start) - begin));
 }
 
 int PackageRequestRead::packageRequestLatin1Room() const
@@ -327,18 +389,6 @@ bool PackageRequestRead::unPackageReply(const QString &text)
     return true;
 }
 
-bool PackageRequestRead::readReplyLatin1(const Latin1Fields &f)
-{
-    qint64 length = 0;
-    qint64 type = 0;
-    if (f.size() < ReplyKindFields || !PackageBase::readReplyLatin1(f) || !f.plainSigned(ReplyFieldCount, &length)
-        || !f.plainSigned(ReplyFieldCount + 1, &type))
-        return false;
-    m_replyDataLength = int(length);
-    m_readType = ReadTypes(int(type));
-    return true;
-}
-
 void PackageRequestRead::AppendDataToPackage(bool flag, QByteArray *bytes)
 {
     if (!flag)
@@ -420,17 +470,118 @@ bool PackageRequestReadData::unPackageReply(const QString &text)
     return parseDataField(f.at(ReplyKindFields + 1), int(m_dataLength), &m_data);
 }
 
+namespace {
+
+// The fields of a data read's completion before its data field, as the
+// link writes them: numbers of plain digits (a leading '-' for the signed
+// ones, at most 18 digits for those and 19 for the others, which cannot
+// overflow) and the two names.
+constexpr int ReadReplyHeadFields = 20;
+constexpr int ReplyPortField = 1;
+constexpr int ReplyTagField = 12;
+constexpr quint32 ReplySignedFields = (1u << 2) | (1u << 10) | (1u << 11) | (1u << 16) | (1u << 17) | (1u << 18);
+
+// Reads them in one pass; `*p` is left at the comma before the data field.
+// False for anything else, which the text form's reading then decides.
+bool scanReadReplyHead(const char **at, const char *const end, quint64 *values, const char **names, int *nameSizes)
+{
+    const char *p = *at;
+    for (int i = 0; i < ReadReplyHeadFields; ++i) {
+        if (i > 0) {
+            if (p == end) // fewer fields
+                return false;
+            ++p; // the comma
+        }
+        if (i == ReplyPortField || i == ReplyTagField) {
+            const char *const start = p;
+            const void *comma = std::memchr(p, ',', size_t(end - p));
+            p = comma ? static_cast<const char *>(comma) : end;
+            const int slot = i == ReplyPortField ? 0 : 1;
+            names[slot] = start;
+            nameSizes[slot] = int(p - start);
+            continue;
+        }
+        const bool isSigned = ReplySignedFields >> i & 1u;
+        const bool negative = isSigned && p != end && *p == '-';
+        if (negative)
+            ++p;
+        const char *const digits = p;
+        quint64 value = 0;
+        while (p != end && unsigned(*p) - '0' <= 9) {
+            value = value * 10 + (unsigned(*p) - '0');
+            ++p;
+        }
+        const long count = long(p - digits);
+        if (count == 0 || count > (isSigned ? 18 : 19) || (p != end && *p != ','))
+            return false;
+        values[i] = negative ? 0 - value : value;
+    }
+    if (p == end) // no data field
+        return false;
+    *at = p;
+    return true;
+}
+
+// The strings of the names of the last completion read on this thread: a
+// port's completions all carry its name and mostly one tag.
+struct ReplyNames
+{
+    QByteArray portBytes;
+    QString port;
+    QByteArray tagBytes;
+    QString tag;
+};
+
+bool sameName(const QString &last, const QByteArray &bytes, const char *name, int size)
+{
+    return !last.isNull() && bytes.size() == size && std::memcmp(bytes.constData(), name, size_t(size)) == 0;
+}
+
+} // namespace
+
 bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
 {
-    const Latin1Fields f(text, size);
-    quint64 length = 0;
-    if (f.size() >= ReplyKindFields + 2 && PackageRequestRead::readReplyLatin1(f)
-        && f.plainUnsigned(ReplyKindFields, &length)) {
-        m_dataLength = quint32(length);
-        const int data = ReplyKindFields + 1;
-        return parseDataFieldLatin1(f.at(data), f.length(data), int(m_dataLength), &m_data);
+    quint64 v[ReadReplyHeadFields] = {};
+    const char *names[2] = {nullptr, nullptr};
+    int nameSizes[2] = {0, 0};
+    const char *p = text;
+    const char *const end = text + size;
+    if (!scanReadReplyHead(&p, end, v, names, nameSizes))
+        return unPackageReply(QString::fromLatin1(text, size));
+    thread_local ReplyNames last;
+    if (!sameName(last.port, last.portBytes, names[0], nameSizes[0])) {
+        last.portBytes = QByteArray(names[0], nameSizes[0]);
+        last.port = unescapePortName(QString::fromLatin1(names[0], nameSizes[0]));
     }
-    return unPackageReply(QString::fromLatin1(text, size));
+    if (!sameName(last.tag, last.tagBytes, names[1], nameSizes[1])) {
+        last.tagBytes = QByteArray(names[1], nameSizes[1]);
+        last.tag = QString::fromLatin1(names[1], nameSizes[1]);
+    }
+    setSerialNum(int(quint32(v[0])));
+    setPortName(last.port);
+    setDeviceType(int(quint8(v[2])));
+    setScrAddr(quint8(v[3]));
+    setDesAddr(quint8(v[4]));
+    setPortAddr(quint8(v[5]));
+    setScanBoardAddr(int(quint16(v[6])));
+    setHighAddr(quint16(v[7]));
+    setLowAddr(quint16(v[8]));
+    setReserved2(int(quint8(v[9])));
+    setPackageType(PackTypes(int(v[10])));
+    setTimeout(int(v[11]));
+    setTag(last.tag);
+    setCommResult(CommResults(int(v[13])));
+    setPackResult(PackageResults(int(v[14])));
+    setMaxPartSize(int(v[15]));
+    setAckCode(quint32(v[16]));
+    setReplyDataLength(int(v[17]));
+    setReadType(ReadTypes(int(v[18])));
+    m_dataLength = quint32(v[19]);
+    // The data field runs to the next comma, if any (a suffix may follow).
+    const char *const data = p + 1;
+    const void *comma = std::memchr(data, ',', size_t(end - data));
+    const char *const dataEnd = comma ? static_cast<const char *>(comma) : end;
+    return parseDataFieldLatin1(data, int(dataEnd - data), int(m_dataLength), &m_data);
 }
 
 void PackageRequestReadData::AppendDataToPackage(bool flag, QByteArray *bytes)
