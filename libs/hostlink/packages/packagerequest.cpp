@@ -216,16 +216,35 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
 
 namespace {
 
-// A number and its comma; most of a request's numbers are a digit or two.
-inline char *writeField(char *out, qint64 value)
+// A number and its comma, two digits at a time; most of a request's
+// numbers are a digit or two.
+Q_ALWAYS_INLINE char *writeField(char *out, qint64 value)
 {
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
     if (quint64(value) < 10) {
         *out++ = char('0' + value);
-    } else if (quint64(value) < 100) {
-        *out++ = char('0' + value / 10);
-        *out++ = char('0' + value % 10);
-    } else {
+    } else if (value < 0) {
         out = PackageBase::writeNumber(out, value);
+    } else {
+        char digits[20];
+        char *const digitsEnd = digits + sizeof digits;
+        char *d = digitsEnd;
+        quint64 rest = quint64(value);
+        while (rest >= 100) {
+            d -= 2;
+            std::memcpy(d, pairs + 2 * (rest % 100), 2);
+            rest /= 100;
+        }
+        if (rest >= 10) {
+            d -= 2;
+            std::memcpy(d, pairs + 2 * rest, 2);
+        } else {
+            *--d = char('0' + rest);
+        }
+        std::memcpy(out, d, size_t(digitsEnd - d));
+        out += digitsEnd - d;
     }
     *out++ = ',';
     return out;
@@ -235,9 +254,9 @@ inline char *writeField(char *out, qint64 value)
 // its comma; a port's name with its '/' and ',' escaped.
 char *writeName(char *out, const QString &name, bool escaped)
 {
-    const ushort *units = name.utf16();
+    const QChar *units = name.constData();
     for (int i = 0, n = name.size(); i < n; ++i) {
-        const ushort unit = units[i];
+        const ushort unit = units[i].unicode();
         if (escaped && (unit == '/' || unit == ',')) {
             std::memcpy(out, unit == '/' ? "#*#" : "*#*", 3);
             out += 3;
@@ -473,52 +492,48 @@ bool PackageRequestReadData::unPackageReply(const QString &text)
 namespace {
 
 // The fields of a data read's completion before its data field, as the
-// link writes them: numbers of plain digits (a leading '-' for the signed
-// ones, at most 18 digits for those and 19 for the others, which cannot
-// overflow) and the two names.
-constexpr int ReadReplyHeadFields = 20;
-constexpr int ReplyPortField = 1;
-constexpr int ReplyTagField = 12;
-constexpr quint32 ReplySignedFields = (1u << 2) | (1u << 10) | (1u << 11) | (1u << 16) | (1u << 17) | (1u << 18);
-
-// Reads them in one pass; `*p` is left at the comma before the data field.
-// False for anything else, which the text form's reading then decides.
-bool scanReadReplyHead(const char **at, const char *const end, quint64 *values, const char **names, int *nameSizes)
+// link writes them, each followed by its comma: numbers of plain digits (a
+// leading '-' for the signed ones, at most 18 digits for those and 19 for
+// the others, which cannot overflow) and the two names. Each reader moves
+// `p` past the comma; false for any other form (or a missing comma: fewer
+// fields), which the text form's reading then decides.
+Q_ALWAYS_INLINE bool unsignedField(const char *&p, const char *end, quint64 *value, int maxDigits = 19)
 {
-    const char *p = *at;
-    for (int i = 0; i < ReadReplyHeadFields; ++i) {
-        if (i > 0) {
-            if (p == end) // fewer fields
-                return false;
-            ++p; // the comma
-        }
-        if (i == ReplyPortField || i == ReplyTagField) {
-            const char *const start = p;
-            const void *comma = std::memchr(p, ',', size_t(end - p));
-            p = comma ? static_cast<const char *>(comma) : end;
-            const int slot = i == ReplyPortField ? 0 : 1;
-            names[slot] = start;
-            nameSizes[slot] = int(p - start);
-            continue;
-        }
-        const bool isSigned = ReplySignedFields >> i & 1u;
-        const bool negative = isSigned && p != end && *p == '-';
-        if (negative)
-            ++p;
-        const char *const digits = p;
-        quint64 value = 0;
-        while (p != end && unsigned(*p) - '0' <= 9) {
-            value = value * 10 + (unsigned(*p) - '0');
-            ++p;
-        }
-        const long count = long(p - digits);
-        if (count == 0 || count > (isSigned ? 18 : 19) || (p != end && *p != ','))
-            return false;
-        values[i] = negative ? 0 - value : value;
+    const char *const digits = p;
+    quint64 v = 0;
+    unsigned d;
+    while (p != end && (d = unsigned(quint8(*p)) - '0') <= 9) {
+        v = v * 10 + d;
+        ++p;
     }
-    if (p == end) // no data field
+    // One to maxDigits digits, then the comma.
+    if (quint64(p - digits) - 1 >= quint64(maxDigits) || p == end || *p != ',')
         return false;
-    *at = p;
+    ++p;
+    *value = v;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool signedField(const char *&p, const char *end, quint64 *value)
+{
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    if (!unsignedField(p, end, value, 18))
+        return false;
+    if (negative)
+        *value = 0 - *value;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool nameField(const char *&p, const char *end, const char **name, int *size)
+{
+    const void *comma = std::memchr(p, ',', size_t(end - p));
+    if (!comma)
+        return false;
+    *name = p;
+    *size = int(static_cast<const char *>(comma) - p);
+    p = static_cast<const char *>(comma) + 1;
     return true;
 }
 
@@ -541,12 +556,23 @@ bool sameName(const QString &last, const QByteArray &bytes, const char *name, in
 
 bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
 {
-    quint64 v[ReadReplyHeadFields] = {};
-    const char *names[2] = {nullptr, nullptr};
-    int nameSizes[2] = {0, 0};
+    quint64 v[20];
+    const char *names[2];
+    int nameSizes[2];
     const char *p = text;
     const char *const end = text + size;
-    if (!scanReadReplyHead(&p, end, v, names, nameSizes))
+    // Serial, port, device type, source, destination, port address, card,
+    // address halves, reserved, package type, time-out, tag, the two
+    // results, part size, ack, reply length, read kind and data count.
+    const bool plain = unsignedField(p, end, &v[0]) && nameField(p, end, &names[0], &nameSizes[0])
+        && signedField(p, end, &v[2]) && unsignedField(p, end, &v[3]) && unsignedField(p, end, &v[4])
+        && unsignedField(p, end, &v[5]) && unsignedField(p, end, &v[6]) && unsignedField(p, end, &v[7])
+        && unsignedField(p, end, &v[8]) && unsignedField(p, end, &v[9]) && signedField(p, end, &v[10])
+        && signedField(p, end, &v[11]) && nameField(p, end, &names[1], &nameSizes[1])
+        && unsignedField(p, end, &v[13]) && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15])
+        && signedField(p, end, &v[16]) && signedField(p, end, &v[17]) && signedField(p, end, &v[18])
+        && unsignedField(p, end, &v[19]);
+    if (!plain)
         return unPackageReply(QString::fromLatin1(text, size));
     thread_local ReplyNames last;
     if (!sameName(last.port, last.portBytes, names[0], nameSizes[0])) {
@@ -578,7 +604,7 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
     setReadType(ReadTypes(int(v[18])));
     m_dataLength = quint32(v[19]);
     // The data field runs to the next comma, if any (a suffix may follow).
-    const char *const data = p + 1;
+    const char *const data = p;
     const void *comma = std::memchr(data, ',', size_t(end - data));
     const char *const dataEnd = comma ? static_cast<const char *>(comma) : end;
     return parseDataFieldLatin1(data, int(dataEnd - data), int(m_dataLength), &m_data);
