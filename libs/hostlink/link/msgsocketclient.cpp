@@ -242,10 +242,11 @@ void MsgSocketClient::handOver(const TakenFrame &frame)
     // Read before the call: the receiver may end this object.
     const FrameSink sink = m_sink;
     void *const context = m_sinkContext;
+    const bool small = frame.data == frame.small;
     if (sink)
-        sink(context, frame.data, frame.size, frame.data == frame.small ? nullptr : &frame.whole);
+        sink(context, frame.data, frame.size, small ? nullptr : &frame.whole);
     else
-        emit receivedInfos(frame.whole);
+        emit receivedInfos(small ? QByteArray(frame.data, frame.size) : frame.whole);
 }
 
 bool MsgSocketClient::handOverBuffered()

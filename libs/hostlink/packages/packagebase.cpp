@@ -239,37 +239,71 @@ bool PackageBase::getPartInfo(QPartInfo *part)
 
 struct CompletedReply::Holder
 {
-    explicit Holder(PackageBase *r) : reply(r) {}
-    ~Holder()
-    {
-        if (!taken.load())
-            PackageBase::clear(reply);
-    }
     PackageBase *reply;
-    std::atomic<bool> taken{false};
+    std::atomic<bool> taken;
+    std::atomic<int> refs{1};
 };
 
-CompletedReply::CompletedReply(PackageBase *reply)
-    : m_holder(reply ? std::make_shared<Holder>(reply) : nullptr)
+CompletedReply::CompletedReply(PackageBase *reply) : m_reply(reply) {}
+
+void CompletedReply::share() const
 {
+    if (m_shared || !m_reply)
+        return;
+    m_shared = new Holder{m_reply, {m_taken}};
+    m_reply = nullptr;
+}
+
+CompletedReply::CompletedReply(const CompletedReply &other)
+{
+    other.share();
+    m_shared = other.m_shared;
+    if (m_shared)
+        m_shared->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+CompletedReply &CompletedReply::operator=(const CompletedReply &other)
+{
+    if (this != &other) {
+        CompletedReply copy(other);
+        std::swap(m_reply, copy.m_reply);
+        std::swap(m_taken, copy.m_taken);
+        std::swap(m_shared, copy.m_shared);
+    }
+    return *this;
+}
+
+CompletedReply::~CompletedReply()
+{
+    if (m_shared) {
+        if (m_shared->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            if (!m_shared->taken.load())
+                PackageBase::clear(m_shared->reply);
+            delete m_shared;
+        }
+    } else if (m_reply && !m_taken) {
+        PackageBase::clear(m_reply);
+    }
 }
 
 CompletedReply::operator PackageBase *() const
 {
-    if (!m_holder)
-        return nullptr;
-    m_holder->taken.store(true);
-    return m_holder->reply;
+    if (m_shared) {
+        m_shared->taken.store(true);
+        return m_shared->reply;
+    }
+    m_taken = true;
+    return m_reply;
 }
 
 PackageBase *CompletedReply::peek() const
 {
-    return m_holder ? m_holder->reply : nullptr;
+    return m_shared ? m_shared->reply : m_reply;
 }
 
 bool CompletedReply::taken() const
 {
-    return m_holder && m_holder->taken.load();
+    return m_shared ? m_shared->taken.load() : m_reply && m_taken;
 }
 
 void PackageBase::clear(PackageBase *package)

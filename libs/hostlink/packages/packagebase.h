@@ -136,9 +136,21 @@ public:
     // True once a slot took the reply over.
     bool taken() const;
 
+    CompletedReply(const CompletedReply &other);
+    CompletedReply &operator=(const CompletedReply &other);
+    ~CompletedReply();
+
 private:
+    // A reply that is never copied (a completion whose slots are all called
+    // at once) is held right here, without an allocation; the first copy
+    // (a queued call, or a slot that keeps it) moves it into a shared holder.
+    // That happens while the emit runs, in the emitting thread.
     struct Holder;
-    std::shared_ptr<Holder> m_holder;
+    void share() const;
+
+    mutable PackageBase *m_reply = nullptr;
+    mutable bool m_taken = false;
+    mutable Holder *m_shared = nullptr;
 };
 
 // One register access to one card behind one controller: addressing, tag,

@@ -268,12 +268,33 @@ char *writeName(char *out, const QString &name, bool escaped)
     return out;
 }
 
+// The escaped port name with its comma, kept for the last name written on
+// this thread: a port's requests all carry the same string.
+char *writePortName(char *out, const QString &name)
+{
+    struct Last
+    {
+        QString name;
+        QByteArray bytes;
+    };
+    thread_local Last last;
+    // Sharing the string's data means the same text.
+    if (name.constData() != last.name.constData() || name.size() != last.name.size() || last.bytes.isNull()) {
+        QByteArray bytes(3 * name.size() + 1, Qt::Uninitialized);
+        bytes.truncate(int(writeName(bytes.data(), name, true) - bytes.constData()));
+        last.bytes = bytes;
+        last.name = name;
+    }
+    std::memcpy(out, last.bytes.constData(), size_t(last.bytes.size()));
+    return out + last.bytes.size();
+}
+
 } // namespace
 
 char *PackageRequestRead::writePackageRequestLatin1(char *out) const
 {
     char *p = writeField(out, getSerialNum());
-    p = writeName(p, getPortName(), true);
+    p = writePortName(p, getPortName());
     p = writeField(p, getDeviceType());
     p = writeField(p, getScrAddr());
     p = writeField(p, getDesAddr());
