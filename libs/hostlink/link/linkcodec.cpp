@@ -281,6 +281,24 @@ LinkFrameReader::Status LinkFrameReader::peek() const
     return m_oversize ? Status::Oversize : Status::NeedMore;
 }
 
+LinkFrameReader::Status LinkFrameReader::peekFrame(const char **payload, int *size) const
+{
+    const Status status = peek();
+    if (status == Status::Frame) {
+        *size = int(lengthAt(m_offset));
+        *payload = m_buffer.constData() + m_offset + LinkCodec::LengthBytes;
+    }
+    return status;
+}
+
+void LinkFrameReader::dropFrame()
+{
+    if (peek() != Status::Frame)
+        return;
+    m_offset += LinkCodec::LengthBytes + int(lengthAt(m_offset));
+    compact();
+}
+
 LinkFrameReader::Status LinkFrameReader::takeFrame(QByteArray *payload)
 {
     return take(payload, nullptr);

@@ -141,6 +141,11 @@ public:
     Status takeFrame(QByteArray *rest, int *first);
     // Frame when a whole frame waits, else NeedMore or Oversize.
     Status peek() const;
+    // The oldest whole frame's payload where it lies in the buffer, for a
+    // caller that copies it out itself: valid until the reader is next
+    // used. dropFrame() then takes it off.
+    Status peekFrame(const char **payload, int *size) const;
+    void dropFrame();
 
     qint64 bufferedBytes() const { return qint64(m_buffer.size()) - m_offset; }
     void clear();

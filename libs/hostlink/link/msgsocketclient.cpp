@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 
 namespace {
@@ -129,22 +130,26 @@ bool MsgSocketClient::disconnectFromServer()
 
 bool MsgSocketClient::SendData(const QByteArray &payload)
 {
+    return SendData(payload.constData(), payload.size());
+}
+
+bool MsgSocketClient::SendData(const char *payload, int size)
+{
     if (!isConnected())
         return false;
     // Out now rather than on the next event-loop turn. A frame that comes in
     // meanwhile is handed over after the write, not inside it.
     QScopedValueRollback<bool> writing(m_writing, true);
-    const quint32 length = quint32(payload.size());
+    const quint32 length = quint32(size);
     char head[LinkCodec::LengthBytes] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
                                          char((length >> 24) & 0xFF)};
     const int headSize = LinkCodec::LengthBytes;
     qint64 sent = 0;
     if (m_unsent.isEmpty()) {
-        iovec parts[2] = {{head, size_t(headSize)},
-                          {const_cast<char *>(payload.constData()), size_t(payload.size())}};
+        iovec parts[2] = {{head, size_t(headSize)}, {const_cast<char *>(payload), size_t(size)}};
         msghdr message{};
         message.msg_iov = parts;
-        message.msg_iovlen = payload.isEmpty() ? 1 : 2;
+        message.msg_iovlen = size == 0 ? 1 : 2;
         ssize_t n;
         do {
             n = ::sendmsg(m_fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -158,13 +163,13 @@ bool MsgSocketClient::SendData(const QByteArray &payload)
         }
         sent = qMax<qint64>(0, n);
     }
-    const qint64 total = headSize + payload.size();
+    const qint64 total = headSize + size;
     if (sent < total) {
         if (sent < headSize) {
             m_unsent.append(head + sent, int(headSize - sent));
-            m_unsent.append(payload);
+            m_unsent.append(payload, size);
         } else {
-            m_unsent.append(payload.constData() + (sent - headSize), int(total - sent));
+            m_unsent.append(payload + (sent - headSize), int(total - sent));
         }
         m_writeNotifier->setEnabled(true);
     }
@@ -213,13 +218,44 @@ void MsgSocketClient::readyRead()
         awaitAnswers();
 }
 
+bool MsgSocketClient::takeFrame(TakenFrame *frame)
+{
+    const char *data = nullptr;
+    int size = 0;
+    if (m_reader.peekFrame(&data, &size) != LinkFrameReader::Status::Frame)
+        return false;
+    if (m_sink && size <= TakenFrame::SmallBytes) {
+        std::memcpy(frame->small, data, size_t(size));
+        m_reader.dropFrame();
+        frame->whole = QByteArray();
+        frame->data = frame->small;
+    } else {
+        m_reader.takeFrame(&frame->whole);
+        frame->data = frame->whole.constData();
+    }
+    frame->size = size;
+    return true;
+}
+
+void MsgSocketClient::handOver(const TakenFrame &frame)
+{
+    // Read before the call: the receiver may end this object.
+    const FrameSink sink = m_sink;
+    void *const context = m_sinkContext;
+    const bool small = frame.data == frame.small;
+    if (sink)
+        sink(context, frame.data, frame.size, small ? nullptr : &frame.whole);
+    else
+        emit receivedInfos(small ? QByteArray(frame.data, frame.size) : frame.whole);
+}
+
 bool MsgSocketClient::handOverBuffered()
 {
     QPointer<MsgSocketClient> self(this);
-    QByteArray payload;
-    while (self && !m_writing && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame) {
+    TakenFrame frame;
+    while (self && !m_writing && takeFrame(&frame)) {
         ++m_handingOver;
-        emit receivedInfos(payload);
+        handOver(frame);
         if (self)
             --m_handingOver;
     }
@@ -325,15 +361,15 @@ void MsgSocketClient::NotifyMsg(bool isLast)
 {
     Q_UNUSED(isLast)
     m_tickAsked = false;
-    QByteArray payload;
-    if (m_reader.takeFrame(&payload) != LinkFrameReader::Status::Frame)
+    TakenFrame frame;
+    if (!takeFrame(&frame))
         return;
     // One frame per tick. The tick of the next waiting frame is asked for
     // before this one is handed over, so that a receiver waiting in an event
     // loop for a later frame gets it there.
     if (m_reader.peek() == LinkFrameReader::Status::Frame && m_receiveTicker)
         m_receiveTicker->wake();
-    emit receivedInfos(payload);
+    handOver(frame);
     qCDebug(lcLink) << "notify:MsgSocketClient";
 }
 
@@ -356,9 +392,9 @@ void MsgSocketClient::onSocketDisconnected()
     closeDescriptor();
     m_peerClosed = false;
     QPointer<MsgSocketClient> self(this);
-    QByteArray payload;
-    while (self && m_reader.takeFrame(&payload) == LinkFrameReader::Status::Frame)
-        emit receivedInfos(payload);
+    TakenFrame frame;
+    while (self && takeFrame(&frame))
+        handOver(frame);
     if (!self)
         return;
     m_reader.clear();

@@ -27,6 +27,7 @@ public:
     bool connectServer();
     bool disconnectFromServer();
     bool SendData(const QByteArray &payload);
+    bool SendData(const char *payload, int size);
     bool isConnected() const;
 
     // Asked once the frames that raised readyRead were handed over: true
@@ -35,6 +36,17 @@ public:
     // handed over without another pass of the event loop (a completion
     // handler that asks for the next read gets its answer this way).
     void setAnswerAwaited(std::function<bool()> awaited) { m_answerAwaited = std::move(awaited); }
+
+    // Where the frames go instead of receivedInfos once set (null: back to
+    // the signal), called with the payload and, for a large one, the array
+    // that holds it (null for a small one, which comes from a copy on the
+    // stack: no allocation per frame). The payload is valid during the call.
+    using FrameSink = void (*)(void *context, const char *payload, int size, const QByteArray *whole);
+    void setFrameSink(FrameSink sink, void *context)
+    {
+        m_sink = sink;
+        m_sinkContext = context;
+    }
 
 public slots:
     // Takes what arrived and hands over the whole frames.
@@ -61,6 +73,17 @@ private:
     void peerGone();
     // Hands over the whole frames buffered; false when this object went.
     bool handOverBuffered();
+    // A frame taken off the reader, on its way to the sink or the signal.
+    struct TakenFrame
+    {
+        static constexpr int SmallBytes = 2048;
+        char small[SmallBytes];
+        QByteArray whole; // a large frame, or every frame without a sink
+        const char *data = nullptr;
+        int size = 0;
+    };
+    bool takeFrame(TakenFrame *frame);
+    void handOver(const TakenFrame &frame);
     void awaitAnswers();
 
     int m_fd = -1;
@@ -75,4 +98,6 @@ private:
     bool m_tickAsked = false; // a tick queued by pullDuringHandover not yet run
     bool m_awaiting = false;  // awaitAnswers runs
     std::function<bool()> m_answerAwaited;
+    FrameSink m_sink = nullptr;
+    void *m_sinkContext = nullptr;
 };

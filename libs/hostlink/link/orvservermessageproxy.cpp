@@ -16,8 +16,9 @@
 #include <QTimer>
 #include <QVector>
 
+#include <algorithm>
 #include <cstring>
-#include <map>
+#include <vector>
 
 namespace {
 constexpr int kNotifyInterval = 1000; // microseconds
@@ -25,59 +26,61 @@ constexpr int kSendInterval = 1500;   // microseconds
 constexpr int kRegisterWaitMs = 5000;
 } // namespace
 
-// The pending requests, oldest first, with the indexes a completion needs:
-// by serial number (newest first among equal numbers) and by package. A
-// request is its package: no record of its own.
+// The pending requests, oldest first. A request is its package: no record
+// of its own. Kept in one array whose memory is reused from one request to
+// the next, so that a request costs no allocation here. Serial numbers come
+// from a rising counter, so the array is ordered by them as a rule and a
+// completion finds its request by a binary search; once a request breaks
+// that order (a caller's own number), the search goes from the newest back
+// until the list has emptied.
 class PendingRequestList
 {
 public:
-
     // `sentData`: what a data write sent, for reading its echo.
     void append(PackageBase *package, const QByteArray &sentData = QByteArray())
     {
-        const quint64 sequence = m_nextSequence++;
         const quint32 serial = package->getSerialNum();
-        m_bySequence.emplace(sequence, Entry{package, serial, sentData});
-        m_bySerial.insert(serial, sequence);
-        m_byPackage.insert(package, sequence);
+        if (size() > 0 && serial <= m_entries.back().serial)
+            m_ascending = false;
+        m_entries.push_back(Entry{package, serial, sentData});
+        package->setLinkPending(true);
     }
 
     // What the data write a completion of `serial` belongs to sent.
     QByteArray sentDataOf(quint32 serial) const
     {
-        const auto it = m_bySerial.constFind(serial);
-        if (it == m_bySerial.constEnd())
-            return QByteArray();
-        const auto entry = m_bySequence.find(it.value());
-        return entry == m_bySequence.end() ? QByteArray() : entry->second.sentData;
+        const int at = newestWithSerial(serial);
+        return at < 0 ? QByteArray() : m_entries[size_t(at)].sentData;
     }
 
-    bool containsSerial(quint32 serial) const { return m_bySerial.contains(serial); }
-    bool containsPackage(PackageBase *package) const { return m_byPackage.contains(package); }
-    int size() const { return int(m_bySequence.size()); }
+    bool containsSerial(quint32 serial) const { return newestWithSerial(serial) >= 0; }
+    bool containsPackage(PackageBase *package) const { return package->isLinkPending(); }
+    int size() const { return int(m_entries.size() - m_head); }
 
-    PackageBase *takeNewestBySerial(quint32 serial)
-    {
-        // The multi-hash finds the value inserted last first.
-        const auto it = m_bySerial.constFind(serial);
-        return it == m_bySerial.constEnd() ? nullptr : take(it.value());
-    }
+    PackageBase *takeNewestBySerial(quint32 serial) { return take(newestWithSerial(serial)); }
 
     PackageBase *takeByPackage(PackageBase *package)
     {
-        const auto it = m_byPackage.constFind(package);
-        return it == m_byPackage.constEnd() ? nullptr : take(it.value());
+        if (!package->isLinkPending())
+            return nullptr;
+        for (size_t i = m_head; i < m_entries.size(); ++i) {
+            if (m_entries[i].package == package)
+                return take(int(i));
+        }
+        return nullptr;
     }
 
     QList<PackageBase *> takeAll()
     {
         QList<PackageBase *> all;
-        all.reserve(int(m_bySequence.size()));
-        for (const auto &entry : m_bySequence)
-            all.append(entry.second.package);
-        m_bySequence.clear();
-        m_bySerial.clear();
-        m_byPackage.clear();
+        all.reserve(size());
+        for (size_t i = m_head; i < m_entries.size(); ++i) {
+            m_entries[i].package->setLinkPending(false);
+            all.append(m_entries[i].package);
+        }
+        m_entries.clear();
+        m_head = 0;
+        m_ascending = true;
         return all;
     }
 
@@ -89,22 +92,49 @@ private:
         QByteArray sentData;
     };
 
-    PackageBase *take(quint64 sequence)
+    // Index of the newest request with `serial`, or -1.
+    int newestWithSerial(quint32 serial) const
     {
-        const auto it = m_bySequence.find(sequence);
-        if (it == m_bySequence.end())
+        const auto first = m_entries.begin() + std::ptrdiff_t(m_head);
+        if (m_ascending) {
+            const auto it = std::lower_bound(first, m_entries.end(), serial,
+                                             [](const Entry &entry, quint32 value) { return entry.serial < value; });
+            return it != m_entries.end() && it->serial == serial ? int(it - m_entries.begin()) : -1;
+        }
+        for (size_t i = m_entries.size(); i > m_head; --i) {
+            if (m_entries[i - 1].serial == serial)
+                return int(i - 1);
+        }
+        return -1;
+    }
+
+    PackageBase *take(int at)
+    {
+        if (at < 0)
             return nullptr;
-        PackageBase *package = it->second.package;
-        m_bySerial.remove(it->second.serial, sequence);
-        m_byPackage.remove(package);
-        m_bySequence.erase(it);
+        PackageBase *package = m_entries[size_t(at)].package;
+        package->setLinkPending(false);
+        if (size_t(at) == m_head) {
+            // The oldest, the usual case: its place is left behind.
+            m_entries[m_head] = Entry{nullptr, 0, QByteArray()};
+            ++m_head;
+        } else {
+            m_entries.erase(m_entries.begin() + at);
+        }
+        if (m_head == m_entries.size()) {
+            m_entries.clear(); // keeps the memory
+            m_head = 0;
+            m_ascending = true;
+        } else if (m_head >= 64 && m_head * 2 >= m_entries.size()) {
+            m_entries.erase(m_entries.begin(), m_entries.begin() + std::ptrdiff_t(m_head));
+            m_head = 0;
+        }
         return package;
     }
 
-    std::map<quint64, Entry> m_bySequence;
-    QMultiHash<quint32, quint64> m_bySerial;
-    QHash<PackageBase *, quint64> m_byPackage;
-    quint64 m_nextSequence = 0;
+    std::vector<Entry> m_entries;
+    size_t m_head = 0; // entries before it are taken
+    bool m_ascending = true;
 };
 
 namespace {
@@ -464,13 +494,23 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     QString text;
     QByteArray payload;
     // A data read, the most frequent request, is written straight into the
-    // link's bytes, without a text made first.
+    // link's bytes, without a text made first: on the stack when it fits.
+    constexpr int ReadRoom = 1024;
+    char readBytes[ReadRoom];
+    int readSize = 0;
     auto *read = package && package->getPackageType() == PackTypes::read ? qobject_cast<PackageRequestReadData *>(package)
                                                                          : nullptr;
     if (read && read->getReadType() == ReadTypes::data) {
-        payload.reserve(1 + read->packageRequestLatin1Room());
-        payload.append(char(id));
-        read->appendPackageRequestLatin1(&payload);
+        const int room = 1 + read->packageRequestLatin1Room();
+        char *const begin = room <= ReadRoom ? readBytes : nullptr;
+        if (begin) {
+            begin[0] = char(id);
+            readSize = int(read->writePackageRequestLatin1(begin + 1) - begin);
+        } else {
+            payload.reserve(room);
+            payload.append(char(id));
+            read->appendPackageRequestLatin1(&payload);
+        }
     } else {
         ParseSendPackageInfo(package, &id, &text, false);
     }
@@ -502,11 +542,16 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
         }
         if (!queued) {
             m_inDirectSend = true;
-            client->SendData(!payload.isEmpty() ? payload : LinkCodec::makePayload(int(id), text));
+            if (readSize > 0)
+                client->SendData(readBytes, readSize);
+            else
+                client->SendData(!payload.isEmpty() ? payload : LinkCodec::makePayload(int(id), text));
             m_inDirectSend = false;
             return true;
         }
     }
+    if (readSize > 0)
+        payload = QByteArray(readBytes, readSize);
     auto *message = new NotifyStruct;
     message->setSendID(id);
     message->setPacke(package);
@@ -641,6 +686,9 @@ void OrvServerMessageProxy::on_beginSendThreadRun()
         connect(client, &MsgSocketClient::receivedInfos, this, &OrvServerMessageProxy::OnReceiveMessage);
         connect(client, &MsgSocketClient::serverLost, this, &OrvServerMessageProxy::onServerLost);
         client->setAnswerAwaited([this] { return answerAwaited(); });
+        // Frames come straight here rather than through the signal, which
+        // takes them again once the client is let go.
+        client->setFrameSink(&OrvServerMessageProxy::receiveFrame, this);
     }
     const bool open = client->connectServer();
     m_socketOpen = open;
@@ -655,6 +703,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
     MsgSocketClient *client = m_socketClient.load();
     if (client && (!m_keepConnection || isLast)) {
         m_socketClient = nullptr;
+        client->setFrameSink(nullptr, nullptr);
         client->disconnectFromServer();
         // Deferred: a receiver that runs a nested event loop may be inside one of its signals.
         client->deleteLater();
@@ -712,15 +761,15 @@ void OrvServerMessageProxy::drainNotifyQueue()
 
 void OrvServerMessageProxy::handleNotice(NotifyStruct *notice)
 {
-    handleNotice(int(notice->notify()), notice->info(), notice->linkPayload());
+    const QByteArray payload = notice->linkPayload();
+    handleNotice(int(notice->notify()), notice->info(), payload.isEmpty() ? nullptr : payload.constData() + 1,
+                 payload.size() - 1);
 }
 
-void OrvServerMessageProxy::handleNotice(int type, const QString &info, const QByteArray &payload)
+void OrvServerMessageProxy::handleNotice(int type, const QString &info, const char *text, int size)
 {
-    if (type == int(NotifyTypes::completeRequestWriteData) && !payload.isEmpty()) {
+    if (type == int(NotifyTypes::completeRequestWriteData) && text) {
         auto *reply = new PackageRequestWriteData;
-        const char *text = payload.constData() + 1;
-        const int size = payload.size() - 1;
         // The serial number leads the text.
         const char *comma = static_cast<const char *>(std::memchr(text, ',', size_t(size)));
         bool numbered = false;
@@ -732,9 +781,9 @@ void OrvServerMessageProxy::handleNotice(int type, const QString &info, const QB
         }
         reply->unPackageReplyLatin1(text, size, sent);
         completeReply(reply);
-    } else if (type == int(NotifyTypes::completeRequestReadData) && !payload.isEmpty()) {
+    } else if (type == int(NotifyTypes::completeRequestReadData) && text) {
         auto *reply = new PackageRequestReadData;
-        reply->unPackageReplyLatin1(payload.constData() + 1, payload.size() - 1);
+        reply->unPackageReplyLatin1(text, size);
         completeReply(reply);
     } else if (type >= int(NotifyTypes::completeRequestReadData) && type <= int(NotifyTypes::completeRequestWriteMemData))
         handleCompletion(type, info);
@@ -854,8 +903,10 @@ void OrvServerMessageProxy::onServerLost()
     setRegistered(false);
     setServerVersion(QString());
     releaseEquipmentTable();
-    if (MsgSocketClient *client = m_socketClient.exchange(nullptr))
+    if (MsgSocketClient *client = m_socketClient.exchange(nullptr)) {
+        client->setFrameSink(nullptr, nullptr);
         client->deleteLater();
+    }
     // Completions that arrived before the loss are real answers: hand them out first.
     drainNotifyQueue();
     QList<NotifyStruct *> sends;
@@ -876,14 +927,24 @@ void OrvServerMessageProxy::onServerLost()
 
 void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
 {
-    int type = 0;
-    if (!LinkCodec::payloadType(payload, &type))
+    receive(payload.constData(), payload.size(), &payload);
+}
+
+void OrvServerMessageProxy::receiveFrame(void *proxy, const char *payload, int size, const QByteArray *whole)
+{
+    static_cast<OrvServerMessageProxy *>(proxy)->receive(payload, size, whole);
+}
+
+void OrvServerMessageProxy::receive(const char *payload, int size, const QByteArray *whole)
+{
+    if (size <= 0)
         return;
+    const int type = int(qint8(payload[0]));
     // A data write's completion echoes its data, and reads are the most
     // frequent: both are parsed from the bytes.
     const bool bulk =
         type == int(NotifyTypes::completeRequestWriteData) || type == int(NotifyTypes::completeRequestReadData);
-    const QString text = bulk ? QString() : LinkCodec::payloadText(payload);
+    const QString text = bulk || size == 1 ? QString() : QString::fromLatin1(payload + 1, size - 1);
 
     switch (type) {
     case int(NotifyTypes::registerReply): {
@@ -941,14 +1002,14 @@ void OrvServerMessageProxy::OnReceiveMessage(const QByteArray &payload)
                     idle = m_notifyQueue.isEmpty();
                 }
                 if (idle) {
-                    handleNotice(type, text, bulk ? payload : QByteArray());
+                    handleNotice(type, text, bulk ? payload + 1 : nullptr, size - 1);
                     break;
                 }
             }
             auto *notice = new NotifyStruct;
             notice->setNotify(NotifyTypes(type));
             if (bulk)
-                notice->setLinkPayload(payload);
+                notice->setLinkPayload(whole ? *whole : QByteArray(payload, size));
             else
                 notice->setInfo(text);
             {

@@ -105,7 +105,12 @@ private:
     bool queueCommand(MessageIDs id, const QString &text);
     bool ParseEquipmentTable(const QString &text);
     void handleNotice(NotifyStruct *notice);
-    void handleNotice(int type, const QString &info, const QByteArray &payload);
+    // `text`: a completion's bytes behind its type byte, for the kinds read
+    // from the bytes (null for the others).
+    void handleNotice(int type, const QString &info, const char *text, int size);
+    // A frame's payload from the socket client; `whole` holds it when not null.
+    void receive(const char *payload, int size, const QByteArray *whole);
+    static void receiveFrame(void *proxy, const char *payload, int size, const QByteArray *whole);
     void handleCompletion(int type, const QString &text);
     void completeReply(PackageBase *reply);
     void handleBroadcast(const QString &text);

@@ -239,37 +239,71 @@ bool PackageBase::getPartInfo(QPartInfo *part)
 
 struct CompletedReply::Holder
 {
-    explicit Holder(PackageBase *r) : reply(r) {}
-    ~Holder()
-    {
-        if (!taken.load())
-            PackageBase::clear(reply);
-    }
     PackageBase *reply;
-    std::atomic<bool> taken{false};
+    std::atomic<bool> taken;
+    std::atomic<int> refs{1};
 };
 
-CompletedReply::CompletedReply(PackageBase *reply)
-    : m_holder(reply ? std::make_shared<Holder>(reply) : nullptr)
+CompletedReply::CompletedReply(PackageBase *reply) : m_reply(reply) {}
+
+void CompletedReply::share() const
 {
+    if (m_shared || !m_reply)
+        return;
+    m_shared = new Holder{m_reply, {m_taken}};
+    m_reply = nullptr;
+}
+
+CompletedReply::CompletedReply(const CompletedReply &other)
+{
+    other.share();
+    m_shared = other.m_shared;
+    if (m_shared)
+        m_shared->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+CompletedReply &CompletedReply::operator=(const CompletedReply &other)
+{
+    if (this != &other) {
+        CompletedReply copy(other);
+        std::swap(m_reply, copy.m_reply);
+        std::swap(m_taken, copy.m_taken);
+        std::swap(m_shared, copy.m_shared);
+    }
+    return *this;
+}
+
+CompletedReply::~CompletedReply()
+{
+    if (m_shared) {
+        if (m_shared->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            if (!m_shared->taken.load())
+                PackageBase::clear(m_shared->reply);
+            delete m_shared;
+        }
+    } else if (m_reply && !m_taken) {
+        PackageBase::clear(m_reply);
+    }
 }
 
 CompletedReply::operator PackageBase *() const
 {
-    if (!m_holder)
-        return nullptr;
-    m_holder->taken.store(true);
-    return m_holder->reply;
+    if (m_shared) {
+        m_shared->taken.store(true);
+        return m_shared->reply;
+    }
+    m_taken = true;
+    return m_reply;
 }
 
 PackageBase *CompletedReply::peek() const
 {
-    return m_holder ? m_holder->reply : nullptr;
+    return m_shared ? m_shared->reply : m_reply;
 }
 
 bool CompletedReply::taken() const
 {
-    return m_holder && m_holder->taken.load();
+    return m_shared ? m_shared->taken.load() : m_reply && m_taken;
 }
 
 void PackageBase::clear(PackageBase *package)
@@ -314,64 +348,6 @@ PackageFields::PackageFields(const QString &text) : m_text(text)
             break;
         start = end + 1;
     }
-}
-
-Latin1Fields::Latin1Fields(const char *text, int size) : m_text(text)
-{
-    // The short number fields that lead a package are scanned byte by byte;
-    // from the first field that may hold data on, a long field is searched
-    // faster than scanned.
-    constexpr int ShortFields = 20;
-    int start = 0;
-    for (;;) {
-        int end = start;
-        if (m_bounds.size() < ShortFields) {
-            while (end < size && text[end] != ',')
-                ++end;
-        } else {
-            const void *comma = size > start ? std::memchr(text + start, ',', size_t(size - start)) : nullptr;
-            end = comma ? int(static_cast<const char *>(comma) - text) : size;
-        }
-        m_bounds.append(Bound{start, end - start});
-        if (end >= size)
-            break;
-        start = end + 1;
-    }
-}
-
-namespace {
-bool readPlainLatin1Digits(const char *digits, int size, int maxDigits, quint64 *value)
-{
-    if (size <= 0 || size > maxDigits)
-        return false;
-    quint64 result = 0;
-    for (int i = 0; i < size; ++i) {
-        const unsigned digit = unsigned(quint8(digits[i])) - '0';
-        if (digit > 9)
-            return false;
-        result = result * 10 + digit;
-    }
-    *value = result;
-    return true;
-}
-} // namespace
-
-// The same digit limits as fieldToUnsigned and fieldToSigned.
-bool Latin1Fields::plainUnsigned(int i, quint64 *value) const
-{
-    return readPlainLatin1Digits(at(i), length(i), 19, value);
-}
-
-bool Latin1Fields::plainSigned(int i, qint64 *value) const
-{
-    const char *p = at(i);
-    const int n = length(i);
-    const bool negative = n > 0 && p[0] == '-';
-    quint64 magnitude = 0;
-    if (!readPlainLatin1Digits(negative ? p + 1 : p, negative ? n - 1 : n, 18, &magnitude))
-        return false;
-    *value = negative ? -qint64(magnitude) : qint64(magnitude);
-    return true;
 }
 
 PackageFields PackageBase::splitFields(const QString &text)
@@ -846,60 +822,6 @@ bool PackageBase::unPackageReply(const QString &text)
     if (!unPackage(text))
         return false;
     m_ackCode = quint32(fieldToSigned(f.at(16)));
-    return true;
-}
-
-bool PackageBase::readReplyLatin1(const Latin1Fields &f)
-{
-    if (f.size() < ReplyFieldCount)
-        return false;
-    static const int unsignedFields[] = {0, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15};
-    static const int signedFields[] = {2, 10, 11, 16};
-    quint64 u[16] = {};
-    qint64 v[17] = {};
-    for (const int i : unsignedFields) {
-        if (!f.plainUnsigned(i, &u[i]))
-            return false;
-    }
-    for (const int i : signedFields) {
-        if (!f.plainSigned(i, &v[i]))
-            return false;
-    }
-    // The names are those of the last reply as a rule (a port's completions
-    // all carry its name and mostly one tag): their strings are kept.
-    thread_local QByteArray lastPortBytes;
-    thread_local QString lastPort;
-    thread_local QByteArray lastTagBytes;
-    thread_local QString lastTag;
-    const auto sameBytes = [&f](int i, const QString &last, const QByteArray &bytes) {
-        return !last.isNull() && bytes.size() == f.length(i)
-            && std::memcmp(bytes.constData(), f.at(i), size_t(f.length(i))) == 0;
-    };
-    if (!sameBytes(1, lastPort, lastPortBytes)) {
-        lastPortBytes = QByteArray(f.at(1), f.length(1));
-        lastPort = unescapePortName(f.text(1));
-    }
-    if (!sameBytes(12, lastTag, lastTagBytes)) {
-        lastTagBytes = QByteArray(f.at(12), f.length(12));
-        lastTag = f.text(12);
-    }
-    m_serialNum = quint32(u[0]);
-    m_portName = lastPort;
-    m_deviceType = quint8(v[2]);
-    m_scrAddr = quint8(u[3]);
-    m_desAddr = quint8(u[4]);
-    m_portAddr = quint8(u[5]);
-    m_scanBoardAddr = quint16(u[6]);
-    m_highAddr = quint16(u[7]);
-    m_lowAddr = quint16(u[8]);
-    m_reserved2 = quint8(u[9]);
-    m_packageType = PackTypes(int(v[10]));
-    m_timeout = int(v[11]);
-    m_tag = lastTag;
-    m_commResult = CommResults(int(u[13]));
-    m_packResult = PackageResults(int(u[14]));
-    m_maxPartSize = int(u[15]);
-    m_ackCode = quint32(v[16]);
     return true;
 }
 

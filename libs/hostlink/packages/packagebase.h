@@ -114,32 +114,6 @@ private:
     QVarLengthArray<Bound, 32> m_bounds;
 };
 
-// The comma-separated fields of a Latin-1 package text (the link's bytes),
-// found in one pass, as offsets into the text, which the caller keeps.
-class HOSTLINK_EXPORT Latin1Fields
-{
-public:
-    Latin1Fields(const char *text, int size);
-    int size() const { return int(m_bounds.size()); }
-    const char *at(int i) const { return m_text + m_bounds.at(i).start; }
-    int length(int i) const { return m_bounds.at(i).length; }
-    QString text(int i) const { return QString::fromLatin1(at(i), length(i)); }
-    // The field's value when it is plain digits (a leading '-' for the
-    // signed one) that cannot overflow; false for anything else, which the
-    // text form's own reading then decides.
-    bool plainUnsigned(int i, quint64 *value) const;
-    bool plainSigned(int i, qint64 *value) const;
-
-private:
-    struct Bound
-    {
-        int start;
-        int length;
-    };
-    const char *m_text;
-    QVarLengthArray<Bound, 32> m_bounds;
-};
-
 class PackageBase;
 
 // The reply of a completed request on its way to the completion's slots. Until
@@ -162,9 +136,21 @@ public:
     // True once a slot took the reply over.
     bool taken() const;
 
+    CompletedReply(const CompletedReply &other);
+    CompletedReply &operator=(const CompletedReply &other);
+    ~CompletedReply();
+
 private:
+    // A reply that is never copied (a completion whose slots are all called
+    // at once) is held right here, without an allocation; the first copy
+    // (a queued call, or a slot that keeps it) moves it into a shared holder.
+    // That happens while the emit runs, in the emitting thread.
     struct Holder;
-    std::shared_ptr<Holder> m_holder;
+    void share() const;
+
+    mutable PackageBase *m_reply = nullptr;
+    mutable bool m_taken = false;
+    mutable Holder *m_shared = nullptr;
 };
 
 // One register access to one card behind one controller: addressing, tag,
@@ -234,6 +220,11 @@ public:
 
     // The 32-bit register address made of the two halves.
     quint32 address() const { return (quint32(m_highAddr) << 16) | m_lowAddr; }
+
+    // Set while a link proxy keeps the package among its pending requests,
+    // so that it never holds one package twice. Not copied with the fields.
+    bool isLinkPending() const { return m_linkPending; }
+    void setLinkPending(bool pending) { m_linkPending = pending; }
 
     // True when transport, package and card all reported success.
     bool isPackageSuccess() const;
@@ -307,11 +298,6 @@ protected:
     bool readBaseReplyBytes(const QByteArray &bytes, int start, int *consumed, bool *full);
     // Sets the part count for T bytes at the current max part size.
     void setPartCountForLength(qint64 total) { m_partCount = partCountFor(total, m_maxPartSize); }
-    // The reply fields of this level as unPackageReply reads them, from the
-    // link's bytes; false (some fields set) when the text has fewer fields
-    // or a number field that is not plain digits: unPackageReply then reads
-    // the whole text.
-    bool readReplyLatin1(const Latin1Fields &fields);
 
     // Reads and data writes recount their parts whenever the part size changes;
     // file and memory writes keep the count their request parser gave them.
@@ -341,6 +327,7 @@ private:
     void *m_userToken = nullptr;
     int m_timeout = 3;
     quint32 m_byteReplyStatus = 0;
+    bool m_linkPending = false;
 };
 
 Q_DECLARE_METATYPE(CommResults)

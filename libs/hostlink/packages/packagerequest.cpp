@@ -266,10 +266,112 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
 
 } // namespace
 
+namespace {
+
+// A number and its comma, two digits at a time; most of a request's
+// numbers are a digit or two.
+Q_ALWAYS_INLINE char *writeField(char *out, qint64 value)
+{
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    if (quint64(value) < 10) {
+        *out++ = char('0' + value);
+    } else if (value < 0) {
+        out = PackageBase::writeNumber(out, value);
+    } else {
+        char digits[20];
+        char *const digitsEnd = digits + sizeof digits;
+        char *d = digitsEnd;
+        quint64 rest = quint64(value);
+        while (rest >= 100) {
+            d -= 2;
+            std::memcpy(d, pairs + 2 * (rest % 100), 2);
+            rest /= 100;
+        }
+        if (rest >= 10) {
+            d -= 2;
+            std::memcpy(d, pairs + 2 * rest, 2);
+        } else {
+            *--d = char('0' + rest);
+        }
+        std::memcpy(out, d, size_t(digitsEnd - d));
+        out += digitsEnd - d;
+    }
+    *out++ = ',';
+    return out;
+}
+
+// A name in Latin-1 (other characters become '?', as in toLatin1()) and
+// its comma; a port's name with its '/' and ',' escaped.
+char *writeName(char *out, const QString &name, bool escaped)
+{
+    const QChar *units = name.constData();
+    for (int i = 0, n = name.size(); i < n; ++i) {
+        const ushort unit = units[i].unicode();
+        if (escaped && (unit == '/' || unit == ',')) {
+            std::memcpy(out, unit == '/' ? "#*#" : "*#*", 3);
+            out += 3;
+        } else {
+            *out++ = unit > 0xFF ? '?' : char(unit);
+        }
+    }
+    *out++ = ',';
+    return out;
+}
+
+// The escaped port name with its comma, kept for the last name written on
+// this thread: a port's requests all carry the same string.
+char *writePortName(char *out, const QString &name)
+{
+    struct Last
+    {
+        QString name;
+        QByteArray bytes;
+    };
+    thread_local Last last;
+    // Sharing the string's data means the same text.
+    if (name.constData() != last.name.constData() || name.size() != last.name.size() || last.bytes.isNull()) {
+        QByteArray bytes(3 * name.size() + 1, Qt::Uninitialized);
+        bytes.truncate(int(writeName(bytes.data(), name, true) - bytes.constData()));
+        last.bytes = bytes;
+        last.name = name;
+    }
+    std::memcpy(out, last.bytes.constData(), size_t(last.bytes.size()));
+    return out + last.bytes.size();
+}
+
+} // namespace
+
+char *PackageRequestRead::writePackageRequestLatin1(char *out) const
+{
+    char *p = writeField(out, getSerialNum());
+    p = writePortName(p, getPortName());
+    p = writeField(p, getDeviceType());
+    p = writeField(p, getScrAddr());
+    p = writeField(p, getDesAddr());
+    p = writeField(p, getPortAddr());
+    p = writeField(p, getScanBoardAddr());
+    p = writeField(p, getHighAddr());
+    p = writeField(p, getLowAddr());
+    p = writeField(p, getReserved2());
+    p = writeField(p, int(getPackageType()));
+    p = writeField(p, getTimeout());
+    p = writeName(p, getTag(), false);
+    p = writeField(p, int(getCommResult()));
+    p = writeField(p, int(getPackResult()));
+    p = writeField(p, getMaxPartSize());
+    p = writeField(p, m_replyDataLength);
+    p = writeField(p, int(m_readType));
+    return p - 1; // no comma after the last number
+}
+
 void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
 {
-    const qint64 kind[] = {qint64(m_replyDataLength), qint64(int(m_readType))};
-    appendReadTextLatin1(bytes, *this, kind, std::size(kind), false);
+    const int start = bytes->size();
+    bytes->resize(start + packageRequestLatin1Room());
+    char *const begin = bytes->data();
+    bytes->truncate(int(writePackageRequestLatin1(begin + start) - begin));
 }
 
 int PackageRequestRead::packageRequestLatin1Room() const
@@ -412,18 +514,6 @@ bool PackageRequestRead::unPackageReply(const QString &text)
     return true;
 }
 
-bool PackageRequestRead::readReplyLatin1(const Latin1Fields &f)
-{
-    qint64 length = 0;
-    qint64 type = 0;
-    if (f.size() < ReplyKindFields || !PackageBase::readReplyLatin1(f) || !f.plainSigned(ReplyFieldCount, &length)
-        || !f.plainSigned(ReplyFieldCount + 1, &type))
-        return false;
-    m_replyDataLength = int(length);
-    m_readType = ReadTypes(int(type));
-    return true;
-}
-
 void PackageRequestRead::AppendDataToPackage(bool flag, QByteArray *bytes)
 {
     if (!flag)
@@ -505,17 +595,125 @@ bool PackageRequestReadData::unPackageReply(const QString &text)
     return parseDataField(f.at(ReplyKindFields + 1), int(m_dataLength), &m_data);
 }
 
+namespace {
+
+// The fields of a data read's completion before its data field, as the
+// link writes them, each followed by its comma: numbers of plain digits (a
+// leading '-' for the signed ones, at most 18 digits for those and 19 for
+// the others, which cannot overflow) and the two names. Each reader moves
+// `p` past the comma; false for any other form (or a missing comma: fewer
+// fields), which the text form's reading then decides.
+Q_ALWAYS_INLINE bool unsignedField(const char *&p, const char *end, quint64 *value, int maxDigits = 19)
+{
+    const char *const digits = p;
+    quint64 v = 0;
+    unsigned d;
+    while (p != end && (d = unsigned(quint8(*p)) - '0') <= 9) {
+        v = v * 10 + d;
+        ++p;
+    }
+    // One to maxDigits digits, then the comma.
+    if (quint64(p - digits) - 1 >= quint64(maxDigits) || p == end || *p != ',')
+        return false;
+    ++p;
+    *value = v;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool signedField(const char *&p, const char *end, quint64 *value)
+{
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    if (!unsignedField(p, end, value, 18))
+        return false;
+    if (negative)
+        *value = 0 - *value;
+    return true;
+}
+
+Q_ALWAYS_INLINE bool nameField(const char *&p, const char *end, const char **name, int *size)
+{
+    const void *comma = std::memchr(p, ',', size_t(end - p));
+    if (!comma)
+        return false;
+    *name = p;
+    *size = int(static_cast<const char *>(comma) - p);
+    p = static_cast<const char *>(comma) + 1;
+    return true;
+}
+
+// The strings of the names of the last completion read on this thread: a
+// port's completions all carry its name and mostly one tag.
+struct ReplyNames
+{
+    QByteArray portBytes;
+    QString port;
+    QByteArray tagBytes;
+    QString tag;
+};
+
+bool sameName(const QString &last, const QByteArray &bytes, const char *name, int size)
+{
+    return !last.isNull() && bytes.size() == size && std::memcmp(bytes.constData(), name, size_t(size)) == 0;
+}
+
+} // namespace
+
 bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
 {
-    const Latin1Fields f(text, size);
-    quint64 length = 0;
-    if (f.size() >= ReplyKindFields + 2 && PackageRequestRead::readReplyLatin1(f)
-        && f.plainUnsigned(ReplyKindFields, &length)) {
-        m_dataLength = quint32(length);
-        const int data = ReplyKindFields + 1;
-        return parseDataFieldLatin1(f.at(data), f.length(data), int(m_dataLength), &m_data);
+    quint64 v[20];
+    const char *names[2];
+    int nameSizes[2];
+    const char *p = text;
+    const char *const end = text + size;
+    // Serial, port, device type, source, destination, port address, card,
+    // address halves, reserved, package type, time-out, tag, the two
+    // results, part size, ack, reply length, read kind and data count.
+    const bool plain = unsignedField(p, end, &v[0]) && nameField(p, end, &names[0], &nameSizes[0])
+        && signedField(p, end, &v[2]) && unsignedField(p, end, &v[3]) && unsignedField(p, end, &v[4])
+        && unsignedField(p, end, &v[5]) && unsignedField(p, end, &v[6]) && unsignedField(p, end, &v[7])
+        && unsignedField(p, end, &v[8]) && unsignedField(p, end, &v[9]) && signedField(p, end, &v[10])
+        && signedField(p, end, &v[11]) && nameField(p, end, &names[1], &nameSizes[1])
+        && unsignedField(p, end, &v[13]) && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15])
+        && signedField(p, end, &v[16]) && signedField(p, end, &v[17]) && signedField(p, end, &v[18])
+        && unsignedField(p, end, &v[19]);
+    if (!plain)
+        return unPackageReply(QString::fromLatin1(text, size));
+    thread_local ReplyNames last;
+    if (!sameName(last.port, last.portBytes, names[0], nameSizes[0])) {
+        last.portBytes = QByteArray(names[0], nameSizes[0]);
+        last.port = unescapePortName(QString::fromLatin1(names[0], nameSizes[0]));
     }
-    return unPackageReply(QString::fromLatin1(text, size));
+    if (!sameName(last.tag, last.tagBytes, names[1], nameSizes[1])) {
+        last.tagBytes = QByteArray(names[1], nameSizes[1]);
+        last.tag = QString::fromLatin1(names[1], nameSizes[1]);
+    }
+    setSerialNum(int(quint32(v[0])));
+    setPortName(last.port);
+    setDeviceType(int(quint8(v[2])));
+    setScrAddr(quint8(v[3]));
+    setDesAddr(quint8(v[4]));
+    setPortAddr(quint8(v[5]));
+    setScanBoardAddr(int(quint16(v[6])));
+    setHighAddr(quint16(v[7]));
+    setLowAddr(quint16(v[8]));
+    setReserved2(int(quint8(v[9])));
+    setPackageType(PackTypes(int(v[10])));
+    setTimeout(int(v[11]));
+    setTag(last.tag);
+    setCommResult(CommResults(int(v[13])));
+    setPackResult(PackageResults(int(v[14])));
+    setMaxPartSize(int(v[15]));
+    setAckCode(quint32(v[16]));
+    setReplyDataLength(int(v[17]));
+    setReadType(ReadTypes(int(v[18])));
+    m_dataLength = quint32(v[19]);
+    // The data field runs to the next comma, if any (a suffix may follow).
+    const char *const data = p;
+    const void *comma = std::memchr(data, ',', size_t(end - data));
+    const char *const dataEnd = comma ? static_cast<const char *>(comma) : end;
+    return parseDataFieldLatin1(data, int(dataEnd - data), int(m_dataLength), &m_data);
 }
 
 void PackageRequestReadData::AppendDataToPackage(bool flag, QByteArray *bytes)

@@ -27,6 +27,9 @@ public:
     void appendPackageRequestLatin1(QByteArray *bytes) const;
     // Bytes enough for what appendPackageRequestLatin1 appends.
     int packageRequestLatin1Room() const;
+    // The same text written at `out`, which has packageRequestLatin1Room()
+    // bytes; returns its end.
+    char *writePackageRequestLatin1(char *out) const;
     QString makePackageReply() const;
     bool unPackageRequest(const QString &text);
     // The request from its Latin-1 bytes in one pass, with what
@@ -41,7 +44,6 @@ public:
 
 protected:
     void setReadType(ReadTypes type) { m_readType = type; }
-    bool readReplyLatin1(const Latin1Fields &fields);
     static constexpr int RequestKindFields = RequestFieldCount + 2;
     static constexpr int ReplyKindFields = ReplyFieldCount + 2;
 

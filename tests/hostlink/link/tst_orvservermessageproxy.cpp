@@ -107,6 +107,8 @@ private slots:
     void chainServedFromAnotherThread_data();
     void chainServedFromAnotherThread();
     void callerWaitsWhileAnotherThreadsReadCompletes();
+    void completionsArrivingTogether_data();
+    void completionsArrivingTogether();
 
 private:
     void registerProxy();
@@ -839,6 +841,75 @@ void TestOrvServerMessageProxy::callerWaitsWhileAnotherThreadsReadCompletes()
     m_proxy = nullptr;
     other.quit();
     QVERIFY(other.wait(5000));
+}
+
+// Completions that arrive in one piece, long and short mixed, in an order of
+// the server's: each reaches its own request with its own bytes, in the
+// order they came, whatever the pending requests before and after it.
+void TestOrvServerMessageProxy::completionsArrivingTogether_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("order");      // "sent", "newest first", "middle first"
+    QTest::addColumn<int>("ownSerialAt");    // a request with a caller's serial number below the others; -1 none
+    QTest::newRow("one") << 1 << QStringLiteral("sent") << -1;
+    QTest::newRow("three as sent") << 3 << QStringLiteral("sent") << -1;
+    QTest::newRow("three, newest first") << 3 << QStringLiteral("newest first") << -1;
+    QTest::newRow("five, middle first") << 5 << QStringLiteral("middle first") << -1;
+    QTest::newRow("two hundred as sent") << 200 << QStringLiteral("sent") << -1;
+    QTest::newRow("two hundred, middle first") << 200 << QStringLiteral("middle first") << -1;
+    QTest::newRow("two hundred, newest first") << 200 << QStringLiteral("newest first") << -1;
+    QTest::newRow("a caller's serial among them") << 9 << QStringLiteral("sent") << 4;
+    QTest::newRow("a caller's serial, newest first") << 9 << QStringLiteral("newest first") << 4;
+}
+
+void TestOrvServerMessageProxy::completionsArrivingTogether()
+{
+    QFETCH(int, count);
+    QFETCH(QString, order);
+    QFETCH(int, ownSerialAt);
+    registerProxy();
+    m_server->setAutoComplete(false);
+    // Every third read is long: its completion is a few kilobytes.
+    const auto lengthOf = [](int i) { return i % 3 == 1 ? 700 : 1 + i % 2; };
+    QVector<int> tokens(count);
+    for (int i = 0; i < count; ++i) {
+        tokens[i] = i;
+        PackageRequestReadData *read = makeRead(quint16(i), lengthOf(i));
+        if (i == ownSerialAt)
+            read->setSerialNum(1);
+        read->setUserToken(&tokens[i]);
+        connect(read, &PackageBase::CompleteRequestEvent, this,
+                [this](void *sender, PackageBase *reply) { m_outcomes.append(takeOutcome(sender, reply)); });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+    }
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), count);
+    const auto requests = m_server->messagesWithId(int(MessageIDs::requestReadData));
+
+    QVector<int> answered;
+    for (int i = 0; i < count; ++i)
+        answered.append(order == QLatin1String("newest first") ? count - 1 - i : i);
+    if (order == QLatin1String("middle first"))
+        answered.move(count / 2, 0);
+    QByteArray bytes;
+    for (const int i : answered) {
+        const auto &request = requests.at(i);
+        bytes += LinkCodec::makeFrame(int(NotifyTypes::completeRequestReadData),
+                                      m_server->completionText(request.id, request.text));
+    }
+    m_server->sendRaw(bytes, requests.first().client);
+
+    QTRY_COMPARE(m_outcomes.size(), count);
+    for (int k = 0; k < count; ++k) {
+        const int i = answered.at(k);
+        const Outcome &o = m_outcomes.at(k);
+        QCOMPARE(o.token, static_cast<void *>(&tokens[i]));
+        QByteArray expected(lengthOf(i), '\0');
+        for (int b = 0; b < expected.size(); ++b)
+            expected[b] = char((i + b) & 0xFF);
+        QCOMPARE(o.data, expected);
+        QVERIFY(o.success);
+    }
+    QCOMPARE(m_proxy->pendingCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOrvServerMessageProxy)

@@ -22,6 +22,8 @@ private slots:
     void clearInsideItsOwnCompletion();
     void completionOwnsReply_data();
     void completionOwnsReply();
+    void completionWithDirectAndQueuedSlots_data();
+    void completionWithDirectAndQueuedSlots();
 };
 
 static PackageRequestReadData *makeRead(int length)
@@ -318,6 +320,87 @@ void TestPackageBase::completionOwnsReply()
 
     QCOMPARE(calls, connection >= 0 && !receiverGoesFirst ? 1 : 0);
     QCOMPARE(got, slotTakesReply && !receiverGoesFirst ? static_cast<PackageBase *>(sent) : nullptr);
+    QCOMPARE(reply.isNull(), replyFreed);
+    delete got;
+}
+
+void TestPackageBase::completionWithDirectAndQueuedSlots_data()
+{
+    QTest::addColumn<bool>("queuedFirst");       // connected before the direct slot
+    QTest::addColumn<bool>("directTakes");
+    QTest::addColumn<bool>("queuedTakes");
+    QTest::addColumn<bool>("directKeepsCopy");   // the direct slot keeps the completion for later
+    QTest::addColumn<bool>("replyFreed");
+    QTest::newRow("direct takes it, queued after") << false << true << false << false << false;
+    QTest::newRow("direct takes it, queued before") << true << true << false << false << false;
+    QTest::newRow("queued takes it, direct after") << false << false << true << false << false;
+    QTest::newRow("queued takes it, direct before") << true << false << true << false << false;
+    QTest::newRow("neither takes it") << false << false << false << false << true;
+    QTest::newRow("neither takes it, direct keeps a copy") << true << false << false << true << true;
+    QTest::newRow("direct takes it from its copy") << false << true << false << true << false;
+}
+
+// The first slot called with the reply takes it, whether the completion was
+// copied for a queued call before or after; when none does, the reply goes
+// with the last copy.
+void TestPackageBase::completionWithDirectAndQueuedSlots()
+{
+    QFETCH(bool, queuedFirst);
+    QFETCH(bool, directTakes);
+    QFETCH(bool, queuedTakes);
+    QFETCH(bool, directKeepsCopy);
+    QFETCH(bool, replyFreed);
+
+    QScopedPointer<PackageRequestReadData> request(makeRead(4));
+    QObject receiver;
+    PackageBase *got = nullptr;
+    int directCalls = 0;
+    int queuedCalls = 0;
+    CompletedReply kept;
+    const auto connectQueued = [&] {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, &receiver,
+                [&](void *, CompletedReply completed) {
+                    ++queuedCalls;
+                    if (queuedTakes)
+                        got = completed;
+                },
+                Qt::QueuedConnection);
+    };
+    if (queuedFirst)
+        connectQueued();
+    if (directKeepsCopy) {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, &receiver,
+                [&](void *, CompletedReply completed) {
+                    ++directCalls;
+                    kept = completed;
+                    if (directTakes)
+                        got = kept;
+                },
+                Qt::DirectConnection);
+    } else if (directTakes) {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, &receiver,
+                [&](void *, PackageBase *reply) {
+                    ++directCalls;
+                    got = reply;
+                },
+                Qt::DirectConnection);
+    } else {
+        connect(request.data(), &PackageBase::CompleteRequestEvent, &receiver, [&] { ++directCalls; },
+                Qt::DirectConnection);
+    }
+    if (!queuedFirst)
+        connectQueued();
+
+    QPointer<PackageRequestReadData> reply(makeRead(4));
+    PackageRequestReadData *sent = reply.data();
+    emit request->CompleteRequestEvent(nullptr, sent);
+    QCOMPARE(directCalls, 1);
+    QVERIFY(!reply.isNull()); // the queued call still holds it
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(queuedCalls, 1);
+    kept = CompletedReply();
+
+    QCOMPARE(got, directTakes || queuedTakes ? static_cast<PackageBase *>(sent) : nullptr);
     QCOMPARE(reply.isNull(), replyFreed);
     delete got;
 }

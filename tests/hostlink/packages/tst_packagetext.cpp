@@ -557,6 +557,10 @@ void TestPackageText::readLatin1RequestMatchesText_data()
     QTest::newRow("port with the escape marks") << QStringLiteral("x#*#y*#*") << QStringLiteral("t") << 2 << 3000 << 3u;
     QTest::newRow("empty port") << QString() << QStringLiteral("t") << 1 << 3000 << 4u;
     QTest::newRow("names beyond latin-1") << QStringLiteral("p\u4e2d") << QStringLiteral("t\u4e2d") << 1 << 3000 << 5u;
+    QTest::newRow("names with a character beyond sixteen bits")
+        << QString::fromUtf8("p\xF0\x9F\x98\x80/") << QString::fromUtf8("\xF0\x9F\x98\x80") << 1 << 3000 << 6u;
+    QTest::newRow("numbers of every width") << kPort << QStringLiteral("r") << 100 << 1000000007 << 4294967295u;
+    QTest::newRow("numbers with inner zeros") << kPort << QStringLiteral("r") << 10 << 2000000000 << 1000000u;
 }
 
 // A data read goes to the server as its request text's Latin-1, written
