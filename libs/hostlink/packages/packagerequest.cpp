@@ -420,7 +420,7 @@ inline bool plainNumberField(const char *&p, const char *end, qint64 *value)
 }
 
 // A name field: everything up to its comma or the end.
-inline void nameField(const char *&p, const char *end, const char **name, int *size)
+inline void requestNameField(const char *&p, const char *end, const char **name, int *size)
 {
     *name = p;
     const void *comma = std::memchr(p, ',', size_t(end - p));
@@ -460,7 +460,7 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     };
     bool plain = plainNumberField<false>(p, end, &values[0]) && comma();
     if (plain) {
-        nameField(p, end, &port, &portSize);
+        requestNameField(p, end, &port, &portSize);
         plain = comma();
     }
     plain = plain && plainNumberField<true>(p, end, &values[2]) && comma();
@@ -469,7 +469,7 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     plain = plain && plainNumberField<true>(p, end, &values[10]) && comma()
             && plainNumberField<true>(p, end, &values[11]) && comma();
     if (plain) {
-        nameField(p, end, &tag, &tagSize);
+        requestNameField(p, end, &tag, &tagSize);
         plain = comma();
     }
     for (int i = 13; plain && i <= 15; ++i)
