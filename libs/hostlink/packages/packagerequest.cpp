@@ -377,7 +377,8 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     static_assert(RequestKindFields == 18, "the fields read above");
     if (!plain)
         return unPackageRequest(QString::fromLatin1(text, size));
-    thread_local KeptRequestNames kept;
+    // Initial-exec: read without a call, the library is loaded with the program.
+    __attribute__((tls_model("initial-exec"))) thread_local KeptRequestNames kept;
     KeptRequestNames &names = kept;
     const QString portName = latin1Text(port, portSize, &names.port, &names.portBytes);
     setSerialNum(int(quint32(values[0])));
