@@ -312,6 +312,12 @@ namespace {
 template<bool MayBeNegative>
 inline bool plainNumberField(const char *&p, const char *end, qint64 *value)
 {
+    // Most fields are a single digit and their comma.
+    if (end - p >= 2 && unsigned(p[0]) - '0' <= 9 && p[1] == ',') {
+        *value = p[0] - '0';
+        ++p;
+        return true;
+    }
     const bool negative = MayBeNegative && p != end && *p == '-';
     if (negative)
         ++p;
