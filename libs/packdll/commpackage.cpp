@@ -1,6 +1,7 @@
 #include "commpackage.h"
 
 #include "packdll_log.h"
+#include "runningthread.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -133,7 +134,7 @@ void RecvedReplyEventHandler::setCallOn(QThread *thread, std::function<void(void
 void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
 {
     QThread *const thread = m_callThread.loadAcquire();
-    if (thread && thread == QThread::currentThread()) {
+    if (thread && thread == runningThread()) {
         m_call(this, args);
         return;
     }
@@ -488,7 +489,7 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
         // A frame used again (recycle) fills the completion record it kept.
         m_reply->setRequest(request);
         m_reply->setReply(reply);
-        if (reply && home != QThread::currentThread() && reply->thread() == QThread::currentThread())
+        if (reply && home != runningThread() && reply->thread() == runningThread())
             reply->moveToThread(home);
         m_completeRequestEvent->CallBack(sender, m_reply);
         return;
@@ -504,11 +505,11 @@ void CommPackageRequestThirdGeneration::OnRecvedReply(void *sender, CommPackageR
         begin = new BeginRequestEventArgs;
         begin->setRequest(request);
     }
-    if (home != QThread::currentThread()) {
+    if (home != runningThread()) {
         args->moveToThread(home);
         if (begin)
             begin->moveToThread(home);
-        if (reply && reply->thread() == QThread::currentThread())
+        if (reply && reply->thread() == runningThread())
             reply->moveToThread(home);
     }
     if (m_reply) {
@@ -568,7 +569,8 @@ void CommPackageRequestThirdGeneration::recycle()
     setIsReplyed(false);
     setResultm(CommResults::pending);
     setObject(nullptr);
-    m_createdAt = QDateTime::currentMSecsSinceEpoch();
+    // createdAt stays the frame's own: nothing times a request by it, and a
+    // clock call on every read is not free.
 }
 
 CommPackageReplyThirdGeneration *CommPackageRequestThirdGeneration::takeSpareReply()

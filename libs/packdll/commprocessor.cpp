@@ -2,6 +2,7 @@
 
 #include "comcontroller.h"
 #include "packdll_log.h"
+#include "runningthread.h"
 #include "usbcontroller.h"
 #include "wanlancontroller.h"
 
@@ -35,9 +36,9 @@ struct CallerState
     bool awaitingAnswers = false;
     bool deliveringOnCaller = false;
 };
-// In one record, as each look-up of a thread's variable in a shared library
-// is a call.
-thread_local CallerState t_caller;
+// In one record, initial-exec (the library is loaded with the program): a
+// look-up of a thread's variable in a shared library is otherwise a call.
+__attribute__((tls_model("initial-exec"))) thread_local CallerState t_caller;
 
 // Answers a caller's thread waits for in a row before its event loop runs
 // again, and how long it waits for each. The card answers within tens of
@@ -130,7 +131,7 @@ NotExclusiveCommProcessorBase::~NotExclusiveCommProcessorBase()
 #endif
     if (m_callerReader) {
         m_callerReader->detach();
-        if (m_callerReader->thread() == QThread::currentThread())
+        if (m_callerReader->thread() == runningThread())
             delete m_callerReader;
         else
             m_callerReader->deleteLater();
@@ -262,7 +263,7 @@ bool NotExclusiveCommProcessorBase::queueRequest(CommPackageRequestBase *request
         completeWith(request, refusal);
         return false;
     }
-    const bool ownThread = QThread::currentThread() == thread();
+    const bool ownThread = runningThread() == thread();
     if (ownThread && (m_pumping || m_isReceiving)) {
         // Queued from a completion on the port's own thread: the running
         // loop or receive pass sends it next.
@@ -325,7 +326,7 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
 
 bool NotExclusiveCommProcessorBase::watchOnCaller()
 {
-    if (m_callerReader && m_callerReader->thread() != QThread::currentThread())
+    if (m_callerReader && m_callerReader->thread() != runningThread())
         return false; // one thread reads besides the worker: the first that wrote
     if (!m_callerReader) {
         if (!QAbstractEventDispatcher::instance())
@@ -357,7 +358,7 @@ void NotExclusiveCommProcessorBase::onCallerReadable(CallerReader *reader)
         }
         // The bytes go through ReceivedMessage on this thread, in order with
         // what the worker took before.
-        m_callerPass = QThread::currentThread();
+        m_callerPass = runningThread();
         const int taken = m_port ? m_port->readFromAnyThread(reader->connection()) : -1;
         m_callerPass = nullptr;
         if (taken < 0) {
@@ -423,7 +424,7 @@ bool NotExclusiveCommProcessorBase::awaitAnswerOnCaller()
             return false; // the worker is at the port
         const auto unlock = qScopeGuard([this] { m_pumpLock.unlock(); });
         reader = m_callerReader;
-        if (!reader || reader->thread() != QThread::currentThread() || !m_inFlight || m_inFlight->IsReplyed()
+        if (!reader || reader->thread() != runningThread() || !m_inFlight || m_inFlight->IsReplyed()
             || m_stop || !m_port)
             return false;
         descriptor = reader->descriptor();
@@ -721,7 +722,7 @@ bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, Co
     }
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
-    if (m_callerPass && m_callerPass == QThread::currentThread() && !request->isPartWrite()) {
+    if (m_callerPass && m_callerPass == runningThread() && !request->isPartWrite()) {
         m_callerCompletions.emplace_back(request, reply);
         return true;
     }
@@ -850,7 +851,7 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     if (!m_port)
         return; // the port was closed while the arrival was queued
     m_isReceiving = true;
-    const bool ownThread = QThread::currentThread() == thread();
+    const bool ownThread = runningThread() == thread();
     {
         QMutexLocker locker(&m_receiveLock);
         const int size = m_port->getReadBufferSize();
@@ -1150,7 +1151,7 @@ bool ThirdGenerationProcessor::Request(quint8 serialNum, OpCodeTypes opCode, qui
                                        const QByteArray &data, int dataLength, int timeOut,
                                        RecvedReplyEventArgs *args)
 {
-    if (QThread::currentThread() == m_thread) {
+    if (runningThread() == m_thread) {
         qCWarning(lcPackDll) << "blocking request on the port's own thread refused";
         return false;
     }

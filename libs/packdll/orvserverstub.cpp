@@ -4,6 +4,7 @@
 #include "controllerprocessor.h"
 #include "msgthread.h"
 #include "packdll_log.h"
+#include "runningthread.h"
 #include "packagerequest.h"
 #include "sever.h"
 
@@ -809,7 +810,7 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     auto *complete = RecvedReplyEventHandler::makeShared();
     kept = complete;
     const auto deliver = [this, slot](void *sender, RecvedReplyEventArgs *args) {
-        if (NotExclusiveCommProcessorBase::deliveringOnCaller() && QThread::currentThread() == thread()) {
+        if (NotExclusiveCommProcessorBase::deliveringOnCaller() && runningThread() == thread()) {
             (this->*slot)(sender, args);
             return;
         }

@@ -1,5 +1,7 @@
 #include "unpackager.h"
 
+#include "runningthread.h"
+
 #include <QThread>
 
 UnPackager::~UnPackager() = default;
@@ -37,7 +39,7 @@ CommPackageBase *UnPackagerThirdGeneration::UnPackageFor(CommPackageRequestBase 
     const bool request =
         CommPackageBase::byteAt(bytes, start) == 0x55 && CommPackageBase::byteAt(bytes, start + 1) == 0xAA;
     // The kept reply lives on the request's thread: only there is it used.
-    if (!request && waiting && waiting->thread() == QThread::currentThread()) {
+    if (!request && waiting && waiting->thread() == runningThread()) {
         if (auto *frame = qobject_cast<CommPackageRequestThirdGeneration *>(waiting)) {
             if (CommPackageReplyThirdGeneration *reply = frame->takeSpareReply()) {
                 reply->parseAgain(bytes, start, frameLength);

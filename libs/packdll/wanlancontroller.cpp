@@ -1,6 +1,7 @@
 #include "wanlancontroller.h"
 
 #include "packdll_log.h"
+#include "runningthread.h"
 #include "socketwrite.h"
 
 #include <QDeadlineTimer>
@@ -200,7 +201,7 @@ void TcpClient::setCallerReads(bool callerReads)
         setWatching(true);
         ReadData();
     };
-    if (QThread::currentThread() == thread())
+    if (runningThread() == thread())
         resume();
     else
         QMetaObject::invokeMethod(this, resume, Qt::QueuedConnection);

@@ -1,8 +1,11 @@
 #include "commprocessor.h"
 #include "fakedevice.h"
+#include "runningthread.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <thread>
 
 // The comm processor against a scripted transport: the receive path, the
 // matching and every way a request completes.
@@ -33,6 +36,8 @@ private slots:
     void wanLanTextNeedsColon();
     void reinitializeStartsAfresh();
     void blockingRequest();
+    void runningThreadIsTheCallersOwn_data();
+    void runningThreadIsTheCallersOwn();
 
 private:
     bool startFake();
@@ -457,6 +462,86 @@ void TestCommProcessor::blockingRequest()
     QVERIFY(m_processor->Request(OpCodeTypes::read, 0, 0, 0xFE, 0, 0, 0, 0, 2, 0, 2, QByteArray(), 0, 100, &silent));
     QScopedPointer<CommPackageReplyBase> timedOut(silent.getReply());
     QCOMPARE(timedOut->Resultm(), CommResults::timeout);
+}
+
+namespace {
+enum class Where { Main, Worker, WorkerStartedAgain, PlainThread };
+
+// What a thread sees: the kept answer twice (the second from the kept
+// variable) and Qt's own.
+struct Seen
+{
+    QThread *first = nullptr;
+    QThread *second = nullptr;
+    QThread *qt = nullptr;
+};
+
+Seen look()
+{
+    Seen seen;
+    seen.first = runningThread();
+    seen.second = runningThread();
+    seen.qt = QThread::currentThread();
+    return seen;
+}
+
+class LookingThread : public QThread
+{
+public:
+    Seen seen;
+
+protected:
+    void run() override { seen = look(); }
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Where)
+
+void TestCommProcessor::runningThreadIsTheCallersOwn_data()
+{
+    QTest::addColumn<Where>("where");
+    QTest::newRow("main thread") << Where::Main;
+    QTest::newRow("a worker") << Where::Worker;
+    QTest::newRow("the same worker started again") << Where::WorkerStartedAgain;
+    QTest::newRow("a thread Qt did not start") << Where::PlainThread;
+}
+
+// The kept answer belongs to the thread that asks: the main thread asks
+// first, so that an answer kept for the whole process would show.
+void TestCommProcessor::runningThreadIsTheCallersOwn()
+{
+    QFETCH(Where, where);
+    const Seen main = look();
+    QCOMPARE(main.first, QCoreApplication::instance()->thread());
+    QCOMPARE(main.second, main.first);
+    Seen seen = main;
+    LookingThread worker;
+    switch (where) {
+    case Where::Main:
+        break;
+    case Where::Worker:
+    case Where::WorkerStartedAgain:
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        if (where == Where::WorkerStartedAgain) {
+            worker.seen = Seen();
+            worker.start();
+            QVERIFY(worker.wait(5000));
+        }
+        seen = worker.seen;
+        QCOMPARE(seen.first, &worker);
+        break;
+    case Where::PlainThread: {
+        std::thread plain([&seen] { seen = look(); });
+        plain.join();
+        QVERIFY(seen.first != main.first);
+        break;
+    }
+    }
+    QVERIFY(seen.first);
+    QCOMPARE(seen.first, seen.qt);
+    QCOMPARE(seen.second, seen.qt);
+    QCOMPARE(runningThread(), main.first);
 }
 
 QTEST_GUILESS_MAIN(TestCommProcessor)

@@ -211,17 +211,28 @@ inline char *writeReplyNumber(char *p, qint64 value)
     }
     if (value < 0)
         return PackageBase::writeNumber(p, value);
-    // Written backwards from its last digit, in place.
+    // Written backwards from its last digit, in place, two digits a step.
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     quint64 magnitude = quint64(value);
     int digits = 2;
-    for (quint64 rest = magnitude / 100; rest; rest /= 10)
+    for (quint64 bound = 100; digits < 20 && magnitude >= bound; bound *= 10)
         ++digits;
     char *const end = p + digits;
     char *q = end;
-    do {
-        *--q = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
+    while (magnitude >= 100) {
+        const unsigned pair = unsigned(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--q = Pairs[pair + 1];
+        *--q = Pairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--q = Pairs[magnitude * 2 + 1];
+        *--q = Pairs[magnitude * 2];
+    } else {
+        *--q = char('0' + magnitude);
+    }
     return end;
 }
 
@@ -403,6 +414,12 @@ namespace {
 template<bool MayBeNegative>
 inline bool plainNumberField(const char *&p, const char *end, qint64 *value)
 {
+    // Most fields are a single digit and their comma.
+    if (end - p >= 2 && unsigned(p[0]) - '0' <= 9 && p[1] == ',') {
+        *value = p[0] - '0';
+        ++p;
+        return true;
+    }
     const bool negative = MayBeNegative && p != end && *p == '-';
     if (negative)
         ++p;
@@ -479,7 +496,8 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     static_assert(RequestKindFields == 18, "the fields read above");
     if (!plain)
         return unPackageRequest(QString::fromLatin1(text, size));
-    thread_local KeptRequestNames kept;
+    // Initial-exec: read without a call, the library is loaded with the program.
+    __attribute__((tls_model("initial-exec"))) thread_local KeptRequestNames kept;
     KeptRequestNames &names = kept;
     const QString portName = latin1Text(port, portSize, &names.port, &names.portBytes);
     setSerialNum(int(quint32(values[0])));
