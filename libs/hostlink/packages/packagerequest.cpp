@@ -201,9 +201,9 @@ void appendReadTextLatin1(QByteArray *bytes, const PackageRequestRead &read, con
     bytes->truncate(int(p - begin));
 }
 
-// A number of a completion's text as PackageBase::writeNumber writes it;
+// A number of a link text as PackageBase::writeNumber writes it;
 // most of them are a single digit, which needs no loop and no copy.
-inline char *writeReplyNumber(char *p, qint64 value)
+inline char *writePlainNumber(char *p, qint64 value)
 {
     if (quint64(value) < 10) {
         *p++ = char('0' + value);
@@ -256,20 +256,20 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
     const int start = bytes->size();
     bytes->resize(start + readTextRoom(ReadReplyNumbers, port.size(), tag.size()));
     char *const begin = bytes->data();
-    char *p = writeReplyNumber(begin + start, qint64(read.getSerialNum()));
+    char *p = writePlainNumber(begin + start, qint64(read.getSerialNum()));
     *p++ = ',';
     std::memcpy(p, port.constData(), size_t(port.size()));
     p += port.size();
     *p++ = ',';
     for (qint64 value : middle) {
-        p = writeReplyNumber(p, value);
+        p = writePlainNumber(p, value);
         *p++ = ',';
     }
     std::memcpy(p, tag.constData(), size_t(tag.size()));
     p += tag.size();
     *p++ = ',';
     for (qint64 value : tail) {
-        p = writeReplyNumber(p, value);
+        p = writePlainNumber(p, value);
         *p++ = ',';
     }
     bytes->truncate(int(p - begin));
@@ -279,36 +279,10 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
 
 namespace {
 
-// A number and its comma, two digits at a time; most of a request's
-// numbers are a digit or two.
+// A number and its comma; most of a request's numbers are a digit or two.
 Q_ALWAYS_INLINE char *writeField(char *out, qint64 value)
 {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
-    if (quint64(value) < 10) {
-        *out++ = char('0' + value);
-    } else if (value < 0) {
-        out = PackageBase::writeNumber(out, value);
-    } else {
-        char digits[20];
-        char *const digitsEnd = digits + sizeof digits;
-        char *d = digitsEnd;
-        quint64 rest = quint64(value);
-        while (rest >= 100) {
-            d -= 2;
-            std::memcpy(d, pairs + 2 * (rest % 100), 2);
-            rest /= 100;
-        }
-        if (rest >= 10) {
-            d -= 2;
-            std::memcpy(d, pairs + 2 * rest, 2);
-        } else {
-            *--d = char('0' + rest);
-        }
-        std::memcpy(out, d, size_t(digitsEnd - d));
-        out += digitsEnd - d;
-    }
+    out = writePlainNumber(out, value);
     *out++ = ',';
     return out;
 }
