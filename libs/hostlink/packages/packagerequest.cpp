@@ -129,21 +129,31 @@ QByteArray keptBytes(const QString &text, QString &last, QByteArray &bytes, Conv
     return bytes;
 }
 
+// The last port name and tag converted on this thread, in one record and
+// initial-exec (the library is loaded with the program): each look-up of
+// a thread's variable in a shared library is otherwise a call.
+struct KeptNameBytes
+{
+    QString portName;
+    QByteArray portBytes;
+    QString tag;
+    QByteArray tagBytes;
+};
+__attribute__((tls_model("initial-exec"))) thread_local KeptNameBytes t_keptNameBytes;
+
 // The escaped Latin-1 bytes of a port's name, per thread.
 QByteArray escapedPortNameLatin1(const QString &name)
 {
-    thread_local QString lastName;
-    thread_local QByteArray lastBytes;
-    return keptBytes(name, lastName, lastBytes,
+    KeptNameBytes &kept = t_keptNameBytes;
+    return keptBytes(name, kept.portName, kept.portBytes,
                      [](const QString &text) { return PackageBase::escapePortName(text).toLatin1(); });
 }
 
 // The Latin-1 bytes of a tag, per thread.
 QByteArray tagLatin1(const QString &tag)
 {
-    thread_local QString lastTag;
-    thread_local QByteArray lastBytes;
-    return keptBytes(tag, lastTag, lastBytes, [](const QString &text) { return text.toLatin1(); });
+    KeptNameBytes &kept = t_keptNameBytes;
+    return keptBytes(tag, kept.tag, kept.tagBytes, [](const QString &text) { return text.toLatin1(); });
 }
 
 // At most 20 digits and a comma for each number of a read's text, the two
