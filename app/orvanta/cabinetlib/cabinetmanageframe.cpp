@@ -2,6 +2,7 @@
 
 #include "cabinetlib/cabinetdialogsupport.h"
 #include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetlibdefs.h"
 #include "cabinetlib/managecabinets.h"
 
 #include "shell/treeviewex.h"
@@ -226,7 +227,20 @@ void CabinetManageFrame::slotEditCabinet()
     const CabinetData *edited = editor.getCabinet();
     if (!edited || edited == target)
         return;
-    target->setFilePath(edited->getFilePath());
+    // A send finds a type's package in the library folder by the type's
+    // maker, name and size, so the edited type's package goes there under
+    // the name the type has now.
+    ManageCabinets *library = ManageCabinets::getInstance();
+    const QString previous = target->getFilePath();
+    QString package = edited->getFilePath();
+    if (!package.isEmpty()) {
+        const QString fileName = CabinetLib::packageFileName(target->getFactory(), edited->getCabinet(),
+                                                             target->getWidth(), target->getHeight());
+        const QString placed = fileName.isEmpty() ? QString() : library->installPackage(package, fileName);
+        if (!placed.isEmpty())
+            package = placed;
+    }
+    target->setFilePath(package);
     target->setCabinet(edited->getCabinet());
     target->setCabinetsize(edited->getCabinetsize());
     target->setCabinetHsize(edited->getCabinetHsize());
@@ -234,7 +248,9 @@ void CabinetManageFrame::slotEditCabinet()
     target->setCabinetpower(edited->getCabinetpower());
     target->setCabinetPointspace(edited->getCabinetPointspace());
     target->setCabinetVoltage(edited->getCabinetVoltage());
-    ManageCabinets::getInstance()->editCabinet(target);
+    library->editCabinet(target);
+    if (previous != package)
+        library->dropUnusedPackage(previous);
     updateTreeViewItem(target);
 }
 

@@ -211,6 +211,43 @@ QString ManageCabinets::copyIntoLibrary(const QString &source, const QString &fi
     return QString();
 }
 
+QString ManageCabinets::installPackage(const QString &source, const QString &fileName)
+{
+    if (!QFileInfo(source).isFile() || !Startup::isBareFileName(fileName))
+        return QString();
+    const QString target = m_cabinetDir + fileName;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return target;
+    // Copied beside the target and renamed over it, so a failed copy leaves
+    // the package there as it was.
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp)) {
+        qCWarning(lcCabinets) << "cannot copy" << source << "to" << temp;
+        return QString();
+    }
+    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
+        QFile::remove(target);
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        qCWarning(lcCabinets) << "cannot put the package at" << target;
+        return QString();
+    }
+    return target;
+}
+
+void ManageCabinets::dropUnusedPackage(const QString &path)
+{
+    if (path.isEmpty() || !CabinetLib::isInsideFolder(path, m_cabinetDir) || QFileInfo(path).isSymLink()
+        || !QFileInfo(path).isFile())
+        return;
+    for (const CabinetData *entry : qAsConst(m_cabinets)) {
+        if (entry->getFilePath() == path)
+            return;
+    }
+    QFile::remove(path);
+}
+
 QString ManageCabinets::copyFile(const QString &path)
 {
     return copyIntoLibrary(path, getFileName(path));

@@ -70,6 +70,12 @@ public:
     // name when another file of that name is there; the same content already
     // there is reused. The path in the cabinet folder, empty on failure.
     QString copyIntoLibrary(const QString &source, const QString &fileName);
+    // Puts source into the cabinet folder as fileName, replacing a file of
+    // that name: the name a type's package is sent by. The path in the
+    // cabinet folder, empty on failure (the file there is then unchanged).
+    QString installPackage(const QString &source, const QString &fileName);
+    // Deletes a package of the cabinet folder that no type names any more.
+    void dropUnusedPackage(const QString &path);
 
     // Packages. Working folders are private temporary folders; each holds
     // one folder named after the base name of the package or target.

@@ -1,0 +1,334 @@
+// A cabinet type with a package, added to the library through the edit
+// page's palette and the library dialog, then edited there (a new package of
+// the same size chosen, or the type renamed), used by a new online design and
+// sent, with the real DeviceServer and a simulated controller in a private
+// network namespace, in Chinese and in English: the receiving card holds the
+// configuration block of the package the library shows for the type.
+#include "languagechoice.h"
+#include "onlineprogram.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programassembly.h"
+
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "cabinetlib/managecabinets.h"
+#include "cabinetlib/parametricupdate.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "send/screensendarea.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "shell/treeviewex.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
+#include "cabinetlib/cabinetdialogsupport.h"
+#include "startup/appguider.h"
+
+#include "cabinetbutton.h"
+#include "custommessagebox.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "orvantadefines.h"
+#include "projectrecords.h"
+#include "scannercardfilemanager.h"
+#include "simcontroller.h"
+#include "toolbuttons.h"
+
+#include "messageboxanswer.h"
+
+#include <JlCompress.h>
+#include <QAction>
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+constexpr quint8 Receiver = 1;
+// A configuration block of the package, a register the screen data does not use.
+constexpr quint32 ConfigBlock = 0x0E000000;
+constexpr int BlockBytes = 160;
+const QString Maker = QStringLiteral("Q");
+
+QByteArray pattern(char seed)
+{
+    QByteArray bytes(BlockBytes, '\0');
+    for (int i = 0; i < BlockBytes; ++i)
+        bytes[i] = char(seed + i);
+    return bytes;
+}
+
+// Runs `act` on the dialog of type T once it runs modally.
+template<typename T>
+void onModal(std::function<void(T *)> act, int tries = 3000)
+{
+    QTimer::singleShot(20, [act, tries] {
+        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            act(modal);
+            return;
+        }
+        if (tries > 0)
+            onModal<T>(act, tries - 1);
+    });
+}
+
+} // namespace
+
+class TestCabinetPackageE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void editedTypeSendsItsPackage_data();
+    void editedTypeSendsItsPackage();
+
+private:
+    // A 128 x 128 package as the program writes one, its block holding `data`.
+    QString makePackage(const QString &name, const QByteArray &data);
+    // The library dialog from the edit page's palette: `act` runs on it.
+    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
+    // A new online design of one cabinet of the maker's type, from the start page.
+    bool newDesign(const QString &type, const QString &button);
+    void closeWindow();
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    QTemporaryDir m_files;
+    int m_made = 0;
+};
+
+void TestCabinetPackageE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestCabinetPackageE2E::cleanupTestCase()
+{
+    CustomMegBox::setAnswerHook(nullptr);
+    m_program.stop();
+}
+
+void TestCabinetPackageE2E::cleanup()
+{
+    CustomMegBox::setAnswerHook(nullptr);
+    closeWindow();
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+}
+
+void TestCabinetPackageE2E::closeWindow()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    m_window->close();
+    QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+QString TestCabinetPackageE2E::makePackage(const QString &name, const QByteArray &data)
+{
+    const QString folder = m_files.filePath(name);
+    QDir().mkpath(folder);
+    HWBinDataBlockInfo block(HWBinDataBlockInfo::HeadSize + data.size(), HWBinDataBlockInfo::RegisterDataType,
+                             int(ConfigBlock), data.size(), 1000, data);
+    ScannerCardFileManager manager;
+    if (!manager.creatScannerCardFile(folder + QLatin1Char('/') + name + QStringLiteral(".bin"), {&block}))
+        return QString();
+    QFile xml(folder + QLatin1Char('/') + name + QStringLiteral(".xml"));
+    if (!xml.open(QIODevice::WriteOnly))
+        return QString();
+    xml.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParsePell>\n  <Width>128</Width>\n"
+              "  <Height>128</Height>\n</ParsePell>\n");
+    xml.close();
+    const QString package = m_files.filePath(name + QStringLiteral(".rcfgx"));
+    if (!JlCompress::compressDir(package, folder, false))
+        return QString();
+    return package;
+}
+
+void TestCabinetPackageE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
+{
+    bool ran = false;
+    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
+        act(library);
+        ran = true;
+        QTest::mouseClick(library->okButton(), Qt::LeftButton);
+    });
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
+    QVERIFY(ran);
+}
+
+bool TestCabinetPackageE2E::newDesign(const QString &type, const QString &button)
+{
+    const QString folder = m_program.home().filePath(QStringLiteral("projects"));
+    QDir().mkpath(folder);
+    bool filled = false;
+    const QString name = QStringLiteral("Package%1").arg(++m_made);
+    UserDriving::whenModal<CreateProjectForm>(this, [&filled, name, folder, type](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(name);
+        form->pathEdit()->setText(folder);
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->selectionFrame()->manufacturerBox()->setCurrentText(Maker);
+        form->selectionFrame()->typeBox()->setCurrentText(type + QStringLiteral("(128,128)"));
+        if (form->selectionFrame()->getCurrentType() != type + QStringLiteral("(128,128)")) {
+            form->reject();
+            return;
+        }
+        form->sizeFrame()->columnBox()->setValue(1);
+        form->sizeFrame()->rowBox()->setValue(1);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), button);
+    if (!online)
+        return false;
+    QTest::mouseClick(online, Qt::LeftButton);
+    if (!QTest::qWaitFor([&filled] { return filled; }, 20000))
+        return false;
+    m_window = m_program.window();
+    return QTest::qWaitFor([this] { return m_window && m_window->isVisible(); }, 20000);
+}
+
+void TestCabinetPackageE2E::editedTypeSendsItsPackage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("new package, Chinese") << false << false;
+    QTest::newRow("renamed, Chinese") << false << true;
+    QTest::newRow("new package, English") << true << false;
+    QTest::newRow("renamed, English") << true << true;
+}
+
+void TestCabinetPackageE2E::editedTypeSendsItsPackage()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, rename);
+    const QString first = QStringLiteral("Type%1").arg(m_made + 1);
+    const QString renamed = first + QStringLiteral("R");
+    const QByteArray before = pattern(char(0x10 + m_made));
+    const QByteArray after = pattern(char(0x60 + m_made));
+    const QString oldPackage = makePackage(QStringLiteral("old%1").arg(m_made), before);
+    const QString newPackage = makePackage(QStringLiteral("new%1").arg(m_made), after);
+    QVERIFY(!oldPackage.isEmpty() && !newPackage.isEmpty());
+
+    // Any design opens the window with its palette.
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Start%1").arg(++m_made), 1, 1));
+    m_window = m_program.window();
+    if (english)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
+
+    // The type with its first package, then edited.
+    QStringList refused;
+    runLibrary([&](CabinetManageFrame *library) {
+        library->setEditorHook([&](CabinetEditFrame *editor) {
+            if (editor->isEditCabinet()) {
+                if (rename) {
+                    editor->nameEdit()->setText(renamed);
+                } else {
+                    editor->setFileChooser([newPackage](QWidget *) { return newPackage; });
+                    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+                }
+            } else {
+                editor->makerEdit()->setText(Maker);
+                editor->nameEdit()->setText(first);
+                editor->setFileChooser([oldPackage](QWidget *) { return oldPackage; });
+                QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+            }
+            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+        });
+        CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
+            refused << text;
+            return 1;
+        });
+        QTest::mouseClick(library->addButton(), Qt::LeftButton);
+        // The new type is the one row ticked.
+        TreeViewEx *tree = library->tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *row = tree->topLevelItem(i)->child(j);
+                const CabinetData *record = CabinetDialogs::recordOf(tree, row);
+                const bool added = record && record->getFactory() == Maker && record->getCabinet() == first;
+                row->setCheckState(0, added ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+        QTest::mouseClick(library->editButton(), Qt::LeftButton);
+        CustomMegBox::setAnswerHook(nullptr);
+    });
+    QCOMPARE(refused, QStringList());
+    const CabinetData *type = nullptr;
+    for (const CabinetData *entry : ManageCabinets::getInstance()->getCabinets())
+        if (entry->getFactory() == Maker && entry->getCabinet() == (rename ? renamed : first))
+            type = entry;
+    QVERIFY(type);
+    QVERIFY(QFileInfo(type->getFilePath()).isFile());
+
+    closeWindow();
+    if (english)
+        m_program.page()->changedCurrentLang(SYS_LANG_EN);
+    QVERIFY(newDesign(rename ? renamed : first, english ? QStringLiteral("New online design")
+                                                        : QStringLiteral("新建在线设计")));
+
+    // Sent, then the cabinet's parameters updated from its menu: every box
+    // answered with its first button.
+    SimEngine *engine = m_program.controller()->engine();
+    QStringList boxes;
+    CustomMegBox::setAnswerHook([&boxes](const QString &, const QString &text) {
+        boxes << text;
+        return 1;
+    });
+    auto *area = m_window->findChild<ScreenSendArea *>();
+    QVERIFY(area);
+    QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
+    m_window->slot_toolSendClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    QVERIFY2(finished.first().first().toBool(), qPrintable(boxes.join(QLatin1Char('|'))));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
+    boxes.clear();
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QVERIFY(editor && editor->currentView());
+    ScreenScene *scene = editor->currentView()->scene();
+    QCOMPARE(scene->cabinets().size(), 1);
+    scene->cabinets().first()->setSelected(true);
+    // Without a package for the type the parameter dialog would open instead.
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&boxes] {
+        if (auto *dialog = qobject_cast<ParametricUpdate *>(QApplication::activeModalWidget())) {
+            boxes << QStringLiteral("no package: the parameter dialog");
+            dialog->reject();
+        }
+    });
+    watch.start();
+    scene->sceneAction(ScreenScene::SceneAction::UpdateParams)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+    watch.stop();
+    QVERIFY2(!boxes.first().startsWith(QStringLiteral("no package")), qPrintable(boxes.first()));
+    QCOMPARE(engine->memory(Receiver, 0, 0, 0, ConfigBlock, BlockBytes), rename ? before : after);
+    // The library shows the package that went to the card.
+    QCOMPARE(QFileInfo(type->getFilePath()).fileName(),
+             QStringLiteral("%1_%2_128x128.rcfgx").arg(Maker, rename ? renamed : first));
+}
+
+QTEST_MAIN(TestCabinetPackageE2E)
+#include "test_cabinetpackage_e2e.moc"
