@@ -255,13 +255,22 @@ void CabinetPalette::on_cancelAddCabinetMode()
 
 void CabinetPalette::slot_addRCFGFile(bool adding)
 {
+    if (!adding) {
+        // Only a frame the choice hid comes back.
+        if (m_frameHiddenForFile)
+            m_frameHiddenForFile->setVisible(true);
+        m_frameHiddenForFile.clear();
+        return;
+    }
+    m_frameHiddenForFile.clear();
     SceneView *view = m_editor ? m_editor->currentView() : nullptr;
     if (view) {
-        if (DeviceControl *frame = view->scene()->getCurrDeviceItem())
-            frame->setVisible(!adding);
+        DeviceControl *frame = view->scene()->getCurrDeviceItem();
+        if (frame && frame->isVisible()) {
+            frame->setVisible(false);
+            m_frameHiddenForFile = frame;
+        }
     }
-    if (!adding)
-        return;
     // The window repaints without the frame before the file dialog covers it.
     for (int i = 0; i < 6; ++i) {
         QEventLoop pause;

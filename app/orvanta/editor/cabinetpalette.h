@@ -13,6 +13,7 @@
 #include <functional>
 
 class CabinetButton;
+class DeviceControl;
 class CabinetData;
 class CabinetInfo;
 class ScreenEditorArea;
@@ -83,4 +84,6 @@ private:
     QList<QPointer<CabinetButton>> m_buttons;
     QList<CabinetData *> m_types;
     ScreenCreateParam m_param;
+    // The device frame hidden while a package file is chosen.
+    QPointer<DeviceControl> m_frameHiddenForFile;
 };

@@ -158,6 +158,7 @@ private slots:
     void alignmentDialogFollowsTheSelection();
     void colourPageFollowsSelectionAndTabs();
     void frameHiddenWhileAPackageIsChosen();
+    void hiddenFrameStaysHiddenAfterAPackageIsChosen();
     void newProjectWithoutConnectedCards();
     void newProjectFromTheWizard_data();
     void newProjectFromTheWizard();
@@ -526,6 +527,44 @@ void TestMainWindowEditing::frameHiddenWhileAPackageIsChosen()
     QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
     QCOMPARE(hiddenDuringChoice, 1);
     QCOMPARE(shownAfterChoice, 1);
+}
+
+// A device frame that was not shown before a package was chosen is not
+// shown after it either.
+void TestMainWindowEditing::hiddenFrameStaysHiddenAfterAPackageIsChosen()
+{
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    placeWiredCabinet(view->scene(), QPointF(100, 100), 0, 0);
+    QCOMPARE(view->scene()->getDeviceList().size(), 1);
+    DeviceControl *frame = view->scene()->getDeviceList().first();
+    view->scene()->setCurrDeviceItem(frame);
+    frame->setVisible(false);
+
+    int shownDuringChoice = -1;
+    int shownAfterChoice = -1;
+    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
+        onModal<CabinetEditFrame>([&](CabinetEditFrame *edit) {
+            if (!edit->packageSwitch()->isChecked()) {
+                edit->packageSwitch()->setFocus();
+                QTest::keyClick(edit->packageSwitch(), Qt::Key_Space);
+            }
+            onModal<QFileDialog>([&](QFileDialog *files) {
+                shownDuringChoice = frame->isVisible() ? 1 : 0;
+                files->reject();
+            });
+            QTest::mouseClick(edit->browseButton(), Qt::LeftButton);
+            shownAfterChoice = frame->isVisible() ? 1 : 0;
+            edit->reject();
+        });
+        QTest::mouseClick(library->addButton(), Qt::LeftButton);
+        library->reject();
+    });
+    WidgetControllBoard *board = w.window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
+    QCOMPARE(shownDuringChoice, 0);
+    QCOMPARE(shownAfterChoice, 0);
 }
 
 void TestMainWindowEditing::newProjectWithoutConnectedCards()
