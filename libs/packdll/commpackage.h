@@ -18,6 +18,21 @@ class CommPackageReplyBase;
 class CommPackageReplyThirdGeneration;
 class RecvedReplyEventHandler;
 class BeginRequestEventHandler;
+class QThread;
+
+// An owner that takes the sound answer of its frame where the port reads it,
+// without a reply record or the completion's handler: the port asks
+// takeAnswer while it holds its locks (on answerThread() only) and, once it
+// has let go of them, hands the answer on with deliverTakenAnswer. Any
+// answer it does not take goes the usual way.
+class PACKDLL_EXPORT AnswerTaker
+{
+public:
+    virtual ~AnswerTaker();
+    virtual QThread *answerThread() const = 0;
+    virtual bool takeAnswer(CommPackageRequestBase *frame, const QByteArray &bytes, int start, int length) = 0;
+    virtual void deliverTakenAnswer(CommPackageRequestBase *frame) = 0;
+};
 
 // Completion records. None owns what it points to.
 class PACKDLL_EXPORT RecvedRequestEventArgs : public QObject
@@ -213,12 +228,17 @@ public:
     // told without a cast on every answer's path.
     bool isPartWrite() const { return m_partWrite; }
 
+    // Who takes this frame's answer in place; null: the usual way only.
+    AnswerTaker *answerTaker() const { return m_answerTaker; }
+    void setAnswerTaker(AnswerTaker *taker) { m_answerTaker = taker; }
+
 protected:
     // Only PartWriteFrame's constructor; copies do not take it.
     void markPartWrite() { m_partWrite = true; }
 
 private:
     bool m_partWrite = false;
+    AnswerTaker *m_answerTaker = nullptr;
     int m_waitDataLength = 0;
     int m_timeOut = 0;
     bool m_isReplyed = false;
@@ -335,6 +355,12 @@ public:
     // The reply of this frame's last answer, kept by recycle() to be parsed
     // into again: the caller owns it. Null when there is none.
     CommPackageReplyThirdGeneration *takeSpareReply();
+    // Whether the frame of `length` bytes at `start` is a sound answer of
+    // this frame carrying `expectedAck`: as a parsed reply would be judged
+    // good on every step (its check sum and op code, this frame's serial
+    // number, the awaited length, the acknowledgement). Anything else is
+    // for the reply's usual way to judge.
+    bool isSoundAnswer(const QByteArray &bytes, int start, int length, quint8 expectedAck) const;
 
 private:
     void copyFields(const CommPackageRequestThirdGeneration &other);

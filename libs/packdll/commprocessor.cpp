@@ -451,11 +451,14 @@ void NotExclusiveCommProcessorBase::deliverCallerCompletions()
     QPointer<NotExclusiveCommProcessorBase> self(this);
     bool &delivering = t_caller.deliveringOnCaller;
     while (self && !m_callerCompletions.empty()) {
-        const auto next = m_callerCompletions.front();
+        const CallerCompletion next = m_callerCompletions.front();
         m_callerCompletions.pop_front();
         const bool outer = delivering;
         delivering = true;
-        next.first->OnRecvedReply(this, next.first, next.second);
+        if (next.takenInPlace)
+            next.request->answerTaker()->deliverTakenAnswer(next.request);
+        else
+            next.request->OnRecvedReply(this, next.request, next.reply);
         delivering = outer;
     }
 }
@@ -710,20 +713,25 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
         m_writingAnswered = true;
 }
 
+bool NotExclusiveCommProcessorBase::markAnswered(CommPackageRequestBase *request)
+{
+    QMutexLocker locker(&m_completeLock);
+    if (request->IsReplyed())
+        return false;
+    request->setIsReplyed(true);
+    return true;
+}
+
 bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, CommPackageReplyBase *reply)
 {
-    {
-        QMutexLocker locker(&m_completeLock);
-        if (request->IsReplyed()) {
-            delete reply;
-            return false;
-        }
-        request->setIsReplyed(true);
+    if (!markAnswered(request)) {
+        delete reply;
+        return false;
     }
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
     if (m_callerPass && m_callerPass == runningThread() && !request->isPartWrite()) {
-        m_callerCompletions.emplace_back(request, reply);
+        m_callerCompletions.push_back(CallerCompletion{request, reply, false});
         return true;
     }
     request->OnRecvedReply(this, request, reply);
@@ -946,6 +954,19 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
                 continue;
             }
         }
+        // A sound answer read on its owner's thread is taken there as it
+        // lies, handed on once the port's locks are let go.
+        if (waiting && m_callerPass && waiting->answerTaker() && waiting->IsSended() && !waiting->IsReplyed()
+            && !waiting->isPartWrite() && m_callerPass == runningThread()
+            && waiting->answerTaker()->answerThread() == m_callerPass
+            && waiting->answerTaker()->takeAnswer(waiting, data, position, frameLength)) {
+            forget(waiting);
+            if (markAnswered(waiting))
+                m_callerCompletions.push_back(CallerCompletion{waiting, nullptr, true});
+            m_pumpWanted = true;
+            p = position + frameLength;
+            continue;
+        }
         CommPackageBase *frame = m_unpacker->UnPackageFor(waiting, data, position, frameLength);
         auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
         if (!frame || frame->Resultm() != CommResults::ok || !reply) {
@@ -1104,7 +1125,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                             quint8 reserved2, int replyDataLength, const QByteArray &data,
                                             int dataLength, int timeOut, void *token,
                                             BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                                            CommPackageRequestThirdGeneration *reuse)
+                                            CommPackageRequestThirdGeneration *reuse, AnswerTaker *taker)
 {
     CommPackageRequestThirdGeneration *request = reuse;
     if (request) {
@@ -1117,6 +1138,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                                         replyDataLength, data, dataLength, timeOut, begin, complete);
     }
     request->setObject(token);
+    request->setAnswerTaker(taker);
     return m_processor->SendRequest(request);
 }
 
@@ -1256,17 +1278,8 @@ bool PartWriteFrame::sendNext(CommPackageReplyBase *reply)
 
 bool PartWriteFrame::takeAnswerInPlace(const QByteArray &bytes, int start, int length)
 {
-    if (m_stopped || m_plan.broadcast || m_part + 1 >= m_plan.partCount || length != WaitDataLength()
-        || start < 0 || length < FrameOverhead || start + length > bytes.size())
-        return false;
-    const auto *frame = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
-    // A reply's head, an operation a reply may carry, this part's serial
-    // number and the acknowledgement the write goes on with.
-    if (frame[0] != 0xAA || frame[1] != 0x55 || frame[10] >= 2 || frame[3] != serialNum()
-        || frame[2] != m_plan.expectedAck)
-        return false;
-    const quint16 stored = quint16(frame[length - 2] | (frame[length - 1] << 8));
-    if (checksum(bytes, start + 2, length - 4) != stored)
+    if (m_stopped || m_plan.broadcast || m_part + 1 >= m_plan.partCount
+        || !isSoundAnswer(bytes, start, length, m_plan.expectedAck))
         return false;
     ++m_part;
     layoutPart();

@@ -136,6 +136,8 @@ private:
     // Test-and-set of the answered mark, then the completion; false when the
     // request had already been completed.
     bool complete(CommPackageRequestBase *request, CommPackageReplyBase *reply);
+    // The test-and-set alone: false when the request had already been completed.
+    bool markAnswered(CommPackageRequestBase *request);
     void completeWith(CommPackageRequestBase *request, CommResults result);
     void forget(CommPackageRequestBase *request);
 
@@ -172,7 +174,13 @@ private:
     // Completions met in a caller's read pass, handed on once it has let go
     // of the lock (the next request may then be written at once again).
     QThread *m_callerPass = nullptr;
-    std::deque<std::pair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
+    struct CallerCompletion
+    {
+        CommPackageRequestBase *request;
+        CommPackageReplyBase *reply;
+        bool takenInPlace; // by the request's answer taker; no reply
+    };
+    std::deque<CallerCompletion> m_callerCompletions;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
@@ -287,7 +295,7 @@ public:
                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                       quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
                       void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                      CommPackageRequestThirdGeneration *reuse = nullptr);
+                      CommPackageRequestThirdGeneration *reuse = nullptr, AnswerTaker *taker = nullptr);
     // Queues the write of parts plan.firstPart .. partCount - 1, part after
     // part (PartWriteFrame); the frame, owned by the caller as with
     // BeginRequest, or null when none could be made.

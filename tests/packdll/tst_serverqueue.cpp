@@ -101,6 +101,8 @@ private slots:
     void zeroLengthReadIsOneFullPart();
     void rowTakenOutBetweenReadsIsNotUsed();
     void completionsOneAfterAnotherCarryOnlyTheirOwn();
+    void answersTakenInPlaceEndAsTheirReplies_data();
+    void answersTakenInPlaceEndAsTheirReplies();
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
@@ -410,6 +412,189 @@ void TestServerQueue::completionsOneAfterAnotherCarryOnlyTheirOwn()
             QCOMPARE(int(reply.dataLength()), step.read.size());
         }
     }
+}
+
+namespace {
+// One client message of a sequence run down either road, and how many
+// completions (of reads and writes together) have come once it is handled.
+struct Step
+{
+    enum Kind { Read, Write, Cancel, Fault };
+    Kind kind = Read;
+    quint32 offset = 0;
+    int length = 1; // of a read
+    int timeout = 2000;
+    QByteArray written;
+    SimFault fault; // the next frame's, for a Fault step
+    int completions = 0;
+};
+using Steps = QList<Step>;
+
+Step readAt(quint32 offset, int length, int completions, int timeout = 2000)
+{
+    Step s;
+    s.offset = offset;
+    s.length = length;
+    s.timeout = timeout;
+    s.completions = completions;
+    return s;
+}
+
+Step writeAt(quint32 offset, const QByteArray &data, int completions)
+{
+    Step s;
+    s.kind = Step::Write;
+    s.offset = offset;
+    s.written = data;
+    s.completions = completions;
+    return s;
+}
+
+Step faultNext(SimFault::Kind kind, int value)
+{
+    Step s;
+    s.kind = Step::Fault;
+    s.fault.kind = kind;
+    s.fault.value = value;
+    s.completions = -1;
+    return s;
+}
+
+Step cancelPort(int completions)
+{
+    Step s;
+    s.kind = Step::Cancel;
+    s.completions = completions;
+    return s;
+}
+
+// What a sequence left: every completion's text in order, and every frame
+// the card received with its fields and data.
+struct Outcome
+{
+    QStringList completions;
+    QStringList frames;
+    quint64 taken = 0;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+void TestServerQueue::answersTakenInPlaceEndAsTheirReplies_data()
+{
+    QTest::addColumn<Steps>("steps");
+    const QByteArray three("\x11\x22\x33", 3);
+    QTest::newRow("good reads one after another")
+        << Steps{readAt(0, 1, 1), readAt(1, 2, 2), readAt(0, 1, 3), readAt(7, 4, 4)};
+    QTest::newRow("refused answer")
+        << Steps{readAt(0, 1, 1), faultNext(SimFault::Refuse, 3), readAt(1, 1, 2), readAt(2, 1, 3)};
+    QTest::newRow("answer a byte short")
+        << Steps{faultNext(SimFault::WrongLength, -1), readAt(0, 2, 1), readAt(0, 2, 2)};
+    QTest::newRow("answer a byte long")
+        << Steps{faultNext(SimFault::WrongLength, 1), readAt(0, 1, 1), readAt(3, 1, 2)};
+    QTest::newRow("answer cut in pieces")
+        << Steps{faultNext(SimFault::Split, 3), readAt(4, 3, 1), readAt(4, 3, 2)};
+    QTest::newRow("wrong check sum")
+        << Steps{faultNext(SimFault::BadChecksum, 0), readAt(0, 1, 1, 300), readAt(1, 1, 2)};
+    QTest::newRow("answer late past the time-out")
+        << Steps{faultNext(SimFault::Delay, 400), readAt(0, 1, 1, 100), readAt(5, 2, 2), readAt(6, 1, 3)};
+    QTest::newRow("an earlier read's late answer while the next waits")
+        << Steps{faultNext(SimFault::Delay, 400), readAt(0, 1, 1, 100), faultNext(SimFault::Delay, 600),
+                 readAt(5, 2, 2), readAt(6, 1, 3)};
+    QTest::newRow("answer twice") << Steps{faultNext(SimFault::Duplicate, 0), readAt(0, 1, 1), readAt(1, 1, 2)};
+    QTest::newRow("garbage before the answer")
+        << Steps{faultNext(SimFault::Garbage, 5), readAt(0, 1, 1), readAt(1, 1, 2)};
+    QTest::newRow("cancel in flight")
+        << Steps{faultNext(SimFault::Delay, 300), readAt(0, 1, 0), cancelPort(1), readAt(2, 2, 2)};
+    QTest::newRow("a read queued behind another")
+        << Steps{readAt(0, 1, 0), readAt(1, 1, 2), readAt(2, 1, 3)};
+    QTest::newRow("a write between reads")
+        << Steps{readAt(0, 4, 1), writeAt(1, three, 2), readAt(0, 4, 3), readAt(2, 1, 4)};
+    QTest::newRow("a read after a long read")
+        << Steps{readAt(0, 600, 1), readAt(3, 1, 2), readAt(0, 600, 3), readAt(599, 1, 4)};
+}
+
+// The same client messages, sent once with every answer going through its
+// reply record and once with sound answers taken in place, end in the same
+// completions, byte for byte, and the card receives the same frames.
+void TestServerQueue::answersTakenInPlaceEndAsTheirReplies()
+{
+    QFETCH(Steps, steps);
+    constexpr quint32 Base = 0x30000;
+    QByteArray memory(1024, '\0');
+    for (int i = 0; i < memory.size(); ++i)
+        memory[i] = char(0x40 + i * 13 + i / 7);
+    const auto run = [&](bool inPlace, Outcome *outcome) {
+        cleanup();
+        init();
+        if (QTest::currentTestFailed())
+            return;
+        m_stub->setAnswersTakenInPlace(inPlace);
+        m_sim->engine()->setMemory(0, 0, 0, 0, Base, memory);
+        int serial = 0;
+        const auto done = [this] {
+            return m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size()
+                   + m_client->noticesOf(int(NotifyTypes::completeRequestWriteData)).size();
+        };
+        for (const Step &step : steps) {
+            const quint32 address = Base + step.offset;
+            switch (step.kind) {
+            case Step::Fault:
+                m_sim->engine()->injectFault(step.fault);
+                continue;
+            case Step::Cancel:
+                m_client->send(int(MessageIDs::cancelPortSendRequest), m_port);
+                break;
+            case Step::Write: {
+                PackageRequestWriteData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16),
+                                                quint16(address & 0xFFFF), 0, 2000, QStringLiteral("w"), false,
+                                                step.written, step.written.size());
+                request.setSerialNum(++serial);
+                m_client->send(int(MessageIDs::requestWriteData), request.makePackageRequest());
+                break;
+            }
+            case Step::Read: {
+                PackageRequestReadData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16),
+                                               quint16(address & 0xFFFF), 0, step.timeout, QStringLiteral("r"),
+                                               step.length);
+                request.setSerialNum(++serial);
+                m_client->send(int(MessageIDs::requestReadData), request.makePackageRequest());
+                break;
+            }
+            }
+            if (step.completions > 0)
+                QVERIFY2(runUntil([&] { return done() == step.completions; }, 10000), qPrintable(QString::number(done())));
+        }
+        // Nothing more comes once the queue is empty.
+        QVERIFY(runUntil([this] { return m_stub->queuedCount() == 0 && !m_stub->isSending(); }, 10000));
+        for (const RawClient::Notice &n : m_client->notices()) {
+            if (n.type == int(NotifyTypes::completeRequestReadData) || n.type == int(NotifyTypes::completeRequestWriteData))
+                outcome->completions.append(QString::number(n.type) + QLatin1Char(':') + n.text);
+        }
+        for (const SimFrame &f : m_sim->engine()->frames()) {
+            outcome->frames.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                       .arg(f.serial)
+                                       .arg(f.op)
+                                       .arg(f.address, 0, 16)
+                                       .arg(f.length)
+                                       .arg(f.dest)
+                                       .arg(QString::fromLatin1(f.data.toHex())));
+        }
+        outcome->taken = m_stub->answersTakenInPlace();
+    };
+    Outcome full;
+    run(false, &full);
+    if (QTest::currentTestFailed())
+        return;
+    Outcome inPlace;
+    run(true, &inPlace);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(full.taken, quint64(0));
+    // Each sequence has sound answers of reads alone in the queue.
+    QVERIFY(inPlace.taken > 0);
+    QCOMPARE(inPlace.completions, full.completions);
+    QCOMPARE(inPlace.frames, full.frames);
 }
 
 void TestServerQueue::partSerialNumbersWrap()
