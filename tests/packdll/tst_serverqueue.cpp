@@ -432,40 +432,25 @@ using Steps = QList<Step>;
 
 Step readAt(quint32 offset, int length, int completions, int timeout = 2000)
 {
-    Step s;
-    s.offset = offset;
-    s.length = length;
-    s.timeout = timeout;
-    s.completions = completions;
-    return s;
+    return Step{Step::Read, offset, length, timeout, {}, {}, completions};
 }
 
 Step writeAt(quint32 offset, const QByteArray &data, int completions)
 {
-    Step s;
-    s.kind = Step::Write;
-    s.offset = offset;
-    s.written = data;
-    s.completions = completions;
-    return s;
+    return Step{Step::Write, offset, 0, 2000, data, {}, completions};
 }
 
 Step faultNext(SimFault::Kind kind, int value)
 {
-    Step s;
-    s.kind = Step::Fault;
-    s.fault.kind = kind;
-    s.fault.value = value;
-    s.completions = -1;
-    return s;
+    SimFault fault;
+    fault.kind = kind;
+    fault.value = value;
+    return Step{Step::Fault, 0, 0, 0, {}, fault, -1};
 }
 
 Step cancelPort(int completions)
 {
-    Step s;
-    s.kind = Step::Cancel;
-    s.completions = completions;
-    return s;
+    return Step{Step::Cancel, 0, 0, 0, {}, {}, completions};
 }
 
 // What a sequence left: every completion's text in order, and every frame
