@@ -319,7 +319,7 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
         t_caller.answerAwaited = this;
     // Posting to the worker would wake it now, only to wait again for the
     // reply; the deadline clock wakes it only if the reply is late.
-    if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
+    if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1, m_sentAt.msecsSinceReference()))
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::finishWriteAtOnce, Qt::QueuedConnection);
     return true;
 }
@@ -479,7 +479,7 @@ void NotExclusiveCommProcessorBase::takeBackReading()
         m_port->setCallerReads(false);
 }
 
-bool NotExclusiveCommProcessorBase::armDeadline(int ms)
+bool NotExclusiveCommProcessorBase::armDeadline(int ms, qint64 now)
 {
 #ifdef Q_OS_LINUX
     if (m_deadlineFd < 0)
@@ -488,7 +488,8 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
     // Armed already to go off before this deadline and not yet gone off: it
     // stays. Going off early costs nothing (onReplyTimer waits out the rest),
     // and one request after another then needs no clock call each.
-    const qint64 now = monotonicMs();
+    if (now < 0)
+        now = monotonicMs();
     const qint64 due = now + ms;
     if (m_deadlineDue > now && m_deadlineDue <= due)
         return true;
@@ -501,6 +502,7 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
     return true;
 #else
     Q_UNUSED(ms)
+    Q_UNUSED(now)
     return false;
 #endif
 }
@@ -715,7 +717,9 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
 
 bool NotExclusiveCommProcessorBase::markAnswered(CommPackageRequestBase *request)
 {
-    QMutexLocker locker(&m_completeLock);
+    // A listed request is completed only under the pump lock (the worker's
+    // passes, its time-outs and cancel, a caller's write and read); one
+    // refused before it was listed has no other owner yet.
     if (request->IsReplyed())
         return false;
     request->setIsReplyed(true);
@@ -860,8 +864,9 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
         return; // the port was closed while the arrival was queued
     m_isReceiving = true;
     const bool ownThread = runningThread() == thread();
+    // The pump lock held above is the only guard the receive buffers need:
+    // they are touched nowhere else.
     {
-        QMutexLocker locker(&m_receiveLock);
         const int size = m_port->getReadBufferSize();
         if (size > 0) {
             // Taken into a buffer kept from arrival to arrival (it never

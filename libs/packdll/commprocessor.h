@@ -124,7 +124,9 @@ private:
     void finishWriteAtOnce();
     // Any thread: the worker's reply time-out, without waking the worker.
     // False where there is no such clock.
-    bool armDeadline(int ms);
+    // `now`: the steady clock in ms when the caller has just read it (the
+    // send time's clock is the same), else read here.
+    bool armDeadline(int ms, qint64 now = -1);
     void onDeadline();
     // Writes bytes of the request in flight. False when that settled it:
     // answered during the write, or failed (completed with timeout unless
@@ -157,9 +159,7 @@ private:
     QList<CommPackageRequestBase *> m_sendList;
     QList<CommPackageRequestBase *> m_waitList;
     mutable QMutex m_listLock;
-    QMutex m_receiveLock;
     QMutex m_writeLock;
-    QMutex m_completeLock;
     std::atomic<bool> m_pumpQueued{false};
     QString m_portName;
     int m_networkPort = 0;
