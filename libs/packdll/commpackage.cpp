@@ -570,7 +570,7 @@ void CommPackageRequestThirdGeneration::recycle()
     setIsReplyed(false);
     setResultm(CommResults::pending);
     setObject(nullptr);
-    setAnswerTaker(nullptr);
+    setTakesAnswerInPlace(false);
     // createdAt stays the frame's own: nothing times a request by it, and a
     // clock call on every read is not free.
 }

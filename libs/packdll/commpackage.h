@@ -21,10 +21,11 @@ class BeginRequestEventHandler;
 class QThread;
 
 // An owner that takes the sound answer of its frame where the port reads it,
-// without a reply record or the completion's handler: the port asks
-// takeAnswer while it holds its locks (on answerThread() only) and, once it
-// has let go of them, hands the answer on with deliverTakenAnswer. Any
-// answer it does not take goes the usual way.
+// without a reply record or the completion's call: the port asks takeAnswer
+// while it holds its locks (on answerThread() only) and, once it has let go
+// of them, hands the answer on with deliverTakenAnswer. Any answer it does
+// not take goes the usual way. It is found through the frame's completion
+// handler, which outlives it (the owner clears it there when it goes).
 class PACKDLL_EXPORT AnswerTaker
 {
 public:
@@ -113,6 +114,11 @@ public:
     // completion handed on in its owner's thread then costs no signal). Set
     // before any request holds the handler; a null thread ends it.
     void setCallOn(QThread *thread, std::function<void(void *, RecvedReplyEventArgs *)> call);
+    // Who takes in place the answers of this handler's frames that allow it
+    // (CommPackageRequestBase::takesAnswerInPlace); set and cleared on the
+    // taker's thread, asked only there.
+    AnswerTaker *answerTaker() const { return m_answerTaker; }
+    void setAnswerTaker(AnswerTaker *taker) { m_answerTaker = taker; }
 
 signals:
     void CallBackRecvedReplyEventHandler(void *sender, RecvedReplyEventArgs *args);
@@ -122,6 +128,7 @@ private:
     QAtomicInt m_holders{1};
     QAtomicPointer<QThread> m_callThread;
     std::function<void(void *, RecvedReplyEventArgs *)> m_call;
+    AnswerTaker *m_answerTaker = nullptr;
 };
 
 class PACKDLL_EXPORT BeginRequestEventHandler : public QObject
@@ -228,9 +235,10 @@ public:
     // told without a cast on every answer's path.
     bool isPartWrite() const { return m_partWrite; }
 
-    // Who takes this frame's answer in place; null: the usual way only.
-    AnswerTaker *answerTaker() const { return m_answerTaker; }
-    void setAnswerTaker(AnswerTaker *taker) { m_answerTaker = taker; }
+    // Whether this frame's answer may be taken in place by its completion
+    // handler's answer taker; otherwise it goes the usual way only.
+    bool takesAnswerInPlace() const { return m_answerInPlace; }
+    void setTakesAnswerInPlace(bool inPlace) { m_answerInPlace = inPlace; }
 
 protected:
     // Only PartWriteFrame's constructor; copies do not take it.
@@ -238,7 +246,7 @@ protected:
 
 private:
     bool m_partWrite = false;
-    AnswerTaker *m_answerTaker = nullptr;
+    bool m_answerInPlace = false;
     int m_waitDataLength = 0;
     int m_timeOut = 0;
     bool m_isReplyed = false;

@@ -455,9 +455,13 @@ void NotExclusiveCommProcessorBase::deliverCallerCompletions()
         m_callerCompletions.pop_front();
         const bool outer = delivering;
         delivering = true;
-        if (next.takenInPlace)
-            next.request->answerTaker()->deliverTakenAnswer(next.request);
-        else
+        if (next.takenInPlace) {
+            // Its taker has not gone since it took the answer (both on this
+            // thread, in this call); a handler let go of meanwhile has none.
+            RecvedReplyEventHandler *handler = next.request->completeRequest();
+            if (AnswerTaker *taker = handler ? handler->answerTaker() : nullptr)
+                taker->deliverTakenAnswer(next.request);
+        } else
             next.request->OnRecvedReply(this, next.request, next.reply);
         delivering = outer;
     }
@@ -961,10 +965,12 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
         }
         // A sound answer read on its owner's thread is taken there as it
         // lies, handed on once the port's locks are let go.
-        if (waiting && m_callerPass && waiting->answerTaker() && waiting->IsSended() && !waiting->IsReplyed()
-            && !waiting->isPartWrite() && m_callerPass == runningThread()
-            && waiting->answerTaker()->answerThread() == m_callerPass
-            && waiting->answerTaker()->takeAnswer(waiting, data, position, frameLength)) {
+        AnswerTaker *taker = waiting && m_callerPass && waiting->takesAnswerInPlace() && waiting->completeRequest()
+                                 ? waiting->completeRequest()->answerTaker()
+                                 : nullptr;
+        if (taker && waiting->IsSended() && !waiting->IsReplyed() && !waiting->isPartWrite()
+            && m_callerPass == runningThread() && taker->answerThread() == m_callerPass
+            && taker->takeAnswer(waiting, data, position, frameLength)) {
             forget(waiting);
             if (markAnswered(waiting))
                 m_callerCompletions.push_back(CallerCompletion{waiting, nullptr, true});
@@ -1130,7 +1136,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                             quint8 reserved2, int replyDataLength, const QByteArray &data,
                                             int dataLength, int timeOut, void *token,
                                             BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                                            CommPackageRequestThirdGeneration *reuse, AnswerTaker *taker)
+                                            CommPackageRequestThirdGeneration *reuse, bool answerInPlace)
 {
     CommPackageRequestThirdGeneration *request = reuse;
     if (request) {
@@ -1143,7 +1149,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                                         replyDataLength, data, dataLength, timeOut, begin, complete);
     }
     request->setObject(token);
-    request->setAnswerTaker(taker);
+    request->setTakesAnswerInPlace(answerInPlace);
     return m_processor->SendRequest(request);
 }
 

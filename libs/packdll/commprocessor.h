@@ -295,7 +295,7 @@ public:
                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                       quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
                       void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                      CommPackageRequestThirdGeneration *reuse = nullptr, AnswerTaker *taker = nullptr);
+                      CommPackageRequestThirdGeneration *reuse = nullptr, bool answerInPlace = false);
     // Queues the write of parts plan.firstPart .. partCount - 1, part after
     // part (PartWriteFrame); the frame, owned by the caller as with
     // BeginRequest, or null when none could be made.

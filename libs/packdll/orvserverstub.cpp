@@ -158,6 +158,7 @@ OrvServerStub::~OrvServerStub()
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
             kept->setCallOn(nullptr, nullptr);
+            kept->setAnswerTaker(nullptr);
             kept->disconnect(this);
             kept->letGo();
         }
@@ -728,8 +729,7 @@ PackageResults OrvServerStub::ReadPart(int partIndex, QueuedRequest *entry)
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
-                            entry, nullptr, complete, takeSpareFrame(),
-                            request->getPartCount() == 1 ? static_cast<AnswerTaker *>(this) : nullptr);
+                            entry, nullptr, complete, takeSpareFrame(), request->getPartCount() == 1);
     return PackageResults::ok;
 }
 
@@ -822,6 +822,8 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     };
     // On this thread without the signal.
     complete->setCallOn(thread(), deliver);
+    if (slot == &OrvServerStub::CompleteRequestReadCallback)
+        complete->setAnswerTaker(this);
     connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this, deliver,
             Qt::DirectConnection);
     return complete;
