@@ -103,6 +103,7 @@ private slots:
     void completionsOneAfterAnotherCarryOnlyTheirOwn();
     void answersTakenInPlaceEndAsTheirReplies_data();
     void answersTakenInPlaceEndAsTheirReplies();
+    void answerAfterTheStubWentReachesNothing();
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
@@ -580,6 +581,44 @@ void TestServerQueue::answersTakenInPlaceEndAsTheirReplies()
     QVERIFY(inPlace.taken > 0);
     QCOMPARE(inPlace.completions, full.completions);
     QCOMPARE(inPlace.frames, full.frames);
+}
+
+// The stub goes while its read is at the port: the late answer, read on this
+// thread as the stub's own would have been, reaches nothing of it, and a new
+// stub over the same port reads well after it.
+void TestServerQueue::answerAfterTheStubWentReachesNothing()
+{
+    SimFault late;
+    late.kind = SimFault::Delay;
+    late.value = 200;
+    m_sim->engine()->injectFault(late);
+    read(0x800, 1);
+    QTRY_COMPARE(m_sim->engine()->frames().size(), 1);
+    m_client.reset();
+    m_stub->Terminate();
+    m_stub.reset();
+
+    m_stub.reset(new OrvServerStub(m_processor.get()));
+    m_stub->Initalize();
+    m_stub->runThread();
+    QTRY_VERIFY(m_stub->server());
+    m_client.reset(new RawClient);
+    QVERIFY(m_client->connectToServer());
+    m_client->send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    const QByteArray stored("\x6b\x2c", 2);
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x900, stored);
+    for (int i = 1; i <= 3; ++i) {
+        read(0x900, 2);
+        QVERIFY(runUntil([&] { return m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size() == i; },
+                         10000));
+        PackageRequestReadData reply;
+        QVERIFY(reply.unPackageReply(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(i - 1).text));
+        QCOMPARE(int(reply.getPackResult()), int(PackageResults::ok));
+        QCOMPARE(int(reply.getCommResult()), int(CommResults::ok));
+        QCOMPARE(reply.data(), stored);
+    }
+    QVERIFY(m_stub->answersTakenInPlace() > 0);
 }
 
 void TestServerQueue::partSerialNumbersWrap()
