@@ -478,7 +478,7 @@ void TestServerQueue::answersTakenInPlaceEndAsTheirReplies_data()
         << Steps{faultNext(SimFault::WrongLength, -1), readAt(0, 2, 1), readAt(0, 2, 2)};
     QTest::newRow("answer a byte long")
         << Steps{faultNext(SimFault::WrongLength, 1), readAt(0, 1, 1), readAt(3, 1, 2)};
-    QTest::newRow("answer cut in pieces")
+    QTest::newRow("answer sent in three parts")
         << Steps{faultNext(SimFault::Split, 3), readAt(4, 3, 1), readAt(4, 3, 2)};
     QTest::newRow("wrong check sum")
         << Steps{faultNext(SimFault::BadChecksum, 0), readAt(0, 1, 1, 300), readAt(1, 1, 2)};
