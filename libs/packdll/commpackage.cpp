@@ -104,6 +104,7 @@ RecvedRequestEventArgs::~RecvedRequestEventArgs() = default;
 RecvedReplyEventArgs::~RecvedReplyEventArgs() = default;
 BeginRequestEventArgs::~BeginRequestEventArgs() = default;
 RecvedReplyEventHandler::~RecvedReplyEventHandler() = default;
+AnswerTaker::~AnswerTaker() = default;
 BeginRequestEventHandler::~BeginRequestEventHandler() = default;
 
 RecvedReplyEventHandler *RecvedReplyEventHandler::makeShared()
@@ -569,8 +570,24 @@ void CommPackageRequestThirdGeneration::recycle()
     setIsReplyed(false);
     setResultm(CommResults::pending);
     setObject(nullptr);
+    setTakesAnswerInPlace(false);
     // createdAt stays the frame's own: nothing times a request by it, and a
     // clock call on every read is not free.
+}
+
+bool CommPackageRequestThirdGeneration::isSoundAnswer(const QByteArray &bytes, int start, int length,
+                                                      quint8 expectedAck) const
+{
+    if (length != WaitDataLength() || start < 0 || length < FrameOverhead || start > bytes.size() - length)
+        return false;
+    const auto *frame = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
+    // A reply's head, an operation a reply may carry, this frame's serial
+    // number and the acknowledgement awaited.
+    if (frame[0] != ReplyHead0 || frame[1] != ReplyHead1 || frame[10] >= 2 || frame[3] != serialNum()
+        || frame[2] != expectedAck)
+        return false;
+    const quint16 stored = quint16(frame[length - 2] | (frame[length - 1] << 8));
+    return checksum(bytes, start + 2, length - 4) == stored;
 }
 
 CommPackageReplyThirdGeneration *CommPackageRequestThirdGeneration::takeSpareReply()

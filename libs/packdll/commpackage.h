@@ -18,6 +18,22 @@ class CommPackageReplyBase;
 class CommPackageReplyThirdGeneration;
 class RecvedReplyEventHandler;
 class BeginRequestEventHandler;
+class QThread;
+
+// An owner that takes the sound answer of its frame where the port reads it,
+// without a reply record or the completion's call: the port asks takeAnswer
+// while it holds its locks (on answerThread() only) and, once it has let go
+// of them, hands the answer on with deliverTakenAnswer. Any answer it does
+// not take goes the usual way. It is found through the frame's completion
+// handler, which outlives it (the owner clears it there when it goes).
+class PACKDLL_EXPORT AnswerTaker
+{
+public:
+    virtual ~AnswerTaker();
+    virtual QThread *answerThread() const = 0;
+    virtual bool takeAnswer(CommPackageRequestBase *frame, const QByteArray &bytes, int start, int length) = 0;
+    virtual void deliverTakenAnswer(CommPackageRequestBase *frame) = 0;
+};
 
 // Completion records. None owns what it points to.
 class PACKDLL_EXPORT RecvedRequestEventArgs : public QObject
@@ -98,6 +114,11 @@ public:
     // completion handed on in its owner's thread then costs no signal). Set
     // before any request holds the handler; a null thread ends it.
     void setCallOn(QThread *thread, std::function<void(void *, RecvedReplyEventArgs *)> call);
+    // Who takes in place the answers of this handler's frames that allow it
+    // (CommPackageRequestBase::takesAnswerInPlace); set and cleared on the
+    // taker's thread, asked only there.
+    AnswerTaker *answerTaker() const { return m_answerTaker; }
+    void setAnswerTaker(AnswerTaker *taker) { m_answerTaker = taker; }
 
 signals:
     void CallBackRecvedReplyEventHandler(void *sender, RecvedReplyEventArgs *args);
@@ -107,6 +128,7 @@ private:
     QAtomicInt m_holders{1};
     QAtomicPointer<QThread> m_callThread;
     std::function<void(void *, RecvedReplyEventArgs *)> m_call;
+    AnswerTaker *m_answerTaker = nullptr;
 };
 
 class PACKDLL_EXPORT BeginRequestEventHandler : public QObject
@@ -213,12 +235,18 @@ public:
     // told without a cast on every answer's path.
     bool isPartWrite() const { return m_partWrite; }
 
+    // Whether this frame's answer may be taken in place by its completion
+    // handler's answer taker; otherwise it goes the usual way only.
+    bool takesAnswerInPlace() const { return m_answerInPlace; }
+    void setTakesAnswerInPlace(bool inPlace) { m_answerInPlace = inPlace; }
+
 protected:
     // Only PartWriteFrame's constructor; copies do not take it.
     void markPartWrite() { m_partWrite = true; }
 
 private:
     bool m_partWrite = false;
+    bool m_answerInPlace = false;
     int m_waitDataLength = 0;
     int m_timeOut = 0;
     bool m_isReplyed = false;
@@ -335,6 +363,12 @@ public:
     // The reply of this frame's last answer, kept by recycle() to be parsed
     // into again: the caller owns it. Null when there is none.
     CommPackageReplyThirdGeneration *takeSpareReply();
+    // Whether the frame of `length` bytes at `start` is a sound answer of
+    // this frame carrying `expectedAck`: as a parsed reply would be judged
+    // good on every step (its check sum and op code, this frame's serial
+    // number, the awaited length, the acknowledgement). Anything else is
+    // for the reply's usual way to judge.
+    bool isSoundAnswer(const QByteArray &bytes, int start, int length, quint8 expectedAck) const;
 
 private:
     void copyFields(const CommPackageRequestThirdGeneration &other);

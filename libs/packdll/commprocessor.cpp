@@ -319,7 +319,7 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
         t_caller.answerAwaited = this;
     // Posting to the worker would wake it now, only to wait again for the
     // reply; the deadline clock wakes it only if the reply is late.
-    if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1))
+    if (!m_writeRest.isEmpty() || !armDeadline(request->TimeOut() + 1, m_sentAt.msecsSinceReference()))
         QMetaObject::invokeMethod(this, &NotExclusiveCommProcessorBase::finishWriteAtOnce, Qt::QueuedConnection);
     return true;
 }
@@ -451,11 +451,18 @@ void NotExclusiveCommProcessorBase::deliverCallerCompletions()
     QPointer<NotExclusiveCommProcessorBase> self(this);
     bool &delivering = t_caller.deliveringOnCaller;
     while (self && !m_callerCompletions.empty()) {
-        const auto next = m_callerCompletions.front();
+        const CallerCompletion next = m_callerCompletions.front();
         m_callerCompletions.pop_front();
         const bool outer = delivering;
         delivering = true;
-        next.first->OnRecvedReply(this, next.first, next.second);
+        if (next.takenInPlace) {
+            // Its taker has not gone since it took the answer (both on this
+            // thread, in this call); a handler let go of meanwhile has none.
+            RecvedReplyEventHandler *handler = next.request->completeRequest();
+            if (AnswerTaker *taker = handler ? handler->answerTaker() : nullptr)
+                taker->deliverTakenAnswer(next.request);
+        } else
+            next.request->OnRecvedReply(this, next.request, next.reply);
         delivering = outer;
     }
 }
@@ -476,7 +483,7 @@ void NotExclusiveCommProcessorBase::takeBackReading()
         m_port->setCallerReads(false);
 }
 
-bool NotExclusiveCommProcessorBase::armDeadline(int ms)
+bool NotExclusiveCommProcessorBase::armDeadline(int ms, qint64 now)
 {
 #ifdef Q_OS_LINUX
     if (m_deadlineFd < 0)
@@ -485,7 +492,8 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
     // Armed already to go off before this deadline and not yet gone off: it
     // stays. Going off early costs nothing (onReplyTimer waits out the rest),
     // and one request after another then needs no clock call each.
-    const qint64 now = monotonicMs();
+    if (now < 0)
+        now = monotonicMs();
     const qint64 due = now + ms;
     if (m_deadlineDue > now && m_deadlineDue <= due)
         return true;
@@ -498,6 +506,7 @@ bool NotExclusiveCommProcessorBase::armDeadline(int ms)
     return true;
 #else
     Q_UNUSED(ms)
+    Q_UNUSED(now)
     return false;
 #endif
 }
@@ -710,20 +719,27 @@ void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
         m_writingAnswered = true;
 }
 
+bool NotExclusiveCommProcessorBase::markAnswered(CommPackageRequestBase *request)
+{
+    // A listed request is completed only under the pump lock (the worker's
+    // passes, its time-outs and cancel, a caller's write and read); one
+    // refused before it was listed has no other owner yet.
+    if (request->IsReplyed())
+        return false;
+    request->setIsReplyed(true);
+    return true;
+}
+
 bool NotExclusiveCommProcessorBase::complete(CommPackageRequestBase *request, CommPackageReplyBase *reply)
 {
-    {
-        QMutexLocker locker(&m_completeLock);
-        if (request->IsReplyed()) {
-            delete reply;
-            return false;
-        }
-        request->setIsReplyed(true);
+    if (!markAnswered(request)) {
+        delete reply;
+        return false;
     }
     // A data write's next part goes on from the worker, as it does when the
     // part's answer is handed on in the pass.
     if (m_callerPass && m_callerPass == runningThread() && !request->isPartWrite()) {
-        m_callerCompletions.emplace_back(request, reply);
+        m_callerCompletions.push_back(CallerCompletion{request, reply, false});
         return true;
     }
     request->OnRecvedReply(this, request, reply);
@@ -852,8 +868,9 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
         return; // the port was closed while the arrival was queued
     m_isReceiving = true;
     const bool ownThread = runningThread() == thread();
+    // The pump lock held above is the only guard the receive buffers need:
+    // they are touched nowhere else.
     {
-        QMutexLocker locker(&m_receiveLock);
         const int size = m_port->getReadBufferSize();
         if (size > 0) {
             // Taken into a buffer kept from arrival to arrival (it never
@@ -945,6 +962,21 @@ void NotExclusiveCommProcessorBase::DisposeData(const QByteArray &data, int coun
                 p = position + frameLength;
                 continue;
             }
+        }
+        // A sound answer read on its owner's thread is taken there as it
+        // lies, handed on once the port's locks are let go.
+        AnswerTaker *taker = waiting && m_callerPass && waiting->takesAnswerInPlace() && waiting->completeRequest()
+                                 ? waiting->completeRequest()->answerTaker()
+                                 : nullptr;
+        if (taker && waiting->IsSended() && !waiting->IsReplyed() && !waiting->isPartWrite()
+            && m_callerPass == runningThread() && taker->answerThread() == m_callerPass
+            && taker->takeAnswer(waiting, data, position, frameLength)) {
+            forget(waiting);
+            if (markAnswered(waiting))
+                m_callerCompletions.push_back(CallerCompletion{waiting, nullptr, true});
+            m_pumpWanted = true;
+            p = position + frameLength;
+            continue;
         }
         CommPackageBase *frame = m_unpacker->UnPackageFor(waiting, data, position, frameLength);
         auto *reply = qobject_cast<CommPackageReplyBase *>(frame);
@@ -1104,7 +1136,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                             quint8 reserved2, int replyDataLength, const QByteArray &data,
                                             int dataLength, int timeOut, void *token,
                                             BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                                            CommPackageRequestThirdGeneration *reuse)
+                                            CommPackageRequestThirdGeneration *reuse, bool answerInPlace)
 {
     CommPackageRequestThirdGeneration *request = reuse;
     if (request) {
@@ -1117,6 +1149,7 @@ bool ThirdGenerationProcessor::BeginRequest(quint8 serialNum, OpCodeTypes opCode
                                                         replyDataLength, data, dataLength, timeOut, begin, complete);
     }
     request->setObject(token);
+    request->setTakesAnswerInPlace(answerInPlace);
     return m_processor->SendRequest(request);
 }
 
@@ -1256,17 +1289,8 @@ bool PartWriteFrame::sendNext(CommPackageReplyBase *reply)
 
 bool PartWriteFrame::takeAnswerInPlace(const QByteArray &bytes, int start, int length)
 {
-    if (m_stopped || m_plan.broadcast || m_part + 1 >= m_plan.partCount || length != WaitDataLength()
-        || start < 0 || length < FrameOverhead || start + length > bytes.size())
-        return false;
-    const auto *frame = reinterpret_cast<const quint8 *>(bytes.constData()) + start;
-    // A reply's head, an operation a reply may carry, this part's serial
-    // number and the acknowledgement the write goes on with.
-    if (frame[0] != 0xAA || frame[1] != 0x55 || frame[10] >= 2 || frame[3] != serialNum()
-        || frame[2] != m_plan.expectedAck)
-        return false;
-    const quint16 stored = quint16(frame[length - 2] | (frame[length - 1] << 8));
-    if (checksum(bytes, start + 2, length - 4) != stored)
+    if (m_stopped || m_plan.broadcast || m_part + 1 >= m_plan.partCount
+        || !isSoundAnswer(bytes, start, length, m_plan.expectedAck))
         return false;
     ++m_part;
     layoutPart();

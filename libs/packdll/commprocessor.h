@@ -124,7 +124,9 @@ private:
     void finishWriteAtOnce();
     // Any thread: the worker's reply time-out, without waking the worker.
     // False where there is no such clock.
-    bool armDeadline(int ms);
+    // `now`: the steady clock in ms when the caller has just read it (the
+    // send time's clock is the same), else read here.
+    bool armDeadline(int ms, qint64 now = -1);
     void onDeadline();
     // Writes bytes of the request in flight. False when that settled it:
     // answered during the write, or failed (completed with timeout unless
@@ -136,6 +138,8 @@ private:
     // Test-and-set of the answered mark, then the completion; false when the
     // request had already been completed.
     bool complete(CommPackageRequestBase *request, CommPackageReplyBase *reply);
+    // The test-and-set alone: false when the request had already been completed.
+    bool markAnswered(CommPackageRequestBase *request);
     void completeWith(CommPackageRequestBase *request, CommResults result);
     void forget(CommPackageRequestBase *request);
 
@@ -155,9 +159,7 @@ private:
     QList<CommPackageRequestBase *> m_sendList;
     QList<CommPackageRequestBase *> m_waitList;
     mutable QMutex m_listLock;
-    QMutex m_receiveLock;
     QMutex m_writeLock;
-    QMutex m_completeLock;
     std::atomic<bool> m_pumpQueued{false};
     QString m_portName;
     int m_networkPort = 0;
@@ -172,7 +174,13 @@ private:
     // Completions met in a caller's read pass, handed on once it has let go
     // of the lock (the next request may then be written at once again).
     QThread *m_callerPass = nullptr;
-    std::deque<std::pair<CommPackageRequestBase *, CommPackageReplyBase *>> m_callerCompletions;
+    struct CallerCompletion
+    {
+        CommPackageRequestBase *request;
+        CommPackageReplyBase *reply;
+        bool takenInPlace; // by the request's answer taker; no reply
+    };
+    std::deque<CallerCompletion> m_callerCompletions;
     QByteArray m_writeRest; // left over by a write at once, for the worker
     CommPackageRequestBase *m_inFlight = nullptr;
     CommPackageRequestBase *m_writing = nullptr; // being written; may be answered meanwhile
@@ -287,7 +295,7 @@ public:
                       quint8 desAddr, quint8 portAddr, quint16 scanBoardAddr, quint16 highAddr, quint16 lowAddr,
                       quint8 reserved2, int replyDataLength, const QByteArray &data, int dataLength, int timeOut,
                       void *token, BeginRequestEventHandler *begin, RecvedReplyEventHandler *complete,
-                      CommPackageRequestThirdGeneration *reuse = nullptr);
+                      CommPackageRequestThirdGeneration *reuse = nullptr, bool answerInPlace = false);
     // Queues the write of parts plan.firstPart .. partCount - 1, part after
     // part (PartWriteFrame); the frame, owned by the caller as with
     // BeginRequest, or null when none could be made.

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 namespace {
 
 // The server never looks at a client's file: a file write has no size here.
@@ -156,6 +158,7 @@ OrvServerStub::~OrvServerStub()
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
             kept->setCallOn(nullptr, nullptr);
+            kept->setAnswerTaker(nullptr);
             kept->disconnect(this);
             kept->letGo();
         }
@@ -726,7 +729,7 @@ PackageResults OrvServerStub::ReadPart(int partIndex, QueuedRequest *entry)
                             request->getScrAddr(), quint8(request->getDesAddr()), request->getPortAddr(),
                             quint16(request->getScanBoardAddr()), quint16(part.highAddr), quint16(part.lowAddr),
                             quint8(request->getReserved2()), part.length, QByteArray(), 0, request->getTimeout(),
-                            entry, nullptr, complete, takeSpareFrame());
+                            entry, nullptr, complete, takeSpareFrame(), request->getPartCount() == 1);
     return PackageResults::ok;
 }
 
@@ -819,6 +822,8 @@ RecvedReplyEventHandler *OrvServerStub::completionFor(ReplySlot slot)
     };
     // On this thread without the signal.
     complete->setCallOn(thread(), deliver);
+    if (slot == &OrvServerStub::CompleteRequestReadCallback)
+        complete->setAnswerTaker(this);
     connect(complete, &RecvedReplyEventHandler::CallBackRecvedReplyEventHandler, this, deliver,
             Qt::DirectConnection);
     return complete;
@@ -872,9 +877,8 @@ CommPackageRequestThirdGeneration *OrvServerStub::takeSpareFrame()
     return frame;
 }
 
-void OrvServerStub::finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted)
+void OrvServerStub::finishReply(CommPackageRequestBase *frame, QueuedRequest *entry, bool nextStarted)
 {
-    CommPackageRequestBase *frame = args->Request();
     if (!nextStarted) {
         if (entry == m_inFlight)
             m_inFlight = nullptr;
@@ -898,23 +902,65 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
 {
     if (!args || !args->Request())
         return;
-    auto *entry = static_cast<QueuedRequest *>(args->Request()->Object());
     CommPackageReplyBase *reply = args->getReply();
+    const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
+    auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
+    const quint8 ack = tgReply ? tgReply->ackCode() : 0;
+    finishReadPart(args->Request(), result, ack, reply ? reply->Data() : QByteArray(), reply ? reply->DataLength() : 0);
+}
+
+QThread *OrvServerStub::answerThread() const
+{
+    return thread();
+}
+
+// On the port's read, under its locks: only the sound answer of a read's
+// only part, the read alone in the queue, is taken; the rest is left to the
+// reply's way. Nothing here changes the queue.
+bool OrvServerStub::takeAnswer(CommPackageRequestBase *frame, const QByteArray &bytes, int start, int length)
+{
+    auto *entry = static_cast<QueuedRequest *>(frame->Object());
+    if (!m_answersInPlace || m_closing || m_takenFrame || !entry || entry != m_inFlight
+        || m_pendingPackages.size() != 1 || m_pendingPackages.first() != entry || frame->isPartWrite()
+        || frame->completeRequest() != m_readCompletion || !m_readCompletion
+        || frame->metaObject() != &CommPackageRequestThirdGeneration::staticMetaObject)
+        return false;
+    auto *tg = static_cast<CommPackageRequestThirdGeneration *>(frame);
+    if (!tg->isSoundAnswer(bytes, start, length, m_expectedAck))
+        return false;
+    const int count = length - CommPackageBase::FrameOverhead;
+    m_takenData.resize(count);
+    std::memcpy(m_takenData.data(), bytes.constData() + start + CommPackageBase::HeaderLength, size_t(count));
+    m_takenAck = quint8(bytes.at(start + 2));
+    m_takenFrame = frame;
+    return true;
+}
+
+void OrvServerStub::deliverTakenAnswer(CommPackageRequestBase *frame)
+{
+    if (frame != m_takenFrame)
+        return;
+    m_takenFrame = nullptr;
+    ++m_answersTaken;
+    finishReadPart(frame, CommResults::ok, m_takenAck, m_takenData, m_takenData.size());
+}
+
+void OrvServerStub::finishReadPart(CommPackageRequestBase *frame, CommResults result, quint8 ack,
+                                   const QByteArray &answer, int count)
+{
+    auto *entry = static_cast<QueuedRequest *>(frame->Object());
     if (!entry || entry != m_inFlight) {
-        args->Request()->deleteLater();
+        frame->deleteLater();
         return;
     }
     if (m_closing) {
         m_inFlight = nullptr;
         releaseEntry(entry);
-        args->Request()->deleteLater();
+        frame->deleteLater();
         return;
     }
     m_inReplyTurn = true;
     PackageBase *request = entry->package();
-    const CommResults result = reply ? reply->Resultm() : CommResults::portErr;
-    auto *tgReply = qobject_cast<CommPackageReplyThirdGeneration *>(reply);
-    const quint8 ack = tgReply ? tgReply->ackCode() : 0;
     bool nextStarted = false;
     if (result != CommResults::ok) {
         qCDebug(lcPackDll) << "*** read data failed, the result is :" << int(result);
@@ -930,16 +976,16 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
         const int i = request->getCurPartIndex();
         if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
             read->setDataLength(unsigned(read->getReplyDataLength()));
-            const int n = reply->DataLength();
+            const int n = count;
             if (n > 0 && i == 0 && read->data().isEmpty()) {
                 // The first part of a fresh read: its data as the card gave it.
-                read->setData(reply->Data().left(n));
+                read->setData(answer.left(n));
             } else if (n > 0) {
                 QByteArray data = read->data();
                 const int offset = i * request->getMaxPartSize();
                 if (data.size() < offset)
                     data.append(QByteArray(offset - data.size(), '\0'));
-                data.replace(offset, qMin(n, qMax(0, data.size() - offset)), reply->Data().left(n));
+                data.replace(offset, qMin(n, qMax(0, data.size() - offset)), answer.left(n));
                 read->setData(data);
             }
         }
@@ -964,7 +1010,7 @@ void OrvServerStub::CompleteRequestReadCallback(void *, RecvedReplyEventArgs *ar
             }
         }
     }
-    finishReply(args, entry, nextStarted);
+    finishReply(frame, entry, nextStarted);
 }
 
 void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *args)
@@ -1037,7 +1083,7 @@ void OrvServerStub::CompleteRequestWriteCallback(void *, RecvedReplyEventArgs *a
         request->setAckCode(ack);
         completeEntry(entry);
     }
-    finishReply(args, entry, nextStarted);
+    finishReply(args->Request(), entry, nextStarted);
 }
 
 void OrvServerStub::CancelServerAllPackageSend()

@@ -52,7 +52,7 @@ struct DATASTRUCT
 // in the whole server), the parts sent through the controllers' frame
 // processors, and the notices back to the clients.
 // Everything runs on the thread that owns the stub; the tickers only wake it.
-class PACKDLL_EXPORT OrvServerStub : public QObject
+class PACKDLL_EXPORT OrvServerStub : public QObject, private AnswerTaker
 {
     Q_OBJECT
 public:
@@ -97,6 +97,12 @@ public:
     bool isSending() const { return m_sending; }
     bool isExclusive() const { return m_exclusive; }
     quint32 partCounter() const { return m_partSerial; }
+    // A single-part data read alone in the queue has its card's sound answer
+    // taken where the port reads it (the default); off, every answer goes
+    // through a reply record and the completion handler. Both end in the
+    // same judge and completion writer.
+    void setAnswersTakenInPlace(bool taken) { m_answersInPlace = taken; }
+    quint64 answersTakenInPlace() const { return m_answersTaken; }
     // Notify ticks raised so far; they come only when there is work.
     quint64 notifyTickCount() const;
 
@@ -151,7 +157,14 @@ private:
     RecvedReplyEventHandler *completionFor(ReplySlot slot);
     bool preparePart(int partIndex, PackageBase *request, QPartInfo *part, ThirdGenerationProcessor **processor);
     void completeEntry(QueuedRequest *entry);
-    void finishReply(RecvedReplyEventArgs *args, QueuedRequest *entry, bool nextStarted);
+    void finishReply(CommPackageRequestBase *frame, QueuedRequest *entry, bool nextStarted);
+    // The end of a read's part, either way its answer came: `data` holds the
+    // answer's `count` bytes when `result` is ok.
+    void finishReadPart(CommPackageRequestBase *frame, CommResults result, quint8 ack, const QByteArray &data,
+                        int count);
+    QThread *answerThread() const override;
+    bool takeAnswer(CommPackageRequestBase *frame, const QByteArray &bytes, int start, int length) override;
+    void deliverTakenAnswer(CommPackageRequestBase *frame) override;
     void retireFrame(CommPackageRequestBase *frame);
     CommPackageRequestThirdGeneration *takeSpareFrame();
     void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
@@ -190,6 +203,13 @@ private:
     // A finished frame made ready to carry the next request (recycle).
     CommPackageRequestThirdGeneration *m_spareFrame = nullptr;
     RecvedReplyEventHandler *m_readCompletion = nullptr;
+    bool m_answersInPlace = true;
+    // The frame whose answer was taken in place and is still to be handed on,
+    // with that answer's data and acknowledgement.
+    CommPackageRequestBase *m_takenFrame = nullptr;
+    QByteArray m_takenData;
+    quint8 m_takenAck = 0;
+    quint64 m_answersTaken = 0;
     RecvedReplyEventHandler *m_writeCompletion = nullptr;
     quint32 m_partSerial = 0;
     QPartInfo m_partInfo;

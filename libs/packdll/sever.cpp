@@ -47,6 +47,9 @@ private:
 };
 
 constexpr int kReceiveRoom = 16 * 1024;
+// Messages below this size are copied into a kept room; larger ones (data
+// writes) are taken as the reader hands them over.
+constexpr int KeptMessageRoom = 64 * 1024;
 // Messages read in a row after an answer before the event loop runs again,
 // and how long the next one is waited for.
 constexpr int kAwaitedMessages = 16;
@@ -208,13 +211,28 @@ bool Sever::takeFrames(qintptr handle, Client *client)
 {
     QByteArray text;
     bool cut = false;
-    int type = 0; // an empty payload is message 0 with no text
-    // The text comes apart from its type byte: a data write's is a megabyte.
-    while (client->reader.takeFrame(&text, &type) == LinkFrameReader::Status::Frame) {
+    const char *payload = nullptr;
+    int size = 0;
+    while (client->reader.peekFrame(&payload, &size) == LinkFrameReader::Status::Frame) {
+        int type = 0; // an empty payload is message 0 with no text
+        if (size < KeptMessageRoom) {
+            // The text comes apart from its type byte, copied into the room
+            // the last message left.
+            const int n = qMax(0, size - 1);
+            if (size > 0)
+                type = int(qint8(payload[0]));
+            text = std::move(m_spareMessage);
+            m_spareMessage = QByteArray();
+            text.resize(n);
+            if (n > 0)
+                std::memcpy(text.data(), payload + 1, size_t(n));
+            client->reader.dropFrame();
+        } else if (client->reader.takeFrame(&text, &type) != LinkFrameReader::Status::Frame) {
+            break; // a data write's megabyte may be handed over in place
+        }
         RecivedData message;
         message.ID = handle;
         message.msgPara = type;
-        type = 0;
         message.data = std::move(text);
         text = QByteArray();
         message.lParam = int(handle);
@@ -239,7 +257,7 @@ void Sever::NotifyThreadFun()
         return;
     // One message per turn, so that a client's burst does not starve the
     // rest of the server's event loop.
-    const RecivedData message = std::move(m_received.front());
+    RecivedData message = std::move(m_received.front());
     m_received.pop_front();
     QPointer<Sever> self(this);
     const bool outer = m_handingOn; // a handler's own event loop can run the next turn
@@ -251,6 +269,9 @@ void Sever::NotifyThreadFun()
     if (!self)
         return;
     m_handingOn = outer;
+    // Its room serves the next message unless the handler kept the bytes.
+    if (message.data.isDetached() && message.data.capacity() < KeptMessageRoom && m_spareMessage.isNull())
+        m_spareMessage = std::move(message.data);
     scheduleHandOn();
 }
 

@@ -97,6 +97,9 @@ private:
     QLocalServer *m_localServer = nullptr;
     QMap<qintptr, Client *> m_sockets;
     std::deque<RecivedData> m_received;
+    // The room of a message handed on and let go of by its handler, to
+    // carry the next one (a client's messages are mostly a few dozen bytes).
+    QByteArray m_spareMessage;
     std::function<void(qintptr, int, const QByteArray &, int)> m_handler;
     qintptr m_nextHandle = 1;
     bool m_handOnQueued = false;

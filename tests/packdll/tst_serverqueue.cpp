@@ -101,6 +101,9 @@ private slots:
     void zeroLengthReadIsOneFullPart();
     void rowTakenOutBetweenReadsIsNotUsed();
     void completionsOneAfterAnotherCarryOnlyTheirOwn();
+    void answersTakenInPlaceEndAsTheirReplies_data();
+    void answersTakenInPlaceEndAsTheirReplies();
+    void answerAfterTheStubWentReachesNothing();
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
@@ -410,6 +413,212 @@ void TestServerQueue::completionsOneAfterAnotherCarryOnlyTheirOwn()
             QCOMPARE(int(reply.dataLength()), step.read.size());
         }
     }
+}
+
+namespace {
+// One client message of a sequence run down either road, and how many
+// completions (of reads and writes together) have come once it is handled.
+struct Step
+{
+    enum Kind { Read, Write, Cancel, Fault };
+    Kind kind = Read;
+    quint32 offset = 0;
+    int length = 1; // of a read
+    int timeout = 2000;
+    QByteArray written;
+    SimFault fault; // the next frame's, for a Fault step
+    int completions = 0;
+};
+using Steps = QList<Step>;
+
+Step readAt(quint32 offset, int length, int completions, int timeout = 2000)
+{
+    return Step{Step::Read, offset, length, timeout, {}, {}, completions};
+}
+
+Step writeAt(quint32 offset, const QByteArray &data, int completions)
+{
+    return Step{Step::Write, offset, 0, 2000, data, {}, completions};
+}
+
+Step faultNext(SimFault::Kind kind, int value)
+{
+    SimFault fault;
+    fault.kind = kind;
+    fault.value = value;
+    return Step{Step::Fault, 0, 0, 0, {}, fault, -1};
+}
+
+Step cancelPort(int completions)
+{
+    return Step{Step::Cancel, 0, 0, 0, {}, {}, completions};
+}
+
+// What a sequence left: every completion's text in order, and every frame
+// the card received with its fields and data.
+struct Outcome
+{
+    QStringList completions;
+    QStringList frames;
+    quint64 taken = 0;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+void TestServerQueue::answersTakenInPlaceEndAsTheirReplies_data()
+{
+    QTest::addColumn<Steps>("steps");
+    const QByteArray three("\x11\x22\x33", 3);
+    QTest::newRow("good reads one after another")
+        << Steps{readAt(0, 1, 1), readAt(1, 2, 2), readAt(0, 1, 3), readAt(7, 4, 4)};
+    QTest::newRow("refused answer")
+        << Steps{readAt(0, 1, 1), faultNext(SimFault::Refuse, 3), readAt(1, 1, 2), readAt(2, 1, 3)};
+    QTest::newRow("answer a byte short")
+        << Steps{faultNext(SimFault::WrongLength, -1), readAt(0, 2, 1), readAt(0, 2, 2)};
+    QTest::newRow("answer a byte long")
+        << Steps{faultNext(SimFault::WrongLength, 1), readAt(0, 1, 1), readAt(3, 1, 2)};
+    QTest::newRow("answer sent in three parts")
+        << Steps{faultNext(SimFault::Split, 3), readAt(4, 3, 1), readAt(4, 3, 2)};
+    QTest::newRow("wrong check sum")
+        << Steps{faultNext(SimFault::BadChecksum, 0), readAt(0, 1, 1, 300), readAt(1, 1, 2)};
+    QTest::newRow("answer late past the time-out")
+        << Steps{faultNext(SimFault::Delay, 400), readAt(0, 1, 1, 100), readAt(5, 2, 2), readAt(6, 1, 3)};
+    QTest::newRow("an earlier read's late answer while the next waits")
+        << Steps{faultNext(SimFault::Delay, 400), readAt(0, 1, 1, 100), faultNext(SimFault::Delay, 600),
+                 readAt(5, 2, 2), readAt(6, 1, 3)};
+    QTest::newRow("answer twice") << Steps{faultNext(SimFault::Duplicate, 0), readAt(0, 1, 1), readAt(1, 1, 2)};
+    QTest::newRow("garbage before the answer")
+        << Steps{faultNext(SimFault::Garbage, 5), readAt(0, 1, 1), readAt(1, 1, 2)};
+    QTest::newRow("cancel in flight")
+        << Steps{faultNext(SimFault::Delay, 300), readAt(0, 1, 0), cancelPort(1), readAt(2, 2, 2)};
+    QTest::newRow("a read queued behind another")
+        << Steps{readAt(0, 1, 0), readAt(1, 1, 2), readAt(2, 1, 3)};
+    QTest::newRow("a write between reads")
+        << Steps{readAt(0, 4, 1), writeAt(1, three, 2), readAt(0, 4, 3), readAt(2, 1, 4)};
+    QTest::newRow("a read after a long read")
+        << Steps{readAt(0, 600, 1), readAt(3, 1, 2), readAt(0, 600, 3), readAt(599, 1, 4)};
+}
+
+// The same client messages, sent once with every answer going through its
+// reply record and once with sound answers taken in place, end in the same
+// completions, byte for byte, and the card receives the same frames.
+void TestServerQueue::answersTakenInPlaceEndAsTheirReplies()
+{
+    QFETCH(Steps, steps);
+    constexpr quint32 Base = 0x30000;
+    QByteArray memory(1024, '\0');
+    for (int i = 0; i < memory.size(); ++i)
+        memory[i] = char(0x40 + i * 13 + i / 7);
+    const auto run = [&](bool inPlace, Outcome *outcome) {
+        cleanup();
+        init();
+        if (QTest::currentTestFailed())
+            return;
+        m_stub->setAnswersTakenInPlace(inPlace);
+        m_sim->engine()->setMemory(0, 0, 0, 0, Base, memory);
+        int serial = 0;
+        const auto done = [this] {
+            return m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size()
+                   + m_client->noticesOf(int(NotifyTypes::completeRequestWriteData)).size();
+        };
+        for (const Step &step : steps) {
+            const quint32 address = Base + step.offset;
+            switch (step.kind) {
+            case Step::Fault:
+                m_sim->engine()->injectFault(step.fault);
+                continue;
+            case Step::Cancel:
+                m_client->send(int(MessageIDs::cancelPortSendRequest), m_port);
+                break;
+            case Step::Write: {
+                PackageRequestWriteData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16),
+                                                quint16(address & 0xFFFF), 0, 2000, QStringLiteral("w"), false,
+                                                step.written, step.written.size());
+                request.setSerialNum(++serial);
+                m_client->send(int(MessageIDs::requestWriteData), request.makePackageRequest());
+                break;
+            }
+            case Step::Read: {
+                PackageRequestReadData request(m_port, 0xFE, 0, 0, 0, 0, quint16(address >> 16),
+                                               quint16(address & 0xFFFF), 0, step.timeout, QStringLiteral("r"),
+                                               step.length);
+                request.setSerialNum(++serial);
+                m_client->send(int(MessageIDs::requestReadData), request.makePackageRequest());
+                break;
+            }
+            }
+            if (step.completions > 0)
+                QVERIFY2(runUntil([&] { return done() == step.completions; }, 10000), qPrintable(QString::number(done())));
+        }
+        // Nothing more comes once the queue is empty.
+        QVERIFY(runUntil([this] { return m_stub->queuedCount() == 0 && !m_stub->isSending(); }, 10000));
+        for (const RawClient::Notice &n : m_client->notices()) {
+            if (n.type == int(NotifyTypes::completeRequestReadData) || n.type == int(NotifyTypes::completeRequestWriteData))
+                outcome->completions.append(QString::number(n.type) + QLatin1Char(':') + n.text);
+        }
+        for (const SimFrame &f : m_sim->engine()->frames()) {
+            outcome->frames.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                       .arg(f.serial)
+                                       .arg(f.op)
+                                       .arg(f.address, 0, 16)
+                                       .arg(f.length)
+                                       .arg(f.dest)
+                                       .arg(QString::fromLatin1(f.data.toHex())));
+        }
+        outcome->taken = m_stub->answersTakenInPlace();
+    };
+    Outcome full;
+    run(false, &full);
+    if (QTest::currentTestFailed())
+        return;
+    Outcome inPlace;
+    run(true, &inPlace);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(full.taken, quint64(0));
+    // Each sequence has sound answers of reads alone in the queue.
+    QVERIFY(inPlace.taken > 0);
+    QCOMPARE(inPlace.completions, full.completions);
+    QCOMPARE(inPlace.frames, full.frames);
+}
+
+// The stub goes while its read is at the port: the late answer, read on this
+// thread as the stub's own would have been, reaches nothing of it, and a new
+// stub over the same port reads well after it.
+void TestServerQueue::answerAfterTheStubWentReachesNothing()
+{
+    SimFault late;
+    late.kind = SimFault::Delay;
+    late.value = 200;
+    m_sim->engine()->injectFault(late);
+    read(0x800, 1);
+    QTRY_COMPARE(m_sim->engine()->frames().size(), 1);
+    m_client.reset();
+    m_stub->Terminate();
+    m_stub.reset();
+
+    m_stub.reset(new OrvServerStub(m_processor.get()));
+    m_stub->Initalize();
+    m_stub->runThread();
+    QTRY_VERIFY(m_stub->server());
+    m_client.reset(new RawClient);
+    QVERIFY(m_client->connectToServer());
+    m_client->send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    const QByteArray stored("\x6b\x2c", 2);
+    m_sim->engine()->setMemory(0, 0, 0, 0, 0x900, stored);
+    for (int i = 1; i <= 3; ++i) {
+        read(0x900, 2);
+        QVERIFY(runUntil([&] { return m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size() == i; },
+                         10000));
+        PackageRequestReadData reply;
+        QVERIFY(reply.unPackageReply(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).at(i - 1).text));
+        QCOMPARE(int(reply.getPackResult()), int(PackageResults::ok));
+        QCOMPARE(int(reply.getCommResult()), int(CommResults::ok));
+        QCOMPARE(reply.data(), stored);
+    }
+    QVERIFY(m_stub->answersTakenInPlace() > 0);
 }
 
 void TestServerQueue::partSerialNumbersWrap()

@@ -1,5 +1,6 @@
 #include "linkcodec.h"
 #include "orvserverstub.h"
+#include "sever.h"
 
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ private slots:
     void ticksOnlyForQueuedNotices();
     void messageOfLeftClientIsDropped_data();
     void messageOfLeftClientIsDropped();
+    void messagesCarryOnlyTheirOwnBytes_data();
+    void messagesCarryOnlyTheirOwnBytes();
 
 private:
     QTemporaryDir m_dir;
@@ -109,6 +112,73 @@ void TestServerStub::messageOfLeftClientIsDropped()
         stub.DisconnectClientSocket(handle);
     stub.ReceivedClientData(handle, int(MessageIDs::cancelAllSendRequest), QByteArray(), 0);
     QCOMPARE(stub.CheckIsRegisted(DATASTRUCT{handle, QString()}), !left);
+}
+
+void TestServerStub::messagesCarryOnlyTheirOwnBytes_data()
+{
+    QTest::addColumn<bool>("oneWrite");
+    QTest::addColumn<bool>("handlerKeeps");
+    QTest::newRow("one message a write") << false << false;
+    QTest::newRow("all in one write") << true << false;
+    QTest::newRow("one a write, the handler keeping the bytes") << false << true;
+    QTest::newRow("all in one write, the handler keeping the bytes") << true << true;
+}
+
+// The local server hands each client message on with exactly its own bytes,
+// after longer and shorter ones, an empty one and one above the room it
+// keeps between messages, and whether or not a handler keeps the bytes.
+void TestServerStub::messagesCarryOnlyTheirOwnBytes()
+{
+    QFETCH(bool, oneWrite);
+    QFETCH(bool, handlerKeeps);
+    const auto pattern = [](int size, int seed) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(seed + i * 31 + i / 253);
+        return bytes;
+    };
+    const QList<QPair<int, QByteArray>> sent = {
+        {7, pattern(3000, 1)}, {7, pattern(3, 2)},  {12, QByteArray()},  {0, QByteArray()},
+        {9, pattern(70000, 3)}, {7, pattern(10, 4)}, {-3, pattern(1, 5)}, {7, pattern(2999, 6)},
+    };
+    Sever server;
+    QVERIFY(server.isListening());
+    QList<QPair<int, QByteArray>> received;
+    QList<QByteArray> kept;
+    server.setMessageHandler([&](qintptr, int type, const QByteArray &data, int) {
+        // Compared as they arrive: a later message must not change them.
+        received.append({type, QByteArray(data.constData(), data.size())});
+        if (handlerKeeps)
+            kept.append(data);
+    });
+    QLocalSocket socket;
+    socket.connectToServer(LinkCodec::serverName());
+    QVERIFY(socket.waitForConnected(3000));
+    QByteArray all;
+    for (const auto &message : sent) {
+        // An empty payload is message 0 with no text.
+        const QByteArray payload =
+            message.first == 0 ? QByteArray() : QByteArray(1, char(message.first)) + message.second;
+        const QByteArray frame = LinkCodec::encodeFrame(payload);
+        if (oneWrite) {
+            all += frame;
+            continue;
+        }
+        socket.write(frame);
+        socket.flush();
+        const int count = received.size() + 1;
+        QTRY_COMPARE(received.size(), count);
+    }
+    if (oneWrite) {
+        socket.write(all);
+        socket.flush();
+    }
+    QTRY_COMPARE(received.size(), sent.size());
+    QCOMPARE(received, sent);
+    if (handlerKeeps) {
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(kept.at(i), sent.at(i).second);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestServerStub)

@@ -252,8 +252,6 @@ inline char *writePlainNumber(char *p, qint64 value)
 // with the completion's own number writer.
 void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
-    const QByteArray port = escapedPortNameLatin1(read.getPortName());
-    const QByteArray tag = tagLatin1(read.getTag());
     const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
                              qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
                              qint64(read.getLowAddr()),    qint64(read.getReserved2()),
@@ -263,21 +261,51 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
                            qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
                            qint64(count)};
     static_assert(1 + std::size(middle) + std::size(tail) == ReadReplyNumbers, "the completion's numbers");
+    // The text from the port's name to the tag's comma, kept on this thread
+    // for the last fields it was written for: a port's reads differ in
+    // their serial, results and data only. Sharing a string's data means
+    // the same text.
+    struct KeptMiddle
+    {
+        QString port;
+        QString tag;
+        qint64 numbers[std::size(middle)] = {};
+        QByteArray bytes;
+    };
+    __attribute__((tls_model("initial-exec"))) thread_local KeptMiddle keptMiddle;
+    KeptMiddle &kept = keptMiddle;
+    const QString &portName = read.getPortName();
+    const QString &tagName = read.getTag();
+    if (kept.bytes.isEmpty() || portName.constData() != kept.port.constData() || portName.size() != kept.port.size()
+        || tagName.constData() != kept.tag.constData() || tagName.size() != kept.tag.size()
+        || std::memcmp(middle, kept.numbers, sizeof middle) != 0) {
+        const QByteArray port = escapedPortNameLatin1(portName);
+        const QByteArray tag = tagLatin1(tagName);
+        QByteArray text(readTextRoom(int(std::size(middle)), port.size(), tag.size()), Qt::Uninitialized);
+        char *p = text.data();
+        std::memcpy(p, port.constData(), size_t(port.size()));
+        p += port.size();
+        *p++ = ',';
+        for (qint64 value : middle) {
+            p = writePlainNumber(p, value);
+            *p++ = ',';
+        }
+        std::memcpy(p, tag.constData(), size_t(tag.size()));
+        p += tag.size();
+        *p++ = ',';
+        text.truncate(int(p - text.constData()));
+        kept.bytes = text;
+        kept.port = portName;
+        kept.tag = tagName;
+        std::memcpy(kept.numbers, middle, sizeof middle);
+    }
     const int start = bytes->size();
-    bytes->resize(start + readTextRoom(ReadReplyNumbers, port.size(), tag.size()));
+    bytes->resize(start + kept.bytes.size() + 21 * int(1 + std::size(tail)));
     char *const begin = bytes->data();
     char *p = writePlainNumber(begin + start, qint64(read.getSerialNum()));
     *p++ = ',';
-    std::memcpy(p, port.constData(), size_t(port.size()));
-    p += port.size();
-    *p++ = ',';
-    for (qint64 value : middle) {
-        p = writePlainNumber(p, value);
-        *p++ = ',';
-    }
-    std::memcpy(p, tag.constData(), size_t(tag.size()));
-    p += tag.size();
-    *p++ = ',';
+    std::memcpy(p, kept.bytes.constData(), size_t(kept.bytes.size()));
+    p += kept.bytes.size();
     for (qint64 value : tail) {
         p = writePlainNumber(p, value);
         *p++ = ',';
@@ -430,15 +458,44 @@ inline void requestNameField(const char *&p, const char *end, const char **name,
 }
 
 // The names of the last request parsed on this thread, kept with their
-// strings (a port's requests all carry the same ones).
+// strings (a port's requests all carry the same ones), and that request's
+// text after its serial field with what was read from it: a port's reads
+// repeat one text but for the serial.
 struct KeptRequestNames
 {
     QString port;
     QByteArray portBytes;
     QString tag;
     QByteArray tagBytes;
+    QByteArray rest;
+    qint64 values[18] = {};
+    QString portName;
+    QString tagName;
 };
 } // namespace
+
+void PackageRequestRead::applyRequestFields(const qint64 *values, const QString &portName, const QString &tag)
+{
+    setSerialNum(int(quint32(values[0])));
+    setPortName(portName);
+    setDeviceType(int(quint8(values[2])));
+    setScrAddr(quint8(values[3]));
+    setDesAddr(quint8(values[4]));
+    setPortAddr(quint8(values[5]));
+    setScanBoardAddr(int(quint16(values[6])));
+    setHighAddr(quint16(values[7]));
+    setLowAddr(quint16(values[8]));
+    setReserved2(int(quint8(values[9])));
+    setPackageType(PackTypes(int(values[10])));
+    setTimeout(int(values[11]));
+    setTag(tag);
+    setCommResult(CommResults(int(values[13])));
+    setPackResult(PackageResults(int(values[14])));
+    setMaxPartSize(int(values[15]));
+    m_replyDataLength = int(values[16]);
+    m_readType = ReadTypes(int(values[17]));
+    setPartCountForLength(m_replyDataLength);
+}
 
 bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
 {
@@ -459,7 +516,19 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
         ++p;
         return true;
     };
-    bool plain = plainNumberField<false>(p, end, &values[0]) && comma();
+    // Initial-exec: read without a call, the library is loaded with the program.
+    __attribute__((tls_model("initial-exec"))) thread_local KeptRequestNames kept;
+    KeptRequestNames &names = kept;
+    bool plain = plainNumberField<false>(p, end, &values[0]);
+    // The same text as the last one after the serial: the same fields.
+    if (plain && !names.rest.isEmpty() && end - p == names.rest.size()
+        && std::memcmp(p, names.rest.constData(), size_t(names.rest.size())) == 0) {
+        names.values[0] = values[0];
+        applyRequestFields(names.values, names.portName, names.tagName);
+        return true;
+    }
+    const char *const rest = p;
+    plain = plain && comma();
     if (plain) {
         requestNameField(p, end, &port, &portSize);
         plain = comma();
@@ -478,31 +547,17 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
     plain = plain && plainNumberField<true>(p, end, &values[16]) && comma()
             && plainNumberField<true>(p, end, &values[17]);
     static_assert(RequestKindFields == 18, "the fields read above");
-    if (!plain)
+    static_assert(sizeof(KeptRequestNames::values) / sizeof(qint64) == RequestKindFields, "the fields kept");
+    if (!plain) {
+        names.rest.clear();
         return unPackageRequest(QString::fromLatin1(text, size));
-    // Initial-exec: read without a call, the library is loaded with the program.
-    __attribute__((tls_model("initial-exec"))) thread_local KeptRequestNames kept;
-    KeptRequestNames &names = kept;
+    }
     const QString portName = latin1Text(port, portSize, &names.port, &names.portBytes);
-    setSerialNum(int(quint32(values[0])));
-    setPortName(portSize > 0 && std::memchr(port, '#', size_t(portSize)) ? unescapePortName(portName) : portName);
-    setDeviceType(int(quint8(values[2])));
-    setScrAddr(quint8(values[3]));
-    setDesAddr(quint8(values[4]));
-    setPortAddr(quint8(values[5]));
-    setScanBoardAddr(int(quint16(values[6])));
-    setHighAddr(quint16(values[7]));
-    setLowAddr(quint16(values[8]));
-    setReserved2(int(quint8(values[9])));
-    setPackageType(PackTypes(int(values[10])));
-    setTimeout(int(values[11]));
-    setTag(latin1Text(tag, tagSize, &names.tag, &names.tagBytes));
-    setCommResult(CommResults(int(values[13])));
-    setPackResult(PackageResults(int(values[14])));
-    setMaxPartSize(int(values[15]));
-    m_replyDataLength = int(values[16]);
-    m_readType = ReadTypes(int(values[17]));
-    setPartCountForLength(m_replyDataLength);
+    names.portName = portSize > 0 && std::memchr(port, '#', size_t(portSize)) ? unescapePortName(portName) : portName;
+    names.tagName = latin1Text(tag, tagSize, &names.tag, &names.tagBytes);
+    std::copy(values, values + RequestKindFields, names.values);
+    names.rest = QByteArray(rest, int(end - rest));
+    applyRequestFields(values, names.portName, names.tagName);
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
 
 protected:
     void setReadType(ReadTypes type) { m_readType = type; }
+    // What the request parse sets, from its numbers (in text order) and names.
+    void applyRequestFields(const qint64 *values, const QString &portName, const QString &tag);
     static constexpr int RequestKindFields = RequestFieldCount + 2;
     static constexpr int ReplyKindFields = ReplyFieldCount + 2;
 

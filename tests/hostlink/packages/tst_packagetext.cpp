@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 const QString kPort = QStringLiteral("USB.Port.1.Hub.2");
 const QString kReadRequest = QStringLiteral("17,USB.Port.1.Hub.2,1,254,0,1,3,2560,256,0,0,3000,readGamma,1,0,2048,4,0");
@@ -42,6 +44,7 @@ private slots:
     void readLatin1ParsesMatchText();
     void readLatin1ReplyMatchesText_data();
     void readLatin1ReplyMatchesText();
+    void readLatin1ReplyFollowsEachFieldAlone();
     void readLatin1ReplyNumbersMatchText_data();
     void readLatin1ReplyNumbersMatchText();
     void readLatin1RequestMatchesText_data();
@@ -449,6 +452,24 @@ void TestPackageText::readLatin1ParsesMatchText_data()
     QTest::newRow("latin-1 names")
         << QStringList{QStringLiteral("9,p\u00e9,1,254,0,1,3,2560,256,0,0,3000,t\u00fc,1,0,2,4,0")};
     QTest::newRow("read type and part size") << QStringList{QStringLiteral("9,p,1,254,0,1,3,2560,256,0,0,3000,tag,1,0,0,4100,2")};
+    // The text after the serial as the one before: what was read from it
+    // then, with this serial. Anything else is read again.
+    const QString rest = worked.mid(worked.indexOf(QLatin1Char(',')));
+    QTest::newRow("same text, another serial")
+        << QStringList{worked, QStringLiteral("4294967295") + rest, QStringLiteral("0") + rest, worked};
+    QTest::newRow("same text, the last field another")
+        << QStringList{worked, worked.left(worked.size() - 1) + QLatin1Char('2'), worked};
+    QTest::newRow("same text, one more field") << QStringList{worked, worked + QStringLiteral(",0"), worked};
+    QTest::newRow("same text, the last field cut") << QStringList{worked, worked.left(worked.size() - 2), worked};
+    QTest::newRow("serial not plain, then the same text")
+        << QStringList{worked, QStringLiteral("+5") + rest, QStringLiteral("x") + rest, QStringLiteral("5") + rest};
+    QTest::newRow("same text after a refused one")
+        << QStringList{worked, QStringLiteral("9,p,1,254,0,1,3,25x0,256,0,0,3000,tag,1,0,2,4,0"), worked};
+    QTest::newRow("serial alone, then the same text")
+        << QStringList{worked, QStringLiteral("17"), QStringLiteral("18") + rest};
+    const QString emptyTag = QStringLiteral("9,p#*#q,1,254,0,1,3,2560,256,0,0,3000,,1,0,2,4,0");
+    QTest::newRow("same text with an empty tag and an escaped port")
+        << QStringList{worked, emptyTag, QStringLiteral("10") + emptyTag.mid(1), worked};
 }
 
 // A read request parses the same from its Latin-1 bytes as from the string,
@@ -513,6 +534,43 @@ void TestPackageText::readLatin1ReplyMatchesText()
         QByteArray reply("\x0d");
         read.appendPackageReplyLatin1(&reply);
         QCOMPARE(reply, QByteArray("\x0d") + read.makePackageReply().toLatin1());
+    }
+}
+
+// One read's completion after another, each with one field changed from
+// the one before (the names in the same strings otherwise): every change is
+// in the bytes, as in the reply text.
+void TestPackageText::readLatin1ReplyFollowsEachFieldAlone()
+{
+    PackageRequestReadData read(kPort, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, QStringLiteral("r"), CommResults::ok, 1);
+    read.setData(QByteArray("\x05", 1));
+    const QList<std::function<void()>> changes = {
+        [] {},
+        [&] { read.setSerialNum(read.getSerialNum() + 1); },
+        [&] { read.setDeviceType(read.getDeviceType() + 1); },
+        [&] { read.setScrAddr(quint8(read.getScrAddr() + 1)); },
+        [&] { read.setDesAddr(quint8(read.getDesAddr() + 1)); },
+        [&] { read.setPortAddr(quint8(read.getPortAddr() + 1)); },
+        [&] { read.setScanBoardAddr(read.getScanBoardAddr() + 1); },
+        [&] { read.setHighAddr(quint16(read.getHighAddr() + 1)); },
+        [&] { read.setLowAddr(quint16(read.getLowAddr() + 1)); },
+        [&] { read.setReserved2(read.getReserved2() + 1); },
+        [&] { read.setPackageType(PackTypes::write); },
+        [&] { read.setTimeout(read.getTimeout() + 1); },
+        [&] { read.setTag(QStringLiteral("s")); },
+        [&] { read.setPortName(QStringLiteral("other")); },
+        [&] { read.setCommResult(CommResults::timeout); },
+        [&] { read.setPackResult(PackageResults::invalidPort); },
+        [&] { read.setMaxPartSize(read.getMaxPartSize() + 1); },
+        [&] { read.setAckCode(3); },
+        [&] { read.setData(QByteArray("\x06", 1)); },
+        [] {},
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        changes.at(i)();
+        QByteArray reply;
+        read.appendPackageReplyLatin1(&reply);
+        QVERIFY2(reply == read.makePackageReply().toLatin1(), qPrintable(QString::number(i)));
     }
 }
 
