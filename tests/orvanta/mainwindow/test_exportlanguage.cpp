@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -151,9 +152,23 @@ void TestExportLanguage::exportInto(const QString &folder, const Texts &expected
     QVERIFY(QDir().mkpath(folder));
     DialogChooser::setFolderHook([folder](QWidget *, const QString &) { return folder; });
     QString ok, cancel, title;
+    QStringList cut; // texts the dialog shows cut: "whole text -> shown"
     bool shown = false;
     whenModal<ExportImage>(this, [&](ExportImage *dialog) {
         shown = true;
+        // The custom options shown too, as a user looks at them.
+        QTest::mouseClick(dialog->customCheckBox(), Qt::LeftButton);
+        auto look = [&cut](const QString &whole, const QString &shownText) {
+            if (whole != shownText)
+                cut << whole + QStringLiteral(" -> ") + shownText;
+        };
+        for (CheckBoxEx *box : dialog->findChildren<CheckBoxEx *>())
+            look(box->text(), box->QCheckBox::text());
+        for (RadioButtonEx *radio : dialog->findChildren<RadioButtonEx *>())
+            look(radio->text(), radio->QRadioButton::text());
+        for (LabelEx *label : dialog->findChildren<LabelEx *>())
+            look(label->text(), label->QLabel::text());
+        QTest::mouseClick(dialog->customCheckBox(), Qt::LeftButton);
         ok = dialog->okButton()->text();
         cancel = dialog->cancelButton()->text();
         title = dialog->windowTitle();
@@ -167,6 +182,7 @@ void TestExportLanguage::exportInto(const QString &folder, const Texts &expected
     QTest::mouseClick(window->toolTabs()->projectPage()->exportButton(), Qt::LeftButton);
     DialogChooser::setFolderHook({});
     QVERIFY(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
     QCOMPARE(ok, expected.ok);
     QCOMPARE(cancel, expected.cancel);
     QCOMPARE(title, expected.title);
