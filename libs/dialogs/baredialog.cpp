@@ -45,10 +45,12 @@ BareDialog::BareDialog(QWidget *parent, Qt::WindowFlags flags)
     m_buttonLayout = new QHBoxLayout(m_buttonRow);
     m_buttonLayout->setContentsMargins(12, 8, 12, 12);
     m_buttonLayout->addStretch(1);
-    m_okButton = new QPushButton(tr("确定"), m_buttonRow);
+    m_okText = tr("确定");
+    m_cancelText = tr("取消");
+    m_okButton = new QPushButton(m_okText, m_buttonRow);
     m_okButton->setObjectName(QStringLiteral("bareDialogOk"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(tr("取消"), m_buttonRow);
+    m_cancelButton = new QPushButton(m_cancelText, m_buttonRow);
     m_cancelButton->setObjectName(QStringLiteral("bareDialogCancel"));
     m_buttonLayout->addWidget(m_okButton);
     m_buttonLayout->addWidget(m_cancelButton);
@@ -199,8 +201,16 @@ void BareDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange)
         m_titleBar->setMaximized(isMaximized());
     else if (event->type() == QEvent::LanguageChange) {
-        m_okButton->setText(tr("确定"));
-        m_cancelButton->setText(tr("取消"));
+        // A label a subclass gave a button is the subclass's to translate;
+        // the event may come after its own update.
+        if (m_okButton->text() == m_okText) {
+            m_okText = tr("确定");
+            m_okButton->setText(m_okText);
+        }
+        if (m_cancelButton->text() == m_cancelText) {
+            m_cancelText = tr("取消");
+            m_cancelButton->setText(m_cancelText);
+        }
     }
     QDialog::changeEvent(event);
 }

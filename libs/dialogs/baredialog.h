@@ -70,6 +70,9 @@ private:
     Qt::Edges m_resizeEdges;
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
+    // The buttons' own texts as last put on them.
+    QString m_okText;
+    QString m_cancelText;
 };
 
 } // namespace Widgets

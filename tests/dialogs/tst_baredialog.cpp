@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,6 +36,21 @@ public:
     }
 };
 
+// Every text in a language of its own: "<text> (xx)".
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const QString &mark) : m_mark(mark) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return QString::fromUtf8(source) + QStringLiteral(" (") + m_mark + QLatin1Char(')');
+    }
+
+private:
+    QString m_mark;
+};
+
 } // namespace
 
 class TestBareDialog : public QObject
@@ -48,6 +64,8 @@ private slots:
     void titleButtons();
     void messageBoxResults_data();
     void messageBoxResults();
+    void buttonLabelsThroughALanguageChange_data();
+    void buttonLabelsThroughALanguageChange();
 };
 
 void TestBareDialog::buttonsReachOverrides()
@@ -164,6 +182,46 @@ void TestBareDialog::messageBoxResults()
     });
     QCOMPARE(box.exec(), result);
     QCOMPARE(int(box.clickedButton()), result);
+}
+
+void TestBareDialog::buttonLabelsThroughALanguageChange_data()
+{
+    QTest::addColumn<bool>("relabelled");
+    QTest::addColumn<bool>("ownUpdateFirst"); // the subclass updates before the event arrives
+    QTest::newRow("the base's labels") << false << false;
+    QTest::newRow("a subclass's labels, its update first") << true << true;
+    QTest::newRow("a subclass's labels, the event first") << true << false;
+}
+
+// The base translates its own labels again; a subclass's labels stay as the
+// subclass puts them, whichever comes first.
+void TestBareDialog::buttonLabelsThroughALanguageChange()
+{
+    QFETCH(bool, relabelled);
+    QFETCH(bool, ownUpdateFirst);
+    BareDialog dialog;
+    auto relabel = [&] {
+        if (!relabelled)
+            return;
+        dialog.okButton()->setText(QCoreApplication::translate("Sub", "导出"));
+        dialog.cancelButton()->setText(QCoreApplication::translate("Sub", "关闭"));
+    };
+    relabel();
+    for (const QString &mark : {QStringLiteral("a"), QStringLiteral("b")}) {
+        MarkingTranslator translator(mark);
+        QCoreApplication::installTranslator(&translator);
+        if (ownUpdateFirst)
+            relabel();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        if (!ownUpdateFirst)
+            relabel();
+        const QString suffix = QStringLiteral(" (") + mark + QLatin1Char(')');
+        QCOMPARE(dialog.okButton()->text(), (relabelled ? QStringLiteral("导出") : QStringLiteral("确定")) + suffix);
+        QCOMPARE(dialog.cancelButton()->text(),
+                 (relabelled ? QStringLiteral("关闭") : QStringLiteral("取消")) + suffix);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QTEST_MAIN(TestBareDialog)

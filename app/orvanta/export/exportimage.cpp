@@ -173,6 +173,9 @@ void ExportImage::buildCustomUI()
 {
     m_pCustomCheckBox = new CheckBoxEx(this);
     m_pCustomCheckBox->setText(tr("自定义"));
+    // As wide as its text: a width the layout gave one language's text
+    // would cut the next language's.
+    Controls::fitTextColumn({m_pCustomCheckBox});
     m_pCustomCheckBox->setChecked(false);
     connect(m_pCustomCheckBox, &QCheckBox::clicked, this, &ExportImage::slot_customCheckboxClicked);
 
@@ -383,6 +386,7 @@ void ExportImage::updateLanguage()
         m_pDeviceTable->setDeviceHotBackUpTableTitle(tr("设备冗余关系表"));
     }
     m_pCustomCheckBox->setText(tr("自定义"));
+    Controls::fitTextColumn({m_pCustomCheckBox});
     m_pCompanyLabel->setText(tr("公司名称"));
     m_pLogoTitleLabel->setText(tr("公司logo"));
     const QString chosenLogo = m_pLogoLabel->toolTip();

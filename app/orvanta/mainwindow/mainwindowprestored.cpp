@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/ui_mainwindow.h"
+#include "prestored/prestoredatacontrol.h"
 #include "prestored/prestorepicturesettingframe.h"
 
 #include "screendataconvertor.h"
@@ -171,8 +172,12 @@ void MainWindowPrestored::slot_getPortInfoModel()
 
 void MainWindowPrestored::slot_getDeviceInfoModel()
 {
-    if (m_frame)
-        m_frame->setDeviceInfoList(getPrestorePicDeviceModel());
+    if (!m_frame)
+        return;
+    m_frame->setDeviceInfoList(getPrestorePicDeviceModel());
+    // The backup cards of the screen's cards are among the window's cards.
+    if (m_frame->dataControl())
+        m_frame->dataControl()->setKnownDevices(m_devices ? m_devices() : QList<DeviceBaseInfo *>());
 }
 
 void MainWindowPrestored::slot_getCommPortInfoModel()

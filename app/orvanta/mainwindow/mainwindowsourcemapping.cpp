@@ -44,11 +44,13 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *device)
         if (view && view->scene())
             labels.insert(view->scene()->getSceneUuid(), view->scene()->getScreenName());
     }
-    // The input source is the card's current video source.
+    // The input source is the card's current video source; a card that
+    // reports no size (no signal) keeps the default, as a source of no size
+    // would push every screen to its corner.
     QSize source(1920, 1080);
     if (const DevicePropertyData *record = readResult(&card)) {
         const auto found = record->m_inputParam.sources.constFind(record->m_inputParam.currentSource);
-        if (found != record->m_inputParam.sources.cend() && found->sourceSize().isValid())
+        if (found != record->m_inputParam.sources.cend() && !found->sourceSize().isEmpty())
             source = found->sourceSize();
     }
 

@@ -64,6 +64,7 @@ PrestoreDataControl::PrestoreDataControl(IOrvServerBaseProxy *proxy, SystemConfi
 PrestoreDataControl::~PrestoreDataControl()
 {
     qDeleteAll(m_devices);
+    qDeleteAll(m_known);
     delete m_special;
 }
 
@@ -107,6 +108,15 @@ void PrestoreDataControl::setSysBackInfoList(const QList<BackInfo *> &relations)
     m_relations = CommonFunction::getDeviceBackupInfo(relations);
 }
 
+void PrestoreDataControl::setKnownDevices(const QList<DeviceBaseInfo *> &devices)
+{
+    qDeleteAll(m_known);
+    m_known.clear();
+    for (const DeviceBaseInfo *device : devices)
+        if (device)
+            m_known.append(new DeviceBaseInfo(*device));
+}
+
 void PrestoreDataControl::setDevices(const QList<DeviceBaseInfo *> &devices)
 {
     // Copies: the lent records may go while a run still needs them.
@@ -139,7 +149,7 @@ bool PrestoreDataControl::backupOf(const Target &target, Target *backup) const
     DeviceBase found;
     if (!CommonFunction::getBackupDeviceInfo(master, found, relations))
         return false;
-    if (!CommonFunction::deviceIsExit(m_devices, found))
+    if (!CommonFunction::deviceIsExit(m_devices, found) && !CommonFunction::deviceIsExit(m_known, found))
         return false;
     *backup = Target{found.comName, found.senderIndex, found.portIndex};
     return true;

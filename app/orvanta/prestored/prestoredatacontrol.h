@@ -53,6 +53,9 @@ public:
 
     void setScreenScanCardAreaValue(int area) { m_largestArea = area; }
     void setSysBackInfoList(const QList<BackInfo *> &relations);
+    // Every sending card the window has: a backup card carries no screen of
+    // its own, so it is looked for here as well as among the screen's.
+    void setKnownDevices(const QList<DeviceBaseInfo *> &devices);
 
     // Steps of the area wait after a base and an area (0 when below 1024).
     static qint64 areaWaitSteps(int area, int base);
@@ -115,6 +118,7 @@ private:
     int m_storeMode = HDEnableStorePicture;
     int m_savedMode = 0;
     QList<DeviceBaseInfo *> m_devices; // owned copies
+    QList<DeviceBaseInfo *> m_known;   // owned copies
     QList<Target> m_ports;
     QList<QString> m_commPorts;
     bool m_pictureOk = false;

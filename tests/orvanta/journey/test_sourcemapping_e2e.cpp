@@ -1,0 +1,272 @@
+// The source mapping of a sending card, opened from the card's menu in the
+// device drawer of an online project, with the real DeviceServer and a
+// simulated controller in a private network namespace: the place typed in
+// the dialog reaches the card's position registers, the dialog shows it
+// again when it is opened again, and after another project and an open of
+// the saved one it shows the project now open, in English and in Chinese.
+#include "languagechoice.h"
+#include "onlineprogram.h"
+
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "editor/cabinetcontrol.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "sourcemap/sourcemapdialog.h"
+#include "sourcemap/sourceview.h"
+#include "startup/appguider.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "drawer.h"
+#include "inputcontrols.h"
+#include "kvtabwidget.h"
+#include "screeninfoindevice.h"
+#include "simcontroller.h"
+#include "simtovelprofile.h"
+
+#include "messageboxanswer.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QtEndian>
+#include <QtTest>
+
+class TestSourceMappingE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void placeReachesTheCard_data();
+    void placeReachesTheCard();
+
+private:
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    QList<CabinetInfo *> chain() const;
+    // The card's position register of the cabinet at `index` on `port`,
+    // relative to the window the card cuts from its input.
+    QPoint stored(int port, int index) const;
+    // Where that window starts: the offset of the card's DVI information.
+    QPoint window() const;
+    // The mapping of the project's one card from its drawer menu: the place
+    // the dialog showed, then `place` typed and confirmed (or cancelled when
+    // it is null). Returns the report boxes of the send that follows.
+    QStringList mapSources(QPoint *shown, const QPoint &place);
+    // The input the card reports, read again through the device page's
+    // refresh; an invalid size: none reported.
+    void reportInput(const QSize &input);
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    int m_made = 0;
+    QSize m_canvas; // the source the dialog showed last
+};
+
+void TestSourceMappingE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestSourceMappingE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+void TestSourceMappingE2E::cleanup()
+{
+    if (m_window && m_window->isVisible()) {
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+        m_window->close();
+        QTRY_VERIFY(m_program.page()->isVisible());
+    }
+    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+}
+
+QList<CabinetInfo *> TestSourceMappingE2E::chain() const
+{
+    QList<CabinetInfo *> list;
+    ScreenScene *scene = editor()->currentView()->scene();
+    for (CabinetControl *cabinet : scene->cabinets()) {
+        if (cabinet->scene() == scene)
+            list << cabinet->cabinetInfo();
+    }
+    std::sort(list.begin(), list.end(),
+              [](CabinetInfo *a, CabinetInfo *b) { return a->getUnConnectID() < b->getUnConnectID(); });
+    return list;
+}
+
+QPoint TestSourceMappingE2E::stored(int port, int index) const
+{
+    const QByteArray bytes = m_program.controller()->engine()->memory(
+        0, 0, quint8(port), 0, 0x03000000 + 0x1000 * quint32(port) + 4 * quint32(index), 4);
+    return QPoint(qFromLittleEndian<quint16>(bytes.constData()), qFromLittleEndian<quint16>(bytes.constData() + 2));
+}
+
+QPoint TestSourceMappingE2E::window() const
+{
+    const QByteArray bytes = m_program.controller()->engine()->memory(0, 0, 0, 0, 0x02000028, 4);
+    return QPoint(qFromLittleEndian<quint16>(bytes.constData()), qFromLittleEndian<quint16>(bytes.constData() + 2));
+}
+
+void TestSourceMappingE2E::reportInput(const QSize &input)
+{
+    SimEngine *card = m_program.controller()->engine();
+    if (input.isValid())
+        SimTovelProfile::setInputSize(card, 0, input.width(), input.height());
+    else
+        card->setMemory(0, 0, 0, 0, 0x08000000, QByteArray(256, '\0'));
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    QAbstractButton *refresh = m_window->toolTabs()->devicePage()->refreshButton();
+    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+}
+
+QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
+{
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    if (!devices || devices->currentDevices().isEmpty())
+        return {QStringLiteral("no card")};
+    DrawerItem *item = devices->getDrawerItemByDevInfo(devices->currentDevices().first());
+    if (!item)
+        return {QStringLiteral("no drawer entry")};
+    MessageBoxAnswer answer;
+    if (!place.isNull())
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+    emit item->customContextMenuRequested(QPoint(5, 5));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || menu->actions().isEmpty())
+        return {QStringLiteral("no menu")};
+    QAction *mapping = menu->actions().first();
+    menu->close();
+    // The dialog runs from a timer the action starts: the answer is queued
+    // after it, so that it finds the dialog running.
+    mapping->trigger();
+    bool ran = false;
+    UserDriving::whenModal<sourceMapDialog>(this, [&](sourceMapDialog *dialog) {
+        ran = true;
+        *shown = QPoint(dialog->xField()->value(), dialog->yField()->value());
+        m_canvas = dialog->canvas()->scene()->sceneRect().size().toSize();
+        // The tool bar as a user tries it first.
+        QTest::mouseClick(dialog->zoomOutButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->fitButton(), Qt::LeftButton);
+        if (place.isNull()) {
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            return;
+        }
+        dialog->xField()->setValue(place.x());
+        dialog->yField()->setValue(place.y());
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    });
+    if (!QTest::qWaitFor([&] { return ran && !qobject_cast<sourceMapDialog *>(QApplication::activeModalWidget()); },
+                         20000))
+        return {QStringLiteral("the dialog did not run")};
+    if (place.isNull())
+        return {};
+    // The send's report.
+    if (!QTest::qWaitFor([&] { return !answer.texts.isEmpty(); }, 60000))
+        return {QStringLiteral("the send reported nothing")};
+    return answer.texts;
+}
+
+void TestSourceMappingE2E::placeReachesTheCard_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("switchAfterMapping");
+    QTest::addColumn<QSize>("input");
+    QTest::addColumn<QSize>("canvas"); // the source the dialog shows
+    const QSize full(1920, 1080);
+    QTest::newRow("Chinese") << false << false << full << full;
+    QTest::newRow("English before the mapping") << true << false << full << full;
+    QTest::newRow("English after the mapping") << true << true << full << full;
+    QTest::newRow("a 1280 x 720 input") << false << false << QSize(1280, 720) << QSize(1280, 720);
+    // No size known: the size the card is made for, not an empty source
+    // in which every screen would be pushed to its corner.
+    QTest::newRow("no input reported") << false << false << QSize() << full;
+}
+
+void TestSourceMappingE2E::placeReachesTheCard()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, switchAfterMapping);
+    QFETCH(QSize, input);
+    QFETCH(QSize, canvas);
+    const QString name = QStringLiteral("Map%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1, QStringLiteral("新建在线设计"), true));
+    m_window = m_program.window();
+    QCOMPARE(chain().size(), 2);
+    bool ok = false;
+    QStringList texts = sendFromWindow(m_window, &ok);
+    QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
+    const int port = chain().at(1)->getUnPortID();
+    const QPoint before = window();
+    QCOMPARE(stored(port, 0), QPoint(0, 0));
+    QCOMPARE(stored(port, 1), QPoint(128, 0));
+    reportInput(input);
+    if (english && !switchAfterMapping)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
+    const QString sent = english && !switchAfterMapping ? QStringLiteral("Screen information sent successfully!")
+                                                        : QStringLiteral("屏体信息发送成功!");
+
+    QPoint shown;
+    const QPoint place(300, 200);
+    texts = mapSources(&shown, place);
+    QCOMPARE(texts, QStringList{sent});
+    QCOMPARE(m_canvas, canvas);
+    QCOMPARE(shown, before);
+    QCOMPARE(window(), place);
+    QCOMPARE(stored(port, 0), QPoint(0, 0));
+    QCOMPARE(stored(port, 1), QPoint(128, 0));
+    if (english && switchAfterMapping)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
+
+    // Opened again and cancelled: the place kept, nothing sent.
+    texts = mapSources(&shown, QPoint());
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(shown, place);
+
+    // Saved, another project, then the saved one opened: the dialog shows
+    // the project open now.
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    const QString archive = QDir(m_program.projectFolder()).filePath(name + QStringLiteral(".srcx"));
+    QTRY_VERIFY2(QFileInfo::exists(archive), qPrintable(archive));
+    {
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QVERIFY(m_window->close());
+        QTRY_VERIFY(m_program.page()->isVisible());
+    }
+    const QString button = english ? QStringLiteral("New online design") : QStringLiteral("新建在线设计");
+    QVERIFY(m_program.newOnlineProject(this, name + QStringLiteral("b"), 1, 1, button, true));
+    m_window = m_program.window();
+    texts = mapSources(&shown, QPoint());
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
+    // The new project's own screen, wherever the new project put it.
+    QCOMPARE(chain().size(), 1);
+    QCOMPARE(shown, QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())));
+    QVERIFY(m_window->openShow(archive));
+    QTRY_COMPARE(chain().size(), 2);
+    texts = mapSources(&shown, QPoint());
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(shown, place);
+}
+
+QTEST_MAIN(TestSourceMappingE2E)
+#include "test_sourcemapping_e2e.moc"
