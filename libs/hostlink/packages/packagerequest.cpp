@@ -607,6 +607,15 @@ namespace {
 // fields), which the text form's reading then decides.
 Q_ALWAYS_INLINE bool unsignedField(const char *&p, const char *end, quint64 *value, int maxDigits = 19)
 {
+    // Most fields are one digit: no loop for them.
+    if (end - p >= 2) {
+        const unsigned first = unsigned(quint8(p[0])) - '0';
+        if (first <= 9 && p[1] == ',') {
+            *value = first;
+            p += 2;
+            return true;
+        }
+    }
     const char *const digits = p;
     quint64 v = 0;
     unsigned d;
