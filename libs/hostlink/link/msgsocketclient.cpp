@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -30,6 +31,32 @@ constexpr int kConnectWaitMs = 500;
 constexpr int kAnswerWaitMs = 3;
 constexpr int kAnswerWaitBudgetMs = 8;
 constexpr int kAnswersAwaitedAtOnce = 64;
+
+// Calls the client straight from its event, without the two activated
+// signals a notifier raises (one pass of the event loop per answer).
+class ReadNotifier : public QSocketNotifier
+{
+public:
+    ReadNotifier(int descriptor, MsgSocketClient *client)
+        : QSocketNotifier(descriptor, QSocketNotifier::Read, client)
+        , m_client(client)
+    {
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::SockAct || e->type() == QEvent::SockClose) {
+            // May end the client and this notifier with it: nothing after.
+            m_client->readyRead();
+            return true;
+        }
+        return QSocketNotifier::event(e);
+    }
+
+private:
+    MsgSocketClient *const m_client;
+};
 
 // Ticks when a whole frame is buffered.
 MsgThread::Options onDemand()
@@ -100,8 +127,7 @@ void MsgSocketClient::attachSocket(int descriptor)
     m_unsent.clear();
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
     SocketWrite::widenSendBuffer(m_fd);
-    m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::readyRead);
+    m_readNotifier = new ReadNotifier(m_fd, this);
     m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::writeQueued);
