@@ -298,13 +298,14 @@ void MsgSocketClient::awaitAnswers()
 {
     // Only from the outermost readyRead: inside a write, a handover or a
     // receiver's own event loop the usual ways stay.
-    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited)
+    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited || !isConnected() || !m_answerAwaited())
         return;
     QPointer<MsgSocketClient> self(this);
     m_awaiting = true;
     const QDeadlineTimer budget(kAnswerWaitBudgetMs);
     for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
-        if (!isConnected() || !m_answerAwaited())
+        // Asked before the loop for the first answer.
+        if (answers > 0 && (!isConnected() || !m_answerAwaited()))
             break;
         const qint64 left = budget.remainingTime();
         if (left <= 0)

@@ -1243,18 +1243,19 @@ bool OrvServerMessageProxy::answerAwaited() const
     // Every pending request was written: its answer is what comes next.
     if (m_terminated || !m_socketOpen || m_inDirectSend)
         return false;
+    // Nothing pending, the usual case once a caller has its answer, first.
+    {
+        QMutexLocker locker(&m_pendingLock);
+        if (m_pending->size() == 0)
+            return false;
+    }
     {
         QMutexLocker locker(&m_sendLock);
         if (!m_sendQueue.isEmpty())
             return false;
     }
-    {
-        QMutexLocker locker(&m_notifyLock);
-        if (!m_notifyQueue.isEmpty())
-            return false;
-    }
-    QMutexLocker locker(&m_pendingLock);
-    return m_pending->size() > 0;
+    QMutexLocker locker(&m_notifyLock);
+    return m_notifyQueue.isEmpty();
 }
 
 int OrvServerMessageProxy::pendingCount() const
