@@ -82,6 +82,9 @@ MsgSocketClient::MsgSocketClient()
 
 MsgSocketClient::~MsgSocketClient()
 {
+    for (AliveGuard *guard = m_guards; guard; guard = guard->m_next)
+        guard->m_client = nullptr;
+    m_guards = nullptr;
     m_receiveTicker->stopAndWait(MsgThread::DefaultStopWaitMs);
     m_receiveTicker->quit();
     delete m_receiveTicker;
@@ -277,7 +280,7 @@ void MsgSocketClient::handOver(const TakenFrame &frame)
 
 bool MsgSocketClient::handOverBuffered()
 {
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     TakenFrame frame;
     while (self && !m_writing && takeFrame(&frame)) {
         ++m_handingOver;
@@ -300,7 +303,7 @@ void MsgSocketClient::awaitAnswers()
     // receiver's own event loop the usual ways stay.
     if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited || !isConnected() || !m_answerAwaited())
         return;
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     m_awaiting = true;
     const QDeadlineTimer budget(kAnswerWaitBudgetMs);
     for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
@@ -418,7 +421,7 @@ void MsgSocketClient::onSocketDisconnected()
     pullArrived();
     closeDescriptor();
     m_peerClosed = false;
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     TakenFrame frame;
     while (self && takeFrame(&frame))
         handOver(frame);

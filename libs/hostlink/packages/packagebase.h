@@ -303,6 +303,9 @@ signals:
     void CompleteRequestEvent(void *sender, CompletedReply args);
 
 protected:
+    // The names without a copy of the string, for the text writers.
+    const QString &portNameRef() const { return m_portName; }
+    const QString &tagRef() const { return m_tag; }
     QByteArray baseRequestBytes() const;
     bool readBaseRequestBytes(const QByteArray &bytes, int start, int *position);
     QByteArray baseReplyBytes(bool full);

@@ -341,7 +341,7 @@ char *writePortName(char *out, const QString &name)
 char *PackageRequestRead::writePackageRequestLatin1(char *out) const
 {
     char *p = writeField(out, getSerialNum());
-    p = writePortName(p, getPortName());
+    p = writePortName(p, portNameRef());
     p = writeField(p, getDeviceType());
     p = writeField(p, getScrAddr());
     p = writeField(p, getDesAddr());
@@ -352,7 +352,7 @@ char *PackageRequestRead::writePackageRequestLatin1(char *out) const
     p = writeField(p, getReserved2());
     p = writeField(p, int(getPackageType()));
     p = writeField(p, getTimeout());
-    p = writeName(p, getTag(), false);
+    p = writeName(p, tagRef(), false);
     p = writeField(p, int(getCommResult()));
     p = writeField(p, int(getPackResult()));
     p = writeField(p, getMaxPartSize());
@@ -372,7 +372,7 @@ void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
 int PackageRequestRead::packageRequestLatin1Room() const
 {
     // An escaped name takes at most three bytes a character.
-    return readTextRoom(ReadHeadNumbers + 2, 3 * getPortName().size(), getTag().size());
+    return readTextRoom(ReadHeadNumbers + 2, 3 * portNameRef().size(), tagRef().size());
 }
 
 namespace {
