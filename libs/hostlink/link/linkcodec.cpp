@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -217,34 +218,43 @@ LinkFrameReader::Status LinkFrameReader::append(const QByteArray &bytes)
 {
     if (m_oversize)
         return peek();
-    m_buffer.append(bytes);
+    const int n = bytes.size();
+    makeRoom(m_size + n);
+    if (n > 0)
+        std::memcpy(m_buffer.data() + m_size, bytes.constData(), size_t(n));
+    m_size += n;
     return scan();
+}
+
+void LinkFrameReader::makeRoom(int size)
+{
+    // The array's size is the room; it only grows, so that a receive after
+    // a frame was taken costs no resize.
+    if (m_buffer.size() < size)
+        m_buffer.resize(qMax(size, m_buffer.capacity()));
 }
 
 char *LinkFrameReader::tail(int atLeast, int *room)
 {
     int want = atLeast;
     // The rest of a frame whose length is known comes in one receive.
-    const int buffered = m_buffer.size() - m_scan;
+    const int buffered = m_size - m_scan;
     if (!m_oversize && buffered >= LinkCodec::LengthBytes) {
         const qint64 rest = lengthAt(m_scan) + LinkCodec::LengthBytes - buffered;
         if (rest > want && rest <= m_maxFrameLength)
             want = int(rest);
     }
-    m_filled = m_buffer.size();
-    // Reserved, so that emptying the buffer keeps its memory.
-    m_buffer.reserve(qMax(m_buffer.capacity(), m_filled + want));
-    m_buffer.resize(m_filled + want);
+    m_filled = m_size;
+    makeRoom(m_filled + want);
     *room = want;
     return m_buffer.data() + m_filled;
 }
 
 LinkFrameReader::Status LinkFrameReader::commitTail(int count)
 {
-    // Shrinking keeps the reserved capacity for the next receive.
-    m_buffer.resize(m_filled + qMax(0, count));
+    m_size = m_filled + qMax(0, count);
     if (m_oversize) {
-        m_buffer.truncate(m_scan);
+        m_size = m_scan;
         return peek();
     }
     return scan();
@@ -254,31 +264,18 @@ LinkFrameReader::Status LinkFrameReader::scan()
 {
     // Check every length as soon as it is complete, so a stream that declares
     // an oversized frame is cut there and never buffered further.
-    while (qint64(m_buffer.size()) - m_scan >= LinkCodec::LengthBytes) {
+    while (qint64(m_size) - m_scan >= LinkCodec::LengthBytes) {
         const qint64 n = lengthAt(m_scan);
         if (n > m_maxFrameLength) {
             m_oversize = true;
-            m_buffer.truncate(m_scan);
+            m_size = m_scan;
             break;
         }
-        if (qint64(m_buffer.size()) - m_scan < n + LinkCodec::LengthBytes)
+        if (qint64(m_size) - m_scan < n + LinkCodec::LengthBytes)
             break;
         m_scan += int(n) + LinkCodec::LengthBytes;
     }
     return peek();
-}
-
-qint64 LinkFrameReader::lengthAt(int position) const
-{
-    const auto *p = reinterpret_cast<const uchar *>(m_buffer.constData() + position);
-    return qint64(p[0]) | (qint64(p[1]) << 8) | (qint64(p[2]) << 16) | (qint64(p[3]) << 24);
-}
-
-LinkFrameReader::Status LinkFrameReader::peek() const
-{
-    if (m_offset < m_scan)
-        return Status::Frame;
-    return m_oversize ? Status::Oversize : Status::NeedMore;
 }
 
 LinkFrameReader::Status LinkFrameReader::peekFrame(const char **payload, int *size) const
@@ -318,16 +315,18 @@ LinkFrameReader::Status LinkFrameReader::take(QByteArray *payload, int *first)
     const int skip = first && n > 0 ? 1 : 0;
     if (skip)
         *first = int(qint8(m_buffer.at(m_offset + LinkCodec::LengthBytes)));
-    if (m_offset == 0 && n + LinkCodec::LengthBytes == m_buffer.size() && n >= 65536) {
+    if (m_offset == 0 && n + LinkCodec::LengthBytes == m_size && n >= 65536) {
         // A large frame that is all the buffer holds (a data write's) is
         // handed over in place rather than copied into new pages.
+        m_buffer.resize(m_size);
         m_buffer.remove(0, LinkCodec::LengthBytes + skip);
         *payload = m_buffer;
         m_buffer = QByteArray();
+        m_size = 0;
         m_scan = 0;
         return Status::Frame;
     }
-    *payload = m_buffer.mid(m_offset + LinkCodec::LengthBytes + skip, n - skip);
+    *payload = QByteArray(m_buffer.constData() + m_offset + LinkCodec::LengthBytes + skip, n - skip);
     m_offset += LinkCodec::LengthBytes + n;
     compact();
     return Status::Frame;
@@ -337,17 +336,17 @@ void LinkFrameReader::compact()
 {
     // Dropping the consumed head only now and then keeps many small frames
     // in one large read from costing a copy each.
-    if (m_offset == m_buffer.size()) {
+    if (m_offset == m_size) {
         // Emptied, not freed, unless it grew large: the next receive reuses
         // the memory.
         if (m_buffer.capacity() > 1024 * 1024)
             m_buffer = QByteArray();
-        else
-            m_buffer.resize(0);
+        m_size = 0;
         m_scan -= m_offset;
         m_offset = 0;
-    } else if (m_offset > 65536 && m_offset * 2 > m_buffer.size()) {
-        m_buffer.remove(0, m_offset);
+    } else if (m_offset > 65536 && m_offset * 2 > m_size) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_offset, size_t(m_size - m_offset));
+        m_size -= m_offset;
         m_scan -= m_offset;
         m_offset = 0;
     }
@@ -356,6 +355,7 @@ void LinkFrameReader::compact()
 void LinkFrameReader::clear()
 {
     m_buffer.clear();
+    m_size = 0;
     m_offset = 0;
     m_scan = 0;
     m_oversize = false;

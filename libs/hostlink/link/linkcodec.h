@@ -140,23 +140,35 @@ public:
     // follows it. A large payload is then moved once, not twice.
     Status takeFrame(QByteArray *rest, int *first);
     // Frame when a whole frame waits, else NeedMore or Oversize.
-    Status peek() const;
+    Status peek() const
+    {
+        if (m_offset < m_scan)
+            return Status::Frame;
+        return m_oversize ? Status::Oversize : Status::NeedMore;
+    }
     // The oldest whole frame's payload where it lies in the buffer, for a
     // caller that copies it out itself: valid until the reader is next
     // used. dropFrame() then takes it off.
     Status peekFrame(const char **payload, int *size) const;
     void dropFrame();
 
-    qint64 bufferedBytes() const { return qint64(m_buffer.size()) - m_offset; }
+    qint64 bufferedBytes() const { return qint64(m_size) - m_offset; }
     void clear();
 
 private:
     void compact();
     Status scan();
     Status take(QByteArray *payload, int *first);
-    qint64 lengthAt(int position) const;
+    void makeRoom(int size);
+    qint64 lengthAt(int position) const
+    {
+        const auto *p = reinterpret_cast<const uchar *>(m_buffer.constData() + position);
+        return qint64(p[0]) | (qint64(p[1]) << 8) | (qint64(p[2]) << 16) | (qint64(p[3]) << 24);
+    }
 
+    // Bytes past m_size are room for the next receive, not data.
     QByteArray m_buffer;
+    int m_size = 0;   // bytes received
     int m_offset = 0; // start of the oldest frame not yet taken
     int m_scan = 0;   // end of the whole frames whose lengths were checked
     int m_filled = 0; // bytes before the room handed out by tail()

@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -31,6 +32,32 @@ constexpr int kAnswerWaitMs = 3;
 constexpr int kAnswerWaitBudgetMs = 8;
 constexpr int kAnswersAwaitedAtOnce = 64;
 
+// Calls the client straight from its event, without the two activated
+// signals a notifier raises (one pass of the event loop per answer).
+class ReadNotifier : public QSocketNotifier
+{
+public:
+    ReadNotifier(int descriptor, MsgSocketClient *client)
+        : QSocketNotifier(descriptor, QSocketNotifier::Read, client)
+        , m_client(client)
+    {
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::SockAct || e->type() == QEvent::SockClose) {
+            // May end the client and this notifier with it: nothing after.
+            m_client->readyRead();
+            return true;
+        }
+        return QSocketNotifier::event(e);
+    }
+
+private:
+    MsgSocketClient *const m_client;
+};
+
 // Ticks when a whole frame is buffered.
 MsgThread::Options onDemand()
 {
@@ -55,6 +82,9 @@ MsgSocketClient::MsgSocketClient()
 
 MsgSocketClient::~MsgSocketClient()
 {
+    for (AliveGuard *guard = m_guards; guard; guard = guard->m_next)
+        guard->m_client = nullptr;
+    m_guards = nullptr;
     m_receiveTicker->stopAndWait(MsgThread::DefaultStopWaitMs);
     m_receiveTicker->quit();
     delete m_receiveTicker;
@@ -100,8 +130,7 @@ void MsgSocketClient::attachSocket(int descriptor)
     m_unsent.clear();
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
     SocketWrite::widenSendBuffer(m_fd);
-    m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::readyRead);
+    m_readNotifier = new ReadNotifier(m_fd, this);
     m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &MsgSocketClient::writeQueued);
@@ -251,7 +280,7 @@ void MsgSocketClient::handOver(const TakenFrame &frame)
 
 bool MsgSocketClient::handOverBuffered()
 {
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     TakenFrame frame;
     while (self && !m_writing && takeFrame(&frame)) {
         ++m_handingOver;
@@ -272,13 +301,14 @@ void MsgSocketClient::awaitAnswers()
 {
     // Only from the outermost readyRead: inside a write, a handover or a
     // receiver's own event loop the usual ways stay.
-    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited)
+    if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited || !isConnected() || !m_answerAwaited())
         return;
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     m_awaiting = true;
     const QDeadlineTimer budget(kAnswerWaitBudgetMs);
     for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
-        if (!isConnected() || !m_answerAwaited())
+        // Asked before the loop for the first answer.
+        if (answers > 0 && (!isConnected() || !m_answerAwaited()))
             break;
         const qint64 left = budget.remainingTime();
         if (left <= 0)
@@ -391,7 +421,7 @@ void MsgSocketClient::onSocketDisconnected()
     pullArrived();
     closeDescriptor();
     m_peerClosed = false;
-    QPointer<MsgSocketClient> self(this);
+    AliveGuard self(this);
     TakenFrame frame;
     while (self && takeFrame(&frame))
         handOver(frame);

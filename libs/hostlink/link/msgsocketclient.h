@@ -86,6 +86,33 @@ private:
     void handOver(const TakenFrame &frame);
     void awaitAnswers();
 
+    // Tells code that calls out of this object (to a receiver that may
+    // delete it) whether it still exists afterwards, without the shared
+    // counter a QPointer takes. Guards nest on the stack of the object's
+    // thread; the destructor clears them all.
+    class AliveGuard
+    {
+    public:
+        explicit AliveGuard(MsgSocketClient *client) : m_client(client), m_next(client->m_guards)
+        {
+            client->m_guards = this;
+        }
+        ~AliveGuard()
+        {
+            if (m_client)
+                m_client->m_guards = m_next;
+        }
+        AliveGuard(const AliveGuard &) = delete;
+        AliveGuard &operator=(const AliveGuard &) = delete;
+        explicit operator bool() const { return m_client != nullptr; }
+
+    private:
+        friend class MsgSocketClient;
+        MsgSocketClient *m_client;
+        AliveGuard *m_next;
+    };
+    AliveGuard *m_guards = nullptr;
+
     int m_fd = -1;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;

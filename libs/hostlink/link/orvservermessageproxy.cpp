@@ -33,9 +33,20 @@ constexpr int kRegisterWaitMs = 5000;
 // completion finds its request by a binary search; once a request breaks
 // that order (a caller's own number), the search goes from the newest back
 // until the list has emptied.
-class PendingRequestList
+class PendingRequestList : public PackageBase::LinkHolder
 {
 public:
+    // `lock` guards the list; a package deleted while pending takes it.
+    explicit PendingRequestList(QMutex *lock) : m_lock(lock) {}
+
+    // A package its caller deleted before its completion: its completion
+    // then finds no request.
+    void packageGone(PackageBase *package) override
+    {
+        QMutexLocker locker(m_lock);
+        takeByPackage(package);
+    }
+
     // `sentData`: what a data write sent, for reading its echo.
     void append(PackageBase *package, const QByteArray &sentData = QByteArray())
     {
@@ -43,7 +54,7 @@ public:
         if (size() > 0 && serial <= m_entries.back().serial)
             m_ascending = false;
         m_entries.push_back(Entry{package, serial, sentData});
-        package->setLinkPending(true);
+        package->setLinkHolder(this);
     }
 
     // What the data write a completion of `serial` belongs to sent.
@@ -59,10 +70,9 @@ public:
 
     PackageBase *takeNewestBySerial(quint32 serial) { return take(newestWithSerial(serial)); }
 
+    // Compares addresses only: `package` may be gone already.
     PackageBase *takeByPackage(PackageBase *package)
     {
-        if (!package->isLinkPending())
-            return nullptr;
         for (size_t i = m_head; i < m_entries.size(); ++i) {
             if (m_entries[i].package == package)
                 return take(int(i));
@@ -75,7 +85,7 @@ public:
         QList<PackageBase *> all;
         all.reserve(size());
         for (size_t i = m_head; i < m_entries.size(); ++i) {
-            m_entries[i].package->setLinkPending(false);
+            m_entries[i].package->setLinkHolder(nullptr);
             all.append(m_entries[i].package);
         }
         m_entries.clear();
@@ -113,7 +123,7 @@ private:
         if (at < 0)
             return nullptr;
         PackageBase *package = m_entries[size_t(at)].package;
-        package->setLinkPending(false);
+        package->setLinkHolder(nullptr);
         if (size_t(at) == m_head) {
             // The oldest, the usual case: its place is left behind.
             m_entries[m_head] = Entry{nullptr, 0, QByteArray()};
@@ -132,6 +142,7 @@ private:
         return package;
     }
 
+    QMutex *m_lock;
     std::vector<Entry> m_entries;
     size_t m_head = 0; // entries before it are taken
     bool m_ascending = true;
@@ -223,7 +234,7 @@ OrvServerMessageProxy::OrvServerMessageProxy()
 
 OrvServerMessageProxy::OrvServerMessageProxy(PackageType type, bool flag)
     : m_packageType(type)
-    , m_pending(new PendingRequestList)
+    , m_pending(new PendingRequestList(&m_pendingLock))
 {
     Q_UNUSED(flag)
     qRegisterMetaType<PackageBase *>();
@@ -834,6 +845,20 @@ void OrvServerMessageProxy::handleBroadcast(const QString &text)
 void OrvServerMessageProxy::completeRequest(PackageBase *package, PackageBase *reply)
 {
     reply->setUserToken(package->getUserToken());
+    // A receiver may delete the package itself inside its completion; it is
+    // then not deleted a second time here.
+    struct Watch : PackageBase::LinkHolder
+    {
+        explicit Watch(PackageBase *watched) : package(watched) { package->setLinkHolder(this); }
+        ~Watch()
+        {
+            if (!gone)
+                package->setLinkHolder(nullptr);
+        }
+        void packageGone(PackageBase *) override { gone = true; }
+        PackageBase *package;
+        bool gone = false;
+    } watch(package);
     // The reply goes with the completion: a receiver in another thread that
     // goes before its queued call runs, or no receiver at all, frees it.
     try {
@@ -841,6 +866,10 @@ void OrvServerMessageProxy::completeRequest(PackageBase *package, PackageBase *r
     } catch (const QString &error) {
         qCWarning(lcLink) << "completion receiver failed:" << error;
     }
+    if (watch.gone)
+        return;
+    package->setLinkHolder(nullptr);
+    watch.gone = true;
     PackageBase::clear(package);
 }
 
@@ -1214,18 +1243,19 @@ bool OrvServerMessageProxy::answerAwaited() const
     // Every pending request was written: its answer is what comes next.
     if (m_terminated || !m_socketOpen || m_inDirectSend)
         return false;
+    // Nothing pending, the usual case once a caller has its answer, first.
+    {
+        QMutexLocker locker(&m_pendingLock);
+        if (m_pending->size() == 0)
+            return false;
+    }
     {
         QMutexLocker locker(&m_sendLock);
         if (!m_sendQueue.isEmpty())
             return false;
     }
-    {
-        QMutexLocker locker(&m_notifyLock);
-        if (!m_notifyQueue.isEmpty())
-            return false;
-    }
-    QMutexLocker locker(&m_pendingLock);
-    return m_pending->size() > 0;
+    QMutexLocker locker(&m_notifyLock);
+    return m_notifyQueue.isEmpty();
 }
 
 int OrvServerMessageProxy::pendingCount() const

@@ -120,7 +120,11 @@ PackageBase &PackageBase::operator=(const PackageBase &other)
     return *this;
 }
 
-PackageBase::~PackageBase() = default;
+PackageBase::~PackageBase()
+{
+    if (m_linkHolder)
+        m_linkHolder->packageGone(this);
+}
 
 void PackageBase::copyFields(const PackageBase &other)
 {

@@ -221,10 +221,21 @@ public:
     // The 32-bit register address made of the two halves.
     quint32 address() const { return (quint32(m_highAddr) << 16) | m_lowAddr; }
 
+    // What keeps the package among its pending requests (a link proxy): it
+    // is told when the package is deleted first, so that it never completes
+    // a package that is gone.
+    class LinkHolder
+    {
+    public:
+        virtual void packageGone(PackageBase *package) = 0;
+
+    protected:
+        ~LinkHolder() = default;
+    };
     // Set while a link proxy keeps the package among its pending requests,
     // so that it never holds one package twice. Not copied with the fields.
-    bool isLinkPending() const { return m_linkPending; }
-    void setLinkPending(bool pending) { m_linkPending = pending; }
+    bool isLinkPending() const { return m_linkHolder != nullptr; }
+    void setLinkHolder(LinkHolder *holder) { m_linkHolder = holder; }
 
     // True when transport, package and card all reported success.
     bool isPackageSuccess() const;
@@ -292,6 +303,9 @@ signals:
     void CompleteRequestEvent(void *sender, CompletedReply args);
 
 protected:
+    // The names without a copy of the string, for the text writers.
+    const QString &portNameRef() const { return m_portName; }
+    const QString &tagRef() const { return m_tag; }
     QByteArray baseRequestBytes() const;
     bool readBaseRequestBytes(const QByteArray &bytes, int start, int *position);
     QByteArray baseReplyBytes(bool full);
@@ -327,7 +341,7 @@ private:
     void *m_userToken = nullptr;
     int m_timeout = 3;
     quint32 m_byteReplyStatus = 0;
-    bool m_linkPending = false;
+    LinkHolder *m_linkHolder = nullptr;
 };
 
 Q_DECLARE_METATYPE(CommResults)

@@ -369,7 +369,7 @@ char *writePortName(char *out, const QString &name)
 char *PackageRequestRead::writePackageRequestLatin1(char *out) const
 {
     char *p = writeField(out, getSerialNum());
-    p = writePortName(p, getPortName());
+    p = writePortName(p, portNameRef());
     p = writeField(p, getDeviceType());
     p = writeField(p, getScrAddr());
     p = writeField(p, getDesAddr());
@@ -380,7 +380,7 @@ char *PackageRequestRead::writePackageRequestLatin1(char *out) const
     p = writeField(p, getReserved2());
     p = writeField(p, int(getPackageType()));
     p = writeField(p, getTimeout());
-    p = writeName(p, getTag(), false);
+    p = writeName(p, tagRef(), false);
     p = writeField(p, int(getCommResult()));
     p = writeField(p, int(getPackResult()));
     p = writeField(p, getMaxPartSize());
@@ -400,7 +400,7 @@ void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
 int PackageRequestRead::packageRequestLatin1Room() const
 {
     // An escaped name takes at most three bytes a character.
-    return readTextRoom(ReadHeadNumbers + 2, 3 * getPortName().size(), getTag().size());
+    return readTextRoom(ReadHeadNumbers + 2, 3 * portNameRef().size(), tagRef().size());
 }
 
 namespace {
@@ -662,6 +662,15 @@ namespace {
 // fields), which the text form's reading then decides.
 Q_ALWAYS_INLINE bool unsignedField(const char *&p, const char *end, quint64 *value, int maxDigits = 19)
 {
+    // Most fields are one digit: no loop for them.
+    if (end - p >= 2) {
+        const unsigned first = unsigned(quint8(p[0])) - '0';
+        if (first <= 9 && p[1] == ',') {
+            *value = first;
+            p += 2;
+            return true;
+        }
+    }
     const char *const digits = p;
     quint64 v = 0;
     unsigned d;

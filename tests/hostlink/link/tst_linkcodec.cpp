@@ -20,6 +20,8 @@ private slots:
     void readerCapsLength_data();
     void readerCapsLength();
     void readerKeepsFramesBeforeOversize();
+    void readerTakesOnlyWhatArrived_data();
+    void readerTakesOnlyWhatArrived();
     void tableText();
     void tableReader_data();
     void tableReader();
@@ -237,6 +239,71 @@ void TestLinkCodec::readerKeepsFramesBeforeOversize()
         QCOMPARE(feed(&reader, good, receive), LinkFrameReader::Status::Oversize);
         reader.clear();
         QCOMPARE(feed(&reader, good, receive), LinkFrameReader::Status::Frame);
+    }
+}
+
+void TestLinkCodec::readerTakesOnlyWhatArrived_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("size");
+    QTest::newRow("after a long frame") << 1 << 3000;
+    QTest::newRow("after a frame handed over whole") << 1 << 70000;
+    QTest::newRow("after many frames in one receive") << 80 << 1000;
+}
+
+// The reader's memory outlives the frames that filled it: a frame that has
+// only partly arrived after them is not whole yet, and each frame taken has
+// its own bytes, never those of an earlier one.
+void TestLinkCodec::readerTakesOnlyWhatArrived()
+{
+    QFETCH(int, frames);
+    QFETCH(int, size);
+    const auto lengthOf = [](int n) {
+        QByteArray head(4, '\0');
+        qToLittleEndian(quint32(n), head.data());
+        return head;
+    };
+    const QByteArray next(2000, 'n');
+    for (int receive : {0, 7, 100000}) {
+        for (bool peeked : {false, true}) {
+            LinkFrameReader reader;
+            QByteArray stream;
+            for (int i = 0; i < frames; ++i)
+                stream += lengthOf(size) + QByteArray(size, char('a' + i % 26));
+            // The start of the next frame comes with them.
+            stream += lengthOf(next.size()) + next.left(10);
+            feed(&reader, stream, receive);
+            const auto take = [&reader, peeked](QByteArray *payload) {
+                if (!peeked)
+                    return reader.takeFrame(payload) == LinkFrameReader::Status::Frame;
+                const char *data = nullptr;
+                int n = 0;
+                if (reader.peekFrame(&data, &n) != LinkFrameReader::Status::Frame)
+                    return false;
+                *payload = QByteArray(data, n);
+                reader.dropFrame();
+                return true;
+            };
+            QByteArray payload;
+            for (int i = 0; i < frames; ++i) {
+                QVERIFY(take(&payload));
+                QCOMPARE(payload, QByteArray(size, char('a' + i % 26)));
+            }
+            QVERIFY(!take(&payload));
+            QCOMPARE(reader.peek(), LinkFrameReader::Status::NeedMore);
+            QCOMPARE(reader.bufferedBytes(), 14);
+            QCOMPARE(feed(&reader, next.mid(10, 100), receive), LinkFrameReader::Status::NeedMore);
+            QCOMPARE(feed(&reader, next.mid(110), receive), LinkFrameReader::Status::Frame);
+            QVERIFY(take(&payload));
+            QCOMPARE(payload, next);
+            QCOMPARE(reader.bufferedBytes(), 0);
+            // A short frame in the memory the long ones filled.
+            QCOMPARE(feed(&reader, lengthOf(1) + "z" + lengthOf(3), receive), LinkFrameReader::Status::Frame);
+            QVERIFY(take(&payload));
+            QCOMPARE(payload, QByteArray("z"));
+            QVERIFY(!take(&payload));
+            QCOMPARE(reader.bufferedBytes(), 4);
+        }
     }
 }
 

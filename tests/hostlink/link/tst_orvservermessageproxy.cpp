@@ -109,6 +109,11 @@ private slots:
     void callerWaitsWhileAnotherThreadsReadCompletes();
     void completionsArrivingTogether_data();
     void completionsArrivingTogether();
+    void requestDeletedBeforeItsCompletion_data();
+    void requestDeletedBeforeItsCompletion();
+    void receiverDeletesItsRequest_data();
+    void receiverDeletesItsRequest();
+    void packagesOfThreadsThatEnd();
 
 private:
     void registerProxy();
@@ -910,6 +915,189 @@ void TestOrvServerMessageProxy::completionsArrivingTogether()
         QVERIFY(o.success);
     }
     QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+
+void TestOrvServerMessageProxy::requestDeletedBeforeItsCompletion_data()
+{
+    QTest::addColumn<int>("count");    // reads sent before the completions come
+    QTest::addColumn<int>("deleted");  // the one its caller deletes
+    QTest::addColumn<bool>("another"); // a read sent after the deletion, before the completions
+    QTest::newRow("the only one") << 1 << 0 << false;
+    QTest::newRow("the only one, another sent after") << 1 << 0 << true;
+    QTest::newRow("the oldest of three, another sent after") << 3 << 0 << true;
+    QTest::newRow("the middle of three") << 3 << 1 << false;
+    QTest::newRow("the newest of three, another sent after") << 3 << 2 << true;
+}
+
+// A caller may delete its request before the completion came: the
+// completion then reaches nobody, and every other request, also one made
+// right after in the deleted one's place, completes once with its own bytes.
+void TestOrvServerMessageProxy::requestDeletedBeforeItsCompletion()
+{
+    QFETCH(int, count);
+    QFETCH(int, deleted);
+    QFETCH(bool, another);
+    registerProxy();
+    m_server->setAutoComplete(false);
+    int tokens[4] = {0, 1, 2, 3};
+    QList<PackageRequestReadData *> reads;
+    for (int i = 0; i < count; ++i) {
+        reads.append(submitRead(quint16(0x20 * i), 2, &tokens[i]));
+        QVERIFY(reads.last());
+    }
+    delete reads.at(deleted);
+    QCOMPARE(m_proxy->pendingCount(), count - 1);
+    const int sent = count + (another ? 1 : 0);
+    if (another)
+        QVERIFY(submitRead(0x70, 2, &tokens[3]));
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), sent);
+    const auto requests = m_server->messagesWithId(int(MessageIDs::requestReadData));
+    for (const auto &request : requests)
+        QVERIFY(m_server->completeRequest(request));
+    QTRY_COMPARE(m_outcomes.size(), sent - 1);
+    QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), sent);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_outcomes.size(), sent - 1);
+    int at = 0;
+    for (int i = 0; i < sent; ++i) {
+        if (i == deleted)
+            continue;
+        const Outcome &o = m_outcomes.at(at++);
+        const int index = i < count ? i : 3;
+        const quint16 address = i < count ? quint16(0x20 * i) : quint16(0x70);
+        QCOMPARE(o.token, static_cast<void *>(&tokens[index]));
+        QVERIFY(o.success);
+        QCOMPARE(o.data, QByteArray() + char(address) + char(address + 1));
+    }
+    QCOMPARE(m_proxy->pendingCount(), 0);
+}
+
+void TestOrvServerMessageProxy::receiverDeletesItsRequest_data()
+{
+    QTest::addColumn<bool>("clear");     // through PackageBase::clear instead of delete
+    QTest::addColumn<bool>("queuedToo"); // a queued receiver connected after it
+    QTest::addColumn<bool>("failed");    // the request fails instead (the server goes away)
+    QTest::newRow("deleted") << false << false << false;
+    QTest::newRow("cleared") << true << false << false;
+    QTest::newRow("deleted, a queued receiver after it") << false << true << false;
+    QTest::newRow("deleted in its failure") << false << false << true;
+}
+
+// A receiver that deletes its request inside the completion: the proxy does
+// not delete it again, a receiver after it is not called, and the link goes
+// on with the next request.
+void TestOrvServerMessageProxy::receiverDeletesItsRequest()
+{
+    QFETCH(bool, clear);
+    QFETCH(bool, queuedToo);
+    QFETCH(bool, failed);
+    registerProxy();
+    if (failed) {
+        m_server->setAutoComplete(false);
+        QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+    }
+    int completions = 0;
+    int later = 0;
+    PackageRequestReadData *read = makeRead(0x30, 1);
+    connect(read, &PackageBase::CompleteRequestEvent, this, [&, read, clear](void *, PackageBase *reply) {
+        ++completions;
+        delete reply;
+        if (clear)
+            PackageBase::clear(read);
+        else
+            delete read;
+    });
+    if (queuedToo) {
+        connect(read, &PackageBase::CompleteRequestEvent, this, [&later](void *, PackageBase *reply) {
+            ++later;
+            delete reply;
+        }, Qt::QueuedConnection);
+    }
+    QVERIFY(m_proxy->SendRequestReadData(read));
+    if (failed) {
+        QTRY_COMPARE(m_server->messagesWithId(int(MessageIDs::requestReadData)).size(), 1);
+        m_server->dropClients();
+    }
+    QTRY_COMPARE(completions, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(later, 0);
+    QCOMPARE(m_proxy->pendingCount(), 0);
+    if (failed)
+        return;
+    // The link goes on, also with a request made in the deleted one's memory.
+    int token = 5;
+    QVERIFY(submitRead(0x31, 1, &token));
+    QTRY_COMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes.first().token, static_cast<void *>(&token));
+    QCOMPARE(m_outcomes.first().data, QByteArray(1, '\x31'));
+    QCOMPARE(completions, 1);
+}
+
+// Packages made on threads that end before or after their completions: the
+// requests are deleted on the proxy's thread, the replies on the threads
+// that made them, and the memory of all of them goes on being used by the
+// requests after them, on every thread, each with its own bytes.
+void TestOrvServerMessageProxy::packagesOfThreadsThatEnd()
+{
+    delete m_server;
+    m_server = nullptr;
+    ThreadedServer server([](FakeLinkServer *) {});
+    QVERIFY(server.listening());
+    registerProxy();
+    constexpr int perThread = 12;
+    QByteArray mine;
+    QByteArray expectedMine;
+    for (int round = 0; round < 4; ++round) {
+        QThread worker;
+        QObject receiver;
+        receiver.moveToThread(&worker);
+        worker.start();
+        std::atomic<int> done{0};
+        QByteArray data;
+        bool inWorker = true;
+        QMetaObject::invokeMethod(
+            &receiver,
+            [&, round] {
+                for (int i = 0; i < perThread; ++i) {
+                    PackageRequestReadData *read = makeRead(quint16(round * 0x20 + i), 1);
+                    connect(read, &PackageBase::CompleteRequestEvent, &receiver, [&](void *, PackageBase *reply) {
+                        inWorker = inWorker && QThread::currentThread() == &worker;
+                        data += static_cast<PackageRequestReadData *>(reply)->data();
+                        delete reply;
+                        ++done;
+                    });
+                    if (!m_proxy->SendRequestReadData(read))
+                        delete read;
+                }
+            },
+            Qt::QueuedConnection);
+        // Reads of this thread meanwhile, in memory the others' left.
+        QEventLoop loop;
+        PackageRequestReadData *read = makeRead(quint16(0xC0 + round), 1);
+        connect(read, &PackageBase::CompleteRequestEvent, &loop, [&](void *, PackageBase *reply) {
+            mine += static_cast<PackageRequestReadData *>(reply)->data();
+            delete reply;
+            loop.quit();
+        });
+        QVERIFY(m_proxy->SendRequestReadData(read));
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        expectedMine += char(0xC0 + round);
+        QTRY_COMPARE(done.load(), perThread);
+        worker.quit();
+        QVERIFY(worker.wait(5000));
+        QVERIFY(inWorker);
+        QByteArray expected;
+        for (int i = 0; i < perThread; ++i)
+            expected += char(round * 0x20 + i);
+        QCOMPARE(data, expected);
+    }
+    QCOMPARE(mine, expectedMine);
+    QTRY_COMPARE(m_proxy->pendingCount(), 0);
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
 }
 
 QTEST_GUILESS_MAIN(TestOrvServerMessageProxy)

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 class TestPackageBase : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void completionOwnsReply();
     void completionWithDirectAndQueuedSlots_data();
     void completionWithDirectAndQueuedSlots();
+    void freshPackageAfterUse_data();
+    void freshPackageAfterUse();
 };
 
 static PackageRequestReadData *makeRead(int length)
@@ -403,6 +407,133 @@ void TestPackageBase::completionWithDirectAndQueuedSlots()
     QCOMPARE(got, directTakes || queuedTakes ? static_cast<PackageBase *>(sent) : nullptr);
     QCOMPARE(reply.isNull(), replyFreed);
     delete got;
+}
+
+
+namespace {
+
+// Everything a caller can read from a package, kind-specific fields included.
+QStringList describe(const PackageBase *p)
+{
+    QStringList d;
+    d << QString::number(p->getAckCode()) << QString::number(int(p->getCommResult()))
+      << QString::number(p->getCurPartIndex()) << QString::number(p->getDesAddr())
+      << QString::number(p->getDeviceType()) << QString::number(p->getHighAddr())
+      << QString::number(p->getLowAddr()) << QString::number(p->getMaxPartSize())
+      << QString::number(int(p->getPackResult())) << QString::number(int(p->getPackageType()))
+      << QString::number(p->getPartCount()) << QString::number(p->getPortAddr()) << p->getPortName()
+      << QString::number(p->getReserved2()) << QString::number(p->getScanBoardAddr())
+      << QString::number(p->getScrAddr()) << QString::number(p->getSerialNum()) << p->getTag()
+      << QString::number(quintptr(p->getUserToken())) << QString::number(p->getTimeout())
+      << QString::number(p->getByteReplyStatus()) << QString::number(p->isLinkPending())
+      << p->objectName() << QString::number(p->dynamicPropertyNames().size())
+      << QString::number(quintptr(p->parent()));
+    if (const auto *read = qobject_cast<const PackageRequestReadData *>(p)) {
+        d << QString::number(read->getReplyDataLength()) << QString::number(int(read->getReadType()))
+          << QString::number(read->dataLength()) << QString::fromLatin1(read->data().toHex())
+          << QString::number(read->data().isNull());
+    }
+    if (const auto *write = qobject_cast<const PackageRequestWriteData *>(p)) {
+        d << QString::number(int(write->writeType())) << QString::number(write->bBroadcast())
+          << QString::number(write->dataLength()) << QString::fromLatin1(write->data().toHex())
+          << QString::number(write->data().isNull());
+    }
+    return d;
+}
+
+// Sets every field a caller or a completion can set to something unusual.
+void useUp(PackageBase *p, QObject *parent)
+{
+    static int token;
+    p->setAckCode(7);
+    p->setCurPartIndex(3);
+    p->setDesAddr(9);
+    p->setDeviceType(1);
+    p->setHighAddr(0x1234);
+    p->setLowAddr(0x5678);
+    p->setMaxPartSize(512);
+    p->setPartCount(11);
+    p->setPortAddr(4);
+    p->setReserved2(6);
+    p->setScanBoardAddr(300);
+    p->setScrAddr(2);
+    p->setSerialNum(4242);
+    p->setUserToken(&token);
+    p->setTimeout(9000);
+    p->setByteReplyStatus(5);
+    p->setObjectName(QStringLiteral("used"));
+    p->setProperty("used", 1);
+    p->setParent(parent);
+}
+
+} // namespace
+
+void TestPackageBase::freshPackageAfterUse_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("long read") << QStringLiteral("long read");
+    QTest::newRow("failed read") << QStringLiteral("failed read");
+    QTest::newRow("write") << QStringLiteral("write");
+}
+
+// Packages are made and deleted for every request, so one's memory is soon
+// another's: a package made right after another was used and deleted reads
+// exactly as a newly made one, in every field.
+void TestPackageBase::freshPackageAfterUse()
+{
+    QFETCH(QString, use);
+    QObject parent;
+    for (int round = 0; round < 3; ++round) {
+        if (use == QLatin1String("write")) {
+            const PackageRequestWriteData plain;
+            auto *used = new PackageRequestWriteData(QStringLiteral("COM9"), 254, 3, 1, 2, 40, 0x10, 0x20, 1,
+                                                     5000, QStringLiteral("w"), CommResults::timeout, true,
+                                                     QByteArray(300, 'w'), 300);
+            useUp(used, &parent);
+            used->setPackResult(PackageResults::sendError);
+            delete used;
+            std::unique_ptr<PackageRequestWriteData> fresh(new PackageRequestWriteData);
+            QCOMPARE(describe(fresh.get()), describe(&plain));
+            continue;
+        }
+        const PackageRequestReadData plain;
+        // The answer a completion is read from.
+        PackageRequestReadData answer(QStringLiteral("a/b,c"), 254, 1, 1, 3, 17, 0x40, 0x80, 2, 4000,
+                                      QStringLiteral("tag"), 700);
+        if (use == QLatin1String("long read")) {
+            answer.setData(QByteArray(700, 'r'));
+            answer.setDataLength(700);
+        } else {
+            answer.setCommResult(CommResults::timeout);
+            answer.setPackResult(PackageResults::timeOut);
+            answer.setAckCode(3);
+        }
+        QByteArray text;
+        answer.appendPackageReplyLatin1(&text);
+        auto *used = new PackageRequestReadData;
+        QVERIFY(used->unPackageReplyLatin1(text.constData(), text.size()));
+        QCOMPARE(used->getPortName(), QStringLiteral("a/b,c"));
+        useUp(used, &parent);
+        delete used;
+        std::unique_ptr<PackageRequestReadData> fresh(new PackageRequestReadData);
+        QCOMPARE(describe(fresh.get()), describe(&plain));
+        // A request made with its fields, too, has nothing but those.
+        const PackageRequestReadData plainRequest(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000,
+                                                  QStringLiteral("t"), 1);
+        used = new PackageRequestReadData(QStringLiteral("a/b,c"), 254, 1, 1, 3, 17, 0x40, 0x80, 2, 4000,
+                                          QStringLiteral("tag"), 700);
+        QVERIFY(used->unPackageReplyLatin1(text.constData(), text.size()));
+        useUp(used, &parent);
+        delete used;
+        fresh.reset(new PackageRequestReadData(QStringLiteral("p"), 254, 0, 0, 0, 0, 0, 0, 0, 3000,
+                                               QStringLiteral("t"), 1));
+        QStringList expected = describe(&plainRequest);
+        QStringList got = describe(fresh.get());
+        // Apart from its own serial number.
+        expected[16] = got[16];
+        QCOMPARE(got, expected);
+    }
+    QVERIFY(parent.children().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPackageBase)
