@@ -169,48 +169,6 @@ constexpr int ReadHeadNumbers = 1 + 10 + 3;
 // kind and data count.
 constexpr int ReadReplyNumbers = ReadHeadNumbers + 4;
 
-// The Latin-1 text of a read's base fields, then `kind`'s numbers, written
-// into `bytes` in one go: a comma after each number but the last, and after
-// the last too when `openEnd` (a data field follows).
-void appendReadTextLatin1(QByteArray *bytes, const PackageRequestRead &read, const qint64 *kind, size_t kindCount,
-                          bool openEnd)
-{
-    const QByteArray port = escapedPortNameLatin1(read.getPortName());
-    const QByteArray tag = tagLatin1(read.getTag());
-    const qint64 head[] = {qint64(read.getSerialNum())};
-    const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
-                             qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
-                             qint64(read.getLowAddr()),    qint64(read.getReserved2()),
-                             qint64(int(read.getPackageType())), qint64(read.getTimeout())};
-    const qint64 tail[] = {qint64(int(read.getCommResult())), qint64(int(read.getPackResult())),
-                           qint64(read.getMaxPartSize())};
-    static_assert(std::size(head) + std::size(middle) + std::size(tail) == ReadHeadNumbers, "the base numbers");
-    const int room = readTextRoom(ReadHeadNumbers + int(kindCount), port.size(), tag.size());
-    const int start = bytes->size();
-    bytes->resize(start + room);
-    char *const begin = bytes->data();
-    char *p = begin + start;
-    const auto numbers = [&p](const qint64 *values, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            p = PackageBase::writeNumber(p, values[i]);
-            *p++ = ',';
-        }
-    };
-    numbers(head, std::size(head));
-    std::memcpy(p, port.constData(), size_t(port.size()));
-    p += port.size();
-    *p++ = ',';
-    numbers(middle, std::size(middle));
-    std::memcpy(p, tag.constData(), size_t(tag.size()));
-    p += tag.size();
-    *p++ = ',';
-    numbers(tail, std::size(tail));
-    numbers(kind, kindCount);
-    if (!openEnd)
-        --p; // the last number's comma
-    bytes->truncate(int(p - begin));
-}
-
 // A number of a link text as PackageBase::writeNumber writes it;
 // most of them are a single digit, which needs no loop and no copy.
 inline char *writePlainNumber(char *p, qint64 value)
@@ -248,8 +206,8 @@ inline char *writePlainNumber(char *p, qint64 value)
 
 // The Latin-1 text of a read's completion without its data field
 // (PackageRequestReadData::makePackageReply()'s fields up to the data
-// count and its comma): appendReadTextLatin1's layout, written in one pass
-// with the completion's own number writer.
+// count and its comma), written in one pass with the completion's own
+// number writer.
 void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
 {
     const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
