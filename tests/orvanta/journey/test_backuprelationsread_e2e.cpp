@@ -3,6 +3,7 @@
 // private network namespace: applying a pair in the device page's editor is
 // an edit of the project; a new online project and the cards' screens opened
 // from the start page take the pair from the cards and are not edited.
+#include "hotbackuppair.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -38,18 +39,6 @@
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-// A mouse move with the left button held.
-void moveHeld(QWidget *viewport, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
-} // namespace
 
 class TestBackupRelationsReadE2E : public QObject
 {
@@ -145,55 +134,13 @@ bool TestBackupRelationsReadE2E::sendOnce()
 // first backs it, the pair applied, the editor closed.
 void TestBackupRelationsReadE2E::applyPair()
 {
-    auto *hotBackup = window()->findChild<MainWindowHotBackup *>();
-    QVERIFY(hotBackup);
-    HotBackupEditors *editors = hotBackup->editors();
-    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    QTest::mouseClick(window()->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    if (editors->guide() && editors->guide()->isVisible()) {
-        editors->guide()->tipCheck()->setChecked(true);
-        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
-    GraphicalHotBackup *editor = editors->graphicalEditor();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    DeviceItemWidget *entries[2] = {};
-    for (DeviceItemWidget *entry : editor->deviceItems()) {
-        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
-        if (device && device->getDeviceID() >= 0 && device->getDeviceID() < 2)
-            entries[device->getDeviceID()] = entry;
-    }
-    QVERIFY2(entries[0] && entries[1], "the controller's cards are not in the hot-backup editor's list");
-
-    HotBackupScene *area = editor->view()->getScene();
-    QGraphicsView *view = editor->view()->graphicsView();
-    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
-    for (int card = 0; card < 2; ++card) {
-        QTest::mouseClick(entries[card], Qt::LeftButton);
-        const QPoint where = view->mapFromScene(places[card]);
-        QTest::mouseMove(view->viewport(), where);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
-    }
-    QCOMPARE(area->lsDeviceItem().size(), 2);
-    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
-    const QPointF grip = backup->scenePos() + QPointF(100, 15);
-    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
-    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
-    moveHeld(view->viewport(), view->mapFromScene(onto));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
-    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
-
-    MessageBoxAnswer done;
-    done.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
-    QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
-                                 !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
-                             10000);
-    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
+    QStringList said;
+    GraphicalHotBackup *editor = nullptr;
+    hotbackuppair::applyPair(window(), &said, &editor);
+    if (!editor)
+        return;
+    QCOMPARE(said, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
+    hotbackuppair::closeEditor(window(), editor);
 }
 
 void TestBackupRelationsReadE2E::closeWindow()

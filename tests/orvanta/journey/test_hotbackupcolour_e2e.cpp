@@ -3,6 +3,7 @@
 // real DeviceServer and a simulated controller of two sending cards in a
 // private network namespace: the colour temperature and the gamut preset
 // set and sent before the apply are still what the page shows.
+#include "hotbackuppair.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -62,14 +63,6 @@ const QByteArray Held = QByteArray::fromHex("16c8f0e6dc");
 // The first bytes of a colour restore block and its preset byte for NTSC.
 const QByteArray RestoreMagic = QByteArray::fromHex("4763096d");
 constexpr char NtscByte = 0x01;
-
-// A mouse move with the left button held.
-void moveHeld(QWidget *viewport, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
 
 MultiFunctionButton *presetButton(ColourGamutWidget *gamut, const QString &text)
 {
@@ -195,61 +188,18 @@ bool TestHotBackupColourE2E::restoreWrittenAsNtsc() const
 // first backs it, and the pair is applied with the editor left open.
 void TestHotBackupColourE2E::applyPair()
 {
-    auto *hotBackup = m_window->findChild<MainWindowHotBackup *>();
-    QVERIFY(hotBackup);
-    HotBackupEditors *editors = hotBackup->editors();
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    if (editors->guide() && editors->guide()->isVisible()) {
-        editors->guide()->tipCheck()->setChecked(true);
-        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
-    GraphicalHotBackup *editor = editors->graphicalEditor();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    DeviceItemWidget *entries[2] = {};
-    for (DeviceItemWidget *entry : editor->deviceItems()) {
-        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
-        if (device && device->getDeviceID() >= 0 && device->getDeviceID() < 2)
-            entries[device->getDeviceID()] = entry;
-    }
-    QVERIFY2(entries[0] && entries[1], "the controller's cards are not in the hot-backup editor's list");
-
-    HotBackupScene *area = editor->view()->getScene();
-    QGraphicsView *view = editor->view()->graphicsView();
-    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
-    for (int card = 0; card < 2; ++card) {
-        QTest::mouseClick(entries[card], Qt::LeftButton);
-        const QPoint where = view->mapFromScene(places[card]);
-        QTest::mouseMove(view->viewport(), where);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
-    }
-    QCOMPARE(area->lsDeviceItem().size(), 2);
-    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
-    const QPointF grip = backup->scenePos() + QPointF(100, 15);
-    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
-    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
-    moveHeld(view->viewport(), view->mapFromScene(onto));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
-    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
-
-    MessageBoxAnswer done;
-    done.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
-    QCOMPARE(done.texts, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
-                                 !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
-                             10000);
+    QStringList said;
+    GraphicalHotBackup *editor = nullptr;
+    hotbackuppair::applyPair(m_window, &said, &editor);
+    if (!editor)
+        return;
+    QCOMPARE(said, QStringList{QStringLiteral("发送并固化备份信息到硬件成功!")});
     // The box was the main window's: once it is gone the editor, still
     // open, is the active window again, not left behind the main window.
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->isMinimized());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(editor), 10000);
-    // Then the editor is closed as a user does.
-    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
+    hotbackuppair::closeEditor(m_window, editor);
 }
 
 void TestHotBackupColourE2E::applyKeepsTheColourShown()

@@ -5,6 +5,7 @@
 // hot-backup pair applied in the device page's editor and a language switch
 // they reach the backup card as well; the picture stored ends with the
 // cards' own display mode written back.
+#include "hotbackuppair.h"
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -58,14 +59,6 @@ constexpr quint32 HdMode = 0x03100109;
 constexpr quint32 StorePicture = 0x01000015;
 constexpr quint32 SaveSender = 0x01000001;
 constexpr quint32 SaveScanner = 0x01000011;
-
-// A mouse move with the left button held.
-void moveHeld(QWidget *viewport, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
 
 } // namespace
 
@@ -159,56 +152,13 @@ int TestPrestoredWindowE2E::writesTo(quint32 address) const
 // first backs it, and the pair is applied with the editor left open.
 void TestPrestoredWindowE2E::applyPair()
 {
-    auto *hotBackup = m_window->findChild<MainWindowHotBackup *>();
-    QVERIFY(hotBackup);
-    HotBackupEditors *editors = hotBackup->editors();
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
-    QTest::mouseClick(m_window->toolTabs()->devicePage()->hotBackButton(), Qt::LeftButton);
-    if (editors->guide() && editors->guide()->isVisible()) {
-        editors->guide()->tipCheck()->setChecked(true);
-        QTest::mouseClick(editors->guide()->closeButton(), Qt::LeftButton);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(editors->graphicalEditor() && editors->graphicalEditor()->isVisible(), 10000);
-    GraphicalHotBackup *editor = editors->graphicalEditor();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    DeviceItemWidget *entries[2] = {};
-    for (DeviceItemWidget *entry : editor->deviceItems()) {
-        const DeviceBaseInfo *device = entry->getDeviceBaseInfo();
-        if (device && device->getDeviceID() >= 0 && device->getDeviceID() < 2)
-            entries[device->getDeviceID()] = entry;
-    }
-    QVERIFY2(entries[0] && entries[1], "the controller's cards are not in the hot-backup editor's list");
-
-    HotBackupScene *area = editor->view()->getScene();
-    QGraphicsView *view = editor->view()->graphicsView();
-    const QPointF places[2] = {QPointF(100, 100), QPointF(100, 500)};
-    for (int card = 0; card < 2; ++card) {
-        QTest::mouseClick(entries[card], Qt::LeftButton);
-        const QPoint where = view->mapFromScene(places[card]);
-        QTest::mouseMove(view->viewport(), where);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
-    }
-    QCOMPARE(area->lsDeviceItem().size(), 2);
-    HotBackupDeviceitem *backup = area->lsDeviceItem().at(1);
-    const QPointF grip = backup->scenePos() + QPointF(100, 15);
-    const QPointF onto = area->lsDeviceItem().at(0)->scenePos() + QPointF(100, 60);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(grip));
-    moveHeld(view->viewport(), view->mapFromScene((grip + onto) / 2));
-    moveHeld(view->viewport(), view->mapFromScene(onto));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(onto));
-    QCOMPARE(area->mapBackupInfoOuter().size(), 1);
-
-    MessageBoxAnswer done;
-    done.answerNext(MessageBoxAnswer::Action::Ok);
-    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(!done.texts.isEmpty(), "the hot-backup apply reported nothing", 30000);
-    QCOMPARE(done.texts.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() ||
-                                 !qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget()),
-                             10000);
-    // Then the editor is closed as a user does.
-    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!editors->graphicalEditor(), 10000);
+    QStringList said;
+    GraphicalHotBackup *editor = nullptr;
+    hotbackuppair::applyPair(m_window, &said, &editor);
+    if (!editor)
+        return;
+    QCOMPARE(said.size(), 1);
+    hotbackuppair::closeEditor(m_window, editor);
 }
 
 QStringList TestPrestoredWindowE2E::applyFunctions(bool startUp, int seconds, enumDisplayModeType cableLoss,
