@@ -88,13 +88,23 @@ int main(int argc, char **argv)
         QByteArray block(512, '\0');
         block[23] = char(128);
         block[25] = char(128);
+        // What an uncorrected card averages over any area: the unit
+        // coefficient matrix (2047 on the diagonal), so that a multi-batch
+        // start finds an invertible original.
+        QByteArray average(32, '\0');
+        for (int word : {0, 5, 10}) {
+            average[2 * word] = char(0xFF);
+            average[2 * word + 1] = char(0x07);
+        }
         const int devices = parser.value(cascade).toInt();
         const int portCount = parser.value(ports).toInt();
         for (int dest = 0; dest < devices; ++dest) {
             for (int p = 0; p < portCount; ++p) {
                 sim.engine()->setReceiverCards(quint8(dest), quint8(p), cardsPerPort);
-                for (int card = 0; card < cardsPerPort; ++card)
+                for (int card = 0; card < cardsPerPort; ++card) {
                     sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000000, block);
+                    sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000110, average);
+                }
             }
         }
     }

@@ -290,8 +290,13 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
         info.ExtendCG = new BatchAdjustColorGamut;
     MultiBatchController::convertToBatchAdjustColorGamut(target, *info.ExtendCG);
 
-    const QString path =
+    QString path =
         chooseFile(true, tr("保存文件"), QDir::homePath(), tr("色域文件") + QStringLiteral("( *.lxy)"));
+    // The file chooser of an adjustment from a file lists only "*.lxy": a
+    // name typed without an extension gets it, or the file could not be
+    // chosen there again.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".lxy");
     if (!path.isEmpty()) {
         ColorGamutInfoOpertion operation;
         if (operation.saveToXmlFile(path, info))

@@ -201,6 +201,42 @@ private slots:
         QCOMPARE(loaded, byIndex);
         BatchModelManager::instance()->setOpreType(OpreType_Manual);
     }
+
+    // The entry dialog offers only "*.lxy" files: a name typed without an
+    // extension is written with it, so the saved file can be chosen again.
+    void savedNameCarriesTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bare name") << "adj1" << "adj1.lxy";
+        QTest::newRow("with extension") << "adj2.lxy" << "adj2.lxy";
+        QTest::newRow("upper-case extension") << "ADJ3.LXY" << "ADJ3.LXY";
+    }
+    void savedNameCarriesTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        TwoScreens s;
+        MultiBatchAdjustMainWidget window(nullptr, &m_link);
+        window.initData(&s.list);
+        fillSession(s);
+        for (SingleBatchData *batch : batches()) {
+            BatchCoefficient c;
+            c.redRCoef = c.greenGCoef = c.blueBCoef = 2047;
+            *batch->getOriginalCoef() = c;
+            *batch->getResultAdjustBatchCoef() = c;
+        }
+        m_path = m_dir.filePath(typed);
+        window.slot_saveToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        const QString file = m_dir.filePath(written);
+        QVERIFY2(QFile::exists(file), qPrintable(QDir(m_dir.path()).entryList(QDir::Files).join(QLatin1Char(','))));
+        if (typed != written)
+            QVERIFY(!QFile::exists(m_path));
+        QVERIFY(MultiBatchAdjustDialog::loadAdjustFile(file));
+        QCOMPARE(batches().size(), 2);
+        BatchModelManager::instance()->setOpreType(OpreType_Manual);
+    }
 };
 
 QTEST_MAIN(TestMultiBatchAdjustFiles)

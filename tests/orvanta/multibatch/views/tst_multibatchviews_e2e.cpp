@@ -21,10 +21,17 @@
 #include "devicecapabilitycollection.h"
 #include "hardwareinteractbase.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // The 41 bytes of the area command a card holds after a set was written to
@@ -269,6 +276,105 @@ private slots:
             QCOMPARE(quint8(sim->memory(1, device, 0, 0, 0x02000000, 1).at(0)), quint8(20 + device));
             QCOMPARE(quint8(sim->memory(1, device, 0, 0, 0x02000001, 1).at(0)), quint8(180));
         }
+    }
+
+    // A gamut file saved under a bare name is chosen again in the entry
+    // dialog; Apply in that adjustment writes the file's coefficients,
+    // relative to what the apply card averages, to that card.
+    void savedFileAppliedAgain()
+    {
+        m_boxes.clear();
+        SimEngine *sim = m_rig->engine();
+        EditedScreens screens;
+        DeviceBaseInfo *d0 = screens.addDevice(0x6101, m_rig->port(), 0, 4);
+        ScreenDataInEditZone *screen = screens.addScreen(QStringLiteral("one"));
+        screens.addCabinet(screen, d0, 0, 0, 0, 0);
+        screens.addCabinet(screen, d0, 0, 1, 128, 0);
+        QList<ScreenDataInEditZone *> list = screens.screens();
+        const QList<CabinetInfo *> cabinets = screens.screens().at(0)->cabinets;
+        const QRect cardRect(0, 0, 128, 128);
+
+        // The session as a finished manual adjustment leaves it.
+        auto manual = std::make_unique<MultiBatchAdjustMainWidget>(nullptr, m_rig->proxy());
+        manual->initData(&list);
+        const QList<QUuid> ids = freshSession(2);
+        const BatchCoefficient unit = CoefFixture::coefficient({2047, 0, 0, 0, 2047, 0, 0, 0, 2047});
+        const BatchCoefficient result = CoefFixture::coefficient({1900, 40, 0, 0, 2000, 0, 0, 0, 1950});
+        for (int i = 0; i < ids.size(); ++i) {
+            SingleBatchData *batch = batchOf(ids.at(i));
+            batch->BatchName = QStringLiteral("Lot %1").arg(i);
+            batch->ListAreaInfo << areaOn(cabinets.at(i), cardRect);
+            if (batch->BatchSData.isEmpty())
+                batch->BatchSData << new BatchStateData;
+            *batch->getOriginalCoef() = unit;
+            *batch->getResultAdjustBatchCoef() = i == 0 ? result : unit;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString typed = dir.filePath(QStringLiteral("lots"));
+        MultiBatchAdjustMainWidget::setFileChooser([typed](bool, const QString &, const QString &) { return typed; });
+        manual->slot_saveToolBtnClicked();
+        MultiBatchAdjustMainWidget::setFileChooser({});
+        manual.reset();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        m_boxes.clear();
+        const QString saved = typed + QStringLiteral(".lxy");
+        QVERIFY(QFile::exists(saved));
+
+        // The entry dialog's chooser lists "*.lxy" files only.
+        const QStringList offered = QDir(dir.path()).entryList({QStringLiteral("*.lxy")}, QDir::Files);
+        QCOMPARE(offered, QStringList{QStringLiteral("lots.lxy")});
+        MultiBatchAdjustDialog::setFileChooser([saved](QWidget *) { return saved; });
+        MultiBatchAdjustDialog dialog;
+        dialog.setLinkProxy(m_rig->proxy());
+        dialog.initData(&list);
+        dialog.show();
+        QTest::mouseClick(dialog.fileRadioButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(dialog.fileSelectButton(), Qt::LeftButton);
+        MultiBatchAdjustDialog::setFileChooser({});
+        QCOMPARE(dialog.filePathEdit()->text(), saved);
+        QSignalSpy clicked(&dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(clicked.wait(60000));
+        QCOMPARE(clicked.first().first().toInt(), 1);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+
+        MultiBatchAdjustMainWidget window(nullptr, m_rig->proxy());
+        window.initData(&list);
+        window.show();
+        window.setAdjustMode(false);
+        BatchModelManager *model = BatchModelManager::instance();
+        SingleBatchData *first = nullptr;
+        for (const QString &key : model->getBatchKeys()) {
+            SingleBatchData *batch = model->getSingleBatchDataToStr(key);
+            if (batch && batch->getBatchName() == QLatin1String("Lot 0"))
+                first = batch;
+        }
+        QVERIFY(first);
+        model->setSelectedBatch(first->getUUID());
+        first->getListApplyAreaInfo() << areaOn(cabinets.at(1), cardRect);
+        const BatchCoefficient applyCard = CoefFixture::coefficient({1800, 0, 0, 0, 1800, 0, 0, 0, 1800});
+        sim->setMemory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::AverageMatrixRegister, CoefFixture::block(applyCard));
+
+        HardwareInteractBase::setTimeScale(0.001);
+        MultiBatchCoefficientAdjustWidget *panel = window.coefAdjustWidget();
+        QSignalSpy updated(MultiBatchController::instance(), &MultiBatchController::signal_completeUpdateAdjust);
+        QVERIFY(panel->applyAdjustButton()->isEnabled());
+        QTest::mouseClick(panel->applyAdjustButton(), Qt::LeftButton);
+        QVERIFY(updated.wait(60000));
+        HardwareInteractBase::setTimeScale(1.0);
+        QCOMPARE(updated.last().at(0).toBool(), true);
+        QCOMPARE(updated.last().at(1).value<update_type>(), Update_Apply);
+        QCOMPARE(sim->memory(1, d0->getDeviceID(), 0, 1, AreaCoefCommand::CommandRegister, 41),
+                 setCommand(cardRect, computeRelativeCoefficient(plain(applyCard), plain(result))));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+
+        QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
+        connect(&window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed, &dialog,
+                &MultiBatchAdjustDialog::exitCorrectionProcessing);
+        window.close();
+        QVERIFY(exited.wait(60000));
+        model->setOpreType(OpreType_Manual);
     }
 };
 
