@@ -108,23 +108,24 @@ void PrestoreDataControl::setSysBackInfoList(const QList<BackInfo *> &relations)
     m_relations = CommonFunction::getDeviceBackupInfo(relations);
 }
 
-void PrestoreDataControl::setKnownDevices(const QList<DeviceBaseInfo *> &devices)
+// Copies: the lent records may go while a run still needs them.
+static void keepCopies(QList<DeviceBaseInfo *> *kept, const QList<DeviceBaseInfo *> &devices)
 {
-    qDeleteAll(m_known);
-    m_known.clear();
+    qDeleteAll(*kept);
+    kept->clear();
     for (const DeviceBaseInfo *device : devices)
         if (device)
-            m_known.append(new DeviceBaseInfo(*device));
+            kept->append(new DeviceBaseInfo(*device));
+}
+
+void PrestoreDataControl::setKnownDevices(const QList<DeviceBaseInfo *> &devices)
+{
+    keepCopies(&m_known, devices);
 }
 
 void PrestoreDataControl::setDevices(const QList<DeviceBaseInfo *> &devices)
 {
-    // Copies: the lent records may go while a run still needs them.
-    qDeleteAll(m_devices);
-    m_devices.clear();
-    for (const DeviceBaseInfo *device : devices)
-        if (device)
-            m_devices.append(new DeviceBaseInfo(*device));
+    keepCopies(&m_devices, devices);
 }
 
 void PrestoreDataControl::setPorts(const QList<PortInfo *> &ports)

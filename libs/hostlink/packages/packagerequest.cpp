@@ -432,7 +432,7 @@ struct KeptRequestNames
 };
 } // namespace
 
-void PackageRequestRead::applyRequestFields(const qint64 *values, const QString &portName, const QString &tag)
+void PackageRequestRead::applyBaseFields(const qint64 *values, const QString &portName, const QString &tag)
 {
     setSerialNum(int(quint32(values[0])));
     setPortName(portName);
@@ -450,6 +450,11 @@ void PackageRequestRead::applyRequestFields(const qint64 *values, const QString 
     setCommResult(CommResults(int(values[13])));
     setPackResult(PackageResults(int(values[14])));
     setMaxPartSize(int(values[15]));
+}
+
+void PackageRequestRead::applyRequestFields(const qint64 *values, const QString &portName, const QString &tag)
+{
+    applyBaseFields(values, portName, tag);
     m_replyDataLength = int(values[16]);
     m_readType = ReadTypes(int(values[17]));
     setPartCountForLength(m_replyDataLength);
@@ -713,22 +718,8 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
         last.tagBytes = QByteArray(names[1], nameSizes[1]);
         last.tag = QString::fromLatin1(names[1], nameSizes[1]);
     }
-    setSerialNum(int(quint32(v[0])));
-    setPortName(last.port);
-    setDeviceType(int(quint8(v[2])));
-    setScrAddr(quint8(v[3]));
-    setDesAddr(quint8(v[4]));
-    setPortAddr(quint8(v[5]));
-    setScanBoardAddr(int(quint16(v[6])));
-    setHighAddr(quint16(v[7]));
-    setLowAddr(quint16(v[8]));
-    setReserved2(int(quint8(v[9])));
-    setPackageType(PackTypes(int(v[10])));
-    setTimeout(int(v[11]));
-    setTag(last.tag);
-    setCommResult(CommResults(int(v[13])));
-    setPackResult(PackageResults(int(v[14])));
-    setMaxPartSize(int(v[15]));
+    // Same bits: every setter keeps only the field's low bytes.
+    applyBaseFields(reinterpret_cast<const qint64 *>(v), last.port, last.tag);
     setAckCode(quint32(v[16]));
     setReplyDataLength(int(v[17]));
     setReadType(ReadTypes(int(v[18])));

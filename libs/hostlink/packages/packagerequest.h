@@ -44,7 +44,10 @@ public:
 
 protected:
     void setReadType(ReadTypes type) { m_readType = type; }
-    // What the request parse sets, from its numbers (in text order) and names.
+    // The fields a request and its completion share, from their numbers in
+    // text order (serial, port, ..., tag, results, part size) and names.
+    void applyBaseFields(const qint64 *values, const QString &portName, const QString &tag);
+    // What the request parse sets: those and the read's kind fields.
     void applyRequestFields(const qint64 *values, const QString &portName, const QString &tag);
     static constexpr int RequestKindFields = RequestFieldCount + 2;
     static constexpr int ReplyKindFields = ReplyFieldCount + 2;
