@@ -118,6 +118,10 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
     auto *area = window->findChild<ScreenSendArea *>();
     if (!area)
         return {QStringLiteral("no sending area")};
+    // A read-back runs behind the window's modal progress dialog, so a user
+    // sends only after it.
+    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
+        return {QStringLiteral("the read-back did not end")};
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     MessageBoxAnswer answer;
     answer.answerNext(MessageBoxAnswer::Action::Ok);

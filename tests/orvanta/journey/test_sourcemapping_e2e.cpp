@@ -210,6 +210,10 @@ void TestSourceMappingE2E::placeReachesTheCard()
     QVERIFY(m_program.newOnlineProject(this, name, 2, 1, QStringLiteral("新建在线设计"), true));
     m_window = m_program.window();
     QCOMPARE(chain().size(), 2);
+    // The window's first refresh, behind its progress dialog, places the
+    // screen where the card shows it: a user sends once it has done so.
+    QTRY_COMPARE_WITH_TIMEOUT(QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())), window(),
+                              30000);
     bool ok = false;
     QStringList texts = sendFromWindow(m_window, &ok);
     QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
