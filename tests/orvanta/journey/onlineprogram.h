@@ -23,6 +23,7 @@
 #include "startup/startlistwidgets.h"
 
 #include "devicecapabilitycollection.h"
+#include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "orvantadefines.h"
@@ -133,6 +134,21 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
         return {QStringLiteral("the send reported no result")};
     *ok = !finished.isEmpty() && finished.first().first().toBool();
     return answer.texts;
+}
+
+// A send as above that also waits for the progress dialog to go, so that
+// the next step finds the window free.
+inline bool sendAndSettle(MainWindow *window)
+{
+    bool ok = false;
+    const QStringList texts = sendFromWindow(window, &ok);
+    if (!ok) {
+        qWarning() << "send:" << texts;
+        return false;
+    }
+    static_cast<void>(QTest::qWaitFor(
+        [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
+    return true;
 }
 
 class OnlineProgram

@@ -147,26 +147,7 @@ void TestColourFirstSendE2E::initTestCase()
 
 bool TestColourFirstSendE2E::sendOnce()
 {
-    auto *send = m_window->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    m_window->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    // The progress dialog goes once the send has ended.
-    static_cast<void>(QTest::qWaitFor(
-        [this] { return !m_window->progressDialog() || !m_window->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
+    return sendAndSettle(m_window);
 }
 
 void TestColourFirstSendE2E::cleanupTestCase()

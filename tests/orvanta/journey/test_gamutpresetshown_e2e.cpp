@@ -157,25 +157,7 @@ void TestGamutPresetShownE2E::newProjectShowingTheCard(const QString &name, bool
 
 bool TestGamutPresetShownE2E::sendOnce()
 {
-    auto *send = window()->findChild<ScreenSendArea *>();
-    if (!send)
-        return false;
-    QSignalSpy finished(send, &ScreenSendArea::signal_sendFinished);
-    MessageBoxAnswer answer;
-    answer.answerNext(MessageBoxAnswer::Action::Ok);
-    window()->slot_toolSendClicked();
-    QElapsedTimer clock;
-    clock.start();
-    while (finished.isEmpty() && answer.texts.isEmpty() && clock.elapsed() < 60000)
-        finished.wait(100);
-    if (finished.isEmpty() || !finished.first().first().toBool()) {
-        qWarning() << "send:" << answer.texts;
-        return false;
-    }
-    static_cast<void>(QTest::qWaitFor(
-        [this] { return !window()->progressDialog() || !window()->progressDialog()->isVisible(); },
-        int(qMax<qint64>(0, 80000 - clock.elapsed()))));
-    return true;
+    return sendAndSettle(window());
 }
 
 void TestGamutPresetShownE2E::closeWindow()

@@ -55,6 +55,7 @@ private:
     QPoint stored(int port, int index) const;
     // Where that window starts: the offset of the card's DVI information.
     QPoint window() const;
+    bool shownWhereTheCardIs() const;
     // The mapping of the project's one card from its drawer menu: the place
     // the dialog showed, then `place` typed and confirmed (or cancelled when
     // it is null). Returns the report boxes of the send that follows.
@@ -116,6 +117,15 @@ QPoint TestSourceMappingE2E::stored(int port, int index) const
     return QPoint(qFromLittleEndian<quint16>(bytes.constData()), qFromLittleEndian<quint16>(bytes.constData() + 2));
 }
 
+// The window's first refresh, behind its progress dialog, places a new
+// design's screen where the card shows it; a user goes on once it has.
+bool TestSourceMappingE2E::shownWhereTheCardIs() const
+{
+    return QTest::qWaitFor(
+        [this] { return QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())) == window(); },
+        30000);
+}
+
 QPoint TestSourceMappingE2E::window() const
 {
     const QByteArray bytes = m_program.controller()->engine()->memory(0, 0, 0, 0, 0x02000028, 4);
@@ -145,6 +155,9 @@ QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
     DrawerItem *item = devices->getDrawerItemByDevInfo(devices->currentDevices().first());
     if (!item)
         return {QStringLiteral("no drawer entry")};
+    // A read-back runs behind the window's modal progress dialog.
+    if (!QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000))
+        return {QStringLiteral("the read-back did not end")};
     MessageBoxAnswer answer;
     if (!place.isNull())
         answer.answerNext(MessageBoxAnswer::Action::Ok);
@@ -210,10 +223,7 @@ void TestSourceMappingE2E::placeReachesTheCard()
     QVERIFY(m_program.newOnlineProject(this, name, 2, 1, QStringLiteral("新建在线设计"), true));
     m_window = m_program.window();
     QCOMPARE(chain().size(), 2);
-    // The window's first refresh, behind its progress dialog, places the
-    // screen where the card shows it: a user sends once it has done so.
-    QTRY_COMPARE_WITH_TIMEOUT(QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())), window(),
-                              30000);
+    QVERIFY(shownWhereTheCardIs());
     bool ok = false;
     QStringList texts = sendFromWindow(m_window, &ok);
     QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
@@ -260,6 +270,7 @@ void TestSourceMappingE2E::placeReachesTheCard()
     const QString button = english ? QStringLiteral("New online design") : QStringLiteral("新建在线设计");
     QVERIFY(m_program.newOnlineProject(this, name + QStringLiteral("b"), 1, 1, button, true));
     m_window = m_program.window();
+    QVERIFY(shownWhereTheCardIs());
     texts = mapSources(&shown, QPoint());
     QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
     // The new project's own screen, wherever the new project put it.
