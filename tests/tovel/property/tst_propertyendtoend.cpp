@@ -276,6 +276,9 @@ void TestPropertyEndToEnd::colourApplyLandsInTheController()
     const QByteArray colour = m_sim->engine()->memory(0, 0, 0, 0, 0x13050001, 6);
     QCOMPARE(colour.mid(1, 1).toHex(), QByteArray("0a"));
     QCOMPARE(colour.mid(3, 1).toHex(), QByteArray("1e"));
+    // The page has no brightness control: the controller keeps the
+    // brightness it reported (0x20), which shares the block.
+    QCOMPARE(colour.left(1).toHex(), QByteArray("20"));
 }
 
 QTEST_MAIN(TestPropertyEndToEnd)
