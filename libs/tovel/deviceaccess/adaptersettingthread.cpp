@@ -145,7 +145,7 @@ bool SendCardAccessOperation::excuteAdapterSettingOneDevice(const ST_AdapterSett
             break;
         }
         d->setColor(quint8(c->getContrast()), quint8(c->getAcutance()), quint8(c->getSaturation()),
-                    short(c->getHue()));
+                    short(c->getHue()), quint8(c->getBrightness()));
         break;
     }
     case TagApply_VideoSourceCHA: d->setVideoSourceInputCHA(v); break;

@@ -117,7 +117,9 @@ public:
                                EResultType type);
 
     // Single-parameter writes of the current device (one request each).
-    void setColor(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue);
+    // `brightness` is the one the device reported; the page does not edit it.
+    void setColor(unsigned char contrast, unsigned char acutance, unsigned char saturation, short hue,
+                  unsigned char brightness);
     void saveTemplate(int index);
     void deleteTemplate(int index);
     void setADCAdjust();

@@ -2,6 +2,8 @@
 
 #include "sendcardfortovelaccessor.h"
 
+#include "tgprotocolparser.h"
+
 namespace Tovel {
 
 // A request the proxy refuses ends the operation at once with the step's text.
@@ -18,6 +20,25 @@ void SendCardforTovelAccessor::sendWrite(PackageRequestWriteData *request, Slot 
 {
     if (!submitWrite(request, slot, Qt::BlockingQueuedConnection, m_uOpToken))
         fail(refusedMessage);
+}
+
+// The colour block begins with the brightness byte, which no page edits: a
+// colour write gives the controller back the brightness it reported, so that
+// a contrast or hue change does not darken the picture.
+inline PackageRequestWriteData *colourBlockWrite(const QString &port, unsigned char sender, const QString &tag,
+                                                 unsigned char brightness, unsigned char contrast,
+                                                 unsigned char acutance, unsigned char saturation, short hue)
+{
+    PackageRequestWriteData *request =
+        TGProtocolParser::writesenderVideoAllParas(port, sender, 3000, tag, contrast, acutance, saturation, hue);
+    if (request) {
+        QByteArray data = request->data();
+        if (!data.isEmpty()) {
+            data[0] = char(brightness);
+            request->setData(data);
+        }
+    }
+    return request;
 }
 
 } // namespace Tovel

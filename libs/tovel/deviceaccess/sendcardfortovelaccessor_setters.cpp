@@ -50,11 +50,11 @@ void SendCardforTovelAccessor::CompletedParameterInfos(void *, PackageBase *pack
 #define TOVEL_ADDR m_deviceBase.comName, m_deviceBase.senderIndex
 
 void SendCardforTovelAccessor::setColor(unsigned char contrast, unsigned char acutance, unsigned char saturation,
-                                        short hue)
+                                        short hue, unsigned char brightness)
 {
     beginOperation(false);
-    writeStep(TG::writesenderVideoAllParas(TOVEL_ADDR, 3000, QStringLiteral("VideoInputSourceSharpnessData"),
-                                           contrast, acutance, saturation, hue),
+    writeStep(colourBlockWrite(TOVEL_ADDR, QStringLiteral("VideoInputSourceSharpnessData"), brightness, contrast,
+                               acutance, saturation, hue),
               &SendCardforTovelAccessor::CompletedParameterInfos);
 }
 

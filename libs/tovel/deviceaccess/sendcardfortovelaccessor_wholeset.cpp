@@ -112,8 +112,8 @@ void SendCardforTovelAccessor::writeColor()
         fail(tr("设备参数无效"));
         return;
     }
-    writeStep(TG::writesenderVideoAllParas(SET_ADDR, 3000, QStringLiteral("writeColor"), quint8(c->Contrast),
-                                           quint8(c->Acutance), quint8(c->Saturation), short(c->Hue)),
+    writeStep(colourBlockWrite(SET_ADDR, QStringLiteral("writeColor"), quint8(c->Brightness), quint8(c->Contrast),
+                               quint8(c->Acutance), quint8(c->Saturation), short(c->Hue)),
               &SendCardforTovelAccessor::slot_completedWriteColor);
 }
 

@@ -350,7 +350,9 @@ void CustomWidget::slot_customSourceComBoxEx(int index)
     if (m_sourceMap.value(enumVideoSource(m_iSource)).number < 2 || record->getSplices() != 168)
         return;
     if (InputSourceEDIDParam *selected = record->m_mapEDID.value(enumVideoSource(m_iSelectedLink), nullptr)) {
-        selected->storeRate(m_pRefresh->currentText().toDouble());
+        const double rate = InputTiming::rateFromText(m_pRefresh->currentText());
+        if (rate > 0)
+            selected->storeRate(rate);
         selected->storeWidth(m_pWidth->value());
         selected->storeHeight(m_pHeight->value());
     }
@@ -377,7 +379,12 @@ void CustomWidget::sendInputParam()
         edid = m_pMore->getInputSourceEDIDParam();
     if (!edid)
         return;
-    edid->storeRate(m_pRefresh->currentText().toDouble());
+    // A description that names no refresh rates leaves the list without a
+    // rate: the timing keeps the one the controller reported, as a rate of
+    // 0 gives no pixel clock and no controller takes it.
+    const double rate = InputTiming::rateFromText(m_pRefresh->currentText());
+    if (rate > 0)
+        edid->storeRate(rate);
     edid->storeWidth(m_pWidth->value());
     edid->storeHeight(m_pHeight->value());
 }

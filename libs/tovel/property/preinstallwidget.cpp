@@ -169,13 +169,15 @@ void PreinstallWidget::sendInputParam()
     const bool sized = parts.size() >= 2;
     const int width = sized ? parts.at(0).toInt() : 0;
     const int height = sized ? parts.at(1).toInt() : 0;
-    const double rate = m_pRefresh->currentText().toDouble();
+    // Without an offered rate the timing keeps the controller's own.
+    const double rate = InputTiming::rateFromText(m_pRefresh->currentText());
     auto write = [&](InputSourceEDIDParam *timing) {
         if (sized) {
             timing->storeInt(&InputSourceEDIDParam::ValWidth, width);
             timing->storeInt(&InputSourceEDIDParam::ValHeight, height);
         }
-        timing->storeRate(rate);
+        if (rate > 0)
+            timing->storeRate(rate);
     };
     const auto &timings = m_pSent->m_mapEDID;
     if (timings.contains(enumVideoSource(m_iSource))) {

@@ -313,7 +313,8 @@ void TestEndToEnd::settersLandByteForByte()
     color->Hue = -5;
     m_adapter->setColor(set->m_deviceInfo, color);
     QVERIFY(waitForEnd(TagApply_Color, 10000));
-    QCOMPARE(engine->memory(0, 0, 0, 0, 0x13050001, 6).toHex(), QByteArray("000a141efbff"));
+    // The brightness byte stays the one the controller reported (0x20).
+    QCOMPARE(engine->memory(0, 0, 0, 0, 0x13050001, 6).toHex(), QByteArray("200a141efbff"));
     // A template load polls the state until the controller has loaded it.
     m_results.clear();
     HardwareInteractBase::setTimeScale(0.05);

@@ -111,7 +111,7 @@ void TestSetters::bytes_data()
     QTest::addColumn<int>("op");
     QTest::addColumn<quint32>("address");
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("colour") << 0 << 0x13050001u << QByteArray::fromHex("000A141EFBFF");
+    QTest::newRow("colour, brightness kept") << 0 << 0x13050001u << QByteArray::fromHex("400A141EFBFF");
     QTest::newRow("3D eye order") << 1 << 0x02000041u << QByteArray::fromHex("32");
     QTest::newRow("3D on") << 2 << 0x02000039u << QByteArray::fromHex("A8");
     QTest::newRow("front interface") << 3 << 0x02200115u << QByteArray::fromHex("00");
@@ -133,7 +133,7 @@ void TestSetters::bytes()
     QFETCH(quint32, address);
     QFETCH(QByteArray, data);
     switch (op) {
-    case 0: m_driver->setColor(10, 20, 30, -5); break;
+    case 0: m_driver->setColor(10, 20, 30, -5, 0x40); break;
     case 1: m_driver->set3DLeftFirstThenRight(true); break;
     case 2: m_driver->set3DOpenFlg(true); break;
     case 3: m_driver->setIsFrontInterface(true); break;

@@ -60,6 +60,7 @@ private slots:
     void nothingToWriteEndsAtOnce();
     void systemStepsInKeyOrder();
     void pictureSequenceWithoutSplicing();
+    void colourBlockKeepsTheSavedBrightness();
     void limitsAndMirrorSelection();
     void failedRequestEndsTheSetOnce();
     void inputEdid_data();
@@ -241,6 +242,25 @@ void TestWholeSet::pictureSequenceWithoutSplicing()
     QVERIFY(runUntilEnd());
     QCOMPARE(addresses(writes()), QList<quint32>{0x02200015});
     QCOMPARE(quint8(writes().first().data.at(0)), quint8(2));
+}
+
+void TestWholeSet::colourBlockKeepsTheSavedBrightness()
+{
+    DeviceCapability *c = bareCapability(0);
+    c->m_color->Contrast = true;
+    DeviceSendCardParas *set = makeSet(c);
+    set->m_pColorParas->Brightness = 0x33;
+    set->m_pColorParas->Contrast = 10;
+    set->m_pColorParas->Acutance = 20;
+    set->m_pColorParas->Saturation = 30;
+    set->m_pColorParas->Hue = -5;
+    m_driver->setTovelData();
+    QVERIFY(runUntilEnd());
+    QCOMPARE(m_ends, QList<bool>{true});
+    const QList<FakeRequest> sent = writes();
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.first().address, 0x13050001u);
+    QCOMPARE(sent.first().data.toHex(), QByteArray("330a141efbff"));
 }
 
 void TestWholeSet::limitsAndMirrorSelection()

@@ -33,6 +33,8 @@ private slots:
     void qs16ListsDualDviAsDvi();
     void switchQueuedOncePerKeyChange();
     void applySendsTheRecord_data();
+    void applyWithoutOfferedRatesKeepsTheRate_data();
+    void applyWithoutOfferedRatesKeepsTheRate();
     void applySendsTheRecord();
     void presetListDropsFirst1366AndSkipsMalformed();
     void presetOrCustomByTheDeviceTiming();
@@ -192,6 +194,43 @@ void TestInputPage::applySendsTheRecord()
     QCOMPARE(m_adapter->calls().first().value.toInt(), sentKey);
     QCOMPARE(record->getSplices(), splices);
     QCOMPARE(record->getDataBits(), dataBits);
+}
+
+void TestInputPage::applyWithoutOfferedRatesKeepsTheRate_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<int>("width");
+    QTest::newRow("preset") << false << 1280;
+    QTest::newRow("custom") << true << 1600;
+}
+
+// A description without refresh rates: the timing sent keeps the rate the
+// controller reported instead of a rate of 0.
+void TestInputPage::applyWithoutOfferedRatesKeepsTheRate()
+{
+    QFETCH(bool, custom);
+    QFETCH(int, width);
+    OnlineFlag online(true);
+    DeviceCapability *c = makeCapability();
+    c->m_resolutionParam->RefresRate.clear();
+    addSource(c, 16, QStringLiteral("DVI"));
+    Device device(c);
+    InputSourceParam *record = addRecord(device.set->m_pInputParas, 16, {16}, 1920, 1080, 59.94);
+    BrowsePropertyInputWidget page;
+    page.slotCurrentDeviceChange(&device.selection);
+    if (custom) {
+        QTest::mouseClick(page.customRadio(), Qt::LeftButton);
+        page.customWidget()->widthBox()->setValue(width);
+    } else {
+        QComboBox *list = page.presetWidget()->resolutionList();
+        list->setCurrentIndex(list->findText(QStringLiteral("1280*720")));
+    }
+    m_adapter->clearCalls();
+    QTest::mouseClick(page.applyButton(), Qt::LeftButton);
+    QCOMPARE(tags(*m_adapter), QList<enum_TagApply>{TagApply_SetInputParas});
+    const InputSourceEDIDParam *timing = record->m_mapEDID.value(enumVideoSource(16));
+    QCOMPARE(timing->ValWidth, width);
+    QCOMPARE(timing->m_dRate, 59.94);
 }
 
 void TestInputPage::presetListDropsFirst1366AndSkipsMalformed()

@@ -5,6 +5,7 @@
 #include "browsepropertywidget.h"
 #include "propertypages.h"
 #include "browsethresholdwidget.h"
+#include "customwidget.h"
 #include "edidcodec.h"
 #include "outputmainscreenwidget.h"
 #include "preinstallwidget.h"
@@ -42,6 +43,7 @@ private slots:
     void mirrorBytesLandInTheController();
     void thresholdsLandInTheController();
     void colourApplyLandsInTheController();
+    void customResolutionWithoutOfferedRates();
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
@@ -276,6 +278,42 @@ void TestPropertyEndToEnd::colourApplyLandsInTheController()
     const QByteArray colour = m_sim->engine()->memory(0, 0, 0, 0, 0x13050001, 6);
     QCOMPARE(colour.mid(1, 1).toHex(), QByteArray("0a"));
     QCOMPARE(colour.mid(3, 1).toHex(), QByteArray("1e"));
+    // The page has no brightness control: the controller keeps the
+    // brightness it reported (0x20), which shares the block.
+    QCOMPARE(colour.left(1).toHex(), QByteArray("20"));
+}
+
+void TestPropertyEndToEnd::customResolutionWithoutOfferedRates()
+{
+    // A description that names no refresh rates leaves the custom list
+    // empty; the timing then keeps the rate the controller reported.
+    const QString rates = m_capability->m_resolutionParam->RefresRate;
+    m_capability->m_resolutionParam->RefresRate.clear();
+    emit m_pane->sigCurrentDeviceChange(&m_selection);
+    BrowsePropertyInputWidget *page = m_pane->inputPage();
+    QTest::mouseClick(page->customRadio(), Qt::LeftButton);
+    QVERIFY(page->customRadio()->isChecked());
+    CustomWidget *custom = page->customWidget();
+    QCOMPARE(custom->refreshList()->currentText(), QString());
+    custom->widthBox()->setValue(1280);
+    custom->heightBox()->setValue(720);
+    m_results.clear();
+    m_sim->engine()->clearLog();
+    QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+    const bool ended = waitForEnd(TagApply_SetInputParas, 30000);
+    m_capability->m_resolutionParam->RefresRate = rates;
+    QVERIFY(ended);
+    QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
+    QByteArray written(256, '\0');
+    for (const SimFrame &frame : m_sim->engine()->frames()) {
+        const quint32 offset = frame.address - 0x08000000u;
+        if (!frame.data.isEmpty() && frame.address >= 0x08000000u && offset < 256u)
+            written.replace(int(offset), qMin(frame.data.size(), 256 - int(offset)), frame.data);
+    }
+    const EdidTiming timing = decodeFirstTiming(written);
+    QCOMPARE(timing.hActive, 1280);
+    QCOMPARE(timing.vActive, 720);
+    QVERIFY(timing.pixelClock > 0);
 }
 
 QTEST_MAIN(TestPropertyEndToEnd)
