@@ -56,6 +56,7 @@
 #include "screenmonitorwidget.h"
 #include "screencanvasview.h"
 #include "monitorconfigwidget.h"
+#include "cabinetconfigdialogs.h"
 #include "errorratecheck.h"
 #include "devicescancard.h"
 #include "sendcardmodel.h"
@@ -135,6 +136,8 @@ private slots:
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
+    void monitorCabinetPanels_data();
+    void monitorCabinetPanels();
     void monitorPagesWithData_data();
     void monitorPagesWithData();
     void cabinetMonitorPage_data();
@@ -921,6 +924,46 @@ void TestLookOrvanta::monitorDialogs()
                                              });
     qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
     QVERIFY(!windows.isEmpty());
+    LOOK_VERIFY(problems);
+}
+
+// The fan, power-supply and monitoring-card dialogs with the screen's
+// cabinets selected, so that the panel beside the canvas shows its controls
+// instead of the request to select cards.
+void TestLookOrvanta::monitorCabinetPanels_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("fan") << 3;
+    QTest::newRow("power") << 4;
+    QTest::newRow("monitoring card") << -3;
+}
+
+void TestLookOrvanta::monitorCabinetPanels()
+{
+    QFETCH(int, row);
+    if (!m_monitorPage)
+        buildMonitorPage();
+    MonitorConfigWidget *page = m_monitorPage.get();
+    if (!page->monitorCardBox()->isChecked())
+        page->monitorCardBox()->click();
+    if (row >= 0 && !page->rowCheckBox(row)->isChecked())
+        page->rowCheckBox(row)->click();
+    QAbstractButton *button = row >= 0 ? static_cast<QAbstractButton *>(page->rowButton(row))
+                                       : static_cast<QAbstractButton *>(page->monitorCardButton());
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    CabinetConfigDialogBase *dialog = row == 3   ? static_cast<CabinetConfigDialogBase *>(page->fanDialog())
+                                      : row == 4 ? static_cast<CabinetConfigDialogBase *>(page->powerDialog())
+                                                 : static_cast<CabinetConfigDialogBase *>(page->monitorCardDialog());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    CabinetConfigCenterBase *tab = dialog->tabs().value(dialog->tabWidget()->currentIndex());
+    QVERIFY(tab);
+    for (QGraphicsItem *item : tab->scene()->items())
+        item->setSelected(true);
+    QTRY_VERIFY(!tab->tipLabel()->isVisible());
+    const QStringList problems = LookCheck::check(dialog, kAllowed);
+    dialog->reject();
     LOOK_VERIFY(problems);
 }
 

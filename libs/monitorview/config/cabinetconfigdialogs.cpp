@@ -1,6 +1,7 @@
 #include "cabinetconfigdialogs.h"
 
 #include "cabinetbaseitem.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "kvtabwidget.h"
 #include "monitorconfigcommon.h"
@@ -176,6 +177,12 @@ void CabinetConfigCenterBase::changePowerConfigModel()
     }
 }
 
+void CabinetConfigCenterBase::fitRightPanel(int needed)
+{
+    // The design's width, or as wide as the language's texts need.
+    m_rightPanel->setFixedWidth(qMax(m_rightWidth, needed));
+}
+
 void CabinetConfigCenterBase::setRightUIIsDisabled(bool disabled)
 {
     m_rightPanel->setDisabled(disabled);
@@ -328,6 +335,10 @@ void FanConfigCenterContentWidget::updateLanguage()
     m_fanLabel->setText(tr("风扇个数"));
     m_pulseLabel->setText(tr("脉冲个数"));
     m_unitLabel->setText(tr("个/转"));
+    // Margins 15 on both sides, 10 between the controls of a row.
+    const int labels = Controls::fitTextColumn({m_fanLabel, m_pulseLabel}, 70);
+    const int unit = Controls::fitTextColumn({m_unitLabel}, 40);
+    fitRightPanel(30 + labels + 10 + m_fanBox->width() + 10 + qMax(m_spacer->width(), unit));
     setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }
@@ -662,6 +673,10 @@ void PowerConfigCenterContentWidget::updateLanguage()
     m_scannerRadio->setText(tr("接收卡电源"));
     m_monitorRadio->setText(tr("监控卡电源"));
     m_powerLabel->setText(tr("电源路数"));
+    // Margins 20 on both sides, 10 between the label and its box.
+    const int radios = Controls::fitTextColumn({m_unknownRadio, m_scannerRadio, m_monitorRadio}, 160);
+    const int label = Controls::fitTextColumn({m_powerLabel}, 85);
+    fitRightPanel(40 + qMax(radios, label + 10 + m_powerBox->width()));
     setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }
@@ -779,6 +794,9 @@ void MonitorConfigCenterContentWidget::copyCabinetFields(const CabinetMonitorCon
 void MonitorConfigCenterContentWidget::updateLanguage()
 {
     m_connectBox->setText(tr("连接监控卡"));
+    // Margins 15 on both sides; the count box is indented by 20.
+    const int box = Controls::fitTextColumn({m_connectBox}, 150);
+    fitRightPanel(30 + qMax(box, 20 + m_countBox->width()));
     setTipText(tr("请选中需要设置的接收卡！"));
     CabinetConfigCenterBase::updateLanguage();
 }

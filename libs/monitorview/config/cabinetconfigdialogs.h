@@ -65,6 +65,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Shows the request to select cards, on as many lines as it needs.
     void setTipText(const QString &text);
+    void fitRightPanel(int needed);
 
     // Which screen configuration of the name the working copy comes from.
     virtual bool lastOfNameWins() const { return false; }

@@ -284,7 +284,11 @@ void MonitorConfigWidget::updateFaultCheckBoxState(bool monitorCardCollected)
         m_rowChecks[row]->setEnabled(false);
         m_rowChecks[row]->setChecked(false);
     }
+    // Only screens that collect no monitoring-card data lose these: showing
+    // one screen must not switch them off on the other ticked ones.
     forSelectedScreens([](ScreenMonitorConfig *config) {
+        if (config->getIsCollectMonitorCardInfo())
+            return;
         config->setIsCollectFan(false);
         config->setIsCollectGateStatus(false);
         config->setIsCollectFogStatus(false);

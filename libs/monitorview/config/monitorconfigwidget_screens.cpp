@@ -61,9 +61,7 @@ void MonitorConfigWidget::slot_monitorCardStateCheckBox()
         return;
     const bool collect = m_monitorCardBox->isChecked();
     m_monitorCardButton->setEnabled(collect);
-    updateFaultCheckBoxState(collect);
-    m_rowButtons[RowFan]->setEnabled(collect && m_rowChecks[RowFan]->isChecked());
-    updateConfigContentState();
+    // The switch first: the detections that need a monitoring card follow it.
     forSelectedScreens([collect](ScreenMonitorConfig *config) {
         config->setIsCollectMonitorCardInfo(collect);
         if (collect)
@@ -73,6 +71,9 @@ void MonitorConfigWidget::slot_monitorCardStateCheckBox()
                 cabinet->getVoltageExConfigInfo()->setDataSource(MonitorConfigCommon::SourceUnknown);
         }
     });
+    updateFaultCheckBoxState(collect);
+    m_rowButtons[RowFan]->setEnabled(collect && m_rowChecks[RowFan]->isChecked());
+    updateConfigContentState();
 }
 
 void MonitorConfigWidget::slot_hubStateCheckBox()

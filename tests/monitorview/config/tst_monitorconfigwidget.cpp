@@ -41,6 +41,7 @@ private slots:
     void featureRows();
     void hubWithoutFeature();
     void firstFeatureEntryDecides();
+    void monitorCardOffClearsTickedScreens_data();
     void monitorCardOffClearsTickedScreens();
     void noScreenEntriesShowsDefaults();
     void otherNotificationsIgnored();
@@ -264,26 +265,39 @@ void TestMonitorConfigWidget::firstFeatureEntryDecides()
     QVERIFY(!m_page->hubBox()->isHidden());
 }
 
+// Showing a screen that collects no monitoring-card data switches its fan,
+// door, smoke and humidity detection off; a ticked screen that has monitoring
+// cards keeps what its user set, as a refresh shows the screens one by one.
+void TestMonitorConfigWidget::monitorCardOffClearsTickedScreens_data()
+{
+    QTest::addColumn<QStringList>("withoutCard");
+    QTest::newRow("only the shown screen without") << QStringList{QStringLiteral("C")};
+    QTest::newRow("the shown and another without") << QStringList{QStringLiteral("A"), QStringLiteral("C")};
+    QTest::newRow("every screen without") << kScreens;
+}
+
 void TestMonitorConfigWidget::monitorCardOffClearsTickedScreens()
 {
+    QFETCH(QStringList, withoutCard);
     buildConfigurations(m_controller);
     for (const QString &name : kScreens) {
         config(name)->setIsCollectFan(true);
         config(name)->setIsCollectGateStatus(true);
         config(name)->setIsCollectFogStatus(true);
         config(name)->getHumidityConfigInfo()->setIsCollect(true);
-        config(name)->setIsCollectMonitorCardInfo(true);
+        config(name)->setIsCollectMonitorCardInfo(!withoutCard.contains(name));
     }
-    config("C")->setIsCollectMonitorCardInfo(false); // the screen shown
-    fill();
+    fill(); // shows C, the last screen
     QVERIFY(!m_page->rowCheckBox(3)->isEnabled());
     QVERIFY(!m_page->rowCheckBox(3)->isChecked());
     QVERIFY(!m_page->monitorCardButton()->isEnabled());
     for (const QString &name : kScreens) {
-        QVERIFY(!config(name)->getIsCollectFan());
-        QVERIFY(!config(name)->getIsCollectGateStatus());
-        QVERIFY(!config(name)->getIsCollectFogStatus());
-        QVERIFY(!config(name)->getHumidityConfigInfo()->getIsCollect());
+        const bool kept = !withoutCard.contains(name);
+        QCOMPARE(config(name)->getIsCollectMonitorCardInfo(), kept);
+        QCOMPARE(config(name)->getIsCollectFan(), kept);
+        QCOMPARE(config(name)->getIsCollectGateStatus(), kept);
+        QCOMPARE(config(name)->getIsCollectFogStatus(), kept);
+        QCOMPARE(config(name)->getHumidityConfigInfo()->getIsCollect(), kept);
     }
 }
 
