@@ -70,6 +70,42 @@ void appendName(QByteArray *bytes, const QString &name, int lengthBytes)
 
 } // namespace
 
+namespace {
+// A record of the thread's own, made on its first use and freed when the
+// thread ends. Reached through a plain pointer of the initial-exec kind:
+// an object with a constructor is reached through a guard, a call each time.
+template<typename T>
+class ThreadRecord
+{
+public:
+    static T &get()
+    {
+        if (Q_UNLIKELY(!t_record))
+            make();
+        return *t_record;
+    }
+
+private:
+    struct Owner
+    {
+        ~Owner()
+        {
+            delete t_record;
+            t_record = nullptr;
+        }
+    };
+    static void make()
+    {
+        thread_local Owner owner;
+        Q_UNUSED(owner)
+        t_record = new T;
+    }
+    static __attribute__((tls_model("initial-exec"))) thread_local T *t_record;
+};
+template<typename T>
+__attribute__((tls_model("initial-exec"))) thread_local T *ThreadRecord<T>::t_record = nullptr;
+} // namespace
+
 // ---- PackageRequestRead ----------------------------------------------------
 
 PackageRequestRead::PackageRequestRead() = default;
@@ -337,7 +373,6 @@ struct KeptReadRequest
     quint32 numbers[Numbers] = {};
     QByteArray bytes;
 };
-__attribute__((tls_model("initial-exec"))) thread_local KeptReadRequest t_keptReadRequest;
 
 inline bool sameData(const QString &a, const QString &b)
 {
@@ -353,7 +388,7 @@ char *PackageRequestRead::writePackageRequestLatin1(char *out) const
         quint32(getScanBoardAddr()), quint32(getHighAddr()),    quint32(getLowAddr()),     quint32(getReserved2()),
         quint32(getPackageType()),   quint32(getTimeout()),     quint32(getCommResult()),  quint32(getPackResult()),
         quint32(getMaxPartSize()),   quint32(m_replyDataLength), quint32(m_readType)};
-    KeptReadRequest &kept = t_keptReadRequest;
+    KeptReadRequest &kept = ThreadRecord<KeptReadRequest>::get();
     char *p = writeField(out, getSerialNum());
     if (!kept.bytes.isEmpty() && sameData(portNameRef(), kept.port) && sameData(tagRef(), kept.tag)
         && std::memcmp(numbers, kept.numbers, sizeof numbers) == 0) {
@@ -725,7 +760,6 @@ struct KeptReplyMiddle
     QByteArray tagBytes;
     QString tag;
 };
-__attribute__((tls_model("initial-exec"))) thread_local KeptReplyMiddle t_keptReplyMiddle;
 
 bool sameName(const QString &last, const QByteArray &bytes, const char *name, int size)
 {
@@ -757,7 +791,7 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
     // results, part size, ack, reply length, read kind and data count.
     if (!unsignedField(p, end, &v[0]))
         return unPackageReply(QString::fromLatin1(text, size));
-    KeptReplyMiddle &kept = t_keptReplyMiddle;
+    KeptReplyMiddle &kept = ThreadRecord<KeptReplyMiddle>::get();
     const int keptSize = kept.bytes.size();
     if (keptSize > 0 && end - p > keptSize && std::memcmp(p, kept.bytes.constData(), size_t(keptSize)) == 0) {
         std::memcpy(&v[1], kept.values, sizeof kept.values);
