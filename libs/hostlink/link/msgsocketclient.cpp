@@ -5,7 +5,6 @@
 #include "socketwrite.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLocalSocket>
 #include <QPointer>
@@ -18,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 
@@ -307,12 +307,14 @@ void MsgSocketClient::awaitAnswers()
         return;
     AliveGuard self(this);
     m_awaiting = true;
-    const QDeadlineTimer budget(kAnswerWaitBudgetMs);
+    // The steady clock read straight: one call a wait.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerWaitBudgetMs);
     for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
         // Asked before the loop for the first answer.
         if (answers > 0 && (!isConnected() || !m_answerAwaited()))
             break;
-        const qint64 left = budget.remainingTime();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             break;
         // A frame written by a receiver below asks for the next wait.
