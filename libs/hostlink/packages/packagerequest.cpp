@@ -748,13 +748,13 @@ Q_ALWAYS_INLINE bool nameField(const char *&p, const char *end, const char **nam
     return true;
 }
 
-// The last completion read on this thread from its port's name to its
-// tag's comma, with what was read from that: a port's completions repeat
-// it but for the serial, results and data. The same bytes read the same.
+// The last completion read on this thread from its port's name to its data
+// count's comma, with what was read from that: a port's completions repeat
+// it but for the serial and data. The same bytes read the same.
 struct KeptReplyMiddle
 {
     QByteArray bytes;
-    quint64 values[12] = {}; // as in the full reading's array, from its index 1
+    quint64 values[19] = {}; // as in the full reading's array, from its index 1
     QByteArray portBytes;
     QString port;
     QByteArray tagBytes;
@@ -793,7 +793,7 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
         return unPackageReply(QString::fromLatin1(text, size));
     KeptReplyMiddle &kept = ThreadRecord<KeptReplyMiddle>::get();
     const int keptSize = kept.bytes.size();
-    if (keptSize > 0 && end - p > keptSize && std::memcmp(p, kept.bytes.constData(), size_t(keptSize)) == 0) {
+    if (keptSize > 0 && end - p >= keptSize && std::memcmp(p, kept.bytes.constData(), size_t(keptSize)) == 0) {
         std::memcpy(&v[1], kept.values, sizeof kept.values);
         p += keptSize;
     } else {
@@ -804,7 +804,9 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
             && unsignedField(p, end, &v[3]) && unsignedField(p, end, &v[4]) && unsignedField(p, end, &v[5])
             && unsignedField(p, end, &v[6]) && unsignedField(p, end, &v[7]) && unsignedField(p, end, &v[8])
             && unsignedField(p, end, &v[9]) && signedField(p, end, &v[10]) && signedField(p, end, &v[11])
-            && nameField(p, end, &names[1], &nameSizes[1]);
+            && nameField(p, end, &names[1], &nameSizes[1]) && unsignedField(p, end, &v[13])
+            && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15]) && signedField(p, end, &v[16])
+            && signedField(p, end, &v[17]) && signedField(p, end, &v[18]) && unsignedField(p, end, &v[19]);
         if (!plain)
             return unPackageReply(QString::fromLatin1(text, size));
         // The name strings stay those of the last completion while their bytes do.
@@ -821,35 +823,31 @@ bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
         std::memcpy(kept.bytes.data(), middle, size_t(p - middle));
         std::memcpy(kept.values, &v[1], sizeof kept.values);
     }
-    if (!(unsignedField(p, end, &v[13]) && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15])
-          && signedField(p, end, &v[16]) && signedField(p, end, &v[17]) && signedField(p, end, &v[18])
-          && unsignedField(p, end, &v[19])))
-        return unPackageReply(QString::fromLatin1(text, size));
     // Same bits: every setter keeps only the field's low bytes.
     applyBaseFields(reinterpret_cast<const qint64 *>(v), kept.port, kept.tag);
     setAckCode(quint32(v[16]));
     setReplyDataLength(int(v[17]));
     setReadType(ReadTypes(int(v[18])));
     m_dataLength = quint32(v[19]);
-    // The data field runs to the next comma, if any (a suffix may follow).
-    const char *const data = p;
-    const void *comma = std::memchr(data, ',', size_t(end - data));
-    const char *const dataEnd = comma ? static_cast<const char *>(comma) : end;
-    // One byte of one to three digits, the link's own form of it.
-    const auto digits = dataEnd - data;
-    if (m_dataLength == 1 && digits >= 1 && digits <= 3) {
+    // One byte of one to three digits, the link's own form of it, up to
+    // the end or the next comma.
+    if (m_dataLength == 1) {
         unsigned value = 0;
-        bool plainDigits = true;
-        for (const char *d = data; d != dataEnd; ++d) {
-            const unsigned digit = unsigned(quint8(*d)) - '0';
-            plainDigits = plainDigits && digit <= 9;
+        const char *d = p;
+        unsigned digit;
+        while (d != end && d - p < 3 && (digit = unsigned(quint8(*d)) - '0') <= 9) {
             value = value * 10 + digit;
+            ++d;
         }
-        if (plainDigits) {
+        if (d != p && (d == end || *d == ',')) {
             m_data = oneByteArray(quint8(value & 0xFF));
             return true;
         }
     }
+    // The data field runs to the next comma, if any (a suffix may follow).
+    const char *const data = p;
+    const void *comma = std::memchr(data, ',', size_t(end - data));
+    const char *const dataEnd = comma ? static_cast<const char *>(comma) : end;
     return parseDataFieldLatin1(data, int(dataEnd - data), int(m_dataLength), &m_data);
 }
 
