@@ -5,7 +5,6 @@
 #include "socketwrite.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLocalSocket>
 #include <QPointer>
@@ -18,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 
@@ -76,7 +76,7 @@ MsgSocketClient::MsgSocketClient()
     connect(m_receiveTicker, &MsgThread::doInfo, this, &MsgSocketClient::NotifyMsg, Qt::QueuedConnection);
     m_receiveTicker->start(QThread::InheritPriority);
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MsgSocketClient::pullDuringHandover);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MsgSocketClient::beforeBlocking);
     m_reader.clear();
 }
 
@@ -192,6 +192,7 @@ bool MsgSocketClient::SendData(const char *payload, int size)
         }
         sent = qMax<qint64>(0, n);
     }
+    m_wroteSinceWait = true;
     const qint64 total = headSize + size;
     if (sent < total) {
         if (sent < headSize) {
@@ -299,20 +300,25 @@ bool MsgSocketClient::handOverBuffered()
 
 void MsgSocketClient::awaitAnswers()
 {
-    // Only from the outermost readyRead: inside a write, a handover or a
-    // receiver's own event loop the usual ways stay.
+    // Only outside a write, a handover or a receiver's own event loop: the
+    // usual ways stay there.
+    m_wroteSinceWait = false;
     if (m_awaiting || m_writing || m_handingOver > 0 || !m_answerAwaited || !isConnected() || !m_answerAwaited())
         return;
     AliveGuard self(this);
     m_awaiting = true;
-    const QDeadlineTimer budget(kAnswerWaitBudgetMs);
+    // The steady clock read straight: one call a wait.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerWaitBudgetMs);
     for (int answers = 0; answers < kAnswersAwaitedAtOnce; ++answers) {
         // Asked before the loop for the first answer.
         if (answers > 0 && (!isConnected() || !m_answerAwaited()))
             break;
-        const qint64 left = budget.remainingTime();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             break;
+        // A frame written by a receiver below asks for the next wait.
+        m_wroteSinceWait = false;
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(qMin<qint64>(left, kAnswerWaitMs)));
         if (ready <= 0)
@@ -372,11 +378,21 @@ LinkFrameReader::Status MsgSocketClient::pullArrived()
     return status;
 }
 
-void MsgSocketClient::pullDuringHandover()
+void MsgSocketClient::beforeBlocking()
 {
+    if (m_handingOver == 0) {
+        // A caller that wrote a request and now waits in an event loop for
+        // its completion gets it from here, without a pass of the loop for
+        // the socket's notice and another for the caller's own quit. Once
+        // per frame written, for a few milliseconds at most: an answer that
+        // takes longer comes through the event loop as before.
+        if (m_wroteSinceWait)
+            awaitAnswers();
+        return;
+    }
     // An event loop run by a receiver of a handed-over frame is about to wait:
     // what arrived meanwhile goes the ticked way.
-    if (m_handingOver == 0 || m_fd < 0)
+    if (m_fd < 0)
         return;
     LinkFrameReader::Status status;
     if (!pullOrEnd(&status))

@@ -65,7 +65,10 @@ private:
     void dropConnection();
     void attachSocket(int descriptor);
     void closeDescriptor();
-    void pullDuringHandover();
+    // The thread's event loop is about to wait: a frame buffered during a
+    // handover goes the ticked way, and the answer to a request just
+    // written is awaited on the socket instead.
+    void beforeBlocking();
     LinkFrameReader::Status pullArrived();
     // Pulls what arrived; false when that ended the connection.
     bool pullOrEnd(LinkFrameReader::Status *status);
@@ -122,8 +125,9 @@ private:
     LinkFrameReader m_reader;
     bool m_writing = false;
     int m_handingOver = 0; // receivers running a frame handed over from readyRead
-    bool m_tickAsked = false; // a tick queued by pullDuringHandover not yet run
+    bool m_tickAsked = false; // a tick queued by beforeBlocking not yet run
     bool m_awaiting = false;  // awaitAnswers runs
+    bool m_wroteSinceWait = false; // a frame went out after the last wait for answers
     std::function<bool()> m_answerAwaited;
     FrameSink m_sink = nullptr;
     void *m_sinkContext = nullptr;

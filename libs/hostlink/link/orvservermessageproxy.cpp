@@ -55,6 +55,7 @@ public:
             m_ascending = false;
         m_entries.push_back(Entry{package, serial, sentData});
         package->setLinkHolder(this);
+        m_size.store(size(), std::memory_order_relaxed);
     }
 
     // What the data write a completion of `serial` belongs to sent.
@@ -67,6 +68,8 @@ public:
     bool containsSerial(quint32 serial) const { return newestWithSerial(serial) >= 0; }
     bool containsPackage(PackageBase *package) const { return package->isLinkPending(); }
     int size() const { return int(m_entries.size() - m_head); }
+    // The size as last set under the lock, for a look without it.
+    int sizeSeen() const { return m_size.load(std::memory_order_relaxed); }
 
     PackageBase *takeNewestBySerial(quint32 serial) { return take(newestWithSerial(serial)); }
 
@@ -91,6 +94,7 @@ public:
         m_entries.clear();
         m_head = 0;
         m_ascending = true;
+        m_size.store(0, std::memory_order_relaxed);
         return all;
     }
 
@@ -139,6 +143,7 @@ private:
             m_entries.erase(m_entries.begin(), m_entries.begin() + std::ptrdiff_t(m_head));
             m_head = 0;
         }
+        m_size.store(size(), std::memory_order_relaxed);
         return package;
     }
 
@@ -146,6 +151,7 @@ private:
     std::vector<Entry> m_entries;
     size_t m_head = 0; // entries before it are taken
     bool m_ascending = true;
+    std::atomic<int> m_size{0};
 };
 
 namespace {
@@ -418,6 +424,7 @@ bool OrvServerMessageProxy::queueCommand(MessageIDs id, const QString &text)
         QMutexLocker locker(&m_sendLock);
         m_sendQueue.append(message);
         length = m_sendQueue.size();
+        m_sendQueued = length;
     }
     qCDebug(lcLink) << "send queue length:" << length;
     sendQueued();
@@ -546,11 +553,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     }
     // Nothing queued before it: out now, without a queue record.
     if (MsgSocketClient *client = directSendClient()) {
-        bool queued = true;
-        {
-            QMutexLocker locker(&m_sendLock);
-            queued = !m_sendQueue.isEmpty();
-        }
+        const bool queued = m_sendQueued.load(std::memory_order_relaxed) > 0;
         if (!queued) {
             m_inDirectSend = true;
             if (readSize > 0)
@@ -573,6 +576,7 @@ bool OrvServerMessageProxy::SendPackageMessage(PackageBase *package)
     {
         QMutexLocker locker(&m_sendLock);
         m_sendQueue.append(message);
+        m_sendQueued = m_sendQueue.size();
     }
     sendQueued();
     return true;
@@ -601,8 +605,10 @@ void OrvServerMessageProxy::sendQueued()
     NotifyStruct *message = nullptr;
     {
         QMutexLocker locker(&m_sendLock);
-        if (m_sendQueue.size() == 1)
+        if (m_sendQueue.size() == 1) {
             message = m_sendQueue.takeFirst();
+            m_sendQueued = 0;
+        }
     }
     if (!message) {
         wakeSendTicker();
@@ -731,6 +737,7 @@ void OrvServerMessageProxy::SendThreadFun(bool isLast)
             return;
         message = m_sendQueue.takeFirst();
         more = !m_sendQueue.isEmpty();
+        m_sendQueued = m_sendQueue.size();
     }
     const bool written = client->SendData(payloadOf(message));
     qCDebug(lcLink) << "sendId:" << int(message->sendID());
@@ -764,6 +771,7 @@ void OrvServerMessageProxy::drainNotifyQueue()
             if (m_notifyQueue.isEmpty())
                 return;
             notice = m_notifyQueue.takeFirst();
+            m_notifyQueued = m_notifyQueue.size();
         }
         handleNotice(notice);
         delete notice;
@@ -905,10 +913,12 @@ void OrvServerMessageProxy::dropQueuedWork(PackageResults result)
     {
         QMutexLocker locker(&m_sendLock);
         sends.swap(m_sendQueue);
+        m_sendQueued = 0;
     }
     {
         QMutexLocker locker(&m_notifyLock);
         notices.swap(m_notifyQueue);
+        m_notifyQueued = 0;
     }
     {
         QMutexLocker locker(&m_pendingLock);
@@ -943,6 +953,7 @@ void OrvServerMessageProxy::onServerLost()
     {
         QMutexLocker locker(&m_sendLock);
         sends.swap(m_sendQueue);
+        m_sendQueued = 0;
     }
     {
         QMutexLocker locker(&m_pendingLock);
@@ -1025,12 +1036,7 @@ void OrvServerMessageProxy::receive(const char *payload, int size, const QByteAr
             // Nothing waits before it: worked off at once, without a queued
             // record (the usual case of a completion).
             if (QThread::currentThread() == thread() && !m_inDirectSend && !m_terminated) {
-                bool idle = false;
-                {
-                    QMutexLocker locker(&m_notifyLock);
-                    idle = m_notifyQueue.isEmpty();
-                }
-                if (idle) {
+                if (m_notifyQueued.load(std::memory_order_relaxed) == 0) {
                     handleNotice(type, text, bulk ? payload + 1 : nullptr, size - 1);
                     break;
                 }
@@ -1044,6 +1050,7 @@ void OrvServerMessageProxy::receive(const char *payload, int size, const QByteAr
             {
                 QMutexLocker locker(&m_notifyLock);
                 m_notifyQueue.append(notice);
+                m_notifyQueued = m_notifyQueue.size();
             }
             // Frames come in on the receive tick, in this object's thread and
             // never inside the socket's readyRead: the notice is worked off
@@ -1240,22 +1247,12 @@ bool OrvServerMessageProxy::MatchRequest(unsigned serial, WndPackageBase *record
 
 bool OrvServerMessageProxy::answerAwaited() const
 {
-    // Every pending request was written: its answer is what comes next.
+    // Every pending request was written: its answer is what comes next. A
+    // look at the sizes is enough: a wrong guess costs one short wait.
     if (m_terminated || !m_socketOpen || m_inDirectSend)
         return false;
-    // Nothing pending, the usual case once a caller has its answer, first.
-    {
-        QMutexLocker locker(&m_pendingLock);
-        if (m_pending->size() == 0)
-            return false;
-    }
-    {
-        QMutexLocker locker(&m_sendLock);
-        if (!m_sendQueue.isEmpty())
-            return false;
-    }
-    QMutexLocker locker(&m_notifyLock);
-    return m_notifyQueue.isEmpty();
+    return m_pending->sizeSeen() > 0 && m_sendQueued.load(std::memory_order_relaxed) == 0
+        && m_notifyQueued.load(std::memory_order_relaxed) == 0;
 }
 
 int OrvServerMessageProxy::pendingCount() const

@@ -155,6 +155,10 @@ private:
     QList<NotifyStruct *> m_sendQueue;
     mutable QMutex m_notifyLock;
     QList<NotifyStruct *> m_notifyQueue;
+    // The two queues' sizes, set under their locks and read without them
+    // where a look is enough (is anything queued before this?).
+    std::atomic<int> m_sendQueued{0};
+    std::atomic<int> m_notifyQueued{0};
     mutable QMutex m_pendingLock;
     std::unique_ptr<PendingRequestList> m_pending;
     mutable QMutex m_versionLock;

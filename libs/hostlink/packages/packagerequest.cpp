@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -67,6 +68,42 @@ void appendName(QByteArray *bytes, const QString &name, int lengthBytes)
     bytes->append(utf8);
 }
 
+} // namespace
+
+namespace {
+// A record of the thread's own, made on its first use and freed when the
+// thread ends. Reached through a plain pointer of the initial-exec kind:
+// an object with a constructor is reached through a guard, a call each time.
+template<typename T>
+class ThreadRecord
+{
+public:
+    static T &get()
+    {
+        if (Q_UNLIKELY(!t_record))
+            make();
+        return *t_record;
+    }
+
+private:
+    struct Owner
+    {
+        ~Owner()
+        {
+            delete t_record;
+            t_record = nullptr;
+        }
+    };
+    static void make()
+    {
+        thread_local Owner owner;
+        Q_UNUSED(owner)
+        t_record = new T;
+    }
+    static __attribute__((tls_model("initial-exec"))) thread_local T *t_record;
+};
+template<typename T>
+__attribute__((tls_model("initial-exec"))) thread_local T *ThreadRecord<T>::t_record = nullptr;
 } // namespace
 
 // ---- PackageRequestRead ----------------------------------------------------
@@ -310,7 +347,7 @@ char *writePortName(char *out, const QString &name)
         QString name;
         QByteArray bytes;
     };
-    thread_local Last last;
+    __attribute__((tls_model("initial-exec"))) thread_local Last last;
     // Sharing the string's data means the same text.
     if (name.constData() != last.name.constData() || name.size() != last.name.size() || last.bytes.isNull()) {
         QByteArray bytes(3 * name.size() + 1, Qt::Uninitialized);
@@ -324,9 +361,41 @@ char *writePortName(char *out, const QString &name)
 
 } // namespace
 
+namespace {
+// The last read request's text after its serial written on this thread,
+// with the fields it was written from: a port's reads repeat it but for
+// the serial. Sharing a string's data means the same text.
+struct KeptReadRequest
+{
+    static constexpr int Numbers = 15;
+    QString port;
+    QString tag;
+    quint32 numbers[Numbers] = {};
+    QByteArray bytes;
+};
+
+inline bool sameData(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+} // namespace
+
 char *PackageRequestRead::writePackageRequestLatin1(char *out) const
 {
+    // Every field fits 32 bits: their bits are compared.
+    const quint32 numbers[KeptReadRequest::Numbers] = {
+        quint32(getDeviceType()),    quint32(getScrAddr()),     quint32(getDesAddr()),     quint32(getPortAddr()),
+        quint32(getScanBoardAddr()), quint32(getHighAddr()),    quint32(getLowAddr()),     quint32(getReserved2()),
+        quint32(getPackageType()),   quint32(getTimeout()),     quint32(getCommResult()),  quint32(getPackResult()),
+        quint32(getMaxPartSize()),   quint32(m_replyDataLength), quint32(m_readType)};
+    KeptReadRequest &kept = ThreadRecord<KeptReadRequest>::get();
     char *p = writeField(out, getSerialNum());
+    if (!kept.bytes.isEmpty() && sameData(portNameRef(), kept.port) && sameData(tagRef(), kept.tag)
+        && std::memcmp(numbers, kept.numbers, sizeof numbers) == 0) {
+        std::memcpy(p, kept.bytes.constData(), size_t(kept.bytes.size()));
+        return p + kept.bytes.size();
+    }
+    char *const rest = p;
     p = writePortName(p, portNameRef());
     p = writeField(p, getDeviceType());
     p = writeField(p, getScrAddr());
@@ -344,7 +413,14 @@ char *PackageRequestRead::writePackageRequestLatin1(char *out) const
     p = writeField(p, getMaxPartSize());
     p = writeField(p, m_replyDataLength);
     p = writeField(p, int(m_readType));
-    return p - 1; // no comma after the last number
+    char *const end = p - 1; // no comma after the last number
+    // Kept in the same memory from one text to the next.
+    kept.bytes.resize(int(end - rest));
+    std::memcpy(kept.bytes.data(), rest, size_t(end - rest));
+    kept.port = portNameRef();
+    kept.tag = tagRef();
+    std::memcpy(kept.numbers, numbers, sizeof numbers);
+    return end;
 }
 
 void PackageRequestRead::appendPackageRequestLatin1(QByteArray *bytes) const
@@ -672,10 +748,13 @@ Q_ALWAYS_INLINE bool nameField(const char *&p, const char *end, const char **nam
     return true;
 }
 
-// The strings of the names of the last completion read on this thread: a
-// port's completions all carry its name and mostly one tag.
-struct ReplyNames
+// The last completion read on this thread from its port's name to its data
+// count's comma, with what was read from that: a port's completions repeat
+// it but for the serial and data. The same bytes read the same.
+struct KeptReplyMiddle
 {
+    QByteArray bytes;
+    quint64 values[19] = {}; // as in the full reading's array, from its index 1
     QByteArray portBytes;
     QString port;
     QByteArray tagBytes;
@@ -687,43 +766,84 @@ bool sameName(const QString &last, const QByteArray &bytes, const char *name, in
     return !last.isNull() && bytes.size() == size && std::memcmp(bytes.constData(), name, size_t(size)) == 0;
 }
 
+// The one-byte arrays, made once and shared: a one-byte read's data then
+// costs no allocation of its own.
+const QByteArray &oneByteArray(quint8 value)
+{
+    static const auto table = [] {
+        std::array<QByteArray, 256> arrays;
+        for (int b = 0; b < 256; ++b)
+            arrays[size_t(b)] = QByteArray(1, char(b));
+        return arrays;
+    }();
+    return table[value];
+}
+
 } // namespace
 
 bool PackageRequestReadData::unPackageReplyLatin1(const char *text, int size)
 {
     quint64 v[20];
-    const char *names[2];
-    int nameSizes[2];
     const char *p = text;
     const char *const end = text + size;
     // Serial, port, device type, source, destination, port address, card,
     // address halves, reserved, package type, time-out, tag, the two
     // results, part size, ack, reply length, read kind and data count.
-    const bool plain = unsignedField(p, end, &v[0]) && nameField(p, end, &names[0], &nameSizes[0])
-        && signedField(p, end, &v[2]) && unsignedField(p, end, &v[3]) && unsignedField(p, end, &v[4])
-        && unsignedField(p, end, &v[5]) && unsignedField(p, end, &v[6]) && unsignedField(p, end, &v[7])
-        && unsignedField(p, end, &v[8]) && unsignedField(p, end, &v[9]) && signedField(p, end, &v[10])
-        && signedField(p, end, &v[11]) && nameField(p, end, &names[1], &nameSizes[1])
-        && unsignedField(p, end, &v[13]) && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15])
-        && signedField(p, end, &v[16]) && signedField(p, end, &v[17]) && signedField(p, end, &v[18])
-        && unsignedField(p, end, &v[19]);
-    if (!plain)
+    if (!unsignedField(p, end, &v[0]))
         return unPackageReply(QString::fromLatin1(text, size));
-    thread_local ReplyNames last;
-    if (!sameName(last.port, last.portBytes, names[0], nameSizes[0])) {
-        last.portBytes = QByteArray(names[0], nameSizes[0]);
-        last.port = unescapePortName(QString::fromLatin1(names[0], nameSizes[0]));
-    }
-    if (!sameName(last.tag, last.tagBytes, names[1], nameSizes[1])) {
-        last.tagBytes = QByteArray(names[1], nameSizes[1]);
-        last.tag = QString::fromLatin1(names[1], nameSizes[1]);
+    KeptReplyMiddle &kept = ThreadRecord<KeptReplyMiddle>::get();
+    const int keptSize = kept.bytes.size();
+    if (keptSize > 0 && end - p >= keptSize && std::memcmp(p, kept.bytes.constData(), size_t(keptSize)) == 0) {
+        std::memcpy(&v[1], kept.values, sizeof kept.values);
+        p += keptSize;
+    } else {
+        const char *names[2];
+        int nameSizes[2];
+        const char *const middle = p;
+        const bool plain = nameField(p, end, &names[0], &nameSizes[0]) && signedField(p, end, &v[2])
+            && unsignedField(p, end, &v[3]) && unsignedField(p, end, &v[4]) && unsignedField(p, end, &v[5])
+            && unsignedField(p, end, &v[6]) && unsignedField(p, end, &v[7]) && unsignedField(p, end, &v[8])
+            && unsignedField(p, end, &v[9]) && signedField(p, end, &v[10]) && signedField(p, end, &v[11])
+            && nameField(p, end, &names[1], &nameSizes[1]) && unsignedField(p, end, &v[13])
+            && unsignedField(p, end, &v[14]) && unsignedField(p, end, &v[15]) && signedField(p, end, &v[16])
+            && signedField(p, end, &v[17]) && signedField(p, end, &v[18]) && unsignedField(p, end, &v[19]);
+        if (!plain)
+            return unPackageReply(QString::fromLatin1(text, size));
+        // The name strings stay those of the last completion while their bytes do.
+        if (!sameName(kept.port, kept.portBytes, names[0], nameSizes[0])) {
+            kept.portBytes = QByteArray(names[0], nameSizes[0]);
+            kept.port = unescapePortName(QString::fromLatin1(names[0], nameSizes[0]));
+        }
+        if (!sameName(kept.tag, kept.tagBytes, names[1], nameSizes[1])) {
+            kept.tagBytes = QByteArray(names[1], nameSizes[1]);
+            kept.tag = QString::fromLatin1(names[1], nameSizes[1]);
+        }
+        // Kept in the same memory from one completion to the next.
+        kept.bytes.resize(int(p - middle));
+        std::memcpy(kept.bytes.data(), middle, size_t(p - middle));
+        std::memcpy(kept.values, &v[1], sizeof kept.values);
     }
     // Same bits: every setter keeps only the field's low bytes.
-    applyBaseFields(reinterpret_cast<const qint64 *>(v), last.port, last.tag);
+    applyBaseFields(reinterpret_cast<const qint64 *>(v), kept.port, kept.tag);
     setAckCode(quint32(v[16]));
     setReplyDataLength(int(v[17]));
     setReadType(ReadTypes(int(v[18])));
     m_dataLength = quint32(v[19]);
+    // One byte of one to three digits, the link's own form of it, up to
+    // the end or the next comma.
+    if (m_dataLength == 1) {
+        unsigned value = 0;
+        const char *d = p;
+        unsigned digit;
+        while (d != end && d - p < 3 && (digit = unsigned(quint8(*d)) - '0') <= 9) {
+            value = value * 10 + digit;
+            ++d;
+        }
+        if (d != p && (d == end || *d == ',')) {
+            m_data = oneByteArray(quint8(value & 0xFF));
+            return true;
+        }
+    }
     // The data field runs to the next comma, if any (a suffix may follow).
     const char *const data = p;
     const void *comma = std::memchr(data, ',', size_t(end - data));

@@ -107,6 +107,8 @@ private slots:
     void chainServedFromAnotherThread_data();
     void chainServedFromAnotherThread();
     void callerWaitsWhileAnotherThreadsReadCompletes();
+    void callerWaitsInItsOwnLoop_data();
+    void callerWaitsInItsOwnLoop();
     void completionsArrivingTogether_data();
     void completionsArrivingTogether();
     void requestDeletedBeforeItsCompletion_data();
@@ -846,6 +848,113 @@ void TestOrvServerMessageProxy::callerWaitsWhileAnotherThreadsReadCompletes()
     m_proxy = nullptr;
     other.quit();
     QVERIFY(other.wait(5000));
+}
+
+void TestOrvServerMessageProxy::callerWaitsInItsOwnLoop_data()
+{
+    QTest::addColumn<int>("count");   // reads sent before the caller waits for the last
+    QTest::addColumn<int>("deleted"); // the one its caller deletes before the wait; -1 none
+    QTest::addColumn<bool>("lost");   // the server goes away once the last has come
+    QTest::addColumn<int>("late");    // the read whose answer comes after the caller stopped waiting for it; -1 none
+    QTest::newRow("one read") << 1 << -1 << false << -1;
+    QTest::newRow("three, waiting for the last") << 3 << -1 << false << -1;
+    QTest::newRow("three, the first deleted") << 3 << 0 << false << -1;
+    QTest::newRow("three, the last deleted") << 3 << 2 << false << -1;
+    QTest::newRow("three, the server lost") << 3 << -1 << true << -1;
+    QTest::newRow("three, the middle answered late") << 3 << -1 << false << 1;
+}
+
+// A caller that submits reads and waits for them in an event loop of its
+// own, round after round: every read completes once, in the order sent,
+// with its own bytes; a deleted one reaches nobody; a lost server fails
+// every read still pending once.
+void TestOrvServerMessageProxy::callerWaitsInItsOwnLoop()
+{
+    QFETCH(int, count);
+    QFETCH(int, deleted);
+    QFETCH(bool, lost);
+    QFETCH(int, late);
+    delete m_server;
+    m_server = nullptr;
+    std::atomic<int> asked{0};
+    ThreadedServer server([&](FakeLinkServer *fake) {
+        fake->setReplier([&asked, fake, count, lost, late](int id, PackageBase *reply) {
+            if (id != int(MessageIDs::requestReadData))
+                return true;
+            const int n = asked++ % count;
+            if (lost) {
+                if (n == count - 1)
+                    QMetaObject::invokeMethod(fake, [fake] { fake->dropClients(); }, Qt::QueuedConnection);
+                return false;
+            }
+            if (n == late) {
+                const QString text = LinkCodec::appendCompletionSuffix(
+                    static_cast<PackageRequestReadData *>(reply)->makePackageReply(),
+                    int(NotifyTypes::completeRequestReadData));
+                QTimer::singleShot(20, fake, [fake, text] {
+                    fake->sendNotice(int(NotifyTypes::completeRequestReadData), text);
+                });
+                return false;
+            }
+            return true;
+        });
+    });
+    QVERIFY(server.listening());
+    registerProxy();
+    if (lost)
+        QTest::ignoreMessage(QtWarningMsg, "connection to the device server lost");
+    const int rounds = lost ? 1 : 20;
+    for (int round = 0; round < rounds; ++round) {
+        QEventLoop loop;
+        QList<int> order;
+        QList<Outcome> outcomes;
+        QList<PackageRequestReadData *> reads;
+        int tokens[4] = {0, 1, 2, 3};
+        for (int i = 0; i < count; ++i) {
+            PackageRequestReadData *read = makeRead(quint16(round * 8 + i), 1);
+            read->setUserToken(&tokens[i]);
+            connect(read, &PackageBase::CompleteRequestEvent, &loop, [&, i](void *sender, PackageBase *reply) {
+                order.append(i);
+                outcomes.append(takeOutcome(sender, reply));
+                if (order.size() == count - (deleted >= 0 ? 1 : 0))
+                    loop.quit();
+            });
+            QVERIFY(m_proxy->SendRequestReadData(read));
+            reads.append(read);
+        }
+        if (deleted >= 0)
+            delete reads.at(deleted);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QList<int> expected;
+        for (int i = 0; i < count; ++i) {
+            if (i != deleted)
+                expected.append(i);
+        }
+        if (late >= 0) {
+            expected.removeOne(late);
+            expected.append(late);
+        }
+        QCOMPARE(order, expected);
+        for (int k = 0; k < order.size(); ++k) {
+            const Outcome &o = outcomes.at(k);
+            QCOMPARE(o.token, static_cast<void *>(&tokens[order.at(k)]));
+            if (lost) {
+                QCOMPARE(o.result, PackageResults::disConnect);
+                QCOMPARE(o.comm, CommResults::pending);
+            } else {
+                QVERIFY(o.success);
+                QCOMPARE(o.data, QByteArray(1, char(round * 8 + order.at(k))));
+            }
+        }
+        QCOMPARE(m_proxy->pendingCount(), 0);
+        // Nothing completes twice.
+        QCoreApplication::processEvents();
+        QCOMPARE(order.size(), expected.size());
+    }
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
 }
 
 // Completions that arrive in one piece, long and short mixed, in an order of

@@ -45,6 +45,7 @@ private slots:
     void readLatin1ReplyMatchesText_data();
     void readLatin1ReplyMatchesText();
     void readLatin1ReplyFollowsEachFieldAlone();
+    void readLatin1RequestAndReplyReadEachFieldAlone();
     void readLatin1ReplyNumbersMatchText_data();
     void readLatin1ReplyNumbersMatchText();
     void readLatin1RequestMatchesText_data();
@@ -574,6 +575,63 @@ void TestPackageText::readLatin1ReplyFollowsEachFieldAlone()
     }
 }
 
+// One read after another on the same thread, each with one field changed
+// from the one before (the names in the same strings otherwise): its
+// request bytes are those of its request text, and its completion's bytes
+// read as its completion text does, field for field.
+void TestPackageText::readLatin1RequestAndReplyReadEachFieldAlone()
+{
+    PackageRequestReadData read(kPort, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, QStringLiteral("r"), CommResults::ok, 1);
+    read.setData(QByteArray("\x05", 1));
+    const QList<std::function<void()>> changes = {
+        [] {},
+        [] {},
+        [&] { read.setSerialNum(read.getSerialNum() + 1); },
+        [&] { read.setDeviceType(read.getDeviceType() + 1); },
+        [&] { read.setScrAddr(quint8(read.getScrAddr() + 1)); },
+        [&] { read.setDesAddr(quint8(read.getDesAddr() + 1)); },
+        [&] { read.setPortAddr(quint8(read.getPortAddr() + 1)); },
+        [&] { read.setScanBoardAddr(read.getScanBoardAddr() + 1); },
+        [&] { read.setHighAddr(quint16(read.getHighAddr() + 1)); },
+        [&] { read.setLowAddr(quint16(read.getLowAddr() + 1)); },
+        [&] { read.setReserved2(read.getReserved2() + 1); },
+        [&] { read.setPackageType(PackTypes::write); },
+        [&] { read.setTimeout(read.getTimeout() + 1); },
+        [&] { read.setTag(QStringLiteral("s")); },
+        [&] { read.setTag(QStringLiteral("ss")); },
+        [&] { read.setPortName(QStringLiteral("other")); },
+        [&] { read.setPortName(QStringLiteral("a/b,c")); },
+        [&] { read.setCommResult(CommResults::timeout); },
+        [&] { read.setPackResult(PackageResults::invalidPort); },
+        [&] { read.setMaxPartSize(read.getMaxPartSize() + 1); },
+        [&] { read.setReplyDataLength(2); },
+        [&] { read.setAckCode(3); },
+        [&] { read.setData(QByteArray("\x06", 1)); },
+        [&] { read.setData(QByteArray("\xff", 1)); },
+        [&] { read.setData(QByteArray("\x00\x01", 2)); read.setDataLength(2); },
+        [&] { read.setData(QByteArray("\x07", 1)); read.setDataLength(1); },
+        [] {},
+    };
+    const auto state = [](const PackageRequestReadData &r) {
+        return QStringList{r.makePackageReply(), QString::number(r.getPartCount()),
+                           QString::fromLatin1(r.data().toHex()), r.getPortName(), r.getTag()};
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        changes.at(i)();
+        QByteArray request;
+        read.appendPackageRequestLatin1(&request);
+        QVERIFY2(request == read.makePackageRequest().toLatin1(), qPrintable(QString::number(i)));
+        const QString text = read.makePackageReply();
+        const QByteArray bytes = text.toLatin1();
+        PackageRequestReadData byText;
+        PackageRequestReadData byBytes;
+        QVERIFY(byText.unPackageReply(text));
+        QVERIFY(byBytes.unPackageReplyLatin1(bytes.constData(), bytes.size()));
+        QVERIFY2(state(byBytes) == state(byText), qPrintable(QString::number(i)));
+        QCOMPARE(byBytes.data(), read.data());
+    }
+}
+
 void TestPackageText::readLatin1ReplyNumbersMatchText_data()
 {
     QTest::addColumn<int>("value");
@@ -699,6 +757,13 @@ void TestPackageText::readReplyFromBytesMatchesText_data()
                .arg(PackageBase::escapePortName(QStringLiteral("a/b,c")));
     QTest::newRow("empty fields among numbers") << QStringLiteral("17,p,,254,,1,3,2560,256,0,0,3000,tag,1,0,256,0,4,0,1,7");
     QTest::newRow("timed out") << QStringLiteral("17,p,1,254,0,1,3,2560,256,0,0,3000,tag,2,3,256,0,1,0,1,0");
+    QTest::newRow("one byte above 255") << plain + QStringLiteral(",1,300");
+    QTest::newRow("one byte of four digits") << plain + QStringLiteral(",1,1000");
+    QTest::newRow("one byte with leading zeros") << plain + QStringLiteral(",1,007");
+    QTest::newRow("one byte with a letter") << plain + QStringLiteral(",1,7x");
+    QTest::newRow("one byte, two pieces") << plain + QStringLiteral(",1,1/2");
+    QTest::newRow("one byte, empty") << plain + QStringLiteral(",1,");
+    QTest::newRow("one byte, a suffix after it") << plain + QStringLiteral(",1,255,completeRequestReadData");
 }
 
 // A read's completion reads the same from the link's bytes as from the
