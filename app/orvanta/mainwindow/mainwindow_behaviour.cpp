@@ -26,6 +26,8 @@
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,13 +39,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMutexLocker>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -1038,7 +1043,12 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Control && m_editor && m_editor->screenCount() > 0)
+    // A Ctrl released in a field (after Ctrl+A, Ctrl+C, ...) belongs to the
+    // field: showing the panels again would take its focus and its text.
+    QWidget *focus = QApplication::focusWidget();
+    const bool inField = qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
+                         || qobject_cast<QTextEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus);
+    if (event->key() == Qt::Key_Control && !inField && m_editor && m_editor->screenCount() > 0)
         m_editor->controlReleased();
     QMainWindow::keyReleaseEvent(event);
 }

@@ -154,8 +154,13 @@ void TestScreenOrderE2E::savedOrderKept()
         LineEditEx *field = panel ? panel->screenNameField() : nullptr;
         QVERIFY(field);
         QTRY_VERIFY(field->isVisible() && field->isEnabled());
-        field->setFocus();
-        field->selectAll();
+        // As a user does it: a click into the field, Ctrl+A, the new name.
+        QApplication::setActiveWindow(m_window);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), field->text());
         QTest::keyClicks(field, QStringLiteral("Hall"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(tabs->tabText(renamed), QStringLiteral("Hall"));
