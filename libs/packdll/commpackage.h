@@ -165,6 +165,7 @@ public:
     int DataLength() const { return m_dataLength; }
     void setDataLength(int length) { m_dataLength = length; }
     QByteArray Datagram() const { return m_datagram; }
+    const QByteArray &datagramBytes() const { return m_datagram; }
     void setDatagram(const QByteArray &datagram) { m_datagram = datagram; }
     int DatagramLength() const { return m_datagramLength; }
     void setDatagramLength(int length) { m_datagramLength = length; }

@@ -300,7 +300,11 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
     request->setIsSended(true);
     // Watching before the write: the answer may come at once.
     const bool callerReads = callerMayRead && watchOnCaller();
-    const QByteArray frame = request->Datagram().left(request->DatagramLength());
+    // The frame's buffer as it is when it holds the frame alone (as a rule).
+    const QByteArray &datagram = request->datagramBytes();
+    QByteArray cut;
+    const QByteArray &frame =
+        datagram.size() == request->DatagramLength() ? datagram : (cut = datagram.left(request->DatagramLength()));
     const qint64 sent = m_port->writeFromAnyThread(frame);
     if (sent <= 0) {
         // Not now: the worker writes it its usual way (and meets the error).

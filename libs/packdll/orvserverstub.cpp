@@ -381,18 +381,11 @@ void OrvServerStub::deliverNotices()
             const bool sent = notice.payload.isEmpty()
                                   ? SendCommand(session->wndHandle(), session->wndName(), sendType, text)
                                   : m_server && m_server->SendData(notice.payload, qintptr(session->wndHandle()));
-            if (sent) {
+            if (sent && begin && !SendCommand(session->wndHandle(), session->wndName(), type, text)) {
                 session->setErrCounter(0);
-                if (begin && !SendCommand(session->wndHandle(), session->wndName(), type, text))
-                    session->setErrCounter(session->errCounter() + 1);
+                countSent(i, false);
             } else {
-                session->setErrCounter(session->errCounter() + 1);
-            }
-            if (session->errCounter() >= MaxSendFailures) {
-                SendCommand(session->wndHandle(), session->wndName(), int(NotifyTypes::removeRegisterNotify),
-                            QString());
-                m_sessions.removeAt(i);
-                delete session;
+                countSent(i, sent);
             }
             break;
         }
@@ -401,6 +394,35 @@ void OrvServerStub::deliverNotices()
         m_deliveryRunning = false;
     }
     m_deliveryRunning = false;
+}
+
+void OrvServerStub::countSent(int index, bool sent)
+{
+    WndSession *session = m_sessions.at(index);
+    if (sent) {
+        session->setErrCounter(0);
+        return;
+    }
+    session->setErrCounter(session->errCounter() + 1);
+    if (session->errCounter() >= MaxSendFailures) {
+        SendCommand(session->wndHandle(), session->wndName(), int(NotifyTypes::removeRegisterNotify), QString());
+        m_sessions.removeAt(index);
+        delete session;
+    }
+}
+
+bool OrvServerStub::sendCompletionNow(const QByteArray &payload, qint64 handle)
+{
+    if (m_closing || m_deliveryRunning || !m_notices.empty() || !m_server)
+        return false;
+    const qintptr client = qintptr(qint32(handle));
+    for (int i = 0; i < m_sessions.size(); ++i) {
+        if (m_sessions.at(i)->wndHandle() == client) {
+            countSent(i, m_server->SendData(payload, client));
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- client messages -------------------------------------------------------
@@ -585,7 +607,7 @@ const QByteArray &completionSuffix(int notifyType)
 }
 } // namespace
 
-void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
+void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle, bool now)
 {
     // The completion's link bytes are made here, once, with their suffix:
     // delivery then sends them as they are.
@@ -615,6 +637,8 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
         payload.append(text.toLatin1());
     }
     payload.append(suffix);
+    if (now && sendCompletionNow(payload, handle))
+        return;
     SendInfo(notifyType, QString(), handle, payload);
 }
 
@@ -666,7 +690,9 @@ void OrvServerStub::completeEntry(QueuedRequest *entry)
 {
     if (!CheckPackageRemoved(entry))
         return;
-    SendCompleteRequest(entry->package(), entry->notifyType, entry->wndHandle());
+    // Alone in the queue, nothing goes to the card before its completion
+    // would have gone out: with no notice waiting, it goes out now.
+    SendCompleteRequest(entry->package(), entry->notifyType, entry->wndHandle(), m_pendingPackages.size() == 1);
     RemoveCurrentPack(entry);
 }
 
