@@ -624,11 +624,26 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     // more than a suffix spare).
     if (!read)
         payload.reserve(1 + suffix.size() + 160 + request->getPortName().size() + request->getTag().size());
-    payload.append(char(notifyType));
     if (read) {
-        read->appendPackageReplyLatin1(&payload);
+        // Written in place in one pass: kind, text and suffix. The room is
+        // reserved, so that cutting the bytes to their end keeps it.
+        const int room = 1 + read->packageReplyLatin1Room() + suffix.size();
+        payload.reserve(room);
+        payload.resize(room);
+        char *const begin = payload.data();
+        *begin = char(notifyType);
+        char *end = read->writePackageReplyLatin1(begin + 1);
+        std::memcpy(end, suffix.constData(), size_t(suffix.size()));
+        end += suffix.size();
+        payload.truncate(int(end - begin));
         qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
-    } else if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
+        if (now && sendCompletionNow(payload, handle))
+            return;
+        SendInfo(notifyType, QString(), handle, payload);
+        return;
+    }
+    payload.append(char(notifyType));
+    if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
     } else {
