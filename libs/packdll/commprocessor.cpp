@@ -707,9 +707,16 @@ void NotExclusiveCommProcessorBase::schedulePump()
 void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
 {
     {
+        // The request in flight heads both lists as a rule.
         QMutexLocker locker(&m_listLock);
-        m_sendList.removeOne(request);
-        m_waitList.removeOne(request);
+        if (!m_sendList.isEmpty() && m_sendList.first() == request)
+            m_sendList.removeFirst();
+        else
+            m_sendList.removeOne(request);
+        if (!m_waitList.isEmpty() && m_waitList.first() == request)
+            m_waitList.removeFirst();
+        else
+            m_waitList.removeOne(request);
     }
     if (m_inFlight == request) {
         // The reply timer is left to run: the next request in flight takes
