@@ -23,8 +23,19 @@ public:
     int getPackageDataLength() override { return 0; }
 };
 
+// The request as a data read, or null: a data read, the most frequent
+// request, is told by its class alone, without the cast's walk.
+PackageRequestReadData *asDataRead(PackageBase *request)
+{
+    if (request->metaObject() == &PackageRequestReadData::staticMetaObject)
+        return static_cast<PackageRequestReadData *>(request);
+    return qobject_cast<PackageRequestReadData *>(request);
+}
+
 int readKindOf(PackageBase *request)
 {
+    if (request->metaObject() == &PackageRequestReadData::staticMetaObject)
+        return int(static_cast<PackageRequestReadData *>(request)->getReadType());
     if (auto *read = qobject_cast<PackageRequestRead *>(request))
         return int(read->getReadType());
     return 0;
@@ -619,7 +630,7 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     if (payload.capacity() > KeptRoom)
         payload = QByteArray();
     payload.resize(0);
-    auto *read = qobject_cast<PackageRequestReadData *>(request);
+    auto *read = asDataRead(request);
     // A read's completion reserves its own room (its numbers' room leaves
     // more than a suffix spare).
     if (!read)
@@ -1015,7 +1026,7 @@ void OrvServerStub::finishReadPart(CommPackageRequestBase *frame, CommResults re
         completeEntry(entry);
     } else {
         const int i = request->getCurPartIndex();
-        if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+        if (auto *read = asDataRead(request)) {
             read->setDataLength(unsigned(read->getReplyDataLength()));
             const int n = count;
             if (n > 0 && i == 0 && read->data().isEmpty()) {
