@@ -874,6 +874,17 @@ void NotExclusiveCommProcessorBase::onReplyTimer()
 
 void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
 {
+    receiveArrival(nullptr, 0);
+}
+
+void NotExclusiveCommProcessorBase::ReceivedBytes(const char *data, int size)
+{
+    if (data && size > 0)
+        receiveArrival(data, size);
+}
+
+void NotExclusiveCommProcessorBase::receiveArrival(const char *data, int count)
+{
     QMutexLocker pumpLocker(&m_pumpLock);
     if (!m_port)
         return; // the port was closed while the arrival was queued
@@ -882,12 +893,18 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     // The pump lock held above is the only guard the receive buffers need:
     // they are touched nowhere else.
     {
-        const int size = m_port->getReadBufferSize();
+        const int size = data ? count : m_port->getReadBufferSize();
         if (size > 0) {
             // Taken into a buffer kept from arrival to arrival (it never
-            // shrinks), then behind what an earlier arrival left unfinished.
+            // shrinks: its room is reserved), then behind what an earlier
+            // arrival left unfinished.
             int n;
-            if (m_disposeCount == 0) {
+            if (data) {
+                m_disposeBuf.reserve(m_disposeCount + size);
+                m_disposeBuf.truncate(m_disposeCount);
+                m_disposeBuf.append(data, size);
+                n = size;
+            } else if (m_disposeCount == 0) {
                 // Nothing left over from before: read straight into the bytes parsed.
                 m_disposeBuf.truncate(0);
                 n = m_port->Read(m_disposeBuf, 0, size);
