@@ -139,6 +139,10 @@ void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
         m_call(this, args);
         return;
     }
+    if (!thread && m_orphanCall) {
+        m_orphanCall(args);
+        return;
+    }
     emit CallBackRecvedReplyEventHandler(this, args);
 }
 

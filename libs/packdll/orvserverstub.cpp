@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -165,9 +167,28 @@ OrvServerStub::~OrvServerStub()
         spare->deleteRecordsNow();
         delete spare;
     }
-    // Frames still queued on a port keep theirs until they go.
+    // Frames still queued on a port keep theirs until they go. The entry of
+    // the part in flight lives on for that frame (a data write's worker
+    // reads its parts meanwhile): the frame's completion, its last use,
+    // frees both.
+    const auto inFlight = std::make_shared<std::atomic<QueuedRequest *>>(m_inFlight);
+    const auto orphan = [inFlight](RecvedReplyEventArgs *args) {
+        CommPackageRequestBase *frame = args ? args->Request() : nullptr;
+        if (!frame)
+            return;
+        QueuedRequest *entry = static_cast<QueuedRequest *>(frame->Object());
+        if (entry && inFlight->compare_exchange_strong(entry, nullptr)) {
+            // Maybe on the port's thread: the request goes on its own.
+            if (entry->request)
+                entry->request->deleteLater();
+            delete entry;
+        }
+        frame->setObject(nullptr);
+        frame->deleteLater();
+    };
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
+            kept->setOrphanCall(orphan);
             kept->setCallOn(nullptr, nullptr);
             kept->setAnswerTaker(nullptr);
             kept->disconnect(this);
