@@ -496,10 +496,11 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     const bool bulk = msgPara == int(MessageIDs::requestWriteData) || msgPara == int(MessageIDs::requestReadData);
     const QString text = bulk ? QString() : QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
-    if (msgPara >= 3 && msgPara <= 12) {
-        if (bulk && !CheckIsRegisted(message))
+    // CheckRegisted with one look through the sessions.
+    if (msgPara >= 3 && msgPara <= 12 && !CheckIsRegisted(message)) {
+        if (bulk)
             message.text = QString::fromLatin1(data);
-        CheckRegisted(message);
+        m_sessions.append(new WndSession(message.handle, message.text));
     }
     switch (msgPara) {
     case int(MessageIDs::registerRequest): {
@@ -929,7 +930,9 @@ void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
     if (frame == m_retiredFrame)
         return;
     if (m_retiredFrame) {
-        auto *tg = qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
+        auto *tg = m_retiredFrame->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject
+                       ? static_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame)
+                       : qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
         if (tg && !m_spareFrame && frame
             && tg->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject) {
             tg->recycle();
