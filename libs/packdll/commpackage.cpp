@@ -139,6 +139,10 @@ void RecvedReplyEventHandler::CallBack(void *, RecvedReplyEventArgs *args)
         m_call(this, args);
         return;
     }
+    if (!thread && m_orphanCall) {
+        m_orphanCall(args);
+        return;
+    }
     emit CallBackRecvedReplyEventHandler(this, args);
 }
 
@@ -411,7 +415,8 @@ void CommPackageRequestThirdGeneration::AssignmentPackage(
         if (m_replyDataLength < 0)
             m_replyDataLength = 0;
         setWaitDataLength(m_replyDataLength + FrameOverhead);
-        setData(QByteArray());
+        if (!dataBuffer()->isNull())
+            setData(QByteArray());
         setDataLength(0);
     } else {
         setWaitDataLength(replyDataLength < 0 ? 0 : FrameOverhead);
@@ -425,7 +430,7 @@ void CommPackageRequestThirdGeneration::AssignmentPackage(
     // used again keeps its allocation).
     const bool write = m_opCode == OpCodeTypes::write;
     const int n = write ? qMax(0, DataLength()) : 0;
-    const QByteArray payload = Data();
+    const QByteArray &payload = *dataBuffer();
     QByteArray *frame = datagramBuffer();
     layoutInto(RequestHead0, RequestHead1, m_ackCode, m_serialNum, m_scrAddr, m_desAddr, m_deviceType, m_portAddr,
                m_scanBoardAddr, quint8(m_opCode), m_reserved2, m_lowAddr, m_highAddr,

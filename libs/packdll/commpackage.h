@@ -119,6 +119,10 @@ public:
     // taker's thread, asked only there.
     AnswerTaker *answerTaker() const { return m_answerTaker; }
     void setAnswerTaker(AnswerTaker *taker) { m_answerTaker = taker; }
+    // Once its owner has gone: a completion that comes without a call
+    // thread is handed to `call` (which frees what the owner left in
+    // flight) instead of the signal. Set before setCallOn(nullptr).
+    void setOrphanCall(std::function<void(RecvedReplyEventArgs *)> call) { m_orphanCall = std::move(call); }
 
 signals:
     void CallBackRecvedReplyEventHandler(void *sender, RecvedReplyEventArgs *args);
@@ -128,6 +132,7 @@ private:
     QAtomicInt m_holders{1};
     QAtomicPointer<QThread> m_callThread;
     std::function<void(void *, RecvedReplyEventArgs *)> m_call;
+    std::function<void(RecvedReplyEventArgs *)> m_orphanCall;
     AnswerTaker *m_answerTaker = nullptr;
 };
 
@@ -165,6 +170,7 @@ public:
     int DataLength() const { return m_dataLength; }
     void setDataLength(int length) { m_dataLength = length; }
     QByteArray Datagram() const { return m_datagram; }
+    const QByteArray &datagramBytes() const { return m_datagram; }
     void setDatagram(const QByteArray &datagram) { m_datagram = datagram; }
     int DatagramLength() const { return m_datagramLength; }
     void setDatagramLength(int length) { m_datagramLength = length; }

@@ -300,7 +300,11 @@ bool NotExclusiveCommProcessorBase::writeAtOnce(CommPackageRequestBase *request,
     request->setIsSended(true);
     // Watching before the write: the answer may come at once.
     const bool callerReads = callerMayRead && watchOnCaller();
-    const QByteArray frame = request->Datagram().left(request->DatagramLength());
+    // The frame's buffer as it is when it holds the frame alone (as a rule).
+    const QByteArray &datagram = request->datagramBytes();
+    QByteArray cut;
+    const QByteArray &frame =
+        datagram.size() == request->DatagramLength() ? datagram : (cut = datagram.left(request->DatagramLength()));
     const qint64 sent = m_port->writeFromAnyThread(frame);
     if (sent <= 0) {
         // Not now: the worker writes it its usual way (and meets the error).
@@ -703,9 +707,16 @@ void NotExclusiveCommProcessorBase::schedulePump()
 void NotExclusiveCommProcessorBase::forget(CommPackageRequestBase *request)
 {
     {
+        // The request in flight heads both lists as a rule.
         QMutexLocker locker(&m_listLock);
-        m_sendList.removeOne(request);
-        m_waitList.removeOne(request);
+        if (!m_sendList.isEmpty() && m_sendList.first() == request)
+            m_sendList.removeFirst();
+        else
+            m_sendList.removeOne(request);
+        if (!m_waitList.isEmpty() && m_waitList.first() == request)
+            m_waitList.removeFirst();
+        else
+            m_waitList.removeOne(request);
     }
     if (m_inFlight == request) {
         // The reply timer is left to run: the next request in flight takes
@@ -863,6 +874,17 @@ void NotExclusiveCommProcessorBase::onReplyTimer()
 
 void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
 {
+    receiveArrival(nullptr, 0);
+}
+
+void NotExclusiveCommProcessorBase::ReceivedBytes(const char *data, int size)
+{
+    if (data && size > 0)
+        receiveArrival(data, size);
+}
+
+void NotExclusiveCommProcessorBase::receiveArrival(const char *data, int count)
+{
     QMutexLocker pumpLocker(&m_pumpLock);
     if (!m_port)
         return; // the port was closed while the arrival was queued
@@ -871,12 +893,18 @@ void NotExclusiveCommProcessorBase::ReceivedMessage(const QString &, int)
     // The pump lock held above is the only guard the receive buffers need:
     // they are touched nowhere else.
     {
-        const int size = m_port->getReadBufferSize();
+        const int size = data ? count : m_port->getReadBufferSize();
         if (size > 0) {
             // Taken into a buffer kept from arrival to arrival (it never
-            // shrinks), then behind what an earlier arrival left unfinished.
+            // shrinks: its room is reserved), then behind what an earlier
+            // arrival left unfinished.
             int n;
-            if (m_disposeCount == 0) {
+            if (data) {
+                m_disposeBuf.reserve(m_disposeCount + size);
+                m_disposeBuf.truncate(m_disposeCount);
+                m_disposeBuf.append(data, size);
+                n = size;
+            } else if (m_disposeCount == 0) {
                 // Nothing left over from before: read straight into the bytes parsed.
                 m_disposeBuf.truncate(0);
                 n = m_port->Read(m_disposeBuf, 0, size);

@@ -73,6 +73,9 @@ signals:
 public slots:
     void run();
     void ReceivedMessage(const QString &ip, int port);
+    // The same for bytes the transport hands over as they lie (its receive
+    // buffer holding nothing before them).
+    void ReceivedBytes(const char *data, int size);
     // Terminates and reports `stopped`; the facade's way to end the thread.
     void stop();
 
@@ -103,6 +106,9 @@ private:
 
     void pump();
     void pumpLoop();
+    // ReceivedMessage's work: `data` null, the arrival is read from the
+    // port's buffer; else it is those `size` bytes.
+    void receiveArrival(const char *data, int size);
     bool queueRequest(CommPackageRequestBase *request, bool callerMayRead);
     // On the caller's thread, when the port is idle and `request` heads the
     // queue: writes it at once instead of waking the worker to do so, and,

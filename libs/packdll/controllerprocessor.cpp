@@ -134,7 +134,10 @@ void ControllerProcessor::CloseThread()
 
 SeverEquipmentInfo *ControllerProcessor::equipmentRow(const QString &port) const
 {
-    if (m_lastRowRevision == m_tableRevision && port == m_lastRowPort)
+    // A request's port name mostly shares the last one's characters.
+    if (m_lastRowRevision == m_tableRevision
+        && ((port.constData() == m_lastRowPort.constData() && port.size() == m_lastRowPort.size())
+            || port == m_lastRowPort))
         return m_lastRow;
     m_lastRow = m_table.value(port, nullptr);
     m_lastRowPort = port;

@@ -93,3 +93,12 @@ void DeviceBase::announceArrival(const QString &ip, int port)
     else
         emit ReceiveDataEvent(ip, port);
 }
+
+bool DeviceBase::announceBytes(const char *data, int size)
+{
+    NotExclusiveCommProcessorBase *receiver = m_arrivalReceiver.load();
+    if (!receiver)
+        return false;
+    receiver->ReceivedBytes(data, size);
+    return true;
+}

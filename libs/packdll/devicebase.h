@@ -79,6 +79,11 @@ signals:
 
 protected:
     void announceArrival(const QString &ip, int port);
+    // Hands arrived bytes to the arrival receiver as they lie, instead of
+    // through the receive buffer: false when there is no receiver. Only while
+    // nothing waits in the buffer, so that the bytes stay in order.
+    bool announceBytes(const char *data, int size);
+    bool hasArrivalReceiver() const { return m_arrivalReceiver.load() != nullptr; }
 
 private:
     std::atomic<NotExclusiveCommProcessorBase *> m_arrivalReceiver{nullptr};

@@ -12,7 +12,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -23,8 +25,19 @@ public:
     int getPackageDataLength() override { return 0; }
 };
 
+// The request as a data read, or null: a data read, the most frequent
+// request, is told by its class alone, without the cast's walk.
+PackageRequestReadData *asDataRead(PackageBase *request)
+{
+    if (request->metaObject() == &PackageRequestReadData::staticMetaObject)
+        return static_cast<PackageRequestReadData *>(request);
+    return qobject_cast<PackageRequestReadData *>(request);
+}
+
 int readKindOf(PackageBase *request)
 {
+    if (request->metaObject() == &PackageRequestReadData::staticMetaObject)
+        return int(static_cast<PackageRequestReadData *>(request)->getReadType());
     if (auto *read = qobject_cast<PackageRequestRead *>(request))
         return int(read->getReadType());
     return 0;
@@ -154,9 +167,28 @@ OrvServerStub::~OrvServerStub()
         spare->deleteRecordsNow();
         delete spare;
     }
-    // Frames still queued on a port keep theirs until they go.
+    // Frames still queued on a port keep theirs until they go. The entry of
+    // the part in flight lives on for that frame (a data write's worker
+    // reads its parts meanwhile): the frame's completion, its last use,
+    // frees both.
+    const auto inFlight = std::make_shared<std::atomic<QueuedRequest *>>(m_inFlight);
+    const auto orphan = [inFlight](RecvedReplyEventArgs *args) {
+        CommPackageRequestBase *frame = args ? args->Request() : nullptr;
+        if (!frame)
+            return;
+        QueuedRequest *entry = static_cast<QueuedRequest *>(frame->Object());
+        if (entry && inFlight->compare_exchange_strong(entry, nullptr)) {
+            // Maybe on the port's thread: the request goes on its own.
+            if (entry->request)
+                entry->request->deleteLater();
+            delete entry;
+        }
+        frame->setObject(nullptr);
+        frame->deleteLater();
+    };
     for (RecvedReplyEventHandler *kept : {m_readCompletion, m_writeCompletion}) {
         if (kept) {
+            kept->setOrphanCall(orphan);
             kept->setCallOn(nullptr, nullptr);
             kept->setAnswerTaker(nullptr);
             kept->disconnect(this);
@@ -381,18 +413,11 @@ void OrvServerStub::deliverNotices()
             const bool sent = notice.payload.isEmpty()
                                   ? SendCommand(session->wndHandle(), session->wndName(), sendType, text)
                                   : m_server && m_server->SendData(notice.payload, qintptr(session->wndHandle()));
-            if (sent) {
+            if (sent && begin && !SendCommand(session->wndHandle(), session->wndName(), type, text)) {
                 session->setErrCounter(0);
-                if (begin && !SendCommand(session->wndHandle(), session->wndName(), type, text))
-                    session->setErrCounter(session->errCounter() + 1);
+                countSent(i, false);
             } else {
-                session->setErrCounter(session->errCounter() + 1);
-            }
-            if (session->errCounter() >= MaxSendFailures) {
-                SendCommand(session->wndHandle(), session->wndName(), int(NotifyTypes::removeRegisterNotify),
-                            QString());
-                m_sessions.removeAt(i);
-                delete session;
+                countSent(i, sent);
             }
             break;
         }
@@ -401,6 +426,35 @@ void OrvServerStub::deliverNotices()
         m_deliveryRunning = false;
     }
     m_deliveryRunning = false;
+}
+
+void OrvServerStub::countSent(int index, bool sent)
+{
+    WndSession *session = m_sessions.at(index);
+    if (sent) {
+        session->setErrCounter(0);
+        return;
+    }
+    session->setErrCounter(session->errCounter() + 1);
+    if (session->errCounter() >= MaxSendFailures) {
+        SendCommand(session->wndHandle(), session->wndName(), int(NotifyTypes::removeRegisterNotify), QString());
+        m_sessions.removeAt(index);
+        delete session;
+    }
+}
+
+bool OrvServerStub::sendCompletionNow(const QByteArray &payload, qint64 handle)
+{
+    if (m_closing || m_deliveryRunning || !m_notices.empty() || !m_server)
+        return false;
+    const qintptr client = qintptr(qint32(handle));
+    for (int i = 0; i < m_sessions.size(); ++i) {
+        if (m_sessions.at(i)->wndHandle() == client) {
+            countSent(i, m_server->SendData(payload, client));
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- client messages -------------------------------------------------------
@@ -442,10 +496,11 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     const bool bulk = msgPara == int(MessageIDs::requestWriteData) || msgPara == int(MessageIDs::requestReadData);
     const QString text = bulk ? QString() : QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
-    if (msgPara >= 3 && msgPara <= 12) {
-        if (bulk && !CheckIsRegisted(message))
+    // CheckRegisted with one look through the sessions.
+    if (msgPara >= 3 && msgPara <= 12 && !CheckIsRegisted(message)) {
+        if (bulk)
             message.text = QString::fromLatin1(data);
-        CheckRegisted(message);
+        m_sessions.append(new WndSession(message.handle, message.text));
     }
     switch (msgPara) {
     case int(MessageIDs::registerRequest): {
@@ -585,7 +640,7 @@ const QByteArray &completionSuffix(int notifyType)
 }
 } // namespace
 
-void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle)
+void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle, bool now)
 {
     // The completion's link bytes are made here, once, with their suffix:
     // delivery then sends them as they are.
@@ -597,16 +652,31 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
     if (payload.capacity() > KeptRoom)
         payload = QByteArray();
     payload.resize(0);
-    auto *read = qobject_cast<PackageRequestReadData *>(request);
+    auto *read = asDataRead(request);
     // A read's completion reserves its own room (its numbers' room leaves
     // more than a suffix spare).
     if (!read)
         payload.reserve(1 + suffix.size() + 160 + request->getPortName().size() + request->getTag().size());
-    payload.append(char(notifyType));
     if (read) {
-        read->appendPackageReplyLatin1(&payload);
+        // Written in place in one pass: kind, text and suffix. The room is
+        // reserved, so that cutting the bytes to their end keeps it.
+        const int room = 1 + read->packageReplyLatin1Room() + suffix.size();
+        payload.reserve(room);
+        payload.resize(room);
+        char *const begin = payload.data();
+        *begin = char(notifyType);
+        char *end = read->writePackageReplyLatin1(begin + 1);
+        std::memcpy(end, suffix.constData(), size_t(suffix.size()));
+        end += suffix.size();
+        payload.truncate(int(end - begin));
         qCDebug(lcPackDll) << "SendCompleteRequest: " << payload.mid(1);
-    } else if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
+        if (now && sendCompletionNow(payload, handle))
+            return;
+        SendInfo(notifyType, QString(), handle, payload);
+        return;
+    }
+    payload.append(char(notifyType));
+    if (auto *write = qobject_cast<PackageRequestWriteData *>(request)) {
         // Its echoed data field is written straight into the link's bytes.
         write->appendPackageReplyLatin1(&payload);
     } else {
@@ -615,6 +685,8 @@ void OrvServerStub::SendCompleteRequest(PackageBase *request, int notifyType, qi
         payload.append(text.toLatin1());
     }
     payload.append(suffix);
+    if (now && sendCompletionNow(payload, handle))
+        return;
     SendInfo(notifyType, QString(), handle, payload);
 }
 
@@ -666,7 +738,9 @@ void OrvServerStub::completeEntry(QueuedRequest *entry)
 {
     if (!CheckPackageRemoved(entry))
         return;
-    SendCompleteRequest(entry->package(), entry->notifyType, entry->wndHandle());
+    // Alone in the queue, nothing goes to the card before its completion
+    // would have gone out: with no notice waiting, it goes out now.
+    SendCompleteRequest(entry->package(), entry->notifyType, entry->wndHandle(), m_pendingPackages.size() == 1);
     RemoveCurrentPack(entry);
 }
 
@@ -856,7 +930,9 @@ void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
     if (frame == m_retiredFrame)
         return;
     if (m_retiredFrame) {
-        auto *tg = qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
+        auto *tg = m_retiredFrame->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject
+                       ? static_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame)
+                       : qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
         if (tg && !m_spareFrame && frame
             && tg->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject) {
             tg->recycle();
@@ -974,7 +1050,7 @@ void OrvServerStub::finishReadPart(CommPackageRequestBase *frame, CommResults re
         completeEntry(entry);
     } else {
         const int i = request->getCurPartIndex();
-        if (auto *read = qobject_cast<PackageRequestReadData *>(request)) {
+        if (auto *read = asDataRead(request)) {
             read->setDataLength(unsigned(read->getReplyDataLength()));
             const int n = count;
             if (n > 0 && i == 0 && read->data().isEmpty()) {

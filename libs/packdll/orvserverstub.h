@@ -167,7 +167,15 @@ private:
     void deliverTakenAnswer(CommPackageRequestBase *frame) override;
     void retireFrame(CommPackageRequestBase *frame);
     CommPackageRequestThirdGeneration *takeSpareFrame();
-    void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle);
+    // `now`: nothing may reach a card before this completion's turn would
+    // come, so that with no notice waiting it is sent at once.
+    void SendCompleteRequest(PackageBase *request, int notifyType, qint64 handle, bool now = false);
+    // Sends a completion's link bytes to its client's session now, when no
+    // notice waits before it; false when it is left to the notices' way.
+    bool sendCompletionNow(const QByteArray &payload, qint64 handle);
+    // A send to session `index` went out or failed; enough failures in a
+    // row end the session.
+    void countSent(int index, bool sent);
     void SendBeginRequest(CommPackageRequestBase *frame);
     static void ParsePackageInfo(PackageBase *request, int *notifyType);
     void RemoveCurrentPack(QueuedRequest *entry);

@@ -537,11 +537,25 @@ void WanLanController::receiveBytes(const char *data, int size)
 {
     if (size <= 0)
         return;
+    bool direct;
     {
+        QMutexLocker locker(&m_bufferLock);
+        // Nothing waits unread: the bytes go to the port's receiver as they
+        // lie, without a copy into the buffer and out again.
+        direct = m_buffer.isEmpty() && hasArrivalReceiver();
+        if (!direct) {
+            m_buffer.append(data, size);
+            setReadBufferSize(m_buffer.size());
+        }
+        qCDebug(lcPackDll) << "read:" << (direct ? QByteArray(data, size) : m_buffer).toHex();
+    }
+    if (direct) {
+        if (announceBytes(data, size))
+            return;
+        // The receiver went meanwhile: the buffer and the signal, as ever.
         QMutexLocker locker(&m_bufferLock);
         m_buffer.append(data, size);
         setReadBufferSize(m_buffer.size());
-        qCDebug(lcPackDll) << "read:" << m_buffer.toHex();
     }
     announceArrival(m_ip, m_port);
 }

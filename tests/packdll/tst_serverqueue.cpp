@@ -107,7 +107,9 @@ private slots:
     void partSerialNumbersWrap();
     void cancelMidWriteSendsNoLaterPart_data();
     void cancelMidWriteSendsNoLaterPart();
+    void failedSendsEndTheSession_data();
     void failedSendsEndTheSession();
+    void noticeRaisedBeforeACompletionGoesFirst();
 
 private:
     QString write(quint32 address, const QByteArray &data, quint8 kind = 0, bool broadcast = false);
@@ -672,8 +674,17 @@ void TestServerQueue::cancelMidWriteSendsNoLaterPart()
     QCOMPARE(completions().size(), 1);
 }
 
+void TestServerQueue::failedSendsEndTheSession_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::newRow("register replies, through the notices") << int(MessageIDs::registerRequest);
+    // A read alone in the queue, no notice waiting: its completion is sent at once.
+    QTest::newRow("read completions, sent at once") << int(MessageIDs::requestReadData);
+}
+
 void TestServerQueue::failedSendsEndTheSession()
 {
+    QFETCH(int, message);
     // A session whose socket is not there: every send to it fails.
     const qintptr ghost = 4242;
     m_stub->HasConnectClientNumber(ghost);
@@ -681,8 +692,22 @@ void TestServerQueue::failedSendsEndTheSession()
     // Registering again keeps the first session, failures and all: the fifth
     // failed reply ends it.
     for (int i = 0; i < OrvServerStub::MaxSendFailures; ++i) {
-        m_stub->ReceivedClientData(ghost, int(MessageIDs::registerRequest), QByteArray(), 0);
-        QCOMPARE(m_stub->sessionCount(), before + 1);
+        QByteArray text;
+        if (message == int(MessageIDs::requestReadData)) {
+            text = PackageRequestReadData(m_port, 0xFE, 0, 0, 0, 0, 0, quint16(0x100 + i), 0, 2000,
+                                          QStringLiteral("r"), 1)
+                       .makePackageRequest()
+                       .toLatin1();
+        }
+        const quint64 answered = m_stub->answersTakenInPlace();
+        m_stub->ReceivedClientData(ghost, message, text, 0);
+        if (message == int(MessageIDs::requestReadData)) {
+            // The read's failed completion is counted once it is answered.
+            QVERIFY(runUntil([this] { return m_stub->queuedCount() == 0 && !m_stub->isSending(); }, 10000));
+            QCOMPARE(m_stub->answersTakenInPlace(), answered + 1);
+        } else {
+            QCOMPARE(m_stub->sessionCount(), before + 1);
+        }
         // Notices go out in order: once the real client has its answer, the
         // ghost's reply has been tried (and failed) before the next registration.
         m_client->send(int(MessageIDs::handshakeRequest));
@@ -699,6 +724,45 @@ void TestServerQueue::failedSendsEndTheSession()
     m_client->send(int(MessageIDs::handshakeRequest));
     QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).size(),
                  OrvServerStub::MaxSendFailures + 1);
+}
+
+// A completion sent at once never overtakes a notice raised before it: the
+// handshake's reply, still waiting for the notice tick when the read that
+// followed it is answered (here, inside the read's own hand-on), reaches the
+// client first.
+void TestServerQueue::noticeRaisedBeforeACompletionGoesFirst()
+{
+    m_client->send(int(MessageIDs::handshakeRequest));
+    QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).size(), 1);
+    // The reply names the client's handle on the server.
+    const qintptr handle = m_client->noticesOf(int(NotifyTypes::handshakeDeviceServerReply)).first().text.toLongLong();
+    QVERIFY(handle > 0);
+    constexpr int Rounds = 5;
+    int answeredInTheHandOn = 0;
+    for (int i = 0; i < Rounds; ++i) {
+        const QByteArray text =
+            PackageRequestReadData(m_port, 0xFE, 0, 0, 0, 0, 0, quint16(0x200 + i), 0, 2000, QStringLiteral("r"), 1)
+                .makePackageRequest()
+                .toLatin1();
+        const quint64 taken = m_stub->answersTakenInPlace();
+        m_stub->ReceivedClientData(handle, int(MessageIDs::handshakeRequest), QByteArray(), int(handle));
+        m_stub->ReceivedClientData(handle, int(MessageIDs::requestReadData), text, int(handle));
+        answeredInTheHandOn += m_stub->answersTakenInPlace() > taken;
+        QTRY_COMPARE(m_client->noticesOf(int(NotifyTypes::completeRequestReadData)).size(), i + 1);
+    }
+    // The card answers within the hand-on's wait as a rule.
+    QVERIFY(answeredInTheHandOn > 0);
+    QStringList order;
+    for (const RawClient::Notice &n : m_client->notices()) {
+        if (n.type == int(NotifyTypes::handshakeDeviceServerReply))
+            order.append(QStringLiteral("handshake"));
+        else if (n.type == int(NotifyTypes::completeRequestReadData))
+            order.append(QStringLiteral("read"));
+    }
+    QStringList expected{QStringLiteral("handshake")};
+    for (int i = 0; i < Rounds; ++i)
+        expected << QStringLiteral("handshake") << QStringLiteral("read");
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestServerQueue)

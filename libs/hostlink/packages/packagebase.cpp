@@ -698,6 +698,14 @@ void PackageBase::appendDataFieldLatin1(QByteArray *bytes, const QByteArray &dat
     bytes->truncate(int(end - begin));
 }
 
+char *PackageBase::writeDataFieldLatin1(char *out, const QByteArray &data, int length)
+{
+    const int count = qMin(length, data.size());
+    if (count <= 0)
+        return out;
+    return writeDataPieces<quint32>(out, reinterpret_cast<const quint8 *>(data.constData()), count);
+}
+
 bool PackageBase::isDataFieldLatin1Of(const char *field, int size, const QByteArray &data, int length)
 {
     const int count = qMin(length, data.size());

@@ -290,6 +290,8 @@ public:
     static bool parseDataField(QStringView field, int length, QByteArray *data);
     // The same data field in the link's Latin-1 bytes, without a QString.
     static void appendDataFieldLatin1(QByteArray *bytes, const QByteArray &data, int length);
+    // The same field written at `out` (room for 4 bytes a data byte); returns its end.
+    static char *writeDataFieldLatin1(char *out, const QByteArray &data, int length);
     static bool parseDataFieldLatin1(const char *field, int size, int length, QByteArray *data);
     // Whether the field is byte for byte what appendDataFieldLatin1 writes
     // for `data` and `length`: a few times faster than reading it, and with

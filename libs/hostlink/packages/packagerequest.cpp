@@ -245,7 +245,7 @@ inline char *writePlainNumber(char *p, qint64 value)
 // (PackageRequestReadData::makePackageReply()'s fields up to the data
 // count and its comma), written in one pass with the completion's own
 // number writer.
-void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &read, int count)
+char *writeReadReplyHeadLatin1(char *out, const PackageRequestReadData &read, int count)
 {
     const qint64 middle[] = {qint64(read.getDeviceType()), qint64(read.getScrAddr()),   qint64(read.getDesAddr()),
                              qint64(read.getPortAddr()),   qint64(read.getScanBoardAddr()), qint64(read.getHighAddr()),
@@ -294,10 +294,7 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
         kept.tag = tagName;
         std::memcpy(kept.numbers, middle, sizeof middle);
     }
-    const int start = bytes->size();
-    bytes->resize(start + kept.bytes.size() + 21 * int(1 + std::size(tail)));
-    char *const begin = bytes->data();
-    char *p = writePlainNumber(begin + start, qint64(read.getSerialNum()));
+    char *p = writePlainNumber(out, qint64(read.getSerialNum()));
     *p++ = ',';
     std::memcpy(p, kept.bytes.constData(), size_t(kept.bytes.size()));
     p += kept.bytes.size();
@@ -305,7 +302,7 @@ void appendReadReplyHeadLatin1(QByteArray *bytes, const PackageRequestReadData &
         p = writePlainNumber(p, value);
         *p++ = ',';
     }
-    bytes->truncate(int(p - begin));
+    return p;
 }
 
 } // namespace
@@ -675,11 +672,20 @@ int PackageRequestReadData::packageReplyLatin1Room() const
 
 void PackageRequestReadData::appendPackageReplyLatin1(QByteArray *bytes) const
 {
+    // One allocation for the whole text, none when the caller made room
+    // (reserved, so that cutting it to its end keeps the room).
+    const int start = bytes->size();
+    const int room = packageReplyLatin1Room();
+    bytes->reserve(start + room);
+    bytes->resize(start + room);
+    char *const begin = bytes->data();
+    bytes->truncate(int(writePackageReplyLatin1(begin + start) - begin));
+}
+
+char *PackageRequestReadData::writePackageReplyLatin1(char *out) const
+{
     const int count = int(qMin<qint64>(m_dataLength, m_data.size()));
-    // One allocation for the whole text, none when the caller made room.
-    bytes->reserve(bytes->size() + packageReplyLatin1Room());
-    appendReadReplyHeadLatin1(bytes, *this, count);
-    appendDataFieldLatin1(bytes, m_data, count);
+    return writeDataFieldLatin1(writeReadReplyHeadLatin1(out, *this, count), m_data, count);
 }
 
 bool PackageRequestReadData::unPackageReply(const QString &text)

@@ -82,6 +82,9 @@ public:
     void appendPackageReplyLatin1(QByteArray *bytes) const;
     // Bytes enough for what appendPackageReplyLatin1 appends.
     int packageReplyLatin1Room() const;
+    // The same text written at `out`, which has packageReplyLatin1Room()
+    // bytes of room; returns its end.
+    char *writePackageReplyLatin1(char *out) const;
     bool unPackageReply(const QString &text);
     // The same from the link's Latin-1 bytes, in one pass over them.
     bool unPackageReplyLatin1(const char *text, int size);
