@@ -130,10 +130,18 @@ bool TestOnlineWindowE2E::cabinetsShown() const
 
 void TestOnlineWindowE2E::openFromTheProjectTab(const QString &file, QStringList *texts)
 {
+    // A read-back runs behind the window's modal progress dialog: a user
+    // opens once it has gone.
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, this, [&] {
         QWidget *modal = QApplication::activeModalWidget();
+        // The file dialog, also while a progress dialog shows over it.
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QFileDialog *>(top) && top->isVisible())
+                modal = top;
+        }
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             dialog->selectFile(file);
             QMetaObject::invokeMethod(dialog, "accept");
