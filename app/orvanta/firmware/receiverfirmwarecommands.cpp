@@ -158,7 +158,9 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
 {
     QList<load_DeviceBase> devices;
     for (CabinetInfo *cabinet : cabinets) {
-        DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        // A cabinet on no card has no one to load: its record would address
+        // a port that never answers.
+        DeviceBaseInfo *device = cabinet && cabinet->isBelongDevice() ? cabinet->getDeviceInfo() : nullptr;
         if (!device)
             continue;
         load_DeviceBase record;
@@ -181,7 +183,7 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
 void ReceiverFirmwareCommands::slot_sendScannerFirmware()
 {
     const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
-    if (cabinets.isEmpty()) {
+    if (upgradeDevices(cabinets).isEmpty()) {
         m_host->setStatusBarMsg(tr("未选中要升级固件程序的箱体"), true);
         return;
     }

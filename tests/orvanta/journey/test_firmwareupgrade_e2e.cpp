@@ -110,9 +110,16 @@ void TestFirmwareUpgradeE2E::initTestCase()
         c->setHeight(128);
         cabinets << c;
     }
+    // And one placed beside them on no card.
+    auto *loose = new CabinetInfo;
+    loose->setPositionX(512.0);
+    loose->setPositionY(0.0);
+    loose->setWidth(128);
+    loose->setHeight(128);
+    cabinets << loose;
     scene()->setCabinetDatas(cabinets, true);
     qDeleteAll(cabinets);
-    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 2);
+    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 3);
     QVERIFY(cardInfo());
 }
 
@@ -131,25 +138,29 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
     QTest::addColumn<int>("refusing");     // controller whose cards refuse the program, -1 none
     QTest::addColumn<QList<bool>>("loaded"); // per controller: the card holds the program
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("onCards"); // the cabinets on the cards are selected, else the one on none
     const QString ok = QStringLiteral("接收卡固件程序更新成功");
     const QString failed = QStringLiteral("接收卡固件程序更新失败");
     QTest::newRow("both controllers")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok << true;
     QTest::newRow("the first controller's cards refuse")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed << true;
     QTest::newRow("the second controller's cards refuse")
-        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed;
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed << true;
     QTest::newRow("package with nothing to load")
-        << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok;
+        << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok << true;
     QTest::newRow("package for another card")
         << QStringLiteral("(zh-cn)") << QStringLiteral("4506") << -1 << QList<bool>{false, false}
-        << QStringLiteral("当前选择程序包不匹配");
+        << QStringLiteral("当前选择程序包不匹配") << true;
     QTest::newRow("both controllers, in English")
         << QStringLiteral("(en)") << QStringLiteral("6101") << -1 << QList<bool>{true, true}
-        << QStringLiteral("Receiving-card firmware upgraded");
+        << QStringLiteral("Receiving-card firmware upgraded") << true;
     QTest::newRow("the second controller's cards refuse, in English")
         << QStringLiteral("(en)") << QStringLiteral("6101") << 1 << QList<bool>{true, false}
-        << QStringLiteral("Receiving-card firmware upgrade failed");
+        << QStringLiteral("Receiving-card firmware upgrade failed") << true;
+    QTest::newRow("a cabinet on no card")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false}
+        << QStringLiteral("未选中要升级固件程序的箱体") << false;
 }
 
 void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
@@ -159,6 +170,7 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
     QFETCH(int, refusing);
     QFETCH(QList<bool>, loaded);
     QFETCH(QString, expected);
+    QFETCH(bool, onCards);
 
     UserDriving::chooseLanguage(m_window, language);
     const QByteArray program = ReceiverPackage::programBytes(3000);
@@ -179,11 +191,12 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
     for (QGraphicsItem *item : scene()->items()) {
         if (item->type() != CabinetItemType)
             continue;
+        CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
         // The model the cards report once read.
-        static_cast<CabinetControl *>(item)->cabinetInfo()->setModelId(quint16(Model));
-        item->setSelected(true);
+        info->setModelId(quint16(Model));
+        item->setSelected(info->isBelongDevice() == onCards);
     }
-    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 2);
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? 2 : 1);
     m_window->setStatusBarMsg(QString());
     cardInfo()->upgradeButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
