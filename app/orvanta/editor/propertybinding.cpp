@@ -196,6 +196,8 @@ void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinet
             m_cabinet->setSpinBoxPositionAngle(0);
         }
         m_cabinet->setCabinetRotationCenterPos(c0->getRotationCenter());
+        // What was read from another card is not this one's.
+        m_cabinet->setCardInformation(c0->getFirmwareInfo(), c0->getSerialNumber());
     }
 }
 
