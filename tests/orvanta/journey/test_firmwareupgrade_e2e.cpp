@@ -52,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void upgradeReachesEverySelectedCard_data();
     void upgradeReachesEverySelectedCard();
+    void versionsOfACabinetOnNoCard();
 
 private:
     ScreenScene *scene() const
@@ -212,6 +213,21 @@ void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
         const QByteArray save = engine(c)->memory(Receiver, 0, 0, 0, ReceiverPackage::SaveAddress, 1);
         QCOMPARE(save == QByteArray(1, '\1'), loaded.at(c));
     }
+}
+
+// The version read of a cabinet on no card ends, with its failure, and
+// leaves nothing in front of the window.
+void TestFirmwareUpgradeE2E::versionsOfACabinetOnNoCard()
+{
+    scene()->clearSelection();
+    for (QGraphicsItem *item : scene()->items())
+        if (item->type() == CabinetItemType)
+            item->setSelected(!static_cast<CabinetControl *>(item)->cabinetInfo()->isBelongDevice());
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 1);
+    m_window->setStatusBarMsg(QString());
+    cardInfo()->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("固件程序版本信息回读失败"), 20000);
+    QVERIFY(!m_window->progressDialog()->isVisible());
 }
 
 QTEST_MAIN(TestFirmwareUpgradeE2E)
