@@ -161,6 +161,18 @@ void PropertyBinding::setCabinetPostionEnabled(bool enabled)
     }
 }
 
+// The receiving card a cabinet stands for: its sending card's port and
+// index, its output and its place on the output.
+static QString cardKey(const CabinetInfo *cabinet)
+{
+    const DeviceBaseInfo *device = cabinet->getDeviceInfo();
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(device ? device->getCommPortName() : QString())
+        .arg(device ? device->getDeviceID() : -1)
+        .arg(cabinet->getUnPortID())
+        .arg(cabinet->getUnConnectID());
+}
+
 void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinets)
 {
     if (cabinets.isEmpty() || !m_cabinet)
@@ -196,6 +208,14 @@ void PropertyBinding::setCabinetPropertyData(const QList<CabinetInfo *> &cabinet
             m_cabinet->setSpinBoxPositionAngle(0);
         }
         m_cabinet->setCabinetRotationCenterPos(c0->getRotationCenter());
+        // What was read from another card is not this one's. The same card
+        // shown again keeps what the frame shows: a read may have ended on
+        // a record the editor has since replaced.
+        const QString card = cardKey(c0);
+        if (card != m_cardShown) {
+            m_cardShown = card;
+            m_cabinet->setCardInformation(c0->getFirmwareInfo(), c0->getSerialNumber());
+        }
     }
 }
 

@@ -127,6 +127,8 @@ private:
     CabinetPropertyPanel *m_cabinet = nullptr;
     CanvasPropertyPanel *m_canvas = nullptr;
     bool m_canvasShown = false; // the first page then reads "画布"
+    // The receiving card whose information the cabinet panel shows.
+    QString m_cardShown;
     QPointer<QWidget> m_container;
     bool m_online = false;
     bool m_mappingEditable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cabinetinfo.h"
 #include "editortypes.h"
 
 #include <QColor>
@@ -55,6 +56,11 @@ public:
     virtual void setScannerRotationControlShow(bool) {}
     virtual void setIsScannerSupportRotation(bool) {}
     virtual void setCabinetRotationCenterPos(const QPointF &) {}
+    // The receiving-card information of the one selected cabinet, as last
+    // read from its card (empty: never read).
+    virtual void setCardInformation(const QList<ScannerBoardFirmwareInfo> & /*firmware*/, const QString & /*serial*/)
+    {
+    }
 
     // Groups.
     virtual void setSpinBoxGroupPositionX(int) {}

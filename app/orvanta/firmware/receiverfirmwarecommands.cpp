@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcFirmware, "orvanta.firmware", QtWarningMsg)
 
 using namespace KV::KCDEFINE;
@@ -156,7 +158,9 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
 {
     QList<load_DeviceBase> devices;
     for (CabinetInfo *cabinet : cabinets) {
-        DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        // A cabinet on no card has no one to load: its record would address
+        // a port that never answers.
+        DeviceBaseInfo *device = cabinet && cabinet->isBelongDevice() ? cabinet->getDeviceInfo() : nullptr;
         if (!device)
             continue;
         load_DeviceBase record;
@@ -179,7 +183,7 @@ QList<load_DeviceBase> ReceiverFirmwareCommands::upgradeDevices(const QList<Cabi
 void ReceiverFirmwareCommands::slot_sendScannerFirmware()
 {
     const QList<CabinetInfo *> cabinets = m_host->selectedCabinets();
-    if (cabinets.isEmpty()) {
+    if (upgradeDevices(cabinets).isEmpty()) {
         m_host->setStatusBarMsg(tr("未选中要升级固件程序的箱体"), true);
         return;
     }
@@ -195,31 +199,51 @@ void ReceiverFirmwareCommands::sendScannerFirmware(const QList<CabinetInfo *> &c
         m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
         return;
     }
+    // A receiving-card package reaches only the communication port of its
+    // first device: one load per port, one after another, in the order of
+    // the port names; the first that fails ends the upgrade.
+    m_upgradeFolder = folder;
+    m_upgradeGroups.clear();
+    for (const load_DeviceBase &device : upgradeDevices(cabinets)) {
+        auto group = std::find_if(m_upgradeGroups.begin(), m_upgradeGroups.end(),
+                                  [&](const QList<load_DeviceBase> &g) { return g.first().commPort == device.commPort; });
+        if (group == m_upgradeGroups.end())
+            m_upgradeGroups.append({device});
+        else
+            group->append(device);
+    }
+    std::sort(m_upgradeGroups.begin(), m_upgradeGroups.end(),
+              [](const QList<load_DeviceBase> &a, const QList<load_DeviceBase> &b) {
+                  return a.first().commPort < b.first().commPort;
+              });
+    if (!m_upgradeGroups.isEmpty())
+        startNextUpgrade();
+}
+
+void ReceiverFirmwareCommands::startNextUpgrade()
+{
     auto *loader = new KLoadprogram(m_proxy);
     connect(loader, &KLoadprogram::signal_upDatePercent, this,
             &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess);
     connect(loader, &KLoadprogram::signal_upDataResult, this,
             &ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete);
-    loader->setUpdataDevList(upgradeDevices(cabinets));
-    const int result = loader->update(folder);
-    switch (result) {
-    case 1:
-    case 2:
-        m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
-        delete loader;
-        return;
-    case 3:
-        m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
-        delete loader;
-        return;
-    case 4:
-        // Started; the progress dialog follows the loader's reports.
-        showScannerFirmwareProcess(upgradeProgressText(st_updataProcess()));
-        return;
-    default:
-        delete loader;
+    loader->setUpdataDevList(m_upgradeGroups.takeFirst());
+    m_upgradeEnded = false;
+    const int result = loader->update(m_upgradeFolder);
+    if (result == 4) {
+        // The result may have come before update returned: then the
+        // progress dialog has nothing left to show.
+        if (!m_upgradeEnded)
+            showScannerFirmwareProcess(upgradeProgressText(st_updataProcess()));
         return;
     }
+    m_upgradeGroups.clear();
+    delete loader;
+    if (result == 1 || result == 2)
+        m_host->setStatusBarMsg(tr("当前选择路径文件为空或者路径有误"), true);
+    else if (result == 3)
+        m_host->setStatusBarMsg(tr("当前选择程序包不匹配"), true);
+    m_host->hideProcessing();
 }
 
 void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess(ST_DATAPROCESS process)
@@ -229,13 +253,19 @@ void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareProcess(ST_DATAPROCESS
 
 void ReceiverFirmwareCommands::slot_upgradeScannerFirmwareComplete(bool ok)
 {
+    m_upgradeEnded = true;
+    if (QObject *loader = sender())
+        loader->deleteLater();
+    if (ok && !m_upgradeGroups.isEmpty()) {
+        startNextUpgrade();
+        return;
+    }
+    m_upgradeGroups.clear();
     if (ok)
         m_host->setStatusBarMsg(tr("接收卡固件程序更新成功"), false);
     else
         m_host->setStatusBarMsg(tr("接收卡固件程序更新失败"), true);
     m_host->hideProcessing();
-    if (QObject *loader = sender())
-        loader->deleteLater();
 }
 
 // ---- program versions ----------------------------------------------------------------

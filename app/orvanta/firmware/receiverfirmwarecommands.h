@@ -127,6 +127,7 @@ public slots:
 
 private:
     void failVersionRead(CabinetInfo *cabinet);
+    void startNextUpgrade();
 
     IOrvServerBaseProxy *m_proxy = nullptr;
     FirmwareCommandHost *m_host = nullptr;
@@ -136,4 +137,9 @@ private:
     QList<ScannerBoardFirmwareInfo> m_firmwareRows;
     std::unique_ptr<PortInfo> m_modulePort;
     int m_pendingCorrectionType = 0;
+    // The running upgrade: its package and the device lists still to load,
+    // one per communication port.
+    QString m_upgradeFolder;
+    QList<QList<KV::KCDEFINE::load_DeviceBase>> m_upgradeGroups;
+    bool m_upgradeEnded = true;
 };

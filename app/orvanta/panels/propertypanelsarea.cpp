@@ -201,6 +201,18 @@ void CabinetPanelAdapter::setConnectedInfo(int device, int port, int connect)
 {
     ON_PANEL(setConnectedInfo(device, port, connect));
 }
+void CabinetPanelAdapter::setCardInformation(const QList<ScannerBoardFirmwareInfo> &firmware, const QString &serial)
+{
+    CabinetAdvanceInfoFrame *info = m_panel ? m_panel->getFrameCabinetAdvanceInfo() : nullptr;
+    if (!info)
+        return;
+    const QString none = QStringLiteral("----");
+    // The version rows show no MCU version of their own for a card never read.
+    info->setProtocolVersion(none);
+    info->setFirmwareInfo(firmware);
+    info->setSerialNumber(serial.isEmpty() ? none : serial);
+}
+
 bool CabinetPanelAdapter::isSelectCabinetsMultiple() const { return m_panel && m_panel->isSelectCabinetsMultiple(); }
 void CabinetPanelAdapter::setLineEditAngleValue(const QString &text) { ON_PANEL(setLineEditAngleValue(text)); }
 void CabinetPanelAdapter::setPostionX(int x) { ON_PANEL(setPostionX(x)); }

@@ -51,6 +51,7 @@ public:
     void setScannerRotationControlShow(bool show) override;
     void setIsScannerSupportRotation(bool rotates) override;
     void setCabinetRotationCenterPos(const QPointF &point) override;
+    void setCardInformation(const QList<ScannerBoardFirmwareInfo> &firmware, const QString &serial) override;
     void setSpinBoxGroupPositionX(int x) override;
     void setSpinBoxGroupPositionY(int y) override;
     void setSpinBoxGroupCenterPosX(double x) override;

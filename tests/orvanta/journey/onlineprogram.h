@@ -178,15 +178,17 @@ public:
         return startSimulatedController(&m_sim, QStringLiteral("127.0.0.2"), cards, QByteArray(), model);
     }
 
-    // The start page with the program's own hooks, once it lists the card.
-    bool openStartPage()
+    // The start page with the program's own hooks, once it lists the
+    // `controllers` running.
+    bool openStartPage(int controllers = 1)
     {
         useRealDeviceLink(&m_link);
         m_page = ProgramStart::startPage(&m_window);
         m_page->show();
         if (!m_page->serverConnected())
             return false;
-        return QTest::qWaitFor([this] { return m_page->equipListWidget()->getItems().size() == 1; }, 30000);
+        return QTest::qWaitFor(
+            [this, controllers] { return m_page->equipListWidget()->getItems().size() == controllers; }, 30000);
     }
 
     // An online project made through the wizard's smart mode: columns x rows

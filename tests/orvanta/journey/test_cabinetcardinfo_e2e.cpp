@@ -101,6 +101,7 @@ private slots:
     void cleanupTestCase();
     void versionsReadShowTheCardsPrograms();
     void serialNumberReadShowsTheCardsNumber();
+    void cardInformationFollowsTheSelection();
     void commandsAnswerTheSelection_data();
     void commandsAnswerTheSelection();
     void cabinetMenuAsksWhereTheCardsConfigurationGoes();
@@ -222,6 +223,39 @@ void TestCabinetCardInfoE2E::serialNumberReadShowsTheCardsNumber()
     select(1);
     cardInfo()->serialRefreshButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
+}
+
+// The card information shown is always the selected cabinet's own: what
+// was read from another card is not shown for it.
+void TestCabinetCardInfoE2E::cardInformationFollowsTheSelection()
+{
+    sim()->setMemory(Receiver, 0, 1, 0, FpgaInfo, programBlock(QByteArray::fromHex("01020a1b"), "fpga_build"));
+    sim()->setMemory(Receiver, 0, 1, 0, McuInfo, programBlock(QByteArray::fromHex("03000c04"), "mcu"));
+    sim()->setMemory(Receiver, 0, 0, 0, SerialNumber, QByteArray::fromHex("2b1a"));
+    // The cabinet alone selected, and the scene told as a press on it does.
+    auto selectOnly = [this](int index) {
+        scene()->clearSelection();
+        cabinetItems().at(index)->setSelected(true);
+        scene()->sceneHasChanged();
+    };
+    // The programs of the card on port 1, the serial number of the one on port 0.
+    selectOnly(1);
+    cardInfo()->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"), 20000);
+    selectOnly(0);
+    cardInfo()->serialRefreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(cardInfo()->serialValue(), QStringLiteral("1A2B"), 20000);
+    QCOMPARE(cardInfo()->versionValue(), QStringLiteral("----"));
+    QVERIFY(cardInfo()->versionRows().isEmpty());
+
+    selectOnly(1);
+    QTRY_COMPARE(cardInfo()->versionValue(), QStringLiteral("V3.0.c.4"));
+    QCOMPARE(cardInfo()->versionRows().size(), 2);
+    QCOMPARE(cardInfo()->versionRows().at(0)->versionText(), QStringLiteral("V1.2.a.1b"));
+    QCOMPARE(cardInfo()->serialValue(), QStringLiteral("----"));
+    selectOnly(0);
+    QTRY_COMPARE(cardInfo()->serialValue(), QStringLiteral("1A2B"));
+    QCOMPARE(cardInfo()->versionValue(), QStringLiteral("----"));
 }
 
 // Each button reaches its command, which answers the selection it finds.

@@ -1,0 +1,234 @@
+// The receiving-card firmware upgrade as a user starts it from the cabinet
+// panel's upgrade button: cabinets on two controllers, a package folder
+// chosen, the real DeviceServer and two simulated controllers in a private
+// network namespace. What the cards hold afterwards is what the status line
+// may claim.
+#include "onlineprogram.h"
+#include "languagechoice.h"
+
+#include "firmware/receiverfirmwarecommands.h"
+#include "mainwindow/devicearea.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "editor/cabinetcontrol.h"
+#include "panels/cabinetadvanceinfoframe.h"
+#include "panels/cabinetpropertyframe.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "dialogprocessing.h"
+#include "receiverpackage.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int Model = OnlineProgram::Model;
+constexpr quint8 Receiver = 1;
+constexpr int CabinetItemType = 65538;
+const QString FirstPort = QStringLiteral("127.0.0.2:5200");
+
+// A package of the cards' model that lists nothing to load: it is done as
+// soon as it starts.
+bool writeEmptyPackage(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QFile description(QDir(folder).filePath(QStringLiteral("rcConfig.xml")));
+    return description.open(QIODevice::WriteOnly)
+        && description.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DataPackage>\n"
+                             "  <DeviceTypes>Scanner</DeviceTypes>\n  <ModuleID>6101</ModuleID>\n"
+                             "</DataPackage>\n") > 0;
+}
+
+} // namespace
+
+class TestFirmwareUpgradeE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void upgradeReachesEverySelectedCard_data();
+    void upgradeReachesEverySelectedCard();
+    void versionsOfACabinetOnNoCard();
+
+private:
+    ScreenScene *scene() const
+    {
+        auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+        return editor->currentView()->scene();
+    }
+    CabinetAdvanceInfoFrame *cardInfo() const
+    {
+        auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+        return panel ? panel->getFrameCabinetAdvanceInfo() : nullptr;
+    }
+    SimEngine *engine(int controller) const
+    {
+        return (controller == 0 ? m_program.controller() : m_second.get())->engine();
+    }
+    QString status() const { return m_window->statusLabel()->text(); }
+
+    OnlineProgram m_program;
+    std::unique_ptr<SimControllerThread> m_second;
+    MainWindow *m_window = nullptr;
+    QTemporaryDir m_packages;
+};
+
+void TestFirmwareUpgradeE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_packages.isValid());
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(startSimulatedController(&m_second, QStringLiteral("127.0.0.3"), 1));
+    QVERIFY(m_program.openStartPage(2));
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Upgrade"), 2, 1));
+    m_window = m_program.window();
+
+    // One cabinet on the first output of each controller's sending card.
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area);
+    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 30000);
+    QList<DeviceBaseInfo *> devices = area->currentDevices();
+    std::sort(devices.begin(), devices.end(), [](DeviceBaseInfo *a, DeviceBaseInfo *b) {
+        return a->getCommPortName() < b->getCommPortName();
+    });
+    QCOMPARE(devices.first()->getCommPortName(), FirstPort);
+    QList<CabinetInfo *> cabinets;
+    for (int i = 0; i < devices.size(); ++i) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(devices.at(i));
+        c->setUnPortID(0);
+        c->setUnConnectID(0);
+        c->setModelId(quint16(Model));
+        c->setPositionX(128.0 * i);
+        c->setPositionY(0.0);
+        c->setWidth(128);
+        c->setHeight(128);
+        cabinets << c;
+    }
+    // And one placed beside them on no card.
+    auto *loose = new CabinetInfo;
+    loose->setPositionX(512.0);
+    loose->setPositionY(0.0);
+    loose->setWidth(128);
+    loose->setHeight(128);
+    cabinets << loose;
+    scene()->setCabinetDatas(cabinets, true);
+    qDeleteAll(cabinets);
+    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), 3);
+    QVERIFY(cardInfo());
+}
+
+void TestFirmwareUpgradeE2E::cleanupTestCase()
+{
+    if (m_window)
+        UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+    m_program.stop();
+    m_second.reset();
+}
+
+void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard_data()
+{
+    QTest::addColumn<QString>("language"); // suffix of the language list's entry
+    QTest::addColumn<QString>("moduleId"); // of the package; empty: a package with nothing to load
+    QTest::addColumn<int>("refusing");     // controller whose cards refuse the program, -1 none
+    QTest::addColumn<QList<bool>>("loaded"); // per controller: the card holds the program
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("onCards"); // the cabinets on the cards are selected, else the one on none
+    const QString ok = QStringLiteral("接收卡固件程序更新成功");
+    const QString failed = QStringLiteral("接收卡固件程序更新失败");
+    QTest::newRow("both controllers")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{true, true} << ok << true;
+    QTest::newRow("the first controller's cards refuse")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 0 << QList<bool>{false, false} << failed << true;
+    QTest::newRow("the second controller's cards refuse")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << 1 << QList<bool>{true, false} << failed << true;
+    QTest::newRow("package with nothing to load")
+        << QStringLiteral("(zh-cn)") << QString() << -1 << QList<bool>{false, false} << ok << true;
+    QTest::newRow("package for another card")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("4506") << -1 << QList<bool>{false, false}
+        << QStringLiteral("当前选择程序包不匹配") << true;
+    QTest::newRow("both controllers, in English")
+        << QStringLiteral("(en)") << QStringLiteral("6101") << -1 << QList<bool>{true, true}
+        << QStringLiteral("Receiving-card firmware upgraded") << true;
+    QTest::newRow("the second controller's cards refuse, in English")
+        << QStringLiteral("(en)") << QStringLiteral("6101") << 1 << QList<bool>{true, false}
+        << QStringLiteral("Receiving-card firmware upgrade failed") << true;
+    QTest::newRow("a cabinet on no card")
+        << QStringLiteral("(zh-cn)") << QStringLiteral("6101") << -1 << QList<bool>{false, false}
+        << QStringLiteral("未选中要升级固件程序的箱体") << false;
+}
+
+void TestFirmwareUpgradeE2E::upgradeReachesEverySelectedCard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, moduleId);
+    QFETCH(int, refusing);
+    QFETCH(QList<bool>, loaded);
+    QFETCH(QString, expected);
+    QFETCH(bool, onCards);
+
+    UserDriving::chooseLanguage(m_window, language);
+    const QByteArray program = ReceiverPackage::programBytes(3000);
+    const QString folder = m_packages.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(moduleId.isEmpty() ? writeEmptyPackage(folder) : ReceiverPackage::write(folder, moduleId, program));
+    auto *commands = m_window->findChild<ReceiverFirmwareCommands *>();
+    QVERIFY(commands);
+    commands->setFolderChooser([folder] { return folder; });
+
+    for (int c = 0; c < 2; ++c) {
+        engine(c)->clearMemory();
+        engine(c)->clearFaults();
+    }
+    if (refusing >= 0)
+        engine(refusing)->injectFaultAt(ReceiverPackage::ProgramAddress, 1, SimFault{SimFault::Refuse, 1}, 1000);
+
+    scene()->clearSelection();
+    for (QGraphicsItem *item : scene()->items()) {
+        if (item->type() != CabinetItemType)
+            continue;
+        CabinetInfo *info = static_cast<CabinetControl *>(item)->cabinetInfo();
+        // The model the cards report once read.
+        info->setModelId(quint16(Model));
+        item->setSelected(info->isBelongDevice() == onCards);
+    }
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), onCards ? 2 : 1);
+    m_window->setStatusBarMsg(QString());
+    cardInfo()->upgradeButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), expected, 20000);
+    for (int c = 0; c < 2; ++c)
+        engine(c)->clearFaults();
+    // Ended: nothing keeps the window behind the progress dialog.
+    QVERIFY(!m_window->progressDialog()->isVisible());
+
+    for (int c = 0; c < 2; ++c) {
+        const QByteArray held = engine(c)->memory(Receiver, 0, 0, 0, ReceiverPackage::ProgramAddress, program.size());
+        QVERIFY2((held == program) == loaded.at(c), qPrintable(QStringLiteral("controller %1").arg(c)));
+        // A card keeps its program only when all of it arrived.
+        const QByteArray save = engine(c)->memory(Receiver, 0, 0, 0, ReceiverPackage::SaveAddress, 1);
+        QCOMPARE(save == QByteArray(1, '\1'), loaded.at(c));
+    }
+}
+
+// The version read of a cabinet on no card ends, with its failure, and
+// leaves nothing in front of the window.
+void TestFirmwareUpgradeE2E::versionsOfACabinetOnNoCard()
+{
+    scene()->clearSelection();
+    for (QGraphicsItem *item : scene()->items())
+        if (item->type() == CabinetItemType)
+            item->setSelected(!static_cast<CabinetControl *>(item)->cabinetInfo()->isBelongDevice());
+    QCOMPARE(scene()->getSelectedCabinetsInCurrScreen().size(), 1);
+    m_window->setStatusBarMsg(QString());
+    cardInfo()->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("固件程序版本信息回读失败"), 20000);
+    QVERIFY(!m_window->progressDialog()->isVisible());
+}
+
+QTEST_MAIN(TestFirmwareUpgradeE2E)
+#include "test_firmwareupgrade_e2e.moc"
