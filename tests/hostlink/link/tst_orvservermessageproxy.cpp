@@ -71,6 +71,15 @@ private:
     bool m_listening = false;
 };
 
+// A read's completion sent by the server 20 ms after the read came.
+void answerLate(FakeLinkServer *fake, PackageBase *reply)
+{
+    const QString text =
+        LinkCodec::appendCompletionSuffix(static_cast<PackageRequestReadData *>(reply)->makePackageReply(),
+                                          int(NotifyTypes::completeRequestReadData));
+    QTimer::singleShot(20, fake, [fake, text] { fake->sendNotice(int(NotifyTypes::completeRequestReadData), text); });
+}
+
 } // namespace
 
 class TestOrvServerMessageProxy : public QObject
@@ -721,12 +730,7 @@ void TestOrvServerMessageProxy::chainServedFromAnotherThread()
                 reply->setPackResult(PackageResults::timeOut);
             }
             if (lateEvery > 0 && n % lateEvery == lateEvery - 1) {
-                const QString text = LinkCodec::appendCompletionSuffix(
-                    static_cast<PackageRequestReadData *>(reply)->makePackageReply(),
-                    int(NotifyTypes::completeRequestReadData));
-                QTimer::singleShot(20, fake, [fake, text] {
-                    fake->sendNotice(int(NotifyTypes::completeRequestReadData), text);
-                });
+                answerLate(fake, reply);
                 return false;
             }
             return true;
@@ -888,12 +892,7 @@ void TestOrvServerMessageProxy::callerWaitsInItsOwnLoop()
                 return false;
             }
             if (n == late) {
-                const QString text = LinkCodec::appendCompletionSuffix(
-                    static_cast<PackageRequestReadData *>(reply)->makePackageReply(),
-                    int(NotifyTypes::completeRequestReadData));
-                QTimer::singleShot(20, fake, [fake, text] {
-                    fake->sendNotice(int(NotifyTypes::completeRequestReadData), text);
-                });
+                answerLate(fake, reply);
                 return false;
             }
             return true;

@@ -44,7 +44,6 @@ private slots:
     void readLatin1ParsesMatchText();
     void readLatin1ReplyMatchesText_data();
     void readLatin1ReplyMatchesText();
-    void readLatin1ReplyFollowsEachFieldAlone();
     void readLatin1RequestAndReplyReadEachFieldAlone();
     void readLatin1ReplyNumbersMatchText_data();
     void readLatin1ReplyNumbersMatchText();
@@ -538,47 +537,10 @@ void TestPackageText::readLatin1ReplyMatchesText()
     }
 }
 
-// One read's completion after another, each with one field changed from
-// the one before (the names in the same strings otherwise): every change is
-// in the bytes, as in the reply text.
-void TestPackageText::readLatin1ReplyFollowsEachFieldAlone()
-{
-    PackageRequestReadData read(kPort, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, QStringLiteral("r"), CommResults::ok, 1);
-    read.setData(QByteArray("\x05", 1));
-    const QList<std::function<void()>> changes = {
-        [] {},
-        [&] { read.setSerialNum(read.getSerialNum() + 1); },
-        [&] { read.setDeviceType(read.getDeviceType() + 1); },
-        [&] { read.setScrAddr(quint8(read.getScrAddr() + 1)); },
-        [&] { read.setDesAddr(quint8(read.getDesAddr() + 1)); },
-        [&] { read.setPortAddr(quint8(read.getPortAddr() + 1)); },
-        [&] { read.setScanBoardAddr(read.getScanBoardAddr() + 1); },
-        [&] { read.setHighAddr(quint16(read.getHighAddr() + 1)); },
-        [&] { read.setLowAddr(quint16(read.getLowAddr() + 1)); },
-        [&] { read.setReserved2(read.getReserved2() + 1); },
-        [&] { read.setPackageType(PackTypes::write); },
-        [&] { read.setTimeout(read.getTimeout() + 1); },
-        [&] { read.setTag(QStringLiteral("s")); },
-        [&] { read.setPortName(QStringLiteral("other")); },
-        [&] { read.setCommResult(CommResults::timeout); },
-        [&] { read.setPackResult(PackageResults::invalidPort); },
-        [&] { read.setMaxPartSize(read.getMaxPartSize() + 1); },
-        [&] { read.setAckCode(3); },
-        [&] { read.setData(QByteArray("\x06", 1)); },
-        [] {},
-    };
-    for (int i = 0; i < changes.size(); ++i) {
-        changes.at(i)();
-        QByteArray reply;
-        read.appendPackageReplyLatin1(&reply);
-        QVERIFY2(reply == read.makePackageReply().toLatin1(), qPrintable(QString::number(i)));
-    }
-}
-
 // One read after another on the same thread, each with one field changed
 // from the one before (the names in the same strings otherwise): its
-// request bytes are those of its request text, and its completion's bytes
-// read as its completion text does, field for field.
+// request and completion bytes are those of its texts, and its completion's
+// bytes read as its completion text does, field for field.
 void TestPackageText::readLatin1RequestAndReplyReadEachFieldAlone()
 {
     PackageRequestReadData read(kPort, 254, 0, 1, 1, 3, 2560, 512, 9, 3000, QStringLiteral("r"), CommResults::ok, 1);
@@ -621,6 +583,9 @@ void TestPackageText::readLatin1RequestAndReplyReadEachFieldAlone()
         QByteArray request;
         read.appendPackageRequestLatin1(&request);
         QVERIFY2(request == read.makePackageRequest().toLatin1(), qPrintable(QString::number(i)));
+        QByteArray reply;
+        read.appendPackageReplyLatin1(&reply);
+        QVERIFY2(reply == read.makePackageReply().toLatin1(), qPrintable(QString::number(i)));
         const QString text = read.makePackageReply();
         const QByteArray bytes = text.toLatin1();
         PackageRequestReadData byText;

@@ -47,6 +47,8 @@ private slots:
 
 private:
     bool waitForEnd(enum_TagApply tag, int timeoutMs);
+    // The EDID block as the frames the controller took since its log was cleared wrote it.
+    QByteArray writtenEdid() const;
     DeviceSendCardParas *readDevice();
 
     QTemporaryDir m_dir;
@@ -171,6 +173,17 @@ bool TestPropertyEndToEnd::waitForEnd(enum_TagApply tag, int timeoutMs)
         timeoutMs);
 }
 
+QByteArray TestPropertyEndToEnd::writtenEdid() const
+{
+    QByteArray written(256, '\0');
+    for (const SimFrame &frame : m_sim->engine()->frames()) {
+        const quint32 offset = frame.address - 0x08000000u;
+        if (!frame.data.isEmpty() && frame.address >= 0x08000000u && offset < 256u)
+            written.replace(int(offset), qMin(frame.data.size(), 256 - int(offset)), frame.data);
+    }
+    return written;
+}
+
 void TestPropertyEndToEnd::inputApplyLandsInTheController()
 {
     BrowsePropertyInputWidget *page = m_pane->inputPage();
@@ -187,13 +200,7 @@ void TestPropertyEndToEnd::inputApplyLandsInTheController()
     QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
     // The controller took the new EDID (its last source select reloads the
     // register with the input's stored block, so the written frames count).
-    QByteArray written(256, '\0');
-    for (const SimFrame &frame : m_sim->engine()->frames()) {
-        const quint32 offset = frame.address - 0x08000000u;
-        if (!frame.data.isEmpty() && frame.address >= 0x08000000u && offset < 256u)
-            written.replace(int(offset), qMin(frame.data.size(), 256 - int(offset)), frame.data);
-    }
-    const EdidTiming timing = decodeFirstTiming(written);
+    const EdidTiming timing = decodeFirstTiming(writtenEdid());
     QCOMPARE(timing.hActive, 1280);
     QCOMPARE(timing.vActive, 720);
 }
@@ -304,13 +311,7 @@ void TestPropertyEndToEnd::customResolutionWithoutOfferedRates()
     m_capability->m_resolutionParam->RefresRate = rates;
     QVERIFY(ended);
     QVERIFY2(m_results.last().m_bSuccess, qPrintable(m_results.last().m_strMessage));
-    QByteArray written(256, '\0');
-    for (const SimFrame &frame : m_sim->engine()->frames()) {
-        const quint32 offset = frame.address - 0x08000000u;
-        if (!frame.data.isEmpty() && frame.address >= 0x08000000u && offset < 256u)
-            written.replace(int(offset), qMin(frame.data.size(), 256 - int(offset)), frame.data);
-    }
-    const EdidTiming timing = decodeFirstTiming(written);
+    const EdidTiming timing = decodeFirstTiming(writtenEdid());
     QCOMPARE(timing.hActive, 1280);
     QCOMPARE(timing.vActive, 720);
     QVERIFY(timing.pixelClock > 0);
