@@ -25,13 +25,19 @@ public:
     int getPackageDataLength() override { return 0; }
 };
 
-// The request as a data read, or null: a data read, the most frequent
-// request, is told by its class alone, without the cast's walk.
+// `object` as a T, or null: an object of exactly that class (a data read,
+// a finished frame: the most frequent) is told without the cast's walk.
+template <typename T>
+T *exactlyOrCast(QObject *object)
+{
+    if (object->metaObject() == &T::staticMetaObject)
+        return static_cast<T *>(object);
+    return qobject_cast<T *>(object);
+}
+
 PackageRequestReadData *asDataRead(PackageBase *request)
 {
-    if (request->metaObject() == &PackageRequestReadData::staticMetaObject)
-        return static_cast<PackageRequestReadData *>(request);
-    return qobject_cast<PackageRequestReadData *>(request);
+    return exactlyOrCast<PackageRequestReadData>(request);
 }
 
 int readKindOf(PackageBase *request)
@@ -413,12 +419,11 @@ void OrvServerStub::deliverNotices()
             const bool sent = notice.payload.isEmpty()
                                   ? SendCommand(session->wndHandle(), session->wndName(), sendType, text)
                                   : m_server && m_server->SendData(notice.payload, qintptr(session->wndHandle()));
-            if (sent && begin && !SendCommand(session->wndHandle(), session->wndName(), type, text)) {
+            // What went out starts the failures' count again; a begin's own
+            // reply failing after its broadcast counts as one.
+            if (sent)
                 session->setErrCounter(0);
-                countSent(i, false);
-            } else {
-                countSent(i, sent);
-            }
+            countSent(i, sent && (!begin || SendCommand(session->wndHandle(), session->wndName(), type, text)));
             break;
         }
         if (!self)
@@ -496,11 +501,12 @@ void OrvServerStub::ReceivedClientData(qintptr ID, int msgPara, const QByteArray
     const bool bulk = msgPara == int(MessageIDs::requestWriteData) || msgPara == int(MessageIDs::requestReadData);
     const QString text = bulk ? QString() : QString::fromLatin1(data);
     DATASTRUCT message{ID, text};
-    // CheckRegisted with one look through the sessions.
+    // A known sender costs one look through the sessions; a new one is
+    // named from its message's text.
     if (msgPara >= 3 && msgPara <= 12 && !CheckIsRegisted(message)) {
         if (bulk)
             message.text = QString::fromLatin1(data);
-        m_sessions.append(new WndSession(message.handle, message.text));
+        CheckRegisted(message);
     }
     switch (msgPara) {
     case int(MessageIDs::registerRequest): {
@@ -930,9 +936,7 @@ void OrvServerStub::retireFrame(CommPackageRequestBase *frame)
     if (frame == m_retiredFrame)
         return;
     if (m_retiredFrame) {
-        auto *tg = m_retiredFrame->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject
-                       ? static_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame)
-                       : qobject_cast<CommPackageRequestThirdGeneration *>(m_retiredFrame);
+        auto *tg = exactlyOrCast<CommPackageRequestThirdGeneration>(m_retiredFrame);
         if (tg && !m_spareFrame && frame
             && tg->metaObject() == &CommPackageRequestThirdGeneration::staticMetaObject) {
             tg->recycle();
