@@ -166,9 +166,7 @@ QByteArray keptBytes(const QString &text, QString &last, QByteArray &bytes, Conv
     return bytes;
 }
 
-// The last port name and tag converted on this thread, in one record and
-// initial-exec (the library is loaded with the program): each look-up of
-// a thread's variable in a shared library is otherwise a call.
+// The last port name and tag converted on this thread, in one record.
 struct KeptNameBytes
 {
     QString portName;
@@ -176,12 +174,11 @@ struct KeptNameBytes
     QString tag;
     QByteArray tagBytes;
 };
-__attribute__((tls_model("initial-exec"))) thread_local KeptNameBytes t_keptNameBytes;
 
 // The escaped Latin-1 bytes of a port's name, per thread.
 QByteArray escapedPortNameLatin1(const QString &name)
 {
-    KeptNameBytes &kept = t_keptNameBytes;
+    KeptNameBytes &kept = ThreadRecord<KeptNameBytes>::get();
     return keptBytes(name, kept.portName, kept.portBytes,
                      [](const QString &text) { return PackageBase::escapePortName(text).toLatin1(); });
 }
@@ -189,7 +186,7 @@ QByteArray escapedPortNameLatin1(const QString &name)
 // The Latin-1 bytes of a tag, per thread.
 QByteArray tagLatin1(const QString &tag)
 {
-    KeptNameBytes &kept = t_keptNameBytes;
+    KeptNameBytes &kept = ThreadRecord<KeptNameBytes>::get();
     return keptBytes(tag, kept.tag, kept.tagBytes, [](const QString &text) { return text.toLatin1(); });
 }
 
@@ -267,8 +264,7 @@ char *writeReadReplyHeadLatin1(char *out, const PackageRequestReadData &read, in
         qint64 numbers[std::size(middle)] = {};
         QByteArray bytes;
     };
-    __attribute__((tls_model("initial-exec"))) thread_local KeptMiddle keptMiddle;
-    KeptMiddle &kept = keptMiddle;
+    KeptMiddle &kept = ThreadRecord<KeptMiddle>::get();
     const QString &portName = read.getPortName();
     const QString &tagName = read.getTag();
     if (kept.bytes.isEmpty() || portName.constData() != kept.port.constData() || portName.size() != kept.port.size()
@@ -344,7 +340,7 @@ char *writePortName(char *out, const QString &name)
         QString name;
         QByteArray bytes;
     };
-    __attribute__((tls_model("initial-exec"))) thread_local Last last;
+    Last &last = ThreadRecord<Last>::get();
     // Sharing the string's data means the same text.
     if (name.constData() != last.name.constData() || name.size() != last.name.size() || last.bytes.isNull()) {
         QByteArray bytes(3 * name.size() + 1, Qt::Uninitialized);
@@ -552,9 +548,7 @@ bool PackageRequestRead::unPackageRequestLatin1(const char *text, int size)
         ++p;
         return true;
     };
-    // Initial-exec: read without a call, the library is loaded with the program.
-    __attribute__((tls_model("initial-exec"))) thread_local KeptRequestNames kept;
-    KeptRequestNames &names = kept;
+    KeptRequestNames &names = ThreadRecord<KeptRequestNames>::get();
     bool plain = plainNumberField<false>(p, end, &values[0]);
     // The same text as the last one after the serial: the same fields.
     if (plain && !names.rest.isEmpty() && end - p == names.rest.size()
