@@ -42,9 +42,11 @@ __attribute__((tls_model("initial-exec"))) thread_local CallerState t_caller;
 
 // Answers a caller's thread waits for in a row before its event loop runs
 // again, and how long it waits for each. The card answers within tens of
-// microseconds; the wait only keeps the thread from a pass of its loop.
+// microseconds; the wait only keeps the thread from a pass of its loop. It is
+// longer than the scheduler's tick, so that arming and cancelling it does not
+// reprogram the CPU's timer (see the server's wait for the next message).
 constexpr int CallerAnswers = 16;
-constexpr int CallerAnswerWaitMs = 2;
+constexpr int CallerAnswerWaitMs = 5;
 } // namespace
 
 // Watches a network port's connection on the thread that writes to it at

@@ -51,9 +51,12 @@ constexpr int kReceiveRoom = 16 * 1024;
 // writes) are taken as the reader hands them over.
 constexpr int KeptMessageRoom = 64 * 1024;
 // Messages read in a row after an answer before the event loop runs again,
-// and how long the next one is waited for.
+// and how long the next one is waited for. The wait is longer than the
+// scheduler's tick (4 ms at 250 Hz): a shorter one becomes the CPU's next
+// timer event and reprograms the timer at every wait and cancel, which costs
+// microseconds a read under a hypervisor; a longer one queues behind the tick.
 constexpr int kAwaitedMessages = 16;
-constexpr int kAwaitMs = 2;
+constexpr int kAwaitMs = 5;
 
 } // namespace
 

@@ -27,9 +27,11 @@ constexpr int kConnectWaitMs = 500;
 // An answer awaited on the socket: how long for one, and for all that are
 // awaited from one readyRead, so that the thread's other events (a user's
 // input) wait no longer than that. A later answer comes through the event
-// loop as before.
-constexpr int kAnswerWaitMs = 3;
-constexpr int kAnswerWaitBudgetMs = 8;
+// loop as before. A wait shorter than the scheduler's tick (4 ms at 250 Hz)
+// would be the CPU's next timer event, reprogrammed at every wait and cancel:
+// microseconds a read under a hypervisor.
+constexpr int kAnswerWaitMs = 5;
+constexpr int kAnswerWaitBudgetMs = 10;
 constexpr int kAnswersAwaitedAtOnce = 64;
 
 // Calls the client straight from its event, without the two activated
