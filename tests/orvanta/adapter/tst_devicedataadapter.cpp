@@ -121,6 +121,8 @@ private slots:
 private:
     void setTable(const QMap<QString, EquipmentInfo *> &table);
     void addSendingCards(const QString &port, int count, int ports = 0, int cards = 0);
+    // Port "A" with `count` sending cards, read back to the end.
+    bool readBackPortA(int count, int ports = 0, int cards = 0);
     void collectResults();
 
     std::unique_ptr<FakeLinkProxy> m_proxy;
@@ -192,6 +194,16 @@ void TestDeviceDataAdapter::addSendingCards(const QString &port, int count, int 
             for (int c = 0; c < cards; ++c)
                 m_proxy->memory().addCard(SimulatedCardMemory::receiver(port, quint8(d), quint8(p), quint16(c)));
     }
+}
+
+bool TestDeviceDataAdapter::readBackPortA(int count, int ports, int cards)
+{
+    QMap<QString, EquipmentInfo *> table;
+    table.insert(QStringLiteral("A"), row(Model, count));
+    setTable(table);
+    addSendingCards(QStringLiteral("A"), count, ports, cards);
+    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    return m_adapter->UpdateDeviceInfo() == 0 && (all.wait(5000) || all.size() == 1);
 }
 
 // ---------------------------------------------------------------- start, list, selection
@@ -570,13 +582,7 @@ void TestDeviceDataAdapter::writeDuringReadBackWaitsItsTurn()
 
 void TestDeviceDataAdapter::brightnessWritesTargetsBackupAndCache()
 {
-    QMap<QString, EquipmentInfo *> table;
-    table.insert(QStringLiteral("A"), row(Model, 2));
-    setTable(table);
-    addSendingCards(QStringLiteral("A"), 2, 2, 1);
-    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
-    QVERIFY(all.wait(5000) || all.size() == 1);
+    QVERIFY(readBackPortA(2, 2, 1));
 
     // Device 0 is selected; its port 0 is backed up by device 1's port 0.
     DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 2, 1);
@@ -731,13 +737,7 @@ void TestDeviceDataAdapter::cacheOnlySetterDuringAWrite()
 {
     QFETCH(bool, gamma);
     QFETCH(bool, gamut);
-    QMap<QString, EquipmentInfo *> table;
-    table.insert(QStringLiteral("A"), row(Model, 1));
-    setTable(table);
-    addSendingCards(QStringLiteral("A"), 1, 1, 1);
-    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
-    QVERIFY(all.wait(5000) || all.size() == 1);
+    QVERIFY(readBackPortA(1, 1, 1));
     DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
     m_adapter->setCurrentDevice({&device}, {}, {});
     m_proxy->clearRequests();
@@ -768,13 +768,7 @@ void TestDeviceDataAdapter::cacheOnlySetterDuringAWrite()
 
 void TestDeviceDataAdapter::sendingCardWritesRunOneAtATime()
 {
-    QMap<QString, EquipmentInfo *> table;
-    table.insert(QStringLiteral("A"), row(Model, 1));
-    setTable(table);
-    addSendingCards(QStringLiteral("A"), 1);
-    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
-    QVERIFY(all.wait(5000) || all.size() == 1);
+    QVERIFY(readBackPortA(1));
     DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
     m_adapter->setCurrentDevice({&device}, {}, {});
     m_results.clear();
