@@ -331,6 +331,9 @@ private:
     DeviceBaseInfo *m_readingDevice = nullptr;
     qint32 m_readingIndex = 0;
     ScanBoardMsg m_lastScanBoardMsg;
+    // What the cache-only setters last gave.
+    qint32 m_lastCorrectionType = 0;
+    bool m_lastGamutSwitch = false;
     QString m_lastGamutPreset;
     SenderDataInfo m_lastSenderInfo;
     QList<BackInfo *> m_backupList;

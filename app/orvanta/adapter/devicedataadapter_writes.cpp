@@ -173,18 +173,19 @@ void DeviceDataAdapter::setColorTempRGBData(int red, int green, int blue)
         m_scannerAccessor->setColorTempRGBValue(red, green, blue);
 }
 
+// These run when another accessor's write ends, possibly while a
+// receiving-card write still waits for its answer: they keep their values
+// apart from the last message, which that write's cache update reads.
 bool DeviceDataAdapter::setCorrectionType(int type)
 {
-    m_lastScanBoardMsg = ScanBoardMsg();
-    m_lastScanBoardMsg.correctionType = type;
+    m_lastCorrectionType = type;
     updateSelectedColourRecords(nullptr, CorrectionItem);
     return true;
 }
 
 bool DeviceDataAdapter::setColourGamutSwitch(bool on, const QString &preset)
 {
-    m_lastScanBoardMsg = ScanBoardMsg();
-    m_lastScanBoardMsg.colorRestoreOn = on;
+    m_lastGamutSwitch = on;
     m_lastGamutPreset = on ? preset : QString();
     updateSelectedColourRecords(nullptr, GamutItem);
     return true;
@@ -581,9 +582,9 @@ void DeviceDataAdapter::changeColourRecords(const QString &port, int deviceId, c
             updateColourRecord(&it.value(), result);
         // The cache-only setters carry their item in place of a result.
         if (cacheOnlyItems & CorrectionItem)
-            it.value().correctionType = m_lastScanBoardMsg.correctionType;
+            it.value().correctionType = m_lastCorrectionType;
         if (cacheOnlyItems & GamutItem) {
-            it.value().colorGamutSwitch = m_lastScanBoardMsg.colorRestoreOn;
+            it.value().colorGamutSwitch = m_lastGamutSwitch;
             it.value().colorGamutPreset = m_lastGamutPreset;
         }
     }

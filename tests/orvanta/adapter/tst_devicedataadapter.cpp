@@ -108,6 +108,8 @@ private slots:
     void selfTestItems();
     void writesNeedingTemplateOrLink();
     void secondWriteInsideAWaitIsRefused();
+    void cacheOnlySetterDuringAWrite_data();
+    void cacheOnlySetterDuringAWrite();
     void sendingCardWritesRunOneAtATime();
     void saveAndSyncRequests();
 
@@ -119,6 +121,8 @@ private slots:
 private:
     void setTable(const QMap<QString, EquipmentInfo *> &table);
     void addSendingCards(const QString &port, int count, int ports = 0, int cards = 0);
+    // Port "A" with `count` sending cards, read back to the end.
+    bool readBackPortA(int count, int ports = 0, int cards = 0);
     void collectResults();
 
     std::unique_ptr<FakeLinkProxy> m_proxy;
@@ -190,6 +194,16 @@ void TestDeviceDataAdapter::addSendingCards(const QString &port, int count, int 
             for (int c = 0; c < cards; ++c)
                 m_proxy->memory().addCard(SimulatedCardMemory::receiver(port, quint8(d), quint8(p), quint16(c)));
     }
+}
+
+bool TestDeviceDataAdapter::readBackPortA(int count, int ports, int cards)
+{
+    QMap<QString, EquipmentInfo *> table;
+    table.insert(QStringLiteral("A"), row(Model, count));
+    setTable(table);
+    addSendingCards(QStringLiteral("A"), count, ports, cards);
+    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    return m_adapter->UpdateDeviceInfo() == 0 && (all.wait(5000) || all.size() == 1);
 }
 
 // ---------------------------------------------------------------- start, list, selection
@@ -568,13 +582,7 @@ void TestDeviceDataAdapter::writeDuringReadBackWaitsItsTurn()
 
 void TestDeviceDataAdapter::brightnessWritesTargetsBackupAndCache()
 {
-    QMap<QString, EquipmentInfo *> table;
-    table.insert(QStringLiteral("A"), row(Model, 2));
-    setTable(table);
-    addSendingCards(QStringLiteral("A"), 2, 2, 1);
-    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
-    QVERIFY(all.wait(5000) || all.size() == 1);
+    QVERIFY(readBackPortA(2, 2, 1));
 
     // Device 0 is selected; its port 0 is backed up by device 1's port 0.
     DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 2, 1);
@@ -715,15 +723,52 @@ void TestDeviceDataAdapter::secondWriteInsideAWaitIsRefused()
     QCOMPARE(m_adapter->lastScanBoardMsg().brightness, quint8(50));
 }
 
+void TestDeviceDataAdapter::cacheOnlySetterDuringAWrite_data()
+{
+    QTest::addColumn<bool>("gamma");
+    QTest::addColumn<bool>("gamut");
+    QTest::newRow("brightness, gamut switch") << false << true;
+    QTest::newRow("brightness, correction type") << false << false;
+    QTest::newRow("gamma, gamut switch") << true << true;
+    QTest::newRow("gamma, correction type") << true << false;
+}
+
+void TestDeviceDataAdapter::cacheOnlySetterDuringAWrite()
+{
+    QFETCH(bool, gamma);
+    QFETCH(bool, gamut);
+    QVERIFY(readBackPortA(1, 1, 1));
+    DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
+    m_adapter->setCurrentDevice({&device}, {}, {});
+    m_proxy->clearRequests();
+    m_proxy->holdWhen(FakeLinkProxy::any(), 1);
+    // The gamut or correction feature's own write ends while the typed
+    // value still waits for its answer.
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(m_proxy->heldCount(), 1);
+        if (gamut)
+            m_adapter->setColourGamutSwitch(true, QStringLiteral("NTSC"));
+        else
+            m_adapter->setCorrectionType(3);
+        m_proxy->releaseHeld();
+    });
+    const int typed = gamma ? 28 : 77;
+    QVERIFY(gamma ? m_adapter->sendGammaData(typed) : m_adapter->sendGlobalBrightness(typed));
+    // The held request is the value's own register (gamma's tables follow).
+    const FakeRequest held = m_proxy->requests().first();
+    QCOMPARE(held.tag, gamma ? QStringLiteral("writeGamma") : QStringLiteral("writeGlobalBrightness"));
+    QCOMPARE(m_proxy->memory().bytes(held.key(), held.address, 1), QByteArray(1, char(typed)));
+    const ColorParam colour = m_adapter->GetDevicePropertyData(QStringLiteral("A-0"))->m_colorParams.first();
+    QCOMPARE(int(gamma ? colour.gamma : colour.globalBrightness), typed);
+    if (gamut)
+        QVERIFY(colour.colorGamutSwitch);
+    else
+        QCOMPARE(colour.correctionType, 3);
+}
+
 void TestDeviceDataAdapter::sendingCardWritesRunOneAtATime()
 {
-    QMap<QString, EquipmentInfo *> table;
-    table.insert(QStringLiteral("A"), row(Model, 1));
-    setTable(table);
-    addSendingCards(QStringLiteral("A"), 1);
-    QSignalSpy all(m_adapter.get(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
-    QCOMPARE(m_adapter->UpdateDeviceInfo(), 0);
-    QVERIFY(all.wait(5000) || all.size() == 1);
+    QVERIFY(readBackPortA(1));
     DeviceBaseInfo device(Model, QStringLiteral("A"), 0, true, 2, 1, 1);
     m_adapter->setCurrentDevice({&device}, {}, {});
     m_results.clear();
