@@ -21,6 +21,23 @@ QFont PaintPushButton::captionFontUsed() const
     return m_clockwise ? font() : UiFont::font();
 }
 
+QFont PaintPushButton::fittedCaptionFont(int room) const
+{
+    QFont font = captionFontUsed();
+    const bool points = font.pointSizeF() > 0;
+    const qreal normal = points ? font.pointSizeF() : font.pixelSize();
+    const qreal smallest = normal * 2 / 3;
+    qreal size = normal;
+    while (size > smallest && QFontMetrics(font).horizontalAdvance(m_caption) > room) {
+        size = qMax(smallest, size - (points ? 0.5 : 1));
+        if (points)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(qRound(size));
+    }
+    return font;
+}
+
 QSize PaintPushButton::sizeHint() const
 {
     QSize hint = QPushButton::sizeHint();
@@ -89,13 +106,13 @@ void PaintPushButton::paintText()
     if (!m_rotation)
         return;
     // A turned caption runs along the height: where the button is shorter
-    // than the caption, it is elided with the whole as tip, not cut at both
-    // ends.
-    const QFont captionFont = captionFontUsed();
-    const QFontMetrics metrics(captionFont);
+    // than the caption, it is first drawn smaller, down to two thirds of its
+    // size, and only then elided with the whole as tip, not cut at both ends.
     const int w = width();
     const int h = height();
-    const QString shown = metrics.elidedText(m_caption, Qt::ElideRight, qMax(0, h - 2 * CaptionMargin));
+    const int room = qMax(0, h - 2 * CaptionMargin);
+    const QFont captionFont = fittedCaptionFont(room);
+    const QString shown = QFontMetrics(captionFont).elidedText(m_caption, Qt::ElideRight, room);
     setToolTip(shown == m_caption ? QString() : m_caption);
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(m_background);
@@ -115,6 +132,8 @@ void PaintPushButton::paintText()
         }
     }
     m_image = image;
+    m_shown = shown;
+    m_shownFont = captionFont;
     setIcon(QIcon(QString()));
     setIconSize(QSize(w, h));
     setIcon(QIcon(QPixmap::fromImage(image)));

@@ -27,6 +27,9 @@ public:
     void setText(const QString &text);
     // The last caption image (null before the first).
     QImage captionImage() const { return m_image; }
+    // The turned caption as last drawn, and its font.
+    QString shownCaption() const { return m_shown; }
+    QFont shownFont() const { return m_shownFont; }
 
     // A turned caption asks for its length as height, whatever the caption
     // image's size.
@@ -40,6 +43,8 @@ protected:
 private:
     static constexpr int CaptionMargin = 2;
     QFont captionFontUsed() const;
+    // The caption font, made smaller where the caption is longer than room.
+    QFont fittedCaptionFont(int room) const;
     void paintText();
 
     QString m_caption;
@@ -48,4 +53,6 @@ private:
     QColor m_background = QColor(48, 50, 56);
     QColor m_textColour = QColor(230, 230, 230);
     QImage m_image;
+    QString m_shown;
+    QFont m_shownFont;
 };

@@ -25,6 +25,16 @@ namespace Tovel {
 namespace {
 constexpr int ZeroDelayOn = 120;
 constexpr int CoveredPorts = 6;
+// The lists' widths where the language's modes fit them; a longer mode text
+// widens them.
+constexpr int PortListWidth = 90;
+constexpr int AllPortsListWidth = 120;
+// A row's left margin and the gaps between its captions and lists; widened
+// lists take the tight ones, so that two cells still fit beside each other.
+constexpr int RowMargin = 25;
+constexpr int RowGap = 12;
+constexpr int TightRowMargin = 8;
+constexpr int TightRowGap = 6;
 
 DeviceSendCardParas *offlineParas()
 {
@@ -88,15 +98,21 @@ void MirrorAllPort::buildUI()
 {
     m_pLabel = new QLabel(tr("镜像翻转设置"), this);
     m_pCombo = new ComboBoxEx(this);
-    m_pCombo->setFixedSize(120, 30);
-    for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it)
-        m_pCombo->addItem(it.value(), it.key());
+    m_pCombo->setFixedHeight(30);
+    fillCombo();
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(40);
     layout->setContentsMargins(80, 0, 0, 0);
     layout->addWidget(m_pLabel);
     layout->addWidget(m_pCombo);
     layout->addStretch();
+}
+
+void MirrorAllPort::fillCombo()
+{
+    for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it)
+        m_pCombo->addItem(it.value(), it.key());
+    m_pCombo->setFixedWidth(Controls::comboWidthFor(m_pCombo, AllPortsListWidth));
 }
 
 void MirrorAllPort::setMirrorFlipParas(MirrorFlipParas *mirror, DeviceCapability *capability)
@@ -122,8 +138,7 @@ void MirrorAllPort::updateLanuage()
     const int index = m_pCombo->currentIndex();
     m_pCombo->clear();
     createMirrorMap();
-    for (auto it = m_modes.cbegin(); it != m_modes.cend(); ++it)
-        m_pCombo->addItem(it.value(), it.key());
+    fillCombo();
     m_pCombo->setCurrentIndex(index);
 }
 
@@ -153,12 +168,12 @@ void MirrorCustomPort::buildCustomPortFlipUI()
     m_modes = QStringList{tr("不翻转"), tr("左右翻转"), tr("上下翻转")};
     for (int r = 0; r < CellCount / 2; ++r) {
         auto *row = new QHBoxLayout;
-        row->setSpacing(12);
-        row->setContentsMargins(25, 0, 0, 0);
+        row->setSpacing(RowGap);
+        row->setContentsMargins(RowMargin, 0, 0, 0);
         for (int port = 2 * r + 1; port <= 2 * r + 2; ++port) {
             auto *label = new QLabel(tr("网口") + QString::number(port) + tr("设置"), m_pFrame);
             auto *combo = new ComboBoxEx(m_pFrame);
-            combo->setFixedSize(90, 30);
+            combo->setFixedSize(PortListWidth, 30);
             combo->addItems(m_modes);
             m_cells.append({label, combo});
             row->addWidget(label);
@@ -175,7 +190,8 @@ void MirrorCustomPort::buildCustomPortFlipUI()
 void MirrorCustomPort::fitCells()
 {
     // One width for the port captions, the widest "port N" of the
-    // language; the frame grows where two of them and their lists need it.
+    // language, and one for the lists, the longest mode of the language;
+    // the frame grows where two of them and their lists need it.
     QList<QWidget *> labels;
     QStringList texts;
     for (const auto &cell : qAsConst(m_cells)) {
@@ -184,7 +200,19 @@ void MirrorCustomPort::fitCells()
     }
     PropertyUi::fitCaptions(labels, texts, 0);
     const int caption = labels.isEmpty() ? 0 : labels.first()->width();
-    m_pFrame->setFixedWidth(qMax(380, 25 + 2 * (caption + 12 + 90) + 12));
+    const int list = m_cells.isEmpty() ? PortListWidth : Controls::comboWidthFor(m_cells.first().second, PortListWidth);
+    for (const auto &cell : qAsConst(m_cells))
+        cell.second->setFixedWidth(list);
+    const bool grown = list > PortListWidth;
+    const int margin = grown ? TightRowMargin : RowMargin;
+    const int gap = grown ? TightRowGap : RowGap;
+    for (int i = 0; i < m_pFrame->layout()->count(); ++i) {
+        if (QLayout *row = m_pFrame->layout()->itemAt(i)->layout()) {
+            row->setSpacing(gap);
+            row->setContentsMargins(margin, 0, 0, 0);
+        }
+    }
+    m_pFrame->setFixedWidth(qMax(380, margin + 2 * (caption + gap + list) + gap));
 }
 
 // A row is as high as its taller widget, the list, so that no row is cut.

@@ -42,6 +42,9 @@ public:
     ComboBoxEx *modeBox() const { return m_pCombo; }
 
 private:
+    // Appends the modes and widens the list to the longest of them.
+    void fillCombo();
+
     QLabel *m_pLabel = nullptr;
     ComboBoxEx *m_pCombo = nullptr;
     QMap<int, QString> m_modes;

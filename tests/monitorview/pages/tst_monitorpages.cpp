@@ -20,6 +20,7 @@
 #include "screenmonitorwidget.h"
 #include "serializecontroller.h"
 #include "specialisedcabinetitems.h"
+#include "testfont.h"
 #include "uifont.h"
 #include "versioninfo.h"
 
@@ -28,6 +29,7 @@
 #include <QToolTip>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -123,6 +125,8 @@ private slots:
     void devicePanelSizes();
     void devicePanelRestylesByIdentity();
     void devicePanelShrinkKeepsDetail();
+    void devicePanelTabsWholeInEnglish_data();
+    void devicePanelTabsWholeInEnglish();
     void realTimeFirstClickStartsService();
     void realTimeChangeTest_data();
     void realTimeChangeTest();
@@ -141,6 +145,7 @@ private slots:
 
 void TestMonitorPages::initTestCase()
 {
+    TESTFONT_INSTALL();
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
     MonitorViewResources::init();
 }
@@ -464,6 +469,54 @@ void TestMonitorPages::devicePanelShrinkKeepsDetail()
     QCOMPARE(shrink.takeFirst().at(0).toBool(), false);
     QVERIFY(panel.diagram()->isVisible());
     QVERIFY(!panel.scrollArea()->isVisible());
+}
+
+void TestMonitorPages::devicePanelTabsWholeInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("en") << QStringLiteral("en") << QStringList{QStringLiteral("Hot backup"), QStringLiteral("Input source")};
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringList{QStringLiteral("热备份"), QStringLiteral("输入源")};
+}
+
+// The turned tabs at the panel's normal height in detail mode show their
+// whole caption, smaller where the language needs it; Chinese keeps the
+// default size.
+void TestMonitorPages::devicePanelTabsWholeInEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/Lang/Orvanta_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    MonitorStoreController controller;
+    setPortDevices(&controller, QStringLiteral("COM3"), {device(QStringLiteral("COM3"), 0, 4355, 4)});
+    DeviceMonitorWidget panel(&controller);
+    panel.resize(1200, 200);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.initData();
+    QTest::mouseClick(panel.infoWidget()->deviceButtons().first()->toolButton(), Qt::LeftButton);
+    QTRY_COMPARE(panel.detailMode(), 1);
+    QCOMPARE(panel.height(), 200);
+    const QFont normal = UiFont::font();
+    const QList<PaintPushButton *> tabs{panel.backUpButton(), panel.inputSourceButton()};
+    for (int i = 0; i < tabs.size(); ++i) {
+        PaintPushButton *tab = tabs.at(i);
+        QVERIFY(tab->isVisible());
+        QCOMPARE(tab->getBtnText(), captions.at(i));
+        const QFont drawn = tab->shownFont();
+        QVERIFY2(tab->toolTip().isEmpty() && tab->shownCaption() == captions.at(i),
+                 qPrintable(QStringLiteral("\"%1\" shows \"%2\" along %3 px at %4 pt")
+                                .arg(captions.at(i), tab->shownCaption())
+                                .arg(tab->height())
+                                .arg(drawn.pointSizeF())));
+        QVERIFY(QFontMetrics(drawn).horizontalAdvance(captions.at(i)) <= tab->height());
+        QVERIFY(drawn.pointSizeF() >= normal.pointSizeF() * 2 / 3);
+        if (language.startsWith(QLatin1String("zh")))
+            QCOMPARE(drawn, normal);
+    }
 }
 
 void TestMonitorPages::realTimeFirstClickStartsService()

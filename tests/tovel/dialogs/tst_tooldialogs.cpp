@@ -12,11 +12,16 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "testfont.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Tovel;
@@ -28,6 +33,7 @@ class TestToolDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -38,6 +44,8 @@ private slots:
     void mirrorDialogOnline();
     void mirrorDialogRefusesAndOffline();
     void mirrorDialogWithoutDevice();
+    void mirrorListsWholeInEnglish_data();
+    void mirrorListsWholeInEnglish();
 
     void thresholdChecks_data();
     void thresholdChecks();
@@ -64,6 +72,11 @@ private:
     FakeDeviceAdapter *m_adapter = nullptr;
     QStringList m_boxes;
 };
+
+void TestToolDialogs::initTestCase()
+{
+    TESTFONT_INSTALL();
+}
 
 void TestToolDialogs::init()
 {
@@ -229,6 +242,105 @@ void TestToolDialogs::mirrorDialogWithoutDevice()
     QVERIFY(without.scrollArea()->isHidden());
     QTest::mouseClick(without.confirmButton(), Qt::LeftButton);
     QVERIFY(queued().isEmpty());
+}
+
+namespace {
+// Empty when every mode of `box` fits its edit field and its open list, and
+// the box lies inside `page`; else what does not.
+QString mirrorListProblem(ComboBoxEx *box, QWidget *page)
+{
+    QString problem;
+    const QRect place(box->mapTo(page, QPoint(0, 0)), box->size());
+    if (!page->rect().contains(place))
+        problem += QStringLiteral("list at x %1..%2 outside the page's width %3; ")
+                       .arg(place.left())
+                       .arg(place.right())
+                       .arg(page->width());
+    box->showPopup();
+    QAbstractItemView *popup = box->view();
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = text;
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const int field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        const int needed = box->fontMetrics().horizontalAdvance(text);
+        const int row = popup->visualRect(popup->model()->index(i, 0)).width();
+        if (needed > field || needed > row)
+            problem += QStringLiteral("\"%1\" needs %2 px, the field has %3 of %4, the open list %5; ")
+                           .arg(text)
+                           .arg(needed)
+                           .arg(field)
+                           .arg(box->width())
+                           .arg(row);
+    }
+    box->hidePopup();
+    return problem;
+}
+} // namespace
+
+void TestToolDialogs::mirrorListsWholeInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pixels"); // 0: the test font's own size
+    QTest::addColumn<bool>("ownSizes"); // the lists and rows keep their own sizes
+    QTest::newRow("en") << QStringLiteral("en") << 0 << false;
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << 0 << false;
+    QTest::newRow("zh at 12 px") << QStringLiteral("zh_CN") << 12 << true;
+}
+
+void TestToolDialogs::mirrorListsWholeInEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pixels);
+    QFETCH(bool, ownSizes);
+    const bool chinese = language.startsWith(QLatin1String("zh"));
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(font); });
+    if (pixels > 0) {
+        QFont small = font;
+        small.setPixelSize(pixels);
+        QApplication::setFont(small);
+    }
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ORVANTA_BIN_DIR "/TovelRC/Lang/Tovel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    OnlineFlag online(true);
+    Device device(mirrorModel(6));
+    BrowseMirrorFlipWidget dialog;
+    dialog.updateLanguage();
+    dialog.initData(device.capability.get(), device.set.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.customPage()->portBox(1)->itemText(1),
+             chinese ? QStringLiteral("左右翻转") : QStringLiteral("Left-right flip"));
+
+    MirrorCustomPort *ports = dialog.customPage();
+    for (int port = 1; port <= 6; ++port) {
+        const QString problem = mirrorListProblem(ports->portBox(port), ports->cellFrame());
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("port %1: %2").arg(port).arg(problem)));
+    }
+    QCOMPARE(dialog.scrollArea()->horizontalScrollBar()->maximum(), 0);
+    if (ownSizes) {
+        // The lists' and rows' own sizes where the texts fit them.
+        QCOMPARE(ports->portBox(1)->width(), 90);
+        QCOMPARE(ports->portLabel(1)->x(), 25);
+        QCOMPARE(ports->portBox(1)->x() - ports->portLabel(1)->geometry().right() - 1, 12);
+        QCOMPARE(ports->portLabel(2)->x() - ports->portBox(1)->geometry().right() - 1, 12);
+    }
+
+    QTest::mouseClick(dialog.allRadio(), Qt::LeftButton, Qt::NoModifier, QPoint(6, dialog.allRadio()->height() / 2));
+    QTRY_VERIFY(dialog.allPage()->isVisible());
+    const QString problem = mirrorListProblem(dialog.allPage()->modeBox(), dialog.allPage());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QRect page(dialog.allPage()->mapTo(dialog.contentBand(), QPoint(0, 0)), dialog.allPage()->size());
+    QVERIFY(dialog.contentBand()->rect().contains(page));
+    if (ownSizes)
+        QCOMPARE(dialog.allPage()->modeBox()->width(), 120);
 }
 
 void TestToolDialogs::thresholdChecks_data()
