@@ -166,6 +166,8 @@ private slots:
     void screensReadFromTheCardsAreTheLastSent();
     void panelFollowsTheScreenLeftAfterARemoval_data();
     void panelFollowsTheScreenLeftAfterARemoval();
+    void toolBarFollowsThePointer_data();
+    void toolBarFollowsThePointer();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -876,6 +878,133 @@ void TestMainWindowEditing::panelFollowsTheScreenLeftAfterARemoval()
         QVERIFY(cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
         QVERIFY(!canvasPanel->isVisibleTo(w.window));
         QCOMPARE(cabinetPanel->getPostionX(), shownX);
+    }
+}
+
+namespace {
+
+enum Gesture { ClickOnAGroup, ClickOnALooseCabinet, RubberBandOverLooseCabinets, RubberBandOverBoth,
+               WheelInToTheLimit, WheelOutToTheLimit, WheelOneStepIn };
+
+void ctrlWheel(QWidget *viewport, int times, int delta)
+{
+    const QPoint at = viewport->rect().center();
+    for (int i = 0; i < times; ++i) {
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+} // namespace
+
+// A screen at 1:1 with a group of two cabinets and two loose ones, its tool
+// bar last refreshed with nothing picked; after one pointer or wheel gesture
+// the tool bar offers what the screen then offers, without any of its
+// buttons pressed.
+void TestMainWindowEditing::toolBarFollowsThePointer_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList zoom{"ZoominToolButton", "ZoomoutToolButton"};
+    const QStringList picked{"CopyToolButton", "DeleteToolButton"};
+    QTest::newRow("click on a group") << int(ClickOnAGroup) << picked + zoom + QStringList{"UnGroupToolButton"};
+    QTest::newRow("click on a loose cabinet")
+        << int(ClickOnALooseCabinet) << picked + zoom + QStringList{"SetGroupToolButton"};
+    QTest::newRow("rubber band over loose cabinets")
+        << int(RubberBandOverLooseCabinets) << picked + zoom + QStringList{"SetGroupToolButton"};
+    QTest::newRow("rubber band over a grouped and a loose cabinet")
+        << int(RubberBandOverBoth) << picked + zoom + QStringList{"SetGroupToolButton", "UnGroupToolButton"};
+    QTest::newRow("Ctrl+wheel in to the limit")
+        << int(WheelInToTheLimit) << QStringList{"ZoomoutToolButton", "RestoreToolButton"};
+    QTest::newRow("Ctrl+wheel out to the limit")
+        << int(WheelOutToTheLimit) << QStringList{"ZoominToolButton", "RestoreToolButton"};
+    QTest::newRow("Ctrl+wheel one step in") << int(WheelOneStepIn) << zoom + QStringList{"RestoreToolButton"};
+}
+
+void TestMainWindowEditing::toolBarFollowsThePointer()
+{
+    QFETCH(int, gesture);
+    QFETCH(QStringList, enabled);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    ScreenScene *scene = view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
+    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
+    placeCabinet(scene, QPointF(800, 250));
+    placeCabinet(scene, QPointF(928, 250));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene->updateSelectedItems(false);
+    view->setGroup();
+    QCOMPARE(scene->groups().size(), 1);
+    scene->clearSelection();
+    QTest::mouseClick(view->toolButton(QStringLiteral("RestoreToolButton")), Qt::LeftButton);
+    QCOMPARE(view->zoomLevel(), 1.0);
+    view->updateActions();
+
+    QWidget *viewport = view->view()->viewport();
+    auto clickAt = [&](const QPointF &point) {
+        view->view()->centerOn(point);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.at(view, point));
+    };
+    switch (Gesture(gesture)) {
+    case ClickOnAGroup:
+        clickAt(QPointF(320, 270));
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
+        break;
+    case ClickOnALooseCabinet:
+        clickAt(QPointF(820, 270));
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+        break;
+    case RubberBandOverLooseCabinets:
+    case RubberBandOverBoth: {
+        // From above the first cabinet to below the last one.
+        const bool both = gesture == RubberBandOverBoth;
+        const QPointF first(both ? 500 : 780, 230), last(both ? 900 : 1080, 400);
+        view->view()->centerOn((first + last) / 2);
+        const QPoint from = w.at(view, first), to = w.at(view, last);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint pos = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(scene->getSelectedCabinetsInCurrScreen().size() >= 2);
+        break;
+    }
+    case WheelInToTheLimit:
+        ctrlWheel(viewport, 40, 120);
+        QCOMPARE(view->zoomLevel(), 81.0);
+        break;
+    case WheelOutToTheLimit:
+        ctrlWheel(viewport, 31, -120);
+        QCOMPARE(view->zoomLevel(), -61.0);
+        break;
+    case WheelOneStepIn:
+        ctrlWheel(viewport, 1, 120);
+        QCOMPARE(view->zoomLevel(), 3.0);
+        break;
+    }
+
+    const QStringList watched{"CopyToolButton",    "DeleteToolButton",  "SetGroupToolButton", "UnGroupToolButton",
+                              "ZoominToolButton", "ZoomoutToolButton", "RestoreToolButton"};
+    QStringList shown;
+    for (const QString &name : watched) {
+        if (view->toolButton(name)->isEnabled())
+            shown << name;
+    }
+    QStringList expected = enabled;
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
+    // The clicked group is ungrouped from the tool bar.
+    if (gesture == ClickOnAGroup) {
+        QTest::mouseClick(view->toolButton(QStringLiteral("UnGroupToolButton")), Qt::LeftButton);
+        QVERIFY(scene->groups().isEmpty());
     }
 }
 
