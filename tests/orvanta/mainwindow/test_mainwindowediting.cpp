@@ -168,6 +168,8 @@ private slots:
     void panelFollowsTheScreenLeftAfterARemoval();
     void toolBarFollowsThePointer_data();
     void toolBarFollowsThePointer();
+    void lockedScreenKeepsItsCabinets_data();
+    void lockedScreenKeepsItsCabinets();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -1006,6 +1008,66 @@ void TestMainWindowEditing::toolBarFollowsThePointer()
         QTest::mouseClick(view->toolButton(QStringLiteral("UnGroupToolButton")), Qt::LeftButton);
         QVERIFY(scene->groups().isEmpty());
     }
+}
+
+// A screen with a group and two loose cabinets, copied, then locked from
+// the canvas panel's "禁止编辑": no tool bar button and no key changes it.
+void TestMainWindowEditing::lockedScreenKeepsItsCabinets_data()
+{
+    QTest::addColumn<bool>("selectAll"); // the tool bar's select all first
+    QTest::addColumn<QString>("command"); // a tool bar button, or empty for Ctrl+V
+    QTest::newRow("select all and the tool bar's delete") << true << "DeleteToolButton";
+    QTest::newRow("the tool bar's paste") << false << "PasteToolButton";
+    QTest::newRow("Ctrl+V") << false << "";
+    QTest::newRow("the tool bar's group") << true << "SetGroupToolButton";
+    QTest::newRow("the tool bar's ungroup") << true << "UnGroupToolButton";
+}
+
+void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(QString, command);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    ScreenScene *scene = view->scene();
+    scene->setMaxCabinetsCountPerScreen(2500);
+    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
+    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
+    placeCabinet(scene, QPointF(800, 250));
+    placeCabinet(scene, QPointF(928, 250));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene->updateSelectedItems(false);
+    view->setGroup();
+    QCOMPARE(scene->groups().size(), 1);
+    QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(w.editor->clipboard().size(), 4);
+    view->view()->centerOn(QPointF(2000, 2000));
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(view, QPointF(2000, 2000)));
+    auto *canvasPanel = w.window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvasPanel && canvasPanel->isVisibleTo(w.window));
+    QCheckBox *lock = canvasPanel->lockBox();
+    QTest::mouseClick(lock, Qt::LeftButton, Qt::NoModifier, QPoint(6, lock->height() / 2));
+    QVERIFY(lock->isChecked());
+    QVERIFY(scene->isLockedMode());
+    const QString locked = sceneSnapshot(scene);
+
+    if (selectAll) {
+        QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 4);
+    }
+    if (command.isEmpty()) {
+        QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QToolButton *button = view->toolButton(command);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(sceneSnapshot(scene), locked);
+    QCOMPARE(cabinetsOn(scene), 4);
+    QCOMPARE(scene->groups().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindowEditing)
