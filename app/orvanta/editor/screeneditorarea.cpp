@@ -72,6 +72,8 @@ SceneView *ScreenEditorArea::placeScreen(SceneView *view, const QString &title)
 SceneView *ScreenEditorArea::addScreenFromRecord(int index, const ScreenDataInEditZone &zone, bool loading)
 {
     auto *view = new SceneView(quint8(qMin(index + 1, 255)), QString(), false);
+    // Read from the cards: shown where the canvas is, as a screen opened.
+    view->fitWhenShown();
     wireView(view);
     if (m_viewCreated)
         m_viewCreated(view);
