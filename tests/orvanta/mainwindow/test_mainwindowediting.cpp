@@ -170,6 +170,8 @@ private slots:
     void toolBarFollowsThePointer();
     void lockedScreenKeepsItsCabinets_data();
     void lockedScreenKeepsItsCabinets();
+    void newProjectShowsItsOwnPanel_data();
+    void newProjectShowsItsOwnPanel();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -1068,6 +1070,51 @@ void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
     QCOMPARE(sceneSnapshot(scene), locked);
     QCOMPARE(cabinetsOn(scene), 4);
     QCOMPARE(scene->groups().size(), 1);
+}
+
+// The last project with a cabinet picked on its screen, then a new project
+// whose build gives no cabinet: the right panel shows the new screen's
+// canvas, and its fields edit that screen.
+void TestMainWindowEditing::newProjectShowsItsOwnPanel_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::newRow("library mode") << true;
+    QTest::newRow("quick mode without a type") << false;
+}
+
+void TestMainWindowEditing::newProjectShowsItsOwnPanel()
+{
+    QFETCH(bool, library);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto *cabinetPanel = w.window->findChild<CabinetPropertyFrame *>();
+    auto *canvasPanel = w.window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(cabinetPanel && canvasPanel);
+    SceneView *last = w.editor->createSceneView(0, QString(), true);
+    placeWiredCabinet(last->scene(), QPointF(300, 250), 0, 0);
+    last->view()->centerOn(QPointF(320, 270));
+    QTest::mouseClick(last->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(last, QPointF(320, 270)));
+    QVERIFY(cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+
+    ScreenCreateParam param;
+    param.cabinetFromLibrary = library;
+    param.columns = 3;
+    param.rows = 2;
+    w.window->createShow(param);
+    QCOMPARE(w.editor->screenCount(), 1);
+    SceneView *view = w.editor->currentView();
+    QCOMPARE(cabinetsOn(view->scene()), 0);
+    QVERIFY(!cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+    QVERIFY(canvasPanel->isVisibleTo(w.window));
+    // The name typed into the panel is the new screen's.
+    LineEditEx *name = canvasPanel->screenNameField();
+    QCOMPARE(name->text(), QStringLiteral("屏幕 1"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Front"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(view->scene()->getScreenName(), QStringLiteral("Front"));
+    QCOMPARE(w.window->screenTabWidget()->tabText(0), QStringLiteral("Front"));
 }
 
 QTEST_MAIN(TestMainWindowEditing)
