@@ -890,6 +890,22 @@ namespace {
 enum Gesture { ClickOnAGroup, ClickOnALooseCabinet, RubberBandOverLooseCabinets, RubberBandOverBoth,
                WheelInToTheLimit, WheelOutToTheLimit, WheelOneStepIn };
 
+// A group of two cabinets at (300, 250) and (428, 250) and two loose ones at
+// (800, 250) and (928, 250), none picked.
+void placeGroupAndLooseCabinets(SceneView *view)
+{
+    ScreenScene *scene = view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
+    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
+    placeCabinet(scene, QPointF(800, 250));
+    placeCabinet(scene, QPointF(928, 250));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene->updateSelectedItems(false);
+    view->setGroup();
+    scene->clearSelection();
+}
+
 void ctrlWheel(QWidget *viewport, int times, int delta)
 {
     const QPoint at = viewport->rect().center();
@@ -934,16 +950,8 @@ void TestMainWindowEditing::toolBarFollowsThePointer()
     QVERIFY(QTest::qWaitForWindowActive(w.window));
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     ScreenScene *scene = view->scene();
-    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
-    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
-    placeCabinet(scene, QPointF(800, 250));
-    placeCabinet(scene, QPointF(928, 250));
-    a->setSelected(true);
-    b->setSelected(true);
-    scene->updateSelectedItems(false);
-    view->setGroup();
+    placeGroupAndLooseCabinets(view);
     QCOMPARE(scene->groups().size(), 1);
-    scene->clearSelection();
     QTest::mouseClick(view->toolButton(QStringLiteral("RestoreToolButton")), Qt::LeftButton);
     QCOMPARE(view->zoomLevel(), 1.0);
     view->updateActions();
@@ -1034,14 +1042,7 @@ void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
     SceneView *view = w.editor->createSceneView(0, QString(), true);
     ScreenScene *scene = view->scene();
     scene->setMaxCabinetsCountPerScreen(2500);
-    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
-    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
-    placeCabinet(scene, QPointF(800, 250));
-    placeCabinet(scene, QPointF(928, 250));
-    a->setSelected(true);
-    b->setSelected(true);
-    scene->updateSelectedItems(false);
-    view->setGroup();
+    placeGroupAndLooseCabinets(view);
     QCOMPARE(scene->groups().size(), 1);
     QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.window, Qt::Key_C, Qt::ControlModifier);
