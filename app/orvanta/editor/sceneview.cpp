@@ -858,6 +858,9 @@ void SceneView::setSelecteAll()
 
 void SceneView::deleteSomethings()
 {
+    // A locked screen keeps its cabinets, as against the Delete key.
+    if (m_scene->isLockedMode())
+        return;
     if (m_isSelectAll)
         m_scene->deleteAll();
     else
@@ -870,9 +873,24 @@ QList<QGraphicsItem *> SceneView::copyCabinets()
     return m_scene->getCopiedItems();
 }
 
-void SceneView::pasteCabinets(const QList<QGraphicsItem *> &) { m_scene->pasteItems(); }
-void SceneView::setGroup() { m_scene->cabinetSetGroupAction(); }
-void SceneView::unGroup() { m_scene->cabinetUnGroupAction(); }
+void SceneView::pasteCabinets(const QList<QGraphicsItem *> &)
+{
+    if (!m_scene->isLockedMode())
+        m_scene->pasteItems();
+}
+
+void SceneView::setGroup()
+{
+    if (!m_scene->isLockedMode())
+        m_scene->cabinetSetGroupAction();
+}
+
+void SceneView::unGroup()
+{
+    if (!m_scene->isLockedMode())
+        m_scene->cabinetUnGroupAction();
+}
+
 void SceneView::deleteLine() { m_scene->cabinetDelLineAction(); }
 void SceneView::revolveLine() { m_scene->invertedLine(); }
 

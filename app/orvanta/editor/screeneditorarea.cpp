@@ -72,6 +72,8 @@ SceneView *ScreenEditorArea::placeScreen(SceneView *view, const QString &title)
 SceneView *ScreenEditorArea::addScreenFromRecord(int index, const ScreenDataInEditZone &zone, bool loading)
 {
     auto *view = new SceneView(quint8(qMin(index + 1, 255)), QString(), false);
+    // Read from the cards: shown where the canvas is, as a screen opened.
+    view->fitWhenShown();
     wireView(view);
     if (m_viewCreated)
         m_viewCreated(view);
@@ -414,6 +416,9 @@ void ScreenEditorArea::createScreens(const ScreenCreateParam &param)
     // The name shown is the screen's own, as for every screen added later:
     // it stays what it is through a language switch, a save and an open.
     view->scene()->setScreenName(name);
+    // The panels leave the last project's cabinets for what this screen
+    // has picked, also when the build gave it no cabinet.
+    view->scene()->sceneHasChanged();
     qDeleteAll(cabinets);
     qDeleteAll(m_createdDevices);
     m_createdDevices.clear();

@@ -250,6 +250,10 @@ void MainWindowEditing::wireView(SceneView *view)
     MainWindow *window = m_window;
     connect(view, &SceneView::updateMainAction, window, &MainWindow::updateActions);
     connect(view, &SceneView::scaleChanged, window, &MainWindow::updateActions);
+    // The tab's own tool bar follows the same notices: a pick with the
+    // pointer and a zoom with the wheel press none of its buttons.
+    connect(view, &SceneView::updateMainAction, view, &SceneView::updateActions);
+    connect(view, &SceneView::scaleChanged, view, &SceneView::updateActions);
     connect(view, &SceneView::updateStatusBarMessage, window, &MainWindow::setStatusBarMsg);
     connect(scene, &ScreenScene::updateStatusBarMessage, window, &MainWindow::setStatusBarMsg);
     connect(scene, &ScreenScene::signal_clickedInScene, window, &MainWindow::slot_clickedInScene);

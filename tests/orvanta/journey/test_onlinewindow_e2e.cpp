@@ -1,9 +1,9 @@
 // The online window as a user meets it after the wizard, with the real
 // DeviceServer and a simulated controller in a private network namespace:
-// the canvas shows the screen just built or opened, wiring by hand with a
-// pattern follows the input size the card reports, a file that is not a
-// project is named as such, and a language switch after the monitoring
-// page's first refresh.
+// the canvas shows the screen just built, opened or read back from the
+// card, wiring by hand with a pattern follows the input size the card
+// reports, a file that is not a project is named as such, and a language
+// switch after the monitoring page's first refresh.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -19,6 +19,8 @@
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "startup/appguider.h"
+#include "startup/startlistwidgets.h"
 
 #include "messageboxanswer.h"
 
@@ -26,6 +28,7 @@
 #include "cabinetinfo.h"
 #include "comboboxex.h"
 #include "dialogprocessing.h"
+#include "elidingcontrols.h"
 #include "kvtabwidget.h"
 #include "draweritemcontent.h"
 #include "realtimemonitor.h"
@@ -51,6 +54,7 @@ private slots:
     void canvasShowsTheScreenJustOpened();
     void languageSwitchAfterTheFirstMonitoringRefresh();
     void canvasShowsTheNextProjectBuiltFromTheWindow();
+    void canvasShowsTheScreenJustReadBack();
 
 private:
     // The wizard's quick mode: the library's first type, columns x rows,
@@ -315,6 +319,33 @@ void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
     QTest::mouseClick(m_window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     QTRY_VERIFY(filled);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->getProjectName() == QStringLiteral("Next") && editor()->currentView()
+                                 && scene()->cabinets().size() == 8,
+                             20000);
+    QTRY_VERIFY(cabinetsShown());
+}
+
+// That project sent to the card, the window closed without saving, and the
+// screen the card holds opened from the start page's screen list: the canvas
+// shows it at once, as a screen built or opened.
+void TestOnlineWindowE2E::canvasShowsTheScreenJustReadBack()
+{
+    QVERIFY(sendAndSettle(m_window));
+    {
+        MessageBoxAnswer answer;
+        if (m_window->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+        QVERIFY(m_window->close());
+        QTRY_VERIFY(m_program.page()->isVisible());
+    }
+    AppGuider *page = m_program.page();
+    // The list follows the card's software space after the send.
+    auto listed = [page] {
+        const QList<CustomListWidgetMulItem *> items = page->screenListWidget()->getItems();
+        return items.size() == 1 && items.first()->getLabelList().last()->text() == QStringLiteral("512x256");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listed(), 30000);
+    QTest::mouseDClick(page->screenListWidget()->getItems().first(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_program.window()) && m_window->isVisible() && editor()->currentView()
                                  && scene()->cabinets().size() == 8,
                              20000);
     QTRY_VERIFY(cabinetsShown());

@@ -10,7 +10,9 @@
 #include <functional>
 
 // Answers the next styled message box as soon as it runs modally, and keeps
-// its text, so that code that asks a question can be driven from a test.
+// its text, so that code that asks a question can be driven from a test. A
+// box that has not come while the answer lives is not answered: its waiting
+// goes with it.
 class MessageBoxAnswer
 {
 public:
@@ -18,7 +20,7 @@ public:
 
     void answerNext(Action action)
     {
-        auto *timer = new QTimer;
+        auto *timer = new QTimer(&m_waiting);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, timer, [this, timer, action] {
             auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
@@ -42,4 +44,7 @@ public:
 
     QStringList texts;
     QStringList titles;
+
+private:
+    QObject m_waiting; // parent of the pending timers
 };

@@ -166,6 +166,12 @@ private slots:
     void screensReadFromTheCardsAreTheLastSent();
     void panelFollowsTheScreenLeftAfterARemoval_data();
     void panelFollowsTheScreenLeftAfterARemoval();
+    void toolBarFollowsThePointer_data();
+    void toolBarFollowsThePointer();
+    void lockedScreenKeepsItsCabinets_data();
+    void lockedScreenKeepsItsCabinets();
+    void newProjectShowsItsOwnPanel_data();
+    void newProjectShowsItsOwnPanel();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -877,6 +883,239 @@ void TestMainWindowEditing::panelFollowsTheScreenLeftAfterARemoval()
         QVERIFY(!canvasPanel->isVisibleTo(w.window));
         QCOMPARE(cabinetPanel->getPostionX(), shownX);
     }
+}
+
+namespace {
+
+enum Gesture { ClickOnAGroup, ClickOnALooseCabinet, RubberBandOverLooseCabinets, RubberBandOverBoth,
+               WheelInToTheLimit, WheelOutToTheLimit, WheelOneStepIn };
+
+// A group of two cabinets at (300, 250) and (428, 250) and two loose ones at
+// (800, 250) and (928, 250), none picked.
+void placeGroupAndLooseCabinets(SceneView *view)
+{
+    ScreenScene *scene = view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(300, 250));
+    CabinetControl *b = placeCabinet(scene, QPointF(428, 250));
+    placeCabinet(scene, QPointF(800, 250));
+    placeCabinet(scene, QPointF(928, 250));
+    a->setSelected(true);
+    b->setSelected(true);
+    scene->updateSelectedItems(false);
+    view->setGroup();
+    scene->clearSelection();
+}
+
+void ctrlWheel(QWidget *viewport, int times, int delta)
+{
+    const QPoint at = viewport->rect().center();
+    for (int i = 0; i < times; ++i) {
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+} // namespace
+
+// A screen at 1:1 with a group of two cabinets and two loose ones, its tool
+// bar last refreshed with nothing picked; after one pointer or wheel gesture
+// the tool bar offers what the screen then offers, without any of its
+// buttons pressed.
+void TestMainWindowEditing::toolBarFollowsThePointer_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList zoom{"ZoominToolButton", "ZoomoutToolButton"};
+    const QStringList picked{"CopyToolButton", "DeleteToolButton"};
+    QTest::newRow("click on a group") << int(ClickOnAGroup) << picked + zoom + QStringList{"UnGroupToolButton"};
+    QTest::newRow("click on a loose cabinet")
+        << int(ClickOnALooseCabinet) << picked + zoom + QStringList{"SetGroupToolButton"};
+    QTest::newRow("rubber band over loose cabinets")
+        << int(RubberBandOverLooseCabinets) << picked + zoom + QStringList{"SetGroupToolButton"};
+    QTest::newRow("rubber band over a grouped and a loose cabinet")
+        << int(RubberBandOverBoth) << picked + zoom + QStringList{"SetGroupToolButton", "UnGroupToolButton"};
+    QTest::newRow("Ctrl+wheel in to the limit")
+        << int(WheelInToTheLimit) << QStringList{"ZoomoutToolButton", "RestoreToolButton"};
+    QTest::newRow("Ctrl+wheel out to the limit")
+        << int(WheelOutToTheLimit) << QStringList{"ZoominToolButton", "RestoreToolButton"};
+    QTest::newRow("Ctrl+wheel one step in") << int(WheelOneStepIn) << zoom + QStringList{"RestoreToolButton"};
+}
+
+void TestMainWindowEditing::toolBarFollowsThePointer()
+{
+    QFETCH(int, gesture);
+    QFETCH(QStringList, enabled);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    ScreenScene *scene = view->scene();
+    placeGroupAndLooseCabinets(view);
+    QCOMPARE(scene->groups().size(), 1);
+    QTest::mouseClick(view->toolButton(QStringLiteral("RestoreToolButton")), Qt::LeftButton);
+    QCOMPARE(view->zoomLevel(), 1.0);
+    view->updateActions();
+
+    QWidget *viewport = view->view()->viewport();
+    auto clickAt = [&](const QPointF &point) {
+        view->view()->centerOn(point);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.at(view, point));
+    };
+    switch (Gesture(gesture)) {
+    case ClickOnAGroup:
+        clickAt(QPointF(320, 270));
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
+        break;
+    case ClickOnALooseCabinet:
+        clickAt(QPointF(820, 270));
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+        break;
+    case RubberBandOverLooseCabinets:
+    case RubberBandOverBoth: {
+        // From above the first cabinet to below the last one.
+        const bool both = gesture == RubberBandOverBoth;
+        const QPointF first(both ? 500 : 780, 230), last(both ? 900 : 1080, 400);
+        view->view()->centerOn((first + last) / 2);
+        const QPoint from = w.at(view, first), to = w.at(view, last);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint pos = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(scene->getSelectedCabinetsInCurrScreen().size() >= 2);
+        break;
+    }
+    case WheelInToTheLimit:
+        ctrlWheel(viewport, 40, 120);
+        QCOMPARE(view->zoomLevel(), 81.0);
+        break;
+    case WheelOutToTheLimit:
+        ctrlWheel(viewport, 31, -120);
+        QCOMPARE(view->zoomLevel(), -61.0);
+        break;
+    case WheelOneStepIn:
+        ctrlWheel(viewport, 1, 120);
+        QCOMPARE(view->zoomLevel(), 3.0);
+        break;
+    }
+
+    const QStringList watched{"CopyToolButton",    "DeleteToolButton",  "SetGroupToolButton", "UnGroupToolButton",
+                              "ZoominToolButton", "ZoomoutToolButton", "RestoreToolButton"};
+    QStringList shown;
+    for (const QString &name : watched) {
+        if (view->toolButton(name)->isEnabled())
+            shown << name;
+    }
+    QStringList expected = enabled;
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
+    // The clicked group is ungrouped from the tool bar.
+    if (gesture == ClickOnAGroup) {
+        QTest::mouseClick(view->toolButton(QStringLiteral("UnGroupToolButton")), Qt::LeftButton);
+        QVERIFY(scene->groups().isEmpty());
+    }
+}
+
+// A screen with a group and two loose cabinets, copied, then locked from
+// the canvas panel's "禁止编辑": no tool bar button and no key changes it.
+void TestMainWindowEditing::lockedScreenKeepsItsCabinets_data()
+{
+    QTest::addColumn<bool>("selectAll"); // the tool bar's select all first
+    QTest::addColumn<QString>("command"); // a tool bar button, or empty for Ctrl+V
+    QTest::newRow("select all and the tool bar's delete") << true << "DeleteToolButton";
+    QTest::newRow("the tool bar's paste") << false << "PasteToolButton";
+    QTest::newRow("Ctrl+V") << false << "";
+    QTest::newRow("the tool bar's group") << true << "SetGroupToolButton";
+    QTest::newRow("the tool bar's ungroup") << true << "UnGroupToolButton";
+}
+
+void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(QString, command);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    ScreenScene *scene = view->scene();
+    scene->setMaxCabinetsCountPerScreen(2500);
+    placeGroupAndLooseCabinets(view);
+    QCOMPARE(scene->groups().size(), 1);
+    QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(w.editor->clipboard().size(), 4);
+    view->view()->centerOn(QPointF(2000, 2000));
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(view, QPointF(2000, 2000)));
+    auto *canvasPanel = w.window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvasPanel && canvasPanel->isVisibleTo(w.window));
+    QCheckBox *lock = canvasPanel->lockBox();
+    QTest::mouseClick(lock, Qt::LeftButton, Qt::NoModifier, QPoint(6, lock->height() / 2));
+    QVERIFY(lock->isChecked());
+    QVERIFY(scene->isLockedMode());
+    const QString locked = sceneSnapshot(scene);
+
+    if (selectAll) {
+        QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+        QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 4);
+    }
+    if (command.isEmpty()) {
+        QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QToolButton *button = view->toolButton(command);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(sceneSnapshot(scene), locked);
+    QCOMPARE(cabinetsOn(scene), 4);
+    QCOMPARE(scene->groups().size(), 1);
+}
+
+// The last project with a cabinet picked on its screen, then a new project
+// whose build gives no cabinet: the right panel shows the new screen's
+// canvas, and its fields edit that screen.
+void TestMainWindowEditing::newProjectShowsItsOwnPanel_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::newRow("library mode") << true;
+    QTest::newRow("quick mode without a type") << false;
+}
+
+void TestMainWindowEditing::newProjectShowsItsOwnPanel()
+{
+    QFETCH(bool, library);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto *cabinetPanel = w.window->findChild<CabinetPropertyFrame *>();
+    auto *canvasPanel = w.window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(cabinetPanel && canvasPanel);
+    SceneView *last = w.editor->createSceneView(0, QString(), true);
+    placeWiredCabinet(last->scene(), QPointF(300, 250), 0, 0);
+    last->view()->centerOn(QPointF(320, 270));
+    QTest::mouseClick(last->view()->viewport(), Qt::LeftButton, Qt::NoModifier, w.at(last, QPointF(320, 270)));
+    QVERIFY(cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+
+    ScreenCreateParam param;
+    param.cabinetFromLibrary = library;
+    param.columns = 3;
+    param.rows = 2;
+    w.window->createShow(param);
+    QCOMPARE(w.editor->screenCount(), 1);
+    SceneView *view = w.editor->currentView();
+    QCOMPARE(cabinetsOn(view->scene()), 0);
+    QVERIFY(!cabinetPanel->frameCabinetInfo()->isVisibleTo(w.window));
+    QVERIFY(canvasPanel->isVisibleTo(w.window));
+    // The name typed into the panel is the new screen's.
+    LineEditEx *name = canvasPanel->screenNameField();
+    QCOMPARE(name->text(), QStringLiteral("屏幕 1"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Front"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(view->scene()->getScreenName(), QStringLiteral("Front"));
+    QCOMPARE(w.window->screenTabWidget()->tabText(0), QStringLiteral("Front"));
 }
 
 QTEST_MAIN(TestMainWindowEditing)
