@@ -117,8 +117,10 @@ void ScreenScene::pasteCopiedData()
     getCabinetsCountInCurrScreen();
     if (isCabinetsCountExceededInCurrScreen(quint32(m_copiedItems.size())))
         return;
-    // A set position, the canvas origin included, pastes there.
+    // A set position, the canvas origin included, pastes there. It keeps its
+    // corner to itself: the shared offset is the tool bar's run of pastes.
     const bool atPosition = m_hasPastePos;
+    QPointF corner;
     if (atPosition) {
         double minX = 0, minY = 0;
         bool first = true;
@@ -127,7 +129,7 @@ void ScreenScene::pasteCopiedData()
             minY = first ? item->pos().y() : qMin(minY, item->pos().y());
             first = false;
         }
-        offsetPt = QPointF(minX, minY);
+        corner = QPointF(minX, minY);
     } else {
         offsetPt += QPointF(20, 20);
     }
@@ -136,7 +138,7 @@ void ScreenScene::pasteCopiedData()
     for (QGraphicsItem *item : qAsConst(m_copiedItems)) {
         CabinetControl *source = cabinetOf(item);
         CabinetControl *n = source->clone();
-        QPointF at = atPosition ? source->pos() + m_pastePos - offsetPt : source->pos() + offsetPt;
+        QPointF at = atPosition ? source->pos() + m_pastePos - corner : source->pos() + offsetPt;
         at = QPointF(std::abs(at.x()), std::abs(at.y()));
         n->setPos(at);
         CabinetInfo *info = n->cabinetInfo();

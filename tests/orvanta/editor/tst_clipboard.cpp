@@ -16,6 +16,7 @@ private slots:
     void cleanup();
     void pasteOffsetsGrow();
     void pasteAtPosition();
+    void pasteAfterAPasteAtAPosition();
     void pasteKeepsPositionsPositive();
     void cutPastedOnceAcrossScreens();
     void pastedCabinetsAreLoose();
@@ -127,6 +128,26 @@ void TstClipboard::pasteAtPosition()
     scene->setPastePos(QPointF(0, 0));
     scene->pasteAction();
     QCOMPARE(selectedPositions(scene), (QList<QPointF>{{0, 40}, {80, 0}}));
+}
+
+void TstClipboard::pasteAfterAPasteAtAPosition()
+{
+    ScreenScene *scene = m_scenes.first();
+    placeCabinet(scene, QPointF(15000, 100), 64, 64)->setSelected(true);
+    placeCabinet(scene, QPointF(15064, 100), 64, 64)->setSelected(true);
+    scene->copyItems();
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{15020, 120}, {15084, 120}}));
+    scene->setPastePos(QPointF(500, 300));
+    scene->pasteAction();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{500, 300}, {564, 300}}));
+    // The tool bar's run goes on 20 pixels further, on any screen.
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{15040, 140}, {15104, 140}}));
+    m_scenes.last()->setPastePos(QPointF(0, 0));
+    m_scenes.last()->pasteAction();
+    m_scenes.last()->pasteItems();
+    QCOMPARE(selectedPositions(m_scenes.last()), (QList<QPointF>{{15060, 160}, {15124, 160}}));
 }
 
 void TstClipboard::pasteKeepsPositionsPositive()
