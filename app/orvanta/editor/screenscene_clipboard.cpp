@@ -144,6 +144,12 @@ void ScreenScene::pasteCopiedData()
         CabinetInfo *info = n->cabinetInfo();
         info->setPositionX(at.x());
         info->setPositionY(at.y());
+        // Groups do not travel: a record naming its source's group would
+        // put the copy back into it when the screen is read again.
+        info->setGroupID(0);
+        info->setGroupName(QString());
+        info->setGroupCenterX(0);
+        info->setGroupCenterY(0);
         n->m_centerControl->setParentSize(QSizeF(int(n->getCabinetWidth()), int(n->getCabinetHeight())));
         info->setRotationCenter(QPointF(0, 0));
         StructCabinet none;

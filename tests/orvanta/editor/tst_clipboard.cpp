@@ -4,6 +4,7 @@
 #include "editor/editorcommands.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -20,6 +21,7 @@ private slots:
     void pasteKeepsPositionsPositive();
     void cutPastedOnceAcrossScreens();
     void pastedCabinetsAreLoose();
+    void pastedFromAGroupStayOutOfIt();
     void pasteOverLimitDoesNothing();
     void deleteMiddleBridgesChain();
     void deleteTwoMiddleCabinets();
@@ -203,6 +205,37 @@ void TstClipboard::pastedCabinetsAreLoose()
     QCOMPARE(c->getCabinetWidth(), 128.0);
     QVERIFY(c->showsReceiveInfo());
     QVERIFY(c->zValue() > 1.5);
+}
+
+void TstClipboard::pastedFromAGroupStayOutOfIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.xml"));
+    {
+        ScreenScene *scene = m_scenes.first();
+        const QList<QGraphicsItem *> members{placeCabinet(scene, QPointF(0, 0)), placeCabinet(scene, QPointF(128, 0))};
+        auto *group = new GroupControl(members);
+        group->setGroupID(4);
+        scene->undoStack()->push(new SetGroupCommand(scene, group, members));
+        for (QGraphicsItem *c : members)
+            c->setSelected(true);
+        scene->copyItems();
+        scene->pasteItems();
+        QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 4);
+        QVERIFY(scene->saveScnenConfig(path));
+    }
+    ScreenScene reopened(1, path);
+    QCOMPARE(reopened.loadedCabinets().size(), 4);
+    QCOMPARE(reopened.groups().size(), 1);
+    QCOMPARE(reopened.groups().first()->getCabinetsCount(), 2);
+    int loose = 0;
+    for (CabinetControl *c : reopened.loadedCabinets()) {
+        if (c->cabinetInfo()->getGroupID() == 0) {
+            ++loose;
+            QVERIFY(c->scenePos().x() >= 20);
+        }
+    }
+    QCOMPARE(loose, 2);
 }
 
 void TstClipboard::pasteOverLimitDoesNothing()
