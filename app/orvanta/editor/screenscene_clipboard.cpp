@@ -99,10 +99,13 @@ void ScreenScene::cutItems()
         return;
     copyItems();
     const QList<CabinetControl *> cabinets = selectedCabinetItems();
-    m_undoStack->beginMacro(QString());
-    for (CabinetControl *c : cabinets)
-        deleteCabinet(c);
-    m_undoStack->endMacro();
+    // A cut of nothing opens no step, so what could be redone stays.
+    if (!cabinets.isEmpty()) {
+        beginUndoStep();
+        for (CabinetControl *c : cabinets)
+            deleteCabinet(c);
+        endUndoStep();
+    }
     emit signal_cutItemsFlagChanged(true);
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
@@ -133,7 +136,7 @@ void ScreenScene::pasteCopiedData()
     } else {
         offsetPt += QPointF(20, 20);
     }
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     QList<CabinetControl *> pasted;
     for (QGraphicsItem *item : qAsConst(m_copiedItems)) {
         CabinetControl *source = cabinetOf(item);
@@ -188,7 +191,7 @@ void ScreenScene::pasteCopiedData()
         n->setSelected(true);
         m_selectedItems.append(n);
     }
-    m_undoStack->endMacro();
+    endUndoStep();
     m_pastePos = QPointF(0, 0);
     m_hasPastePos = false;
     emit sceneHasChangedSignal(this);
@@ -215,7 +218,7 @@ void ScreenScene::deleteSelected()
     const auto selected = selectedItems();
     if (selected.isEmpty())
         return;
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     QList<QGraphicsItem *> cabinets;
     QList<QGraphicsItem *> lines;
     for (QGraphicsItem *item : selected) {
@@ -232,7 +235,7 @@ void ScreenScene::deleteSelected()
         for (QGraphicsItem *c : qAsConst(cabinets))
             deleteCabinet(c);
     }
-    m_undoStack->endMacro();
+    endUndoStep();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
         emit signal_screenDataChanged();
@@ -279,13 +282,13 @@ void ScreenScene::deleteCabinet(QGraphicsItem *item)
 void ScreenScene::deleteAll()
 {
     StopAddLineMode();
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     m_selectedItems.clear();
     selectAll();
     const QList<CabinetControl *> cabinets = selectedCabinetItems();
     for (CabinetControl *c : cabinets)
         deleteCabinet(c);
-    m_undoStack->endMacro();
+    endUndoStep();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
         emit signal_screenDataChanged();
