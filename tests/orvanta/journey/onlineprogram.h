@@ -11,10 +11,15 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "../mainwindow/messageboxanswer.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "cabinetbutton.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "startup/adapterdevicelink.h"
@@ -26,6 +31,7 @@
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "kvtabwidget.h"
 #include "orvantadefines.h"
 #include "propertyset.h"
 #include "simcontroller.h"
@@ -38,6 +44,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -149,6 +156,31 @@ inline bool sendAndSettle(MainWindow *window)
     static_cast<void>(QTest::qWaitFor(
         [window] { return !window->progressDialog() || !window->progressDialog()->isVisible(); }, 20000));
     return true;
+}
+
+// The button of the card's first output in the window's device drawer, its
+// entry opened first as a user does; null when the drawer has none.
+inline CabinetButton *firstOutputButton(MainWindow *window)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    Drawer *drawer = window->findChild<Drawer *>();
+    if (!drawer || drawer->drawerItemList().isEmpty())
+        return nullptr;
+    DrawerItem *item = drawer->drawerItemList().first();
+    if (drawer->getSelectItem() != 0)
+        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
+    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
+    if (!outputs || outputs->lsRowLineItems().isEmpty())
+        return nullptr;
+    return outputs->lsRowLineItems().first()->portButton();
+}
+
+// A button of the edit page's wiring row: the eight patterns (0 to 7), then
+// the reversal (8); null past its end.
+inline QWidget *wiringButton(MainWindow *window, int index)
+{
+    QHBoxLayout *row = window->toolTabs()->editPage()->linesButtonRow();
+    return row && index >= 0 && index < row->count() ? row->itemAt(index)->widget() : nullptr;
 }
 
 class OnlineProgram

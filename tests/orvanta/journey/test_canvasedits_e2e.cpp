@@ -10,8 +10,6 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
-#include "mainwindow/tabs/edittoolwidget.h"
-#include "mainwindow/tabs/tooltabs.h"
 
 #include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
@@ -19,17 +17,13 @@
 #include "editor/screenscene.h"
 #include "panels/cabinetpropertyframe.h"
 
-#include "cabinetbutton.h"
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
-#include "drawer.h"
-#include "draweritemcontent.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
 
 #include "messageboxanswer.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QtEndian>
 #include <QtTest>
@@ -70,9 +64,6 @@ private:
     QString stored(int port, int count) const;
     void click(CabinetControl *cabinet, const QPointF &offset);
     void press(const QString &toolButton);
-    // The card's first output in the device drawer.
-    void pressFirstOutput();
-    void pressPattern(int pattern);
     // Sends, then compares the canvas's chain and the expected one with the
     // card's registers.
     void sendAndCompare(const QString &expected);
@@ -170,28 +161,6 @@ void TestCanvasEditsE2E::press(const QString &toolButton)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void TestCanvasEditsE2E::pressFirstOutput()
-{
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    Drawer *drawer = m_window->findChild<Drawer *>();
-    QVERIFY(drawer && !drawer->drawerItemList().isEmpty());
-    DrawerItem *item = drawer->drawerItemList().first();
-    if (drawer->getSelectItem() != 0)
-        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
-    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
-    QVERIFY(outputs && !outputs->lsRowLineItems().isEmpty());
-    QTest::mouseClick(outputs->lsRowLineItems().first()->portButton(), Qt::LeftButton);
-}
-
-void TestCanvasEditsE2E::pressPattern(int pattern)
-{
-    // The wiring frame's row: the eight patterns, then the reversal.
-    QHBoxLayout *row = m_window->toolTabs()->editPage()->linesButtonRow();
-    QWidget *button = row && pattern < row->count() ? row->itemAt(pattern)->widget() : nullptr;
-    QVERIFY(button && button->isVisible() && button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void TestCanvasEditsE2E::sendAndCompare(const QString &expected)
 {
     // What an earlier send left is no answer: both outputs' tables are
@@ -279,11 +248,15 @@ void TestCanvasEditsE2E::layoutReachesTheCard()
         QVERIFY(panel && panel->positionXField()->isVisible() && panel->positionXField()->isEnabled());
         UserDriving::typeInto(panel->positionXField(), QString::number(int(row.at(2)->scenePos().x()) + 128));
         QCOMPARE(pasted->scenePos().x() - row.at(2)->scenePos().x(), 128.0);
-        pressFirstOutput();
+        // The card's first output, the pasted cabinet alone, the first
+        // pattern: it joins the end of the chain.
+        CabinetButton *output = firstOutputButton(m_window);
+        QVERIFY(output);
+        QTest::mouseClick(output, Qt::LeftButton);
         click(pasted, uncovered);
-        pressPattern(0);
-        if (QTest::currentTestFailed())
-            return;
+        QWidget *pattern = wiringButton(m_window, 0);
+        QVERIFY(pattern && pattern->isVisible() && pattern->isEnabled());
+        QTest::mouseClick(pattern, Qt::LeftButton);
         QCOMPARE(chain().size(), 4);
         QCOMPARE(chain().last(), pasted);
     }

@@ -201,15 +201,12 @@ void TestOnlineWindowE2E::handWiringFollowsTheReportedInput()
     for (CabinetControl *cabinet : scene()->cabinets())
         QVERIFY(!cabinet->cabinetInfo()->isConnected());
 
-    RowLineItem *first = nullptr;
-    for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
-        if (!first || row->y() < first->y())
-            first = row;
-    QVERIFY(first && first->portButton());
-    first->portButton()->click();
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    output->click();
     scene()->selectAll();
     m_window->statusLabel()->clear();
-    QWidget *pattern = edit->linesButtonRow()->itemAt(0)->widget();
+    QWidget *pattern = wiringButton(m_window, 0);
     QVERIFY(pattern && pattern->isVisible());
     QTest::mouseClick(pattern, Qt::LeftButton);
 
@@ -330,16 +327,13 @@ void TestOnlineWindowE2E::wiringWithNothingChosenIsNoEdit()
     QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
 
-    RowLineItem *first = nullptr;
-    for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
-        if (!first || row->y() < first->y())
-            first = row;
-    QVERIFY(first && first->portButton());
-    first->portButton()->click();
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    output->click();
     scene()->clearSelection();
     EditToolWidget *edit = m_window->toolTabs()->editPage();
-    QWidget *pattern = edit->linesButtonRow()->itemAt(0)->widget();
-    auto *reversal = edit->findChild<QWidget *>(QStringLiteral("toolButton_ReversalLine"));
+    QWidget *pattern = wiringButton(m_window, 0);
+    QWidget *reversal = wiringButton(m_window, 8);
     QVERIFY(pattern && pattern->isVisible() && pattern->isEnabled());
     QVERIFY(reversal && reversal->isEnabled());
     QVERIFY(edit->getBreakConnectionBtn()->isEnabled());
