@@ -6,6 +6,7 @@
 // per-user descriptions folder holds. Everything the run writes stays in
 // that home. Runs only in a private network namespace.
 
+#include "../startup/languagechoice.h"
 #include "../startup/programstart.h"
 #include "../startup/userdriving.h"
 
@@ -279,6 +280,21 @@ public:
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
         return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
+    }
+
+    // After a row: the shown window closed without saving, in Chinese
+    // again like the start page, so that the next row starts as the first.
+    void closeWindowInChinese()
+    {
+        if (m_window && m_window->isVisible()) {
+            UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+            MessageBoxAnswer answer;
+            if (m_window->projectArea()->hasUnsavedEdits())
+                answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+            m_window->close();
+            QTRY_VERIFY(m_page->isVisible());
+        }
+        m_page->changedCurrentLang(SYS_LANG_ZH_CN);
     }
 
     void stop()

@@ -89,14 +89,7 @@ void TestCanvasEditsE2E::cleanupTestCase()
 
 void TestCanvasEditsE2E::cleanup()
 {
-    if (m_window && m_window->isVisible()) {
-        UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
-        MessageBoxAnswer answer;
-        if (m_window->projectArea()->hasUnsavedEdits())
-            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-        m_window->close();
-        QTRY_VERIFY(m_program.page()->isVisible());
-    }
+    m_program.closeWindowInChinese();
 }
 
 QList<CabinetControl *> TestCanvasEditsE2E::chain() const
