@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <typeinfo>
 
 namespace {
 
@@ -460,6 +461,54 @@ void ScreenScene::slot_shrinkChecked(bool checked)
 {
     if (QAction *action = sceneAction(SceneAction::Shrink))
         action->setChecked(checked);
+}
+
+namespace {
+
+// A macro whose commands, at any depth, are only macros changes nothing.
+bool changesNothing(const QUndoCommand *step)
+{
+    if (typeid(*step) != typeid(QUndoCommand))
+        return false;
+    for (int i = 0; i < step->childCount(); ++i) {
+        if (!changesNothing(step->child(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ScreenScene::beginUndoStep()
+{
+    // Inside a macro the stack holds the open one past its index and offers
+    // no redo.
+    const bool inMacro = m_undoStack->count() > m_undoStack->index() && !m_undoStack->canRedo();
+    m_undoSteps.append({inMacro ? -1 : m_undoStack->index(), m_undoStack->canRedo()});
+    // Nothing is announced until the step is known to hold something.
+    const QSignalBlocker quiet(m_undoStack);
+    m_undoStack->beginMacro(QString());
+}
+
+void ScreenScene::endUndoStep()
+{
+    const UndoStep step = m_undoSteps.isEmpty() ? UndoStep() : m_undoSteps.takeLast();
+    if (step.at < 0 || step.at >= m_undoStack->count() || !changesNothing(m_undoStack->command(step.at))) {
+        m_undoStack->endMacro();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_undoStack);
+        m_undoStack->endMacro();
+        // An obsolete step is deleted by the undo without being undone.
+        const_cast<QUndoCommand *>(m_undoStack->command(m_undoStack->index() - 1))->setObsolete(true);
+        m_undoStack->undo();
+    }
+    // Opening the step took away what could be redone.
+    if (step.couldRedo) {
+        emit m_undoStack->canRedoChanged(false);
+        emit m_undoStack->redoTextChanged(QString());
+    }
 }
 
 void ScreenScene::undoStackChangedSlot(int)

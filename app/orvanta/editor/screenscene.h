@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSize>
 #include <QUuid>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -333,6 +334,9 @@ public:
     void breakLine();
     void invertedCabinetsLines(QList<CabinetControl *> &cabinets);
     void invertedCabinetsLine(QList<CabinetControl *> &cabinets);
+    // Sorts a run of one port; false, with the reason shown, when it cannot
+    // be turned round (a lone cabinet, or not one stretch of its chain).
+    bool canInvertRun(QList<CabinetControl *> &run);
     bool isLineCtrlShown() const { return m_showLineCtrl; }
     // The port number of a chain of no device: the counter while it fits
     // the port field below 127, else the lowest number not in use.
@@ -540,6 +544,10 @@ private:
     void createActions();
     // Clears the undo steps and leaves the screen marked as not saved.
     void dropUndoHistory();
+    // One user operation as one undo step. A step that ends holding no
+    // command is taken back off the stack unseen, so it is no edit.
+    void beginUndoStep();
+    void endUndoStep();
     int askQuestion(const QString &text);
     void showInformation(const QString &text);
     void createMenus();
@@ -576,6 +584,15 @@ private:
     OpacityControl *m_opacityControl = nullptr;
     SceneInfo *m_sceneInfo = nullptr;
     QUndoStack *m_undoStack = nullptr;
+    // Each open undo step, outermost first: where an outermost one sits on
+    // the stack (-1 for one inside another macro) and whether there was
+    // something to redo before it.
+    struct UndoStep
+    {
+        int at = -1;
+        bool couldRedo = false;
+    };
+    QVector<UndoStep> m_undoSteps;
     DeviceBaseInfo *m_currDeviceInfo = nullptr;
     DeviceRecordLookup m_deviceRecord;
     QUuid m_sceneUuid;

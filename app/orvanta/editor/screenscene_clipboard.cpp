@@ -99,10 +99,13 @@ void ScreenScene::cutItems()
         return;
     copyItems();
     const QList<CabinetControl *> cabinets = selectedCabinetItems();
-    m_undoStack->beginMacro(QString());
-    for (CabinetControl *c : cabinets)
-        deleteCabinet(c);
-    m_undoStack->endMacro();
+    // A cut of nothing opens no step, so what could be redone stays.
+    if (!cabinets.isEmpty()) {
+        beginUndoStep();
+        for (CabinetControl *c : cabinets)
+            deleteCabinet(c);
+        endUndoStep();
+    }
     emit signal_cutItemsFlagChanged(true);
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
@@ -117,8 +120,10 @@ void ScreenScene::pasteCopiedData()
     getCabinetsCountInCurrScreen();
     if (isCabinetsCountExceededInCurrScreen(quint32(m_copiedItems.size())))
         return;
-    // A set position, the canvas origin included, pastes there.
+    // A set position, the canvas origin included, pastes there. It keeps its
+    // corner to itself: the shared offset is the tool bar's run of pastes.
     const bool atPosition = m_hasPastePos;
+    QPointF corner;
     if (atPosition) {
         double minX = 0, minY = 0;
         bool first = true;
@@ -127,21 +132,27 @@ void ScreenScene::pasteCopiedData()
             minY = first ? item->pos().y() : qMin(minY, item->pos().y());
             first = false;
         }
-        offsetPt = QPointF(minX, minY);
+        corner = QPointF(minX, minY);
     } else {
         offsetPt += QPointF(20, 20);
     }
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     QList<CabinetControl *> pasted;
     for (QGraphicsItem *item : qAsConst(m_copiedItems)) {
         CabinetControl *source = cabinetOf(item);
         CabinetControl *n = source->clone();
-        QPointF at = atPosition ? source->pos() + m_pastePos - offsetPt : source->pos() + offsetPt;
+        QPointF at = atPosition ? source->pos() + m_pastePos - corner : source->pos() + offsetPt;
         at = QPointF(std::abs(at.x()), std::abs(at.y()));
         n->setPos(at);
         CabinetInfo *info = n->cabinetInfo();
         info->setPositionX(at.x());
         info->setPositionY(at.y());
+        // Groups do not travel: a record naming its source's group would
+        // put the copy back into it when the screen is read again.
+        info->setGroupID(0);
+        info->setGroupName(QString());
+        info->setGroupCenterX(0);
+        info->setGroupCenterY(0);
         n->m_centerControl->setParentSize(QSizeF(int(n->getCabinetWidth()), int(n->getCabinetHeight())));
         info->setRotationCenter(QPointF(0, 0));
         StructCabinet none;
@@ -180,7 +191,7 @@ void ScreenScene::pasteCopiedData()
         n->setSelected(true);
         m_selectedItems.append(n);
     }
-    m_undoStack->endMacro();
+    endUndoStep();
     m_pastePos = QPointF(0, 0);
     m_hasPastePos = false;
     emit sceneHasChangedSignal(this);
@@ -207,7 +218,7 @@ void ScreenScene::deleteSelected()
     const auto selected = selectedItems();
     if (selected.isEmpty())
         return;
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     QList<QGraphicsItem *> cabinets;
     QList<QGraphicsItem *> lines;
     for (QGraphicsItem *item : selected) {
@@ -224,7 +235,7 @@ void ScreenScene::deleteSelected()
         for (QGraphicsItem *c : qAsConst(cabinets))
             deleteCabinet(c);
     }
-    m_undoStack->endMacro();
+    endUndoStep();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
         emit signal_screenDataChanged();
@@ -271,13 +282,13 @@ void ScreenScene::deleteCabinet(QGraphicsItem *item)
 void ScreenScene::deleteAll()
 {
     StopAddLineMode();
-    m_undoStack->beginMacro(QString());
+    beginUndoStep();
     m_selectedItems.clear();
     selectAll();
     const QList<CabinetControl *> cabinets = selectedCabinetItems();
     for (CabinetControl *c : cabinets)
         deleteCabinet(c);
-    m_undoStack->endMacro();
+    endUndoStep();
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving) {
         updateOperateDeviceCtrl();
         emit signal_screenDataChanged();

@@ -86,9 +86,14 @@ void ScreenScene::addLineForCabinets(LineConnectType pattern, QList<QGraphicsIte
 {
     if (m_currDeviceId < 0 || m_currPortId < 0)
         return;
-    m_undoStack->beginMacro(QString());
+    // Refused before the step opens, so what could be redone stays.
+    if (selectedItems().isEmpty() && items.isEmpty()) {
+        emit updateStatusBarMessage(tr("当前没有选中箱体，不能连线。"), false);
+        return;
+    }
+    beginUndoStep();
     addLines(pattern, items);
-    m_undoStack->endMacro();
+    endUndoStep();
     update();
 }
 
@@ -97,10 +102,6 @@ void ScreenScene::addLines(LineConnectType pattern, QList<QGraphicsItem *> &item
     if (m_currDeviceId < 0 || m_currPortId < 0)
         return;
     const auto selected = selectedItems();
-    if (selected.isEmpty() && items.isEmpty()) {
-        emit updateStatusBarMessage(tr("当前没有选中箱体，不能连线。"), false);
-        return;
-    }
     m_selectedItems.clear();
     for (QGraphicsItem *item : selected) {
         if (cabinetOf(item))
@@ -993,9 +994,16 @@ void ScreenScene::deleteCabinetLine(QGraphicsItem *item, bool swapIndexes, bool 
 
 void ScreenScene::cabinetDelLineAction()
 {
-    m_undoStack->beginMacro(QString());
+    const auto selected = selectedItems();
+    if (std::none_of(selected.cbegin(), selected.cend(),
+                     [](QGraphicsItem *item) { return cabinetOf(item) || lineOf(item); })) {
+        // Only tells why; without a step what could be redone stays.
+        breakLine();
+        return;
+    }
+    beginUndoStep();
     breakLine();
-    m_undoStack->endMacro();
+    endUndoStep();
 }
 
 void ScreenScene::breakLine()
@@ -1092,7 +1100,7 @@ void ScreenScene::invertedLine()
         CabinetControl *b = line->getToCabinet();
         if (a && b) {
             m_invertingLine = line;
-            m_undoStack->beginMacro(QString());
+            beginUndoStep();
             CabinetControl *p = a->getLineIn() ? a->getLineIn()->getFromCabinet() : nullptr;
             CabinetControl *c = b->getLineOut() ? b->getLineOut()->getToCabinet() : nullptr;
             LineControl *pa = a->getLineIn();
@@ -1107,7 +1115,7 @@ void ScreenScene::invertedLine()
             addLineControl(b, a, true, true);
             if (c)
                 addLineControl(a, c, false, true);
-            m_undoStack->endMacro();
+            endUndoStep();
         }
     } else if (!cabinets.isEmpty()) {
         invertedCabinetsLines(cabinets);
@@ -1125,22 +1133,31 @@ void ScreenScene::invertedCabinetsLines(QList<CabinetControl *> &cabinets)
     QMap<QString, QMap<int, QList<CabinetControl *>>> devices;
     if (!fromatCabinets(cabinets, devices))
         return;
-    m_undoStack->beginMacro(QString());
+    // Refused runs are told before the step opens: with none left no step
+    // is made, so what could be redone stays.
+    QList<QList<CabinetControl *>> runs;
     for (auto &ports : devices) {
-        for (auto &run : ports)
-            invertedCabinetsLine(run);
+        for (auto &run : ports) {
+            if (canInvertRun(run))
+                runs.append(run);
+        }
     }
-    m_undoStack->endMacro();
+    if (runs.isEmpty())
+        return;
+    beginUndoStep();
+    for (auto &run : runs)
+        invertedCabinetsLine(run);
+    endUndoStep();
 }
 
-void ScreenScene::invertedCabinetsLine(QList<CabinetControl *> &run)
+bool ScreenScene::canInvertRun(QList<CabinetControl *> &run)
 {
     if (run.isEmpty())
-        return;
+        return false;
     sortCabinets(run, 0);
     if (run.size() == 1) {
         emit updateStatusBarMessage(tr("只选中一个箱体不能反转连线。"), false);
-        return;
+        return false;
     }
     const quint16 first = indexOf(run.first());
     const quint16 last = indexOf(run.last());
@@ -1150,10 +1167,19 @@ void ScreenScene::invertedCabinetsLine(QList<CabinetControl *> &run)
         if ((before && indexOf(before) >= first && !run.contains(before))
             || (after && indexOf(after) <= last && !run.contains(after))) {
             emit updateStatusBarMessage(tr("反转连线只能操作连续箱体或单个连线。"), false);
-            return;
+            return false;
         }
     }
-    m_undoStack->beginMacro(QString());
+    return true;
+}
+
+void ScreenScene::invertedCabinetsLine(QList<CabinetControl *> &run)
+{
+    if (!canInvertRun(run))
+        return;
+    const quint16 first = indexOf(run.first());
+    const quint16 last = indexOf(run.last());
+    beginUndoStep();
     for (CabinetControl *c : qAsConst(run))
         m_undoStack->push(new setConnectIDCommand(this, c, quint16(first + last - indexOf(c))));
     CabinetControl *head = run.first();
@@ -1176,5 +1202,5 @@ void ScreenScene::invertedCabinetsLine(QList<CabinetControl *> &run)
         m_undoStack->push(new updateCabinetLineCommand(head, false, true));
     for (int j = 0; j < inner.size() && j + 1 < run.size(); ++j)
         m_undoStack->push(new updateLineCommand(inner.at(j), run.at(j + 1), run.at(j)));
-    m_undoStack->endMacro();
+    endUndoStep();
 }

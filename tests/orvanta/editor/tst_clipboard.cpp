@@ -4,6 +4,7 @@
 #include "editor/editorcommands.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -16,9 +17,11 @@ private slots:
     void cleanup();
     void pasteOffsetsGrow();
     void pasteAtPosition();
+    void pasteAfterAPasteAtAPosition();
     void pasteKeepsPositionsPositive();
     void cutPastedOnceAcrossScreens();
     void pastedCabinetsAreLoose();
+    void pastedFromAGroupStayOutOfIt();
     void pasteOverLimitDoesNothing();
     void deleteMiddleBridgesChain();
     void deleteTwoMiddleCabinets();
@@ -129,6 +132,26 @@ void TstClipboard::pasteAtPosition()
     QCOMPARE(selectedPositions(scene), (QList<QPointF>{{0, 40}, {80, 0}}));
 }
 
+void TstClipboard::pasteAfterAPasteAtAPosition()
+{
+    ScreenScene *scene = m_scenes.first();
+    placeCabinet(scene, QPointF(15000, 100), 64, 64)->setSelected(true);
+    placeCabinet(scene, QPointF(15064, 100), 64, 64)->setSelected(true);
+    scene->copyItems();
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{15020, 120}, {15084, 120}}));
+    scene->setPastePos(QPointF(500, 300));
+    scene->pasteAction();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{500, 300}, {564, 300}}));
+    // The tool bar's run goes on 20 pixels further, on any screen.
+    scene->pasteItems();
+    QCOMPARE(selectedPositions(scene), (QList<QPointF>{{15040, 140}, {15104, 140}}));
+    m_scenes.last()->setPastePos(QPointF(0, 0));
+    m_scenes.last()->pasteAction();
+    m_scenes.last()->pasteItems();
+    QCOMPARE(selectedPositions(m_scenes.last()), (QList<QPointF>{{15060, 160}, {15124, 160}}));
+}
+
 void TstClipboard::pasteKeepsPositionsPositive()
 {
     ScreenScene *scene = m_scenes.first();
@@ -182,6 +205,37 @@ void TstClipboard::pastedCabinetsAreLoose()
     QCOMPARE(c->getCabinetWidth(), 128.0);
     QVERIFY(c->showsReceiveInfo());
     QVERIFY(c->zValue() > 1.5);
+}
+
+void TstClipboard::pastedFromAGroupStayOutOfIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.xml"));
+    {
+        ScreenScene *scene = m_scenes.first();
+        const QList<QGraphicsItem *> members{placeCabinet(scene, QPointF(0, 0)), placeCabinet(scene, QPointF(128, 0))};
+        auto *group = new GroupControl(members);
+        group->setGroupID(4);
+        scene->undoStack()->push(new SetGroupCommand(scene, group, members));
+        for (QGraphicsItem *c : members)
+            c->setSelected(true);
+        scene->copyItems();
+        scene->pasteItems();
+        QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 4);
+        QVERIFY(scene->saveScnenConfig(path));
+    }
+    ScreenScene reopened(1, path);
+    QCOMPARE(reopened.loadedCabinets().size(), 4);
+    QCOMPARE(reopened.groups().size(), 1);
+    QCOMPARE(reopened.groups().first()->getCabinetsCount(), 2);
+    int loose = 0;
+    for (CabinetControl *c : reopened.loadedCabinets()) {
+        if (c->cabinetInfo()->getGroupID() == 0) {
+            ++loose;
+            QVERIFY(c->scenePos().x() >= 20);
+        }
+    }
+    QCOMPARE(loose, 2);
 }
 
 void TstClipboard::pasteOverLimitDoesNothing()

@@ -19,6 +19,8 @@ private slots:
     void patternsGiveSerpentines_data();
     void patternsGiveSerpentines();
     void patternOutsideRangeWiresNothing();
+    void patternOnNothingLeavesNoStep_data();
+    void patternOnNothingLeavesNoStep();
     void nearlyAlignedCabinetJoinsRow();
     void resolutionFit_data();
     void resolutionFit();
@@ -161,6 +163,67 @@ void TstWiring::patternOutsideRangeWiresNothing()
     m_scene->addLineForCabinets(LeftTopToRightBottom, {});
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.first().first().toString(), QStringLiteral("当前没有选中箱体，不能连线。"));
+}
+
+void TstWiring::patternOnNothingLeavesNoStep_data()
+{
+    QTest::addColumn<int>("click");
+    QTest::addColumn<bool>("told");
+    // Refused before any step is opened: the history is kept whole.
+    QTest::addColumn<bool>("redoKept");
+    QTest::newRow("pattern, nothing chosen") << 0 << true << true;
+    QTest::newRow("disconnect, nothing chosen") << 1 << true << true;
+    QTest::newRow("cut of nothing") << 2 << false << true;
+    QTest::newRow("reversal of a lone cabinet") << 3 << true << true;
+    // Found empty only at its end: the step goes, what could be redone too.
+    QTest::newRow("disconnect of a cabinet on no device") << 1 << false << false;
+}
+
+void TstWiring::patternOnNothingLeavesNoStep()
+{
+    QFETCH(int, click);
+    QFETCH(bool, told);
+    QFETCH(bool, redoKept);
+    const QList<CabinetControl *> cabinets = grid(3, 1);
+    CabinetControl *loose = placeCabinet(m_scene, QPointF(0, 600));
+    selectAll(cabinets);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    // A step that can be redone, and the saved state at the one before.
+    const QList<CabinetControl *> more{placeCabinet(m_scene, QPointF(0, 300))};
+    m_scene->setCurrDeviceInfo(port(1), false);
+    selectAll(more);
+    m_scene->addLineForCabinets(LeftTopToRightBottom, {});
+    QUndoStack *stack = m_scene->undoStack();
+    stack->undo();
+    stack->setClean();
+    QVERIFY(stack->canRedo());
+    const int count = stack->count();
+    const int index = stack->index();
+    m_scene->clearSelection();
+    if (click == 3)
+        cabinets.at(1)->setSelected(true);
+    else if (!redoKept)
+        loose->setSelected(true);
+    const QString before = sceneSnapshot(m_scene);
+    QSignalSpy steps(stack, &QUndoStack::indexChanged);
+    QSignalSpy message(m_scene, &ScreenScene::updateStatusBarMessage);
+    switch (click) {
+    case 0: m_scene->addLineForCabinets(RightTopToLeftBottom, {}); break;
+    case 1: m_scene->cabinetDelLineAction(); break;
+    case 2: m_scene->cutItems(); break;
+    case 3: m_scene->invertedLine(); break;
+    }
+    QCOMPARE(stack->index(), index);
+    QVERIFY(stack->isClean());
+    QCOMPARE(steps.size(), 0);
+    QCOMPARE(sceneSnapshot(m_scene), before);
+    QCOMPARE(message.size(), told ? 1 : 0);
+    QCOMPARE(stack->canRedo(), redoKept);
+    QCOMPARE(stack->count(), redoKept ? count : index);
+    if (redoKept) {
+        stack->redo();
+        QVERIFY(more.first()->getDeviceItem());
+    }
 }
 
 void TstWiring::nearlyAlignedCabinetJoinsRow()

@@ -6,15 +6,21 @@
 // per-user descriptions folder holds. Everything the run writes stays in
 // that home. Runs only in a private network namespace.
 
+#include "../startup/languagechoice.h"
 #include "../startup/programstart.h"
 #include "../startup/userdriving.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
+#include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
 #include "../mainwindow/messageboxanswer.h"
 
 #include "adapter/devicedataadapter.h"
 #include "adapter/monitorpause.h"
+#include "cabinetbutton.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "startup/adapterdevicelink.h"
@@ -26,6 +32,7 @@
 #include "dialogprocessing.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
+#include "kvtabwidget.h"
 #include "orvantadefines.h"
 #include "propertyset.h"
 #include "simcontroller.h"
@@ -38,6 +45,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -151,6 +159,31 @@ inline bool sendAndSettle(MainWindow *window)
     return true;
 }
 
+// The button of the card's first output in the window's device drawer, its
+// entry opened first as a user does; null when the drawer has none.
+inline CabinetButton *firstOutputButton(MainWindow *window)
+{
+    window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    Drawer *drawer = window->findChild<Drawer *>();
+    if (!drawer || drawer->drawerItemList().isEmpty())
+        return nullptr;
+    DrawerItem *item = drawer->drawerItemList().first();
+    if (drawer->getSelectItem() != 0)
+        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
+    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
+    if (!outputs || outputs->lsRowLineItems().isEmpty())
+        return nullptr;
+    return outputs->lsRowLineItems().first()->portButton();
+}
+
+// A button of the edit page's wiring row: the eight patterns (0 to 7), then
+// the reversal (8); null past its end.
+inline QWidget *wiringButton(MainWindow *window, int index)
+{
+    QHBoxLayout *row = window->toolTabs()->editPage()->linesButtonRow();
+    return row && index >= 0 && index < row->count() ? row->itemAt(index)->widget() : nullptr;
+}
+
 class OnlineProgram
 {
 public:
@@ -247,6 +280,21 @@ public:
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
         return QTest::qWaitFor([&filled, this] { return filled && m_window && m_window->isVisible(); }, 20000);
+    }
+
+    // After a row: the shown window closed without saving, in Chinese
+    // again like the start page, so that the next row starts as the first.
+    void closeWindowInChinese()
+    {
+        if (m_window && m_window->isVisible()) {
+            UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
+            MessageBoxAnswer answer;
+            if (m_window->projectArea()->hasUnsavedEdits())
+                answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+            m_window->close();
+            QTRY_VERIFY(m_page->isVisible());
+        }
+        m_page->changedCurrentLang(SYS_LANG_ZH_CN);
     }
 
     void stop()

@@ -2,8 +2,9 @@
 // DeviceServer and a simulated controller in a private network namespace:
 // the canvas shows the screen just built, opened or read back from the
 // card, wiring by hand with a pattern follows the input size the card
-// reports, a file that is not a project is named as such, and a language
-// switch after the monitoring page's first refresh.
+// reports, a file that is not a project is named as such, a language switch
+// after the monitoring page's first refresh, and wiring clicks with nothing
+// chosen are no edit.
 #include "onlineprogram.h"
 
 #include "mainwindow/devicearea.h"
@@ -55,6 +56,7 @@ private slots:
     void languageSwitchAfterTheFirstMonitoringRefresh();
     void canvasShowsTheNextProjectBuiltFromTheWindow();
     void canvasShowsTheScreenJustReadBack();
+    void wiringWithNothingChosenIsNoEdit();
 
 private:
     // The wizard's quick mode: the library's first type, columns x rows,
@@ -204,15 +206,12 @@ void TestOnlineWindowE2E::handWiringFollowsTheReportedInput()
     for (CabinetControl *cabinet : scene()->cabinets())
         QVERIFY(!cabinet->cabinetInfo()->isConnected());
 
-    RowLineItem *first = nullptr;
-    for (RowLineItem *row : m_window->findChildren<RowLineItem *>())
-        if (!first || row->y() < first->y())
-            first = row;
-    QVERIFY(first && first->portButton());
-    first->portButton()->click();
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    output->click();
     scene()->selectAll();
     m_window->statusLabel()->clear();
-    QWidget *pattern = edit->linesButtonRow()->itemAt(0)->widget();
+    QWidget *pattern = wiringButton(m_window, 0);
     QVERIFY(pattern && pattern->isVisible());
     QTest::mouseClick(pattern, Qt::LeftButton);
 
@@ -349,6 +348,37 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustReadBack()
                                  && scene()->cabinets().size() == 8,
                              20000);
     QTRY_VERIFY(cabinetsShown());
+}
+
+// Saved, a port current and nothing chosen: a pattern, "删除连接" and the
+// reversal change nothing, so closing asks nothing.
+void TestOnlineWindowE2E::wiringWithNothingChosenIsNoEdit()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    output->click();
+    scene()->clearSelection();
+    EditToolWidget *edit = m_window->toolTabs()->editPage();
+    QWidget *pattern = wiringButton(m_window, 0);
+    QWidget *reversal = wiringButton(m_window, 8);
+    QVERIFY(pattern && pattern->isVisible() && pattern->isEnabled());
+    QVERIFY(reversal && reversal->isEnabled());
+    QVERIFY(edit->getBreakConnectionBtn()->isEnabled());
+    QTest::mouseClick(pattern, Qt::LeftButton);
+    QTest::mouseClick(edit->getBreakConnectionBtn(), Qt::LeftButton);
+    QTest::mouseClick(reversal, Qt::LeftButton);
+
+    const bool edited = m_window->projectArea()->hasUnsavedEdits();
+    MessageBoxAnswer answer;
+    if (edited)
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    QVERIFY(m_window->close());
+    QVERIFY2(!edited && answer.texts.isEmpty(), qPrintable(answer.texts.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestOnlineWindowE2E)

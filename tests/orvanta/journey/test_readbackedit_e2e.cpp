@@ -72,15 +72,7 @@ void TestReadBackEditE2E::cleanupTestCase()
 
 void TestReadBackEditE2E::cleanup()
 {
-    if (m_window && m_window->isVisible()) {
-        UserDriving::chooseLanguage(m_window, QStringLiteral("(zh-cn)"));
-        MessageBoxAnswer answer;
-        if (m_window->projectArea()->hasUnsavedEdits())
-            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-        m_window->close();
-        QTRY_VERIFY(m_program.page()->isVisible());
-    }
-    m_program.page()->changedCurrentLang(SYS_LANG_ZH_CN);
+    m_program.closeWindowInChinese();
 }
 
 QList<CabinetInfo *> TestReadBackEditE2E::chain() const

@@ -176,15 +176,9 @@ void TestWiringPastLoadE2E::pressPattern(int pattern)
     QVERIFY(all && all->isVisible() && all->isEnabled());
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(scene()->selectedItems().isEmpty(), false);
-    // The wiring frame's row: the eight patterns, then the reversal.
-    QList<QWidget *> buttons;
-    QHBoxLayout *row = m_window->toolTabs()->editPage()->linesButtonRow();
-    for (int i = 0; row && i < row->count(); ++i) {
-        if (QWidget *w = row->itemAt(i)->widget())
-            buttons << w;
-    }
-    QVERIFY(pattern < buttons.size() && buttons.at(pattern)->isVisible() && buttons.at(pattern)->isEnabled());
-    QTest::mouseClick(buttons.at(pattern), Qt::LeftButton);
+    QWidget *button = wiringButton(m_window, pattern);
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired_data()
@@ -265,15 +259,9 @@ void TestWiringPastLoadE2E::cabinetsLeftOutStayUnwired()
 
     // The card's first output pressed in the device drawer, all selected from
     // the canvas tool bar, then the pattern, as a user does it.
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    Drawer *drawer = m_window->findChild<Drawer *>();
-    QVERIFY(drawer && !drawer->drawerItemList().isEmpty());
-    DrawerItem *item = drawer->drawerItemList().first();
-    if (drawer->getSelectItem() != 0)
-        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
-    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
-    QVERIFY(outputs && !outputs->lsRowLineItems().isEmpty());
-    QTest::mouseClick(outputs->lsRowLineItems().first()->portButton(), Qt::LeftButton);
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    QTest::mouseClick(output, Qt::LeftButton);
     pressPattern(pattern);
     if (QTest::currentTestFailed())
         return;
