@@ -427,6 +427,11 @@ void MainWindow::initRightProPerty()
         m_panels->initRightProperty();
 }
 
+void MainWindow::showFirstRightPage()
+{
+    m_rightTabWidget->setCurrentIndex(0);
+}
+
 void MainWindow::showEditorFrames()
 {
     ui->frame_center->show();
