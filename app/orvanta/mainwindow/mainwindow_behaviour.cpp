@@ -871,6 +871,7 @@ bool MainWindow::createScreenShow()
     }
     if (m_editor)
         m_editor->createScreensFromDevices();
+    showFirstRightPage();
     if (m_devices) {
         emit signal_cardRelationsWanted();
         m_devices->refresh();
@@ -900,6 +901,7 @@ void MainWindow::createShow(const ScreenCreateParam &param)
         m_devices->updateFromPublishedDevices();
     if (m_editor)
         m_editor->createScreens(param);
+    showFirstRightPage();
     if (online) {
         emit signal_cardRelationsWanted();
         m_devices->refresh();

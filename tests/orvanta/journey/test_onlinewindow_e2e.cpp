@@ -344,9 +344,11 @@ void TestOnlineWindowE2E::languageSwitchAfterTheFirstMonitoringRefresh()
 }
 
 // The window's own new command, after all that: the next screen is built
-// in the shown window and is on the canvas at once.
+// in the shown window and is on the canvas at once, with the right panel on
+// its first page.
 void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
 {
+    showRightPage(2);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     bool filled = false;
     fillWizard(QStringLiteral("Next"), 4, 2, &filled);
@@ -364,6 +366,7 @@ void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
                                  && scene()->cabinets().size() == 8,
                              20000);
     QTRY_VERIFY(cabinetsShown());
+    QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
 }
 
 QTEST_MAIN(TestOnlineWindowE2E)
