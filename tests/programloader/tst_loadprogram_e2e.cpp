@@ -4,6 +4,8 @@
 #include "serverfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,8 +13,66 @@
 using namespace KV::KCDEFINE;
 using KV::Load::KLoadprogram;
 
+namespace {
+
+// The link proxy as the loader sees it, noting the package result of every
+// write the server answered: each write goes out as a copy whose answer is
+// noted before it is handed on to the loader.
+class RecordingProxy : public IOrvServerBaseProxy
+{
+public:
+    explicit RecordingProxy(OrvServerMessageProxy *link) : m_link(link) {}
+
+    struct Answer
+    {
+        QString port;
+        PackageResults result = PackageResults::ok;
+    };
+    QList<Answer> answers;
+
+    bool SendRequestWriteData(PackageRequestWriteData *request) override
+    {
+        auto *copy = new PackageRequestWriteData;
+        if (!copy->unPackageRequest(request->makePackageRequest())) {
+            delete copy;
+            return false;
+        }
+        copy->setTag(request->getTag());
+        copy->setTimeout(request->getTimeout());
+        copy->setReserved2(int(request->getReserved2()));
+        QPointer<PackageBase> original(request);
+        const QString port = request->getPortName();
+        connect(copy, &PackageBase::CompleteRequestEvent, this, [this, original, port](void *, PackageBase *reply) {
+            answers.append({port, reply->getPackResult()});
+            if (!original) {
+                delete reply;
+                return;
+            }
+            emit original->CompleteRequestEvent(this, reply);
+            PackageBase::clear(original);
+        });
+        if (m_link->SendRequestWriteData(copy))
+            return true;
+        delete copy;
+        return false;
+    }
+    bool SendStartRequestSpecialPacke(SpecialPackageRequest *request, int *result) override
+    {
+        return m_link->SendStartRequestSpecialPacke(request, result);
+    }
+    bool SendEndRequestSpecialPacke(SpecialPackageRequest *request, int *result) override
+    {
+        return m_link->SendEndRequestSpecialPacke(request, result);
+    }
+
+private:
+    OrvServerMessageProxy *m_link;
+};
+
+} // namespace
+
 // A program package loaded through the real link proxy and DeviceServer into
-// the simulated controller.
+// the simulated controllers (two, on two ports).
 class tst_LoadProgramE2E : public QObject
 {
     Q_OBJECT
@@ -22,23 +82,65 @@ private slots:
     void packageLandsInControllerMemory();
     void cardStopsAnsweringMidLoad_data();
     void cardStopsAnsweringMidLoad();
+    void portUnknownToServer_data();
+    void portUnknownToServer();
+    void devicesOnTwoPorts_data();
+    void devicesOnTwoPorts();
 
 private:
     load_DeviceBase sendingCard() const;
+    // The simulated controllers: 0 the rig's, 1 the second one.
+    SimEngine *engine(int controller) const
+    {
+        return controller == 0 ? m_rig->engine() : m_second->engine();
+    }
+    QString port(int controller) const { return controller == 0 ? m_rig->port() : m_second->networkPortName(); }
 
+    std::unique_ptr<SimController> m_second;
     std::unique_ptr<LinkRig> m_rig;
 };
+
+namespace {
+
+// The second controller's sending card that the loads of two ports use: its
+// larger index puts it first.
+constexpr quint8 SecondSender = 1;
+constexpr quint32 ProgramAt = 0x10000;
+constexpr quint32 ReceiverProgramAt = 0x00100000;
+
+} // namespace
 
 void tst_LoadProgramE2E::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
     registerProgramLoaderMetaTypes();
+    // A second controller of two sending cards, found by the same discovery.
+    m_second.reset(new SimController);
+    SimOptions options;
+    options.address = QHostAddress(QStringLiteral("127.0.0.6"));
+    options.udp = true;
+    QVERIFY(m_second->start(options));
+    m_second->engine()->setCascade(2, 0x10, 1024);
     m_rig.reset(new LinkRig(QStringLiteral("127.0.0.5")));
     QVERIFY(m_rig->start(1, 0x10, 1024));
+    for (int controller = 0; controller < 2; ++controller)
+        engine(controller)->setReceiverCards(controller == 0 ? 0 : SecondSender, 0, 1);
+    // A connect pass takes about a second of discovery.
+    auto bothListed = [this] { return m_rig->proxy()->equipmentTable().contains(port(1)); };
+    bool listed = bothListed();
+    for (int attempt = 0; attempt < 3 && !listed; ++attempt) {
+        QVERIFY(m_rig->proxy()->ConnectController());
+        listed = QTest::qWaitFor(bothListed, 8000);
+    }
+    QVERIFY(listed);
 }
 
-void tst_LoadProgramE2E::cleanupTestCase() { m_rig.reset(); }
+void tst_LoadProgramE2E::cleanupTestCase()
+{
+    m_rig.reset();
+    m_second.reset();
+}
 
 static TestCommand cmd(const QString &name, int address, const QString &data = QString())
 {
@@ -137,6 +239,148 @@ void tst_LoadProgramE2E::cardStopsAnsweringMidLoad()
     QVERIFY(loader.accessor()->temporaryFolder().isEmpty());
     // The restart after a failed step never went out.
     QCOMPARE(sim->memory(0, 0, 0, 0, 0x4000, 1), QByteArray(1, '\0'));
+}
+
+// One program file "a.bin" for sending cards (file count, length and data)
+// or for receiving cards (data only), each command with the given time-out;
+// a file for all devices at once when `allAtOnce`, and after its data a
+// connect pass for each device when `connectPass`.
+static bool writeProgramPackage(const QString &folder, bool receivingCards, int timeOut, bool allAtOnce = false,
+                                bool connectPass = false)
+{
+    auto command = [timeOut](const QString &name, int address) {
+        TestCommand c = cmd(name, address);
+        c.timeOut = timeOut;
+        return c;
+    };
+    TestFile file{"a.bin", "MCU", true, allAtOnce, false, {}};
+    if (receivingCards) {
+        file.commands = {command("SendFileData", int(ReceiverProgramAt))};
+    } else {
+        file.commands = {command("SendFileCount", 0x2000), command("SendFileLength", 0x3000),
+                         command("SendFileData", int(ProgramAt))};
+    }
+    if (connectPass) {
+        TestCommand handshake = command("SoftWareHandshake", 0);
+        handshake.executeTimes = 2;
+        file.commands << handshake;
+    }
+    return writeText(QDir(folder).filePath("ctlConfig.xml"),
+                     packageXml(receivingCards ? "Scanner" : "FirstScaleDevice", "10", {}, {file}, {}));
+}
+
+void tst_LoadProgramE2E::portUnknownToServer_data()
+{
+    QTest::addColumn<QString>("portName");
+    QTest::addColumn<bool>("receivingCards");
+    QTest::newRow("empty port, sending-card package") << QString() << false;
+    QTest::newRow("unknown port, sending-card package") << QStringLiteral("127.0.0.9:5200") << false;
+    QTest::newRow("empty port, receiving-card package") << QString() << true;
+    QTest::newRow("unknown port, receiving-card package") << QStringLiteral("127.0.0.9:5200") << true;
+}
+
+// A device on a port the server does not know: the server answers the first
+// write at once with the invalid-port result, long before its time-out, and
+// the load fails once without a byte reaching a controller.
+void tst_LoadProgramE2E::portUnknownToServer()
+{
+    QFETCH(QString, portName);
+    QFETCH(bool, receivingCards);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeProgram(dir.path(), "a.bin", patternBytes(1500, 9)));
+    const int timeOut = 20000;
+    QVERIFY(writeProgramPackage(dir.path(), receivingCards, timeOut));
+    load_DeviceBase device = sendingCard();
+    device.commPort = portName;
+    if (receivingCards) {
+        device.portIndex = 0;
+        device.scanBoardIndex = 0;
+    }
+    for (int controller = 0; controller < 2; ++controller) {
+        engine(controller)->clearMemory();
+        engine(controller)->clearLog();
+    }
+
+    RecordingProxy proxy(m_rig->proxy());
+    KLoadprogram loader(&proxy);
+    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
+    loader.setUpdataDevList({device});
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(loader.update(dir.path()), 4);
+    QVERIFY(results.wait(timeOut / 4));
+    QVERIFY2(clock.elapsed() < timeOut / 4, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(0).toBool(), false);
+    QCOMPARE(proxy.answers.size(), 1);
+    QCOMPARE(proxy.answers.first().port, portName);
+    // Package result 5.
+    QCOMPARE(int(proxy.answers.first().result), int(PackageResults::invalidPort));
+    // No second report follows.
+    QVERIFY(!results.wait(300));
+    for (int controller = 0; controller < 2; ++controller)
+        QCOMPARE(engine(controller)->frameCount(), 0);
+}
+
+void tst_LoadProgramE2E::devicesOnTwoPorts_data()
+{
+    QTest::addColumn<bool>("receivingCards");
+    QTest::addColumn<bool>("allAtOnce");
+    QTest::addColumn<bool>("connectPass");
+    QTest::addColumn<QList<bool>>("loaded"); // per controller: its card holds the program
+    QTest::newRow("device by device") << false << false << false << QList<bool>{true, true};
+    QTest::newRow("device by device, a connect pass per device")
+        << false << false << true << QList<bool>{true, true};
+    // Once, to every device of the first device's port (the larger index
+    // goes first).
+    QTest::newRow("a file for all devices") << false << true << false << QList<bool>{false, true};
+    QTest::newRow("receiving-card package") << true << false << false << QList<bool>{false, true};
+}
+
+// One device on each controller's port: what each controller's memory holds
+// afterwards is what the package's way of loading sends where.
+void tst_LoadProgramE2E::devicesOnTwoPorts()
+{
+    QFETCH(bool, receivingCards);
+    QFETCH(bool, allAtOnce);
+    QFETCH(bool, connectPass);
+    QFETCH(QList<bool>, loaded);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray program = patternBytes(2500, 11);
+    QVERIFY(writeProgram(dir.path(), "a.bin", program));
+    QVERIFY(writeProgramPackage(dir.path(), receivingCards, 3000, allAtOnce, connectPass));
+    QList<load_DeviceBase> devices;
+    for (int controller = 0; controller < 2; ++controller) {
+        load_DeviceBase device = sendingCard();
+        device.commPort = port(controller);
+        device.senderIndex = controller == 0 ? 0 : SecondSender;
+        if (receivingCards) {
+            device.portIndex = 0;
+            device.scanBoardIndex = 0;
+        }
+        devices << device;
+        engine(controller)->clearMemory();
+    }
+
+    KLoadprogram loader(m_rig->proxy());
+    QSignalSpy results(&loader, &KLoadprogram::signal_upDataResult);
+    loader.setUpdataDevList(devices);
+    QCOMPARE(loader.update(dir.path()), 4);
+    QVERIFY(results.wait(60000));
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(0).toBool(), true);
+
+    for (int controller = 0; controller < 2; ++controller) {
+        const quint8 sender = controller == 0 ? 0 : SecondSender;
+        const QByteArray held = receivingCards
+            ? engine(controller)->memory(1, sender, 0, 0, ReceiverProgramAt, program.size())
+            : engine(controller)->memory(0, sender, 0, 0, ProgramAt, program.size());
+        QVERIFY2((held == program) == loaded.at(controller), qPrintable(QStringLiteral("controller %1").arg(controller)));
+        if (!loaded.at(controller))
+            QCOMPARE(held, QByteArray(program.size(), '\0'));
+    }
 }
 
 QTEST_MAIN(tst_LoadProgramE2E)

@@ -68,11 +68,17 @@ public:
         retranslate();
     }
 
+    // Told once a language change has given the message its new text.
+    void setRetranslated(std::function<void()> retranslated) { m_retranslated = std::move(retranslated); }
+
 protected:
     void changeEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::LanguageChange)
+        if (event->type() == QEvent::LanguageChange) {
             retranslate();
+            if (m_retranslated)
+                m_retranslated();
+        }
         QLabel::changeEvent(event);
     }
 
@@ -86,16 +92,16 @@ private:
     }
 
     int m_model;
+    std::function<void()> m_retranslated;
 };
 
 // The width the message wraps in: inside the drawer's column.
 constexpr int HintWidth = 220;
 
-// The message in place of the ports, as high as its wrapped text; the
-// content is in the drawer already, so the window's style sheet is measured.
-int showNoOutputs(QWidget *content, int model)
+// The message and its content as high as its wrapped text; the content is
+// in the drawer already, so the window's style sheet is measured.
+int fitNoOutputs(QLabel *label, QWidget *content)
 {
-    auto *label = new NoOutputsLabel(model, content);
     // The offline port grid keeps margins of its own: the message fits
     // inside them, in the same column as online.
     QMargins margins = content->layout() ? content->layout()->contentsMargins() : QMargins();
@@ -103,16 +109,29 @@ int showNoOutputs(QWidget *content, int model)
         margins += QMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(), frame->frameWidth());
     const int width = HintWidth - margins.left() - margins.right();
     label->setFixedWidth(width);
-    if (content->layout())
-        content->layout()->addWidget(label);
-    // Measured in the font and padding its style sheet gives it.
+    // Measured in the font and padding its style sheet gives it, and free of
+    // the height fixed before: a label measures no less than its minimum.
     label->ensurePolished();
+    label->setMinimumHeight(0);
     label->setFixedHeight(label->heightForWidth(width));
     const int height = label->height() + margins.top() + margins.bottom();
     // The drawer's scroll area leaves its content at the size it was
     // given (the offline grid comes sized for its ports): it holds the
     // message now.
     content->resize(qMax(content->width(), HintWidth), height);
+    return height;
+}
+
+// The message in place of the ports; refit gets the content's height again
+// after each language change.
+int showNoOutputs(QWidget *content, int model, const std::function<void(int)> &refit)
+{
+    auto *label = new NoOutputsLabel(model, content);
+    if (content->layout())
+        content->layout()->addWidget(label);
+    const int height = fitNoOutputs(label, content);
+    // The label is the content's: the content outlives every call.
+    label->setRetranslated([label, content, refit] { refit(fitNoOutputs(label, content)); });
     return height;
 }
 
@@ -381,7 +400,7 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
         for (int port = 1; port <= ports.count; ++port)
             content->addRowLineItem(port, itemTypeOf(ports.medium), {});
         item->addItem(content);
-        const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model);
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(content, model, followNoOutputs(item));
         item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     } else {
         auto *grid = new OfflinePortItemContentFrame;
@@ -389,7 +408,7 @@ void MainWindowDevices::addPortsToDrawItem(DrawerItem *item, int model)
         if (ports.count > 0)
             grid->addPortItem(ports.count, itemTypeOf(ports.medium));
         item->addItem(grid);
-        const int hint = ports.count > 0 ? 0 : showNoOutputs(grid, model);
+        const int hint = ports.count > 0 ? 0 : showNoOutputs(grid, model, followNoOutputs(item));
         item->setScrollAreaHeight(ports.count > 0 ? grid->sizeHint().height() : hint);
     }
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
@@ -440,7 +459,7 @@ void MainWindowDevices::addCabinetsToDrawItem(int index, DrawerItem *item, Devic
     }
     item->removeItem();
     item->addItem(content);
-    const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID());
+    const int hint = ports.count > 0 ? 0 : showNoOutputs(content, device->getDevModelID(), followNoOutputs(item));
     item->setScrollAreaHeight(ports.count > 0 ? RowHeight * qMin(ports.count, 4) : hint);
     item->setWorkSpaceisShow(item->getWorkSpaceIsShow());
 }
@@ -551,6 +570,20 @@ void MainWindowDevices::setDrawerHeightByItem(DrawerItem *item)
         if (needed > 0)
             drawer()->setFixedHeight(drawer()->minimumHeight() + needed);
     }
+}
+
+std::function<void(int)> MainWindowDevices::followNoOutputs(DrawerItem *item)
+{
+    QPointer<DrawerItem> guard(item);
+    return [this, guard](int height) {
+        if (!guard)
+            return;
+        guard->setScrollAreaHeight(height);
+        // The column is as high as the chosen entry needs.
+        const QList<DrawerItem *> items = drawer()->drawerItemList();
+        const int chosen = drawer()->getSelectItem();
+        setDrawerHeightByItem(chosen >= 0 && chosen < items.size() ? items.at(chosen) : guard.data());
+    };
 }
 
 void MainWindowDevices::setDrawerHeight(int ports)

@@ -230,6 +230,9 @@ private:
     Drawer *drawer() const;
     int coaxialBackupPorts() const;
     void connectContent(QWidget *content, DrawerItem *item);
+    // What follows the message of a model without outputs when a language
+    // change gives it another height: its entry and the drawer's column.
+    std::function<void(int)> followNoOutputs(DrawerItem *item);
     void showCardMenu(DrawerItem *item, const QPoint &pos);
     void resumeMonitoring();
     // False when the user keeps the seam window open over the changed screens.

@@ -128,6 +128,8 @@ public:
     void setOperationMenuVisible(bool) {}
     void updateMenuLanguagebyOnlineModel(bool) {}
     void initRightProPerty();
+    // A project made or opened starts on the right panel's property page.
+    void showFirstRightPage();
     void clearUi();
     QString getCurComName() const { return m_curComName; }
     void setCurComName(const QString &name) { m_curComName = name; }

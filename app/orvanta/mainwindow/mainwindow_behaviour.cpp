@@ -427,6 +427,11 @@ void MainWindow::initRightProPerty()
         m_panels->initRightProperty();
 }
 
+void MainWindow::showFirstRightPage()
+{
+    m_rightTabWidget->setCurrentIndex(0);
+}
+
 void MainWindow::showEditorFrames()
 {
     ui->frame_center->show();
@@ -866,6 +871,7 @@ bool MainWindow::createScreenShow()
     }
     if (m_editor)
         m_editor->createScreensFromDevices();
+    showFirstRightPage();
     if (m_devices) {
         emit signal_cardRelationsWanted();
         m_devices->refresh();
@@ -895,6 +901,7 @@ void MainWindow::createShow(const ScreenCreateParam &param)
         m_devices->updateFromPublishedDevices();
     if (m_editor)
         m_editor->createScreens(param);
+    showFirstRightPage();
     if (online) {
         emit signal_cardRelationsWanted();
         m_devices->refresh();

@@ -118,6 +118,8 @@ void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *>
     if (m_devices)
         m_devices->updateDeviceInfoFromProject(online, devices);
     m_window->requestCabinetStateUpdate();
+    // Whatever page showed before (going online shows the advanced page it adds).
+    m_window->showFirstRightPage();
     if (m_opened)
         m_opened();
 }

@@ -88,6 +88,10 @@ void TestFirmwareUpgradeE2E::initTestCase()
     QVERIFY(m_program.openStartPage(2));
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Upgrade"), 2, 1));
     m_window = m_program.window();
+    // The new design reads the cards behind the window's modal progress
+    // dialog: a user lays cabinets out and upgrades once it has gone.
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 20000);
 
     // One cabinet on the first output of each controller's sending card.
     auto *area = m_window->findChild<MainWindowDevices *>();

@@ -18,6 +18,9 @@
 
 #include "cabinetinfo.h"
 #include "capabilityfolder.h"
+#include "comboboxex.h"
+#include "drawer.h"
+#include "kvtabwidget.h"
 
 #include <QDir>
 #include <QLabel>
@@ -37,6 +40,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void wizardSaysWhyItWiredNothing();
+    void drawerShowsTheMessageInPlaceOfThePorts_data();
     void drawerShowsTheMessageInPlaceOfThePorts();
     void wiringButtonSaysWhy();
     void sendSaysWhy();
@@ -46,17 +50,22 @@ private:
     {
         return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView()->scene();
     }
-    // The one message: the model by name and number, and the folder.
-    static bool isTheMessage(const QString &text)
+    // The one message: the model by name and number, and the folder; in
+    // Chinese unless another word for the outputs is given.
+    static bool isTheMessage(const QString &text, const QString &outputs = QStringLiteral("输出口"))
     {
         return text.contains(QStringLiteral("TR61 (0x6105)"))
-               && text.contains(QDir::toNativeSeparators(userCapabilityFolder()))
-               && text.contains(QStringLiteral("输出口"));
+               && text.contains(QDir::toNativeSeparators(userCapabilityFolder())) && text.contains(outputs);
     }
+    // The language chosen on the project tab, once the window shows it.
+    void chooseLanguage(const QString &entry, const QString &editTab);
+    // The message lies whole inside its entry and the drawer's column.
+    static bool shownWhole(QLabel *label, Drawer *column);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
     MessageBoxAnswer m_wizardBox;
+    int m_startedColumnHeight = -1;
 };
 
 void TestNoOutputsE2E::initTestCase()
@@ -82,15 +91,72 @@ void TestNoOutputsE2E::wizardSaysWhyItWiredNothing()
     QVERIFY2(isTheMessage(m_wizardBox.texts.first()), qPrintable(m_wizardBox.texts.first()));
 }
 
+void TestNoOutputsE2E::chooseLanguage(const QString &entry, const QString &editTab)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    ComboBoxEx *languages = m_window->toolTabs()->languageComboBox();
+    int index = -1;
+    for (int i = 0; i < languages->count(); ++i)
+        if (languages->getItemText(i) == entry)
+            index = i;
+    QVERIFY(index >= 0);
+    languages->setCurrentIndex(index);
+    QTRY_COMPARE(m_window->menuTabWidget()->tabText(MainWindow::EditTab), editTab);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+}
+
+bool TestNoOutputsE2E::shownWhole(QLabel *label, Drawer *column)
+{
+    QWidget *viewport = nullptr;
+    for (QWidget *up = label->parentWidget(); up && !viewport; up = up->parentWidget()) {
+        if (auto *item = qobject_cast<DrawerItem *>(up))
+            viewport = item->scrollArea()->viewport();
+    }
+    if (!viewport || label->height() < label->heightForWidth(label->width()))
+        return false;
+    return viewport->rect().contains(QRect(label->mapTo(viewport, QPoint()), label->size()))
+           && column->rect().contains(QRect(label->mapTo(column, QPoint()), label->size()));
+}
+
+void TestNoOutputsE2E::drawerShowsTheMessageInPlaceOfThePorts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("editTab");
+    QTest::addColumn<QString>("outputs");
+    QTest::newRow("as started") << QString() << QString() << QStringLiteral("输出口");
+    // The English message is longer.
+    QTest::newRow("after a switch to English")
+        << QStringLiteral("English(en)") << QStringLiteral("Edit") << QStringLiteral("output ports");
+    QTest::newRow("back to Chinese") << QStringLiteral("中文(zh-cn)") << QStringLiteral("编辑")
+                                     << QStringLiteral("输出口");
+}
+
 void TestNoOutputsE2E::drawerShowsTheMessageInPlaceOfThePorts()
 {
-    QLabel *label = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((label = m_window->findChild<QLabel *>(QStringLiteral("noOutputsLabel")))
-                                 && label->isVisibleTo(m_window),
-                             30000);
-    QVERIFY2(isTheMessage(label->text()), qPrintable(label->text()));
-    // The whole text has room.
-    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QFETCH(QString, language);
+    QFETCH(QString, editTab);
+    QFETCH(QString, outputs);
+    // The drawer may make its entries anew: the message is looked up each time.
+    auto message = [this] { return m_window->findChild<QLabel *>(QStringLiteral("noOutputsLabel")); };
+    QTRY_VERIFY_WITH_TIMEOUT(message() && message()->isVisibleTo(m_window), 30000);
+    if (!language.isEmpty())
+        chooseLanguage(language, editTab);
+    // The texts follow the language once its change has reached them.
+    QTRY_VERIFY2(message() && isTheMessage(message()->text(), outputs),
+                 qPrintable(message() ? message()->text() : QStringLiteral("no message")));
+    Drawer *column = m_window->deviceDrawer();
+    QTRY_VERIFY2(message() && shownWhole(message(), column),
+                 qPrintable(message() ? QStringLiteral("message %1 x %2 needs %3, column %4")
+                                            .arg(message()->width())
+                                            .arg(message()->height())
+                                            .arg(message()->heightForWidth(message()->width()))
+                                            .arg(column->height())
+                                      : QStringLiteral("no message")));
+    // The column follows the message back down, too.
+    if (m_startedColumnHeight < 0)
+        m_startedColumnHeight = column->height();
+    else if (language == QStringLiteral("中文(zh-cn)"))
+        QTRY_COMPARE(column->height(), m_startedColumnHeight);
 }
 
 void TestNoOutputsE2E::wiringButtonSaysWhy()

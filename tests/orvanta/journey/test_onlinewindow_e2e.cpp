@@ -38,6 +38,7 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLayout>
+#include <QTabBar>
 #include <QtTest>
 
 using UserDriving::whenModal;
@@ -53,6 +54,8 @@ private slots:
     void handWiringFollowsTheReportedInput();
     void fileThatIsNotAProjectIsNamedSo();
     void canvasShowsTheScreenJustOpened();
+    void openedProjectShowsTheFirstPage_data();
+    void openedProjectShowsTheFirstPage();
     void languageSwitchAfterTheFirstMonitoringRefresh();
     void canvasShowsTheNextProjectBuiltFromTheWindow();
     void canvasShowsTheScreenJustReadBack();
@@ -69,6 +72,10 @@ private:
     // The answers to what the project tab's open asks: the file dialog
     // takes `file`; the save question is answered "不保存".
     void openFromTheProjectTab(const QString &file, QStringList *texts);
+    // The right panel's page `index`, chosen by a click on its tab.
+    void showRightPage(int index);
+    // The right panel shows its first page, the properties.
+    bool firstRightPageShown() const;
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -162,6 +169,19 @@ void TestOnlineWindowE2E::openFromTheProjectTab(const QString &file, QStringList
     QTest::mouseClick(m_window->toolTabs()->projectPage()->openButton(), Qt::LeftButton);
     answer.stop();
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+}
+
+void TestOnlineWindowE2E::showRightPage(int index)
+{
+    QTabBar *bar = m_window->rightTabWidget()->getTabBar()->getTabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(m_window->rightTabWidget()->currentIndex(), index);
+}
+
+bool TestOnlineWindowE2E::firstRightPageShown() const
+{
+    KVTabWidget *pages = m_window->rightTabWidget();
+    return pages->currentIndex() == 0 && pages->widget(0)->isVisible();
 }
 
 // The screen the wizard built is on the canvas without pressing "自适应".
@@ -270,6 +290,32 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustOpened()
     QTRY_VERIFY(cabinetsShown());
 }
 
+void TestOnlineWindowE2E::openedProjectShowsTheFirstPage_data()
+{
+    QTest::addColumn<int>("page");
+    // The page going online puts in; the colour page is there offline too.
+    QTest::newRow("from the advanced page") << 2;
+    QTest::newRow("from the colour page") << 1;
+}
+
+// An open from the project tab starts the right panel on its first page,
+// whichever page was shown before.
+void TestOnlineWindowE2E::openedProjectShowsTheFirstPage()
+{
+    QFETCH(int, page);
+    QVERIFY(QFileInfo::exists(m_projectFile));
+    QCOMPARE(m_window->rightTabWidget()->count(), 3);
+    showRightPage(page);
+    QVERIFY(!firstRightPageShown());
+    QStringList texts;
+    openFromTheProjectTab(m_projectFile, &texts);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && editor()->currentView()
+                                 && scene()->cabinets().size() == 2,
+                             20000);
+    QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
+    QCOMPARE(m_window->rightTabWidget()->count(), 3);
+}
+
 // The first refresh of the monitoring page removes its hint; the next
 // language switch re-applies every text without it.
 void TestOnlineWindowE2E::languageSwitchAfterTheFirstMonitoringRefresh()
@@ -301,9 +347,11 @@ void TestOnlineWindowE2E::languageSwitchAfterTheFirstMonitoringRefresh()
 }
 
 // The window's own new command, after all that: the next screen is built
-// in the shown window and is on the canvas at once.
+// in the shown window and is on the canvas at once, with the right panel on
+// its first page.
 void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
 {
+    showRightPage(2);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     bool filled = false;
     fillWizard(QStringLiteral("Next"), 4, 2, &filled);
@@ -321,6 +369,7 @@ void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
                                  && scene()->cabinets().size() == 8,
                              20000);
     QTRY_VERIFY(cabinetsShown());
+    QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
 }
 
 // That project sent to the card, the window closed without saving, and the
