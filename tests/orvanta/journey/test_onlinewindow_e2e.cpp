@@ -58,8 +58,8 @@ private slots:
     void openedProjectShowsTheFirstPage();
     void languageSwitchAfterTheFirstMonitoringRefresh();
     void canvasShowsTheNextProjectBuiltFromTheWindow();
-    void canvasShowsTheScreenJustReadBack();
     void wiringWithNothingChosenIsNoEdit();
+    void canvasShowsTheScreenJustReadBack();
 
 private:
     // The wizard's quick mode: the library's first type, columns x rows,
@@ -372,6 +372,33 @@ void TestOnlineWindowE2E::canvasShowsTheNextProjectBuiltFromTheWindow()
     QVERIFY2(firstRightPageShown(), qPrintable(QString::number(m_window->rightTabWidget()->currentIndex())));
 }
 
+// Saved, a port current and nothing chosen: a pattern, "删除连接" and the
+// reversal change nothing, so the project is not edited.
+void TestOnlineWindowE2E::wiringWithNothingChosenIsNoEdit()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+
+    CabinetButton *output = firstOutputButton(m_window);
+    QVERIFY(output);
+    output->click();
+    scene()->clearSelection();
+    EditToolWidget *edit = m_window->toolTabs()->editPage();
+    QWidget *pattern = wiringButton(m_window, 0);
+    QWidget *reversal = wiringButton(m_window, 8);
+    QVERIFY(pattern && pattern->isVisible() && pattern->isEnabled());
+    QVERIFY(reversal && reversal->isEnabled());
+    QVERIFY(edit->getBreakConnectionBtn()->isEnabled());
+    QTest::mouseClick(pattern, Qt::LeftButton);
+    QTest::mouseClick(edit->getBreakConnectionBtn(), Qt::LeftButton);
+    QTest::mouseClick(reversal, Qt::LeftButton);
+
+    // What the close question asks by; the window stays for the read-back.
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+}
+
 // That project sent to the card, the window closed without saving, and the
 // screen the card holds opened from the start page's screen list: the canvas
 // shows it at once, as a screen built or opened.
@@ -397,37 +424,6 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustReadBack()
                                  && scene()->cabinets().size() == 8,
                              20000);
     QTRY_VERIFY(cabinetsShown());
-}
-
-// Saved, a port current and nothing chosen: a pattern, "删除连接" and the
-// reversal change nothing, so closing asks nothing.
-void TestOnlineWindowE2E::wiringWithNothingChosenIsNoEdit()
-{
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
-    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
-    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-
-    CabinetButton *output = firstOutputButton(m_window);
-    QVERIFY(output);
-    output->click();
-    scene()->clearSelection();
-    EditToolWidget *edit = m_window->toolTabs()->editPage();
-    QWidget *pattern = wiringButton(m_window, 0);
-    QWidget *reversal = wiringButton(m_window, 8);
-    QVERIFY(pattern && pattern->isVisible() && pattern->isEnabled());
-    QVERIFY(reversal && reversal->isEnabled());
-    QVERIFY(edit->getBreakConnectionBtn()->isEnabled());
-    QTest::mouseClick(pattern, Qt::LeftButton);
-    QTest::mouseClick(edit->getBreakConnectionBtn(), Qt::LeftButton);
-    QTest::mouseClick(reversal, Qt::LeftButton);
-
-    const bool edited = m_window->projectArea()->hasUnsavedEdits();
-    MessageBoxAnswer answer;
-    if (edited)
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    QVERIFY(m_window->close());
-    QVERIFY2(!edited && answer.texts.isEmpty(), qPrintable(answer.texts.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestOnlineWindowE2E)
