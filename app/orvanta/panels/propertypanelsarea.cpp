@@ -4,9 +4,13 @@
 #include "panels/canvaspropertyframe.h"
 
 #include "editor/propertybinding.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
 #include "inputcontrols.h"
 
 #include <QGridLayout>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 PropertyPanelsArea::PropertyPanelsArea(QWidget *propertyContent, QObject *parent)
@@ -50,6 +54,7 @@ QVBoxLayout *PropertyPanelsArea::column(QWidget *content) const
 
 void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
 {
+    m_binding = binding;
     binding->setPanels(&m_cabinetAdapter, &m_canvasAdapter);
     CabinetPropertyFrame *c = m_cabinet;
     connect(c, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, binding,
@@ -87,6 +92,20 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
             [binding](CabinetInfo::enumRotatePoint point) { binding->slot_groupRotatePoint(int(point)); });
     connect(c, &CabinetPropertyFrame::signal_GroupNameChanged, binding, &PropertyBinding::slot_groupNameChanged);
     connect(c, &CabinetPropertyFrame::signal_GroupLineColor, binding, &PropertyBinding::slot_groupColorChanged);
+}
+
+void PropertyPanelsArea::followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs)
+{
+    m_editor = editor;
+    if (screenTabs)
+        connect(screenTabs, &QTabWidget::currentChanged, this, &PropertyPanelsArea::showCurrentScreen);
+}
+
+void PropertyPanelsArea::showCurrentScreen()
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    if (m_binding && view && view->scene())
+        m_binding->sceneHaveChanged(view->scene());
 }
 
 void PropertyPanelsArea::setAllSenderIsOnline(bool online)

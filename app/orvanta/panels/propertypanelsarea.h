@@ -10,8 +10,10 @@
 class CabinetPropertyFrame;
 class CanvasPropertyFrame;
 class PropertyBinding;
+class QTabWidget;
 class QVBoxLayout;
 class QWidget;
+class ScreenEditorArea;
 
 // The cabinet panel as the editor's binding sees it.
 class CabinetPanelAdapter : public CabinetPropertyPanel
@@ -111,6 +113,10 @@ public:
     // Hands the panels to the binding and connects the cabinet panel's
     // edits to the binding's slots.
     void connectBinding(PropertyBinding *binding);
+    // The page follows the editor's current screen, however it became
+    // current (a new screen, a read-back, a removal): it shows that screen's
+    // selection, never the one of the screen left. After connectBinding.
+    void followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs);
     DataListGet *optionLists() { return &m_lists; }
     // Another area (the colour panels) that also answers the window's calls.
     void setNext(PanelsArea *next) { m_next = next; }
@@ -122,6 +128,7 @@ public:
 
 private:
     QVBoxLayout *column(QWidget *content) const;
+    void showCurrentScreen();
 
     QPointer<CabinetPropertyFrame> m_cabinet;
     QPointer<CanvasPropertyFrame> m_canvas;
@@ -129,4 +136,6 @@ private:
     CabinetPanelAdapter m_cabinetAdapter{nullptr};
     CanvasPanelAdapter m_canvasAdapter{nullptr};
     PanelsArea *m_next = nullptr;
+    QPointer<PropertyBinding> m_binding;
+    ScreenEditorArea *m_editor = nullptr;
 };
