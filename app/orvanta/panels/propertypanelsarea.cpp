@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 PropertyPanelsArea::PropertyPanelsArea(QWidget *propertyContent, QObject *parent)
@@ -101,11 +102,40 @@ void PropertyPanelsArea::followScreens(ScreenEditorArea *editor, QTabWidget *scr
         connect(screenTabs, &QTabWidget::currentChanged, this, &PropertyPanelsArea::showCurrentScreen);
 }
 
-void PropertyPanelsArea::showCurrentScreen()
+ScreenScene *PropertyPanelsArea::currentScene() const
 {
     SceneView *view = m_editor ? m_editor->currentView() : nullptr;
-    if (m_binding && view && view->scene())
-        m_binding->sceneHaveChanged(view->scene());
+    return view ? view->scene() : nullptr;
+}
+
+void PropertyPanelsArea::showCurrentScreen()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene)
+        return;
+    watch(scene);
+    if (m_binding)
+        m_binding->sceneHaveChanged(scene);
+}
+
+void PropertyPanelsArea::watch(ScreenScene *scene)
+{
+    m_watched.removeAll(QPointer<ScreenScene>());
+    if (m_watched.contains(scene))
+        return;
+    m_watched << scene;
+    // Grouping and deleting take the selection away without the scene's
+    // report of a change; the page follows once the edit is over, not
+    // between the steps of its commands.
+    connect(scene, &QGraphicsScene::selectionChanged, this, [this, scene] {
+        if (scene != currentScene() || m_showQueued)
+            return;
+        m_showQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_showQueued = false;
+            showCurrentScreen();
+        });
+    });
 }
 
 void PropertyPanelsArea::setAllSenderIsOnline(bool online)

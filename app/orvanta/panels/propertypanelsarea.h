@@ -14,6 +14,7 @@ class QTabWidget;
 class QVBoxLayout;
 class QWidget;
 class ScreenEditorArea;
+class ScreenScene;
 
 // The cabinet panel as the editor's binding sees it.
 class CabinetPanelAdapter : public CabinetPropertyPanel
@@ -115,7 +116,8 @@ public:
     void connectBinding(PropertyBinding *binding);
     // The page follows the editor's current screen, however it became
     // current (a new screen, a read-back, a removal): it shows that screen's
-    // selection, never the one of the screen left. After connectBinding.
+    // selection, never the one of the screen left, and what is left of it
+    // after an edit took it away (grouping, deleting). After connectBinding.
     void followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs);
     DataListGet *optionLists() { return &m_lists; }
     // Another area (the colour panels) that also answers the window's calls.
@@ -128,7 +130,9 @@ public:
 
 private:
     QVBoxLayout *column(QWidget *content) const;
+    ScreenScene *currentScene() const;
     void showCurrentScreen();
+    void watch(ScreenScene *scene);
 
     QPointer<CabinetPropertyFrame> m_cabinet;
     QPointer<CanvasPropertyFrame> m_canvas;
@@ -138,4 +142,6 @@ private:
     PanelsArea *m_next = nullptr;
     QPointer<PropertyBinding> m_binding;
     ScreenEditorArea *m_editor = nullptr;
+    QList<QPointer<ScreenScene>> m_watched;
+    bool m_showQueued = false;
 };

@@ -54,6 +54,9 @@ private slots:
     void rightPagesAreDarkBelowTheirContent();
     void panelsLeaveTheOldScreensSelection_data();
     void panelsLeaveTheOldScreensSelection();
+    void groupingLeavesTheCabinetsPanel();
+    void deletedCabinetsLeaveTheirPanel_data();
+    void deletedCabinetsLeaveTheirPanel();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
@@ -331,6 +334,47 @@ void TestAssemblyPanels::panelsLeaveTheOldScreensSelection()
     QVERIFY(editor()->currentView() != view);
     QVERIFY(editor()->currentView()->scene()->selectedItems().isEmpty());
     QCOMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+// The group tool takes the selected cabinets into a group and leaves
+// nothing selected: their cabinet page goes.
+void TestAssemblyPanels::groupingLeavesTheCabinetsPanel()
+{
+    SceneView *view = screenWithTwoCabinets();
+    QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+    QCOMPARE(pageShows(), QStringLiteral("cabinet"));
+    QTest::mouseClick(view->toolButton(QStringLiteral("SetGroupToolButton")), Qt::LeftButton);
+    QCOMPARE(view->scene()->groups().size(), 1);
+    QVERIFY(view->scene()->selectedItems().isEmpty());
+    QTRY_COMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+void TestAssemblyPanels::deletedCabinetsLeaveTheirPanel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the cabinet menu's 删除") << QStringLiteral("menu");
+    QTest::newRow("the Delete key") << QStringLiteral("key");
+    QTest::newRow("the Delete key after select all") << QStringLiteral("all");
+}
+
+void TestAssemblyPanels::deletedCabinetsLeaveTheirPanel()
+{
+    QFETCH(QString, how);
+    MainWindow *window = m_program.window();
+    SceneView *view = screenWithTwoCabinets();
+    ScreenScene *scene = view->scene();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    click(view, QPointF(120, 120));
+    if (how == QLatin1String("all"))
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), how == QLatin1String("all") ? 2 : 1);
+    QCOMPARE(pageShows(), QStringLiteral("cabinet"));
+    if (how == QLatin1String("menu"))
+        scene->sceneAction(ScreenScene::SceneAction::Delete)->trigger();
+    else
+        QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), how == QLatin1String("all") ? 0 : 1);
+    QTRY_COMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
 }
 
 QTEST_MAIN(TestAssemblyPanels)
