@@ -10,6 +10,7 @@
 #include "inputcontrols.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,6 +101,8 @@ void PropertyPanelsArea::followScreens(ScreenEditorArea *editor, QTabWidget *scr
     m_editor = editor;
     if (screenTabs)
         connect(screenTabs, &QTabWidget::currentChanged, this, &PropertyPanelsArea::showCurrentScreen);
+    if (ScreenScene *scene = currentScene())
+        watch(scene);
 }
 
 ScreenScene *PropertyPanelsArea::currentScene() const
@@ -136,6 +139,19 @@ void PropertyPanelsArea::watch(ScreenScene *scene)
             showCurrentScreen();
         });
     });
+    // The canvas menu locks a screen, and a tab click, a port chosen in the
+    // drawer or Space let go return it to editing, all past the box.
+    connect(scene, &ScreenScene::changSceneMode, this, [this, scene] { showLock(scene); });
+    connect(scene, &ScreenScene::enableViewSignal, this, [this, scene] { showLock(scene); });
+}
+
+void PropertyPanelsArea::showLock(ScreenScene *scene)
+{
+    if (!m_canvas || scene != currentScene())
+        return;
+    // Showing the screen's state is no edit of it.
+    const QSignalBlocker quiet(m_canvas);
+    m_canvas->setDisabledCanvas(scene->isLockedMode());
 }
 
 void PropertyPanelsArea::setAllSenderIsOnline(bool online)

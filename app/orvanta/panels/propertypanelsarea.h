@@ -117,7 +117,9 @@ public:
     // The page follows the editor's current screen, however it became
     // current (a new screen, a read-back, a removal): it shows that screen's
     // selection, never the one of the screen left, and what is left of it
-    // after an edit took it away (grouping, deleting). After connectBinding.
+    // after an edit took it away (grouping, deleting); the canvas panel's
+    // lock box says whether that screen is locked now, whatever locked it or
+    // returned it to editing. After connectBinding.
     void followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs);
     DataListGet *optionLists() { return &m_lists; }
     // Another area (the colour panels) that also answers the window's calls.
@@ -133,6 +135,7 @@ private:
     ScreenScene *currentScene() const;
     void showCurrentScreen();
     void watch(ScreenScene *scene);
+    void showLock(ScreenScene *scene);
 
     QPointer<CabinetPropertyFrame> m_cabinet;
     QPointer<CanvasPropertyFrame> m_canvas;

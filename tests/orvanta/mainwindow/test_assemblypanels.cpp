@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QtTest>
 
 class TestAssemblyPanels : public QObject
@@ -57,6 +58,8 @@ private slots:
     void groupingLeavesTheCabinetsPanel();
     void deletedCabinetsLeaveTheirPanel_data();
     void deletedCabinetsLeaveTheirPanel();
+    void lockBoxTellsWhetherTheScreenIsLocked_data();
+    void lockBoxTellsWhetherTheScreenIsLocked();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
@@ -375,6 +378,51 @@ void TestAssemblyPanels::deletedCabinetsLeaveTheirPanel()
         QTest::keyClick(window, Qt::Key_Delete);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), how == QLatin1String("all") ? 0 : 1);
     QTRY_COMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+void TestAssemblyPanels::lockBoxTellsWhetherTheScreenIsLocked_data()
+{
+    QTest::addColumn<QString>("locked"); // how the screen is locked: "box" or "menu"
+    QTest::addColumn<QString>("back");   // how it goes back to editing
+    QTest::newRow("the box, then a click on the screen's tab") << QStringLiteral("box") << QStringLiteral("tab");
+    QTest::newRow("the canvas menu, then Space let go") << QStringLiteral("menu") << QStringLiteral("space");
+    QTest::newRow("the box, then the canvas menu") << QStringLiteral("box") << QStringLiteral("menu");
+}
+
+// The box says what the current screen is: locked from the canvas menu as
+// from the box, and editable again after what returns the screen to
+// editing.
+void TestAssemblyPanels::lockBoxTellsWhetherTheScreenIsLocked()
+{
+    QFETCH(QString, locked);
+    QFETCH(QString, back);
+    SceneView *view = screenWithTwoCabinets();
+    ScreenScene *scene = view->scene();
+    CheckBoxEx *box = canvas()->lockBox();
+    QAction *menuLock = scene->sceneAction(ScreenScene::SceneAction::Lock);
+    QVERIFY(!scene->isLockedMode() && !box->isChecked());
+    if (locked == QLatin1String("box")) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    } else {
+        menuLock->setChecked(false);
+        menuLock->trigger();
+    }
+    QVERIFY(scene->isLockedMode());
+    QVERIFY(box->isChecked());
+
+    if (back == QLatin1String("tab")) {
+        QTabBar *bar = m_program.window()->screenTabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    } else if (back == QLatin1String("space")) {
+        view->view()->setFocus();
+        QTest::keyPress(view->view(), Qt::Key_Space);
+        QTest::keyRelease(view->view(), Qt::Key_Space);
+    } else {
+        menuLock->setChecked(true);
+        menuLock->trigger();
+    }
+    QVERIFY(!scene->isLockedMode());
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(TestAssemblyPanels)
