@@ -71,6 +71,15 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
             &PropertyBinding::slot_modifyXmapPosition);
     connect(c, &CabinetPropertyFrame::signal_ymapingPositionChanged, binding,
             &PropertyBinding::slot_modifyYmapPosition);
+    // A typed place in the input picture moves the cabinets: the position
+    // fields show where they went, so that an edit of the other axis keeps
+    // the move instead of putting them back.
+    const auto showMoved = [this, binding] {
+        if (ScreenScene *scene = currentScene())
+            binding->setCabinetPropertyData(scene->getSelectedCabinetsInCurrScreen());
+    };
+    connect(c, &CabinetPropertyFrame::signal_xmapingPositionChanged, binding, showMoved);
+    connect(c, &CabinetPropertyFrame::signal_ymapingPositionChanged, binding, showMoved);
     connect(c, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, binding, &PropertyBinding::slot_cabinetAdvanceHeight);
     // Rotation centres of a cabinet and everything of a group.
     connect(c, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, binding,
