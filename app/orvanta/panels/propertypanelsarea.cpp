@@ -5,7 +5,6 @@
 
 #include "editor/propertybinding.h"
 #include "editor/sceneview.h"
-#include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "inputcontrols.h"
 
@@ -105,18 +104,19 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
     connect(c, &CabinetPropertyFrame::signal_GroupLineColor, binding, &PropertyBinding::slot_groupColorChanged);
 }
 
-void PropertyPanelsArea::followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs)
+void PropertyPanelsArea::followScreens(QTabWidget *screenTabs)
 {
-    m_editor = editor;
+    m_screenTabs = screenTabs;
     if (screenTabs)
         connect(screenTabs, &QTabWidget::currentChanged, this, &PropertyPanelsArea::showCurrentScreen);
     if (ScreenScene *scene = currentScene())
         watch(scene);
 }
 
+// The screen of the current tab; none once the screens are gone.
 ScreenScene *PropertyPanelsArea::currentScene() const
 {
-    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    auto *view = m_screenTabs ? qobject_cast<SceneView *>(m_screenTabs->currentWidget()) : nullptr;
     return view ? view->scene() : nullptr;
 }
 

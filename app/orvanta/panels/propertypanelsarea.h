@@ -13,7 +13,6 @@ class PropertyBinding;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
-class ScreenEditorArea;
 class ScreenScene;
 
 // The cabinet panel as the editor's binding sees it.
@@ -120,7 +119,7 @@ public:
     // after an edit took it away (grouping, deleting); the canvas panel's
     // lock box says whether that screen is locked now, whatever locked it or
     // returned it to editing. After connectBinding.
-    void followScreens(ScreenEditorArea *editor, QTabWidget *screenTabs);
+    void followScreens(QTabWidget *screenTabs);
     DataListGet *optionLists() { return &m_lists; }
     // Another area (the colour panels) that also answers the window's calls.
     void setNext(PanelsArea *next) { m_next = next; }
@@ -144,7 +143,7 @@ private:
     CanvasPanelAdapter m_canvasAdapter{nullptr};
     PanelsArea *m_next = nullptr;
     QPointer<PropertyBinding> m_binding;
-    ScreenEditorArea *m_editor = nullptr;
+    QPointer<QTabWidget> m_screenTabs;
     QList<QPointer<ScreenScene>> m_watched;
     bool m_showQueued = false;
 };
