@@ -55,7 +55,6 @@ QVBoxLayout *PropertyPanelsArea::column(QWidget *content) const
 
 void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
 {
-    m_binding = binding;
     binding->setPanels(&m_cabinetAdapter, &m_canvasAdapter);
     CabinetPropertyFrame *c = m_cabinet;
     connect(c, &CabinetPropertyFrame::signals_mappingPositionXValueChanged, binding,
@@ -126,8 +125,8 @@ void PropertyPanelsArea::showCurrentScreen()
     if (!scene)
         return;
     watch(scene);
-    if (m_binding)
-        m_binding->sceneHaveChanged(scene);
+    // The screen reports its selection as after a click, its groups too.
+    scene->sceneHasChanged();
 }
 
 void PropertyPanelsArea::watch(ScreenScene *scene)

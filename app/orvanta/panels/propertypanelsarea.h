@@ -142,7 +142,6 @@ private:
     CabinetPanelAdapter m_cabinetAdapter{nullptr};
     CanvasPanelAdapter m_canvasAdapter{nullptr};
     PanelsArea *m_next = nullptr;
-    QPointer<PropertyBinding> m_binding;
     QPointer<QTabWidget> m_screenTabs;
     QList<QPointer<ScreenScene>> m_watched;
     bool m_showQueued = false;

@@ -328,6 +328,8 @@ void TestAssemblyPanels::panelsLeaveTheOldScreensSelection()
         QTest::mouseClick(view->toolButton(QStringLiteral("SetGroupToolButton")), Qt::LeftButton);
     }
     click(view, QPointF(120, 120));
+    // Also once what the click left to the event loop has run.
+    QCoreApplication::processEvents();
     QCOMPARE(pageShows(), grouped ? QStringLiteral("group and test picture") : QStringLiteral("cabinet and test picture"));
 
     if (added)
