@@ -261,6 +261,7 @@ void installPanels(MainWindow *window, MainWindowDevices *devices, ScreenEditorA
     });
     if (editing && editing->binding())
         panels->connectBinding(editing->binding());
+    panels->followScreens(window->screenTabWidget());
     window->setPanelsArea(panels);
 }
 

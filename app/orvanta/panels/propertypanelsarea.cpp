@@ -4,9 +4,14 @@
 #include "panels/canvaspropertyframe.h"
 
 #include "editor/propertybinding.h"
+#include "editor/sceneview.h"
+#include "editor/screenscene.h"
 #include "inputcontrols.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 PropertyPanelsArea::PropertyPanelsArea(QWidget *propertyContent, QObject *parent)
@@ -64,6 +69,15 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
             &PropertyBinding::slot_modifyXmapPosition);
     connect(c, &CabinetPropertyFrame::signal_ymapingPositionChanged, binding,
             &PropertyBinding::slot_modifyYmapPosition);
+    // A typed place in the input picture moves the cabinets: the position
+    // fields show where they went, so that an edit of the other axis keeps
+    // the move instead of putting them back.
+    const auto showMoved = [this, binding] {
+        if (ScreenScene *scene = currentScene())
+            binding->setCabinetPropertyData(scene->getSelectedCabinetsInCurrScreen());
+    };
+    connect(c, &CabinetPropertyFrame::signal_xmapingPositionChanged, binding, showMoved);
+    connect(c, &CabinetPropertyFrame::signal_ymapingPositionChanged, binding, showMoved);
     connect(c, &CabinetPropertyFrame::signal_cabinetAdvanceHeight, binding, &PropertyBinding::slot_cabinetAdvanceHeight);
     // Rotation centres of a cabinet and everything of a group.
     connect(c, &CabinetPropertyFrame::signal_cabinetCenterPositionXValueChanged, binding,
@@ -87,6 +101,65 @@ void PropertyPanelsArea::connectBinding(PropertyBinding *binding)
             [binding](CabinetInfo::enumRotatePoint point) { binding->slot_groupRotatePoint(int(point)); });
     connect(c, &CabinetPropertyFrame::signal_GroupNameChanged, binding, &PropertyBinding::slot_groupNameChanged);
     connect(c, &CabinetPropertyFrame::signal_GroupLineColor, binding, &PropertyBinding::slot_groupColorChanged);
+}
+
+void PropertyPanelsArea::followScreens(QTabWidget *screenTabs)
+{
+    m_screenTabs = screenTabs;
+    if (screenTabs)
+        connect(screenTabs, &QTabWidget::currentChanged, this, &PropertyPanelsArea::showCurrentScreen);
+    if (ScreenScene *scene = currentScene())
+        watch(scene);
+}
+
+// The screen of the current tab; none once the screens are gone.
+ScreenScene *PropertyPanelsArea::currentScene() const
+{
+    auto *view = m_screenTabs ? qobject_cast<SceneView *>(m_screenTabs->currentWidget()) : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+void PropertyPanelsArea::showCurrentScreen()
+{
+    ScreenScene *scene = currentScene();
+    if (!scene)
+        return;
+    watch(scene);
+    // The screen reports its selection as after a click, its groups too.
+    scene->sceneHasChanged();
+}
+
+void PropertyPanelsArea::watch(ScreenScene *scene)
+{
+    m_watched.removeAll(QPointer<ScreenScene>());
+    if (m_watched.contains(scene))
+        return;
+    m_watched << scene;
+    // Grouping and deleting take the selection away without the scene's
+    // report of a change; the page follows once the edit is over, not
+    // between the steps of its commands.
+    connect(scene, &QGraphicsScene::selectionChanged, this, [this, scene] {
+        if (scene != currentScene() || m_showQueued)
+            return;
+        m_showQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_showQueued = false;
+            showCurrentScreen();
+        });
+    });
+    // The canvas menu locks a screen, and a tab click, a port chosen in the
+    // drawer or Space let go return it to editing, all past the box.
+    connect(scene, &ScreenScene::changSceneMode, this, [this, scene] { showLock(scene); });
+    connect(scene, &ScreenScene::enableViewSignal, this, [this, scene] { showLock(scene); });
+}
+
+void PropertyPanelsArea::showLock(ScreenScene *scene)
+{
+    if (!m_canvas || scene != currentScene())
+        return;
+    // Showing the screen's state is no edit of it.
+    const QSignalBlocker quiet(m_canvas);
+    m_canvas->setDisabledCanvas(scene->isLockedMode());
 }
 
 void PropertyPanelsArea::setAllSenderIsOnline(bool online)

@@ -10,8 +10,10 @@
 class CabinetPropertyFrame;
 class CanvasPropertyFrame;
 class PropertyBinding;
+class QTabWidget;
 class QVBoxLayout;
 class QWidget;
+class ScreenScene;
 
 // The cabinet panel as the editor's binding sees it.
 class CabinetPanelAdapter : public CabinetPropertyPanel
@@ -111,6 +113,13 @@ public:
     // Hands the panels to the binding and connects the cabinet panel's
     // edits to the binding's slots.
     void connectBinding(PropertyBinding *binding);
+    // The page follows the editor's current screen, however it became
+    // current (a new screen, a read-back, a removal): it shows that screen's
+    // selection, never the one of the screen left, and what is left of it
+    // after an edit took it away (grouping, deleting); the canvas panel's
+    // lock box says whether that screen is locked now, whatever locked it or
+    // returned it to editing. After connectBinding.
+    void followScreens(QTabWidget *screenTabs);
     DataListGet *optionLists() { return &m_lists; }
     // Another area (the colour panels) that also answers the window's calls.
     void setNext(PanelsArea *next) { m_next = next; }
@@ -122,6 +131,10 @@ public:
 
 private:
     QVBoxLayout *column(QWidget *content) const;
+    ScreenScene *currentScene() const;
+    void showCurrentScreen();
+    void watch(ScreenScene *scene);
+    void showLock(ScreenScene *scene);
 
     QPointer<CabinetPropertyFrame> m_cabinet;
     QPointer<CanvasPropertyFrame> m_canvas;
@@ -129,4 +142,7 @@ private:
     CabinetPanelAdapter m_cabinetAdapter{nullptr};
     CanvasPanelAdapter m_canvasAdapter{nullptr};
     PanelsArea *m_next = nullptr;
+    QPointer<QTabWidget> m_screenTabs;
+    QList<QPointer<ScreenScene>> m_watched;
+    bool m_showQueued = false;
 };

@@ -5,7 +5,9 @@
 // after the read-back): each send puts the moved cabinet's place into the
 // card's position registers, and the next read-back shows it where it was
 // put, also after a second edit that the send finds by its changes alone;
-// the panel's place in the input picture follows the typed X.
+// the panel's place in the input picture follows the typed X. In a device
+// frame's edit mode a typed place in the input picture moves the cabinet, and
+// an edit of the other axis afterwards keeps it: the card gets both.
 #include "languagechoice.h"
 #include "onlineprogram.h"
 
@@ -21,7 +23,10 @@
 #include "startup/appguider.h"
 #include "startup/startlistwidgets.h"
 
+#include "cabinetbutton.h"
 #include "cabinetinfo.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "orvantadefines.h"
@@ -40,6 +45,8 @@ private slots:
     void cleanup();
     void editedReadBackReachesTheCard_data();
     void editedReadBackReachesTheCard();
+    void mappingEditKeepsTheOtherAxis_data();
+    void mappingEditKeepsTheOtherAxis();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -178,6 +185,82 @@ void TestReadBackEditE2E::editedReadBackReachesTheCard()
         QCOMPARE(cabinets.at(1)->getPositionX() - cabinets.at(0)->getPositionX(), step.right);
         QCOMPARE(cabinets.at(1)->getPositionY(), cabinets.at(0)->getPositionY());
     }
+}
+
+void TestReadBackEditE2E::mappingEditKeepsTheOtherAxis_data()
+{
+    QTest::addColumn<bool>("mappingX"); // the place in the input picture typed first is X, else Y
+    QTest::newRow("X then Y") << true;
+    QTest::newRow("Y then X") << false;
+}
+
+// Typed as a user types: the field's text replaced, then Return.
+static void type(SpinBoxEx *field, int value)
+{
+    field->setFocus();
+    field->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(field, QString::number(value));
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void TestReadBackEditE2E::mappingEditKeepsTheOtherAxis()
+{
+    QFETCH(bool, mappingX);
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Map%1").arg(++m_made), 2, 1,
+                                       QStringLiteral("新建在线设计"), true));
+    m_window = m_program.window();
+    m_window->resize(1400, 900);
+    QCOMPARE(chain().size(), 2);
+    SceneView *view = editor()->currentView();
+    ScreenScene *scene = view->scene();
+    const int port = chain().at(1)->getUnPortID();
+
+    // The card's output in the drawer shows its frame; the view's device
+    // button puts the frame into edit mode.
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    QVERIFY(drawer && !drawer->drawerItemList().isEmpty());
+    DrawerItem *card = drawer->drawerItemList().first();
+    if (drawer->getSelectItem() != 0)
+        QTest::mouseClick(card->headerFrame(), Qt::LeftButton);
+    auto *outputs = qobject_cast<DrawerItemContent *>(card->getItem());
+    QVERIFY(outputs && outputs->lsRowLineItems().size() > port);
+    QTest::mouseClick(outputs->lsRowLineItems().at(port)->portButton(), Qt::LeftButton);
+    QVERIFY(scene->getCurrDeviceItem());
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(scene->isInEditMode());
+
+    // The second cabinet picked.
+    QList<CabinetInfo *> cabinets = chain();
+    const QPointF middle(cabinets.at(1)->getPositionX() + 64, cabinets.at(1)->getPositionY() + 40);
+    view->view()->centerOn(middle);
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, view->view()->mapFromScene(middle));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{cabinets.at(1)});
+    auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel && panel->getMappingPostionXValue()->isEnabled());
+    QCOMPARE(panel->getMappingPostionXValue()->value(), 128);
+    QCOMPARE(panel->getMappingPostionYValue()->value(), 0);
+    const QPointF from(cabinets.at(1)->getPositionX(), cabinets.at(1)->getPositionY());
+
+    // One axis as a place in the input picture, the other as a position.
+    if (mappingX) {
+        type(panel->getMappingPostionXValue(), 300);
+        QCOMPARE(cabinets.at(1)->getPositionX() - from.x(), 172.0);
+        type(panel->positionYField(), int(from.y()) + 40);
+    } else {
+        type(panel->getMappingPostionYValue(), 40);
+        QCOMPARE(cabinets.at(1)->getPositionY() - from.y(), 40.0);
+        type(panel->positionXField(), int(from.x()) + 172);
+    }
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(!scene->isInEditMode());
+
+    // The card has the cabinet where both edits put it, and so has the canvas.
+    bool ok = false;
+    const QStringList texts = sendFromWindow(m_window, &ok);
+    QVERIFY2(ok, qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(stored(port, 0), QPoint(0, 0));
+    QCOMPARE(stored(port, 1), QPoint(300, 40));
+    QCOMPARE(QPointF(cabinets.at(1)->getPositionX(), cabinets.at(1)->getPositionY()) - from, QPointF(172, 40));
 }
 
 QTEST_MAIN(TestReadBackEditE2E)

@@ -1,5 +1,6 @@
 // The property page's canvas panel and the colour page's gamut panel in the
-// program's assembled window, driven through their own controls.
+// program's assembled window, driven through their own controls; the page
+// follows the current screen and what is left of its selection.
 #include "mainwindow/programassembly.h"
 
 #include "colourgamut/colourgamutdialog.h"
@@ -8,12 +9,15 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/mainwindow.h"
+#include "panels/cabinetpropertyframe.h"
 #include "panels/canvaspropertyframe.h"
 #include "startup/appguider.h"
 
 #include "assembledprogram.h"
+#include "scenefixture.h"
 
 #include "elidingcontrols.h"
+#include "kvtabwidget.h"
 #include "inputcontrols.h"
 #include "tablewidgetex.h"
 #include "programfolder.h"
@@ -27,7 +31,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QtTest>
 
 class TestAssemblyPanels : public QObject
@@ -47,12 +53,27 @@ private slots:
     void canvasMenuShrinkCollapsesAndOpensThePanels();
     void rightPagesAreDarkBelowTheirContent_data();
     void rightPagesAreDarkBelowTheirContent();
+    void panelsLeaveTheOldScreensSelection_data();
+    void panelsLeaveTheOldScreensSelection();
+    void groupingLeavesTheCabinetsPanel();
+    void deletedCabinetsLeaveTheirPanel_data();
+    void deletedCabinetsLeaveTheirPanel();
+    void lockBoxTellsWhetherTheScreenIsLocked_data();
+    void lockBoxTellsWhetherTheScreenIsLocked();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
     CanvasPropertyFrame *canvas() const { return m_program.window()->findChild<CanvasPropertyFrame *>(); }
+    CabinetPropertyFrame *cabinetPanel() const { return m_program.window()->findChild<CabinetPropertyFrame *>(); }
     // Two screens, the first one current.
     void twoScreens();
+    // A new current screen with two cabinets side by side at (100, 100).
+    SceneView *screenWithTwoCabinets();
+    // A click on the canvas at a place of its scene, as a user picks.
+    void click(SceneView *view, const QPointF &point);
+    // What the property page shows: "canvas <name>", "cabinet", "group" or
+    // "nothing", with " and test picture" when the test picture row shows.
+    QString pageShows() const;
 
     QTemporaryDir m_home;
     AssembledProgram m_program;
@@ -236,6 +257,174 @@ void TestAssemblyPanels::canvasMenuShrinkCollapsesAndOpensThePanels()
     shrink->trigger();
     QVERIFY(window->isLeftOpen());
     QVERIFY(!shrink->isChecked());
+}
+
+SceneView *TestAssemblyPanels::screenWithTwoCabinets()
+{
+    MainWindow *window = m_program.window();
+    window->resize(1400, 900);
+    QApplication::setActiveWindow(window);
+    // The property page in front.
+    window->rightTabWidget()->setCurrentIndex(0);
+    editor()->on_notifyAddTable();
+    SceneView *view = editor()->currentView();
+    placeCabinet(view->scene(), QPointF(100, 100));
+    placeCabinet(view->scene(), QPointF(228, 100));
+    return view;
+}
+
+void TestAssemblyPanels::click(SceneView *view, const QPointF &point)
+{
+    view->view()->centerOn(point);
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, view->view()->mapFromScene(point));
+}
+
+QString TestAssemblyPanels::pageShows() const
+{
+    const QWidget *window = m_program.window();
+    CabinetPropertyFrame *panel = cabinetPanel();
+    QStringList shown;
+    if (canvas()->isVisibleTo(window))
+        shown << QStringLiteral("canvas ") + canvas()->screenNameField()->text();
+    if (panel->frameCabinetInfo()->isVisibleTo(window))
+        shown << QStringLiteral("cabinet");
+    if (panel->getFrameGroupCabinets()->isVisibleTo(window))
+        shown << QStringLiteral("group");
+    if (shown.isEmpty())
+        shown << QStringLiteral("nothing");
+    if (panel->frameCabinetTestDisplay()->isVisibleTo(window))
+        shown << QStringLiteral("test picture");
+    return shown.join(QStringLiteral(" and "));
+}
+
+void TestAssemblyPanels::panelsLeaveTheOldScreensSelection_data()
+{
+    QTest::addColumn<bool>("added");   // a new screen, else another one made current by the program
+    QTest::addColumn<bool>("grouped"); // the selection is a group of two cabinets, else one cabinet
+    QTest::newRow("new screen, a cabinet selected") << true << false;
+    QTest::newRow("new screen, a group selected") << true << true;
+    QTest::newRow("another screen made current, a cabinet selected") << false << false;
+    QTest::newRow("another screen made current, a group selected") << false << true;
+}
+
+// The page shows the screen that is current now, also when no tab click
+// made it so: never the cabinet or group of the screen left, whose test
+// picture row would aim at that screen's cards.
+void TestAssemblyPanels::panelsLeaveTheOldScreensSelection()
+{
+    QFETCH(bool, added);
+    QFETCH(bool, grouped);
+    MainWindow *window = m_program.window();
+    // Online, so that a cabinet's page has its test picture row.
+    window->setUiVisible(true);
+    const auto offline = qScopeGuard([window] { window->setUiVisible(false); });
+    TableWidgetEx *tabs = window->screenTabWidget();
+    // The screen to be made current, with nothing selected.
+    editor()->on_notifyAddTable();
+    const int other = tabs->currentIndex();
+    SceneView *view = screenWithTwoCabinets();
+    if (grouped) {
+        QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+        QTest::mouseClick(view->toolButton(QStringLiteral("SetGroupToolButton")), Qt::LeftButton);
+    }
+    click(view, QPointF(120, 120));
+    // Also once what the click left to the event loop has run.
+    QCoreApplication::processEvents();
+    QCOMPARE(pageShows(), grouped ? QStringLiteral("group and test picture") : QStringLiteral("cabinet and test picture"));
+
+    if (added)
+        QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
+    else
+        tabs->setCurrentIndex(other);
+    QVERIFY(editor()->currentView() != view);
+    QVERIFY(editor()->currentView()->scene()->selectedItems().isEmpty());
+    QCOMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+// The group tool takes the selected cabinets into a group and leaves
+// nothing selected: their cabinet page goes.
+void TestAssemblyPanels::groupingLeavesTheCabinetsPanel()
+{
+    SceneView *view = screenWithTwoCabinets();
+    QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+    QCOMPARE(pageShows(), QStringLiteral("cabinet"));
+    QTest::mouseClick(view->toolButton(QStringLiteral("SetGroupToolButton")), Qt::LeftButton);
+    QCOMPARE(view->scene()->groups().size(), 1);
+    QVERIFY(view->scene()->selectedItems().isEmpty());
+    QTRY_COMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+void TestAssemblyPanels::deletedCabinetsLeaveTheirPanel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the cabinet menu's 删除") << QStringLiteral("menu");
+    QTest::newRow("the Delete key") << QStringLiteral("key");
+    QTest::newRow("the Delete key after select all") << QStringLiteral("all");
+}
+
+void TestAssemblyPanels::deletedCabinetsLeaveTheirPanel()
+{
+    QFETCH(QString, how);
+    MainWindow *window = m_program.window();
+    SceneView *view = screenWithTwoCabinets();
+    ScreenScene *scene = view->scene();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    click(view, QPointF(120, 120));
+    if (how == QLatin1String("all"))
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), how == QLatin1String("all") ? 2 : 1);
+    QCOMPARE(pageShows(), QStringLiteral("cabinet"));
+    if (how == QLatin1String("menu"))
+        scene->sceneAction(ScreenScene::SceneAction::Delete)->trigger();
+    else
+        QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), how == QLatin1String("all") ? 0 : 1);
+    QTRY_COMPARE(pageShows(), QString(QStringLiteral("canvas ") + editor()->currentScreenName()));
+}
+
+void TestAssemblyPanels::lockBoxTellsWhetherTheScreenIsLocked_data()
+{
+    QTest::addColumn<QString>("locked"); // how the screen is locked: "box" or "menu"
+    QTest::addColumn<QString>("back");   // how it goes back to editing
+    QTest::newRow("the box, then a click on the screen's tab") << QStringLiteral("box") << QStringLiteral("tab");
+    QTest::newRow("the canvas menu, then Space let go") << QStringLiteral("menu") << QStringLiteral("space");
+    QTest::newRow("the box, then the canvas menu") << QStringLiteral("box") << QStringLiteral("menu");
+}
+
+// The box says what the current screen is: locked from the canvas menu as
+// from the box, and editable again after what returns the screen to
+// editing.
+void TestAssemblyPanels::lockBoxTellsWhetherTheScreenIsLocked()
+{
+    QFETCH(QString, locked);
+    QFETCH(QString, back);
+    SceneView *view = screenWithTwoCabinets();
+    ScreenScene *scene = view->scene();
+    CheckBoxEx *box = canvas()->lockBox();
+    QAction *menuLock = scene->sceneAction(ScreenScene::SceneAction::Lock);
+    QVERIFY(!scene->isLockedMode() && !box->isChecked());
+    if (locked == QLatin1String("box")) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    } else {
+        menuLock->setChecked(false);
+        menuLock->trigger();
+    }
+    QVERIFY(scene->isLockedMode());
+    QVERIFY(box->isChecked());
+
+    if (back == QLatin1String("tab")) {
+        QTabBar *bar = m_program.window()->screenTabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    } else if (back == QLatin1String("space")) {
+        view->view()->setFocus();
+        QTest::keyPress(view->view(), Qt::Key_Space);
+        QTest::keyRelease(view->view(), Qt::Key_Space);
+    } else {
+        menuLock->setChecked(true);
+        menuLock->trigger();
+    }
+    QVERIFY(!scene->isLockedMode());
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(TestAssemblyPanels)
