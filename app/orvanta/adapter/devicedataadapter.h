@@ -304,7 +304,18 @@ private:
     void finishCoaxialRead(PackageBase *package, bool ofReadBack);
     void continueAfterEdid();
     void updateColourRecord(ColorParam *colour, const ResultDataOfDevice *result) const;
-    void updateSelectedColourRecords(const ResultDataOfDevice *result, int cacheOnlyItems);
+    // One selected device, output port or card, as the colour records see it.
+    struct ColourTarget
+    {
+        QString port;
+        int deviceId = 0;
+        bool byPort = false;
+        bool wholeDevice = false;
+        int portIndex = 0;
+        int cardIndex = 0;
+    };
+    QList<ColourTarget> selectedColourTargets() const;
+    void updateColourRecords(const QList<ColourTarget> &targets, const ResultDataOfDevice *result, int cacheOnlyItems);
     void changeColourRecords(const QString &port, int deviceId, const ResultDataOfDevice *result, int cacheOnlyItems,
                              bool byPort, bool wholeDevice, int portIndex, int cardIndex);
 
@@ -331,6 +342,8 @@ private:
     DeviceBaseInfo *m_readingDevice = nullptr;
     qint32 m_readingIndex = 0;
     ScanBoardMsg m_lastScanBoardMsg;
+    // Where that message went: the selection may change before its answer.
+    QList<ColourTarget> m_lastScanBoardTargets;
     // What the cache-only setters last gave.
     qint32 m_lastCorrectionType = 0;
     bool m_lastGamutSwitch = false;

@@ -50,8 +50,10 @@ bool DeviceDataAdapter::sendScannerWrite(const ScanBoardMsg &message, void (Scan
     // Nothing to write to is no write: the caller must not report success.
     if (targets.isEmpty())
         return false;
-    if (remember)
+    if (remember) {
         m_lastScanBoardMsg = message;
+        m_lastScanBoardTargets = selectedColourTargets();
+    }
     m_scannerAccessor->setSysBackupInfoList(withBackup ? getDeviceBackupInfo() : QList<BackInfo>());
     m_scannerAccessor->setWriteDeviceList(targets);
     (m_scannerAccessor->*operation)(ScanBoardMsg(message));
@@ -179,7 +181,7 @@ void DeviceDataAdapter::setColorTempRGBData(int red, int green, int blue)
 bool DeviceDataAdapter::setCorrectionType(int type)
 {
     m_lastCorrectionType = type;
-    updateSelectedColourRecords(nullptr, CorrectionItem);
+    updateColourRecords(selectedColourTargets(), nullptr, CorrectionItem);
     return true;
 }
 
@@ -187,7 +189,7 @@ bool DeviceDataAdapter::setColourGamutSwitch(bool on, const QString &preset)
 {
     m_lastGamutSwitch = on;
     m_lastGamutPreset = on ? preset : QString();
-    updateSelectedColourRecords(nullptr, GamutItem);
+    updateColourRecords(selectedColourTargets(), nullptr, GamutItem);
     return true;
 }
 
@@ -537,22 +539,31 @@ void DeviceDataAdapter::UpdataSelectedDeviceInfo(ResultDataOfDevice *result)
 
 void DeviceDataAdapter::UpdataSelectedScanBoardInfo(ResultDataOfDevice *result)
 {
-    updateSelectedColourRecords(result, 0);
+    updateColourRecords(m_lastScanBoardTargets, result, 0);
 }
 
-void DeviceDataAdapter::updateSelectedColourRecords(const ResultDataOfDevice *result, int cacheOnlyItems)
+QList<DeviceDataAdapter::ColourTarget> DeviceDataAdapter::selectedColourTargets() const
 {
-    for (const DeviceBaseInfo *device : qAsConst(m_selectedDevices))
-        changeColourRecords(device->getCommPortName(), device->getDeviceID(), result, cacheOnlyItems, false, true, 0, 0);
-    for (const PortInfo *port : qAsConst(m_selectedPorts))
-        changeColourRecords(port->getCommPortName(), port->getDeviceID(), result, cacheOnlyItems, true, false,
-                            port->getPortIndex(), 0);
-    for (const CabinetInfo *cabinet : qAsConst(m_selectedCabinets)) {
+    QList<ColourTarget> targets;
+    for (const DeviceBaseInfo *device : m_selectedDevices)
+        targets.append({device->getCommPortName(), device->getDeviceID(), false, true, 0, 0});
+    for (const PortInfo *port : m_selectedPorts)
+        targets.append({port->getCommPortName(), port->getDeviceID(), true, false, port->getPortIndex(), 0});
+    for (const CabinetInfo *cabinet : m_selectedCabinets) {
         const DeviceBaseInfo *device = cabinet->getDeviceInfo();
         if (device)
-            changeColourRecords(device->getCommPortName(), device->getDeviceID(), result, cacheOnlyItems, false,
-                                false, cabinet->getUnPortID(), cabinet->getUnConnectID());
+            targets.append({device->getCommPortName(), device->getDeviceID(), false, false, cabinet->getUnPortID(),
+                            cabinet->getUnConnectID()});
     }
+    return targets;
+}
+
+void DeviceDataAdapter::updateColourRecords(const QList<ColourTarget> &targets, const ResultDataOfDevice *result,
+                                            int cacheOnlyItems)
+{
+    for (const ColourTarget &t : targets)
+        changeColourRecords(t.port, t.deviceId, result, cacheOnlyItems, t.byPort, t.wholeDevice, t.portIndex,
+                            t.cardIndex);
 }
 
 void DeviceDataAdapter::ChangeScanBoardInfo(const QString &port, int deviceId, ResultDataOfDevice *result,

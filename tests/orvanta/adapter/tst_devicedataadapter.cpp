@@ -110,6 +110,8 @@ private slots:
     void secondWriteInsideAWaitIsRefused();
     void cacheOnlySetterDuringAWrite_data();
     void cacheOnlySetterDuringAWrite();
+    void selectionChangedDuringAWrite_data();
+    void selectionChangedDuringAWrite();
     void sendingCardWritesRunOneAtATime();
     void saveAndSyncRequests();
 
@@ -764,6 +766,65 @@ void TestDeviceDataAdapter::cacheOnlySetterDuringAWrite()
         QVERIFY(colour.colorGamutSwitch);
     else
         QCOMPARE(colour.correctionType, 3);
+}
+
+void TestDeviceDataAdapter::selectionChangedDuringAWrite_data()
+{
+    QTest::addColumn<bool>("gamma");
+    // What is selected when the answer comes: 1 device 1, 2 device 1's
+    // output port 0, 0 nothing.
+    QTest::addColumn<int>("selectedThen");
+    QTest::newRow("brightness, device 1") << false << 1;
+    QTest::newRow("gamma, device 1") << true << 1;
+    QTest::newRow("brightness, an output port of device 1") << false << 2;
+    QTest::newRow("gamma, nothing") << true << 0;
+}
+
+void TestDeviceDataAdapter::selectionChangedDuringAWrite()
+{
+    QFETCH(bool, gamma);
+    QFETCH(int, selectedThen);
+    QVERIFY(readBackPortA(2, 1, 1));
+    DeviceBaseInfo written(Model, QStringLiteral("A"), 0, true, 2, 2, 1);
+    DeviceBaseInfo other(Model, QStringLiteral("A"), 1, true, 2, 2, 1);
+    PortInfo otherPort(Model, QStringLiteral("A"), 1, true, 2, 0);
+    m_adapter->setCurrentDevice({&written}, {}, {});
+    const QMap<QString, ColorParam> otherBefore =
+        m_adapter->GetDevicePropertyData(QStringLiteral("A-1"))->m_colorParams;
+    const int typed = gamma ? 28 : 77;
+    QVERIFY(!otherBefore.isEmpty());
+    QVERIFY(int(gamma ? otherBefore.first().gamma : otherBefore.first().globalBrightness) != typed);
+    m_proxy->clearRequests();
+    m_proxy->holdWhen(FakeLinkProxy::any(), 1);
+    // The colour page or the device list moves the selection while the
+    // write to device 0 still waits for its answer.
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(m_proxy->heldCount(), 1);
+        if (selectedThen == 1)
+            m_adapter->setCurrentDevice({&other}, {}, {});
+        else if (selectedThen == 2)
+            m_adapter->setCurrentDevice({}, {&otherPort}, {});
+        else
+            m_adapter->setCurrentDevice({}, {}, {});
+        m_proxy->releaseHeld();
+    });
+    QVERIFY(gamma ? m_adapter->sendGammaData(typed) : m_adapter->sendGlobalBrightness(typed));
+    const QList<FakeRequest> requests = m_proxy->requests();
+    for (const FakeRequest &r : requests)
+        QCOMPARE(int(r.destination), 0);
+    const FakeRequest held = requests.first();
+    QCOMPARE(held.tag, gamma ? QStringLiteral("writeGamma") : QStringLiteral("writeGlobalBrightness"));
+    QCOMPARE(m_proxy->memory().bytes(held.key(), held.address, 1), QByteArray(1, char(typed)));
+
+    const ColorParam colour = m_adapter->GetDevicePropertyData(QStringLiteral("A-0"))->m_colorParams.first();
+    QCOMPARE(int(gamma ? colour.gamma : colour.globalBrightness), typed);
+    const QMap<QString, ColorParam> otherAfter =
+        m_adapter->GetDevicePropertyData(QStringLiteral("A-1"))->m_colorParams;
+    QCOMPARE(otherAfter.keys(), otherBefore.keys());
+    for (auto it = otherBefore.cbegin(); it != otherBefore.cend(); ++it) {
+        QCOMPARE(otherAfter.value(it.key()).gamma, it.value().gamma);
+        QCOMPARE(otherAfter.value(it.key()).globalBrightness, it.value().globalBrightness);
+    }
 }
 
 void TestDeviceDataAdapter::sendingCardWritesRunOneAtATime()
