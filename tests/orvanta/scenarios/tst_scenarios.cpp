@@ -2117,10 +2117,13 @@ Failure TestScenarios::doReverse()
     const Failure clicked = clickOffered(wiringButtons(m_window).value(8), QStringLiteral("the reversal"));
     if (clicked.failed())
         return clicked;
+    // Only a chain of two or more turns round; a lone cabinet is refused
+    // and makes no edit. A cabinet left unwired stays so.
+    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return c.output >= 0; }));
+    if (chained < 2)
+        return {};
     edited();
     m_model.rewired = true;
-    // Only the chain turns round; a cabinet left unwired stays so.
-    const int chained = int(std::count_if(m_model.cabs.cbegin(), m_model.cabs.cend(), [](const Cab &c) { return c.output >= 0; }));
     for (Cab &c : m_model.cabs)
         if (c.output >= 0)
             c.card = chained - 1 - c.card;
