@@ -349,6 +349,9 @@ private:
     bool m_lastGamutSwitch = false;
     QString m_lastGamutPreset;
     SenderDataInfo m_lastSenderInfo;
+    // The device the running or last sending-card write went to: the
+    // selection may change before its answer.
+    DeviceBase m_lastSenderTarget;
     QList<BackInfo *> m_backupList;
     // Device IDs per port, copied when the read starts; -1 stands for a
     // missing device, where the read ends.

@@ -209,6 +209,7 @@ bool DeviceDataAdapter::sendSenderWrite(const std::function<bool(SenderDataInfo 
         return false;
     runSendCardOperation(SendCardStep::Write, [this, address, info, operation] {
         m_lastSenderInfo = info;
+        m_lastSenderTarget = address;
         SendCardAccessor *accessor = m_sendCardAccessor;
         accessor->setWriteDevice(address);
         accessor->setSendCardDataInfo(info);
@@ -334,6 +335,7 @@ bool DeviceDataAdapter::setCurrentDeviceDVIOffsetX(int x)
     const DeviceCapability *capability = GetDeviceInfo(address);
     const bool save = capability && capability->m_sendProperty && capability->m_sendProperty->SendScreenAndSave;
     runSendCardOperation(SendCardStep::Write, [this, address, x, save] {
+        m_lastSenderTarget = address;
         SenderDataInfo record = m_sendCardAccessor->SendCardDataInfo();
         record.dviOffsetX = x;
         m_sendCardAccessor->setSendCardDataInfo(record);
@@ -350,6 +352,7 @@ bool DeviceDataAdapter::setCurrentDeviceDVIOffsetY(int y)
     const DeviceCapability *capability = GetDeviceInfo(address);
     const bool save = capability && capability->m_sendProperty && capability->m_sendProperty->SendScreenAndSave;
     runSendCardOperation(SendCardStep::Write, [this, address, y, save] {
+        m_lastSenderTarget = address;
         SenderDataInfo record = m_sendCardAccessor->SendCardDataInfo();
         record.dviOffsetY = y;
         m_sendCardAccessor->setSendCardDataInfo(record);
@@ -476,11 +479,10 @@ void DeviceDataAdapter::scannerSaveParameterCmd(const QList<CabinetInfo *> &cabi
 
 void DeviceDataAdapter::UpdataSelectedDeviceInfo(ResultDataOfDevice *result)
 {
-    if (!result || m_selectedDevices.isEmpty())
+    if (!result)
         return;
-    const DeviceBaseInfo *device = m_selectedDevices.first();
     DevicePropertyData *record =
-        GetDevicePropertyData(GetDevicePropertyDataKey(device->getCommPortName(), device->getDeviceID()));
+        GetDevicePropertyData(GetDevicePropertyDataKey(m_lastSenderTarget.comName, m_lastSenderTarget.senderIndex));
     if (!record)
         return;
     InputParam &input = record->m_inputParam;

@@ -72,6 +72,34 @@ EquipmentInfo *row(int model, int count)
     return info;
 }
 
+// The input settings of a sending card's record, as text to compare.
+QString inputText(const InputParam &input)
+{
+    QString text = QStringLiteral("source %1 audio %2 offset %3,%4;")
+                       .arg(input.currentSource)
+                       .arg(input.audioSource)
+                       .arg(input.dviOffsetX)
+                       .arg(input.dviOffsetY);
+    for (auto it = input.sources.cbegin(); it != input.sources.cend(); ++it) {
+        const VideoSourceParam &s = it.value();
+        const QRect &cut = s.m_inputCut;
+        text += QStringLiteral(" %1: contrast %2 hue %3 scale %4%5 cut %6,%7,%8,%9 edid %10 %11x%12;")
+                    .arg(it.key())
+                    .arg(s.m_contrast)
+                    .arg(s.m_hue)
+                    .arg(s.m_scaleEnabled)
+                    .arg(s.m_autoFullScreen)
+                    .arg(cut.left())
+                    .arg(cut.top())
+                    .arg(cut.width())
+                    .arg(cut.height())
+                    .arg(s.m_edidMode)
+                    .arg(s.m_width)
+                    .arg(s.m_height);
+    }
+    return text;
+}
+
 struct Result
 {
     EResultType type;
@@ -112,6 +140,8 @@ private slots:
     void cacheOnlySetterDuringAWrite();
     void selectionChangedDuringAWrite_data();
     void selectionChangedDuringAWrite();
+    void senderSelectionChangedDuringAWrite_data();
+    void senderSelectionChangedDuringAWrite();
     void sendingCardWritesRunOneAtATime();
     void saveAndSyncRequests();
 
@@ -825,6 +855,95 @@ void TestDeviceDataAdapter::selectionChangedDuringAWrite()
         QCOMPARE(otherAfter.value(it.key()).gamma, it.value().gamma);
         QCOMPARE(otherAfter.value(it.key()).globalBrightness, it.value().globalBrightness);
     }
+}
+
+enum SenderWrite { ContrastWrite, SourceWrite, StretchWrite };
+
+void TestDeviceDataAdapter::senderSelectionChangedDuringAWrite_data()
+{
+    QTest::addColumn<int>("write");
+    // Selected when the answer comes: device 1, or nothing.
+    QTest::addColumn<bool>("otherSelected");
+    QTest::newRow("contrast, device 1") << int(ContrastWrite) << true;
+    QTest::newRow("contrast, nothing") << int(ContrastWrite) << false;
+    QTest::newRow("input source, device 1") << int(SourceWrite) << true;
+    QTest::newRow("input source, nothing") << int(SourceWrite) << false;
+    QTest::newRow("stretch, device 1") << int(StretchWrite) << true;
+    QTest::newRow("stretch, nothing") << int(StretchWrite) << false;
+}
+
+void TestDeviceDataAdapter::senderSelectionChangedDuringAWrite()
+{
+    QFETCH(int, write);
+    QFETCH(bool, otherSelected);
+    QVERIFY(readBackPortA(2));
+    DeviceBaseInfo written(Model, QStringLiteral("A"), 0, true, 2, 2, 1);
+    DeviceBaseInfo other(Model, QStringLiteral("A"), 1, true, 2, 2, 1);
+    m_adapter->setCurrentDevice({&written}, {}, {});
+    const DevicePropertyData *writtenRecord = m_adapter->GetDevicePropertyData(QStringLiteral("A-0"));
+    const DevicePropertyData *otherRecord = m_adapter->GetDevicePropertyData(QStringLiteral("A-1"));
+    QVERIFY(writtenRecord && otherRecord);
+    const QString otherBefore = inputText(otherRecord->m_inputParam);
+    QCOMPARE(writtenRecord->m_inputParam.currentSource, 16);
+    m_results.clear();
+    m_proxy->clearRequests();
+    m_proxy->holdWhen(FakeLinkProxy::any(), 1);
+
+    const QRect cut(QPoint(10, 20), QPoint(109, 219));
+    const QRect window(QPoint(0, 0), QPoint(639, 479));
+    QString tag;
+    QByteArray bytes;
+    if (write == ContrastWrite) {
+        VideoSourceColorParam p;
+        p.contrast = 57;
+        QVERIFY(m_adapter->SetVideoSourceColorParamOfContrast(16, p));
+        tag = QStringLiteral("VideoContrastData");
+        bytes = QByteArray(1, char(57));
+    } else if (write == SourceWrite) {
+        QVERIFY(m_adapter->switchVideoSourceType(VideoSourceSwitch_Manual, 80));
+        tag = QStringLiteral("m_writeDviSelect");
+        bytes = QByteArray(1, char(97));
+    } else {
+        VideoSourceStrecthParam p;
+        p.firstSwitch = 1;
+        p.inputCut = cut;
+        p.window = window;
+        QVERIFY(m_adapter->SetVideoSourceStretchParam(16, p));
+        tag = QStringLiteral("Videoinputcut");
+        bytes = QByteArray::fromHex("6400c8000a001400");
+    }
+    // The device list moves the selection while the write to device 0 still
+    // waits for its answer.
+    QTRY_COMPARE(m_proxy->heldCount(), 1);
+    if (otherSelected)
+        m_adapter->setCurrentDevice({&other}, {}, {});
+    else
+        m_adapter->setCurrentDevice({}, {}, {});
+    m_proxy->releaseHeld();
+    QTRY_COMPARE(m_results.size(), 1);
+    QCOMPARE(m_results.first().type, EResultType::ok);
+    QVERIFY(m_results.first().write);
+
+    const QList<FakeRequest> requests = m_proxy->requests();
+    for (const FakeRequest &r : requests)
+        QCOMPARE(int(r.destination), 0);
+    auto sent = std::find_if(requests.cbegin(), requests.cend(), [&](const FakeRequest &r) { return r.tag == tag; });
+    QVERIFY(sent != requests.cend());
+    QCOMPARE(sent->data, bytes);
+    QCOMPARE(m_proxy->memory().bytes(sent->key(), sent->address, bytes.size()), bytes);
+
+    const InputParam &input = writtenRecord->m_inputParam;
+    if (write == ContrastWrite) {
+        QCOMPARE(input.sources.value(input.currentSource).m_contrast, 57);
+    } else if (write == SourceWrite) {
+        QCOMPARE(input.currentSource, 80);
+    } else {
+        const VideoSourceParam scaling = input.sources.value(input.currentSource);
+        QVERIFY(scaling.m_scaleEnabled);
+        QCOMPARE(scaling.m_inputCut, cut);
+        QCOMPARE(scaling.m_outputWindow, window);
+    }
+    QCOMPARE(inputText(otherRecord->m_inputParam), otherBefore);
 }
 
 void TestDeviceDataAdapter::sendingCardWritesRunOneAtATime()
