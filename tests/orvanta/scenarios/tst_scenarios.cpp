@@ -1869,6 +1869,30 @@ Failure TestScenarios::doDrag(int index, int cells)
         if (index < 0 || i == order.at(index))
             m_model.cabs[i].x += dx;
     }
+    // A cabinet dropped a pixel or two off a neighbour's edge (a block put
+    // down while the canvas was still being fitted lands so) snaps to it.
+    if (index >= 0) {
+        Cab &moved = m_model.cabs[order.at(index)];
+        const auto snapped = [](int at, const QVector<int> &edges) {
+            for (int edge : edges)
+                if (edge != at && std::abs(edge - at) <= 2)
+                    return edge;
+            return at;
+        };
+        QVector<int> xs, ys;
+        for (int i = 0; i < m_model.cabs.size(); ++i) {
+            if (i == order.at(index))
+                continue;
+            const Cab &o = m_model.cabs.at(i);
+            // Only a neighbour within the snap's reach of it.
+            if (std::abs(o.x - moved.x) > 128 + 30 || std::abs(o.y - moved.y) > 128 + 30)
+                continue;
+            xs << o.x << o.x + 128 << o.x - 128;
+            ys << o.y << o.y + 128 << o.y - 128;
+        }
+        moved.x = snapped(moved.x, xs);
+        moved.y = snapped(moved.y, ys);
+    }
     return {};
 }
 
