@@ -202,6 +202,10 @@ void ScreenScene::pasteCopiedData()
 
 void ScreenScene::pasteAction()
 {
+    // The canvas menu offers its paste on a locked screen too; the screen
+    // keeps its cabinets there, as against the tool bar's paste.
+    if (m_sceneMode == SceneModeLocked)
+        return;
     pasteCopiedData();
     emit signal_cutItemsFlagChanged(false);
 }

@@ -64,7 +64,9 @@
 #include "systemconfigloader.h"
 #include "tablewidgetex.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -906,6 +908,44 @@ void placeGroupAndLooseCabinets(SceneView *view)
     scene->clearSelection();
 }
 
+enum LockedFrom { LockedFromToolBar, LockedFromCtrlV, LockedFromCanvasMenu, LockedFromCabinetMenu };
+
+// Right-clicks the canvas at the scene point and, in the menu it shows,
+// clicks the entry with that text as a user does; false when no menu or no
+// enabled entry of that text showed, or the click did not trigger it.
+bool clickMenuEntry(SceneView *view, const QPointF &scenePoint, const QString &text)
+{
+    QWidget *viewport = view->view()->viewport();
+    const QPoint at = view->view()->mapFromScene(scenePoint);
+    bool triggered = false;
+    // Runs inside the menu's own loop; dropped unfired when no menu opens.
+    QTimer inMenu;
+    inMenu.setSingleShot(true);
+    QObject::connect(&inMenu, &QTimer::timeout, viewport, [&] {
+        if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+            return;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text && action->isVisible() && action->isEnabled())
+                entry = action;
+        }
+        if (entry) {
+            QSignalSpy spy(entry, &QAction::triggered);
+            const QPoint centre = menu->actionGeometry(entry).center();
+            QTest::mouseMove(menu, centre);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, centre);
+            triggered = spy.count() == 1;
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    inMenu.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    return triggered;
+}
+
 void ctrlWheel(QWidget *viewport, int times, int delta)
 {
     const QPoint at = viewport->rect().center();
@@ -1021,21 +1061,26 @@ void TestMainWindowEditing::toolBarFollowsThePointer()
 }
 
 // A screen with a group and two loose cabinets, copied, then locked from
-// the canvas panel's "禁止编辑": no tool bar button and no key changes it.
+// the canvas panel's "禁止编辑": no tool bar button, no key and no context
+// menu entry changes it.
 void TestMainWindowEditing::lockedScreenKeepsItsCabinets_data()
 {
     QTest::addColumn<bool>("selectAll"); // the tool bar's select all first
-    QTest::addColumn<QString>("command"); // a tool bar button, or empty for Ctrl+V
-    QTest::newRow("select all and the tool bar's delete") << true << "DeleteToolButton";
-    QTest::newRow("the tool bar's paste") << false << "PasteToolButton";
-    QTest::newRow("Ctrl+V") << false << "";
-    QTest::newRow("the tool bar's group") << true << "SetGroupToolButton";
-    QTest::newRow("the tool bar's ungroup") << true << "UnGroupToolButton";
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("command"); // the button's name, or the menu entry's text
+    QTest::newRow("select all and the tool bar's delete") << true << int(LockedFromToolBar) << "DeleteToolButton";
+    QTest::newRow("the tool bar's paste") << false << int(LockedFromToolBar) << "PasteToolButton";
+    QTest::newRow("Ctrl+V") << false << int(LockedFromCtrlV) << "";
+    QTest::newRow("the tool bar's group") << true << int(LockedFromToolBar) << "SetGroupToolButton";
+    QTest::newRow("the tool bar's ungroup") << true << int(LockedFromToolBar) << "UnGroupToolButton";
+    QTest::newRow("the canvas menu's paste") << false << int(LockedFromCanvasMenu) << "粘贴";
+    QTest::newRow("select all and the cabinet menu's delete") << true << int(LockedFromCabinetMenu) << "删除";
 }
 
 void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
 {
     QFETCH(bool, selectAll);
+    QFETCH(int, from);
     QFETCH(QString, command);
     EditingWindow w;
     QVERIFY(QTest::qWaitForWindowActive(w.window));
@@ -1056,21 +1101,38 @@ void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
     QVERIFY(lock->isChecked());
     QVERIFY(scene->isLockedMode());
     const QString locked = sceneSnapshot(scene);
+    const int steps = scene->undoStack()->count();
 
     if (selectAll) {
         QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
         QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 4);
     }
-    if (command.isEmpty()) {
+    switch (from) {
+    case LockedFromCtrlV:
         QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
-    } else {
+        break;
+    case LockedFromToolBar: {
         QToolButton *button = view->toolButton(command);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    case LockedFromCanvasMenu:
+        // Empty canvas, away from the cabinets: the paste would put the copy there.
+        QVERIFY(clickMenuEntry(view, QPointF(2000, 2000), command));
+        break;
+    case LockedFromCabinetMenu:
+        // A right click on a picked loose cabinet opens no menu at all.
+        view->view()->centerOn(QPointF(864, 314));
+        QVERIFY(!clickMenuEntry(view, QPointF(864, 314), command));
+        break;
     }
     QCOMPARE(sceneSnapshot(scene), locked);
     QCOMPARE(cabinetsOn(scene), 4);
     QCOMPARE(scene->groups().size(), 1);
+    QCOMPARE(scene->undoStack()->count(), steps);
+    QVERIFY(scene->isLockedMode());
+    QVERIFY(lock->isChecked());
 }
 
 // The last project with a cabinet picked on its screen, then a new project
