@@ -625,18 +625,20 @@ void SceneView::updateActions()
     m_zoomOutButton->setEnabled(canZoomOut());
     m_zoomOutAction->setEnabled(canZoomOut());
     m_scene->setZoomOutBtnEnabled(canZoomOut());
+    // A locked screen offers nothing that would change its cabinets.
+    const bool editable = !m_scene->isLockedMode();
     if (!m_isInEditMode) {
         const bool anySelected = !m_scene->getSelectedCabinetsInCurrScreen().isEmpty();
         m_copyButton->setEnabled(anySelected);
         m_copyAction->setEnabled(anySelected);
-        m_deleteButton->setEnabled(anySelected);
-        m_deleteAction->setEnabled(anySelected);
-        const bool canPaste = !m_scene->getCopiedItems().isEmpty();
+        m_deleteButton->setEnabled(anySelected && editable);
+        m_deleteAction->setEnabled(anySelected && editable);
+        const bool canPaste = !m_scene->getCopiedItems().isEmpty() && editable;
         m_pasteButton->setEnabled(canPaste);
         m_pasteAction->setEnabled(canPaste);
     }
-    m_setGroupButton->setEnabled(m_scene->canUseSetGroup());
-    m_unGroupButton->setEnabled(m_scene->canUseUnGroup());
+    m_setGroupButton->setEnabled(editable && m_scene->canUseSetGroup());
+    m_unGroupButton->setEnabled(editable && m_scene->canUseUnGroup());
     m_restoreButton->setEnabled(m_zoomLevel != 1);
 }
 

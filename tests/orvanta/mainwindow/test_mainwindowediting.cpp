@@ -1112,8 +1112,9 @@ void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
         QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
         break;
     case LockedFromToolBar: {
+        // Offered no more; a click where it is still changes nothing.
         QToolButton *button = view->toolButton(command);
-        QVERIFY(button->isEnabled());
+        QVERIFY(!button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         break;
     }
@@ -1133,6 +1134,15 @@ void TestMainWindowEditing::lockedScreenKeepsItsCabinets()
     QCOMPARE(scene->undoStack()->count(), steps);
     QVERIFY(scene->isLockedMode());
     QVERIFY(lock->isChecked());
+    if (from == LockedFromToolBar) {
+        // Back to editing (which lets the selection go), the tool bar
+        // offers the command again.
+        QTest::mouseClick(lock, Qt::LeftButton, Qt::NoModifier, QPoint(6, lock->height() / 2));
+        QVERIFY(!scene->isLockedMode());
+        if (selectAll)
+            QTest::mouseClick(view->toolButton(QStringLiteral("SelecteAllToolButton")), Qt::LeftButton);
+        QTRY_VERIFY(view->toolButton(command)->isEnabled());
+    }
 }
 
 // The last project with a cabinet picked on its screen, then a new project
