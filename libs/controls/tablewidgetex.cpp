@@ -3,9 +3,31 @@
 #include <QTabBar>
 #include <QToolButton>
 
+namespace {
+
+// With eliding on, QTabBar's smallest tab shows the first two characters
+// and "...", which is wider than a short text such as "Hall" or "屏幕 1" in
+// full. The bar is only as wide as its whole tabs, so such a tab would be
+// laid out wider than its bar and bring up the scroll arrows. A tab never
+// needs more than its whole text.
+class WholeTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize minimumTabSizeHint(int index) const override
+    {
+        return QTabBar::minimumTabSizeHint(index).boundedTo(tabSizeHint(index));
+    }
+};
+
+} // namespace
+
 TableWidgetEx::TableWidgetEx(QWidget *parent, int type, const QString &title)
     : QTabWidget(parent)
 {
+    setTabBar(new WholeTabBar(this));
     initStyle();
     m_titleText = title;
     if (type == TabsWithAddButton)

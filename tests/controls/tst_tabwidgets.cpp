@@ -3,6 +3,7 @@
 #include "widgetwithscrollex.h"
 #include "testfont.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,6 +109,73 @@ private slots:
         const QRect last = tabs.tabBar()->tabRect(2);
         QVERIFY(last.right() > 311);
         QCOMPARE(tabs.addButton()->x(), tabs.tabBar()->x() + last.right() + 1 + 8);
+    }
+
+    // The first tab comes from addTable when a title is given, the others
+    // carry the names; "renamed" is tab 0's later text (a rename, or a
+    // language switch of a numbered name). Short texts that an elided
+    // "Ab..." would outgrow are the ones that matter.
+    void tabsShowWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<bool>("fits");
+        const QString zh = QStringLiteral("屏幕");
+        const QString en = QStringLiteral("Screen");
+        QTest::newRow("short name") << QString() << QStringList{"Hall"} << QString() << true;
+        QTest::newRow("one letter") << QString() << QStringList{"H"} << QString() << true;
+        QTest::newRow("long name") << QString() << QStringList{"Hall of the eastern exhibition centre"} << QString()
+                                   << true;
+        QTest::newRow("numbered zh") << zh << QStringList() << QString() << true;
+        QTest::newRow("numbered en") << en << QStringList() << QString() << true;
+        QTest::newRow("two short") << QString() << QStringList{"Hall", "Hub"} << QString() << true;
+        QTest::newRow("renamed short") << QString() << QStringList{"Hall1"} << QStringLiteral("Hall") << true;
+        QTest::newRow("renamed long") << QString() << QStringList{"Hall"} << QStringLiteral("Hall of the east")
+                                      << true;
+        QTest::newRow("language en to zh") << en << QStringList() << zh + QStringLiteral(" 1") << true;
+        QTest::newRow("language zh to en") << zh << QStringList() << en + QStringLiteral(" 1") << true;
+        QStringList many;
+        for (int i = 1; i <= 40; ++i)
+            many << QStringLiteral("Hall of the east %1").arg(i);
+        QTest::newRow("too many") << QString() << many << QString() << false;
+    }
+    void tabsShowWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, names);
+        QFETCH(QString, renamed);
+        QFETCH(bool, fits);
+        QWidget window;
+        auto *layout = new QGridLayout(&window);
+        auto *tabs = new TableWidgetEx(&window, TableWidgetEx::TabsWithAddButton, title);
+        tabs->setBMovedCornerButton(true);
+        layout->addWidget(tabs);
+        window.resize(1000, 600);
+        if (!title.isEmpty())
+            tabs->addTable(true);
+        for (const QString &name : names)
+            tabs->addTab(new QWidget, name);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!renamed.isEmpty())
+            tabs->setTabText(0, renamed);
+        window.grab();
+
+        QTabBar *bar = tabs->tabBar();
+        bool scrolls = false;
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>())
+            scrolls = scrolls || arrow->isVisible();
+        QCOMPARE(scrolls, !fits);
+        if (!fits)
+            return;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            QVERIFY2(bar->rect().contains(tab), qPrintable(tabs->tabText(i)));
+            QWidget *close = bar->tabButton(i, QTabBar::RightSide);
+            QVERIFY(close && close->isVisible());
+            QVERIFY2(tab.contains(close->geometry()), qPrintable(tabs->tabText(i)));
+        }
     }
 
     void scrollStrip()
