@@ -316,8 +316,7 @@ private:
     };
     QList<ColourTarget> selectedColourTargets() const;
     void updateColourRecords(const QList<ColourTarget> &targets, const ResultDataOfDevice *result, int cacheOnlyItems);
-    void changeColourRecords(const QString &port, int deviceId, const ResultDataOfDevice *result, int cacheOnlyItems,
-                             bool byPort, bool wholeDevice, int portIndex, int cardIndex);
+    void changeColourRecords(const ColourTarget &target, const ResultDataOfDevice *result, int cacheOnlyItems);
 
     // Mirror helpers.
     void endMirrorRead();

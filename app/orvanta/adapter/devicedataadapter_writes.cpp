@@ -563,32 +563,30 @@ QList<DeviceDataAdapter::ColourTarget> DeviceDataAdapter::selectedColourTargets(
 void DeviceDataAdapter::updateColourRecords(const QList<ColourTarget> &targets, const ResultDataOfDevice *result,
                                             int cacheOnlyItems)
 {
-    for (const ColourTarget &t : targets)
-        changeColourRecords(t.port, t.deviceId, result, cacheOnlyItems, t.byPort, t.wholeDevice, t.portIndex,
-                            t.cardIndex);
+    for (const ColourTarget &target : targets)
+        changeColourRecords(target, result, cacheOnlyItems);
 }
 
 void DeviceDataAdapter::ChangeScanBoardInfo(const QString &port, int deviceId, ResultDataOfDevice *result,
                                             bool byPort, bool wholeDevice, int portIndex, int cardIndex)
 {
-    changeColourRecords(port, deviceId, result, 0, byPort, wholeDevice, portIndex, cardIndex);
+    changeColourRecords({port, deviceId, byPort, wholeDevice, portIndex, cardIndex}, result, 0);
 }
 
-void DeviceDataAdapter::changeColourRecords(const QString &port, int deviceId, const ResultDataOfDevice *result,
-                                            int cacheOnlyItems, bool byPort, bool wholeDevice, int portIndex,
-                                            int cardIndex)
+void DeviceDataAdapter::changeColourRecords(const ColourTarget &target, const ResultDataOfDevice *result,
+                                            int cacheOnlyItems)
 {
-    DevicePropertyData *record = GetDevicePropertyData(GetDevicePropertyDataKey(port, deviceId));
+    DevicePropertyData *record = GetDevicePropertyData(GetDevicePropertyDataKey(target.port, target.deviceId));
     if (!record)
         return;
     for (auto it = record->m_colorParams.begin(); it != record->m_colorParams.end(); ++it) {
         bool update = false;
-        if (byPort)
-            update = it.key().section(QLatin1Char('-'), 0, 0).toInt() == portIndex;
-        else if (wholeDevice)
+        if (target.byPort)
+            update = it.key().section(QLatin1Char('-'), 0, 0).toInt() == target.portIndex;
+        else if (target.wholeDevice)
             update = true;
         else
-            update = it.key() == GetScanBoardDataKey(portIndex, cardIndex);
+            update = it.key() == GetScanBoardDataKey(target.portIndex, target.cardIndex);
         if (!update)
             continue;
         if (result)
