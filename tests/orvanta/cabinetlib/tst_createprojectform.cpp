@@ -52,6 +52,27 @@ QStringList modelNames(QComboBox *box)
     return out;
 }
 
+// Z1 of maker "Z" and D2 of "Default", beside the library's own default type.
+void addTwoTypes(ManageCabinets *library)
+{
+    CabinetData a;
+    a.setFactory(QStringLiteral("Z"));
+    a.setCabinet(QStringLiteral("Z1"));
+    a.setWidth(10);
+    a.setHeight(10);
+    CabinetData b(a);
+    b.setFactory(QStringLiteral("Default"));
+    b.setCabinet(QStringLiteral("D2"));
+    library->appendCabinet({&a, &b});
+}
+
+void onlineForm(CreateProjectForm &form, const Environment &env)
+{
+    form.setProjectPath(env.root.path());
+    form.setOnLineEnable(true);
+    form.readCabinetData();
+}
+
 } // namespace
 
 class tst_CreateProjectForm : public QObject
@@ -305,19 +326,9 @@ void tst_CreateProjectForm::normalModeCabinets()
 {
     Environment env;
     ManageCabinets *library = ManageCabinets::getInstance();
-    CabinetData a;
-    a.setFactory(QStringLiteral("Z"));
-    a.setCabinet(QStringLiteral("Z1"));
-    a.setWidth(10);
-    a.setHeight(10);
-    CabinetData b(a);
-    b.setFactory(QStringLiteral("Default"));
-    b.setCabinet(QStringLiteral("D2"));
-    library->appendCabinet({&a, &b});
+    addTwoTypes(library);
     CreateProjectForm form;
-    form.setProjectPath(env.root.path());
-    form.setOnLineEnable(true);
-    form.readCabinetData();
+    onlineForm(form, env);
     TreeViewEx *tree = form.cabinetTree();
     QCOMPARE(tree->topLevelItemCount(), 2); // two types of "Default" under one maker
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Default"));
@@ -349,19 +360,9 @@ void tst_CreateProjectForm::cancelledLibraryDialogKeepsLibraryChanges()
 {
     Environment env;
     ManageCabinets *library = ManageCabinets::getInstance();
-    CabinetData a;
-    a.setFactory(QStringLiteral("Z"));
-    a.setCabinet(QStringLiteral("Z1"));
-    a.setWidth(10);
-    a.setHeight(10);
-    CabinetData b(a);
-    b.setFactory(QStringLiteral("Default"));
-    b.setCabinet(QStringLiteral("D2"));
-    library->appendCabinet({&a, &b});
+    addTwoTypes(library);
     CreateProjectForm form;
-    form.setProjectPath(env.root.path());
-    form.setOnLineEnable(true);
-    form.readCabinetData();
+    onlineForm(form, env);
     TreeViewEx *tree = form.cabinetTree();
     QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
     tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Checked); // Z1
