@@ -398,7 +398,10 @@ void KivoTool::setAllCtrolDisabled(bool disabled)
 {
     const auto children = this->children();
     for (QObject *child : children) {
-        if (auto *widget = qobject_cast<QWidget *>(child))
+        auto *widget = qobject_cast<QWidget *>(child);
+        // An open dialog of the page (advanced settings, picture choice) is
+        // modal: switched off, nothing could close it any more.
+        if (widget && !widget->isWindow())
             widget->setDisabled(disabled);
     }
 }

@@ -281,6 +281,14 @@ void OrvPurityCtrlDialog::saveOrvPurityInfo()
 void OrvPurityCtrlDialog::updateLanguage()
 {
     setColorButtonTexts(m_ui->colorButtons);
+    // A start on this tab lays the rows out while they show the source
+    // texts: the translated texts go in whole and the rows are laid out
+    // again first, so that the fitting measures the room they get.
+    m_ui->radioButtonMual->setText(tr("手动"));
+    m_ui->radioButtonAuto->setText(tr("自动"));
+    m_ui->label_3->setText(tr("灰度"));
+    m_ui->label_4->setText(tr("速度"));
+    m_ui->gridLayout->activate();
     CommonHelper::setQRadioButtonText(m_ui->radioButtonMual, tr("手动"));
     CommonHelper::setQRadioButtonText(m_ui->radioButtonAuto, tr("自动"));
     CommonHelper::setQLabelText(m_ui->label, tr("当前灰度"));

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -147,6 +148,42 @@ private slots:
         qInfo("%s", qPrintable(windows.join(QStringLiteral("; "))));
         QCOMPARE(windows.size(), 2);
         LOOK_VERIFY(problems + inner);
+    }
+
+    // A later start opens the pattern tab chosen last: that page is laid out
+    // in the source texts before it is translated, and still shows the
+    // translated texts whole.
+    void startOnSavedTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("pure colour") << 1;
+        QTest::newRow("gradient") << 2;
+        QTest::newRow("grid") << 3;
+        QTest::newRow("locate") << 4;
+    }
+
+    void startOnSavedTab()
+    {
+        QFETCH(int, tab);
+        {
+            QSettings stored(ToolEnv::configFilePath(), QSettings::IniFormat);
+            stored.setValue(QStringLiteral("/setting/currentTabIndex"), tab);
+        }
+        const QSet<QWidget *> before = visibleWindows();
+        // As main() does: built and shown in the source texts, then
+        // translated.
+        QCoreApplication::removeTranslator(&m_translator);
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        if (lookTranslated())
+            QCoreApplication::installTranslator(&m_translator);
+        window->updateLanguage();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->tabWidget()->currentIndex(), tab);
+        const QStringList problems = LookCheck::check(window.get(), kAllowed);
+        window.reset();
+        closeNewWindows(before);
+        LOOK_VERIFY(problems);
     }
 
 private:

@@ -286,6 +286,13 @@ void TestLocatePage::advancedDialogGoesWhenClosed()
     QPointer<AdvancedSetup> dialog = page.findChild<AdvancedSetup *>();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    // Another tab chosen meanwhile (a page key reaches the tool from inside
+    // the dialog too) switches the page's controls off, but not the open
+    // modal dialog: disabled, it could never be closed again.
+    page.slot_forbidControls();
+    QVERIFY(!page.form()->boxWidth->isEnabled());
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(dialog->okButton()->isEnabled());
     dialog->okButton()->click();
     QTRY_VERIFY(dialog.isNull());
 }

@@ -467,11 +467,39 @@ void CreateProjectForm::slot_CabinetManager()
 {
     auto *manager = new CabinetManageFrame(this);
     connect(manager, &CabinetManageFrame::signal_selectCabinets, this, &CreateProjectForm::slot_selectCabinets);
+    const QStringList before = libraryTypes();
     if (manager->exec() == QDialog::Accepted) {
         readCabinetData();
         m_selection->updateComboxData();
+    } else if (libraryTypes() != before) {
+        // Cancel refuses only the selection: what the dialog added, edited or
+        // deleted is in the library already, so the types offered follow it,
+        // and the ticks on the types still there stay.
+        const QList<CabinetData *> ticked = CabinetDialogs::checkedRecords(m_tree);
+        readCabinetData();
+        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *maker = m_tree->topLevelItem(i);
+            for (int j = 0; j < maker->childCount(); ++j) {
+                QTreeWidgetItem *row = maker->child(j);
+                row->setCheckState(0, ticked.contains(CabinetDialogs::recordOf(m_tree, row)) ? Qt::Checked
+                                                                                               : Qt::Unchecked);
+            }
+        }
     }
     delete manager;
+}
+
+QStringList CreateProjectForm::libraryTypes()
+{
+    QStringList types;
+    for (const CabinetData *record : ManageCabinets::getInstance()->getCabinets()) {
+        types << QStringLiteral("%1/%2/%3/%4x%5")
+                     .arg(quintptr(record))
+                     .arg(record->getFactory(), record->getCabinet())
+                     .arg(record->getWidth())
+                     .arg(record->getHeight());
+    }
+    return types;
 }
 
 void CreateProjectForm::slot_selectCabinets(const QList<CabinetData *> &cabinets)

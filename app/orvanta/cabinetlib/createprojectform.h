@@ -108,6 +108,9 @@ private:
     void applyMode();
     void updateLanguageByMode();
     void addTreeViewItem(CabinetData *record);
+    // What the library holds, to tell whether a cancelled library dialog
+    // changed it.
+    static QStringList libraryTypes();
     void appentCabinetList();
     void initEnterMoudel();
     void getDeviceMoudelID();

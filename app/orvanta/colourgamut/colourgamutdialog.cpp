@@ -1062,10 +1062,13 @@ void ColourGamutDialog::slot_zoomOutBtnClicked()
 void ColourGamutDialog::slot_exportBtnClicked()
 {
     const QString filter = tr("专家配置文件") + QStringLiteral(" (*.fcg)");
-    const QString path = g_fileChooser ? g_fileChooser(this, true, tr("另存为"), filter)
-                                       : QFileDialog::getSaveFileName(this, tr("另存为"), QString(), filter);
+    QString path = g_fileChooser ? g_fileChooser(this, true, tr("另存为"), filter)
+                                 : QFileDialog::getSaveFileName(this, tr("另存为"), QString(), filter);
     if (path.isEmpty())
         return;
+    // The dialog adds no ending, and the import lists only expert files.
+    if (QFileInfo(path).suffix().compare(QLatin1String("fcg"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".fcg");
     ProfessorSettingParameter parameter;
     parameter.getColorRestoreInfoList()->setLsAddColorRestoreInfo(m_lsAddColorRestoreInfo);
     parameter.getColorRestoreInfoList()->setScreenName(m_currScreenName);

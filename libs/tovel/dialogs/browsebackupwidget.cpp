@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -183,10 +184,14 @@ void BrowseBackupWidget::slot_saveBtnClicked()
     const QString caption = tr("保存文件");
     const QString filter = tr("备份文件") + QStringLiteral(" (*.pbk)");
     const QString name = defaultFileName();
-    const QString target = chooser() ? chooser()(this, caption, name, filter)
-                                     : QFileDialog::getSaveFileName(this, caption, name, filter);
+    QString target = chooser() ? chooser()(this, caption, name, filter)
+                               : QFileDialog::getSaveFileName(this, caption, name, filter);
     if (target.isEmpty())
         return;
+    // The file dialog adds no ending, and the restore lists only backup
+    // files: the default name would otherwise be saved bare.
+    if (QFileInfo(target).suffix().compare(QLatin1String("pbk"), Qt::CaseInsensitive) != 0)
+        target += QStringLiteral(".pbk");
     QString why;
     if (!copyBackup(target, &why)) {
         showSaveError(why);

@@ -241,6 +241,9 @@ bool BrowseTestWidget::trFamily() const
 
 bool BrowseTestWidget::canWrite() const
 {
+    // Without a picture in the list there is no pattern the user chose.
+    if (m_pPicture->count() == 0)
+        return false;
     return trFamily() ? !m_pSelfTest.isNull() : !m_pOther.isNull();
 }
 
@@ -257,11 +260,11 @@ void BrowseTestWidget::initData(DeviceCapability *capability, DeviceSendCardPara
     m_pSelfTest = paras->m_pSelfTestParas;
     m_pOther = paras->m_pSelfTestParasOther;
     m_pControl = paras->m_pControlParas;
-    // An offline set has no self-test groups: nothing to send then.
-    confirmButton()->setEnabled(canWrite());
     m_pNormalBtn->setEnabled(!m_pControl.isNull());
     initUI();
     updateUI();
+    // An offline set has no self-test groups: nothing to send then.
+    confirmButton()->setEnabled(canWrite());
 }
 
 void BrowseTestWidget::fillPictures(const QList<Pattern> &list)
@@ -270,6 +273,7 @@ void BrowseTestWidget::fillPictures(const QList<Pattern> &list)
     for (const Pattern &pattern : list)
         m_pPicture->addImageItem(pattern.image, pattern.caption);
     m_pPicture->setCurrentIndex(0);
+    confirmButton()->setEnabled(canWrite());
 }
 
 void BrowseTestWidget::initUI()

@@ -3,6 +3,7 @@
 #include "../mainwindow/messageboxanswer.h"
 
 #include "cabinetlib/cabinetdialogsupport.h"
+#include "cabinetlib/cabinetmanageframe.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 
@@ -51,6 +52,27 @@ QStringList modelNames(QComboBox *box)
     return out;
 }
 
+// Z1 of maker "Z" and D2 of "Default", beside the library's own default type.
+void addTwoTypes(ManageCabinets *library)
+{
+    CabinetData a;
+    a.setFactory(QStringLiteral("Z"));
+    a.setCabinet(QStringLiteral("Z1"));
+    a.setWidth(10);
+    a.setHeight(10);
+    CabinetData b(a);
+    b.setFactory(QStringLiteral("Default"));
+    b.setCabinet(QStringLiteral("D2"));
+    library->appendCabinet({&a, &b});
+}
+
+void onlineForm(CreateProjectForm &form, const Environment &env)
+{
+    form.setProjectPath(env.root.path());
+    form.setOnLineEnable(true);
+    form.readCabinetData();
+}
+
 } // namespace
 
 class tst_CreateProjectForm : public QObject
@@ -69,6 +91,7 @@ private slots:
     void missingDocumentsFolderIsMade();
     void wiringAndRecord();
     void normalModeCabinets();
+    void cancelledLibraryDialogKeepsLibraryChanges();
 
 private:
     QTemporaryDir m_capabilities;
@@ -303,19 +326,9 @@ void tst_CreateProjectForm::normalModeCabinets()
 {
     Environment env;
     ManageCabinets *library = ManageCabinets::getInstance();
-    CabinetData a;
-    a.setFactory(QStringLiteral("Z"));
-    a.setCabinet(QStringLiteral("Z1"));
-    a.setWidth(10);
-    a.setHeight(10);
-    CabinetData b(a);
-    b.setFactory(QStringLiteral("Default"));
-    b.setCabinet(QStringLiteral("D2"));
-    library->appendCabinet({&a, &b});
+    addTwoTypes(library);
     CreateProjectForm form;
-    form.setProjectPath(env.root.path());
-    form.setOnLineEnable(true);
-    form.readCabinetData();
+    onlineForm(form, env);
     TreeViewEx *tree = form.cabinetTree();
     QCOMPARE(tree->topLevelItemCount(), 2); // two types of "Default" under one maker
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Default"));
@@ -337,6 +350,68 @@ void tst_CreateProjectForm::normalModeCabinets()
     form.readCabinetData();
     QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
     QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
+}
+
+// The library dialog writes every deletion to the library at once; its Cancel
+// only refuses the selection. The wizard then no longer offers the deleted
+// type, in the tree or in the smart mode's list, and keeps the ticks the
+// user made on the types still there.
+void tst_CreateProjectForm::cancelledLibraryDialogKeepsLibraryChanges()
+{
+    Environment env;
+    ManageCabinets *library = ManageCabinets::getInstance();
+    addTwoTypes(library);
+    CreateProjectForm form;
+    onlineForm(form, env);
+    TreeViewEx *tree = form.cabinetTree();
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+    tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Checked); // Z1
+
+    MessageBoxAnswer question;
+    bool deleted = false;
+    QTimer driver;
+    driver.setInterval(5);
+    connect(&driver, &QTimer::timeout, &form, [&] {
+        auto *manager = qobject_cast<CabinetManageFrame *>(QApplication::activeModalWidget());
+        if (!manager || deleted)
+            return;
+        deleted = true;
+        TreeViewEx *own = manager->tree();
+        for (int i = 0; i < own->topLevelItemCount(); ++i) {
+            for (int j = 0; j < own->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *row = own->topLevelItem(i)->child(j);
+                const CabinetData *record = CabinetDialogs::recordOf(own, row);
+                row->setCheckState(0, record && record->getCabinet() == QStringLiteral("D2") ? Qt::Checked
+                                                                                           : Qt::Unchecked);
+            }
+        }
+        question.answerNext(Action::Ok);
+        QTest::mouseClick(manager->deleteButton(), Qt::LeftButton);
+        QTest::mouseClick(manager->cancelButton(), Qt::LeftButton);
+    });
+    driver.start();
+    QTest::mouseClick(form.cabinetManageButton(), Qt::LeftButton);
+    driver.stop();
+    QVERIFY(deleted);
+    QCOMPARE(library->getCabinets().size(), 2); // the deletion went to the library
+
+    QStringList shown;
+    for (const CabinetData *record : CabinetDialogs::allRecords(tree))
+        shown << record->getCabinet();
+    QVERIFY2(!shown.contains(QStringLiteral("D2")), qPrintable(shown.join(QLatin1Char(','))));
+    QCOMPARE(shown.size(), 2);
+    QStringList offered;
+    QComboBox *types = form.selectionFrame()->typeBox();
+    for (const QString &maker : modelNames(form.selectionFrame()->manufacturerBox())) {
+        form.selectionFrame()->manufacturerBox()->setCurrentText(maker);
+        offered << modelNames(types);
+    }
+    QVERIFY2(offered.filter(QStringLiteral("D2")).isEmpty(), qPrintable(offered.join(QLatin1Char(','))));
+
+    QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
+    const QList<CabinetData *> chosen = form.getcreateParam().cabinets;
+    QCOMPARE(chosen.size(), 1); // the tick on Z1 stays
+    QCOMPARE(chosen.first()->getCabinet(), QStringLiteral("Z1"));
 }
 
 QTEST_MAIN(tst_CreateProjectForm)

@@ -60,6 +60,7 @@ private slots:
     void diagramDrag();
     void presetIsReadOnly();
     void sendAndSave();
+    void expertFiles_data();
     void expertFiles();
     void importRefusals_data();
     void importRefusals();
@@ -468,8 +469,20 @@ void tst_ColourGamutDialog::sendAndSave()
     QVERIFY(!m_dialog->processingDialog()->isVisible());
 }
 
+void tst_ColourGamutDialog::expertFiles_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("with its ending") << QStringLiteral("out.fcg") << QStringLiteral("out.fcg");
+    // The import lists only expert files: a name typed bare gets the ending.
+    QTest::newRow("bare name") << QStringLiteral("out") << QStringLiteral("out.fcg");
+    QTest::newRow("ending in capitals") << QStringLiteral("out.FCG") << QStringLiteral("out.FCG");
+}
+
 void tst_ColourGamutDialog::expertFiles()
 {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
     open(false);
     m_boxes->other = [](QWidget *modal) -> bool {
         auto *dialog = qobject_cast<AddColourGamutCustomDialog *>(modal);
@@ -480,9 +493,13 @@ void tst_ColourGamutDialog::expertFiles()
         return true;
     };
     QTest::mouseClick(m_dialog->addButton(), Qt::LeftButton);
-    m_chosenFile = m_home.filePath(QStringLiteral("out.fcg"));
+    for (const QString &left : QDir(m_home.path()).entryList({QStringLiteral("out*")}, QDir::Files))
+        QFile::remove(m_home.filePath(left));
+    m_chosenFile = m_home.filePath(chosen);
     QTest::mouseClick(m_dialog->exportButton(), Qt::LeftButton);
+    m_chosenFile = m_home.filePath(written);
     QVERIFY(QFile::exists(m_chosenFile));
+    QCOMPARE(QDir(m_home.path()).entryList({QStringLiteral("out*")}, QDir::Files), QStringList{written});
 
     // Another screen's dialog imports it.
     m_dialog->setCurrScreenName(QStringLiteral("S2"));

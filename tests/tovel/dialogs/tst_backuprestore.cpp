@@ -60,6 +60,7 @@ private slots:
     void backupProgressTexts();
     void backupStartsWithItsData();
     void backupDefaultName();
+    void backupSaveCopiesAndLetsGo_data();
     void backupSaveCopiesAndLetsGo();
     void backupSaveChooserCancelled();
     void backupSaveFailureKeepsBoth_data();
@@ -200,12 +201,25 @@ void TestBackupRestore::backupDefaultName()
     }
 }
 
+void TestBackupRestore::backupSaveCopiesAndLetsGo_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("with its ending") << QStringLiteral("mine.pbk") << QStringLiteral("mine.pbk");
+    // The restore lists only backup files: the default name, or any name
+    // typed bare, gets the ending.
+    QTest::newRow("default name") << QStringLiteral("QS13X_1") << QStringLiteral("QS13X_1.pbk");
+    QTest::newRow("ending in capitals") << QStringLiteral("MINE.PBK") << QStringLiteral("MINE.PBK");
+}
+
 void TestBackupRestore::backupSaveCopiesAndLetsGo()
 {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
     const QByteArray bytes = sampleBackup();
     m_adapter->path = m_dir.filePath(QStringLiteral("layer.pbk"));
     QVERIFY(writeFile(m_adapter->path, bytes));
-    const QString target = m_dir.filePath(QStringLiteral("mine.pbk"));
+    const QString target = m_dir.filePath(written);
     QVERIFY(writeFile(target, QByteArray("an older file, longer than nothing")));
     Device device(makeCapability());
     BrowseBackupWidget dialog;
@@ -215,9 +229,11 @@ void TestBackupRestore::backupSaveCopiesAndLetsGo()
     QCOMPARE(dialog.backupFile(), m_adapter->path);
     // Another backup finished elsewhere later does not change this one's file.
     m_adapter->path.clear();
-    m_answer = target;
+    m_answer = m_dir.filePath(chosen);
     QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
     QCOMPARE(readFile(target), bytes);
+    if (chosen != written)
+        QVERIFY(!QFile::exists(m_answer));
     QVERIFY(!QFile::exists(dialog.backupFile()));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_boxes, QStringList());

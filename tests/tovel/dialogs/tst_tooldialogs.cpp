@@ -679,6 +679,22 @@ void TestToolDialogs::selfTestTrFamily()
     BrowseTestWidget without;
     without.initData(offline.capability.get(), offline.set.get());
     QVERIFY(!without.confirmButton()->isEnabled());
+
+    // A description that offers no picture leaves nothing to choose: OK
+    // sends no pattern the user never picked.
+    Device bare(makeCapability(), QStringLiteral("P3"));
+    bare.capability->IsSupport0220Address = true;
+    bare.set->m_pSelfTestParas->m_iExactPattern = 2;
+    BrowseTestWidget empty;
+    empty.updateLanguage();
+    empty.initData(bare.capability.get(), bare.set.get());
+    QCOMPARE(empty.categoryList()->count(), 0);
+    QCOMPARE(empty.pictureList()->count(), 0);
+    QVERIFY(!empty.confirmButton()->isEnabled());
+    empty.slot_confirmBtnClicked();
+    QCOMPARE(queued(), (QList<int>{TagApply_SelfTest, TagApply_DisplayControl}));
+    QCOMPARE(bare.set->m_pSelfTestParas->getExactPattern(), 2);
+    QVERIFY(empty.normalButton()->isEnabled()); // normal display still works
 }
 
 void TestToolDialogs::selfTestOtherModels()

@@ -143,9 +143,13 @@ void MultiBatchAdjustMainWidget::slot_importToolBtnClicked()
 
 void MultiBatchAdjustMainWidget::slot_exportToolBtnClicked()
 {
-    const QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
+    QString path = chooseFile(true, tr("保存文件"), QString(), tr("XML文件") + QStringLiteral(" (*.xml)"));
     if (path.isEmpty())
         return;
+    // The import lists only "*.xml": a name typed without that ending gets
+    // it, or the session could not be chosen there again.
+    if (QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".xml");
     auto tips = [this](const QString &text) { MultiBatchViews::informationBox(this, tr("提示"), text, tr("确定")); };
     try {
         if (SerializeBatchModelManager::serializeToXml(path, BatchModelManager::instance()))

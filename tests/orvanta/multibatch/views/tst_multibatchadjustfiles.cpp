@@ -102,6 +102,19 @@ private slots:
         m_path = m_dir.filePath(QStringLiteral("missing/folder/session.xml"));
         window.slot_exportToolBtnClicked();
         QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/导出失败！")});
+
+        // The import lists only XML files: a name typed bare gets the ending.
+        m_boxes.clear();
+        m_path = m_dir.filePath(QStringLiteral("bare"));
+        window.slot_exportToolBtnClicked();
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("提示/保存成功！")});
+        QVERIFY(!QFile::exists(m_path));
+        m_path += QStringLiteral(".xml");
+        QVERIFY(QFile::exists(m_path));
+        m_boxes.clear();
+        window.slot_importToolBtnClicked();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char(';'))));
+        QCOMPARE(names(), before);
     }
 
     // Refused imports leave the live session and its batch objects alone.
