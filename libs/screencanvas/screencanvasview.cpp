@@ -338,7 +338,13 @@ void ScreenCanvasView::slot_zoomTofit()
     m_currentScale = qPow(E, m_level / 50.0);
     emit scaleChanged(m_currentScale);
     refreshLabel();
+    // The border step keeps the fitted centre: anchored under a pointer that
+    // rests on the canvas, it would bring back the scene point the pointer
+    // last moved over and push the screen out of the view.
+    const QGraphicsView::ViewportAnchor anchor = m_view->transformationAnchor();
+    m_view->setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     slot_zoomOut();
+    m_view->setTransformationAnchor(anchor);
 }
 
 void ScreenCanvasView::slot_sceneSelectChanged()

@@ -21,6 +21,7 @@
 #include "devicebaseinfo.h"
 #include "customtablewidget.h"
 #include "devicemonitorwidget.h"
+#include "cabinetmonitorwidget.h"
 #include "errorratecheck.h"
 #include "kvtabwidget.h"
 #include "monitorview.h"
@@ -34,7 +35,10 @@
 
 #include "elidingcontrols.h"
 
+#include <QGraphicsView>
 #include <QLabel>
+#include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -69,6 +73,15 @@ QByteArray programBlock(const QByteArray &version, const QByteArray &remark)
     return block;
 }
 
+// A shown area and what it should hold, for a failure message.
+QString rectsText(const QRectF &shown, const QRectF &wanted)
+{
+    const auto text = [](const QRectF &r) {
+        return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("shown %1, cabinets %2").arg(text(shown), text(wanted));
+}
+
 // The texts of a version table cell, line by line.
 QStringList cellLines(CustomTableWidget *table, int row, int column)
 {
@@ -87,6 +100,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void realTimeShowsTheSentScreensCards();
+    void backFromACabinetShowsTheWholeScreen();
     void errorRateShowsTheCardsCounts();
     void versionsShowTheCardsPrograms();
 
@@ -233,6 +247,40 @@ void TestMonitorPagesE2E::realTimeShowsTheSentScreensCards()
     QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 90000);
     QCOMPARE(outcomes(reported).first(), qMakePair(true, QStringLiteral("实时监控刷新成功!")));
     QCOMPARE(page->tabWidget()->count(), 1);
+}
+
+void TestMonitorPagesE2E::backFromACabinetShowsTheWholeScreen()
+{
+    QTest::mouseClick(monitorTab()->getRealTimeMonitorToolBtn(), Qt::LeftButton);
+    RealTimeMonitor *page = view()->realTimePage();
+    QTRY_VERIFY(page->isVisible());
+    ScreenMonitorWidget *screen = page->screenViews().value(0);
+    QVERIFY(screen);
+    QGraphicsView *canvas = screen->canvasView()->view();
+    QWidget *viewport = canvas->viewport();
+    const QList<CabinetBaseItem *> items = screen->cabinetItems();
+    QCOMPARE(items.size(), 2 * Senders);
+    QRectF cabinets;
+    for (CabinetBaseItem *item : items)
+        cabinets |= item->sceneBoundingRect();
+    const auto shown = [&] { return canvas->mapToScene(viewport->rect()).boundingRect(); };
+    QVERIFY2(shown().contains(cabinets), qPrintable(rectsText(shown(), cabinets)));
+
+    // The user opens a cabinet, then goes back with the detail page's return
+    // button, over which the canvas comes back: the pointer rests on the
+    // canvas. The click goes through the window, as a desktop delivers it.
+    const QPoint at = canvas->mapFromScene(items.first()->sceneBoundingRect().center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(screen->cabinetPage()->isVisible());
+    QToolButton *back = screen->cabinetPage()->returnButton();
+    QWindow *window = m_window->window()->windowHandle();
+    QVERIFY(window);
+    const QPoint onBack = back->mapTo(m_window->window(), back->rect().center());
+    QTest::mouseMove(back, back->rect().center());
+    QTest::mouseMove(window, onBack);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onBack);
+    QTRY_VERIFY(screen->screenPage()->isVisible());
+    QVERIFY2(shown().contains(cabinets), qPrintable(rectsText(shown(), cabinets)));
 }
 
 void TestMonitorPagesE2E::errorRateShowsTheCardsCounts()
