@@ -4,7 +4,8 @@
 // the dialog reaches the card's position registers, the dialog shows it
 // again when it is opened again, and after another project and an open of
 // the saved one it shows the project now open, in English and in Chinese;
-// the cabinet panel shows the selected cabinet where the mapping put it.
+// the cabinet panel shows the selected cabinet where the mapping put it,
+// and the picture background's select button shows its whole text.
 #include "languagechoice.h"
 #include "onlineprogram.h"
 
@@ -15,6 +16,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "editor/cabinetcontrol.h"
+#include "export/dialogchooser.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -23,8 +25,10 @@
 #include "sourcemap/sourceview.h"
 #include "startup/appguider.h"
 
+#include "cabinetbutton.h"
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
+#include "comboboxex.h"
 #include "drawer.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
@@ -74,6 +78,11 @@ private:
     MainWindow *m_window = nullptr;
     int m_made = 0;
     QSize m_canvas; // the source the dialog showed last
+    // The select button's whole text and the text it showed, with the
+    // picture background chosen and its file dialog cancelled.
+    QString m_selectText;
+    QString m_selectShown;
+    bool m_selectInside = false; // the button whole inside its settings frame
 };
 
 void TestSourceMappingE2E::initTestCase()
@@ -196,6 +205,15 @@ QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
         // The tool bar as a user tries it first.
         QTest::mouseClick(dialog->zoomOutButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->fitButton(), Qt::LeftButton);
+        DialogChooser::setFileHook([](QWidget *, const QString &, const QString &) { return QString(); });
+        dialog->backgroundSelector()->setCurrentIndex(2);
+        DialogChooser::setFileHook({});
+        m_selectText = dialog->selectButton()->text();
+        m_selectShown = static_cast<QToolButton *>(dialog->selectButton())->text();
+        QWidget *settings = dialog->selectButton()->parentWidget();
+        settings->layout()->activate();
+        m_selectInside = settings->rect().contains(dialog->selectButton()->geometry());
+        dialog->backgroundSelector()->setCurrentIndex(0);
         if (place.isNull()) {
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
             return;
@@ -261,6 +279,9 @@ void TestSourceMappingE2E::placeReachesTheCard()
     const QPoint place(290 + 10 * m_made, 200);
     texts = mapSources(&shown, place);
     QCOMPARE(texts, QStringList{sent});
+    QCOMPARE(m_selectText, english && !switchAfterMapping ? QStringLiteral("Choose picture") : QStringLiteral("选择图片"));
+    QCOMPARE(m_selectShown, m_selectText);
+    QVERIFY(m_selectInside);
     QCOMPARE(m_canvas, canvas);
     QCOMPARE(shown, before);
     QCOMPARE(window(), place);
