@@ -53,6 +53,13 @@ int CabinetButton::textRoom() const
     return width() - style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), this).width();
 }
 
+int CabinetButton::widthForText(const QString &text, int minimum) const
+{
+    // The room textRoom() leaves at the present width, grown to the text.
+    const int margins = width() - textRoom();
+    return qMax(minimum, fontMetrics().horizontalAdvance(text) + margins);
+}
+
 QString CabinetButton::cabinetNormalStyleSheet() const
 {
     return QStringLiteral("QToolButton{background:%1;color:%2;font-family:%3;border:%4px;}")

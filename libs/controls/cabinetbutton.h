@@ -24,6 +24,9 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_fullText; }
+    // The width a plain button needs to show `text` whole within its style's
+    // margins, and at least `minimum`.
+    int widthForText(const QString &text, int minimum = 0) const;
 
     // Cabinet look (types 0 and 1).
     void setCabinetNormalBgColor(const QColor &c);

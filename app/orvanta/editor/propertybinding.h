@@ -117,11 +117,12 @@ public slots:
     void calculatMapingPosition(int xFlag, int yFlag);
     // After a project is loaded: the frames of the device take the stored offsets.
     void updateScreenOffsetInCurDevice(DeviceBaseInfo *device, const QList<StoredScreenOffset> &records);
+    // The mapping position of the current screen's selected cabinets, shown again.
+    void showMappingOfSelection();
 
 private:
     ScreenScene *currentScene() const;
     void applyHeight();
-    void showMappingOfSelection();
 
     ScreenEditorArea *m_editor;
     CabinetPropertyPanel *m_cabinet = nullptr;

@@ -87,6 +87,8 @@ bool MainWindowSourceMapping::mapSources(DeviceBaseInfo *device)
     if (!moved || !m_window)
         return outcome.accepted;
     m_editor->screensEdited();
+    if (m_framesMoved)
+        m_framesMoved();
     // The offsets reach the card the way a screen send carries them.
     if (m_send && m_window->getBOnlineModel() && card.getDevOnlineState() == 1)
         m_send->sendToHardware();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class DeviceBaseInfo;
 class DeviceDataAdapter;
 class DevicePropertyData;
@@ -23,6 +25,8 @@ public:
 
     // True when the dialog was confirmed.
     bool mapSources(DeviceBaseInfo *device);
+    // Runs after a confirmation moved the card's frames.
+    void setFramesMovedHook(std::function<void()> hook) { m_framesMoved = std::move(hook); }
 
 private:
     DevicePropertyData *readResult(DeviceBaseInfo *card) const;
@@ -31,4 +35,5 @@ private:
     ScreenEditorArea *m_editor;
     DeviceDataAdapter *m_adapter;
     QPointer<ScreenSendArea> m_send;
+    std::function<void()> m_framesMoved;
 };

@@ -495,10 +495,17 @@ void connectScenePorts(MainWindow *window, ScreenEditorArea *editor, MainWindowD
 
 // The source mapping of a sending card, from the card's context menu in the
 // drawer.
-void installSourceMapping(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor)
+void installSourceMapping(MainWindow *window, MainWindowDevices *devices, ScreenEditorArea *editor,
+                          PropertyBinding *binding)
 {
     auto *mapping = new MainWindowSourceMapping(window, editor, DeviceDataAdapter::getInstance(),
                                                 window->findChild<ScreenSendArea *>());
+    // The cabinet panel shows where the selected cabinets now sit in the input.
+    QPointer<PropertyBinding> shown(binding);
+    mapping->setFramesMovedHook([shown] {
+        if (shown)
+            shown->showMappingOfSelection();
+    });
     QObject::connect(devices, &MainWindowDevices::sourceMappingWanted, mapping,
                      &MainWindowSourceMapping::mapSources);
 }
@@ -612,7 +619,7 @@ StartPageHooks programHooks()
         installFirmware(window, editor, cards);
         connectCabinetBeacon(window);
         connectScenePorts(window, editor, devices);
-        installSourceMapping(window, devices, editor);
+        installSourceMapping(window, devices, editor, editing ? editing->binding() : nullptr);
         connectSceneMenus(window, editing);
         connectCanvasPanel(window, editor);
         connectGamutScreen(window, editor, editing);

@@ -31,6 +31,7 @@ static void initSourceMapResources()
 namespace {
 const char *const LabelStyle = "QLabel{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *const PanelStyle = "QFrame{background:rgb(69,69,69);}";
+constexpr int SelectWidth = 50; // the select button at its narrowest
 } // namespace
 
 sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sourceHeight)
@@ -152,7 +153,7 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     backgroundRow->addWidget(m_backgroundCombo);
     backgroundRow->addSpacing(10);
     m_selectButton = new CabinetButton(settingsFrame, CabinetButton::PlainButton);
-    m_selectButton->setFixedSize(50, 30);
+    m_selectButton->setFixedSize(SelectWidth, 30);
     m_selectButton->hide();
     backgroundRow->addWidget(m_selectButton);
     backgroundRow->addStretch();
@@ -210,6 +211,10 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     connect(m_confirmButton, &QPushButton::clicked, this, &sourceMapDialog::on_confirmBtnClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     showGreyLook();
+    // The settings keep room for the select button with its whole text.
+    const QMargins margins = settings->contentsMargins();
+    const int row = backgroundRow->sizeHint().width() + qMax(0, backgroundRow->spacing()) + m_selectButton->width();
+    settingsFrame->setFixedWidth(qMax(270, margins.left() + row + margins.right()));
     on_updateToolBar();
 }
 
@@ -324,11 +329,15 @@ void sourceMapDialog::showGreyLook()
         QStringLiteral("QToolButton{color:rgb(210,210,210);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;background-color:rgb(99,99,99);"
                        "border:2px solid rgb(128,128,128);border-radius:5px; font-family:")
         + DefineCommonData::getNormalFont() + QStringLiteral(";}"));
-    m_selectButton->setText(tr("选择图片"));
+    // The button grows with the language's text rather than cutting it.
+    const QString text = tr("选择图片");
+    m_selectButton->setFixedWidth(m_selectButton->widthForText(text, SelectWidth));
+    m_selectButton->setText(text);
 }
 
 void sourceMapDialog::showPictureLook()
 {
+    m_selectButton->setFixedWidth(SelectWidth);
     m_selectButton->setStyleSheet(QStringLiteral(
         "QToolButton{background:transparent;color:rgb(210,210,210);border:2px solid rgb(128,128,128);"
         "font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}"));
@@ -340,6 +349,7 @@ void sourceMapDialog::showPictureLook()
 
 void sourceMapDialog::showGridLook()
 {
+    m_selectButton->setFixedWidth(SelectWidth);
     m_selectButton->setIcon(QIcon());
     m_selectButton->setText(QString());
     m_selectButton->setStyleSheet(

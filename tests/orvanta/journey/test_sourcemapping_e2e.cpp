@@ -3,7 +3,9 @@
 // simulated controller in a private network namespace: the place typed in
 // the dialog reaches the card's position registers, the dialog shows it
 // again when it is opened again, and after another project and an open of
-// the saved one it shows the project now open, in English and in Chinese.
+// the saved one it shows the project now open, in English and in Chinese;
+// the cabinet panel shows the selected cabinet where the mapping put it,
+// and the picture background's select button shows its whole text.
 #include "languagechoice.h"
 #include "onlineprogram.h"
 
@@ -14,15 +16,19 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "editor/cabinetcontrol.h"
+#include "export/dialogchooser.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "panels/cabinetpropertyframe.h"
 #include "sourcemap/sourcemapdialog.h"
 #include "sourcemap/sourceview.h"
 #include "startup/appguider.h"
 
+#include "cabinetbutton.h"
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
+#include "comboboxex.h"
 #include "drawer.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
@@ -56,6 +62,10 @@ private:
     // Where that window starts: the offset of the card's DVI information.
     QPoint window() const;
     bool shownWhereTheCardIs() const;
+    // The cabinet at `index` of the chain selected, as a click does; the
+    // mapping position the cabinet panel then shows.
+    QPoint panelMapping(int index) const;
+    QPoint shownMapping() const;
     // The mapping of the project's one card from its drawer menu: the place
     // the dialog showed, then `place` typed and confirmed (or cancelled when
     // it is null). Returns the report boxes of the send that follows.
@@ -68,6 +78,11 @@ private:
     MainWindow *m_window = nullptr;
     int m_made = 0;
     QSize m_canvas; // the source the dialog showed last
+    // The select button's whole text and the text it showed, with the
+    // picture background chosen and its file dialog cancelled.
+    QString m_selectText;
+    QString m_selectShown;
+    bool m_selectInside = false; // the button whole inside its settings frame
 };
 
 void TestSourceMappingE2E::initTestCase()
@@ -116,6 +131,26 @@ bool TestSourceMappingE2E::shownWhereTheCardIs() const
     return QTest::qWaitFor(
         [this] { return QPoint(int(chain().at(0)->getOffsetX()), int(chain().at(0)->getOffsetY())) == window(); },
         30000);
+}
+
+QPoint TestSourceMappingE2E::panelMapping(int index) const
+{
+    ScreenScene *scene = editor()->currentView()->scene();
+    for (CabinetControl *cabinet : scene->cabinets()) {
+        if (cabinet->scene() == scene)
+            cabinet->setSelected(cabinet->cabinetInfo() == chain().at(index));
+    }
+    // As a press on it tells the scene.
+    scene->sceneHasChanged();
+    return shownMapping();
+}
+
+QPoint TestSourceMappingE2E::shownMapping() const
+{
+    auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+    if (!panel)
+        return QPoint(-1, -1);
+    return QPoint(panel->getMappingPosX(), panel->getMappingPosY());
 }
 
 QPoint TestSourceMappingE2E::window() const
@@ -170,6 +205,15 @@ QStringList TestSourceMappingE2E::mapSources(QPoint *shown, const QPoint &place)
         // The tool bar as a user tries it first.
         QTest::mouseClick(dialog->zoomOutButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->fitButton(), Qt::LeftButton);
+        DialogChooser::setFileHook([](QWidget *, const QString &, const QString &) { return QString(); });
+        dialog->backgroundSelector()->setCurrentIndex(2);
+        DialogChooser::setFileHook({});
+        m_selectText = dialog->selectButton()->text();
+        m_selectShown = static_cast<QToolButton *>(dialog->selectButton())->text();
+        QWidget *settings = dialog->selectButton()->parentWidget();
+        settings->layout()->activate();
+        m_selectInside = settings->rect().contains(dialog->selectButton()->geometry());
+        dialog->backgroundSelector()->setCurrentIndex(0);
         if (place.isNull()) {
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
             return;
@@ -224,20 +268,27 @@ void TestSourceMappingE2E::placeReachesTheCard()
     QCOMPARE(stored(port, 0), QPoint(0, 0));
     QCOMPARE(stored(port, 1), QPoint(128, 0));
     reportInput(input);
+    QCOMPARE(panelMapping(1), before + QPoint(128, 0));
     if (english && !switchAfterMapping)
         UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
     const QString sent = english && !switchAfterMapping ? QStringLiteral("Screen information sent successfully!")
                                                         : QStringLiteral("屏体信息发送成功!");
 
     QPoint shown;
-    const QPoint place(300, 200);
+    // Each row a new place: the card keeps the one of the row before.
+    const QPoint place(290 + 10 * m_made, 200);
     texts = mapSources(&shown, place);
     QCOMPARE(texts, QStringList{sent});
+    QCOMPARE(m_selectText, english && !switchAfterMapping ? QStringLiteral("Choose picture") : QStringLiteral("选择图片"));
+    QCOMPARE(m_selectShown, m_selectText);
+    QVERIFY(m_selectInside);
     QCOMPARE(m_canvas, canvas);
     QCOMPARE(shown, before);
     QCOMPARE(window(), place);
     QCOMPARE(stored(port, 0), QPoint(0, 0));
     QCOMPARE(stored(port, 1), QPoint(128, 0));
+    // The cabinet still selected: the panel shows where it is now.
+    QCOMPARE(shownMapping(), place + QPoint(128, 0));
     if (english && switchAfterMapping)
         UserDriving::chooseLanguage(m_window, QStringLiteral("(en)"));
 
