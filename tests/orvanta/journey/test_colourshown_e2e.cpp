@@ -23,6 +23,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "cabinetinfo.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
@@ -84,6 +85,8 @@ private slots:
     void selectionWriteShownOnlyForItsCard();
     void gammaTypedKeepsTheBrightnessShown();
     void restoredDefaultsReachTheCards();
+    void correctionTypesShowWhole_data();
+    void correctionTypesShowWhole();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -586,6 +589,39 @@ void TestColourShownE2E::restoredDefaultsReachTheCards()
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
+}
+
+void TestColourShownE2E::correctionTypesShowWhole_data()
+{
+    QTest::addColumn<QString>("language"); // the language list's suffix
+    QTest::newRow("Chinese") << QStringLiteral("(zh-cn)");
+    QTest::newRow("English") << QStringLiteral("(en)");
+    QTest::newRow("German") << QStringLiteral("(de)");
+}
+
+// The correction type list, opened after the language changed, shows every
+// type's name whole.
+void TestColourShownE2E::correctionTypesShowWhole()
+{
+    QFETCH(QString, language);
+    newOnline(QStringLiteral("Types%1").arg(++m_made));
+    if (QTest::currentTestFailed())
+        return;
+    const auto chinese = qScopeGuard([this] { m_program.closeWindowInChinese(); });
+    UserDriving::chooseLanguage(window(), language);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    ComboBoxEx *box = colour()->correctionComboBox();
+    box->showPopup();
+    const auto closed = qScopeGuard([box] { box->hidePopup(); });
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->getWidgetItemList().size(), 3);
+    for (QListWidgetItem *item : box->getWidgetItemList()) {
+        auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item));
+        QVERIFY(row);
+        QCOMPARE(row->textLabel()->QLabel::text(), row->textLabel()->text());
+        QVERIFY2(row->textLabel()->width() >= row->textLabel()->widthFor(row->textLabel()->text()),
+                 qPrintable(row->textLabel()->text()));
+    }
 }
 
 QTEST_MAIN(TestColourShownE2E)
