@@ -53,6 +53,9 @@ ComboboxItem::ComboboxItem(QWidget *parent, const QPixmap &pixmap, const QString
 void ComboboxItem::setText(const QString &text)
 {
     m_text = text;
+    // The row asks for its whole text, so that the list opens wide enough for
+    // it in every language instead of cutting it to the row's first width.
+    m_textLabel->setMinimumWidth(m_textLabel->widthFor(text));
     m_textLabel->setText(text);
 }
 

@@ -558,6 +558,13 @@ void ColorAdjustFrame::slot_restorDefalutToolBtnClicked()
         m_brightnessSlider->setValue(m_systemConfig->getGlobalBrightnessValue());
         m_gammaSlider->setValue(m_systemConfig->getGlobalGammaValue());
     }
+    // The brightness write's answer shows the screen's and the cards' gamma
+    // on the page, which the gamma write then reads: both hold the default
+    // from the start.
+    const int gamma = m_gammaSlider->value();
+    forScreenEntries([gamma](ColorParamConfig *entry) { entry->setGamma(gamma); });
+    if (getIsOnline())
+        m_unwrittenGamma = gamma;
     on_globalBrightnessSliderReleased();
     on_gammaSliderReleased();
 }

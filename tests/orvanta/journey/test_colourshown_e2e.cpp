@@ -23,6 +23,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "cabinetinfo.h"
+#include "comboboxex.h"
 #include "devicebaseinfo.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
@@ -83,6 +84,9 @@ private slots:
     void temperatureTypedAfterAnOpenStays();
     void selectionWriteShownOnlyForItsCard();
     void gammaTypedKeepsTheBrightnessShown();
+    void restoredDefaultsReachTheCards();
+    void correctionTypesShowWhole_data();
+    void correctionTypesShowWhole();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -556,6 +560,68 @@ void TestColourShownE2E::gammaTypedKeepsTheBrightnessShown()
     QTest::qWait(0);
     QCOMPARE(shown(), (Shown{79, 34}));
     QCOMPARE(onCard(0).brightness, 79);
+}
+
+// Values kept as the defaults and brought back by "恢复至默认值": both
+// reach the cards, although the brightness write's answer shows the cards'
+// old gamma on the page before the gamma goes out.
+void TestColourShownE2E::restoredDefaultsReachTheCards()
+{
+    SystemConfig *config = SystemConfigLoader::getInstance()->getSystemConfig();
+    const Shown before = defaults();
+    const auto keep = qScopeGuard([config, before] {
+        config->setGlobalBrightnessValue(before.brightness);
+        config->setGlobalGammaValue(before.gamma);
+    });
+    newOnline(QStringLiteral("Defaults%1").arg(++m_made));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    typeColour(200, 26);
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{200, 26}), 10000);
+    QTest::mouseClick(panel->setDefaultButton(), Qt::LeftButton);
+    QCOMPARE(defaults(), (Shown{200, 26}));
+
+    typeColour(50, 15);
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{50, 15}), 10000);
+    QTest::mouseClick(panel->restoreDefaultButton(), Qt::LeftButton);
+    for (int port = 0; port < 2; ++port)
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
+}
+
+void TestColourShownE2E::correctionTypesShowWhole_data()
+{
+    QTest::addColumn<QString>("language"); // the language list's suffix
+    QTest::newRow("Chinese") << QStringLiteral("(zh-cn)");
+    QTest::newRow("English") << QStringLiteral("(en)");
+    QTest::newRow("German") << QStringLiteral("(de)");
+}
+
+// The correction type list, opened after the language changed, shows every
+// type's name whole.
+void TestColourShownE2E::correctionTypesShowWhole()
+{
+    QFETCH(QString, language);
+    newOnline(QStringLiteral("Types%1").arg(++m_made));
+    if (QTest::currentTestFailed())
+        return;
+    const auto chinese = qScopeGuard([this] { m_program.closeWindowInChinese(); });
+    UserDriving::chooseLanguage(window(), language);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    ComboBoxEx *box = colour()->correctionComboBox();
+    box->showPopup();
+    const auto closed = qScopeGuard([box] { box->hidePopup(); });
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->getWidgetItemList().size(), 3);
+    for (QListWidgetItem *item : box->getWidgetItemList()) {
+        auto *row = qobject_cast<ComboboxItem *>(box->getPListWidget()->itemWidget(item));
+        QVERIFY(row);
+        QCOMPARE(row->textLabel()->QLabel::text(), row->textLabel()->text());
+        QVERIFY2(row->textLabel()->width() >= row->textLabel()->widthFor(row->textLabel()->text()),
+                 qPrintable(row->textLabel()->text()));
+    }
 }
 
 QTEST_MAIN(TestColourShownE2E)
