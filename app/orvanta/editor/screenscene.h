@@ -548,6 +548,8 @@ private:
     // command is taken back off the stack unseen, so it is no edit.
     void beginUndoStep();
     void endUndoStep();
+    // Turns round a run canInvertRun accepted, as one undo step.
+    void invertRun(const QList<CabinetControl *> &run);
     int askQuestion(const QString &text);
     void showInformation(const QString &text);
     void createMenus();

@@ -1145,8 +1145,8 @@ void ScreenScene::invertedCabinetsLines(QList<CabinetControl *> &cabinets)
     if (runs.isEmpty())
         return;
     beginUndoStep();
-    for (auto &run : runs)
-        invertedCabinetsLine(run);
+    for (const auto &run : qAsConst(runs))
+        invertRun(run);
     endUndoStep();
 }
 
@@ -1175,8 +1175,12 @@ bool ScreenScene::canInvertRun(QList<CabinetControl *> &run)
 
 void ScreenScene::invertedCabinetsLine(QList<CabinetControl *> &run)
 {
-    if (!canInvertRun(run))
-        return;
+    if (canInvertRun(run))
+        invertRun(run);
+}
+
+void ScreenScene::invertRun(const QList<CabinetControl *> &run)
+{
     const quint16 first = indexOf(run.first());
     const quint16 last = indexOf(run.last());
     beginUndoStep();
