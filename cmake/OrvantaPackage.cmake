@@ -1,7 +1,7 @@
 # The Debian package (scripts/package.sh): what cmake --install puts in place,
 # below /usr, with the dependencies dpkg-shlibdeps finds in the binaries plus
-# the font every text names and Qt's own translations, and the udev rule
-# reloaded on install and removal.
+# the font every text names, Qt's own translations and a PDF viewer
+# recommended, and the udev rule reloaded on install and removal.
 include_guard(GLOBAL)
 
 set(ORVANTA_PACKAGE_MAINTAINER "Orvanta developers <orvanta-devel@lists.orvanta.org>"
@@ -31,7 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The private libraries are the package's own: dpkg-shlibdeps finds them
 # there instead of asking for a package that holds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qttranslations5-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+# Qt's own dialogs in the chosen language, and a viewer for the user guide:
+# the programs work without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, evince | pdf-viewer")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${CMAKE_SOURCE_DIR}/resources/install/debian/postinst"
     "${CMAKE_SOURCE_DIR}/resources/install/debian/postrm")

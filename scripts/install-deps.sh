@@ -3,7 +3,8 @@
 # (fonts-noto-cjk: the face every text names; the tests measure in it too;
 # qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language;
 # dpkg-dev, file and lintian build and check the Debian package, strace lets
-# its test see which files the installed programs open).
+# its test see which files the installed programs open, man-db, appstream
+# and desktop-file-utils check its manual pages, metainfo and desktop entry).
 # Safe to run again.
 set -euo pipefail
 
@@ -14,7 +15,7 @@ packages=(
   libquazip1-qt5-dev libusb-1.0-0-dev libftdi1-dev liblzma-dev libssl-dev
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
-  dpkg-dev file lintian strace
+  dpkg-dev file lintian strace man-db appstream desktop-file-utils
 )
 
 missing=()

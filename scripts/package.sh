@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package: installs what is missing, builds the tree into
-# build/ and packs what `cmake --install` puts in place, below /usr, as
-# orvanta_<version>_<architecture>.deb in the folder given (build/package/ by
-# default). Install it with: apt-get install ./build/package/orvanta_*.deb
+# Builds the Debian package: installs what is missing, builds only what goes
+# into the package (no tests, no benchmarks) with Debian's build flags into a
+# folder of its own (build-package/), and packs what `cmake --install` puts
+# in place below /usr as orvanta_<version>_<architecture>.deb in the folder
+# given (build-package/package/ by default).
+# Install it with: apt-get install ./build-package/package/orvanta_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${BUILD_DIR:-build}
+BUILD_DIR=${BUILD_DIR:-build-package}
 out=${1:-$BUILD_DIR/package}
 
 bash scripts/install-deps.sh
-BUILD_DIR="$BUILD_DIR" bash scripts/build.sh
+# Stack protector, _FORTIFY_SOURCE, relro and BIND_NOW, as Debian builds
+# its own packages.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
+# CMake reads CPPFLAGS for no language: they go with the compile flags.
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF
+fi
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 (cd "$BUILD_DIR" && cpack -G DEB -B "$out")

@@ -5,7 +5,8 @@
 // (the hover it brings), saving and loading the scene file, alone and as a
 // project's open makes a screen (best of three each, taking turns with a
 // plain XML read of the same file), a plain XML
-// write of it, and the memory the canvas holds. Each size runs in a process
+// write of it (a streamed copy less the read), and the memory the canvas
+// holds. Each size runs in a process
 // of its own, so that its memory figure is its own. Prints one line per step
 // and the goals; a step that fails ends the size with no figure for it.
 // Run: build/bench/bench_editor [--scene-hover] [cabinets...]
@@ -59,16 +60,8 @@ void report(int n, const char *step, double milliseconds)
     std::printf("%6d cabinets  %-37s %10.2f ms\n", n, step, milliseconds);
 }
 
-struct XmlToken
-{
-    QXmlStreamReader::TokenType type;
-    QString name;
-    QString text;
-    QXmlStreamAttributes attributes;
-};
-
 // A plain read of a file: every token, attribute and text touched.
-bool plainRead(const QString &path, QVector<XmlToken> *kept = nullptr)
+bool plainRead(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -81,40 +74,39 @@ bool plainRead(const QString &path, QVector<XmlToken> *kept = nullptr)
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &a : attributes)
                 touched += a.value().size();
-            if (kept)
-                kept->append({type, reader.name().toString(), QString(), attributes});
         } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
             touched += reader.text().size();
-            if (kept)
-                kept->append({type, QString(), reader.text().toString(), {}});
-        } else if (type == QXmlStreamReader::EndElement && kept) {
-            kept->append({type, QString(), QString(), {}});
         }
     }
     return !reader.hasError() && touched > 0;
 }
 
-// A plain write of the same tokens.
-bool plainWrite(const QVector<XmlToken> &tokens, const QString &path)
+// The same read with every token written to another file as it comes: no
+// copy of the whole document is held, so the figure and the memory are the
+// plain pass's own. Its time less the plain read's is the plain write.
+bool plainCopy(const QString &path, const QString &target)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QFile in(path);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    QXmlStreamWriter writer(&file);
+    QXmlStreamReader reader(&in);
+    QXmlStreamWriter writer(&out);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
-    for (const XmlToken &t : tokens) {
-        if (t.type == QXmlStreamReader::StartElement) {
-            writer.writeStartElement(t.name);
-            writer.writeAttributes(t.attributes);
-        } else if (t.type == QXmlStreamReader::Characters) {
-            writer.writeCharacters(t.text);
-        } else {
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType type = reader.readNext();
+        if (type == QXmlStreamReader::StartElement) {
+            writer.writeStartElement(reader.name().toString());
+            writer.writeAttributes(reader.attributes());
+        } else if (type == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+            writer.writeCharacters(reader.text().toString());
+        } else if (type == QXmlStreamReader::EndElement) {
             writer.writeEndElement();
         }
     }
     writer.writeEndDocument();
-    return !writer.hasError() && file.flush();
+    return !reader.hasError() && !writer.hasError() && out.flush();
 }
 
 // Failed steps give no figures: the size's process ends with this.
@@ -282,14 +274,24 @@ int run(int n, const QString &folder)
     report(n, "open as a project's screen (best of 3)", projectMs);
     report(n, "plain XML read, same file (best of 3)", plainReadMs);
 
-    QVector<XmlToken> tokens;
-    if (!plainRead(path, &tokens))
-        return fail(n, "the plain read failed");
-    timer.restart();
-    if (!plainWrite(tokens, folder + QStringLiteral("/plain_%1.xml").arg(n)))
-        return fail(n, "the plain write failed");
-    const double plainWriteMs = ms(timer);
-    report(n, "plain XML write of the same file", plainWriteMs);
+    // The streamed copy takes turns with the plain read too, best of three.
+    double copyMs = 0;
+    double readMs = 0;
+    for (int round = 0; round < 3; ++round) {
+        timer.restart();
+        if (!plainCopy(path, folder + QStringLiteral("/plain_%1.xml").arg(n)))
+            return fail(n, "the plain copy failed");
+        const double copied = ms(timer);
+        copyMs = round == 0 ? copied : qMin(copyMs, copied);
+        timer.restart();
+        if (!plainRead(path))
+            return fail(n, "the plain read failed");
+        const double read = ms(timer);
+        readMs = round == 0 ? read : qMin(readMs, read);
+    }
+    const double plainWriteMs = qMax(copyMs - readMs, 0.01);
+    report(n, "plain XML read and write, streamed", copyMs);
+    report(n, "plain XML write (streamed less read)", plainWriteMs);
 
     const double perCabinet = double(held) / n;
     std::printf("%6d cabinets  %-37s %10ld KiB (%.2f KiB per cabinet)\n", n, "memory held by the canvas", held,

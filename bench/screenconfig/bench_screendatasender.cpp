@@ -16,9 +16,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMap>
 #include <QTimer>
+#include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -159,14 +160,12 @@ void BM_BuildDeltaAfterMove(benchmark::State &state, Move move)
     qDeleteAll(screen);
 }
 
-// Mean wall time of the timed sends by benchmark name, for the ratio line.
-QMap<QString, double> g_sendMs;
 // A timed send that failed: the run ends non-zero.
 bool g_failed = false;
 
 // Wall time of whole sends (build, every request answered, record).
 void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, bool delta,
-               const char *path, Move move = Move::InsideZone)
+               Move move = Move::InsideZone)
 {
     SendStages stages;
     QList<CabinetInfo *> screen = makeScreen();
@@ -196,12 +195,53 @@ void sendBench(benchmark::State &state, IOrvServerBaseProxy *proxy, DeviceBaseIn
     if (stages.sends > 0) {
         state.counters["build_ms"] = stages.buildNs / 1e6 / stages.sends;
         state.counters["rest_ms"] = stages.sendNs / 1e6 / stages.sends;
-        const QString key = delta ? QStringLiteral("delta/%1/%2").arg(QLatin1String(moveName(move)), QLatin1String(path))
-                                  : QStringLiteral("full/") + QLatin1String(path);
-        g_sendMs[key] = (stages.buildNs + stages.sendNs) / 1e6 / stages.sends;
     }
     ChangeCabinetManager::deleteInstace();
     qDeleteAll(screen);
+}
+
+// The goal's figures: full and delta sends taking turns, round after round,
+// each round's delta against the full send just before it. Min and median
+// over the rounds, so that no single send decides the ratio.
+struct TurnFigures
+{
+    QVector<double> fullMs;
+    QVector<double> deltaMs;
+    QVector<double> ratios;
+};
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int mid = values.size() / 2;
+    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
+}
+
+bool takeTurns(IOrvServerBaseProxy *proxy, DeviceBaseInfo *device, Move move, int rounds, TurnFigures *figures)
+{
+    QList<CabinetInfo *> screen = makeScreen();
+    CabinetInfo *moved = movedOne(screen);
+    const double homeX = moved->getPosX();
+    bool ok = true;
+    for (int round = 0; round < rounds && ok; ++round) {
+        int requests = 0;
+        SendStages full;
+        ChangeCabinetManager::deleteInstace();
+        ok = runSend(proxy, device, screen, false, &requests, &full);
+        SendStages delta;
+        if (ok) {
+            moveOnce(moved, move, homeX);
+            ok = runSend(proxy, device, screen, true, &requests, &delta);
+        }
+        if (ok) {
+            figures->fullMs << (full.buildNs + full.sendNs) / 1e6;
+            figures->deltaMs << (delta.buildNs + delta.sendNs) / 1e6;
+            figures->ratios << 100.0 * figures->deltaMs.last() / figures->fullMs.last();
+        }
+    }
+    ChangeCabinetManager::deleteInstace();
+    qDeleteAll(screen);
+    return ok;
 }
 
 std::unique_ptr<FakeLinkProxy> g_fake;
@@ -241,12 +281,12 @@ int main(int argc, char **argv)
         g_fake->memory().addCard(key);
     }
     benchmark::RegisterBenchmark("BM_FullSend/fakeProxy",
-                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false, "fakeProxy"); })
+                                 [](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, false); })
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
         benchmark::RegisterBenchmark(
             (QStringLiteral("BM_DeltaSendAfterMove/%1/fakeProxy").arg(QLatin1String(moveName(move)))).toLatin1().constData(),
-            [move](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true, "fakeProxy", move); })
+            [move](benchmark::State &s) { sendBench(s, g_fake.get(), &g_device, true, move); })
             ->Unit(benchmark::kMillisecond)->UseRealTime();
     }
 
@@ -256,7 +296,7 @@ int main(int argc, char **argv)
             g_rigDevice.reset(new DeviceBaseInfo(0, g_rig->port(), 0, false, 16));
             benchmark::RegisterBenchmark("BM_FullSend/deviceServer",
                                          [](benchmark::State &s) {
-                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), false, "deviceServer");
+                                             sendBench(s, g_rig->proxy(), g_rigDevice.get(), false);
                                          })
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
             for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
@@ -265,7 +305,7 @@ int main(int argc, char **argv)
                         .toLatin1()
                         .constData(),
                     [move](benchmark::State &s) {
-                        sendBench(s, g_rig->proxy(), g_rigDevice.get(), true, "deviceServer", move);
+                        sendBench(s, g_rig->proxy(), g_rigDevice.get(), true, move);
                     })
                     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
             }
@@ -284,8 +324,7 @@ int main(int argc, char **argv)
                 benchmark::RegisterBenchmark(name.toLatin1().constData(),
                                              [c](benchmark::State &s) {
                                                  g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
-                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), c.delta,
-                                                           "deviceServerCard1ms", c.move);
+                                                 sendBench(s, g_rig->proxy(), g_rigDevice.get(), c.delta, c.move);
                                                  g_rig->engine()->clearFaults();
                                              })
                     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -299,18 +338,44 @@ int main(int argc, char **argv)
     }
 
     benchmark::RunSpecifiedBenchmarks();
-    // The delta's goal: at most a fifth of a full send, building included.
-    for (const char *path : {"fakeProxy", "deviceServer", "deviceServerCard1ms"}) {
-        const double full = g_sendMs.value(QLatin1String("full/") + QLatin1String(path));
+    // The delta's goal: at most a fifth of a full send, building included,
+    // the two taking turns in every round.
+    struct Path
+    {
+        const char *name;
+        IOrvServerBaseProxy *proxy;
+        DeviceBaseInfo *device;
+        bool late;
+    };
+    QVector<Path> paths{{"fakeProxy", g_fake.get(), &g_device, false}};
+    if (g_rigDevice) {
+        paths << Path{"deviceServer", g_rig->proxy(), g_rigDevice.get(), false}
+              << Path{"deviceServerCard1ms", g_rig->proxy(), g_rigDevice.get(), true};
+    }
+    constexpr int Rounds = 7;
+    for (const Path &path : qAsConst(paths)) {
         for (const Move move : {Move::InsideZone, Move::IntoOtherPort}) {
-            const double delta =
-                g_sendMs.value(QStringLiteral("delta/%1/%2").arg(QLatin1String(moveName(move)), QLatin1String(path)));
-            if (full > 0 && delta > 0)
-                fprintf(stdout,
-                        "delta send after one cabinet moved %s, %s: %.1f ms of %.1f ms for a full send = %.1f %% "
-                        "(goal <= 20 %%: %s)\n",
-                        moveName(move), path, delta, full, 100.0 * delta / full,
-                        delta <= 0.2 * full ? "holds" : "missed");
+            if (path.late)
+                g_rig->engine()->setPersistentFault(SimFault{SimFault::Delay, 1});
+            TurnFigures figures;
+            const bool ok = takeTurns(path.proxy, path.device, move, Rounds, &figures);
+            if (path.late)
+                g_rig->engine()->clearFaults();
+            if (!ok) {
+                fprintf(stdout, "delta send after one cabinet moved %s, %s: a send failed, no ratio\n",
+                        moveName(move), path.name);
+                g_failed = true;
+                continue;
+            }
+            const double ratio = median(figures.ratios);
+            fprintf(stdout,
+                    "delta send after one cabinet moved %s, %s, %d rounds taking turns: full %.1f / %.1f ms, "
+                    "delta %.1f / %.1f ms (min / median), ratio %.1f / %.1f %% (goal <= 20 %% at the median: %s)\n",
+                    moveName(move), path.name, Rounds,
+                    *std::min_element(figures.fullMs.cbegin(), figures.fullMs.cend()), median(figures.fullMs),
+                    *std::min_element(figures.deltaMs.cbegin(), figures.deltaMs.cend()), median(figures.deltaMs),
+                    *std::min_element(figures.ratios.cbegin(), figures.ratios.cend()), ratio,
+                    ratio <= 20.0 ? "holds" : "missed");
         }
     }
     g_rig.reset();

@@ -4,6 +4,7 @@
 // against a bare TCP client writing 512-byte parts straight to the
 // simulator; and the time of one whole-set write of a read parameter set.
 // Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_tovelbackup
+#include "orvantatestpaths.h"
 #include "benchtovelrig.h"
 #include "commpackage.h"
 #include "devicedataadapterfortovel.h"

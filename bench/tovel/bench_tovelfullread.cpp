@@ -4,6 +4,7 @@
 // one read, the requests it makes and their rate next to the rate of a bare
 // TCP client sending read frames straight to the simulator.
 // Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_tovelfullread [reads]
+#include "orvantatestpaths.h"
 #include "commpackage.h"
 #include "devicedataadapterfortovel.h"
 #include "devicesendcardparas.h"

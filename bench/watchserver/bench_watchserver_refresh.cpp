@@ -2,8 +2,10 @@
 // receiving card) of 8 sending cards with 64 receiving cards each, asked by a
 // client of WatchServer, through the DeviceServer program and the simulated
 // controller; next to a bare TCP client sending 1-byte read frames straight
-// to the same simulator.
+// to a second simulator of the same cascade. The two take turns in every
+// round, so that the ratio compares figures of the same moment.
 // Run it in a network namespace: tests/support/netns-run.sh build/bench/bench_watchserver_refresh [rounds]
+#include "orvantatestpaths.h"
 #include "commpackage.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
@@ -19,6 +21,7 @@
 #include "socketwrite.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -31,7 +34,9 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUuid>
+#include <QVector>
 
+#include <algorithm>
 #include <functional>
 
 #include <unistd.h>
@@ -176,6 +181,24 @@ double stageMs(const QString &line, const QString &stage)
     return ok ? ms : -1;
 }
 
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int mid = values.size() / 2;
+    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
+}
+
+void cascade(SimControllerThread *sim)
+{
+    sim->engine()->setCascade(Senders, Model, 1024);
+    for (int dest = 0; dest < Senders; ++dest) {
+        for (int port = 0; port < Ports; ++port)
+            sim->engine()->setReceiverCards(quint8(dest), quint8(port), CardsPerPort);
+    }
+}
+
 QByteArray request(enum_socket_cmd_Type command)
 {
     SocketPackageData frame;
@@ -196,7 +219,13 @@ int main(int argc, char **argv)
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    DeviceCapabilityCollection::createInstance(QStringLiteral(ORVANTA_BIN_DIR "/Devices/"));
+    // Without the descriptions the server lists no card and the refresh never ends.
+    const QString devices = QStringLiteral(ORVANTA_BIN_DIR "/Devices/");
+    if (QDir(devices).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty()) {
+        out << "no device descriptions in " << devices << ": build the target devicefiles\n";
+        return 1;
+    }
+    DeviceCapabilityCollection::createInstance(devices);
 
     // Its own thread, so the bare client below can block on its replies.
     SimControllerThread sim;
@@ -206,12 +235,25 @@ int main(int argc, char **argv)
         out << "the simulator did not start: " << sim.controller()->errorString() << "\n";
         return 1;
     }
-    sim.engine()->setCascade(Senders, Model, 1024);
-    for (int dest = 0; dest < Senders; ++dest) {
-        for (int port = 0; port < Ports; ++port)
-            sim.engine()->setReceiverCards(quint8(dest), quint8(port), CardsPerPort);
-    }
+    cascade(&sim);
     storeSoftwareSpace(&sim);
+    // The bare client's simulator: the same cascade, found by nobody else.
+    SimControllerThread reference;
+    SimOptions referenceOptions;
+    referenceOptions.address = QHostAddress(QStringLiteral("127.0.0.3"));
+    if (!reference.start(referenceOptions)) {
+        out << "the reference simulator did not start: " << reference.controller()->errorString() << "\n";
+        return 1;
+    }
+    cascade(&reference);
+    QTcpSocket bare;
+    bare.connectToHost(referenceOptions.address, 5200);
+    bare.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (!bare.waitForConnected(2000)) {
+        out << "the bare client cannot reach the reference simulator\n";
+        return 1;
+    }
+    bareSeconds(&bare, 100);
 
     QProcess server;
     server.setProgram(QStringLiteral(ORVANTA_BIN_DIR "/WatchServer"));
@@ -266,6 +308,9 @@ int main(int argc, char **argv)
     qint64 requests = 0;
     int progress = 0;
     qint64 screenBytes = 0;
+    QVector<double> rates;
+    QVector<double> bareRates;
+    QVector<double> ratios;
     stageLines.clear();
     for (int round = 0; round < rounds; ++round) {
         replies.clear();
@@ -277,10 +322,23 @@ int main(int argc, char **argv)
             out << "the refresh did not end\n";
             return 1;
         }
-        refreshSeconds += timer.nsecsElapsed() / 1e9;
-        requests += sim.engine()->frameCount();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const qint64 frames = sim.engine()->frameCount();
+        refreshSeconds += seconds;
+        requests += frames;
         progress += replies.count(CmdRefreshResult);
         screenBytes = lastReplyBytes;
+        // The reference right after, as many reads as this round made.
+        const int count = int(qBound<qint64>(1, frames, 5000));
+        const double bareTime = bareSeconds(&bare, count);
+        if (bareTime <= 0 || frames == 0 || seconds <= 0) {
+            out << "round " << round + 1 << ": the bare client's reads or the refresh's card requests failed\n";
+            out.flush();
+            return 1;
+        }
+        rates << frames / seconds;
+        bareRates << count / bareTime;
+        ratios << 100.0 * rates.last() / bareRates.last();
     }
 
     // The last stage line comes with the reply; let it arrive.
@@ -297,21 +355,11 @@ int main(int argc, char **argv)
     const double idleShare =
         idleBefore >= 0 && idleAfter >= 0 ? 100.0 * (idleAfter - idleBefore) / (idleClock.nsecsElapsed() / 1e9) : -1;
 
-    // The simulator serves one link at a time: the servers go first.
     SingleInstance::requestQuit(QStringLiteral("THISISMONITORSERVER"), 10000);
     server.waitForFinished(5000);
     SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
-    QTcpSocket bare;
-    bare.connectToHost(options.address, 5200);
-    bare.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    double bareRate = 0;
-    if (bare.waitForConnected(2000)) {
-        bareSeconds(&bare, 100);
-        const int count = int(qMin<qint64>(requests / rounds, 5000));
-        const double seconds = bareSeconds(&bare, count);
-        bareRate = seconds > 0 ? count / seconds : 0;
-    }
     const double rate = refreshSeconds > 0 ? requests / refreshSeconds : 0;
+    const double bareRate = median(bareRates);
     out << "status refresh of " << Senders << " sending cards x " << Ports * CardsPerPort << " receiving cards, "
         << rounds << " rounds\n";
     out << "  request to the whole model at the client: "
@@ -333,16 +381,17 @@ int main(int argc, char **argv)
     out << QStringLiteral("  idle WatchServer over %1 s:").arg(IdleMs / 1000).leftJustified(44)
         << (idleShare >= 0 ? QString::number(idleShare, 'f', 2) : QStringLiteral("-")) << " % of a core (goal below 1 %: "
         << (idleShare >= 0 && idleShare < 1.0 ? "holds" : "missed") << ")\n";
+    for (int i = 0; i < ratios.size(); ++i)
+        out << QStringLiteral("  round %1: ").arg(i + 1).leftJustified(44) << QString::number(rates.at(i), 'f', 0)
+            << " requests/s through the servers, " << QString::number(bareRates.at(i), 'f', 0)
+            << " bare frames/s, ratio " << QString::number(ratios.at(i), 'f', 1) << " %\n";
     out << "  through WatchServer and DeviceServer:     " << QString::number(rate, 'f', 0) << " requests/s\n";
-    out << "  bare TCP client, 1-byte reads:            " << QString::number(bareRate, 'f', 0) << " frames/s\n";
-    if (bareRate <= 0 || requests == 0) {
-        out << "the bare client's reads failed: no ratio\n";
-        out.flush();
-        return 1;
-    }
-    const double ratio = 100.0 * rate / bareRate;
-    out << "  ratio:                                    " << QString::number(ratio, 'f', 1) << " %\n";
-    out << "goal: at least 30 % of bare (" << (ratio >= 30.0 ? "holds" : "missed") << ")\n";
+    out << "  bare TCP client, 1-byte reads (median):   " << QString::number(bareRate, 'f', 0) << " frames/s\n";
+    const double ratio = median(ratios);
+    out << "  ratio per round, min / median:            "
+        << QString::number(*std::min_element(ratios.cbegin(), ratios.cend()), 'f', 1) << " / "
+        << QString::number(ratio, 'f', 1) << " %\n";
+    out << "goal: at least 30 % of bare, median of the rounds (" << (ratio >= 30.0 ? "holds" : "missed") << ")\n";
     out.flush();
 
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvantatestpaths.h"
 #include "linkcodec.h"
 #include "orvservermessageproxy.h"
 #include "simcontroller.h"

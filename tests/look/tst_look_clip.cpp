@@ -1,5 +1,6 @@
 // Every control of the main window's tool tab pages shows whole, in the
 // language CTest names, at 1920 x 1080 in the packaged test font.
+#include "orvantatestpaths.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tabs/tooltabs.h"
 

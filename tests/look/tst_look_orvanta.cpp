@@ -1,5 +1,6 @@
 // Every text of the main program fits its widget, in the language CTest
 // names, measured in the packaged test font.
+#include "orvantatestpaths.h"
 #include "mainwindow/mainwindow.h"
 #include "startup/appguider.h"
 #include "startup/devicesmacthing.h"

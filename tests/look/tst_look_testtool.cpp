@@ -1,5 +1,6 @@
 // Every text of the test-pattern tool fits its widget, in the language CTest
 // names, measured in the packaged test font.
+#include "orvantatestpaths.h"
 #include "lookrun.h"
 #include "testfont.h"
 #include "toolfixture.h"

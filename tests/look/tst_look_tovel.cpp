@@ -1,5 +1,6 @@
 // Every text of the controller plug-in's window and panes fits its widget, in
 // the language CTest names, measured in the packaged test font.
+#include "orvantatestpaths.h"
 #include "lookrun.h"
 #include "panerig.h"
 #include "propertyrig.h"

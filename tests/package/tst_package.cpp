@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,7 +16,11 @@ class TestPackage : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void lintianReportsNoError();
+    void lintianReportsNoErrorOrWarning();
+    void controlFieldsNameWhatThePackageNeeds();
+    void manualPagesRenderWithoutWarnings();
+    void desktopEntryIconsAndMetainfoValidate();
+    void everyBinaryIsHardened();
     void layoutKeepsProgramsDataAndLibrariesApart();
     void unpackedProgramsFindTheirFiles();
 
@@ -68,24 +73,119 @@ void TestPackage::initTestCase()
     QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root}));
 }
 
-void TestPackage::lintianReportsNoError()
+void TestPackage::lintianReportsNoErrorOrWarning()
 {
-    QByteArray report;
-    // lintian exits non-zero for warnings too: its lines decide.
+    // lintian exits non-zero for warnings too: its lines decide. Pedantic
+    // and informational tags are listed, errors and warnings fail.
     QProcess lintian;
     lintian.setProcessChannelMode(QProcess::MergedChannels);
-    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
+                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
     QVERIFY(lintian.waitForFinished(600000));
-    report = lintian.readAll();
-    QStringList errors;
+    const QByteArray report = lintian.readAll();
+    QStringList faults;
     for (const QByteArray &line : report.split('\n')) {
-        if (line.startsWith("E: "))
-            errors << QString::fromUtf8(line);
+        if (line.startsWith("E: ") || line.startsWith("W: "))
+            faults << QString::fromUtf8(line);
         else if (!line.trimmed().isEmpty())
             qInfo().noquote() << QString::fromUtf8(line);
     }
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-    QVERIFY2(!report.contains("E: "), report.constData());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestPackage::controlFieldsNameWhatThePackageNeeds()
+{
+    QByteArray depends;
+    QByteArray recommends;
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")}, &depends));
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Recommends")}, &recommends));
+    // The font every text names is needed; Qt's own translations and a
+    // viewer for the user guide only help.
+    QVERIFY2(depends.contains("fonts-noto-cjk"), depends.constData());
+    QVERIFY2(!depends.contains("qttranslations5-l10n"), depends.constData());
+    QVERIFY2(recommends.contains("qttranslations5-l10n"), recommends.constData());
+    QVERIFY2(recommends.contains("pdf-viewer"), recommends.constData());
+    // The copyright file in the format Debian's tools read.
+    QFile copyright(usr(QStringLiteral("share/doc/orvanta/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QByteArray text = copyright.readAll();
+    QVERIFY(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    QVERIFY(text.contains("\nFiles: *\n"));
+    QVERIFY(text.contains("\nLicense: "));
+}
+
+void TestPackage::manualPagesRenderWithoutWarnings()
+{
+    for (const QString &program : {QStringLiteral("Orvanta"), QStringLiteral("DeviceServer"),
+                                   QStringLiteral("WatchServer"), QStringLiteral("KivoTestTool"),
+                                   QStringLiteral("Tovel")}) {
+        const QString page = usr(QStringLiteral("share/man/man1/%1.1.gz").arg(program));
+        QVERIFY2(QFileInfo::exists(page), qPrintable(page));
+        QProcess man;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(env);
+        man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-l"), page});
+        QVERIFY(man.waitForFinished(60000));
+        const QByteArray out = man.readAllStandardOutput();
+        const QByteArray warnings = man.readAllStandardError();
+        QCOMPARE(man.exitCode(), 0);
+        QVERIFY2(warnings.trimmed().isEmpty(), warnings.constData());
+        // The page names the program and its synopsis.
+        QVERIFY2(out.contains("NAME") && out.contains("SYNOPSIS") && out.contains(program.toUtf8()), out.constData());
+    }
+}
+
+void TestPackage::desktopEntryIconsAndMetainfoValidate()
+{
+    QVERIFY(run(QStringLiteral("desktop-file-validate"), {usr(QStringLiteral("share/applications/orvanta.desktop"))}));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString icon = usr(QStringLiteral("share/icons/hicolor/%1x%1/apps/orvanta.png").arg(size));
+        QImageReader reader(icon);
+        QVERIFY2(reader.canRead(), qPrintable(icon));
+        QCOMPARE(reader.size(), QSize(size, size));
+    }
+    QVERIFY(QFileInfo::exists(usr(QStringLiteral("share/icons/hicolor/scalable/apps/orvanta.svg"))));
+    const QString metainfo = usr(QStringLiteral("share/metainfo/org.orvanta.orvanta.metainfo.xml"));
+    QByteArray report;
+    QVERIFY(run(QStringLiteral("appstreamcli"),
+                {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"), metainfo},
+                &report));
+    QVERIFY2(!report.contains("W:") && !report.contains("E:"), report.constData());
+    // The entry it launches is the one installed.
+    QFile file(metainfo);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<launchable type=\"desktop-id\">orvanta.desktop</launchable>"));
+}
+
+void TestPackage::everyBinaryIsHardened()
+{
+    QStringList unhardened;
+    QDirIterator binaries(m_root, QDir::Files, QDirIterator::Subdirectories);
+    while (binaries.hasNext()) {
+        const QString path = binaries.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (file.read(4) != QByteArray("\x7f" "ELF", 4))
+            continue;
+        QByteArray headers;
+        QVERIFY(run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("-l"), QStringLiteral("-d"), path},
+                    &headers));
+        QByteArray symbols;
+        QVERIFY(run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("--dyn-syms"), path}, &symbols));
+        QStringList missing;
+        if (!headers.contains("GNU_RELRO"))
+            missing << QStringLiteral("relro");
+        if (!headers.contains("BIND_NOW") && !QRegularExpression(QStringLiteral("FLAGS_1\\).*\\bNOW\\b"))
+                                                   .match(QString::fromLatin1(headers)).hasMatch())
+            missing << QStringLiteral("bindnow");
+        if (!symbols.contains("__stack_chk_fail"))
+            missing << QStringLiteral("stack protector");
+        if (!missing.isEmpty())
+            unhardened << path.mid(m_root.size()) + QStringLiteral(": ") + missing.join(QStringLiteral(", "));
+    }
+    QVERIFY2(unhardened.isEmpty(), qPrintable(unhardened.join(QLatin1Char('\n'))));
 }
 
 void TestPackage::layoutKeepsProgramsDataAndLibrariesApart()

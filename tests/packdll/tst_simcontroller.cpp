@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "commpackage.h"
 #include "simcontroller.h"
 #include "testaddress.h"

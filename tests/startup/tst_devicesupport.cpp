@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "devicesupport.h"
 
 #include "programfolder.h"

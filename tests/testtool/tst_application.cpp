@@ -1,5 +1,6 @@
 // The application object: language letters, the key filter that hands keys
 // to the dispatcher whichever widget has the focus, and one instance.
+#include "orvantatestpaths.h"
 #include "toolfixture.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "devicebaseinfo.h"
 #include "devicecapabilitycollection.h"
 #include "devicerecords.h"

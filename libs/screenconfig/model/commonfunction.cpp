@@ -334,7 +334,7 @@ static bool removeTree(const QString &path)
         if (entry.isSymLink()) {
             // Only the link goes; its target is never touched.
             if (!QFile::remove(entryPath)) {
-                qCDebug(lcScreenConfig) << "remove file" << entryPath << " faild!";
+                qCDebug(lcScreenConfig) << "remove file" << entryPath << " failed!";
                 ok = false;
             }
         } else if (entry.isDir()) {
@@ -342,13 +342,13 @@ static bool removeTree(const QString &path)
         } else {
             QFile::setPermissions(entryPath, QFile::WriteOwner | QFile::ReadOwner);
             if (!QFile::remove(entryPath)) {
-                qCDebug(lcScreenConfig) << "remove file" << entryPath << " faild!";
+                qCDebug(lcScreenConfig) << "remove file" << entryPath << " failed!";
                 ok = false;
             }
         }
     }
     if (!dir.rmdir(dir.absolutePath())) {
-        qCDebug(lcScreenConfig) << "remove dir" << dir.absolutePath() << " faild!";
+        qCDebug(lcScreenConfig) << "remove dir" << dir.absolutePath() << " failed!";
         ok = false;
     }
     return ok;

@@ -101,7 +101,7 @@ bool Loger::DeleteOverLogFile()
             continue;
         QFile file(info.filePath());
         if (file.setPermissions(QFileDevice::WriteOwner) && !file.remove())
-            qDebug() << "remove file" << info.filePath() << " faild!";
+            qDebug() << "remove file" << info.filePath() << " failed!";
     }
     return true;
 }

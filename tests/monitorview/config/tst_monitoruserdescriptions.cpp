@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "capabilityfolder.h"
 #include "devicewidget.h"
 #include "monitorconfigbuilder.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "buttonwithline.h"
 #include "customtablewidget.h"
 #include "devicemonitorwidget.h"

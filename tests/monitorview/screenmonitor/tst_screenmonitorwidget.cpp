@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "cabinetbaseitem.h"
 #include "cabinetmonitorwidget.h"
 #include "cabinetsitemtooltipwidget.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvantatestpaths.h"
 #include "serverlaunch.h"
 
 #include "adapter/devicedataadapter.h"

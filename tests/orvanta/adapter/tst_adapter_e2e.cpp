@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "serverlaunch.h"
 #include "adapter/devicedataadapter.h"
 

@@ -2,6 +2,7 @@
 // controllers, in a network namespace of its own. A screen covers some of
 // the cards; brightness, gamma, colour temperature, gain and the test
 // pattern land in the controllers' memory for exactly the chosen cards.
+#include "orvantatestpaths.h"
 #include "serverlaunch.h"
 #include "scenefixture.h"
 

@@ -1,5 +1,6 @@
 // The colour panels driven through their real widgets against a writer that
 // records every write and the targets it was given.
+#include "orvantatestpaths.h"
 #include "colour/adjustrecvingparam.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colortempdata.h"

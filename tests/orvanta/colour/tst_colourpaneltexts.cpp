@@ -1,6 +1,7 @@
 // The colour panels in the right panel's width, in every language and in the
 // packaged test font: every caption shows its whole text inside the panel,
 // and no button lies over another.
+#include "orvantatestpaths.h"
 #include "colour/adjustrecvingparam.h"
 #include "colour/coloradjustframe.h"
 #include "colour/customadjustbrightness.h"

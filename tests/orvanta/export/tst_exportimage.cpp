@@ -1,5 +1,6 @@
 // The export dialog and its run: refusals, questions, folders, the colour
 // table and the choices, with pictures written into a temporary folder.
+#include "orvantatestpaths.h"
 #include "boxscript.h"
 #include "exportfixture.h"
 

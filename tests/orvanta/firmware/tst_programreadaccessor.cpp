@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "firmware/programreadaccessor.h"
 #include "programimage.h"
 

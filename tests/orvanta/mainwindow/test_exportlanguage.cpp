@@ -3,6 +3,7 @@
 // dialog the window keeps shows its own texts in the language chosen, before
 // or after it was first opened, and the pictures it writes to disk are named
 // in that language.
+#include "orvantatestpaths.h"
 #include "languagechoice.h"
 #include "userdriving.h"
 

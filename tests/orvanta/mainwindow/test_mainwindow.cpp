@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
 #include "mainwindow/mainwindow.h"

@@ -1,5 +1,6 @@
 // Start-up in the configured language: the areas the program puts around its
 // window show English when English is configured, with no change by the user.
+#include "orvantatestpaths.h"
 #include "mainwindow/programassembly.h"
 
 #include "colourgamut/colourgamutwidget.h"

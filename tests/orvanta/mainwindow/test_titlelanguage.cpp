@@ -2,6 +2,7 @@
 // it: a new project, a language chosen on the project page before or after
 // it, another project and an open of the saved one, through the real start
 // page and the program's assembled window over a fake device link.
+#include "orvantatestpaths.h"
 #include "languagechoice.h"
 #include "userdriving.h"
 

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "adapter/devicedataadapter.h"
 #include "buttonwithline.h"
 #include "devicebaseinfo.h"

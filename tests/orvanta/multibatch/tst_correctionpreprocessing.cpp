@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "multibatch/correctionpreprocessingaccessor.h"
 
 #include "cabinetinfo.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "multibatch/coefadjuestcmd.h"
 #include "multibatch/correctionpreprocessingaccessor.h"
 #include "multibatch/multibatchsolidcontroller.h"

@@ -1,5 +1,6 @@
 // The screen's properties in the right panel's width, in both languages and
 // in the packaged test font: every caption shows its whole text inside.
+#include "orvantatestpaths.h"
 #include "panels/canvaspropertyframe.h"
 
 #include "testfont.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 
 #include "panels/cabinetpropertyframe.h"

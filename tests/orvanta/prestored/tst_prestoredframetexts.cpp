@@ -1,6 +1,7 @@
 // The prestored picture settings in the right panel's width, in both
 // languages and in the packaged test font: every text shows whole inside the
 // frame, and texts that fit keep the rows on one line.
+#include "orvantatestpaths.h"
 #include "prestored/prestorepicturesettingframe.h"
 
 #include "fakelinkproxy.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "simwindow.h"
 #include "serverlaunch.h"
 #include "send/hwscreentpdoaccessor.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "fakemainwindow.h"
 #include "startuptestsupport.h"
 

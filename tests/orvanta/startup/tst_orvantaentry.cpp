@@ -1,4 +1,5 @@
 // The Orvanta program itself: language mode and the second start.
+#include "orvantatestpaths.h"
 #include "orvantadefines.h"
 #include "singleinstance.h"
 #include "systemconfig.h"

@@ -3,6 +3,7 @@
 // and saves each page as PNG. Run through scripts/screenshots.sh.
 //   ORVANTA_SHOT_DIR   folder the pictures go to
 //   ORVANTA_SHOT_LANG  "zh", "en", "fr", "de", "es" or "ru"
+#include "orvantatestpaths.h"
 #include "cabinetlib/cabinetselectionframe.h"
 #include "cabinetlib/createprojectform.h"
 #include "editor/sceneview.h"

@@ -1,5 +1,6 @@
 // The test-pattern tool's window as PNG, for the documentation (see
 // screenshots.cpp for the variables).
+#include "orvantatestpaths.h"
 #include "application.h"
 #include "mainwindow.h"
 #include "toolfixture.h"

@@ -1,5 +1,6 @@
 // The controller plug-in's window as PNG, for the documentation (see
 // screenshots.cpp for the variables). It starts no device server.
+#include "orvantatestpaths.h"
 #include "mainwindow.h"
 #include "shellrig.h"
 #include "tovelmainwindow.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browsefirmwarewidget.h"
 #include "browsefnkeyswidget.h"
 #include "browsemirrorflipwidget.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browseinfoconrtolwidget.h"
 #include "browseinfopreviewwidget.h"
 #include "browseinfotemplatewidget.h"

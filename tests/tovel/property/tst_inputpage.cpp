@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browsepropertyinputwidget.h"
 #include "configurationsettingdialog.h"
 #include "customwidget.h"

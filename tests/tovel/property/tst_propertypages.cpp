@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "propertypages.h"
 #include "propertyrig.h"
 

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browsepropertyinputwidget.h"
 #include "browsepropertyoutputwidget.h"
 #include "browsepropertywidget.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "adaptersettingthread.h"
 #include "adddevicedialog.h"
 #include "browsedevicetreewidget.h"

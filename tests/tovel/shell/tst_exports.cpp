@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "singleinstance.h"
 #include "tovelplugin.h"
 

@@ -51,8 +51,12 @@ private slots:
         // Outside text is never a format.
         QCOMPARE(log.WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, QStringLiteral("%s%n 100%")), 0);
         QCOMPARE(log.WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, "count:%d", 7), 0);
+        // An empty format, handed over as a variable on purpose.
         const char *empty = "";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
         QCOMPARE(log.WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, empty), -1);
+#pragma GCC diagnostic pop
         QVERIFY(log.SetLogLevel(LOG_LEVEL_2));
         QCOMPARE(log.WriteLog(LOG_LEVEL_1, __FILE__, __func__, __LINE__, "filtered"), 0);
         QVERIFY(!log.SetLogLevel(LOG_LEVEL(7)));

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "capabilityproperty.h"
 #include "devicecapability.h"
 #include "devicedataadapterfortovel.h"

@@ -1,5 +1,6 @@
 // The view pane's tabs and the overview preview.
 
+#include "orvantatestpaths.h"
 #include "panerig.h"
 
 #include "browseviewpipwidget.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "shell/advanceddialoghook.h"
 #include "mainwindow/tabs/combinetoolbtnwidget.h"
 #include "shell/commomtoolwidget.h"

@@ -4,6 +4,7 @@
 // correction byte, a step and Apply reach the areas' receiving cards, Solid
 // saves once per communication port, and leaving puts the cards' own state
 // back.
+#include "orvantatestpaths.h"
 #include "../coeffixture.h"
 #include "coefadjuestcmd.h"
 #include "elidingcontrols.h"

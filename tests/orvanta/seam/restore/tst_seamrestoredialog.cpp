@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "restorefixture.h"
 
 #include "comboboxex.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "windowfixture.h"
 
 #include "seam/data/seamdataserializer.h"
