@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "ceiatlasvalue.h"
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "cabinetbutton.h"
 #include "comboboxex.h"
 #include "custommessagebox.h"

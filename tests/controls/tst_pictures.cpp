@@ -1,5 +1,6 @@
 // Every picture the programs name in their code and style sheets must be in
 // their resources and load: a missing one leaves a button blank.
+#include "orvantatestpaths.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QIcon>

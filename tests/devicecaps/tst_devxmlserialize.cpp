@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "capabilityfolder.h"
 #include "devicecapability.h"
 #include "devxmlserialize.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "harnesses.h"
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "startplugapp.h"
 
 #include "orvantadefines.h"

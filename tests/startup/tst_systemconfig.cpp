@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "colourgamut/addcolourgamutcustomdialog.h"
 #include "colourgamut/colorrestorecalcultor.h"
 #include "colourgamut/colourgamutaccessor.h"

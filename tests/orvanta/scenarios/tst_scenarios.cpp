@@ -10,6 +10,7 @@
 //   SCENARIO_REPLAY=file           replay one action list (one action a line)
 //   SCENARIO_LENGTH=n              actions per seed (default 40)
 //   SCENARIO_GROUP=i/n | seeds     the i-th of n groups of kept cases, or the seeds only
+#include "orvantatestpaths.h"
 #include "../adapter/serverlaunch.h"
 #include "../journey/onlineprogram.h"
 #include "../startup/userdriving.h"

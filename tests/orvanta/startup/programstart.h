@@ -3,6 +3,7 @@
 // What every test of the whole program starts from: a temporary home, the
 // configured language, a device description, and the start page with the
 // program's own hooks, as main.cpp starts it.
+#include "orvantatestpaths.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programassembly.h"
 #include "startup/appguider.h"

@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>

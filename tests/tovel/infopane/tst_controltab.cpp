@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browseinfoconrtolwidget.h"
 #include "infopanerig.h"
 

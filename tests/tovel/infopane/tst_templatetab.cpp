@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "browseinfotemplatedialogs.h"
 #include "browseinfotemplatewidget.h"
 #include "infopanerig.h"
