@@ -274,6 +274,10 @@ private:
     void setCurrentScreen(int index);
     QString serviceWord() const;
     QString tempFilePath(const QString &dir, const QString &uid) const;
+    // The failure tip of a send, naming the cabinets no card answered for.
+    QString sendFailedTip(SeamDataControl *control) const;
+    // The "/Send" file of the current screen when it holds fixed seam data.
+    QString fixedSendFile();
     void afterSendStartFailed();
     // What a real-time change is about to replace in the current screen's
     // zones, and the value the box showed for it.
