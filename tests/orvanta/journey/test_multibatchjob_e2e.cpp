@@ -261,6 +261,17 @@ void TestMultiBatchJobE2E::twoBatchesStartStepApplyAndEnd()
     QCOMPARE(blockOf(command(2)), firstSet);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
 
+    // Solid: the cards keep their coefficients (the save command reaches them).
+    SimEngine *sim = m_program.controller()->engine();
+    sim->clearLog();
+    QTest::mouseClick(m_adjustment->solidButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("提示/固化成功！")}, 60000);
+    bool saved = false;
+    for (const SimFrame &f : sim->frames())
+        saved = saved || (f.address == 0x01000004 && f.op == 1 && f.card == 0xFFFF && f.data == QByteArray(1, '\0'));
+    QVERIFY(saved);
+    m_boxes.clear();
+
     // Ending, confirmed: every card gets its original (the unit matrix) back.
     clickStart();
     QTRY_VERIFY_WITH_TIMEOUT(!panel->startAdjustCheckBox()->isChecked() && !panel->processingWidget()->isVisible(),
