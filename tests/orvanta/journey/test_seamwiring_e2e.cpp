@@ -182,15 +182,22 @@ void TestSeamWiringE2E::sendNamesTheCabinetsWithoutACard()
     QCOMPARE(missing.size(), 3);
     SimEngine *sim = m_program.controller()->engine();
     sim->clearLog();
+    m_boxes.clear();
     const QMap<QString, quint16> held = sim->seamGains(0, 0, 0);
     setSeam(1, QStringLiteral("0.95"));
     // The request reached the card chain and no card took it.
     QVERIFY(framesAt(AreaRegister) > 0);
     QCOMPARE(sim->seamGains(0, 0, 0), held);
+    // The output window keeps its short tip; the window says which cabinets.
     const QString tip = m_seam->currentPreviewer()->getSeamDataWidget()->tipTextLabel()->text();
-    QVERIFY2(tip.startsWith(QStringLiteral("提示：发送失败")), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("箱体 %1 ").arg(missing.join(QStringLiteral(", ")))), qPrintable(tip));
-    QVERIFY2(tip.contains(QStringLiteral("输出口 1 第 2 张接收卡起")), qPrintable(tip));
+    QCOMPARE(tip, QStringLiteral("提示：发送失败。"));
+    QCOMPARE(m_boxes.size(), 1);
+    const QString told = m_boxes.first();
+    QVERIFY2(told.startsWith(QStringLiteral("发送失败：箱体 %1 ").arg(missing.join(QStringLiteral(", ")))), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("输出口 1 第 2 张接收卡起")), qPrintable(told));
+    // The same failure again is not told twice.
+    setSeam(1, QStringLiteral("0.9"));
+    QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_seam->spinBox()->value(), 1.0);
 }
 

@@ -274,8 +274,9 @@ private:
     void setCurrentScreen(int index);
     QString serviceWord() const;
     QString tempFilePath(const QString &dir, const QString &uid) const;
-    // The failure tip of a send, naming the cabinets no card answered for.
-    QString sendFailedTip(SeamDataControl *control) const;
+    // Why a send failed, naming the cabinets whose cards did not take it;
+    // empty when no card refused.
+    QString sendFailedText(SeamDataControl *control) const;
     // The "/Send" file of the current screen when it holds fixed seam data.
     QString fixedSendFile();
     void afterSendStartFailed();
@@ -311,6 +312,8 @@ private:
     int m_finishCount = 0;
     int m_serviceIndex = 0;
     bool m_adjustReady = true;
+    // The last send failure told in a box, not told again while it repeats.
+    QString m_lastSendFailure;
     bool m_eraseSelectReady = true;
     bool m_eraseAllReady = true;
     bool m_eraseSelectArmed = false;

@@ -884,19 +884,28 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
         }
         if (out) {
             out->setTipLabelFontColor(TipRed);
-            out->setTipText(sendFailedTip(index >= 0 ? m_controls.at(index) : m_curControl));
+            out->setTipText(tr("提示：发送失败。"));
             out->setLabelIsVisible(true);
         }
         hideProcessing();
+        // Which cabinets, told once for as long as the same ones fail: the
+        // short tip is all the output window has room for.
+        const QString why = sendFailedText(index >= 0 ? m_controls.at(index) : m_curControl);
+        if (!why.isEmpty() && why != m_lastSendFailure) {
+            m_lastSendFailure = why;
+            information(why, tr("关闭"));
+        }
     }
+    if (isSucceed)
+        m_lastSendFailure.clear();
     setFocus(Qt::OtherFocusReason);
 }
 
-QString SeamAdjustMainWidget::sendFailedTip(SeamDataControl *control) const
+QString SeamAdjustMainWidget::sendFailedText(SeamDataControl *control) const
 {
     const QList<CabinetInfo *> unanswered = control ? control->unansweredCabinets() : QList<CabinetInfo *>();
     if (unanswered.isEmpty() || !control->getDataModel())
-        return tr("提示：发送失败。");
+        return QString();
     // The cabinets by the numbers the zone view shows them with.
     const QList<CabinetInfo *> all = control->getDataModel()->getCabinetInfoList();
     QList<int> numbers;
@@ -910,7 +919,7 @@ QString SeamAdjustMainWidget::sendFailedTip(SeamDataControl *control) const
     QStringList shown;
     for (int number : qAsConst(numbers))
         shown << QString::number(number);
-    return tr("提示：发送失败，箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。")
+    return tr("发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。")
         .arg(shown.join(QStringLiteral(", ")))
         .arg(int(quint8(first->getUnPortID())) + 1)
         .arg(int(first->getUnConnectID()) + 1);

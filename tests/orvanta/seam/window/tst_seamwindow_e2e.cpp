@@ -562,9 +562,7 @@ void tst_SeamWindowE2E::refusedSeamShowsWhatTheCardHolds()
     type(refused);
     QVERIFY(QTest::qWaitFor(settled, 20000));
     QVERIFY(areaWrites() > before);
-    // The failure names the cabinet whose card did not take the value.
-    QVERIFY2(out->tipTextLabel()->text().startsWith(QStringLiteral("提示：发送失败，箱体 %1").arg(clicked == 0 ? 1 : 2)),
-             qPrintable(out->tipTextLabel()->text()));
+    QCOMPARE(out->tipTextLabel()->text(), QStringLiteral("提示：发送失败。"));
     QVERIFY(cardHolds(held));
     QCOMPARE(shown(), showing(held));
     // The model file the window keeps for a later opening holds it too.
