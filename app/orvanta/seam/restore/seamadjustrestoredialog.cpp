@@ -749,5 +749,9 @@ SeamAdjustRestoreDialog *openSeamRestoreDialog(QWidget *mainWindow, QList<Screen
     dialog->setCurrentScreeData(screens);
     dialog->setScreeTabText(tabTexts);
     dialog->show();
+    // Placed over the window by us rather than by the window manager, so
+    // that the progress it shows over itself knows where it is.
+    if (mainWindow)
+        dialog->move(mainWindow->frameGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     return dialog;
 }
