@@ -395,8 +395,8 @@
         <translation>Festschreiben fehlgeschlagen: die Empfangskarten halten keinen Naht-Abgleich. Erst die Nähte abgleichen und festschreiben, wenn sie gesendet sind.</translation>
     </message>
     <message>
-        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。</source>
-        <translation>Senden fehlgeschlagen: die Empfangskarten der Gehäuse %1 haben die Daten nicht angenommen (Ausgang %2, ab Empfangskarte %3). Prüfen, ob diese Gehäuse Empfangskarten haben, und die Verkabelung den Karten anpassen.</translation>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Senden fehlgeschlagen: die Empfangskarten der Gehäuse %1 haben die Daten nicht angenommen (Ausgang %2, ab Empfangskarte %3). Die Verkabelung den Karten anpassen.</translation>
     </message>
 </context>
 <context>

@@ -395,8 +395,8 @@
         <translation>Fixing failed: the receiving cards hold no seam adjustment. Adjust the seams first and fix once they were sent.</translation>
     </message>
     <message>
-        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。</source>
-        <translation>Sending failed: the receiving cards of cabinets %1 did not take the data (output port %2, from receiving card %3 on). Check that these cabinets have receiving cards and wire the screen as the cards are.</translation>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Sending failed: the receiving cards of cabinets %1 did not take the data (output port %2, from receiving card %3 on). Wire the screen as the cards are.</translation>
     </message>
 </context>
 <context>

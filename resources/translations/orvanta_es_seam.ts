@@ -395,8 +395,8 @@
         <translation>Error al fijar: las tarjetas receptoras no tienen ajuste de junta. Ajuste primero las juntas y fíjelas cuando se hayan enviado.</translation>
     </message>
     <message>
-        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。</source>
-        <translation>Error al enviar: las tarjetas receptoras de los gabinetes %1 no aceptaron los datos (salida %2, desde la tarjeta receptora %3). Compruebe que esos gabinetes tienen tarjeta receptora y rehaga el cableado según las tarjetas.</translation>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Error al enviar: las tarjetas receptoras de los gabinetes %1 no aceptaron los datos (salida %2, desde la tarjeta receptora %3). Rehaga el cableado según las tarjetas.</translation>
     </message>
 </context>
 <context>

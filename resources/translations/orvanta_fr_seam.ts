@@ -395,8 +395,8 @@
         <translation>Échec de la fixation : les cartes réceptrices ne contiennent aucun réglage de joint. Réglez d'abord les joints, puis fixez-les une fois envoyés.</translation>
     </message>
     <message>
-        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。</source>
-        <translation>Échec de l'envoi : les cartes réceptrices des caissons %1 n'ont pas accepté les données (sortie %2, à partir de la carte réceptrice %3). Vérifiez que ces caissons ont une carte réceptrice et refaites le câblage selon les cartes.</translation>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Échec de l'envoi : les cartes réceptrices des caissons %1 n'ont pas accepté les données (sortie %2, dès la carte réceptrice %3). Refaites le câblage selon les cartes.</translation>
     </message>
 </context>
 <context>

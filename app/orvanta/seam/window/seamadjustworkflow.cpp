@@ -919,7 +919,7 @@ QString SeamAdjustMainWidget::sendFailedText(SeamDataControl *control) const
     QStringList shown;
     for (int number : qAsConst(numbers))
         shown << QString::number(number);
-    return tr("发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起）。请检查这些箱体是否有接收卡，并按实际的接收卡连线。")
+    return tr("发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。")
         .arg(shown.join(QStringLiteral(", ")))
         .arg(int(quint8(first->getUnPortID())) + 1)
         .arg(int(first->getUnConnectID()) + 1);
