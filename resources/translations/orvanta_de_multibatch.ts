@@ -500,6 +500,54 @@
         <source>是</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>红</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>上一个操作尚未结束，请稍候再试。</source>
+        <translation>Der vorige Vorgang läuft noch; bitte gleich erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
+        <translation>Charge „%1“ hat keinen Probenbereich: in der Chargenliste wählen, in der Bildschirm-Ansicht Gehäuse auswählen, dann „+ Probe“ klicken.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Der Messwert %2 von Charge „%1“ ist 0: unter „Ausgangswerte“ Helligkeit, Cx und Cy eingeben.</translation>
+    </message>
+    <message>
+        <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
+        <translation>Der Mehrchargen-Abgleich braucht mindestens zwei Chargen: mit „Hinzufügen“ der Chargenliste eine Charge anlegen und jeder Charge einen Probenbereich geben.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
+        <translation>Die Farbkoordinate %2 von Charge „%1“ liegt außerhalb des Bereichs %2: Cx und Cy unter „Ausgangswerte“ prüfen.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
+        <translation>Die Empfangskarte des Probenbereichs von Charge „%1“ hat keine Koeffizienten gemeldet: ihre Verbindung prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
+        <translation>Die Koeffizienten der Empfangskarte im Probenbereich von Charge „%1“ sind unbrauchbar: zuerst die Koeffizienten dieser Karte wiederherstellen, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
+        <translation>Aus den Messwerten der Chargen folgen keine Startkoeffizienten: Helligkeit, Cx und Cy unter „Ausgangswerte“ prüfen.</translation>
+    </message>
+    <message>
+        <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
+        <translation>Die Empfangskarten haben die Startkoeffizienten nicht angenommen: ihre Verbindung prüfen und erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

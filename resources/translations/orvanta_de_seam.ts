@@ -390,6 +390,14 @@
         <source>关闭不固化</source>
         <translation>Schließen ohne Festschreiben</translation>
     </message>
+    <message>
+        <source>固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。</source>
+        <translation>Festschreiben fehlgeschlagen: die Empfangskarten halten keinen Naht-Abgleich. Erst die Nähte abgleichen und festschreiben, wenn sie gesendet sind.</translation>
+    </message>
+    <message>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Senden fehlgeschlagen: die Empfangskarten der Gehäuse %1 haben die Daten nicht angenommen (Ausgang %2, ab Empfangskarte %3). Die Verkabelung den Karten anpassen.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

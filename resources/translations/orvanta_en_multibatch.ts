@@ -500,6 +500,54 @@
         <source>是</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>红</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>上一个操作尚未结束，请稍候再试。</source>
+        <translation>The previous operation has not ended yet; please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
+        <translation>Batch "%1" has no sample area: select it in the batch list, choose cabinets in the screen view, then click "Add to Sample".</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>The %2 measurement of batch "%1" is 0: enter its luminance, Cx and Cy under "Original Value Setting".</translation>
+    </message>
+    <message>
+        <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
+        <translation>A multi-batch adjustment needs at least two batches: create a batch with the batch list's "Add" button and give every batch a sample area.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
+        <translation>The %2 chromaticity of batch "%1" lies outside the %2 range: check Cx and Cy under "Original Value Setting".</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
+        <translation>The receiving card of batch "%1"'s sample area did not report its coefficients: check that card's connection and try again.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
+        <translation>The coefficients in the receiving card of batch "%1"'s sample area cannot be used: restore that card's coefficients first, then try again.</translation>
+    </message>
+    <message>
+        <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
+        <translation>No starting coefficients follow from the batches' measurements: check the luminance, Cx and Cy under "Original Value Setting".</translation>
+    </message>
+    <message>
+        <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
+        <translation>The receiving cards did not take the starting coefficients: check their connection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -390,6 +390,14 @@
         <source>关闭不固化</source>
         <translation>Close without fixing</translation>
     </message>
+    <message>
+        <source>固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。</source>
+        <translation>Fixing failed: the receiving cards hold no seam adjustment. Adjust the seams first and fix once they were sent.</translation>
+    </message>
+    <message>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Sending failed: the receiving cards of cabinets %1 did not take the data (output port %2, from receiving card %3 on). Wire the screen as the cards are.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -500,6 +500,54 @@
         <source>是</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>红</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>上一个操作尚未结束，请稍候再试。</source>
+        <translation>La operación anterior aún no ha terminado; vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
+        <translation>El lote «%1» no tiene zona de muestra: selecciónelo en la lista de lotes, elija gabinetes en la vista de pantalla y pulse «+ muestra».</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>La medida %2 del lote «%1» es 0: introduzca su brillo, Cx y Cy en «Valores originales».</translation>
+    </message>
+    <message>
+        <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
+        <translation>El ajuste multilote necesita al menos dos lotes: cree un lote con el botón «Añadir» de la lista y dé a cada lote una zona de muestra.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
+        <translation>La cromaticidad %2 del lote «%1» está fuera del rango %2: revise Cx y Cy en «Valores originales».</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
+        <translation>La tarjeta receptora de la zona de muestra del lote «%1» no devolvió sus coeficientes: revise su conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
+        <translation>Los coeficientes de la tarjeta receptora de la zona de muestra del lote «%1» no sirven: restablezca primero sus coeficientes y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
+        <translation>Las medidas de los lotes no dan coeficientes iniciales: revise el brillo, Cx y Cy en «Valores originales».</translation>
+    </message>
+    <message>
+        <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
+        <translation>Las tarjetas receptoras no aceptaron los coeficientes iniciales: revise su conexión y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -390,6 +390,14 @@
         <source>关闭不固化</source>
         <translation>Cerrar sin fijar</translation>
     </message>
+    <message>
+        <source>固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。</source>
+        <translation>Error al fijar: las tarjetas receptoras no tienen ajuste de junta. Ajuste primero las juntas y fíjelas cuando se hayan enviado.</translation>
+    </message>
+    <message>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Error al enviar: las tarjetas receptoras de los gabinetes %1 no aceptaron los datos (salida %2, desde la tarjeta receptora %3). Rehaga el cableado según las tarjetas.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

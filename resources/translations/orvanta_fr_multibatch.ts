@@ -500,6 +500,54 @@
         <source>是</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>红</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>上一个操作尚未结束，请稍候再试。</source>
+        <translation>L'opération précédente n'est pas terminée ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
+        <translation>Le lot « %1 » n'a pas de zone d'échantillon : sélectionnez-le dans la liste des lots, choisissez des caissons dans la vue de l'écran, puis cliquez sur « + échantillon ».</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>La mesure %2 du lot « %1 » vaut 0 : saisissez sa luminosité, Cx et Cy dans « Valeurs d'origine ».</translation>
+    </message>
+    <message>
+        <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
+        <translation>Un ajustement multi-lots demande au moins deux lots : créez un lot avec le bouton « Ajouter » de la liste et donnez une zone d'échantillon à chaque lot.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
+        <translation>La chromaticité %2 du lot « %1 » est hors du domaine %2 : vérifiez Cx et Cy dans « Valeurs d'origine ».</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
+        <translation>La carte réceptrice de la zone d'échantillon du lot « %1 » n'a pas rendu ses coefficients : vérifiez sa connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
+        <translation>Les coefficients de la carte réceptrice de la zone d'échantillon du lot « %1 » sont inutilisables : rétablissez d'abord ses coefficients, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
+        <translation>Les mesures des lots ne donnent pas de coefficients de départ : vérifiez la luminosité, Cx et Cy dans « Valeurs d'origine ».</translation>
+    </message>
+    <message>
+        <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
+        <translation>Les cartes réceptrices n'ont pas accepté les coefficients de départ : vérifiez leur connexion et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

@@ -390,6 +390,14 @@
         <source>关闭不固化</source>
         <translation>Fermer sans figer</translation>
     </message>
+    <message>
+        <source>固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。</source>
+        <translation>Échec de la fixation : les cartes réceptrices ne contiennent aucun réglage de joint. Réglez d'abord les joints, puis fixez-les une fois envoyés.</translation>
+    </message>
+    <message>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Échec de l'envoi : les cartes réceptrices des caissons %1 n'ont pas accepté les données (sortie %2, dès la carte réceptrice %3). Refaites le câblage selon les cartes.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -500,6 +500,54 @@
         <source>是</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>红</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>上一个操作尚未结束，请稍候再试。</source>
+        <translation>Предыдущая операция ещё не завершена; повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。</source>
+        <translation>У партии «%1» нет области образца: выберите её в списке партий, выберите кабинеты на виде экрана и нажмите «В образец».</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。</source>
+        <translation>Измерение «%2» партии «%1» равно 0: введите его яркость, Cx и Cy в «Исходные значения».</translation>
+    </message>
+    <message>
+        <source>多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。</source>
+        <translation>Для многопартийной настройки нужны минимум две партии: создайте партию кнопкой «Добавить» списка и задайте каждой партии область образца.</translation>
+    </message>
+    <message>
+        <source>批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。</source>
+        <translation>Цветовая координата «%2» партии «%1» вне области «%2»: проверьте Cx и Cy в «Исходные значения».</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。</source>
+        <translation>Приёмная карта области образца партии «%1» не вернула коэффициенты: проверьте её подключение и повторите.</translation>
+    </message>
+    <message>
+        <source>批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。</source>
+        <translation>Коэффициенты приёмной карты области образца партии «%1» непригодны: сначала восстановите коэффициенты этой карты, затем повторите.</translation>
+    </message>
+    <message>
+        <source>无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。</source>
+        <translation>По измерениям партий не получаются начальные коэффициенты: проверьте яркость, Cx и Cy в «Исходные значения».</translation>
+    </message>
+    <message>
+        <source>接收卡没有接受起始系数：请检查接收卡的连接后再试。</source>
+        <translation>Приёмные карты не приняли начальные коэффициенты: проверьте их подключение и повторите.</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>

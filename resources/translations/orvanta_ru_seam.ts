@@ -390,6 +390,14 @@
         <source>关闭不固化</source>
         <translation>Закрыть без записи</translation>
     </message>
+    <message>
+        <source>固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。</source>
+        <translation>Не удалось закрепить: в приёмных картах нет настройки стыков. Сначала настройте стыки и закрепите их после отправки.</translation>
+    </message>
+    <message>
+        <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
+        <translation>Отправка не удалась: приёмные карты кабинетов %1 не приняли данные (выход %2, с приёмной карты %3). Выполните коммутацию по фактическим картам.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>

@@ -2,8 +2,9 @@
 # Shows Orvanta against simulated controllers, for a person to look at: the
 # same setup as the journey test. A cascade of two sending cards of model
 # 0x6101 answers on 127.0.0.2 and a single one on 127.0.0.3, each sending
-# card with one receiving card (a 128 x 128 cabinet) on each of two ports and
-# a 1920 x 1080 input. The maker's description of that model (two outputs, the
+# card with four receiving cards (128 x 128 cabinets) on each of two ports, so
+# that a screen the wizard wires onto one output has a card behind every
+# cabinet, and a 1920 x 1080 input. The maker's description of that model (two outputs, the
 # input size) comes from tests/support/descriptions/ and goes into the
 # per-user descriptions folder of the temporary home, as a user adds it. The
 # simulators, the DeviceServer that Orvanta starts and Orvanta itself run in a
@@ -18,6 +19,7 @@ self="$here/$(basename "${BASH_SOURCE[0]}")"
 
 readonly Model=6101   # as the journey test: "Kivomax HD", described in tests/support/descriptions
 readonly Input=1920x1080
+readonly Receivers=4  # receiving cards on each output of every sending card
 readonly Deadline=90  # seconds for each thing to come up
 readonly StopWait=10  # seconds a program gets to end before it is killed
 readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations"
@@ -129,7 +131,7 @@ wait_for_line() {
 start_simulator() {
     local name=$1 address=$2 cards=$3
     "$bin/simcontroller" --address "$address" --udp --cascade "$cards" --model "$Model" \
-        --part-size 1024 --receivers 1 --ports 2 --input "$Input" --report-first-frame \
+        --part-size 1024 --receivers "$Receivers" --ports 2 --input "$Input" --report-first-frame \
         <"$tmp/hold" >"$tmp/$name.log" 2>&1 3>&- &
     sim_names+=("$name")
     sim_pids+=("$!")
@@ -208,7 +210,7 @@ inside() {
 demo: simulated controllers (private network namespace, loopback only):
         127.0.0.2:5200  a cascade of two sending cards (model 0x6101, Kivomax HD)
         127.0.0.3:5200  one sending card of the same model
-      each sending card has one receiving card (128 x 128) on each of its two ports
+      each sending card has $Receivers receiving cards (128 x 128) on each of its two ports
       and a $Input input.
 demo: the maker's description of the model (two outputs) is in
       $descriptions

@@ -84,6 +84,14 @@ void MultiBatchController::reportStart(bool res)
     emit signal_readOriginalCoefResult(res);
 }
 
+bool MultiBatchController::refuseStart(StartProblem problem, const SingleBatchData *batch, int colour)
+{
+    m_startFailure.problem = problem;
+    m_startFailure.batchName = batch ? batch->getBatchName() : QString();
+    m_startFailure.colour = colour;
+    return false;
+}
+
 void MultiBatchController::reportUpdate(bool res, update_type type)
 {
     m_running = false;
@@ -191,17 +199,18 @@ bool MultiBatchController::setMeasureCG(std::map<int, CGamut> &gamuts, bool chec
 
 bool MultiBatchController::sendStartBatchInfo()
 {
+    m_startFailure = StartFailure();
     if (m_running)
-        return false;
+        return refuseStart(StartProblem::Busy);
     m_applyMode = false;
     for (SingleBatchData *batch : batchesInOrder()) {
         if (!batch || batch->getBatchSData().isEmpty())
-            return false;
+            return refuseStart(StartProblem::NoSampleArea, batch);
         for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg())
             if (!isNonZero(entry->Lum) || !isNonZero(entry->Cx) || !isNonZero(entry->Cy))
-                return false;
+                return refuseStart(StartProblem::NoMeasurement, batch, entry->GMPColor);
         if (batch->getListAreaInfo().isEmpty())
-            return false;
+            return refuseStart(StartProblem::NoSampleArea, batch);
     }
     return measureCoefficient();
 }
@@ -209,11 +218,24 @@ bool MultiBatchController::sendStartBatchInfo()
 bool MultiBatchController::measureCoefficient()
 {
     if (m_running)
-        return false;
+        return refuseStart(StartProblem::Busy);
     if (!isFromFile()) {
+        if (BatchModelManager::instance()->getBatchKeys().size() < 2)
+            return refuseStart(StartProblem::TooFewBatches);
         std::map<int, CGamut> scratch;
-        if (!setMeasureCG(scratch))
-            return false;
+        if (!setMeasureCG(scratch)) {
+            // The first entry whose point left its zone, as setMeasureCG met it.
+            for (SingleBatchData *batch : batchesInOrder()) {
+                if (!batch)
+                    continue;
+                for (const GunMeasurementPrecision *entry : batch->getBatchGunCfg()) {
+                    const PointF point(float(curRound(double(entry->Cx), 4)), float(curRound(double(entry->Cy), 4)));
+                    if (int(ChromaPointLocator::judgePointColor(point)) != entry->GMPColor)
+                        return refuseStart(StartProblem::OutsideZone, batch, entry->GMPColor);
+                }
+            }
+            return refuseStart(StartProblem::OutsideZone);
+        }
     }
     m_running = true;
     m_reader->readCoefsAverageMatrix(QString(), false);
@@ -224,6 +246,7 @@ void MultiBatchController::slot_completeReadResult(bool res)
 {
     // A failed read ends the start: nothing is written from stale originals.
     if (!res) {
+        refuseStart(StartProblem::CardUnread, m_reader->getselectdBatch());
         reportStart(false);
         return;
     }
@@ -238,6 +261,7 @@ void MultiBatchController::slot_completeReadResult(bool res)
         convertToBatchCoefficient(clamped, *batch->getOriginalCoef());
         // Nothing sensible can be written on top of a singular matrix.
         if (!isCoefficientInvertible(clamped)) {
+            refuseStart(StartProblem::NoInverse, batch);
             reportStart(false);
             return;
         }
@@ -267,6 +291,7 @@ void MultiBatchController::slot_completeReadResult(bool res)
     // Without a computed set there is nothing to start from: writing the
     // previous (for a new batch, all-zero) sets would blacken the areas.
     if (!computeBatchCoefficients(isMeasured, hasFixed, fixedIndex, measured, originals, result)) {
+        refuseStart(StartProblem::NoStartingSet);
         reportStart(false);
         return;
     }
@@ -303,6 +328,8 @@ void MultiBatchController::slot_completeUpdateAdjust(bool res, update_type type)
         startRecoveryApply();
         return;
     case Update_Start:
+        if (!res)
+            refuseStart(StartProblem::WriteFailed);
         reportStart(res);
         return;
     case Update_Recovery:

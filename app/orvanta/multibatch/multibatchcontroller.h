@@ -10,6 +10,7 @@
 
 class BatchAdjustColorGamut;
 class BatchCoefficient;
+class SingleBatchData;
 class IOrvServerBaseProxy;
 class OriginalCoefController;
 class UpdataCoefController;
@@ -38,6 +39,28 @@ public:
     ~MultiBatchController() override;
 
     bool isRunning() const { return m_running; }
+
+    // Why the last start did not begin, or ended without its starting sets
+    // on the cards: the views tell the user what is missing from it.
+    enum class StartProblem {
+        None,
+        Busy,            // another operation runs
+        NoSampleArea,    // batch has no sample area
+        NoMeasurement,   // batch has a colour measured as 0 (colour)
+        TooFewBatches,   // fewer than two batches
+        OutsideZone,     // batch's measured colour lies outside its zone (colour)
+        CardUnread,      // batch's sample card did not report its coefficients
+        NoInverse,       // batch's card holds coefficients without an inverse
+        NoStartingSet,   // no starting coefficients follow from the measurements
+        WriteFailed      // the cards did not take the starting coefficients
+    };
+    struct StartFailure
+    {
+        StartProblem problem = StartProblem::None;
+        QString batchName; // the batch it concerns, when one
+        int colour = -1;   // Gun_Color_Type, when one
+    };
+    StartFailure lastStartFailure() const { return m_startFailure; }
 
     bool sendStartBatchInfo();
     bool measureCoefficient();
@@ -77,6 +100,7 @@ private:
     void updateCoefficientDataFromResultAdjust();
     void startRecoveryApply();
     void reportStart(bool res);
+    bool refuseStart(StartProblem problem, const SingleBatchData *batch = nullptr, int colour = -1);
     void reportUpdate(bool res, update_type type);
 
     static MultiBatchController *m_controlManager;
@@ -90,4 +114,5 @@ private:
     bool m_running = false;
     // Result of the first half of a restore, kept for its one report.
     bool m_recoverySampleOk = true;
+    StartFailure m_startFailure;
 };

@@ -166,6 +166,8 @@ private:
     void switchCorrectionOn();
     void setStartChecked(bool checked);
     void setStepControlsEnabled(bool enabled);
+    // "Unable to start", with what stopped it and how to get on.
+    QString startFailureText() const;
     void sendWorkingSet();
     bool sendCoefficients(const QString &uuid, const BatchCoefficient &set, update_type kind);
     void rememberMarks(SingleBatchData *batch);

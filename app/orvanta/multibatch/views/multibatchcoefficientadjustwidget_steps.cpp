@@ -121,6 +121,49 @@ void MultiBatchCoefficientAdjustWidget::setStepControlsEnabled(bool enabled)
 
 // ---- start and end ----
 
+QString MultiBatchCoefficientAdjustWidget::startFailureText() const
+{
+    using Problem = MultiBatchController::StartProblem;
+    const MultiBatchController::StartFailure failure = MultiBatchController::instance()->lastStartFailure();
+    const QString batch = failure.batchName;
+    QString colour;
+    switch (failure.colour) {
+    case Gun_Red: colour = tr("红"); break;
+    case Gun_Green: colour = tr("绿"); break;
+    case Gun_Blue: colour = tr("蓝"); break;
+    default: break;
+    }
+    QString why;
+    switch (failure.problem) {
+    case Problem::None: break;
+    case Problem::Busy: why = tr("上一个操作尚未结束，请稍候再试。"); break;
+    case Problem::NoSampleArea:
+        why = tr("批次“%1”没有样本区域：请在批次列表中选中它，在屏幕视图中选择箱体，然后点击“添加到样本区域”。")
+                  .arg(batch);
+        break;
+    case Problem::NoMeasurement:
+        why = tr("批次“%1”的%2色测量值为 0：请在“原始值设置”中输入它的亮度、Cx 和 Cy。").arg(batch, colour);
+        break;
+    case Problem::TooFewBatches:
+        why = tr("多批次调节至少需要两个批次：请用批次列表的“添加”按钮新建批次，并为每个批次添加样本区域。");
+        break;
+    case Problem::OutsideZone:
+        why = tr("批次“%1”的%2色坐标不在%2色范围内：请检查“原始值设置”中的 Cx 和 Cy。").arg(batch, colour);
+        break;
+    case Problem::CardUnread:
+        why = tr("批次“%1”样本区域的接收卡没有返回校正系数：请检查该接收卡的连接后再试。").arg(batch);
+        break;
+    case Problem::NoInverse:
+        why = tr("批次“%1”样本区域的接收卡中的校正系数无法使用：请先恢复该接收卡的校正系数后再试。").arg(batch);
+        break;
+    case Problem::NoStartingSet:
+        why = tr("无法由各批次的测量值算出起始系数：请检查“原始值设置”中的亮度、Cx 和 Cy。");
+        break;
+    case Problem::WriteFailed: why = tr("接收卡没有接受起始系数：请检查接收卡的连接后再试。"); break;
+    }
+    return why.isEmpty() ? tr("无法开始调整。") : tr("无法开始调整。") + QLatin1Char('\n') + why;
+}
+
 void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
 {
     BatchModelManager *model = BatchModelManager::instance();
@@ -143,7 +186,7 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
             emit signal_startAdjustment(false);
             setStepControlsEnabled(false);
             emit signal_batchAndOriginalWidgetIsDisabeld(false);
-            MultiBatchViews::warningBox(window(), tr("提示"), tr("无法开始调整。"), tr("确定"));
+            MultiBatchViews::warningBox(window(), tr("提示"), startFailureText(), tr("确定"));
             return;
         }
         if (!m_startAdjustCheckBox->isChecked())
@@ -211,7 +254,7 @@ void MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult(bool res)
         emit signal_startAdjustment(false);
         setStepControlsEnabled(false);
         emit signal_batchAndOriginalWidgetIsDisabeld(false);
-        MultiBatchViews::warningBox(window(), tr("提示"), tr("无法开始调整。"), tr("确定"));
+        MultiBatchViews::warningBox(window(), tr("提示"), startFailureText(), tr("确定"));
     }
 }
 

@@ -692,6 +692,22 @@ void SeamDataControl::ConnectPackageCompleteSignal(PackageBase *request, bool on
         disconnect(request, &PackageBase::CompleteRequestEvent, this, &SeamDataControl::onCompleteRequest);
 }
 
+QList<CabinetInfo *> SeamDataControl::unansweredCabinets() const
+{
+    QList<CabinetInfo *> cabinets;
+    if (!m_failedCard.set)
+        return cabinets;
+    for (CabinetInfo *cabinet : m_cabinets) {
+        const DeviceBaseInfo *device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+        if (device && device->getCommPortName() == m_failedCard.portName
+            && int(quint8(device->getDeviceID())) == m_failedCard.device
+            && int(quint8(cabinet->getUnPortID())) == m_failedCard.port
+            && int(cabinet->getUnConnectID()) >= m_failedCard.card)
+            cabinets << cabinet;
+    }
+    return cabinets;
+}
+
 void SeamDataControl::startUpdateSettingTimer(int ms)
 {
     m_timer->setInterval(HardwareInteractBase::scaledMs(ms));
@@ -737,6 +753,7 @@ bool SeamDataControl::runChain(Kind kind, bool linearGamma)
 
 bool SeamDataControl::startChain(Chain chain)
 {
+    m_failedCard = FailedCard();
     m_chain = chain;
     m_active = true;
     m_settling = false;
@@ -869,6 +886,13 @@ void SeamDataControl::onCompleteRequest(void *, PackageBase *reply)
     m_lastTag = reply->getTag();
     const bool ok = reply->isPackageSuccess();
     if (!ok) {
+        if (isArea(m_chain.kind) && reply->getScanBoardAddr() != 0xFFFF) {
+            m_failedCard.set = true;
+            m_failedCard.portName = reply->getPortName();
+            m_failedCard.device = reply->getDesAddr();
+            m_failedCard.port = reply->getPortAddr();
+            m_failedCard.card = int(reply->getScanBoardAddr());
+        }
         endChain(false);
         return;
     }

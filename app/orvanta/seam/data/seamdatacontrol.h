@@ -100,6 +100,11 @@ public:
     int waitingCount() const { return m_waiting.size(); }
     // The pause before the next area request (ms, before the time scale).
     int currentPause() const { return m_pause; }
+    // After an area chain failed: the cabinet whose card did not take its
+    // request, and the cabinets after it on the same output, which the
+    // chain of receiving cards reaches only through that card. Empty after
+    // a chain that succeeded or failed for another reason.
+    QList<CabinetInfo *> unansweredCabinets() const;
 
     // Requests built and not handed over yet.
     QList<PackageBase *> getWrDataPackList() const { return m_wrDataPackList; }
@@ -227,6 +232,16 @@ private:
     QTimer *m_timer = nullptr;
     QString m_lastTag;
     double m_adjustValue = 1.0;
+
+    // The link and card of the area request that failed last.
+    struct FailedCard
+    {
+        bool set = false;
+        QString portName;
+        int device = 0;
+        int port = 0;
+        int card = 0;
+    } m_failedCard;
 
     Chain m_chain;
     bool m_active = false;

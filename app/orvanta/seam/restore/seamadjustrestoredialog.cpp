@@ -633,6 +633,18 @@ bool SeamAdjustRestoreDialog::startSequence(const QList<CabinetAdjustKeeper *> &
     return control->restoreSentSeamData();
 }
 
+void SeamAdjustRestoreDialog::showBusy(const QString &text)
+{
+    // Nothing that would start a sequence again while one runs.
+    m_enabledBeforeSequence = m_restoreButton->isEnabled();
+    updateApplyUIState(false);
+    m_browseButton->setEnabled(false);
+    m_progress->setTextLabelValue(text, false);
+    m_progress->showNormal();
+    m_progress->move(x() + (width() - m_progress->width()) / 2, y() + (height() - m_progress->height()) / 2);
+    m_progress->raise();
+}
+
 void SeamAdjustRestoreDialog::endSequence(const QString &message)
 {
     // Deleted once the control's signal has returned.
@@ -640,6 +652,8 @@ void SeamAdjustRestoreDialog::endSequence(const QString &message)
         m_sequence->deleteLater();
     m_sequence = nullptr;
     m_progress->hide();
+    updateApplyUIState(m_enabledBeforeSequence);
+    m_browseButton->setEnabled(true);
     if (!message.isEmpty())
         showMessage(message);
 }
@@ -658,8 +672,7 @@ void SeamAdjustRestoreDialog::slot_RecoverClicked()
     }
     if (!recordsFitScreen(m_records))
         return;
-    m_progress->setTextLabelValue(tr("正在还原亮暗线，请稍候。"), false);
-    m_progress->showNormal();
+    showBusy(tr("正在还原亮暗线，请稍候。"));
     qDeleteAll(m_pendingRestore);
     m_pendingRestore = deepCopies(m_records);
     if (!startSequence(m_records, false))
@@ -674,8 +687,7 @@ void SeamAdjustRestoreDialog::slot_RepealClicked()
         showMessage(tr("请先进行还原操作."));
         return;
     }
-    m_progress->setTextLabelValue(tr("正在撤销亮暗线，请稍候。"), false);
-    m_progress->showNormal();
+    showBusy(tr("正在撤销亮暗线，请稍候。"));
     if (!startSequence(m_restored, true))
         endSequence(tr("撤销亮暗线失败."));
 }
@@ -737,5 +749,9 @@ SeamAdjustRestoreDialog *openSeamRestoreDialog(QWidget *mainWindow, QList<Screen
     dialog->setCurrentScreeData(screens);
     dialog->setScreeTabText(tabTexts);
     dialog->show();
+    // Placed over the window by us rather than by the window manager, so
+    // that the progress it shows over itself knows where it is.
+    if (mainWindow)
+        dialog->move(mainWindow->frameGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     return dialog;
 }

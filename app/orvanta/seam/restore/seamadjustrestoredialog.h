@@ -107,6 +107,8 @@ private:
     bool startSequence(const QList<CabinetAdjustKeeper *> &records, bool backOut);
     void endSequence(const QString &message);
     void showMessage(const QString &text);
+    // The progress dialog over this one, the actions off until endSequence.
+    void showBusy(const QString &text);
 
     QList<ScreenDataInEditZone *> *m_screens = nullptr;
     QMap<QString, QString> m_tabTexts;
@@ -141,6 +143,7 @@ private:
     PushButtonEx *m_restoreButton = nullptr;
     PushButtonEx *m_repealButton = nullptr;
     Dialog_Processing *m_progress = nullptr;
+    bool m_enabledBeforeSequence = true;
     QString m_buttonStyle;
     uint m_restoreState = 1;
 

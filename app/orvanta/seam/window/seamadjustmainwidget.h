@@ -274,6 +274,11 @@ private:
     void setCurrentScreen(int index);
     QString serviceWord() const;
     QString tempFilePath(const QString &dir, const QString &uid) const;
+    // Why a send failed, naming the cabinets whose cards did not take it;
+    // empty when no card refused.
+    QString sendFailedText(SeamDataControl *control) const;
+    // The "/Send" file of the current screen when it holds fixed seam data.
+    QString fixedSendFile();
     void afterSendStartFailed();
     // What a real-time change is about to replace in the current screen's
     // zones, and the value the box showed for it.
@@ -307,6 +312,8 @@ private:
     int m_finishCount = 0;
     int m_serviceIndex = 0;
     bool m_adjustReady = true;
+    // The last send failure told in a box, not told again while it repeats.
+    QString m_lastSendFailure;
     bool m_eraseSelectReady = true;
     bool m_eraseAllReady = true;
     bool m_eraseSelectArmed = false;

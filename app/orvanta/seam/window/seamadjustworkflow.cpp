@@ -27,6 +27,7 @@
 #include "tablewidgetex.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -766,6 +767,14 @@ void SeamAdjustMainWidget::startSolid(const QString &ask, bool toUser)
 {
     if (!m_curModel || !m_curControl)
         return;
+    // No seam data ever reached the cards, neither sent now nor fixed
+    // before: a fix would fix nothing.
+    SeamAdjustHWDataSaveModel *unfixed = m_curControl->getSaveModel();
+    SeamAdjustDataSentModel *held = m_curControl->getSentModel();
+    if ((!unfixed || unfixed->getCabinetAdjustList().isEmpty()) && (!held || held->getCabinetAdjustList().isEmpty())) {
+        information(tr("固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。"), tr("关闭"));
+        return;
+    }
     if (question(ask) != 1)
         return;
     showProcessing(tr("正在固化请稍候。"));
@@ -879,8 +888,41 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject *sender, bool isSucceed)
             out->setLabelIsVisible(true);
         }
         hideProcessing();
+        // Which cabinets, told once for as long as the same ones fail: the
+        // short tip is all the output window has room for.
+        const QString why = sendFailedText(index >= 0 ? m_controls.at(index) : m_curControl);
+        if (!why.isEmpty() && why != m_lastSendFailure) {
+            m_lastSendFailure = why;
+            information(why, tr("关闭"));
+        }
     }
+    if (isSucceed)
+        m_lastSendFailure.clear();
     setFocus(Qt::OtherFocusReason);
+}
+
+QString SeamAdjustMainWidget::sendFailedText(SeamDataControl *control) const
+{
+    const QList<CabinetInfo *> unanswered = control ? control->unansweredCabinets() : QList<CabinetInfo *>();
+    if (unanswered.isEmpty() || !control->getDataModel())
+        return QString();
+    // The cabinets by the numbers the zone view shows them with.
+    const QList<CabinetInfo *> all = control->getDataModel()->getCabinetInfoList();
+    QList<int> numbers;
+    const CabinetInfo *first = unanswered.first();
+    for (CabinetInfo *cabinet : unanswered) {
+        numbers << all.indexOf(cabinet) + 1;
+        if (cabinet->getUnConnectID() < first->getUnConnectID())
+            first = cabinet;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList shown;
+    for (int number : qAsConst(numbers))
+        shown << QString::number(number);
+    return tr("发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。")
+        .arg(shown.join(QStringLiteral(", ")))
+        .arg(int(quint8(first->getUnPortID())) + 1)
+        .arg(int(first->getUnConnectID()) + 1);
 }
 
 void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject *sender, bool isSucceed)
@@ -1006,10 +1048,34 @@ void SeamAdjustMainWidget::slot_correctionOnFinished(QObject *, bool isSucceed)
 
 // ---- Saving a seam file ----------------------------------------------------
 
+QString SeamAdjustMainWidget::fixedSendFile()
+{
+    if (m_sendDir.isEmpty() || !m_curView)
+        return QString();
+    const QDir dir(m_sendDir);
+    const QString uid = m_curView->uid();
+    for (const QString &name : dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted)) {
+        if (name.section(QLatin1Char('.'), 0, 0) != uid)
+            continue;
+        // A fix without any seam sent leaves a file with nothing to save.
+        const QList<CabinetAdjustKeeper *> fixed = loadSendDataFromFile(dir.filePath(name));
+        const bool hasData = !fixed.isEmpty();
+        SeamDataSerializer::deleteCabinetAdjustKeeperList(fixed);
+        return hasData ? dir.filePath(name) : QString();
+    }
+    return QString();
+}
+
 bool SeamAdjustMainWidget::saveSendFile()
 {
     if (!m_solidStarted) {
         information(tr("保存失败，请先固化亮暗线调节参数。"), tr("关闭"));
+        return false;
+    }
+    // Told before a name is asked for: there is nothing to write under it.
+    const QString fixed = fixedSendFile();
+    if (fixed.isEmpty()) {
+        information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
         return false;
     }
     const QString caption = tr("保存");
@@ -1022,37 +1088,15 @@ bool SeamAdjustMainWidget::saveSendFile()
     // The dialog adds no ending, and the restore dialog lists only seam files.
     if (QFileInfo(target).suffix().compare(QLatin1String("saj"), Qt::CaseInsensitive) != 0)
         target += QStringLiteral(".saj");
-    const QDir dir(m_sendDir);
-    const QStringList names =
-        m_sendDir.isEmpty() ? QStringList()
-                            : dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
-    if (names.isEmpty()) {
-        information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
+    QFile source(fixed);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    }
-    const QString uid = m_curView ? m_curView->uid() : QString();
-    for (const QString &name : names) {
-        if (name.section(QLatin1Char('.'), 0, 0) != uid)
-            continue;
-        // A fix without any seam sent leaves a file with nothing to save.
-        const QList<CabinetAdjustKeeper *> fixed = loadSendDataFromFile(dir.filePath(name));
-        const bool hasData = !fixed.isEmpty();
-        SeamDataSerializer::deleteCabinetAdjustKeeperList(fixed);
-        if (!hasData) {
-            information(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
-            return false;
-        }
-        QFile source(dir.filePath(name));
-        if (!source.open(QIODevice::ReadOnly))
-            return false;
-        // Replaced as a whole: a failed write keeps the file that was there.
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        out.write(source.readAll());
-        return out.commit();
-    }
-    return false;
+    // Replaced as a whole: a failed write keeps the file that was there.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(source.readAll());
+    return out.commit();
 }
 
 void SeamAdjustMainWidget::slot_Save()

@@ -559,7 +559,11 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     const QString target = m_hooks->home.path() + "/kept.saj";
     writeFileBytes(target, "user data");
     m_hooks->nextFile = target;
-    // A fix that fails still counts as started; "/Send" stays empty.
+    // A fix of sent data that fails still counts as started; "/Send" stays
+    // empty.
+    targetSides(m_window->currentModel(), 2);
+    m_window->spinBox()->setValue(1.1);
+    QTRY_VERIFY(m_window->slider()->isEnabled());
     m_proxy->failWhen([](const FakeRequest &r) { return r.address == SaveRegister; }, CommResults::timeout);
     m_window->slot_Solid();
     QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化失败。"), 5000);
@@ -571,11 +575,13 @@ void tst_SeamAdjustWindow::saveRefusalsKeepTheFile()
     QCOMPARE(kept.readAll(), QByteArray("user data"));
     kept.close();
 
-    // Another screen's file only: false, silent, the user's file kept.
+    // Another screen's file only: nothing of this screen to save, said as
+    // much, the user's file kept.
     writeFileBytes(m_window->sendDir() + "/{00000000-0000-0000-0000-000000000002}.saj", "x");
     const int shown = m_hooks->boxes.size();
     QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
-    QCOMPARE(m_hooks->boxes.size(), shown);
+    QCOMPARE(m_hooks->boxes.size(), shown + 1);
+    QCOMPARE(m_hooks->boxes.last(), QStringLiteral("无亮暗线调节参数，保存失败。"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("user data"));
 }
@@ -703,8 +709,15 @@ void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent()
         QTRY_VERIFY(m_window->slider()->isEnabled());
         QVERIFY(m_window->currentView()->bSendSuccess());
     }
+    const int writesBefore = requestsAt(*m_proxy, SaveRegister).size();
     m_window->slot_Solid();
-    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(), QStringLiteral("固化成功！"), 5000);
+    // Without a send nothing reached the cards: the fix fails at once and
+    // writes nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(m_hooks->boxes.last(),
+                              send ? QStringLiteral("固化成功！")
+                                   : QStringLiteral("固化失败：接收卡中没有亮暗线调节数据。请先调节亮暗线，发送成功后再固化。"),
+                              5000);
+    QCOMPARE(requestsAt(*m_proxy, SaveRegister).size() > writesBefore, send);
     QTest::mouseClick(m_window->saveButton(), Qt::LeftButton);
 
     QByteArray payload;
@@ -723,7 +736,7 @@ void tst_SeamAdjustWindow::savedFileHoldsWhatWasSent()
         QCOMPARE(factors, (QList<double>{1.1, 1.1}));
         QVERIFY(m_window->currentView()->bSaveSuccess());
     } else {
-        QCOMPARE(m_hooks->boxes.last(), QStringLiteral("无亮暗线调节参数，保存失败。"));
+        QCOMPARE(m_hooks->boxes.last(), QStringLiteral("保存失败，请先固化亮暗线调节参数。"));
         QFile kept(target);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("before"));
