@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <limits>
 
 using namespace MonitorRecords;
@@ -338,6 +339,7 @@ void MonitorStoreController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_
 {
     switch (cmd) {
     case CmdRealTimeRefresh:
+        orderScreens();
         initMonitorConfigData();
         initMonitorCabinetInfo();
         initMonitorStatisticsModelData();
@@ -358,6 +360,7 @@ void MonitorStoreController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_
         break;
     case CmdSendCardData:
         // The views refresh as after a real-time refresh.
+        orderScreens();
         emit signal_realTimeModelNotifyData(res, CmdRealTimeRefresh);
         break;
     case CmdRefreshResult:
@@ -366,6 +369,42 @@ void MonitorStoreController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_
     default:
         break;
     }
+}
+
+void MonitorStoreController::orderScreens()
+{
+    if (!m_screenPlaces || !m_screens)
+        return;
+    const QHash<QString, int> places = m_screenPlaces();
+    if (places.isEmpty())
+        return;
+    QList<QPair<int, ScreenUnitModelData *>> ranked;
+    const QList<ScreenUnitModelData *> screens = m_screens->getListScreenUnitModelData();
+    for (ScreenUnitModelData *screen : screens) {
+        int rank = std::numeric_limits<int>::max();
+        const QList<CabinetInScreenModelData *> cabinets = screen ? screen->getListModelScanCardUnion()
+                                                                  : QList<CabinetInScreenModelData *>();
+        for (const CabinetInScreenModelData *cabinet : cabinets) {
+            if (!cabinet)
+                continue;
+            const auto at = places.constFind(outputKey(cabinet->getStrComName(), cabinet->getDeviceID(),
+                                                       cabinet->getNetPortID()));
+            if (at != places.constEnd()) {
+                rank = at.value();
+                break;
+            }
+        }
+        ranked.append(qMakePair(rank, screen));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const QPair<int, ScreenUnitModelData *> &a, const QPair<int, ScreenUnitModelData *> &b) {
+                         return a.first < b.first;
+                     });
+    QList<ScreenUnitModelData *> ordered;
+    for (const auto &entry : qAsConst(ranked))
+        ordered.append(entry.second);
+    if (ordered != screens)
+        m_screens->setListScreenUnitModelData(ordered, false);
 }
 
 // ---- statistics, device status, averages

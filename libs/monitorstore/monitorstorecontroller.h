@@ -9,6 +9,7 @@
 #include "sendcardmodel.h"
 #include "userconfigure.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -102,6 +103,18 @@ public:
 
     void refreshData(enum_socket_cmd_Type cmd);
 
+    // Where the program shows its screens: for each sending-card output
+    // (outputKey) the place (0 first) of the screen it feeds. A refreshed
+    // screen model lists its screens so, each by its first cabinet on a
+    // known output, the others after them as the server gave them. Without
+    // it the server's order stays.
+    using ScreenPlaces = std::function<QHash<QString, int>()>;
+    void setScreenPlaces(ScreenPlaces places) { m_screenPlaces = std::move(places); }
+    static QString outputKey(const QString &comName, quint8 device, quint8 port)
+    {
+        return comName + QLatin1Char('/') + QString::number(device) + QLatin1Char('/') + QString::number(port);
+    }
+
 public slots:
     void slot_receiveMPNotifyData(bool res, enum_socket_cmd_Type cmd);
 
@@ -114,6 +127,7 @@ signals:
 
 private:
     DeviceCapabilityMap deviceCapabilities() const;
+    void orderScreens();
 
     MonitorConfigData *m_config;
     MonitorConfigData *m_savedConfig;
@@ -128,6 +142,7 @@ private:
     QList<FirmwareVersionInfo *> m_versions;
     LoadDeviceScanCardXml *m_scanCardLoader;
     std::function<DeviceCapabilityMap()> m_capabilitySource;
+    ScreenPlaces m_screenPlaces;
 };
 
 Q_DECLARE_METATYPE(enum_socket_cmd_Type)

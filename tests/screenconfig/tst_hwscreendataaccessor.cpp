@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString ComA = QStringLiteral("COM3");
@@ -549,7 +551,6 @@ void tst_HWScreenDataAccessor::mergeByUuidAndNaming()
     m_softSpace.insert(second, new QList<ScreenDataInSoftSpace *>{
                                    u1, screen(x, {storedCabinet(3, 0, 0, 0, QStringLiteral("A")),
                                                   storedCabinet(3, 1, 0, 0, QStringLiteral("A"))})});
-    const bool aFirst = m_devA < second;
 
     HWScreenDataAccessor accessor(m_proxy, &m_softSpace);
     QList<ScreenDataInSoftSpace *> out{nullptr}; // appended to, not replaced
@@ -558,15 +559,23 @@ void tst_HWScreenDataAccessor::mergeByUuidAndNaming()
     QCOMPARE(out.at(0), nullptr);
     out.removeFirst();
 
-    // Order of first occurrence in map order.
-    const QStringList order = aFirst ? QStringList{u, w, x} : QStringList{u, x, w};
-    QCOMPARE((QStringList{out.at(0)->uuidText(), out.at(1)->uuidText(), out.at(2)->uuidText()}), order);
+    // Order of first occurrence by port name and device index, wherever the
+    // records lie in memory.
+    QCOMPARE((QStringList{out.at(0)->uuidText(), out.at(1)->uuidText(), out.at(2)->uuidText()}),
+             (QStringList{u, w, x}));
     const ScreenDataInSoftSpace *mu = out.at(0);
     QCOMPARE(mu->m_cabinetList.size(), 3);
     QCOMPARE(mu->m_portLoadList.size(), 1);
     QCOMPARE(mu->m_portLoadList.first()->m_port, quint8(5));
-    QCOMPARE(mu->m_scrX, aFirst ? 11 : 22); // the properties of the entry met first
-    QCOMPARE(int(mu->m_cabinetCol), aFirst ? 7 : 0);
+    QCOMPARE(int(mu->m_cabinetCol), 7); // the properties of the entry met first
+    // Each device's cabinets keep their place against the smallest origin:
+    // device 1 stores its cabinet at 256 from its origin 22.
+    QCOMPARE(mu->m_scrX, 11);
+    QList<int> xs;
+    for (const CabinetInDevice *c : mu->m_cabinetList)
+        xs << c->m_xPos;
+    std::sort(xs.begin(), xs.end());
+    QCOMPARE(xs, (QList<int>{0, 128, 256 + 22 - 11}));
     for (const CabinetInDevice *c : mu->m_cabinetList)
         QCOMPARE(c->m_deviceModelId, c->m_netPort == 0 ? NewLayoutModel : 0x2000);
     // The copies are the caller's: the map's records are untouched.

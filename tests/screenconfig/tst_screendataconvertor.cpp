@@ -372,12 +372,12 @@ void tst_ScreenDataConvertor::roundTripOverTwoDevices()
     QCOMPARE(result->uuid, zone.uuid);
     QCOMPARE(describeAll(result->cabinets), describeAll(zone.cabinets));
 
-    // One point only, that of the device whose entry came first.
+    // One point only, that of the first device by port name and index,
+    // wherever the records lie in memory.
     QCOMPARE(result->devicePoints.size(), 1);
-    DeviceBaseInfo *firstKey = map.firstKey();
-    const QPoint expectedPoint = firstKey->getDeviceID() == 0 ? QPoint(200, 100) : QPoint(600, 100);
     QCOMPARE(result->devicePoints.firstKey(), result->cabinets.first()->getDeviceInfo());
-    QCOMPARE(result->devicePoints.first(), expectedPoint);
+    QCOMPARE(result->cabinets.first()->getDeviceInfo()->getDeviceID(), qint8(0));
+    QCOMPARE(result->devicePoints.first(), QPoint(200, 100));
 
     const auto found = std::find_if(result->cabinets.cbegin(), result->cabinets.cend(), [](const CabinetInfo *c) {
         return c->getGroupName() == QLatin1String("Left wing");

@@ -16,6 +16,9 @@
 #include "screendataconvertor.h"
 
 #include <QCoreApplication>
+#include <QUuid>
+
+#include <algorithm>
 
 MainWindowColourTools::MainWindowColourTools(MainWindow *window, ScreenEditorArea *editor,
                                              DevicesProvider devices, ScreensProvider screens)
@@ -118,7 +121,7 @@ bool MainWindowColourTools::seamAdjust()
     if (!hardwareScreensReady())
         return true; // offered; the check told the user why not
     m_seamWindow = openSeamAdjustWindow(
-        m_window, m_seamWindow, m_screens(), screenNames(), [] { MonitorPause::instance().pause(); },
+        m_window, m_seamWindow, screensInProjectOrder(), screenNames(), [] { MonitorPause::instance().pause(); },
         [] { MonitorPause::instance().resume(); });
     return true;
 }
@@ -132,6 +135,29 @@ QMap<QString, QString> MainWindowColourTools::screenNames() const
             names.insert(view->scene()->getSceneUuid().toString(), m_editor->tabText(tab));
     }
     return names;
+}
+
+QList<ScreenDataInEditZone *> *MainWindowColourTools::screensInProjectOrder()
+{
+    QList<ScreenDataInEditZone *> *given = m_screens();
+    if (!given || !m_editor)
+        return given;
+    // The holder's list keeps its own order; the seam window copies these.
+    m_orderedScreens = *given;
+    QList<ScreenDataInEditZone *> *screens = &m_orderedScreens;
+    QList<QUuid> order;
+    for (int tab = 0; tab < m_editor->screenCount(); ++tab) {
+        const SceneView *view = m_editor->viewAt(tab);
+        if (view && view->scene())
+            order << view->scene()->getSceneUuid();
+    }
+    const auto rank = [&order](const ScreenDataInEditZone *screen) {
+        const int at = screen ? order.indexOf(screen->uuid) : -1;
+        return at < 0 ? order.size() : at;
+    };
+    std::stable_sort(screens->begin(), screens->end(),
+                     [&rank](const ScreenDataInEditZone *a, const ScreenDataInEditZone *b) { return rank(a) < rank(b); });
+    return screens;
 }
 
 bool MainWindowColourTools::hardwareScreensReady() const

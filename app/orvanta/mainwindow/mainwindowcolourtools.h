@@ -45,6 +45,9 @@ public:
 
     // The scene uuid (text form) of every screen tab to the tab's text.
     QMap<QString, QString> screenNames() const;
+    // The cards' screens in the project's screen order; screens the project
+    // does not have follow in the order the cards gave them.
+    QList<ScreenDataInEditZone *> *screensInProjectOrder();
 
     // Online devices and screens read from the hardware, as the tools that
     // drive the cards need them; false after telling the user why not.
@@ -66,6 +69,7 @@ private:
     ScreenEditorArea *m_editor;
     DevicesProvider m_devices;
     ScreensProvider m_screens;
+    QList<ScreenDataInEditZone *> m_orderedScreens;
     Informer m_inform;
     QPointer<SeamAdjustMainWidget> m_seamWindow;
     ColourTab *m_colourPage = nullptr; // a child of the window, which outlives this

@@ -12,6 +12,7 @@
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "editor/sceneview.h"
+#include "monitorstorecontroller.h"
 #include "firmware/receiverfirmwarecommands.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/languageselecteddialog.h"
@@ -325,6 +326,29 @@ void connectGamutScreen(MainWindow *window, ScreenEditorArea *editor, MainWindow
 // The monitoring view on the monitoring tab and the monitoring server behind it.
 void installMonitoring(MainWindow *window)
 {
+    // The monitoring pages list the screens as the project's tabs do: an
+    // output of a sending card belongs to one screen. The editor goes
+    // before the window's model.
+    QPointer<MainWindow> owner(window);
+    if (MonitorStoreController *store = window->monitorStore())
+        store->setScreenPlaces([owner] {
+            QHash<QString, int> places;
+            auto *screens = owner ? dynamic_cast<ScreenEditorArea *>(owner->editorArea()) : nullptr;
+            for (int tab = 0; screens && tab < screens->screenCount(); ++tab) {
+                const SceneView *view = screens->viewAt(tab);
+                if (!view || !view->scene())
+                    continue;
+                for (const CabinetInfo *laid : view->scene()->getAllCabinetsInCurrScreen()) {
+                    const DeviceBaseInfo *device = laid ? laid->getDeviceInfo() : nullptr;
+                    if (device)
+                        places.insert(MonitorStoreController::outputKey(device->getCommPortName(),
+                                                                        quint8(device->getDeviceID()),
+                                                                        quint8(laid->getUnPortID())),
+                                      tab);
+                }
+            }
+            return places;
+        });
     auto *monitoring = new MonitoringGlue(window->monitorStore(), window, [window](const QString &text, bool failed) {
         window->setStatusBarMsg(text, failed);
     });
@@ -332,6 +356,8 @@ void installMonitoring(MainWindow *window)
                            [window] { return window->progressDialog(); });
     monitoring->setToolTab(window->toolTabs()->monitorPage());
     window->setMonitoringArea(monitoring);
+    // Monitoring belongs to the open project.
+    QObject::connect(window, &MainWindow::signal_close, monitoring, &MonitoringGlue::stopService);
     // The starter goes after the glue, which is a child of the window.
     QObject::connect(window, &QObject::destroyed, [] { ProcessInitiation::releaseinstance(); });
 }

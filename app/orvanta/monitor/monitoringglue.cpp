@@ -130,6 +130,14 @@ void MonitoringGlue::onServerLost()
     dropService();
 }
 
+void MonitoringGlue::stopService()
+{
+    // A start under way brings no link to the next project.
+    m_starting = false;
+    hideDialog(m_refreshDialog);
+    dropService();
+}
+
 void MonitoringGlue::dropService()
 {
     if (!m_proxy)

@@ -68,6 +68,10 @@ public slots:
     void slot_notiftyMonitorDataProcess(enum_socket_cmd_Type cmd);
     void slot_refreshNotifyResult(bool ok, const QString &text);
     void slot_saveMonitorConfigXML();
+    // The project closed: its link to the server goes, so that the server's
+    // timed refreshes no longer reach the window; the next real-time
+    // refresh starts the service again.
+    void stopService();
 
 private:
     void onServerStarted(bool ok, const QString &reason);

@@ -41,6 +41,7 @@ ScreenInfPublisher::~ScreenInfPublisher()
     if (DeviceLink *link = DeviceLink::instance())
         disconnect(link, nullptr, this, nullptr);
     ScreenDataConvertor::deleteObject(&m_softSpaceMap);
+    ScreenDataConvertor::deleteObject(&m_heldScreens);
     ClearDeviceList(m_lsDeviceInfo);
 }
 
@@ -147,6 +148,7 @@ void ScreenInfPublisher::slot_completeConnectAllController(void *, EventArgs *)
     }
     if (m_lsDeviceInfo.isEmpty()) {
         DeleteScreenDataList();
+        ScreenDataConvertor::deleteObject(&m_heldScreens);
         m_readFailures.clear();
     }
     emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, changed);
@@ -160,6 +162,7 @@ void ScreenInfPublisher::BeginRefreshScreenData()
     m_readFailures.clear();
     emit signal_readScreenData(this, m_pSponsor);
     if (m_lsDeviceInfo.isEmpty()) {
+        ScreenDataConvertor::deleteObject(&m_heldScreens);
         m_bReading = false;
         emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, m_bDevChanged);
         return;
@@ -179,7 +182,7 @@ void ScreenInfPublisher::BeginRefreshScreenData()
 void ScreenInfPublisher::convertMap()
 {
     QList<ScreenDataInEditZone *> screens;
-    ScreenDataConvertor::getScreenDataInEditZone(&m_softSpaceMap, &screens);
+    ScreenDataConvertor::getScreenDataInEditZone(&m_heldScreens, &screens);
     for (ScreenDataInEditZone *screen : qAsConst(screens)) {
         m_sharedScreens.append(QSharedPointer<ScreenDataInEditZone>(screen, deleteScreen));
         m_lsScreenData.append(screen);
@@ -197,8 +200,11 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
     }
     if (!m_readFailures.isEmpty())
         qWarning() << "software space not read from" << m_readFailures;
+    // A read gives what every device holds now.
+    ScreenDataConvertor::deleteObject(&m_heldScreens);
+    m_heldScreens = m_softSpaceMap;
+    m_softSpaceMap.clear();
     convertMap();
-    ScreenDataConvertor::deleteObject(&m_softSpaceMap);
     m_bReading = false;
     emit signal_DataChanged(this, m_pSponsor, m_bDevReconnected, m_bDevChanged);
     m_bDevChanged = false;
@@ -207,11 +213,25 @@ void ScreenInfPublisher::slot_completeReadScreenDataAccessor(QList<DataSendRes *
 void ScreenInfPublisher::updateDeviceScreenInfo(const SoftSpaceScreenMap &map)
 {
     DeleteScreenDataList();
-    m_softSpaceMap.clear();
-    m_softSpaceMap = map;
+    // The map stays its giver's: its devices' screens are taken as copies.
+    SoftSpaceScreenMap copies = HWScreenDataAccessor::readBackOf(map);
+    for (auto given = map.cbegin(); given != map.cend(); ++given) {
+        if (!given.key())
+            continue;
+        for (auto held = m_heldScreens.begin(); held != m_heldScreens.end();) {
+            if (held.key() && *held.key() == *given.key()) {
+                SoftSpaceScreenMap gone;
+                gone.insert(held.key(), held.value());
+                ScreenDataConvertor::deleteObject(&gone);
+                held = m_heldScreens.erase(held);
+            } else {
+                ++held;
+            }
+        }
+    }
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+        m_heldScreens.insert(it.key(), it.value());
     convertMap();
-    // The map stays its giver's.
-    m_softSpaceMap.clear();
     // Nobody asked for these records: a window that asked for the last read
     // must not take them as its answer and read its devices again.
     emit signal_DataChanged(this, nullptr, m_bDevReconnected, m_bDevChanged);

@@ -43,7 +43,9 @@ public:
     // Ports whose software space could not be read in the last read.
     QStringList lastReadFailures() const { return m_readFailures; }
 
-    // Takes an already read device-to-screens map instead of reading.
+    // Takes an already read device-to-screens map instead of reading: the
+    // screens of its devices replace what they held, other devices keep
+    // theirs.
     void updateDeviceScreenInfo(const SoftSpaceScreenMap &map);
     void getWU9devModel(const QList<DeviceBaseInfo *> &devices);
 
@@ -79,7 +81,11 @@ private:
     QList<ScreenDataInEditZone *> m_lsScreenData;
     QList<QSharedPointer<ScreenDataInEditZone>> m_sharedScreens;
     QList<DeviceBaseInfo *> m_lsDeviceInfo;
+    // Filled by the accessor during a read.
     SoftSpaceScreenMap m_softSpaceMap;
+    // What every device holds, as last read or sent: a send names only the
+    // devices it wrote, the others keep their screens.
+    SoftSpaceScreenMap m_heldScreens;
     bool m_bDevReconnected = false;
     bool m_bDevChanged = false;
     bool m_bReading = false;

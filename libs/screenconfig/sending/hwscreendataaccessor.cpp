@@ -26,6 +26,7 @@
 #include <memory>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -657,15 +658,16 @@ void HWScreenDataAccessor::getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSp
     if (!softSpaceMap)
         return;
 
-    // Entries of all devices in map order, grouped by UUID in order of first
-    // occurrence.
+    // Entries of all devices in device order, grouped by UUID in order of
+    // first occurrence.
     QHash<QString, int> groupOf;
     QVector<QVector<const ScreenDataInSoftSpace *>> groups;
-    for (auto it = softSpaceMap->cbegin(); it != softSpaceMap->cend(); ++it) {
-        const int modelId = it.key() ? it.key()->getDevModelID() : -1;
-        if (!it.value())
+    for (DeviceBaseInfo *device : ScreenDataConvertor::orderedDevices(*softSpaceMap)) {
+        const int modelId = device ? device->getDevModelID() : -1;
+        const QList<ScreenDataInSoftSpace *> *screens = softSpaceMap->value(device);
+        if (!screens)
             continue;
-        for (const ScreenDataInSoftSpace *screen : qAsConst(*it.value())) {
+        for (const ScreenDataInSoftSpace *screen : qAsConst(*screens)) {
             if (!screen)
                 continue;
             for (CabinetInDevice *cabinet : screen->m_cabinetList)
@@ -685,8 +687,17 @@ void HWScreenDataAccessor::getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSp
     for (const QVector<const ScreenDataInSoftSpace *> &group : qAsConst(groups)) {
         auto *merged = new ScreenDataInSoftSpace;
         copyScreenProperties(*group.first(), *merged);
+        // Each device stores its cabinets against its own origin in the
+        // screen: the merged screen takes the smallest, and every cabinet
+        // keeps its place in the screen.
+        for (const ScreenDataInSoftSpace *entry : group) {
+            merged->m_scrX = std::min(merged->m_scrX, entry->m_scrX);
+            merged->m_scrY = std::min(merged->m_scrY, entry->m_scrY);
+        }
         QSet<const QObject *> seen;
         for (const ScreenDataInSoftSpace *entry : group) {
+            const int dx = entry->m_scrX - merged->m_scrX;
+            const int dy = entry->m_scrY - merged->m_scrY;
             for (const OnePortLoadInfo *load : entry->m_portLoadList) {
                 if (!load || seen.contains(load))
                     continue;
@@ -699,7 +710,10 @@ void HWScreenDataAccessor::getSoftSpaceMapByEveryScreen(QList<ScreenDataInSoftSp
                 if (!cabinet || seen.contains(cabinet))
                     continue;
                 seen.insert(cabinet);
-                merged->m_cabinetList.append(new CabinetInDevice(*cabinet));
+                auto *copy = new CabinetInDevice(*cabinet);
+                copy->m_xPos = quint16(copy->m_xPos + dx);
+                copy->m_yPos = quint16(copy->m_yPos + dy);
+                merged->m_cabinetList.append(copy);
             }
         }
         out.append(merged);

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -192,9 +193,8 @@ bool ScreenDataConvertor::getScreenDataInEditZone(SoftSpaceScreenMap *in, QList<
     if (!in || !out)
         return false;
     QHash<QString, ScreenDataInEditZone *> zones;
-    for (auto it = in->cbegin(); it != in->cend(); ++it) {
-        DeviceBaseInfo *device = it.key();
-        const QList<ScreenDataInSoftSpace *> *screens = it.value();
+    for (DeviceBaseInfo *device : orderedDevices(*in)) {
+        const QList<ScreenDataInSoftSpace *> *screens = in->value(device);
         if (!device || !screens)
             continue;
         for (ScreenDataInSoftSpace *screen : *screens) {
@@ -227,6 +227,20 @@ bool ScreenDataConvertor::getScreenDataInEditZone(SoftSpaceScreenMap *in, QList<
         }
     }
     return true;
+}
+
+QList<DeviceBaseInfo *> ScreenDataConvertor::orderedDevices(const SoftSpaceScreenMap &map)
+{
+    QList<DeviceBaseInfo *> devices = map.keys();
+    std::stable_sort(devices.begin(), devices.end(), [](const DeviceBaseInfo *a, const DeviceBaseInfo *b) {
+        if (!a || !b)
+            return a && !b;
+        const int byPort = a->getCommPortName().compare(b->getCommPortName());
+        if (byPort != 0)
+            return byPort < 0;
+        return quint8(a->getDeviceID()) < quint8(b->getDeviceID());
+    });
+    return devices;
 }
 
 void ScreenDataConvertor::parseCabinetsForSimplyScreen(ScreenDataInSoftSpace *screen, DeviceBaseInfo *rotationDevice,

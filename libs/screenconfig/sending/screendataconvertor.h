@@ -83,6 +83,9 @@ public:
     // device, owned by the caller.
     static QString getSavedDevInfoString(DeviceBaseInfo *device, DeviceBaseInfo *&copy);
     static void deleteObject(SoftSpaceScreenMap *map);
+    // The map's devices by port name, then device index: the map itself is
+    // ordered by record address, which changes from read to read.
+    static QList<DeviceBaseInfo *> orderedDevices(const SoftSpaceScreenMap &map);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ScreenDataConvertor::ExpansionOptions)

@@ -30,6 +30,7 @@ private slots:
     void failedDeviceIsMissingAndReported();
     void screensOutliveThePublishersList();
     void givenMapIsAnnouncedLikeARead();
+    void givenMapReplacesOnlyItsDevicesScreens();
 
 private:
     // Three devices on COM3 store screen U (one cabinet each); device 0 also
@@ -274,6 +275,43 @@ void tst_ScreenInfPublisher::givenMapIsAnnouncedLikeARead()
     // The map stays the caller's.
     QCOMPARE(screens.size(), 1);
     qDeleteAll(screens);
+}
+
+void tst_ScreenInfPublisher::givenMapReplacesOnlyItsDevicesScreens()
+{
+    storeThreeDeviceScreen();
+    m_link->setCascade(ComA, Model, 3);
+    QSignalSpy changed(m_publisher, &ScreenInfPublisher::signal_DataChanged);
+    m_link->connectAll();
+    QVERIFY(waitAnnouncement(changed));
+    QCOMPARE(m_publisher->getScreenData()->size(), 2);
+
+    // A send wrote screen W to device 2 only: U keeps devices 0 and 1, V stays.
+    const auto summary = [this] {
+        QStringList screens;
+        for (const ScreenDataInEditZone *screen : qAsConst(*m_publisher->getScreenData())) {
+            QStringList devices;
+            for (const CabinetInfo *cabinet : screen->cabinets)
+                devices << QString::number(cabinet->getDeviceInfo()->getDeviceID());
+            screens << screen->uuid.toString() + QLatin1Char(':') + devices.join(QLatin1Char(','));
+        }
+        return screens;
+    };
+    const QString w = QUuid::createUuid().toString();
+    DeviceBaseInfo device(Model, ComA, 2, true, 4, 3, 1);
+    QList<ScreenDataInSoftSpace *> screens{storedScreen(w, {storedCabinet(0, 1, 0, 0)})};
+    SoftSpaceScreenMap map{{&device, &screens}};
+    m_publisher->updateDeviceScreenInfo(map);
+    qDeleteAll(screens);
+    QCOMPARE(summary(), (QStringList{m_u + QStringLiteral(":0,1"), m_v + QStringLiteral(":0"), w + QStringLiteral(":2")}));
+
+    // Written again, device 2 holds only what it was given last.
+    const QString x = QUuid::createUuid().toString();
+    screens = {storedScreen(x, {storedCabinet(0, 0, 0, 0)})};
+    map = {{&device, &screens}};
+    m_publisher->updateDeviceScreenInfo(map);
+    qDeleteAll(screens);
+    QCOMPARE(summary(), (QStringList{m_u + QStringLiteral(":0,1"), m_v + QStringLiteral(":0"), x + QStringLiteral(":2")}));
 }
 
 QTEST_MAIN(tst_ScreenInfPublisher)
