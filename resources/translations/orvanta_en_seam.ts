@@ -390,6 +390,10 @@
         <source>关闭不固化</source>
         <translation>Close without fixing</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Seam files</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -484,6 +488,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Seam adjustment restore undone.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Seam files</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,10 @@
         <source>关闭不固化</source>
         <translation>Fermer sans figer</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Fichiers de joint</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -484,6 +488,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Restauration des joints annulée.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Fichiers de joint</translation>
     </message>
 </context>
 <context>

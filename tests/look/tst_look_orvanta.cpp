@@ -19,6 +19,9 @@
 #include "hotbackup/hotbackupguiderwidget.h"
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
+#include "multibatch/views/batchitemwidget.h"
+#include "multibatch/views/multibatchinfolistwidget.h"
+#include "multibatch/views/multibatchscreenpreviewer.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/languageselecteddialog.h"
@@ -170,6 +173,8 @@ void TestLookOrvanta::initTestCase()
     }
     QVERIFY(translations.size() > 10);
     LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
+    // Outside a Chinese program no text is left in the Chinese source.
+    LookCheck::refuseSourceTexts(lookTranslated());
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
     QVERIFY(ProgramStart::configureLanguage(lookLanguageName()));
@@ -286,6 +291,42 @@ bool chooseLanguage(AppGuider *page, const QString &language)
     return chosen;
 }
 
+QString programLanguage()
+{
+    return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
+}
+
+// The program in the run's own language for one case, through the start
+// page's language button, and in the one it was in again after it (the
+// cases after the language switch below see a base language).
+class InRunLanguage
+{
+public:
+    explicit InRunLanguage(AppGuider *page) : m_page(page), m_was(programLanguage())
+    {
+        if (m_was != lookLanguageName()) {
+            chooseLanguage(m_page, lookLanguageName());
+            static_cast<void>(QTest::qWaitFor([] { return programLanguage() == lookLanguageName(); }, 5000));
+        }
+        LookCheck::refuseSourceTexts(lookTranslated());
+    }
+    ~InRunLanguage()
+    {
+        if (programLanguage() != m_was) {
+            chooseLanguage(m_page, m_was);
+            static_cast<void>(QTest::qWaitFor([this] { return programLanguage() == m_was; }, 5000));
+        }
+        LookCheck::refuseSourceTexts(m_was != SYS_LANG_ZH_CN);
+    }
+    bool ready() const { return programLanguage() == lookLanguageName(); }
+    InRunLanguage(const InRunLanguage &) = delete;
+    InRunLanguage &operator=(const InRunLanguage &) = delete;
+
+private:
+    AppGuider *m_page;
+    QString m_was;
+};
+
 } // namespace
 
 // The card counts of the device rows, in the other language and back: each
@@ -313,6 +354,7 @@ void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
             QVERIFY2(labels.at(2)->toolTip().isEmpty(),
                      qPrintable(language + QStringLiteral(": \"") + labels.at(2)->text() + QStringLiteral("\" is cut")));
         }
+        LookCheck::refuseSourceTexts(language != SYS_LANG_ZH_CN);
         problems << LookCheck::check(page, kAllowed);
     }
     problems.removeDuplicates();
@@ -381,6 +423,7 @@ void TestLookOrvanta::projectWizard()
     poll.start();
     QTest::mouseClick(window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     QVERIFY(shown);
+    problems.removeAll(QString());
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
@@ -420,9 +463,12 @@ void TestLookOrvanta::saveQuestion()
 // the editor and the other pages with a screen to show.
 void TestLookOrvanta::screenWithCabinets()
 {
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
     MainWindow *window = m_program.window();
     window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     bool shown = false;
+    QString proposedName;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -433,6 +479,7 @@ void TestLookOrvanta::screenWithCabinets()
         poll.stop();
         if (!form->isSmartMode())
             QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        proposedName = form->nameEdit()->text();
         form->nameEdit()->setText(QStringLiteral("Look"));
         form->modelBox()->setCurrentText(QStringLiteral("M4355"));
         form->autoLineBox()->setChecked(false);
@@ -472,9 +519,21 @@ void TestLookOrvanta::screenWithCabinets()
     QVERIFY(panel);
     // Its parts move to the right-hand column when the panels are set up.
     QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
+    // Online the panel shows its test pattern part with the beacon row too.
+    QFrame *testPart = panel->frameCabinetTestDisplay();
+    QVERIFY(testPart);
+    const bool testPartShown = testPart->isVisible();
+    testPart->show();
+    panel->setBeaconIsVisible(true);
+    QTRY_VERIFY(panel->beaconLabel()->isVisible());
     QStringList problems = LookCheck::check(window, kAllowed);
+    problems << notInLookLanguage(QStringLiteral("the beacon caption"), panel->beaconLabel()->text());
+    problems << notInLookLanguage(QStringLiteral("the proposed project name"), proposedName);
+    panel->setBeaconIsVisible(false);
+    testPart->setVisible(testPartShown);
     // Its fields stay inside the column, in every language.
     problems << LookClip::checkSides(panel->frameCabinetInfo());
+    problems.removeAll(QString());
     LOOK_VERIFY(problems);
 }
 
@@ -1102,6 +1161,8 @@ void TestLookOrvanta::onlineDeviceDrawer()
 // screen.
 void TestLookOrvanta::multiBatchWindows()
 {
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
     EditedScreens hardware;
     DeviceBaseInfo *device = hardware.addDevice(StartupTest::Model, QStringLiteral("COM1"), 0, 4);
     device->setDevOnlineState(1);
@@ -1117,13 +1178,33 @@ void TestLookOrvanta::multiBatchWindows()
     QStringList problems = LookCheck::check(&entry, kAllowed);
     entry.hide();
 
+    // At its opening size, its tool bar's captions whole too.
     MultiBatchAdjustMainWidget adjustment;
     adjustment.initData(&screens);
     adjustment.setAdjustMode(true);
     adjustment.show();
     QVERIFY(QTest::qWaitForWindowExposed(&adjustment));
+    LookCheck::requireWholeTexts(true);
     problems << LookCheck::check(&adjustment, kAllowed);
+    LookCheck::requireWholeTexts(false);
+    for (BatchItemWidget *row : adjustment.batchInfoList()->batchItems())
+        problems << notInLookLanguage(QStringLiteral("the default batch"), row->getBatchItemText());
+    // The output window the card captures covers none of its buttons.
+    for (auto *previewer : adjustment.previewers()) {
+        if (!previewer->isVisible())
+            continue;
+        for (QWidget *button : {static_cast<QWidget *>(adjustment.importButton()),
+                                static_cast<QWidget *>(adjustment.exportButton())}) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (place.intersects(previewer->frameGeometry()))
+                problems << QStringLiteral("the output window at %1,%2 %3x%4 covers %5 at %6,%7")
+                                .arg(previewer->x()).arg(previewer->y()).arg(previewer->width())
+                                .arg(previewer->height()).arg(LookCheck::pathOf(button))
+                                .arg(place.x()).arg(place.y());
+        }
+    }
     adjustment.hide();
+    problems.removeAll(QString());
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }

@@ -182,7 +182,8 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
         button->setProperty("class", classes.at(row));
         button->setObjectName(classes.at(row));
         auto *label = new QLabel(names.at(row), cell);
-        label->setFixedWidth(50);
+        // As wide as the colour's name in the language shown.
+        label->setFixedWidth(Controls::textWidthFor(label, names.at(row), 50));
         label->setProperty("class", QStringLiteral("TableWidgetLabel"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         auto *inner = new QHBoxLayout;

@@ -388,10 +388,11 @@ void SeamAdjustRestoreDialog::clearScreenCopies()
 void SeamAdjustRestoreDialog::slot_BrowseClicked()
 {
     QString path;
+    const QString filter = tr("亮暗线文件") + QStringLiteral(" (*.saj)");
     if (g_fileChooser) {
-        path = g_fileChooser(this, tr("打开文件"), QStringLiteral("file (*.saj)"));
+        path = g_fileChooser(this, tr("打开文件"), filter);
     } else {
-        auto *dialog = new QFileDialog(this, tr("打开文件"), QString(), QStringLiteral("file (*.saj)"));
+        auto *dialog = new QFileDialog(this, tr("打开文件"), QString(), filter);
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
             path = dialog->selectedFiles().first();
