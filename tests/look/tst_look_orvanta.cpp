@@ -27,6 +27,12 @@
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "editor/portload.h"
+#include "colour/colourtab.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
+#include "seam/restore/seamadjustrestoredialog.h"
+#include "windowfixture.h"
+#include "tablewidgetex.h"
 #include "comboboxex.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -136,6 +142,11 @@ private slots:
     void deviceMatching();
     void offlineDevicesDialog();
     void portLoadArea();
+    void portLoadAfterLanguageSwitch();
+    void seamWindow();
+    void seamFileFilter();
+    void colourStatusSentences_data();
+    void colourStatusSentences();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -900,6 +911,127 @@ void TestLookOrvanta::portLoadArea()
     window->form()->scrollArea_loadPortInfo->ensureWidgetVisible(panel->items().first(), 0, 0);
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
+}
+
+// The port load rows read the language the user switches to, and the one
+// switched back to: the panel is retranslated, not only made in one.
+void TestLookOrvanta::portLoadAfterLanguageSwitch()
+{
+    MainWindow *window = m_program.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo card(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
+    devices->newCreatDeviceItemByModel({&card});
+    auto *panel = window->findChild<PortLoadControls *>();
+    QVERIFY(panel && !panel->items().isEmpty());
+    const QString start = programLanguage();
+    const QString other = start == SYS_LANG_EN ? SYS_LANG_ZH_CN : SYS_LANG_EN;
+    QStringList problems;
+    for (const QString &language : {other, start}) {
+        chooseLanguage(m_program.page(), language);
+        QTRY_COMPARE(programLanguage(), language);
+        const QString caption = QCoreApplication::translate("MainWindow", "输出口") + QLatin1Char(' ');
+        for (PortLoadItem *item : panel->items()) {
+            for (PortRowLineItemInfos *line : item->content()->lines()) {
+                if (!line->getPortTipText().startsWith(caption))
+                    problems << QStringLiteral("%1: the row \"%2\" does not begin with \"%3\"")
+                                    .arg(language, line->getPortTipText(), caption);
+            }
+        }
+    }
+    devices->newCreatDeviceItemByModel({});
+    LOOK_VERIFY(problems);
+}
+
+// The seam adjustment of two screens at its opening size, in the run's own
+// language: every text whole, and its output window, which stays where the
+// sending card captures it, covers neither its tool bar nor its screen tabs.
+void TestLookOrvanta::seamWindow()
+{
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    WindowHooks hooks;
+    std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
+    WindowScreen first(3);
+    WindowScreen second(2);
+    QList<ScreenDataInEditZone *> screens{&first.data, &second.data};
+    auto *seam = new SeamAdjustMainWidget;
+    seam->setAttribute(Qt::WA_DeleteOnClose, false);
+    seam->setLinkProxy(proxy.get());
+    seam->setMonitorRelease([] {});
+    seam->initData(&screens);
+    for (SeamDataControl *control : seam->controls())
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
+    seam->show();
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    LookCheck::requireWholeTexts(true);
+    QStringList problems = LookCheck::check(seam, kAllowed);
+    LookCheck::requireWholeTexts(false);
+    QWidget *toolBar = seam->toolButton(QStringLiteral("clearSelection"))->parentWidget();
+    QWidget *tabs = seam->tabWidget()->tabBar();
+    QVERIFY(seam->currentPreviewer());
+    const QWidget *output = seam->currentPreviewer()->getSeamDataWidget();
+    QVERIFY(output && output->isVisible());
+    for (QWidget *part : {toolBar, tabs}) {
+        const QRect place(part->mapToGlobal(QPoint(0, 0)), part->size());
+        if (place.intersects(output->frameGeometry()))
+            problems << QStringLiteral("the output window at %1,%2 %3x%4 covers %5")
+                            .arg(output->x()).arg(output->y()).arg(output->width()).arg(output->height())
+                            .arg(LookCheck::pathOf(part));
+    }
+    // Closed without the closing questions: nothing was changed.
+    seam->hide();
+    for (SeamDataPreviewer *previewer : seam->previewers())
+        previewer->getSeamDataWidget()->hide();
+    delete seam;
+    LOOK_VERIFY(problems);
+}
+
+// The file chooser of the seam restore names its files in the run's
+// language.
+void TestLookOrvanta::seamFileFilter()
+{
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    QString filter;
+    SeamAdjustRestoreDialog::setFileChooser([&filter](QWidget *, const QString &, const QString &offered) {
+        filter = offered;
+        return QString();
+    });
+    SeamAdjustRestoreDialog dialog(m_program.window());
+    dialog.slot_BrowseClicked();
+    SeamAdjustRestoreDialog::setFileChooser({});
+    QVERIFY(filter.contains(QLatin1String("(*.saj)")));
+    const QString problem = notInLookLanguage(QStringLiteral("the seam file filter"), filter);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// What the colour page's status line says once a write ended: one sentence
+// of the language with the operation in it, not two halves.
+void TestLookOrvanta::colourStatusSentences_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::newRow("succeeded") << true;
+    QTest::newRow("failed") << false;
+}
+
+void TestLookOrvanta::colourStatusSentences()
+{
+    QFETCH(bool, success);
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    ResultDataOfDevice result;
+    result.globalBrightnessWritten = true;
+    if (!success)
+        result.setResultType(EResultType::commErr);
+    const QString operation = QCoreApplication::translate("ColourTab", "设置全局亮度");
+    const QString sentence = QCoreApplication::translate("ColourTab", success ? "%1-成功！" : "%1-失败！").arg(operation);
+    const QString shown = ColourTab::resultMessage(result);
+    QCOMPARE(shown, sentence);
+    const QString problem = notInLookLanguage(QStringLiteral("the status text"), shown);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // The monitoring configuration page over a model of two screens, as the

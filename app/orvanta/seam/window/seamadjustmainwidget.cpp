@@ -56,7 +56,8 @@ constexpr int MinWidth = 1100;
 constexpr int MinHeight = 660;
 constexpr int SelectButtonWidth = 38;
 constexpr int SelectButtonHeight = 26;
-constexpr int StepButtonWidth = 41;
+// Room for "0.005" in the font the buttons draw it in.
+constexpr int StepButtonWidth = 46;
 constexpr int StepButtonHeight = 22;
 constexpr int SquareSide = 30;
 constexpr int ComboWidth = 56;
