@@ -22,6 +22,7 @@
 #include "multibatch/views/batchitemwidget.h"
 #include "multibatch/views/multibatchinfolistwidget.h"
 #include "multibatch/views/multibatchscreenpreviewer.h"
+#include "multibatch/views/multibatchoriginalvaluewidget.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/languageselecteddialog.h"
@@ -1319,6 +1320,21 @@ void TestLookOrvanta::multiBatchWindows()
     LookCheck::requireWholeTexts(true);
     problems << LookCheck::check(&adjustment, kAllowed);
     LookCheck::requireWholeTexts(false);
+    // Its colour legend beside the original values, in sight without
+    // scrolling.
+    for (MultiBatchOriginalValueWidget *values : adjustment.findChildren<MultiBatchOriginalValueWidget *>()) {
+        auto *area = qobject_cast<QScrollArea *>(values->parentWidget() ? values->parentWidget()->parentWidget() : nullptr);
+        if (!area || !values->isVisible())
+            continue;
+        for (LabelEx *text : values->findChildren<LabelEx *>()) {
+            const QRect shown(text->mapTo(area->viewport(), QPoint(0, 0)), text->size());
+            if (text->isVisible() && !text->text().isEmpty() && !area->viewport()->rect().contains(shown))
+                problems << QStringLiteral("\"%1\" at %2,%3 %4x%5 is outside the %6 px wide view of the original values")
+                                .arg(text->toolTip().isEmpty() ? text->text() : text->toolTip())
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                .arg(area->viewport()->width());
+        }
+    }
     for (BatchItemWidget *row : adjustment.batchInfoList()->batchItems())
         problems << notInLookLanguage(QStringLiteral("the default batch"), row->getBatchItemText());
     // The output window the card captures covers none of its buttons.

@@ -240,7 +240,8 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
     m_colorRemarkLabel->setFixedWidth(240);
     m_colorRemarkLabel->setText(tr("颜色说明"));
     auto *layout = new QVBoxLayout(frame);
-    layout->setSpacing(16);
+    // Its six rows in the area's height at the window's opening size.
+    layout->setSpacing(10);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_colorRemarkLabel);
     const QStringList classes{QStringLiteral("FstColorLabel"),   QStringLiteral("SecColorLabel"),
