@@ -990,8 +990,8 @@ void TestLookOrvanta::seamWindow()
     LOOK_VERIFY(problems);
 }
 
-// The file chooser of the seam restore names its files in the run's
-// language.
+// The seam restore in the run's own language, its buttons whole; its file
+// chooser names its files in that language too.
 void TestLookOrvanta::seamFileFilter()
 {
     InRunLanguage language(m_program.page());
@@ -1002,8 +1002,13 @@ void TestLookOrvanta::seamFileFilter()
         return QString();
     });
     SeamAdjustRestoreDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList problems = LookCheck::check(&dialog, kAllowed);
     dialog.slot_BrowseClicked();
     SeamAdjustRestoreDialog::setFileChooser({});
+    dialog.hide();
+    LOOK_VERIFY(problems);
     QVERIFY(filter.contains(QLatin1String("(*.saj)")));
     const QString problem = notInLookLanguage(QStringLiteral("the seam file filter"), filter);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

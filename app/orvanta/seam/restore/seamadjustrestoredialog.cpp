@@ -327,8 +327,13 @@ void SeamAdjustRestoreDialog::updateLanguage()
                                                                   Qt::TextWordWrap, m_tipLabel->text());
     m_tipLabel->setFixedHeight(qMax(30, tipNeeds.height() + 4));
     if (m_restoreButton) {
-        m_restoreButton->setText(tr("还原"));
-        m_repealButton->setText(tr("撤销"));
+        // At least 70 px, as wide as the language's text needs.
+        const QString restore = tr("还原");
+        const QString repeal = tr("撤销");
+        m_restoreButton->setFixedWidth(Controls::buttonWidthFor(m_restoreButton, restore, 70));
+        m_repealButton->setFixedWidth(Controls::buttonWidthFor(m_repealButton, repeal, 70));
+        m_restoreButton->setText(restore);
+        m_repealButton->setText(repeal);
     }
 }
 
