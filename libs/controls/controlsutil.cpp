@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
@@ -223,6 +225,46 @@ void setBrowsePicture(QAbstractButton *button)
     icon.addFile(QStringLiteral(":/Resource/Image/dialog/btn_browse_disable.svg"), QSize(30, 30), QIcon::Disabled);
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
+}
+
+void moveClearOf(QWidget *window, const QRect &covered)
+{
+    if (!window || covered.isEmpty())
+        return;
+    const QRect frame = window->frameGeometry();
+    if (!frame.intersects(covered))
+        return;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize size = frame.size();
+    // The window's top left corner stays on the screen, where its title and
+    // tool bar are; the rest may reach past the screen's edge.
+    const auto onScreen = [&room](int x, int y) {
+        return QPoint(qBound(room.left(), x, room.right()), qBound(room.top(), y, room.bottom()));
+    };
+    const QList<QPoint> places = {onScreen(covered.right() + 1, frame.top()), onScreen(frame.left(), covered.bottom() + 1),
+                                  onScreen(covered.left() - size.width(), frame.top()),
+                                  onScreen(frame.left(), covered.top() - size.height())};
+    const auto area = [](const QRect &r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
+    // Clear of the covered place and as much of it on the screen as can be;
+    // where no place is clear, the one covered least.
+    QPoint best = frame.topLeft();
+    qint64 bestCovered = area(frame.intersected(covered));
+    qint64 bestShown = area(frame.intersected(room));
+    for (const QPoint &place : places) {
+        const QRect at(place, size);
+        const qint64 coveredArea = area(at.intersected(covered));
+        const qint64 shown = area(at.intersected(room));
+        if (coveredArea < bestCovered || (coveredArea == bestCovered && shown > bestShown)) {
+            best = place;
+            bestCovered = coveredArea;
+            bestShown = shown;
+        }
+    }
+    // move() places the frame's top left corner of a top-level window.
+    window->move(best);
 }
 
 } // namespace Controls

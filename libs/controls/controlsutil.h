@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
@@ -74,5 +75,13 @@ CONTROLS_EXPORT void applyPortButtonLook(QAbstractButton *button, ItemType kind,
 
 // Gives the browse button beside a path field its folder picture.
 CONTROLS_EXPORT void setBrowsePicture(QAbstractButton *button);
+
+// Moves the top-level `window` off `covered` (desktop coordinates), the place
+// of a window that must stay where it is, such as an output window the
+// sending card captures: beside, below, left of or above it, with its top
+// left corner on its screen and as much of it shown as can be; where no place
+// is clear of it, where it is covered least. A window that `covered` does not
+// reach stays put.
+CONTROLS_EXPORT void moveClearOf(QWidget *window, const QRect &covered);
 
 } // namespace Controls

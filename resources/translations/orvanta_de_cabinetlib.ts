@@ -472,6 +472,10 @@
         <source>否</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Projekt</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>

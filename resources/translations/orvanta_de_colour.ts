@@ -177,6 +177,14 @@
         <source>失败！</source>
         <translation>fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>%1-成功！</source>
+        <translation>%1: erfolgreich!</translation>
+    </message>
+    <message>
+        <source>%1-失败！</source>
+        <translation>%1: fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

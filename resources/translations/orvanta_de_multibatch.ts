@@ -208,6 +208,10 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>样本批次%1</source>
+        <translation>Probecharge %1</translation>
+    </message>
 </context>
 <context>
     <name>GamutTriangle</name>

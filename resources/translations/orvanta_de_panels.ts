@@ -229,6 +229,10 @@
         <source>接收卡</source>
         <translation>Empfangskarte</translation>
     </message>
+    <message>
+        <source>信标</source>
+        <translation>Signalleuchte</translation>
+    </message>
 </context>
 <context>
     <name>CalcBandFrame</name>

@@ -398,6 +398,10 @@
         <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
         <translation>Senden fehlgeschlagen: die Empfangskarten der Gehäuse %1 haben die Daten nicht angenommen (Ausgang %2, ab Empfangskarte %3). Die Verkabelung den Karten anpassen.</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Nahtdateien</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -492,6 +496,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Wiederherstellen der Nahtkorrektur zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Nahtdateien</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,14 @@
         <source>失败！</source>
         <translation>failed!</translation>
     </message>
+    <message>
+        <source>%1-成功！</source>
+        <translation>%1: succeeded!</translation>
+    </message>
+    <message>
+        <source>%1-失败！</source>
+        <translation>%1: failed!</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

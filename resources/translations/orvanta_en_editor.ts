@@ -299,5 +299,9 @@
         <source>该组名已经存在，请重新输入！</source>
         <translation>This group name already exists, please enter another one!</translation>
     </message>
+    <message>
+        <source>当前已经添加%1个箱体,单屏最多只能添加%2个箱体,最后一次添加箱体操作撤销。</source>
+        <translation>%1 cabinets added, but a screen holds at most %2 cabinets: the last add of cabinets was undone.</translation>
+    </message>
 </context>
 </TS>

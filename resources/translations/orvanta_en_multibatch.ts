@@ -208,6 +208,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>样本批次%1</source>
+        <translation>Sample Batches%1</translation>
+    </message>
 </context>
 <context>
     <name>GamutTriangle</name>

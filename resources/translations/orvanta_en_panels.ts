@@ -229,6 +229,10 @@
         <source>接收卡</source>
         <translation>Receiving card</translation>
     </message>
+    <message>
+        <source>信标</source>
+        <translation>Beacon</translation>
+    </message>
 </context>
 <context>
     <name>CalcBandFrame</name>

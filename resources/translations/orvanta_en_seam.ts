@@ -398,6 +398,10 @@
         <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
         <translation>Sending failed: the receiving cards of cabinets %1 did not take the data (output port %2, from receiving card %3 on). Wire the screen as the cards are.</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Seam files</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -492,6 +496,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Seam adjustment restore undone.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Seam files</translation>
     </message>
 </context>
 <context>

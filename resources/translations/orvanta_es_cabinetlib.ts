@@ -472,6 +472,10 @@
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Proyecto</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>

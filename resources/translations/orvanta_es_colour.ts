@@ -177,6 +177,14 @@
         <source>失败！</source>
         <translation>¡falló!</translation>
     </message>
+    <message>
+        <source>%1-成功！</source>
+        <translation>%1: ¡correcto!</translation>
+    </message>
+    <message>
+        <source>%1-失败！</source>
+        <translation>%1: ¡error!</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

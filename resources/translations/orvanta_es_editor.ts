@@ -299,5 +299,9 @@
         <source>该组名已经存在，请重新输入！</source>
         <translation>Ese nombre de grupo ya existe, ¡introduzca otro!</translation>
     </message>
+    <message>
+        <source>当前已经添加%1个箱体,单屏最多只能添加%2个箱体,最后一次添加箱体操作撤销。</source>
+        <translation>%1 gabinetes añadidos, una pantalla admite como máximo %2 gabinetes: se deshizo la última adición de gabinetes.</translation>
+    </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>样本批次%1</source>
+        <translation>Lote de muestra %1</translation>
+    </message>
 </context>
 <context>
     <name>GamutTriangle</name>

@@ -229,6 +229,10 @@
         <source>接收卡</source>
         <translation>Tarjeta receptora</translation>
     </message>
+    <message>
+        <source>信标</source>
+        <translation>Baliza</translation>
+    </message>
 </context>
 <context>
     <name>CalcBandFrame</name>

@@ -398,6 +398,10 @@
         <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
         <translation>Error al enviar: las tarjetas receptoras de los gabinetes %1 no aceptaron los datos (salida %2, desde la tarjeta receptora %3). Rehaga el cableado según las tarjetas.</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Archivos de junta</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -492,6 +496,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Restauración de juntas deshecha.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Archivos de junta</translation>
     </message>
 </context>
 <context>

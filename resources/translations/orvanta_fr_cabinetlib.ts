@@ -472,6 +472,10 @@
         <source>否</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Projet</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>

@@ -177,6 +177,14 @@
         <source>失败！</source>
         <translation>échoué !</translation>
     </message>
+    <message>
+        <source>%1-成功！</source>
+        <translation>%1 : réussi !</translation>
+    </message>
+    <message>
+        <source>%1-失败！</source>
+        <translation>%1 : échec !</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

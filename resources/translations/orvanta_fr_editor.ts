@@ -299,5 +299,9 @@
         <source>该组名已经存在，请重新输入！</source>
         <translation>Ce nom de groupe existe déjà, saisissez-en un autre !</translation>
     </message>
+    <message>
+        <source>当前已经添加%1个箱体,单屏最多只能添加%2个箱体,最后一次添加箱体操作撤销。</source>
+        <translation>%1 caissons ajoutés, un écran en compte au plus %2 : le dernier ajout de caissons a été annulé.</translation>
+    </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>样本批次%1</source>
+        <translation>Lot échantillon %1</translation>
+    </message>
 </context>
 <context>
     <name>GamutTriangle</name>
@@ -303,7 +307,7 @@
     </message>
     <message>
         <source>固化</source>
-        <translation>Enregistrer sur les cartes</translation>
+        <translation>Écrire aux cartes</translation>
     </message>
     <message>
         <source>屏幕显示</source>

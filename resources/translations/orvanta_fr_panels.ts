@@ -229,6 +229,10 @@
         <source>接收卡</source>
         <translation>Carte réceptrice</translation>
     </message>
+    <message>
+        <source>信标</source>
+        <translation>Balise</translation>
+    </message>
 </context>
 <context>
     <name>CalcBandFrame</name>

@@ -398,6 +398,10 @@
         <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
         <translation>Échec de l'envoi : les cartes réceptrices des caissons %1 n'ont pas accepté les données (sortie %2, dès la carte réceptrice %3). Refaites le câblage selon les cartes.</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Fichiers de joint</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -492,6 +496,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Restauration des joints annulée.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Fichiers de joint</translation>
     </message>
 </context>
 <context>

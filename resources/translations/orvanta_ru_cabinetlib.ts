@@ -472,6 +472,10 @@
         <source>否</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Проект</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>

@@ -177,6 +177,14 @@
         <source>失败！</source>
         <translation>не удалось!</translation>
     </message>
+    <message>
+        <source>%1-成功！</source>
+        <translation>%1: успешно!</translation>
+    </message>
+    <message>
+        <source>%1-失败！</source>
+        <translation>%1: ошибка!</translation>
+    </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>

@@ -208,6 +208,10 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>样本批次%1</source>
+        <translation>Образец партии %1</translation>
+    </message>
 </context>
 <context>
     <name>GamutTriangle</name>
@@ -394,7 +398,7 @@
     </message>
     <message>
         <source>自动切换</source>
-        <translation>Автопереключение</translation>
+        <translation>Автосмена</translation>
     </message>
     <message>
         <source>循环</source>
@@ -655,27 +659,27 @@
     </message>
     <message>
         <source>当前批次样本区域</source>
-        <translation>Образец текущей партии</translation>
+        <translation>Образец: эта партия</translation>
     </message>
     <message>
         <source>当前批次应用区域</source>
-        <translation>Применение текущей партии</translation>
+        <translation>Применение: эта партия</translation>
     </message>
     <message>
         <source>当前批次已调整区域</source>
-        <translation>Настроено в текущей партии</translation>
+        <translation>Настроено: эта партия</translation>
     </message>
     <message>
         <source>其他批次样本区域</source>
-        <translation>Образец других партий</translation>
+        <translation>Образец: другие партии</translation>
     </message>
     <message>
         <source>其他批次应用区域</source>
-        <translation>Применение других партий</translation>
+        <translation>Применение: другие партии</translation>
     </message>
     <message>
         <source>其他批次已调整区域</source>
-        <translation>Настроено в других партиях</translation>
+        <translation>Настроено: другие партии</translation>
     </message>
     <message>
         <source>无色度计</source>

@@ -229,6 +229,10 @@
         <source>接收卡</source>
         <translation>Приёмная карта</translation>
     </message>
+    <message>
+        <source>信标</source>
+        <translation>Маяк</translation>
+    </message>
 </context>
 <context>
     <name>CalcBandFrame</name>

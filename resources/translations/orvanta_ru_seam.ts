@@ -398,6 +398,10 @@
         <source>发送失败：箱体 %1 的接收卡没有接受数据（输出口 %2 第 %3 张接收卡起），请按实际的接收卡连线。</source>
         <translation>Отправка не удалась: приёмные карты кабинетов %1 не приняли данные (выход %2, с приёмной карты %3). Выполните коммутацию по фактическим картам.</translation>
     </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Файлы стыков</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -492,6 +496,10 @@
     <message>
         <source>撤销亮暗线成功.</source>
         <translation>Восстановление коррекции стыков отменено.</translation>
+    </message>
+    <message>
+        <source>亮暗线文件</source>
+        <translation>Файлы стыков</translation>
     </message>
 </context>
 <context>

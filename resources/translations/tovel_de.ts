@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>返回出厂</source>
-        <translation>Werkseinst.</translation>
+        <translation>Werksreset</translation>
     </message>
     <message>
         <source>设备固化</source>
@@ -1851,6 +1851,42 @@
     <message>
         <source>文件保存失败</source>
         <translation>Speichern der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在%1，请稍候。</source>
+        <translation>%1: läuft, bitte warten.</translation>
+    </message>
+    <message>
+        <source>%1，请稍候。</source>
+        <translation>%1, bitte warten.</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>，当前更新进度：</source>
+        <translation>, aktueller Fortschritt:</translation>
+    </message>
+    <message>
+        <source>正在%1-失败</source>
+        <translation>%1 (läuft): fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1-失败</source>
+        <translation>%1: fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在%1</source>
+        <translation>%1: läuft</translation>
+    </message>
+    <message>
+        <source>%1-成功</source>
+        <translation>%1: erfolgreich</translation>
+    </message>
+    <message>
+        <source>当前设备：%1</source>
+        <translation>aktuelles Gerät: %1</translation>
     </message>
 </context>
 <context>

@@ -1852,6 +1852,42 @@
         <source>文件保存失败</source>
         <translation>Failed to save the file</translation>
     </message>
+    <message>
+        <source>正在%1，请稍候。</source>
+        <translation>%1: in progress, please wait.</translation>
+    </message>
+    <message>
+        <source>%1，请稍候。</source>
+        <translation>%1, please wait.</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>，当前更新进度：</source>
+        <translation>, current progress:</translation>
+    </message>
+    <message>
+        <source>正在%1-失败</source>
+        <translation>%1 (in progress): failed</translation>
+    </message>
+    <message>
+        <source>%1-失败</source>
+        <translation>%1: failed</translation>
+    </message>
+    <message>
+        <source>正在%1</source>
+        <translation>%1: in progress</translation>
+    </message>
+    <message>
+        <source>%1-成功</source>
+        <translation>%1: succeeded</translation>
+    </message>
+    <message>
+        <source>当前设备：%1</source>
+        <translation>current device: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::MirrorAllPort</name>

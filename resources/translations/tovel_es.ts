@@ -1852,6 +1852,42 @@
         <source>文件保存失败</source>
         <translation>Error al guardar el archivo</translation>
     </message>
+    <message>
+        <source>正在%1，请稍候。</source>
+        <translation>%1: en curso, espere.</translation>
+    </message>
+    <message>
+        <source>%1，请稍候。</source>
+        <translation>%1, espere.</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>，当前更新进度：</source>
+        <translation>, progreso:</translation>
+    </message>
+    <message>
+        <source>正在%1-失败</source>
+        <translation>%1 (en curso): error</translation>
+    </message>
+    <message>
+        <source>%1-失败</source>
+        <translation>%1: error</translation>
+    </message>
+    <message>
+        <source>正在%1</source>
+        <translation>%1: en curso</translation>
+    </message>
+    <message>
+        <source>%1-成功</source>
+        <translation>%1: correcto</translation>
+    </message>
+    <message>
+        <source>当前设备：%1</source>
+        <translation>dispositivo actual: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::MirrorAllPort</name>

@@ -1852,6 +1852,42 @@
         <source>文件保存失败</source>
         <translation>Échec de l'enregistrement du fichier</translation>
     </message>
+    <message>
+        <source>正在%1，请稍候。</source>
+        <translation>%1 : en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>%1，请稍候。</source>
+        <translation>%1, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>，当前更新进度：</source>
+        <translation>, progression :</translation>
+    </message>
+    <message>
+        <source>正在%1-失败</source>
+        <translation>%1 (en cours) : échec</translation>
+    </message>
+    <message>
+        <source>%1-失败</source>
+        <translation>%1 : échec</translation>
+    </message>
+    <message>
+        <source>正在%1</source>
+        <translation>%1 : en cours</translation>
+    </message>
+    <message>
+        <source>%1-成功</source>
+        <translation>%1 : réussi</translation>
+    </message>
+    <message>
+        <source>当前设备：%1</source>
+        <translation>appareil actuel : %1</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::MirrorAllPort</name>

@@ -1700,7 +1700,7 @@
     <name>Tovel::MainToolBar</name>
     <message>
         <source>重连设备</source>
-        <translation>Переподкл.</translation>
+        <translation>Переподключить</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -1851,6 +1851,42 @@
     <message>
         <source>文件保存失败</source>
         <translation>Не удалось сохранить файл</translation>
+    </message>
+    <message>
+        <source>正在%1，请稍候。</source>
+        <translation>%1: выполняется, подождите.</translation>
+    </message>
+    <message>
+        <source>%1，请稍候。</source>
+        <translation>%1, подождите.</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>，当前更新进度：</source>
+        <translation>, текущий ход:</translation>
+    </message>
+    <message>
+        <source>正在%1-失败</source>
+        <translation>%1 (выполняется): ошибка</translation>
+    </message>
+    <message>
+        <source>%1-失败</source>
+        <translation>%1: ошибка</translation>
+    </message>
+    <message>
+        <source>正在%1</source>
+        <translation>%1: выполняется</translation>
+    </message>
+    <message>
+        <source>%1-成功</source>
+        <translation>%1: успешно</translation>
+    </message>
+    <message>
+        <source>当前设备：%1</source>
+        <translation>текущее устройство: %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ QSet<QString> &ownTexts()
 
 // Whether a text cut with the whole text as tool tip is reported too.
 bool g_wholeTexts = false;
+// Whether a text in the Chinese source is reported.
+bool g_refuseSource = false;
 
 // The text as drawn: '&' marks a shortcut and is not shown, "&&" shows one.
 QString boxText(const QRect &r)
@@ -293,6 +295,7 @@ private:
     void judge(const QWidget *widget, const QString &text, const QString &tip, int needed, int available,
                const char *unit = "px")
     {
+        judgeLanguage(widget, text);
         if (needed > available)
             report(widget, QStringLiteral("\"%1\" needs %2 %4, has %3").arg(text).arg(needed).arg(available).arg(QLatin1String(unit)));
         else if (!ownTexts().isEmpty() && text.contains(kEllipsis) && !tip.isEmpty()
@@ -310,6 +313,34 @@ private:
             report(widget, QStringLiteral("\"%1\" is cut to nothing but the ellipsis").arg(tip));
         else if (g_wholeTexts && text.contains(kEllipsis))
             report(widget, QStringLiteral("\"%1\" is cut to \"%2\"").arg(tip, text));
+        else if (g_wholeTexts && cutByDots(widget, text))
+            report(widget, QStringLiteral("\"%1\" is cut to \"%2\"").arg(wholeTip(widget), text));
+    }
+
+    // A text cut with three dots, the whole text the tool tip of the widget
+    // or of the control it is the caption of.
+    static QString wholeTip(const QWidget *widget)
+    {
+        for (const QWidget *at = widget; at && !at->isWindow(); at = at->parentWidget()) {
+            if (!at->toolTip().isEmpty())
+                return at->toolTip();
+        }
+        return QString();
+    }
+
+    static bool cutByDots(const QWidget *widget, const QString &text)
+    {
+        if (!text.endsWith(QLatin1String("...")))
+            return false;
+        const QString tip = wholeTip(widget);
+        const QString kept = text.chopped(3).trimmed();
+        return !kept.isEmpty() && tip != text && tip.startsWith(kept) && tip.size() > kept.size();
+    }
+
+    void judgeLanguage(const QWidget *widget, const QString &text)
+    {
+        if (g_refuseSource && hasChinese(text))
+            report(widget, QStringLiteral("\"%1\" is left in the Chinese source").arg(text));
     }
 
     // A one-line text must be whole in height too: where its line lands in
@@ -348,6 +379,8 @@ private:
             checkTabs(bar);
         else if (auto *box = qobject_cast<QComboBox *>(widget))
             checkCombo(box);
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            judgeLanguage(edit, edit->text().isEmpty() ? edit->placeholderText() : edit->text());
     }
 
     // Where a label or a button draws its text, in its parent's coordinates.
@@ -598,6 +631,7 @@ private:
                 report(bar, QStringLiteral("tab \"%1\" at %2 is cut: the bar shows %3")
                                 .arg(shownText(bar->tabText(i)), boxText(bar->tabRect(i)), boxText(shown)));
             const QString text = shownText(bar->tabText(i));
+            judgeLanguage(bar, text);
             if (text.isEmpty()) {
                 if (bar->tabIcon(i).isNull())
                     report(bar, QStringLiteral("tab %1 shows neither text nor picture").arg(i));
@@ -635,6 +669,22 @@ private:
 void requireWholeTexts(bool required)
 {
     g_wholeTexts = required;
+}
+
+void refuseSourceTexts(bool refused)
+{
+    g_refuseSource = refused;
+}
+
+bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x3000 && u <= 0x303F)
+            || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
 }
 
 QString pathOf(const QWidget *widget)

@@ -28,6 +28,14 @@ QStringList check(QWidget *window, const QList<Allowed> &allowed = {});
 // whole text as tool tip is reported too (tabs keep their own cutting).
 void requireWholeTexts(bool required = true);
 
+// From here on a shown text that holds Chinese characters is reported: the
+// program's texts are written in Chinese, so outside a Chinese program such
+// a text was left untranslated (the data a test shows carries no Chinese).
+void refuseSourceTexts(bool refused = true);
+
+// Whether the text holds a Chinese character.
+bool hasChinese(const QString &text);
+
 // The widget's path of object names (class names where there is none).
 QString pathOf(const QWidget *widget);
 

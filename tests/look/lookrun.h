@@ -35,6 +35,15 @@ inline QString lookLanguageName()
     return names.value(lookLanguage(), QStringLiteral("中文(zh-cn)"));
 }
 
+// A text of the program that does not read in the run's language: Chinese
+// in the Chinese program, no Chinese anywhere else. Empty when it does.
+inline QString notInLookLanguage(const QString &what, const QString &text)
+{
+    if (LookCheck::hasChinese(text) == lookTranslated())
+        return QStringLiteral("%1 \"%2\" is not in the program's language").arg(what, text);
+    return QString();
+}
+
 // Checks the dialog that open() shows modally, then closes it; empty when no
 // dialog came up within a few seconds.
 inline QStringList checkModal(const std::function<void()> &open, const QList<LookCheck::Allowed> &allowed = {},

@@ -20,11 +20,21 @@
 #include "hotbackup/hotbackupguiderwidget.h"
 #include "multibatch/views/multibatchadjustdialog.h"
 #include "multibatch/views/multibatchadjustmainwidget.h"
+#include "multibatch/views/batchitemwidget.h"
+#include "multibatch/views/multibatchinfolistwidget.h"
+#include "multibatch/views/multibatchscreenpreviewer.h"
+#include "multibatch/views/multibatchoriginalvaluewidget.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/languageselecteddialog.h"
 #include "mainwindow/ui_mainwindow.h"
 #include "editor/portload.h"
+#include "colour/colourtab.h"
+#include "seam/preview/seamdatapreviewer.h"
+#include "seam/preview/seamdatawidget.h"
+#include "seam/restore/seamadjustrestoredialog.h"
+#include "windowfixture.h"
+#include "tablewidgetex.h"
 #include "comboboxex.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -134,6 +144,11 @@ private slots:
     void deviceMatching();
     void offlineDevicesDialog();
     void portLoadArea();
+    void portLoadAfterLanguageSwitch();
+    void seamWindow();
+    void seamFileFilter();
+    void colourStatusSentences_data();
+    void colourStatusSentences();
     void monitorConfiguration();
     void monitorDialogs_data();
     void monitorDialogs();
@@ -171,6 +186,8 @@ void TestLookOrvanta::initTestCase()
     }
     QVERIFY(translations.size() > 10);
     LookCheck::setOwnTexts(LookCheck::textsOfTranslations(translations));
+    // Outside a Chinese program no text is left in the Chinese source.
+    LookCheck::refuseSourceTexts(lookTranslated());
     QVERIFY(m_home.isValid());
     ProgramStart::useHome(m_home);
     QVERIFY(ProgramStart::configureLanguage(lookLanguageName()));
@@ -287,6 +304,42 @@ bool chooseLanguage(AppGuider *page, const QString &language)
     return chosen;
 }
 
+QString programLanguage()
+{
+    return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
+}
+
+// The program in the run's own language for one case, through the start
+// page's language button, and in the one it was in again after it (the
+// cases after the language switch below see a base language).
+class InRunLanguage
+{
+public:
+    explicit InRunLanguage(AppGuider *page) : m_page(page), m_was(programLanguage())
+    {
+        if (m_was != lookLanguageName()) {
+            chooseLanguage(m_page, lookLanguageName());
+            static_cast<void>(QTest::qWaitFor([] { return programLanguage() == lookLanguageName(); }, 5000));
+        }
+        LookCheck::refuseSourceTexts(lookTranslated());
+    }
+    ~InRunLanguage()
+    {
+        if (programLanguage() != m_was) {
+            chooseLanguage(m_page, m_was);
+            static_cast<void>(QTest::qWaitFor([this] { return programLanguage() == m_was; }, 5000));
+        }
+        LookCheck::refuseSourceTexts(m_was != SYS_LANG_ZH_CN);
+    }
+    bool ready() const { return programLanguage() == lookLanguageName(); }
+    InRunLanguage(const InRunLanguage &) = delete;
+    InRunLanguage &operator=(const InRunLanguage &) = delete;
+
+private:
+    AppGuider *m_page;
+    QString m_was;
+};
+
 } // namespace
 
 // The card counts of the device rows, in the other language and back: each
@@ -314,6 +367,7 @@ void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
             QVERIFY2(labels.at(2)->toolTip().isEmpty(),
                      qPrintable(language + QStringLiteral(": \"") + labels.at(2)->text() + QStringLiteral("\" is cut")));
         }
+        LookCheck::refuseSourceTexts(language != SYS_LANG_ZH_CN);
         problems << LookCheck::check(page, kAllowed);
     }
     problems.removeDuplicates();
@@ -382,6 +436,7 @@ void TestLookOrvanta::projectWizard()
     poll.start();
     QTest::mouseClick(window->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     QVERIFY(shown);
+    problems.removeAll(QString());
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }
@@ -421,9 +476,12 @@ void TestLookOrvanta::saveQuestion()
 // the editor and the other pages with a screen to show.
 void TestLookOrvanta::screenWithCabinets()
 {
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
     MainWindow *window = m_program.window();
     window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     bool shown = false;
+    QString proposedName;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -434,6 +492,7 @@ void TestLookOrvanta::screenWithCabinets()
         poll.stop();
         if (!form->isSmartMode())
             QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        proposedName = form->nameEdit()->text();
         form->nameEdit()->setText(QStringLiteral("Look"));
         form->modelBox()->setCurrentText(QStringLiteral("M4355"));
         form->autoLineBox()->setChecked(false);
@@ -473,9 +532,21 @@ void TestLookOrvanta::screenWithCabinets()
     QVERIFY(panel);
     // Its parts move to the right-hand column when the panels are set up.
     QTRY_VERIFY(panel->frameCabinetInfo()->isVisible());
+    // Online the panel shows its test pattern part with the beacon row too.
+    QFrame *testPart = panel->frameCabinetTestDisplay();
+    QVERIFY(testPart);
+    const bool testPartShown = testPart->isVisible();
+    testPart->show();
+    panel->setBeaconIsVisible(true);
+    QTRY_VERIFY(panel->beaconLabel()->isVisible());
     QStringList problems = LookCheck::check(window, kAllowed);
+    problems << notInLookLanguage(QStringLiteral("the beacon caption"), panel->beaconLabel()->text());
+    problems << notInLookLanguage(QStringLiteral("the proposed project name"), proposedName);
+    panel->setBeaconIsVisible(false);
+    testPart->setVisible(testPartShown);
     // Its fields stay inside the column, in every language.
     problems << LookClip::checkSides(panel->frameCabinetInfo());
+    problems.removeAll(QString());
     LOOK_VERIFY(problems);
 }
 
@@ -844,6 +915,132 @@ void TestLookOrvanta::portLoadArea()
     LOOK_VERIFY(problems);
 }
 
+// The port load rows read the language the user switches to, and the one
+// switched back to: the panel is retranslated, not only made in one.
+void TestLookOrvanta::portLoadAfterLanguageSwitch()
+{
+    MainWindow *window = m_program.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *devices = dynamic_cast<MainWindowDevices *>(window->deviceArea());
+    QVERIFY(devices);
+    DeviceBaseInfo card(StartupTest::Model, QStringLiteral("COM1"), 0, false, 4, 1, 1);
+    devices->newCreatDeviceItemByModel({&card});
+    auto *panel = window->findChild<PortLoadControls *>();
+    QVERIFY(panel && !panel->items().isEmpty());
+    const QString start = programLanguage();
+    const QString other = start == SYS_LANG_EN ? SYS_LANG_ZH_CN : SYS_LANG_EN;
+    QStringList problems;
+    for (const QString &language : {other, start}) {
+        chooseLanguage(m_program.page(), language);
+        QTRY_COMPARE(programLanguage(), language);
+        const QString caption = QCoreApplication::translate("MainWindow", "输出口") + QLatin1Char(' ');
+        for (PortLoadItem *item : panel->items()) {
+            for (PortRowLineItemInfos *line : item->content()->lines()) {
+                if (!line->getPortTipText().startsWith(caption))
+                    problems << QStringLiteral("%1: the row \"%2\" does not begin with \"%3\"")
+                                    .arg(language, line->getPortTipText(), caption);
+            }
+        }
+    }
+    devices->newCreatDeviceItemByModel({});
+    LOOK_VERIFY(problems);
+}
+
+// The seam adjustment of two screens at its opening size, in the run's own
+// language: every text whole, and its output window, which stays where the
+// sending card captures it, covers neither its tool bar nor its screen tabs.
+void TestLookOrvanta::seamWindow()
+{
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    WindowHooks hooks;
+    std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
+    WindowScreen first(3);
+    WindowScreen second(2);
+    QList<ScreenDataInEditZone *> screens{&first.data, &second.data};
+    auto *seam = new SeamAdjustMainWidget;
+    seam->setAttribute(Qt::WA_DeleteOnClose, false);
+    seam->setLinkProxy(proxy.get());
+    seam->setMonitorRelease([] {});
+    seam->initData(&screens);
+    for (SeamDataControl *control : seam->controls())
+        QVERIFY(QTest::qWaitFor([control] { return control->gammaTablesRead() && !control->isBusy(); }, 5000));
+    seam->show();
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    LookCheck::requireWholeTexts(true);
+    QStringList problems = LookCheck::check(seam, kAllowed);
+    LookCheck::requireWholeTexts(false);
+    QWidget *toolBar = seam->toolButton(QStringLiteral("clearSelection"))->parentWidget();
+    QWidget *tabs = seam->tabWidget()->tabBar();
+    QVERIFY(seam->currentPreviewer());
+    const QWidget *output = seam->currentPreviewer()->getSeamDataWidget();
+    QVERIFY(output && output->isVisible());
+    for (QWidget *part : {toolBar, tabs}) {
+        const QRect place(part->mapToGlobal(QPoint(0, 0)), part->size());
+        if (place.intersects(output->frameGeometry()))
+            problems << QStringLiteral("the output window at %1,%2 %3x%4 covers %5")
+                            .arg(output->x()).arg(output->y()).arg(output->width()).arg(output->height())
+                            .arg(LookCheck::pathOf(part));
+    }
+    // Closed without the closing questions: nothing was changed.
+    seam->hide();
+    for (SeamDataPreviewer *previewer : seam->previewers())
+        previewer->getSeamDataWidget()->hide();
+    delete seam;
+    LOOK_VERIFY(problems);
+}
+
+// The seam restore in the run's own language, its buttons whole; its file
+// chooser names its files in that language too.
+void TestLookOrvanta::seamFileFilter()
+{
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    QString filter;
+    SeamAdjustRestoreDialog::setFileChooser([&filter](QWidget *, const QString &, const QString &offered) {
+        filter = offered;
+        return QString();
+    });
+    SeamAdjustRestoreDialog dialog(m_program.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList problems = LookCheck::check(&dialog, kAllowed);
+    dialog.slot_BrowseClicked();
+    SeamAdjustRestoreDialog::setFileChooser({});
+    dialog.hide();
+    LOOK_VERIFY(problems);
+    QVERIFY(filter.contains(QLatin1String("(*.saj)")));
+    const QString problem = notInLookLanguage(QStringLiteral("the seam file filter"), filter);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// What the colour page's status line says once a write ended: one sentence
+// of the language with the operation in it, not two halves.
+void TestLookOrvanta::colourStatusSentences_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::newRow("succeeded") << true;
+    QTest::newRow("failed") << false;
+}
+
+void TestLookOrvanta::colourStatusSentences()
+{
+    QFETCH(bool, success);
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
+    ResultDataOfDevice result;
+    result.globalBrightnessWritten = true;
+    if (!success)
+        result.setResultType(EResultType::commErr);
+    const QString operation = QCoreApplication::translate("ColourTab", "设置全局亮度");
+    const QString sentence = QCoreApplication::translate("ColourTab", success ? "%1-成功！" : "%1-失败！").arg(operation);
+    const QString shown = ColourTab::resultMessage(result);
+    QCOMPARE(shown, sentence);
+    const QString problem = notInLookLanguage(QStringLiteral("the status text"), shown);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 // The monitoring configuration page over a model of two screens, as the
 // monitoring view shows it once the monitoring server has answered.
 void TestLookOrvanta::buildMonitorPage()
@@ -1103,6 +1300,8 @@ void TestLookOrvanta::onlineDeviceDrawer()
 // screen.
 void TestLookOrvanta::multiBatchWindows()
 {
+    InRunLanguage language(m_program.page());
+    QVERIFY(language.ready());
     EditedScreens hardware;
     DeviceBaseInfo *device = hardware.addDevice(StartupTest::Model, QStringLiteral("COM1"), 0, 4);
     device->setDevOnlineState(1);
@@ -1118,13 +1317,48 @@ void TestLookOrvanta::multiBatchWindows()
     QStringList problems = LookCheck::check(&entry, kAllowed);
     entry.hide();
 
+    // At its opening size, its tool bar's captions whole too.
     MultiBatchAdjustMainWidget adjustment;
     adjustment.initData(&screens);
     adjustment.setAdjustMode(true);
     adjustment.show();
     QVERIFY(QTest::qWaitForWindowExposed(&adjustment));
+    LookCheck::requireWholeTexts(true);
     problems << LookCheck::check(&adjustment, kAllowed);
+    LookCheck::requireWholeTexts(false);
+    // Its colour legend beside the original values, in sight without
+    // scrolling.
+    for (MultiBatchOriginalValueWidget *values : adjustment.findChildren<MultiBatchOriginalValueWidget *>()) {
+        auto *area = qobject_cast<QScrollArea *>(values->parentWidget() ? values->parentWidget()->parentWidget() : nullptr);
+        if (!area || !values->isVisible())
+            continue;
+        for (LabelEx *text : values->findChildren<LabelEx *>()) {
+            const QRect shown(text->mapTo(area->viewport(), QPoint(0, 0)), text->size());
+            if (text->isVisible() && !text->text().isEmpty() && !area->viewport()->rect().contains(shown))
+                problems << QStringLiteral("\"%1\" at %2,%3 %4x%5 is outside the %6 px wide view of the original values")
+                                .arg(text->toolTip().isEmpty() ? text->text() : text->toolTip())
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                .arg(area->viewport()->width());
+        }
+    }
+    for (BatchItemWidget *row : adjustment.batchInfoList()->batchItems())
+        problems << notInLookLanguage(QStringLiteral("the default batch"), row->getBatchItemText());
+    // The output window the card captures covers none of its buttons.
+    for (auto *previewer : adjustment.previewers()) {
+        if (!previewer->isVisible())
+            continue;
+        for (QWidget *button : {static_cast<QWidget *>(adjustment.importButton()),
+                                static_cast<QWidget *>(adjustment.exportButton())}) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (place.intersects(previewer->frameGeometry()))
+                problems << QStringLiteral("the output window at %1,%2 %3x%4 covers %5 at %6,%7")
+                                .arg(previewer->x()).arg(previewer->y()).arg(previewer->width())
+                                .arg(previewer->height()).arg(LookCheck::pathOf(button))
+                                .arg(place.x()).arg(place.y());
+        }
+    }
     adjustment.hide();
+    problems.removeAll(QString());
     problems.removeDuplicates();
     LOOK_VERIFY(problems);
 }

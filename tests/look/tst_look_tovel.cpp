@@ -13,12 +13,15 @@
 #include "browseinfotemplatewidget.h"
 #include "browseinfowidget.h"
 #include "browsepropertyinputwidget.h"
+#include "applytypes.h"
+#include "browsepropertysystemwidget.h"
 #include "browsepropertypriviewwidget.h"
 #include "browsepropertywidget.h"
 #include "browserestorewidget.h"
 #include "browseviewpipwidget.h"
 #include "browseviewwidget.h"
 #include "elidingcontrols.h"
+#include "mainwindow.h"
 #include "mainbrowsewidget.h"
 #include "mainstatusbar.h"
 #include "maintoolbar.h"
@@ -32,6 +35,7 @@
 #include <QHash>
 #include <QFile>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -436,6 +440,64 @@ private slots:
         problems.removeDuplicates();
         QVERIFY(boxes > TagApply_None);
         LOOK_VERIFY(problems);
+    }
+
+    // A model with nothing to set on the system pane but mirror and flip: the
+    // pane names the tool bar's button as the button reads, inside the
+    // language's quotes with no blank of its own.
+    void systemPaneNamesTheToolBarButton()
+    {
+        PropertyTest::OnlineFlag online(true);
+        BrowsePropertySystemWidget page;
+        PropertyTest::Device device(PropertyTest::makeCapability());
+        device.capability->m_systemProperty->MirrorMode = true;
+        device.capability->m_systemProperty->SmartGrey = false;
+        page.slotCurrentDeviceChange(&device.selection);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        MainToolBar *bar = m_window->findChild<MainToolBar *>();
+        QVERIFY(bar && bar->mirrorFlipButton());
+        const QString caption = bar->mirrorFlipButton()->strDownText();
+        const QString note = page.nothingLabel()->text();
+        static const QRegularExpression quoted(
+            QStringLiteral("[\\x{201C}\\x{201E}\\x{00AB}\"]([^\\x{201C}\\x{201D}\\x{00BB}\"]*)[\\x{201C}\\x{201D}\\x{00BB}\"]"));
+        const QRegularExpressionMatch match = quoted.match(note);
+        QVERIFY2(match.hasMatch(), qPrintable(note));
+        // French sets its guillemets apart by blanks; no other language does.
+        const QString inside = lookLanguage() == QLatin1String("fr") ? match.captured(1).trimmed() : match.captured(1);
+        QVERIFY2(inside == caption, qPrintable(QStringLiteral("\"%1\" names \"%2\", the button reads \"%3\"")
+                                                  .arg(note, inside, caption)));
+    }
+
+    // The status line after an operation ends: one sentence of the
+    // language, the operation's name in it.
+    void statusLineSentences_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("colour set") << int(TagApply_Color) << true;
+        QTest::newRow("colour failed") << int(TagApply_Color) << false;
+        QTest::newRow("EDID set") << int(TagApply_SetInputParas) << true;
+    }
+
+    void statusLineSentences()
+    {
+        QFETCH(int, tag);
+        QFETCH(bool, success);
+        MainWindow *main = m_window->centralMainWindow();
+        ST_OperationRes ended;
+        ended.m_eTag = enum_TagApply(tag);
+        ended.m_bRunning = false;
+        ended.m_bSuccess = success;
+        ended.m_bQuiet = true;
+        main->slot_NotifyCompletedApply(ended);
+        const QString title = ApplyTr::title(enum_TagApply(tag));
+        const QString sentence = success ? QCoreApplication::translate("Tovel::MainWindow", "%1-成功").arg(title)
+                                         : QCoreApplication::translate("Tovel::MainWindow", "%1-失败").arg(title);
+        const QString shown = main->getMainStatusBar()->labelStatusBarMsg()->text();
+        QVERIFY2(shown.endsWith(sentence), qPrintable(QStringLiteral("\"%1\", not \"%2\"").arg(shown, sentence)));
+        if (lookTranslated())
+            QVERIFY2(!LookCheck::hasChinese(shown), qPrintable(shown));
     }
 
 private:

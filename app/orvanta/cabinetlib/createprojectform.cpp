@@ -183,7 +183,7 @@ void CreateProjectForm::createProName()
     m_nameEdit = new LineEditEx(this);
     m_nameEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
     m_nameEdit->setMaxLength(25);
-    m_nameEdit->setText(QStringLiteral("Project"));
+    m_nameEdit->setText(tr("工程"));
     m_nameEdit->setFixedWidth(336);
     m_pathEdit = new LineEditEx(this);
     m_pathEdit->setFocusPolicy(Qt::NoFocus);
@@ -413,7 +413,7 @@ void CreateProjectForm::setComboBoxScroll()
 
 void CreateProjectForm::setProjectName(const QString &)
 {
-    m_nameEdit->setText(QStringLiteral("Project"));
+    m_nameEdit->setText(tr("工程"));
 }
 
 void CreateProjectForm::setProjectPath(const QString &path)

@@ -980,7 +980,7 @@ QString ColourTab::resultMessage(const ResultDataOfDevice &result)
         result.scannerParametersSaved)
         return QString();
     const bool ok = result.resultType() == EResultType::ok;
-    return operationText(result) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！"));
+    return (ok ? tr("%1-成功！") : tr("%1-失败！")).arg(operationText(result));
 }
 
 void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)

@@ -1535,9 +1535,9 @@ bool ScreenScene::isCabinetsCountExceededInCurrScreen(quint32 count)
         m_cabinetsCountInCurrScreen = quint16(total);
         return false;
     }
-    emit updateStatusBarMessage(tr("当前已经添加") + QString::number(total) + tr("个箱体,") + tr("单屏最多只能添加")
-                                    + QString::number(m_maxCabinetsCountPerScreen) + tr("个箱体,")
-                                    + tr("最后一次添加箱体操作撤销。"),
+    emit updateStatusBarMessage(tr("当前已经添加%1个箱体,单屏最多只能添加%2个箱体,最后一次添加箱体操作撤销。")
+                                    .arg(total)
+                                    .arg(m_maxCabinetsCountPerScreen),
                                 true);
     return true;
 }

@@ -1,5 +1,6 @@
 // Construction, wiring and teardown of the main window, its menu band and
 // its form's contents.
+#include "controlsutil.h"
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/statusbarwidget.h"
@@ -710,6 +711,8 @@ void MainWindow::setUiStyle()
     ui->frame_workspace->setStyleSheet(QStringLiteral("QFrame#frame_workspace{background-color: rgb(36,36,43);}"));
     ui->scrollArea_loadPortInfo->setStyleSheet(QStringLiteral("background:rgb(48,50,56);border:0;"));
     ui->label_beyondCount->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
+    // A whole line of the font it is shown in, letters below the line included.
+    ui->label_beyondCount->setFixedHeight(Controls::lineHeight(ui->label_beyondCount, 20));
     ui->toolButton_close->setStyleSheet(
         QStringLiteral("QToolButton{border-image: url(:/Resource/Image/hoverBar/closed_normal.png);}"
                        "QToolButton:pressed{border-image: url(:/Resource/Image/hoverBar/closed_pressed.png);}"));

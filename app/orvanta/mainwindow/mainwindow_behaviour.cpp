@@ -598,6 +598,8 @@ void MainWindow::updateLanguage()
     if (m_editor)
         m_editor->updateLanguage();
     m_addDevicesBtn->setToolTip(tr("添加设备"));
+    if (PortLoadControls *panel = portLoadPanel())
+        panel->setStrPortText(tr("输出口"));
     updatePortLoadStatusText();
     m_screenTabWidget->setWindowTitle(tr("屏幕"));
     if (m_toolTabs)

@@ -619,6 +619,7 @@ void CabinetPropertyFrame::updateLanguage()
     m_alignLabel->setText(tr("对齐"));
     m_groupNameCaption->setText(tr("组合名称"));
     m_groupColourCaption->setText(tr("组合颜色"));
+    m_beaconLabel->setText(tr("信标"));
     fitCaptions();
     rebuildToolTips();
     m_advanceFrame->updateLanguage();
@@ -631,7 +632,7 @@ void CabinetPropertyFrame::fitCaptions()
     // back what the column takes, so the rows keep their width.
     const int widest =
         Controls::fitTextColumn({m_makerCaption, m_typeCaption, m_deviceCaption, m_portCaption, m_connectCaption,
-                                 m_mapCaption, m_posCaption, m_rotationLabel, m_centerLabel, m_alignLabel},
+                                 m_mapCaption, m_posCaption, m_rotationLabel, m_centerLabel, m_alignLabel, m_beaconLabel},
                                 100);
     m_portLabel->setFixedWidth(qMax(80, 200 - (widest - 100)));
     m_portLabel->setText(m_portLabel->text());

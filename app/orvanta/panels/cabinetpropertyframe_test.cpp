@@ -96,7 +96,6 @@ void CabinetPropertyFrame::createTestDisplayFrame()
     m_testPattern->setCurrentIndex(0);
 
     m_beaconLabel = CabinetPanel::rowLabel(f, 100);
-    m_beaconLabel->setText(QStringLiteral("Beacon"));
     m_beacon = new QToolButton(f);
     m_beacon->setFixedSize(30, 30);
     const QString base = QStringLiteral(":/Resource/Image/Becaon/btn_Becaon_");

@@ -714,7 +714,7 @@ void ScreenSendArea::slot_deviceResult(void *, ResultDataOfDevice *result)
         return;
     const bool ok = result->resultType() == EResultType::ok;
     if (m_window)
-        m_window->setStatusBarMsg(ok ? tr("固化") + tr("成功！") : tr("固化") + tr("失败！"), !ok);
+        m_window->setStatusBarMsg(ok ? tr("固化成功！") : tr("固化失败！"), !ok);
     if (!ok) {
         endSave(false);
         return;

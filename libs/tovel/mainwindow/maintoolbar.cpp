@@ -61,9 +61,10 @@ KVToolButton *MainToolBar::buildButton(const QString &image, void (MainToolBar::
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
     button->setTopToBottomBtnVlayoutMargins(0, 4, 0, 4);
-    // Wide enough for the English captions ("Reconnect", "Threshold"); the
-    // bar has room for them beside each other.
-    button->setTopToBottomBtnMaxWidth(100);
+    // Wide enough for the longest captions of every language
+    // ("Wiederherstellen", "Переподключить"); the bar has room for them beside
+    // each other.
+    button->setTopToBottomBtnMaxWidth(170);
     button->setTopToBottomBtnMinWidth(38);
     button->setTopToBottomBtnBorderWidth(2);
     button->setUpLabelImg(ToolbarImages + image, ToolbarImages + image);

@@ -17,7 +17,7 @@ QString progressText(enum_TagApply tag, const QString &title)
 {
     if (int(tag) < 0 || int(tag) > TagApply_MirrorFlip)
         return QString();
-    return MainWindow::tr("正在") + title + MainWindow::tr("，请稍候。");
+    return MainWindow::tr("正在%1，请稍候。").arg(title);
 }
 
 QString tagTitle(enum_TagApply tag)
@@ -43,12 +43,6 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
 {
     m_lastOperationRes = res;
     const enum_TagApply tag = res.m_eTag;
-    QString suffix;
-    if (!res.m_bSuccess)
-        suffix = QStringLiteral("-") + tr("失败");
-    else if (!res.m_bRunning)
-        suffix = QStringLiteral("-") + tr("成功");
-
     const QString title = tagTitle(tag);
     if (title.isEmpty())
         return;
@@ -101,8 +95,6 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
             {
                 QString text = title;
                 QString info = res.m_strMessage;
-                if (!info.isEmpty())
-                    text += tr("，");
                 if (tag == TagApply_Update) {
                     text.clear();
                     const QStringList words = info.split(QLatin1Char(' '));
@@ -114,13 +106,13 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
                         else if (word == QStringLiteral("正在升级"))
                             info += tr("正在升级");
                         else if (word == QStringLiteral("当前更新进度："))
-                            info += tr("，") + tr("当前更新进度：");
+                            info += tr("，当前更新进度：");
                         else
                             info += word;
                     }
                 }
-                text += info;
-                dialog->setTextLabelValue(text + tr("，请稍候。"), false);
+                text = text.isEmpty() ? info : info.isEmpty() ? text : tr("%1，%2").arg(text, info);
+                dialog->setTextLabelValue(tr("%1，请稍候。").arg(text), false);
                 dialog->setCloseButtonVisible(true);
                 if (windowVisible())
                     showProcessing();
@@ -147,11 +139,15 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes res)
             emit signal_updateBackupUI(QStringLiteral("-1"));
     }
 
-    QString trace = res.m_bRunning ? QString(tr("正在") + title + suffix) : QString(title + suffix);
+    QString trace;
+    if (!res.m_bSuccess)
+        trace = res.m_bRunning ? tr("正在%1-失败").arg(title) : tr("%1-失败").arg(title);
+    else
+        trace = res.m_bRunning ? tr("正在%1").arg(title) : tr("%1-成功").arg(title);
     if (!res.m_strMessage.isEmpty()) {
         trace += QStringLiteral("-") + res.m_strMessage;
         if (!res.m_bSuccess && !res.m_strDevice.isEmpty())
-            trace += QStringLiteral("-") + tr("当前设备：") + res.m_strDevice;
+            trace += QStringLiteral("-") + tr("当前设备：%1").arg(res.m_strDevice);
     }
     GUserDataLogUtils::uploadUserTraceInfo(trace, QString(), QString());
     GUserDataLogUtils::uploadUserResultTraceInfo(trace, !res.m_bSuccess);

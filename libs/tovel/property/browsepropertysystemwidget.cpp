@@ -11,6 +11,7 @@
 #include "custommessagebox.h"
 #include "elidingcontrols.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -288,7 +289,10 @@ void BrowsePropertySystemWidget::updateNothingNote()
     if (!shown && m_pCapability) {
         text = tr("该型号在此页没有可设置的参数。");
         if (m_pCapability->m_systemProperty && m_pCapability->m_systemProperty->MirrorMode)
-            text += QLatin1Char(' ') + tr("镜像与翻转在工具栏的“%1”中设置。").arg(tr("镜像翻转"));
+            // Named as the tool bar's button reads.
+            text += QLatin1Char(' ')
+                    + tr("镜像与翻转在工具栏的“%1”中设置。")
+                          .arg(QCoreApplication::translate("Tovel::MainToolBar", "镜像翻转"));
     }
     m_pNothingLabel->setText(text);
     m_pNothingLabel->setVisible(!text.isEmpty());

@@ -272,7 +272,7 @@ void tst_CreateProjectForm::missingDocumentsFolderIsMade()
     QCOMPARE(form.result() == QDialog::Accepted, documents);
     QCOMPARE(QFileInfo(folder).isDir(), documents);
     if (documents)
-        QCOMPARE(form.getcreateParam().projectFile, folder + QStringLiteral("/Project.srcx"));
+        QCOMPARE(form.getcreateParam().projectFile, folder + QStringLiteral("/工程.srcx"));
 }
 
 void tst_CreateProjectForm::wiringAndRecord()

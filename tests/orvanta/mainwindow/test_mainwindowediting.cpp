@@ -717,7 +717,7 @@ void TestMainWindowEditing::newProjectFromTheWizard()
             form.selectionFrame()->typeBox()->setCurrentIndex(-1);
         QTest::mouseClick(form.acceptButton(), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(form.getcreateParam().projectFile, documents + QStringLiteral("/Project.srcx"));
+        QCOMPARE(form.getcreateParam().projectFile, documents + QStringLiteral("/工程.srcx"));
 
         w.window->createShow(form.getcreateParam());
         QCOMPARE(w.editor->screenCount(), 1);

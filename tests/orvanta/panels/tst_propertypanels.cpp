@@ -375,7 +375,7 @@ void TestPropertyPanels::languageSwitchKeepsStoredValues()
     QVERIFY(panel.typeInfoIcon()->toolTip().startsWith(QStringLiteral("制造商:  ---")));
     panel.updateLanguage();
     QVERIFY(panel.typeInfoIcon()->toolTip().startsWith(QStringLiteral("制造商:  A")));
-    QCOMPARE(panel.beaconLabel()->text(), QStringLiteral("Beacon"));
+    QCOMPARE(panel.beaconLabel()->text(), QStringLiteral("信标"));
     QCOMPARE(panel.testPatternLabel()->text(), QStringLiteral("测试画面"));
 }
 

@@ -324,7 +324,7 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
     m_nameLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_nameLineEdit->setFixedWidth(205);
     m_nameLineEdit->setProperty("class", QStringLiteral("UnderLine"));
-    m_nameLineEdit->setText(QStringLiteral("Sample Batches1"));
+    m_nameLineEdit->setText(defaultBatchName(1));
     m_nameLineEdit->setMaxLength(32);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(16);
@@ -339,6 +339,11 @@ BatchNameDialogBase::BatchNameDialogBase(QWidget *parent, const QString &title, 
     body->addLayout(nameRow);
     body->addWidget(bottomLine);
     setLayout(body);
+}
+
+QString BatchNameDialogBase::defaultBatchName(int number)
+{
+    return tr("样本批次%1").arg(number);
 }
 
 void BatchNameDialogBase::slot_confirmBtnClicked()

@@ -120,6 +120,8 @@ public:
     QPushButton *confirmButton() const { return m_confirmBtn; }
     QPushButton *cancelButton() const { return m_cancelBtn; }
     QWidget *closeButton() const { return m_closeBtn; }
+    // The name a new batch is proposed under, in the program's language.
+    static QString defaultBatchName(int number);
 
 public slots:
     void slot_confirmBtnClicked();

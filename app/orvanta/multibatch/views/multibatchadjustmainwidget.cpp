@@ -153,6 +153,8 @@ KVToolButton *MultiBatchAdjustMainWidget::toolButton(const QString &text, const 
     button->setUpLabelSize(50, 42);
     button->setTopToBottomBtnVlayoutSpace(6);
     button->setTopToBottomBtnVlayoutMargins(0, 3, 0, 7);
+    // Room for the longest caption of every language ("Auf Karten speichern").
+    button->setTopToBottomBtnMaxWidth(170);
     button->setStrDownText(text);
     button->setUpLabelImg(normal, disabled);
     // The picture, the gap, the text's line and the margins, all shown.
@@ -450,6 +452,21 @@ void MultiBatchAdjustMainWidget::bringUpPreviewer()
     m_currentPreviewer->show();
     m_isPreviewVisible = true;
     m_windowSwitchBtn->setChecked(true);
+    keepClearOfPreviewer();
+}
+
+// The output window stays where the sending card captures it; this window
+// moves off it, so that it covers none of its buttons.
+void MultiBatchAdjustMainWidget::keepClearOfPreviewer()
+{
+    if (isVisible() && m_currentPreviewer && m_currentPreviewer->isVisible())
+        Controls::moveClearOf(this, m_currentPreviewer->frameGeometry());
+}
+
+void MultiBatchAdjustMainWidget::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    keepClearOfPreviewer();
 }
 
 void MultiBatchAdjustMainWidget::applyDisplayNames()
@@ -488,6 +505,7 @@ void MultiBatchAdjustMainWidget::slot_screenVisibleBtnClicked()
     m_windowSwitchBtn->setChecked(m_isPreviewVisible);
     if (m_currentPreviewer)
         m_currentPreviewer->setVisible(m_isPreviewVisible);
+    keepClearOfPreviewer();
     setFocus(Qt::OtherFocusReason);
     activateWindow();
 }

@@ -121,8 +121,10 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void keepClearOfPreviewer();
     void buildUI();
     void buildToolBarFrame();
     void buildContentFrame();

@@ -160,19 +160,19 @@ void MultiBatchInfoListWidget::addDefaultUI()
 {
     deleteUIData();
     BatchModelManager *model = BatchModelManager::instance();
-    BatchItemWidget *first = newRow(QStringLiteral("Sample Batches1"));
+    BatchItemWidget *first = newRow(BatchNameDialogBase::defaultBatchName(1));
     first->setBatchItemPressed(true);
     first->setBatchItemChecked(true);
     model->addSingleBatchData(first->getUuid());
     model->setSelectedBatch(first->getUuid());
     if (SingleBatchData *batch = batchOf(first)) {
-        batch->BatchName = QStringLiteral("Sample Batches1");
+        batch->BatchName = BatchNameDialogBase::defaultBatchName(1);
         batch->IsDisplayScreen = true;
     }
-    BatchItemWidget *second = newRow(QStringLiteral("Sample Batches2"));
+    BatchItemWidget *second = newRow(BatchNameDialogBase::defaultBatchName(2));
     model->addSingleBatchData(second->getUuid());
     if (SingleBatchData *batch = batchOf(second))
-        batch->BatchName = QStringLiteral("Sample Batches2");
+        batch->BatchName = BatchNameDialogBase::defaultBatchName(2);
     resizeContentFrame();
     connectRow(first);
     connectRow(second);
@@ -206,7 +206,7 @@ void MultiBatchInfoListWidget::deleteUIData()
 void MultiBatchInfoListWidget::slot_addBtnClicked()
 {
     m_addBatchItemDialog->setBatchItemNameList(m_batchItemNameMap.values());
-    m_addBatchItemDialog->setLineEditText(QStringLiteral("Sample Batches") + QString::number(m_nextBatchNumber));
+    m_addBatchItemDialog->setLineEditText(BatchNameDialogBase::defaultBatchName(m_nextBatchNumber));
     if (MultiBatchViews::execDialog(m_addBatchItemDialog) == QDialog::Accepted) {
         addBatchItem(m_addBatchItemDialog->getBatchItemNameText(), false, QUuid::createUuid());
         ++m_nextBatchNumber;

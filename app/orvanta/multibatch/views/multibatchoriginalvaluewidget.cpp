@@ -182,7 +182,8 @@ QFrame *MultiBatchOriginalValueWidget::buildMainLeftWidgetUI()
         button->setProperty("class", classes.at(row));
         button->setObjectName(classes.at(row));
         auto *label = new QLabel(names.at(row), cell);
-        label->setFixedWidth(50);
+        // As wide as the colour's name in the language shown.
+        label->setFixedWidth(Controls::textWidthFor(label, names.at(row), 50));
         label->setProperty("class", QStringLiteral("TableWidgetLabel"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         auto *inner = new QHBoxLayout;
@@ -239,7 +240,8 @@ QFrame *MultiBatchOriginalValueWidget::buildMainRightWidgetUI()
     m_colorRemarkLabel->setFixedWidth(240);
     m_colorRemarkLabel->setText(tr("颜色说明"));
     auto *layout = new QVBoxLayout(frame);
-    layout->setSpacing(16);
+    // Its six rows in the area's height at the window's opening size.
+    layout->setSpacing(10);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_colorRemarkLabel);
     const QStringList classes{QStringLiteral("FstColorLabel"),   QStringLiteral("SecColorLabel"),

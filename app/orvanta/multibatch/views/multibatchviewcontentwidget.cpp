@@ -1,5 +1,7 @@
 #include "multibatchviewcontentwidget.h"
 
+#include "controlsutil.h"
+
 #include "batchadjustscreen.h"
 #include "batchmodelmanager.h"
 #include "cabinetinfo.h"
@@ -49,8 +51,9 @@ QToolButton *toolButton(QWidget *parent, const QString &objectName, const QStrin
 QPushButton *areaButton(QWidget *parent, const QString &text)
 {
     auto *button = new QPushButton(text, parent);
-    button->setFixedSize(120, 22);
     button->setProperty("class", QStringLiteral("NoActive"));
+    // At least 120 px, wider where the language's text needs it.
+    button->setFixedSize(Controls::buttonWidthFor(button, text, 120), 22);
     return button;
 }
 } // namespace

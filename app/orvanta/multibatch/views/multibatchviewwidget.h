@@ -70,6 +70,8 @@ private:
     bool m_isFolded = false;
     QString m_styleSheet;
     int m_originalAreaHeight = 270;
-    int m_originalMinWidth = 960;
+    // The table and the colour legend beside it, whole in the window at its
+    // opening size; narrower, the area scrolls.
+    int m_originalMinWidth = 760;
     QList<ScannerBoardInfo *> m_scannerBoards;
 };

@@ -69,7 +69,8 @@ void RGBCoefficientAdjustWidget::buildUI()
     buttonRow->addStretch();
     for (int i = 0; i < 3; ++i) {
         m_pageButtons[i] = new QPushButton(this);
-        m_pageButtons[i]->setFixedSize(96, 30);
+        // Room for the colour names of every language ("Зелёный").
+        m_pageButtons[i]->setFixedSize(100, 30);
         m_pageButtons[i]->setObjectName(QLatin1String(pageButtonNames[0][i]));
         setPushBtnText(m_pageButtons[i], texts[i]);
         buttonRow->addWidget(m_pageButtons[i]);
@@ -111,7 +112,7 @@ QFrame *RGBCoefficientAdjustWidget::buildPage(int first)
     rows->setContentsMargins(0, 16, 0, 0);
     for (int i = first; i < first + 3; ++i) {
         auto *label = new QLabel(page);
-        label->setFixedSize(70, Controls::lineHeight(label, 20));
+        label->setFixedSize(80, Controls::lineHeight(label, 20));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         CoefficientSliderRow &row = m_rows[i];
         row.build(page, label, controlSpecs[i].initial, CoefficientOne);

@@ -327,8 +327,13 @@ void SeamAdjustRestoreDialog::updateLanguage()
                                                                   Qt::TextWordWrap, m_tipLabel->text());
     m_tipLabel->setFixedHeight(qMax(30, tipNeeds.height() + 4));
     if (m_restoreButton) {
-        m_restoreButton->setText(tr("还原"));
-        m_repealButton->setText(tr("撤销"));
+        // At least 70 px, as wide as the language's text needs.
+        const QString restore = tr("还原");
+        const QString repeal = tr("撤销");
+        m_restoreButton->setFixedWidth(Controls::buttonWidthFor(m_restoreButton, restore, 70));
+        m_repealButton->setFixedWidth(Controls::buttonWidthFor(m_repealButton, repeal, 70));
+        m_restoreButton->setText(restore);
+        m_repealButton->setText(repeal);
     }
 }
 
@@ -388,10 +393,11 @@ void SeamAdjustRestoreDialog::clearScreenCopies()
 void SeamAdjustRestoreDialog::slot_BrowseClicked()
 {
     QString path;
+    const QString filter = tr("亮暗线文件") + QStringLiteral(" (*.saj)");
     if (g_fileChooser) {
-        path = g_fileChooser(this, tr("打开文件"), QStringLiteral("file (*.saj)"));
+        path = g_fileChooser(this, tr("打开文件"), filter);
     } else {
-        auto *dialog = new QFileDialog(this, tr("打开文件"), QString(), QStringLiteral("file (*.saj)"));
+        auto *dialog = new QFileDialog(this, tr("打开文件"), QString(), filter);
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
             path = dialog->selectedFiles().first();

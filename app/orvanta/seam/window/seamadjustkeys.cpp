@@ -98,6 +98,7 @@ void SeamAdjustMainWidget::applyOutputShown()
     toolButton(QStringLiteral("showOutput"))->setStyleSheet(seamShowButtonStyle(m_outputShown));
     if (m_curPreviewer)
         m_curPreviewer->show(m_outputShown, m_curPreviewer->getBExtendScreen());
+    keepClearOfOutput();
 }
 
 void SeamAdjustMainWidget::handleSideSelectKey(QKeyEvent *event)
@@ -121,6 +122,7 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent *event)
         } else if (k == Qt::Key_E && m_curPreviewer) {
             if (m_curModel) {
                 m_curPreviewer->show(true, m_nextExtended);
+                keepClearOfOutput();
                 setFocus(Qt::OtherFocusReason);
             }
             m_positionBox->setCurrentIndex(m_nextExtended ? 1 : 0);
@@ -381,14 +383,14 @@ void SeamAdjustMainWidget::updateLanguage()
     m_gammaBox->setFixedWidth(m_gammaBox->widthFor(gamma));
     m_gammaBox->setText(gamma);
     m_realTimeBox->setText(tr("实时发送"));
-    m_sendBtn->setText(tr("发送"));
-    m_solidBtn->setText(tr("固化"));
-    m_solidUserBtn->setText(tr("固化至用户区"));
-    m_saveBtn->setText(tr("保存"));
-    m_solidFactoryBtn->setText(tr("固化至工厂区"));
-    m_loadFactoryBtn->setText(tr("加载工厂区"));
-    m_loadUserBtn->setText(tr("加载用户区"));
-    m_closeAdjustBtn->setText(tr("关闭调节"));
+    setBottomButtonText(m_sendBtn, tr("发送"));
+    setBottomButtonText(m_solidBtn, tr("固化"));
+    setBottomButtonText(m_solidUserBtn, tr("固化至用户区"));
+    setBottomButtonText(m_saveBtn, tr("保存"));
+    setBottomButtonText(m_solidFactoryBtn, tr("固化至工厂区"));
+    setBottomButtonText(m_loadFactoryBtn, tr("加载工厂区"));
+    setBottomButtonText(m_loadUserBtn, tr("加载用户区"));
+    setBottomButtonText(m_closeAdjustBtn, tr("关闭调节"));
     const QList<QPair<const char *, QString>> tips = {
         {"clearSelection", tr("清除选中状态")}, {"eraseAll", tr("清除所有边缝效果")},
         {"eraseSelected", tr("清除选中边缝效果")}, {"hideArea", tr("隐藏/显示选择区")},

@@ -18,6 +18,7 @@
 #include "comboboxex.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
+#include "controlsutil.h"
 #include "elidingcontrols.h"
 #include "readfiletostring.h"
 #include "tablewidgetex.h"
@@ -55,7 +56,8 @@ constexpr int MinWidth = 1100;
 constexpr int MinHeight = 660;
 constexpr int SelectButtonWidth = 38;
 constexpr int SelectButtonHeight = 26;
-constexpr int StepButtonWidth = 41;
+// Room for "0.005" in the font the buttons draw it in.
+constexpr int StepButtonWidth = 46;
 constexpr int StepButtonHeight = 22;
 constexpr int SquareSide = 30;
 constexpr int ComboWidth = 56;
@@ -554,9 +556,9 @@ void SeamAdjustMainWidget::createBtnGroup()
 
     auto makeButton = [this](const QString &text, bool active) {
         auto *button = new PushButtonEx(m_buttonFrame);
-        button->setText(text);
         button->setObjectName(active ? QStringLiteral("ActivedPushButton") : QStringLiteral("NoActivedPushButton"));
-        button->setFixedSize(BottomButtonWidth, BottomButtonHeight);
+        button->setFixedHeight(BottomButtonHeight);
+        setBottomButtonText(button, text);
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
@@ -591,6 +593,14 @@ void SeamAdjustMainWidget::createBtnGroup()
     for (QWidget *w : std::initializer_list<QWidget *>{m_serviceHideBtn, m_loadFactoryBtn, m_loadUserBtn,
                                                        m_closeAdjustBtn, m_solidFactoryBtn, m_solidUserBtn})
         w->hide();
+}
+
+// The bottom row's buttons grow with the language's texts, never below
+// their own width.
+void SeamAdjustMainWidget::setBottomButtonText(PushButtonEx *button, const QString &text)
+{
+    button->setFixedWidth(Controls::buttonWidthFor(button, text, BottomButtonWidth));
+    button->setText(text);
 }
 
 void SeamAdjustMainWidget::initStyle()
@@ -675,6 +685,18 @@ void SeamAdjustMainWidget::showEvent(QShowEvent *event)
         box->setListViewWidth(comboListWidth(box));
         box->setFixedSize(ComboWidth, ComboHeight);
     }
+    keepClearOfOutput();
+}
+
+// The output window stays over the sending card's video input; this window
+// moves off it, so that it covers neither the tool bar nor the screen tabs.
+void SeamAdjustMainWidget::keepClearOfOutput()
+{
+    if (!isVisible() || !m_curPreviewer)
+        return;
+    const QWidget *out = m_curPreviewer->getSeamDataWidget();
+    if (out && out->isVisible())
+        Controls::moveClearOf(this, out->frameGeometry());
 }
 
 void SeamAdjustMainWidget::mousePressEvent(QMouseEvent *event)
@@ -864,6 +886,7 @@ void SeamAdjustMainWidget::slot_ScreenPositionChange(int index)
         return;
     if (m_curPreviewer && (index == 0 || index == 1))
         m_curPreviewer->show(true, index == 1);
+    keepClearOfOutput();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -885,6 +908,7 @@ void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
         m_curPreviewer->show(false, m_curPreviewer->getBExtendScreen());
     setCurrentScreen(index);
     m_curPreviewer->show(m_outputShown, m_curPreviewer->getBExtendScreen());
+    keepClearOfOutput();
     m_detailFrame->clearDataItems();
     m_curPreviewer->resetAllSelectedRectZone();
     m_curView->clearSeamLineItemState();

@@ -243,6 +243,8 @@ protected:
 
 private:
     static int comboListWidth(ComboBoxEx *box);
+    static void setBottomButtonText(PushButtonEx *button, const QString &text);
+    void keepClearOfOutput();
     void startSolid(const QString &ask, bool toUser);
     void initialData();
     void createToolBar();

@@ -1079,7 +1079,7 @@ bool SeamAdjustMainWidget::saveSendFile()
         return false;
     }
     const QString caption = tr("保存");
-    const QString filter = QStringLiteral("file (*.saj)");
+    const QString filter = tr("亮暗线文件") + QStringLiteral(" (*.saj)");
     QString target = seamWindowFileChooser()
         ? seamWindowFileChooser()(this, caption, filter)
         : QFileDialog::getSaveFileName(this, caption, QString(), filter);

@@ -339,7 +339,7 @@ private slots:
         editor.setLabelText(label, wide);
         QCOMPARE(label->toolTip(), wide);
         QVERIFY(label->text().endsWith(QChar(0x2026)));
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= 60);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width() - 10);
         editor.setLabelText(label, QStringLiteral("R"));
         QVERIFY(label->toolTip().isEmpty());
         QCOMPARE(label->text(), QStringLiteral("R"));

@@ -49,7 +49,8 @@ struct DialogScript
             }
             if (!names.isEmpty()) {
                 named->nameLineEdit()->clear();
-                QTest::keyClicks(named->nameLineEdit(), names.takeFirst());
+                // As typed, or handed over by an input method.
+                named->nameLineEdit()->insert(names.takeFirst());
             }
             QTest::mouseClick(named->confirmButton(), Qt::LeftButton);
             const int result = dialog->isVisible() ? 0 : dialog->result();
@@ -90,7 +91,7 @@ private slots:
     void newListHoldsTwoBatches()
     {
         MultiBatchInfoListWidget list;
-        QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+        QCOMPARE(rowNames(list), (QStringList{"样本批次1", "样本批次2"}));
         QCOMPARE(list.contentFrame()->size(), QSize(243, 80));
         BatchModelManager *model = BatchModelManager::instance();
         QCOMPARE(model->getBatchList().size(), 2);
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(first->getBatchItemIsPressed() && first->getBatchItemIsChecked());
         QVERIFY(!second->getBatchItemIsPressed() && !second->getBatchItemIsChecked());
         QCOMPARE(model->getSelectedBatch(), first->getUuid());
-        QCOMPARE(batchOf(first->getUuid())->BatchName, QStringLiteral("Sample Batches1"));
+        QCOMPARE(batchOf(first->getUuid())->BatchName, QStringLiteral("样本批次1"));
         QVERIFY(batchOf(first->getUuid())->IsDisplayScreen);
         QCOMPARE(first->objectName(), QStringLiteral("BatchItemWidgetPressed"));
     }
@@ -114,7 +115,7 @@ private slots:
             QTest::mouseClick(list.addButton(), Qt::LeftButton);
             proposals << list.batchItems().last()->getBatchItemText();
         }
-        QCOMPARE(proposals, (QStringList{"Sample Batches3", "Sample Batches4", "Sample Batches5"}));
+        QCOMPARE(proposals, (QStringList{"样本批次3", "样本批次4", "样本批次5"}));
         script.cancel = true;
         QTest::mouseClick(list.addButton(), Qt::LeftButton);
         QCOMPARE(list.batchItems().size(), 5);
@@ -183,7 +184,7 @@ private slots:
         batchOf(first->getUuid())->ListAreaInfo << new ScanBoardSelectedAreaInfo;
         const QList<QUuid> removed{list.batchItems().at(2)->getUuid(), list.batchItems().at(4)->getUuid()};
         QTest::mouseClick(list.resetButton(), Qt::LeftButton);
-        QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+        QCOMPARE(rowNames(list), (QStringList{"样本批次1", "样本批次2"}));
         QCOMPARE(batchOf(first->getUuid())->ListAreaInfo.size(), 1);
         for (const QUuid &id : removed)
             QVERIFY(!batchOf(id));
@@ -289,10 +290,11 @@ private slots:
         QTRY_VERIFY(row->getBatchItemIsPressed());
         QVERIFY(list.selectBatchItemHasFocus());
         row->lineEdit()->clear();
-        QTest::keyClicks(row->lineEdit(), QStringLiteral("Sample Batches1"));
+        // The first row's name, as an input method hands it over.
+        row->lineEdit()->insert(QStringLiteral("样本批次1"));
         QTest::keyClick(row->lineEdit(), Qt::Key_Return);
         QCOMPARE(boxes.texts, QStringList{"输入的名称已存在。"});
-        QCOMPARE(row->getBatchItemText(), QStringLiteral("Sample Batches2"));
+        QCOMPARE(row->getBatchItemText(), QStringLiteral("样本批次2"));
         row->lineEdit()->clear();
         QTest::keyClicks(row->lineEdit(), QString(40, QLatin1Char('y')));
         QCOMPARE(row->lineEdit()->text().size(), 32);
@@ -319,7 +321,7 @@ private slots:
         QTest::mouseDClick(row->lineEdit(), Qt::LeftButton);
         QTest::keyClicks(row->lineEdit(), QStringLiteral("zzz"));
         hover(row, false);
-        QCOMPARE(row->lineEdit()->text(), QStringLiteral("Sample Batches1"));
+        QCOMPARE(row->lineEdit()->text(), QStringLiteral("样本批次1"));
         QVERIFY(!row->getBatchLineEditHasFocus());
     }
 
@@ -353,7 +355,7 @@ private slots:
         }
         model->setOpreType(OpreType_Manual);
         list.updateUIUsedFile(); // not in file mode: nothing
-        QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+        QCOMPARE(rowNames(list), (QStringList{"样本批次1", "样本批次2"}));
         model->setOpreType(OpreType_FromFile);
         QSignalSpy colours(&list, &MultiBatchInfoListWidget::signal_updateItemColorValue);
         list.updateUIUsedFile();
@@ -380,7 +382,7 @@ private slots:
         model->clearBatchDataList();
         model->setOpreType(OpreType_FromFile);
         list.updateUIUsedFile();
-        QCOMPARE(rowNames(list), (QStringList{"Sample Batches1", "Sample Batches2"}));
+        QCOMPARE(rowNames(list), (QStringList{"样本批次1", "样本批次2"}));
         QCOMPARE(model->getBatchList().size(), 2);
         model->setOpreType(OpreType_Manual);
     }
@@ -409,7 +411,7 @@ private slots:
         script.names = QStringList{"C"};
         MultiBatchInfoListWidget list;
         QTest::mouseClick(list.addButton(), Qt::LeftButton);
-        QCOMPARE(list.getBatchItemsNameList(), (QStringList{"Sample Batches2", "C"}));
+        QCOMPARE(list.getBatchItemsNameList(), (QStringList{"样本批次2", "C"}));
     }
 
     void renameDialog()
@@ -418,10 +420,10 @@ private slots:
         DialogScript script;
         MultiBatchInfoListWidget list;
         BatchItemWidget *row = list.batchItems().at(0);
-        script.names = QStringList{"Sample Batches2"};
+        script.names = QStringList{"样本批次2"};
         row->renameAction()->trigger();
         QCOMPARE(boxes.texts, QStringList{"输入的名称已存在。"});
-        QCOMPARE(row->getBatchItemText(), QStringLiteral("Sample Batches1"));
+        QCOMPARE(row->getBatchItemText(), QStringLiteral("样本批次1"));
         script.names = QStringList{"Lot A"};
         row->renameAction()->trigger();
         QCOMPARE(row->getBatchItemText(), QStringLiteral("Lot A"));
@@ -434,7 +436,7 @@ private slots:
         AddBatchItemDialog dialog;
         dialog.show();
         QCOMPARE(dialog.size(), QSize(390, 220));
-        QCOMPARE(dialog.nameLineEdit()->text(), QStringLiteral("Sample Batches1"));
+        QCOMPARE(dialog.nameLineEdit()->text(), QStringLiteral("样本批次1"));
         dialog.nameLineEdit()->clear();
         QTest::keyClick(dialog.nameLineEdit(), Qt::Key_Return);
         QCOMPARE(boxes.texts, QStringList{"名称不能为空。"});

@@ -159,11 +159,11 @@ private slots:
     {
         MultiBatchViewWidget view;
         view.show();
-        view.resize(700, 800);
-        QTRY_COMPARE(view.originalValueWidget()->width(), 960);
+        view.resize(600, 800);
+        QTRY_COMPARE(view.originalValueWidget()->width(), 760);
         view.resize(1400, 800);
         QTRY_COMPARE(view.originalValueWidget()->width(), view.originalScrollArea()->viewport()->width());
-        QVERIFY(view.originalValueWidget()->width() > 960);
+        QVERIFY(view.originalValueWidget()->width() > 760);
     }
 
     void numberRules_data()

@@ -236,7 +236,8 @@ void tst_SeamAdjustWindow::layoutAndSteps()
     QCOMPARE(m_window->minimumSize(), QSize(1100, 660));
     QCOMPARE(m_window->selectGroup()->size(), QSize(114, 26));
     QCOMPARE(m_window->sideGroup()->size(), QSize(76, 26));
-    QCOMPARE(m_window->stepGroup()->size(), QSize(164, 22));
+    // Four step buttons of 46 px: "0.005" shows whole in the font it is drawn in.
+    QCOMPARE(m_window->stepGroup()->size(), QSize(184, 22));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("亮暗线调节"));
 
     const struct
