@@ -495,7 +495,7 @@ bool ExportImage::savePicture(QImage &image, const QString &path)
 void ExportImage::accept()
 {
     if (m_strExportPath.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请选择保存路径！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("请选择保存路径！"), tr("确定"));
         return;
     }
     if (isCustom()) {

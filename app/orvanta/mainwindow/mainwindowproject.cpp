@@ -154,7 +154,7 @@ void MainWindowProject::requestNewProject()
 void MainWindowProject::setProjectWindowTitle(const QString &projectName)
 {
     if (m_window)
-        m_window->setWindowTitle(projectName + QLatin1Char('-') + m_window->productTitle());
+        m_window->setWindowTitle(MainWindow::windowTitleFor(projectName, m_window->productTitle()));
 }
 
 void MainWindowProject::repaintWindow()

@@ -452,6 +452,8 @@ bool ProjectManager::saveAs(const QString &title)
         // read from the cards: later saves go there without asking.
         m_hardwareFlag = false;
         m_askFlag = false;
+        // The title names the file the next save writes.
+        m_commands->setProjectWindowTitle(name);
         return true;
     }
     m_record->setProject(oldName);
@@ -521,6 +523,6 @@ void ProjectManager::on_fileOpenSlot()
     if (!m_commands)
         return;
     const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
-    if (!file.isEmpty())
-        loadLocalProject(file);
+    if (!file.isEmpty() && loadLocalProject(file))
+        m_commands->setProjectWindowTitle(m_record->getProject());
 }
