@@ -629,17 +629,24 @@ void TestOfflineProject::emptyArchiveIsAMissingProject()
     QCOMPARE(empty.write(end), qint64(22));
     empty.close();
 
+    // Saved first, so that the open asks nothing before it answers.
+    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(!window->projectArea()->hasUnsavedEdits());
     QString asked;
     chooseFileNext(this, file, &asked);
-    MessageBoxAnswer answer;
-    if (window->projectArea()->hasUnsavedEdits())
-        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-    MessageBoxAnswer told;
-    told.answerNext(MessageBoxAnswer::Action::Ok);
-    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QStringList told;
+    QImage icon;
+    whenModal<CustomMessageBox>(this, [&](CustomMessageBox *box) {
+        told << box->form()->labelTips->text();
+        icon = box->form()->labelIcon->pixmap(Qt::ReturnByValue).toImage();
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
     QTest::mouseClick(window->toolTabs()->projectPage()->openButton(), Qt::LeftButton);
     QVERIFY(!asked.isEmpty());
-    QTRY_COMPARE(told.texts, QStringList{QStringLiteral("工程文件不存在")});
+    QTRY_COMPARE(told, QStringList{QStringLiteral("工程文件不存在")});
+    // A failure, with the warning icon.
+    QCOMPARE(icon, QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/waring.png")).toImage());
     QCOMPARE(window->getProjectName(), before);
 }
 
