@@ -1,5 +1,5 @@
-// What a user's windows give back, with the real DeviceServer and a
-// simulated card in a private network namespace: one send, one report; the
+// What a user's windows give back, with the real DeviceServer and two
+// simulated controllers in a private network namespace: one send, one report; the
 // multi-batch window, which takes the main window's place, gives it back
 // however it is closed and never ends the program on its own; the cards'
 // screens opened from the start page carry no file name until a save names
@@ -82,6 +82,7 @@ private:
     MultiBatchAdjustMainWidget *enterAdjustment();
 
     OnlineProgram m_program;
+    std::unique_ptr<SimControllerThread> m_second;
     MainWindow *m_window = nullptr;
 };
 
@@ -91,7 +92,8 @@ void TestWindowReturnsE2E::initTestCase()
         QSKIP("needs a private network namespace");
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController(2));
-    QVERIFY(m_program.openStartPage());
+    QVERIFY(startSimulatedController(&m_second, QStringLiteral("127.0.0.3"), 1));
+    QVERIFY(m_program.openStartPage(2));
     QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Hall"), 1, 1));
     m_window = m_program.window();
 }
@@ -101,19 +103,19 @@ void TestWindowReturnsE2E::cleanupTestCase()
     m_program.stop();
 }
 
-// Two screens, one on each card of the cascade: one click on Send, one
-// report.
+// Two screens, one on the cascade's first card and one on the other
+// controller's card, as in the demo: one click on Send, one report.
 void TestWindowReturnsE2E::oneSendOneReport()
 {
     auto *drawer = m_window->findChild<MainWindowDevices *>();
-    QTRY_COMPARE(drawer->currentDevices().size(), 2);
+    QTRY_COMPARE(drawer->currentDevices().size(), 3);
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
     QCOMPARE(editor()->screenCount(), 2);
     for (int tab = 0; tab < 2; ++tab) {
         QTabBar *bar = m_window->screenTabWidget()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         auto *cabinet = new CabinetInfo;
-        cabinet->setDeviceinfo(drawer->currentDevices().at(tab));
+        cabinet->setDeviceinfo(drawer->currentDevices().at(tab == 0 ? 0 : 2));
         cabinet->setUnPortID(0);
         cabinet->setUnConnectID(0);
         cabinet->setWidth(128);
