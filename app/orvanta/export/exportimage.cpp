@@ -539,7 +539,7 @@ void ExportImage::accept()
         }
     }
     if (!QDir().mkpath(target) || !QFileInfo(target).isDir()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("导出目录创建失败！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("导出目录创建失败！"), tr("确定"));
         return;
     }
 

@@ -916,7 +916,7 @@ void MainWindow::createShow(const ScreenCreateParam &param)
 bool MainWindow::openShow(const QString &path)
 {
     if (!m_project) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("打开项目失败!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("打开项目失败!"), tr("确定"));
         return false;
     }
     // The window is cleared only once the archive has been read and checked:
