@@ -4,6 +4,7 @@
 #include "elidingcontrols.h"
 #include "uifont.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
@@ -341,20 +342,39 @@ void CustomMessageBox::setCancleBtnSize(int width, int height)
 
 void CustomMessageBox::moveWindow(QWidget *parent)
 {
-    if (parent) {
-        const int x = parent->x() + (parent->width() - width()) / 2;
-        const int y = parent->y() + (parent->height() - height()) / 2;
-        if (x < 0 || y < 0)
-            move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
-        else
-            move(x, y);
-        return;
+    // Centred over the window the box answers (a page or a frameless
+    // dialog's inner widget counts as its window), whole on that window's
+    // screen; over the screen when that window is not shown.
+    const QWidget *window = parent ? parent->window() : nullptr;
+    const auto shown = [](const QWidget *w) { return w && w->isVisible() && !w->isMinimized(); };
+    // A hidden window answers through the one the user works in.
+    if (!shown(window) && shown(QApplication::activeWindow()) && QApplication::activeWindow() != this)
+        window = QApplication::activeWindow();
+    QRect over;
+    QScreen *screen = nullptr;
+    if (shown(window)) {
+        over = QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+        screen = QGuiApplication::screenAt(over.center());
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect g = screen->geometry();
-    move((g.width() - width()) / 2, (g.height() - height()) / 2);
+    const QRect room = screen->availableGeometry();
+    if (over.isEmpty())
+        over = room;
+    QRect box(QPoint(0, 0), size());
+    box.moveCenter(over.center());
+    box.moveLeft(qBound(room.left(), box.left(), qMax(room.left(), room.left() + room.width() - box.width())));
+    box.moveTop(qBound(room.top(), box.top(), qMax(room.top(), room.top() + room.height() - box.height())));
+    move(box.topLeft());
+}
+
+void CustomMessageBox::showEvent(QShowEvent *event)
+{
+    // The text may have grown the box since it was placed.
+    moveWindow(m_parent);
+    QDialog::showEvent(event);
 }
 
 void CustomMessageBox::on_handleOkClicked()

@@ -120,23 +120,46 @@ private slots:
         QVERIFY(!box->form()->frame_apply->isVisibleTo(box));
     }
 
+    // Over the window the box answers, whole on its screen; over the screen
+    // without a shown window.
+    void moveWindow_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("fromChild");
+        QTest::newRow("window") << QRect(300, 200, 800, 600) << false;
+        QTest::newRow("widget inside the window") << QRect(300, 200, 800, 600) << true;
+        QTest::newRow("small window at the top edge") << QRect(10, 0, 420, 100) << false;
+        QTest::newRow("half beyond the left edge") << QRect(-200, 100, 400, 300) << false;
+    }
+
     void moveWindow()
     {
+        QFETCH(QRect, window);
+        QFETCH(bool, fromChild);
         QWidget parent;
-        parent.setGeometry(300, 200, 800, 600);
-        CustomMessageBox box(&parent);
+        parent.setWindowFlags(Qt::FramelessWindowHint);
+        parent.setGeometry(window);
+        auto *inner = new QWidget(&parent);
+        inner->setGeometry(20, 20, 50, 50);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        CustomMessageBox box(fromChild ? inner : &parent);
         box.setAttribute(Qt::WA_DeleteOnClose, false);
-        box.moveWindow(&parent);
-        QCOMPARE(box.pos(), QPoint(300 + (800 - box.width()) / 2, 200 + (600 - box.height()) / 2));
+        box.moveWindow(fromChild ? inner : &parent);
+        const QRect room = parent.screen()->availableGeometry();
+        const QRect placed(box.pos(), box.size());
+        QVERIFY(room.contains(placed));
+        const QPoint centre(parent.x() + parent.width() / 2, parent.y() + parent.height() / 2);
+        const QPoint wanted(qBound(room.left(), centre.x() - box.width() / 2, room.right() + 1 - box.width()),
+                            qBound(room.top(), centre.y() - box.height() / 2, room.bottom() + 1 - box.height()));
+        QVERIFY2((placed.topLeft() - wanted).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 instead of %3,%4")
+                                .arg(placed.x()).arg(placed.y()).arg(wanted.x()).arg(wanted.y())));
 
-        // Centred position negative in y: the size difference alone.
-        parent.setGeometry(10, 0, 420, 100);
-        box.moveWindow(&parent);
-        QCOMPARE(box.pos(), QPoint((420 - box.width()) / 2, (100 - box.height()) / 2));
-
+        parent.hide();
         box.moveWindow(nullptr);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(box.pos(), QPoint((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((box.geometry().center() - screen.center()).manhattanLength() <= 2);
     }
 
     void resultCodes_data()

@@ -495,7 +495,7 @@ bool ExportImage::savePicture(QImage &image, const QString &path)
 void ExportImage::accept()
 {
     if (m_strExportPath.isEmpty()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请选择保存路径！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("请选择保存路径！"), tr("确定"));
         return;
     }
     if (isCustom()) {
@@ -539,7 +539,7 @@ void ExportImage::accept()
         }
     }
     if (!QDir().mkpath(target) || !QFileInfo(target).isDir()) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("导出目录创建失败！"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("导出目录创建失败！"), tr("确定"));
         return;
     }
 

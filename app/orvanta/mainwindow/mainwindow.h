@@ -208,6 +208,9 @@ public:
     QString productTitle() const { return m_productTitle; }
     // The open project's name and the product title, as the title bar shows them.
     void showProjectTitle();
+    // The project's name and the product title; the product title alone
+    // for a project without a name.
+    static QString windowTitleFor(const QString &projectName, const QString &productTitle);
     QString globalStyle() const { return m_globalStyle; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,6 +6,7 @@
 #include "cabinetlib/screencreateparam.h"
 #include "mainwindow/helpabout.h"
 #include "mainwindow/languagenames.h"
+#include "mainwindow/mainwindowalignment.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "mainwindow/ui_mainwindow.h"
@@ -917,7 +918,7 @@ void MainWindow::createShow(const ScreenCreateParam &param)
 bool MainWindow::openShow(const QString &path)
 {
     if (!m_project) {
-        CustomMegBox::informationMessageBox(this, tr("提示"), tr("打开项目失败!"), tr("确定"));
+        CustomMegBox::waringMessageBox(this, tr("提示"), tr("打开项目失败!"), tr("确定"));
         return false;
     }
     // The window is cleared only once the archive has been read and checked:
@@ -936,7 +937,13 @@ bool MainWindow::openShow(const QString &path)
 
 void MainWindow::showProjectTitle()
 {
-    setWindowTitle(getProjectName() + QLatin1Char('-') + m_productTitle);
+    setWindowTitle(windowTitleFor(getProjectName(), m_productTitle));
+}
+
+QString MainWindow::windowTitleFor(const QString &projectName, const QString &productTitle)
+{
+    // Screens read from the cards have no file yet: no name to show.
+    return projectName.isEmpty() ? productTitle : projectName + QLatin1Char('-') + productTitle;
 }
 
 void MainWindow::setAutoLineState(bool autoLine)
@@ -1064,7 +1071,9 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    // The cabinet alignment dialog follows the window's state once the
-    // editor area has one.
+    // The cabinet alignment dialog the user left open goes down with the
+    // window and comes back with it.
+    if (event->type() == QEvent::WindowStateChange)
+        MainWindowAlignment::followWindowState(this);
     QMainWindow::changeEvent(event);
 }

@@ -37,4 +37,15 @@ void hideDialog(QDialog *dialog)
     alignment->setIsClosed(true);
 }
 
+void followWindowState(QWidget *window)
+{
+    auto *alignment = window->findChild<CabinetsAlignmentDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!alignment || alignment->isClosed())
+        return;
+    if (window->isMinimized())
+        alignment->hide();
+    else if (window->isVisible())
+        alignment->show();
+}
+
 } // namespace MainWindowAlignment

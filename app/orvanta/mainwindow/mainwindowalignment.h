@@ -18,5 +18,8 @@ void showDialog(QDialog *dialog, bool enabled);
 void setButtonsEnabled(QDialog *dialog, bool enabled);
 // Hides the dialog and marks it closed.
 void hideDialog(QDialog *dialog);
+// The window's dialog the user left open is hidden while the window is
+// minimised and shown again with it.
+void followWindowState(QWidget *window);
 
 } // namespace MainWindowAlignment

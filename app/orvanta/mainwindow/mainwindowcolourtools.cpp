@@ -16,6 +16,7 @@
 #include "screendataconvertor.h"
 
 #include <QCoreApplication>
+#include <QEventLoopLocker>
 #include <QUuid>
 
 #include <algorithm>
@@ -38,6 +39,23 @@ MainWindowColourTools::~MainWindowColourTools()
 {
     // The adjustment window has no parent.
     delete m_multiBatchWindow;
+}
+
+void MainWindowColourTools::hideWindowForAdjustment()
+{
+    if (!m_keepRunning)
+        m_keepRunning = std::make_unique<QEventLoopLocker>();
+    if (m_window)
+        m_window->hide();
+}
+
+void MainWindowColourTools::showWindowAfterAdjustment()
+{
+    if (m_window)
+        m_window->show();
+    // Released once the window is up again, so that it is not taken for the
+    // last one closed.
+    m_keepRunning.reset();
 }
 
 bool MainWindowColourTools::testPattern(int index)
@@ -75,8 +93,7 @@ bool MainWindowColourTools::multiBatchAdjust()
                                  m_inform(QCoreApplication::translate("MainWindow", "提示"),
                                           QCoreApplication::translate("MainWindow", "恢复失败！"),
                                           QCoreApplication::translate("MainWindow", "确定"));
-                             if (m_window)
-                                 m_window->show();
+                             showWindowAfterAdjustment();
                          });
         QObject::connect(m_window, &MainWindow::signal_languageApplied, m_multiBatchDialog, [this] {
             if (m_multiBatchDialog)
@@ -96,19 +113,21 @@ void MainWindowColourTools::openMultiBatchWindow(int index)
 {
     delete m_multiBatchWindow;
     m_multiBatchWindow = new MultiBatchAdjustMainWidget;
+    // It stands in for the main window: closing it is no last window closed.
+    m_multiBatchWindow->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(m_multiBatchWindow, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed,
                      m_window, [this] {
-                         // The cards leave correction; the entry dialog reports and shows the window.
-                         if (m_multiBatchDialog)
-                             m_multiBatchDialog->exitCorrectionProcessing();
+                         // The cards leave correction; the entry dialog's report shows the
+                         // window, at once when no leave can report.
                          if (m_multiBatchWindow)
                              m_multiBatchWindow->hide();
+                         if (!m_multiBatchDialog || !m_multiBatchDialog->exitCorrectionProcessing())
+                             showWindowAfterAdjustment();
                      });
     m_multiBatchWindow->initData(m_multiBatchScreens);
     m_multiBatchWindow->show();
     m_multiBatchWindow->setAdjustMode(index == 0);
-    if (m_window)
-        m_window->hide();
+    hideWindowForAdjustment();
 }
 
 SeamAdjustMainWidget *MainWindowColourTools::seamWindow() const

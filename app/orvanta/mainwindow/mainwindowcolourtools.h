@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ColourTab;
 class DeviceBaseInfo;
@@ -17,6 +18,7 @@ class ScreenEditorArea;
 class MultiBatchAdjustDialog;
 class MultiBatchAdjustMainWidget;
 class QDialog;
+class QEventLoopLocker;
 class SeamAdjustMainWidget;
 
 // The device page's calibration tools as the window opens them: the seam
@@ -64,6 +66,9 @@ public:
 private:
     // The entry dialog chose manual (0) or automatic adjustment.
     void openMultiBatchWindow(int index);
+    // The adjustment window took the main window's place, or gives it back.
+    void hideWindowForAdjustment();
+    void showWindowAfterAdjustment();
 
     MainWindow *m_window;
     ScreenEditorArea *m_editor;
@@ -78,4 +83,7 @@ private:
     QPointer<MultiBatchAdjustMainWidget> m_multiBatchWindow;
     // The hardware screens the adjustment runs over; the publisher keeps them.
     QList<ScreenDataInEditZone *> *m_multiBatchScreens = nullptr;
+    // Held while the main window is hidden for the adjustment: closing the
+    // last visible window then does not end the program.
+    std::unique_ptr<QEventLoopLocker> m_keepRunning;
 };

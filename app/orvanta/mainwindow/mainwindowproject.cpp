@@ -42,6 +42,11 @@ void MainWindowProject::showInformation(const QString &title, const QString &tex
     CustomMegBox::informationMessageBox(m_window, title, text, button);
 }
 
+void MainWindowProject::showWarning(const QString &title, const QString &text, const QString &button)
+{
+    CustomMegBox::waringMessageBox(m_window, title, text, button);
+}
+
 int MainWindowProject::askQuestion(const QString &title, const QString &text, const QString &first,
                                    const QString &second)
 {
@@ -154,7 +159,7 @@ void MainWindowProject::requestNewProject()
 void MainWindowProject::setProjectWindowTitle(const QString &projectName)
 {
     if (m_window)
-        m_window->setWindowTitle(projectName + QLatin1Char('-') + m_window->productTitle());
+        m_window->setWindowTitle(MainWindow::windowTitleFor(projectName, m_window->productTitle()));
 }
 
 void MainWindowProject::repaintWindow()

@@ -59,6 +59,7 @@ public:
 
     // ProjectHost
     void showInformation(const QString &title, const QString &text, const QString &button) override;
+    void showWarning(const QString &title, const QString &text, const QString &button) override;
     int askQuestion(const QString &title, const QString &text, const QString &first, const QString &second) override;
     BackupMap backupMap() const override { return m_backups; }
     // From the project: an opened project's relations, or none.

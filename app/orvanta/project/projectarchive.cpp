@@ -526,8 +526,13 @@ namespace {
 
 bool beginsLikeAnArchive(const QString &path)
 {
+    // A member's local header, or the end record that alone makes an empty
+    // archive.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("PK\x03\x04", 4);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArray("PK\x03\x04", 4) || start == QByteArray("PK\x05\x06", 4);
 }
 
 } // namespace

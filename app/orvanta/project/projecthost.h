@@ -19,6 +19,11 @@ public:
 
     // An information box with one button.
     virtual void showInformation(const QString &title, const QString &text, const QString &button) = 0;
+    // A refusal or failure: the same box with the warning icon.
+    virtual void showWarning(const QString &title, const QString &text, const QString &button)
+    {
+        showInformation(title, text, button);
+    }
     // A question with two buttons: 1 for the first, anything else otherwise.
     virtual int askQuestion(const QString &title, const QString &text, const QString &first,
                             const QString &second) = 0;

@@ -114,16 +114,16 @@ bool ProjectManager::saveProject()
         m_lastError = QStringLiteral("cabinet type \"%1\" has no usable size").arg(unfit->getCabinet());
         qWarning("Project not saved: %s", qPrintable(m_lastError));
         if (m_host)
-            m_host->showInformation(tr("提示"),
-                                    tr("箱体类型“%1”没有有效的宽度和高度，工程未保存!").arg(unfit->getCabinet()),
-                                    tr("确定"));
+            m_host->showWarning(tr("提示"),
+                                tr("箱体类型“%1”没有有效的宽度和高度，工程未保存!").arg(unfit->getCabinet()),
+                                tr("确定"));
         return false;
     }
     if (!ProjectArchive::save(*m_record, input, &m_lastError)) {
         // The edits stay marked unsaved and the previous archive stays.
         qWarning("Project save failed: %s", qPrintable(m_lastError));
         if (m_host)
-            m_host->showInformation(tr("提示"), tr("保存工程失败!"), tr("确定"));
+            m_host->showWarning(tr("提示"), tr("保存工程失败!"), tr("确定"));
         return false;
     }
     updateHistoryList(m_record->getPath() + QLatin1Char('/') + m_record->getProject() + QStringLiteral(".srcx"));
@@ -339,7 +339,7 @@ bool ProjectManager::loadLocalProject(const QString &path, const std::function<v
                 text = tr("工程文件不存在");
                 break;
             }
-            m_host->showInformation(tr("提示"), text, tr("关闭"));
+            m_host->showWarning(tr("提示"), text, tr("关闭"));
         }
         return false;
     }
@@ -437,8 +437,8 @@ bool ProjectManager::saveAs(const QString &title)
     const QString name = ProjectArchive::projectNameFromFileName(file);
     if (!ProjectArchive::isValidProjectName(name)) {
         if (m_host)
-            m_host->showInformation(tr("提示"), tr("工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!"),
-                                    tr("确定"));
+            m_host->showWarning(tr("提示"), tr("工程名称只能包含字母、数字、下划线和汉字，且不超过25个字符!"),
+                                tr("确定"));
         return false;
     }
     // A failed save keeps the name and folder the project had; the save
@@ -452,6 +452,8 @@ bool ProjectManager::saveAs(const QString &title)
         // read from the cards: later saves go there without asking.
         m_hardwareFlag = false;
         m_askFlag = false;
+        // The title names the file the next save writes.
+        m_commands->setProjectWindowTitle(name);
         return true;
     }
     m_record->setProject(oldName);
@@ -521,6 +523,6 @@ void ProjectManager::on_fileOpenSlot()
     if (!m_commands)
         return;
     const QString file = m_commands->chooseOpenFile(tr("打开文件"), m_record->getPath(), projectFilter());
-    if (!file.isEmpty())
-        loadLocalProject(file);
+    if (!file.isEmpty() && loadLocalProject(file))
+        m_commands->setProjectWindowTitle(m_record->getProject());
 }

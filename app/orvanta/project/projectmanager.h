@@ -77,7 +77,9 @@ public:
     void setProjectOnline(bool online) override;
     void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) override;
     void cleanTovelConfig() override;
-    void newProjectBuilt() override { m_unsaved = false; }
+    // The wizard's screens are in no file yet: closing asks about them. The
+    // cards' screens are stored in the cards.
+    void newProjectBuilt() override { m_unsaved = !m_hardwareFlag; }
     void newProjectFromHardware() override;
     bool saveAsking() override;
     bool fileNew() override { slot_fileNewAction(); return true; }

@@ -144,8 +144,8 @@ public:
     // online or not, the cabinet types of its palette. Nothing is written
     // until the first save.
     virtual void newProject(const QString &projectFile, bool online, const QList<CabinetData *> &cabinets) = 0;
-    // The new project's first screens are built: it starts without unsaved
-    // edits.
+    // The new project's first screens are built: the wizard's are unsaved
+    // work until the first save, the screens read from the cards are not.
     virtual void newProjectBuilt() = 0;
     // The screens read from the cards become the project, before they are
     // built: nothing of the last project (name, folder, relations, colour

@@ -208,7 +208,11 @@ void TestBackupRelationsReadE2E::takenFromTheCardsIsNoEdit()
     QTRY_VERIFY_WITH_TIMEOUT(!hotBackup->workflow()->devMStypeMap().isEmpty()
                                  && !hotBackup->workflow()->portLinkStateMap().isEmpty(),
                              20000);
-    QVERIFY2(!edited(), "the project counts the pair read from the cards as an edit");
+    // The wizard's screens are unsaved work of their own.
+    if (cardsScreens)
+        QVERIFY2(!edited(), "the project counts the pair read from the cards as an edit");
+    else
+        QVERIFY2(edited(), "the wizard's project, never saved, closes without the question");
 }
 
 QTEST_MAIN(TestBackupRelationsReadE2E)

@@ -19,6 +19,7 @@
 #include "startup/appguider.h"
 
 #include "assembledprogram.h"
+#include "messageboxanswer.h"
 
 #include "devicecapabilitycollection.h"
 #include "drawer.h"
@@ -117,6 +118,10 @@ bool TestAssembledControls::newProject(int columns, int rows, const QSize &load)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
     } else {
+        // The wizard's last project was never saved: "不保存".
+        MessageBoxAnswer answer;
+        if (m_program.window()->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
         m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     }

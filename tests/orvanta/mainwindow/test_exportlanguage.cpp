@@ -17,6 +17,7 @@
 #include "startup/appguider.h"
 
 #include "assembledprogram.h"
+#include "messageboxanswer.h"
 
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -129,6 +130,10 @@ void TestExportLanguage::newProject(const QString &name)
         QVERIFY2(offline, qPrintable(text));
         QTest::mouseClick(offline, Qt::LeftButton);
     } else {
+        // The wizard's last project was never saved: "不保存".
+        MessageBoxAnswer answer;
+        if (m_program.window()->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
         m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     }

@@ -23,6 +23,7 @@
 #include "startup/devicesmacthing.h"
 
 #include "assembledprogram.h"
+#include "messageboxanswer.h"
 
 #include "devicebaseinfo.h"
 #include "devicerecords.h"
@@ -139,6 +140,10 @@ bool TestHotBackupGlue::newProject(const QString &name)
             return false;
         QTest::mouseClick(offline, Qt::LeftButton);
     } else {
+        // The wizard's last project was never saved: "不保存".
+        MessageBoxAnswer answer;
+        if (m_program.window()->projectArea()->hasUnsavedEdits())
+            answer.answerNext(MessageBoxAnswer::Action::Ok);
         m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
         QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->newButton(), Qt::LeftButton);
     }

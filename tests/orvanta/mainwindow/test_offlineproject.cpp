@@ -21,6 +21,7 @@
 #include "startup/appguider.h"
 
 #include "assembledprogram.h"
+#include "messageboxanswer.h"
 
 #include "devicecapabilitycollection.h"
 #include "custommessagebox.h"
@@ -41,6 +42,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +96,17 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Answers the next file dialog with `file`, as a user picks it; the
+// dialog's title goes to *title.
+void chooseFileNext(QObject *context, const QString &file, QString *title)
+{
+    whenModal<QFileDialog>(context, [file, title](QFileDialog *dialog) {
+        *title = dialog->windowTitle();
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
 
 // A number typed into a spin box and confirmed with Enter.
 void typeInto(QAbstractSpinBox *box, const QString &text)
@@ -149,11 +164,18 @@ private slots:
     void selectionAfterAnOpenIsNoEdit();
     void closeAfterSave_data();
     void closeAfterSave();
+    void wizardProjectAsksBeforeClosing();
+    void reopenedProjectShowsItsCabinets();
+    void titleNamesTheFileTheNextSaveWrites();
+    void minimisingTakesTheAlignmentDialogAlong();
+    void emptyArchiveIsAMissingProject();
 
 private:
     // The offline wizard from the start page's button (or the window's new
-    // command), filled in and accepted; false when it did not show.
-    bool newProject(const QString &name, const WizardInput &input);
+    // command), filled in and accepted; false when it did not show. A save
+    // question about the project before is answered "不保存" and its text
+    // goes to *asked.
+    bool newProject(const QString &name, const WizardInput &input, QStringList *asked = nullptr);
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_program.window()->editorArea()); }
     int cabinetsOnScreen(int tab) const;
 
@@ -194,8 +216,13 @@ int TestOfflineProject::cabinetsOnScreen(int tab) const
     return n;
 }
 
-bool TestOfflineProject::newProject(const QString &name, const WizardInput &input)
+bool TestOfflineProject::newProject(const QString &name, const WizardInput &input, QStringList *asked)
 {
+    AnswerEveryBox answers;
+    const auto report = qScopeGuard([&] {
+        if (asked)
+            *asked = answers.texts;
+    });
     bool shown = false;
     whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
         shown = true;
@@ -279,10 +306,10 @@ void TestOfflineProject::nextProject()
     next.columns = 3;
     next.rows = 2;
     {
-        // The added screen is an edit: the new command asks about it first.
-        AnswerEveryBox answers;
-        QVERIFY(newProject(QStringLiteral("Next"), next));
-        QCOMPARE(answers.texts, QStringList{QStringLiteral("是否保存当前项目?")});
+        // The unsaved project: the new command asks about it first.
+        QStringList asked;
+        QVERIFY(newProject(QStringLiteral("Next"), next, &asked));
+        QCOMPARE(asked, QStringList{QStringLiteral("是否保存当前项目?")});
     }
     QCOMPARE(m_program.window()->getProjectName(), QStringLiteral("Next"));
     QCOMPARE(editor()->screenCount(), 1);
@@ -436,6 +463,191 @@ void TestOfflineProject::closeAfterSave()
     QVERIFY(m_program.window()->close());
     QCOMPARE(answers.texts, questions);
     QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+// The wizard writes no file: its screens are unsaved work until the first
+// save, so closing asks; cancelling keeps the window, "保存" writes the
+// wizard's file.
+void TestOfflineProject::wizardProjectAsksBeforeClosing()
+{
+    const QString file = m_documents + QStringLiteral("/Unsaved.srcx");
+    QFile::remove(file);
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("Unsaved"), input));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QVERIFY(!QFileInfo::exists(file));
+    const QStringList question{QStringLiteral("是否保存当前项目？")};
+    {
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Escape);
+        QVERIFY(!m_program.window()->close());
+        QCOMPARE(answer.texts, question);
+        QVERIFY(m_program.window()->isVisible());
+    }
+    {
+        // "保存" is the box's apply button.
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Apply);
+        QVERIFY(m_program.window()->close());
+        QCOMPARE(answer.texts, question);
+    }
+    QVERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(m_program.page()->isVisible());
+}
+
+// Cabinets moved far from the origin by hand are in view when the project
+// is opened again from the start page, without the user's fit.
+void TestOfflineProject::reopenedProjectShowsItsCabinets()
+{
+    const QString file = m_documents + QStringLiteral("/Far.srcx");
+    QFile::remove(file);
+    WizardInput input;
+    input.columns = 1;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("Far"), input));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    SceneView *view = editor()->currentView();
+    ScreenScene *scene = view->scene();
+    QCOMPARE(cabinetsOnScreen(0), 1);
+    CabinetControl *cabinet = scene->cabinets().first();
+    view->view()->centerOn(cabinet);
+    QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, {},
+                      view->view()->mapFromScene(cabinet->sceneBoundingRect().topLeft() + QPointF(8, 8)));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    auto *panel = m_program.window()->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    typeInto(panel->positionXField(), QStringLiteral("14919"));
+    typeInto(panel->positionYField(), QStringLiteral("14938"));
+    QTRY_COMPARE(cabinet->scenePos().toPoint(), QPoint(14919, 14938));
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(file));
+
+    // Closed, and opened again from the start page.
+    QVERIFY(m_program.window()->close());
+    QTRY_VERIFY(m_program.page()->isVisible());
+    ToolButtonCombine *open = buttonWithText(m_program.page(), QStringLiteral("打开"));
+    QVERIFY(open);
+    QString asked;
+    chooseFileNext(this, file, &asked);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(!asked.isEmpty());
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QCOMPARE(editor()->screenCount(), 1);
+    view = editor()->currentView();
+    QCOMPARE(cabinetsOnScreen(0), 1);
+    CabinetControl *opened = view->scene()->cabinets().first();
+    QCOMPARE(opened->scenePos().toPoint(), QPoint(14919, 14938));
+    const auto shown = [view] {
+        QGraphicsView *canvas = view->view();
+        return canvas->mapToScene(canvas->viewport()->rect()).boundingRect();
+    };
+    QTRY_VERIFY2(shown().contains(opened->sceneBoundingRect()),
+                 qPrintable(QStringLiteral("the canvas shows %1,%2 %3x%4")
+                                .arg(shown().x())
+                                .arg(shown().y())
+                                .arg(shown().width())
+                                .arg(shown().height())));
+}
+
+// The window's title names the archive the project page's save writes:
+// the wizard's name, then the one "另存为" chose.
+void TestOfflineProject::titleNamesTheFileTheNextSaveWrites()
+{
+    WizardInput input;
+    QVERIFY(newProject(QStringLiteral("Titled"), input));
+    QTRY_VERIFY(m_program.window()->isVisible());
+    const QString product = m_program.window()->productTitle();
+    QCOMPARE(m_program.window()->windowTitle(), QStringLiteral("Titled-") + product);
+
+    const QString renamed = m_documents + QStringLiteral("/Renamed.srcx");
+    QFile::remove(renamed);
+    QString asked;
+    chooseFileNext(this, renamed, &asked);
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveAsButton(), Qt::LeftButton);
+    QCOMPARE(asked, QStringLiteral("另存为"));
+    QVERIFY(QFileInfo::exists(renamed));
+    QCOMPARE(m_program.window()->windowTitle(), QStringLiteral("Renamed-") + product);
+    // The next save writes that file, without asking.
+    QVERIFY(QFile::remove(renamed));
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(renamed));
+    QVERIFY(!QFileInfo::exists(m_documents + QStringLiteral("/Titled.srcx")));
+}
+
+// The alignment dialog left open goes down with the minimised window and
+// comes back with it; once closed, it stays closed.
+void TestOfflineProject::minimisingTakesTheAlignmentDialogAlong()
+{
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    QVERIFY(newProject(QStringLiteral("Aligning"), input));
+    MainWindow *window = m_program.window();
+    QTRY_VERIFY(window->isVisible());
+    QToolButton *align = editor()->currentView()->toolButton(QStringLiteral("AlignmentToolButton"));
+    QVERIFY(align && align->isVisible());
+    QTest::mouseClick(align, Qt::LeftButton);
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("CabinetsAlignmentDialog"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+
+    window->showMinimized();
+    QTRY_VERIFY(!dialog->isVisible());
+    window->showMaximized();
+    QTRY_VERIFY(dialog->isVisible());
+
+    // Its own close button.
+    auto *close = dialog->findChild<QToolButton *>(QStringLiteral("CloseAlignToolBtn"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    window->showMinimized();
+    window->showMaximized();
+    QVERIFY(!dialog->isVisible());
+}
+
+// An archive with no member at all (a ZIP of only its end record) is a
+// project file that holds nothing, not some other file.
+void TestOfflineProject::emptyArchiveIsAMissingProject()
+{
+    MainWindow *window = m_program.window();
+    if (!window->isVisible()) {
+        WizardInput input;
+        QVERIFY(newProject(QStringLiteral("Before"), input));
+        QTRY_VERIFY(window->isVisible());
+    }
+    const QString before = window->getProjectName();
+    const QString file = m_documents + QStringLiteral("/Empty.srcx");
+    QFile empty(file);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    QByteArray end("PK\x05\x06", 4);
+    end.append(18, '\0');
+    QCOMPARE(empty.write(end), qint64(22));
+    empty.close();
+
+    // Saved first, so that the open asks nothing before it answers.
+    window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(!window->projectArea()->hasUnsavedEdits());
+    QString asked;
+    chooseFileNext(this, file, &asked);
+    QStringList told;
+    QImage icon;
+    whenModal<CustomMessageBox>(this, [&](CustomMessageBox *box) {
+        told << box->form()->labelTips->text();
+        icon = box->form()->labelIcon->pixmap(Qt::ReturnByValue).toImage();
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->toolTabs()->projectPage()->openButton(), Qt::LeftButton);
+    QVERIFY(!asked.isEmpty());
+    QTRY_COMPARE(told, QStringList{QStringLiteral("工程文件不存在")});
+    // A failure, with the warning icon.
+    QCOMPARE(icon, QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/waring.png")).toImage());
+    QCOMPARE(window->getProjectName(), before);
 }
 
 QTEST_MAIN(TestOfflineProject)

@@ -1135,7 +1135,8 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
     m_model.unsavedKnown = true;
-    m_model.unsaved = false;
+    // The wizard's screens are in no file until the first save.
+    m_model.unsaved = true;
     m_model.screenOnCards = false;
     m_model.online = online;
     m_model.blockAdded = false;

@@ -57,6 +57,9 @@ public:
     {
         if (!m_page && !m_link && !m_proxy)
             return;
+        // Hidden first, so that the run's unsaved project is not asked about.
+        if (m_window)
+            m_window->hide();
         delete m_page;
         m_page = nullptr;
         m_window = nullptr;

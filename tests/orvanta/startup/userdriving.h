@@ -7,12 +7,14 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace UserDriving {
 
@@ -35,14 +37,28 @@ inline ToolButtonCombine *buttonWithText(QWidget *parent, const QString &text)
     return nullptr;
 }
 
-// Runs `act` on the dialog of type T once it runs modally.
+// Runs `act` on the dialog of type T once it runs modally. Polled rather
+// than waited for, so that a box shown first (a save question) can be
+// answered meanwhile; fails the test when none comes within 10 s.
 template<typename T>
 void whenModal(QObject *context, const std::function<void(T *)> &act)
 {
-    QTimer::singleShot(0, context, [act] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T *>(QApplication::activeModalWidget()), 10000);
-        act(qobject_cast<T *>(QApplication::activeModalWidget()));
+    auto *timer = new QTimer(context);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act] {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog && clock->elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog)
+            act(dialog);
+        else
+            QTest::qFail("the dialog never ran modally", __FILE__, __LINE__);
     });
+    timer->start();
 }
 
 } // namespace UserDriving

@@ -282,12 +282,15 @@ void MultiBatchAdjustDialog::leaveAfterFailure()
     m_accessor->ExitCorrectionProcessing();
 }
 
-void MultiBatchAdjustDialog::exitCorrectionProcessing()
+bool MultiBatchAdjustDialog::exitCorrectionProcessing()
 {
+    if (m_waiting == Waiting::Exit || m_waiting == Waiting::ExitAfterFailure)
+        return true; // the leave under way reports
     if (!m_accessor || m_waiting != Waiting::Nothing)
-        return;
+        return false;
     startWaiting(Waiting::Exit);
     m_accessor->ExitCorrectionProcessing();
+    return true;
 }
 
 void MultiBatchAdjustDialog::slot_exitCorrectionPreprocessing(const QMap<QString, bool> &mapRes)

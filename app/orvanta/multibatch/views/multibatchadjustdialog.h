@@ -36,7 +36,9 @@ public:
     ~MultiBatchAdjustDialog() override;
 
     void initData(QList<ScreenDataInEditZone *> *screens);
-    void exitCorrectionProcessing();
+    // Takes the screens out of correction; false when no leave can report
+    // (signal_exitCorrectionProcessing follows a true only).
+    bool exitCorrectionProcessing();
     void updateLanuage();
     static bool loadAdjustFile(const QString &path);
     void accept() override;

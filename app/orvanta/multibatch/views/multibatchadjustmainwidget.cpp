@@ -418,7 +418,10 @@ void MultiBatchAdjustMainWidget::slot_solidToolBtnClicked()
 void MultiBatchAdjustMainWidget::slot_completedSaveScanBoardParameters(void *, bool res)
 {
     m_processingWidget->hide();
-    MultiBatchViews::informationBox(this, tr("提示"), res ? tr("固化成功！") : tr("固化失败！"), tr("确定"));
+    if (res)
+        MultiBatchViews::informationBox(this, tr("提示"), tr("固化成功！"), tr("确定"));
+    else
+        MultiBatchViews::warningBox(this, tr("提示"), tr("固化失败！"), tr("确定"));
 }
 
 // ---- forwarding ----

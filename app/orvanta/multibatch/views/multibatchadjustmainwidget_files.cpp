@@ -263,7 +263,7 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
     QMap<int, CGamut> resultGamuts;
     CGamut target;
     if (!computeBatchResultGamuts(measured, measuredGamuts, screenCoefs, batchCoefs, resultGamuts, target)) {
-        MultiBatchViews::informationBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
+        MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
         return false;
     }
     ColorGamutInfo info;
@@ -306,7 +306,7 @@ bool MultiBatchAdjustMainWidget::computeExportDataAndExport()
         if (operation.saveToXmlFile(path, info))
             MultiBatchViews::informationBox(this, tr("提示"), tr("保存成功！"), tr("确定"));
         else
-            MultiBatchViews::informationBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
+            MultiBatchViews::warningBox(this, tr("提示"), tr("保存失败！"), tr("确定"));
     }
     return true;
 }

@@ -354,10 +354,12 @@ void SeamAdjustRestoreDialog::setButtonLooks(bool restoreActive)
     m_repealButton->setStyleSheet(m_buttonStyle);
 }
 
-void SeamAdjustRestoreDialog::showMessage(const QString &text)
+void SeamAdjustRestoreDialog::showMessage(const QString &text, bool failure)
 {
     if (g_messageHook)
         g_messageHook(this, tr("提示"), text, tr("确定"));
+    else if (failure)
+        CustomMegBox::waringMessageBox(this, tr("提示"), text, tr("确定"));
     else
         CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
 }
@@ -651,7 +653,7 @@ void SeamAdjustRestoreDialog::showBusy(const QString &text)
     m_progress->raise();
 }
 
-void SeamAdjustRestoreDialog::endSequence(const QString &message)
+void SeamAdjustRestoreDialog::endSequence(const QString &message, bool failure)
 {
     // Deleted once the control's signal has returned.
     if (m_sequence)
@@ -661,7 +663,7 @@ void SeamAdjustRestoreDialog::endSequence(const QString &message)
     updateApplyUIState(m_enabledBeforeSequence);
     m_browseButton->setEnabled(true);
     if (!message.isEmpty())
-        showMessage(message);
+        showMessage(message, failure);
 }
 
 void SeamAdjustRestoreDialog::slot_RecoverClicked()
@@ -721,7 +723,7 @@ void SeamAdjustRestoreDialog::slot_restoreSaveToFlashFinished(QObject *sender, b
     RestoreSequence *sequence = sequenceOf(m_sequence);
     if (!sequence || sender != sequence->control)
         return;
-    endSequence(isSucceed ? tr("还原亮暗线成功.") : tr("还原亮暗线失败."));
+    endSequence(isSucceed ? tr("还原亮暗线成功.") : tr("还原亮暗线失败."), !isSucceed);
 }
 
 void SeamAdjustRestoreDialog::slot_backOutRestoreFinished(QObject *sender, bool isSucceed)
@@ -744,7 +746,7 @@ void SeamAdjustRestoreDialog::slot_repealSaveToFlashFinished(QObject *sender, bo
     RestoreSequence *sequence = sequenceOf(m_sequence);
     if (!sequence || sender != sequence->control)
         return;
-    endSequence(isSucceed ? tr("撤销亮暗线成功.") : tr("撤销亮暗线失败."));
+    endSequence(isSucceed ? tr("撤销亮暗线成功.") : tr("撤销亮暗线失败."), !isSucceed);
 }
 
 SeamAdjustRestoreDialog *openSeamRestoreDialog(QWidget *mainWindow, QList<ScreenDataInEditZone *> *screens,

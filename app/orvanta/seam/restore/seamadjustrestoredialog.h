@@ -105,8 +105,9 @@ private:
     // Makes the sequence's control on copies of records; false when it
     // cannot start (then everything is cleaned up and the failure shown).
     bool startSequence(const QList<CabinetAdjustKeeper *> &records, bool backOut);
-    void endSequence(const QString &message);
-    void showMessage(const QString &text);
+    void endSequence(const QString &message, bool failure = true);
+    // A refusal or failure carries the warning icon.
+    void showMessage(const QString &text, bool failure = true);
     // The progress dialog over this one, the actions off until endSequence.
     void showBusy(const QString &text);
 
