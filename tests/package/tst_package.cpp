@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <csignal>
 
 // The Debian package as a user gets it: packed from the build folder,
@@ -16,6 +18,7 @@ class TestPackage : public QObject
 private slots:
     void initTestCase();
     void lintianReportsNoError();
+    void recommendsWhatOpensTheUserGuide();
     void layoutKeepsProgramsDataAndLibrariesApart();
     void unpackedProgramsFindTheirFiles();
 
@@ -86,6 +89,19 @@ void TestPackage::lintianReportsNoError()
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     QVERIFY2(!report.contains("E: "), report.constData());
+}
+
+// Help opens the user guide, a PDF, through xdg-open: the package
+// recommends both, so that a plain install can show it.
+void TestPackage::recommendsWhatOpensTheUserGuide()
+{
+    QByteArray recommends;
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Recommends")}, &recommends));
+    const QStringList entries = QString::fromUtf8(recommends).trimmed().split(QStringLiteral(", "));
+    QVERIFY2(entries.contains(QStringLiteral("xdg-utils")), recommends.constData());
+    QVERIFY2(std::any_of(entries.cbegin(), entries.cend(),
+                         [](const QString &entry) { return entry.split(QStringLiteral(" | ")).contains(QStringLiteral("pdf-viewer")); }),
+             recommends.constData());
 }
 
 void TestPackage::layoutKeepsProgramsDataAndLibrariesApart()
