@@ -32,9 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # there instead of asking for a package that holds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
-# Qt's own dialogs in the chosen language, and a viewer for the user guide:
-# the programs work without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, evince | pdf-viewer")
+# Qt's own dialogs in the chosen language, and what Help opens the user
+# guide (a PDF) with through xdg-open: the programs work without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, xdg-utils, evince | pdf-viewer")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${CMAKE_SOURCE_DIR}/resources/install/debian/postinst"
     "${CMAKE_SOURCE_DIR}/resources/install/debian/postrm")

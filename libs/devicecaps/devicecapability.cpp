@@ -62,6 +62,7 @@ DeviceCapability &DeviceCapability::operator=(const DeviceCapability &other)
     if (&other == this)
         return *this;
     Version = other.Version;
+    VersionStated = other.VersionStated;
     Name = other.Name;
     ModelID = other.ModelID;
     DeviceType = other.DeviceType;

@@ -39,7 +39,7 @@ struct ST_DeviceUnit
 class DEVICECAPS_EXPORT DeviceCapability : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double Version MEMBER Version)
+    Q_PROPERTY(double Version READ versionProperty WRITE setVersionProperty)
     Q_PROPERTY(QString Name MEMBER Name)
     Q_PROPERTY(int ModelID READ modelIdProperty WRITE setModelIdProperty)
     Q_PROPERTY(int DeviceType MEMBER DeviceType)
@@ -67,7 +67,17 @@ public:
     // of each of these element names where one was read, and answers which.
     QStringList takeOverReadSubRecords(const QStringList &elementNames);
 
+    double versionProperty() const { return Version; }
+    void setVersionProperty(double version)
+    {
+        Version = version;
+        VersionStated = true;
+    }
+
     double Version = 4.4;
+    // Whether the file gave the version: a record that keeps the default
+    // names no version a controller could be upgraded to.
+    bool VersionStated = false;
     QString Name;
     quint16 ModelID = 0;
     int DeviceType = 0;

@@ -234,6 +234,12 @@
         <translation>Öffnen der Hilfe fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>用户指南：%1
+请安装能打开 PDF 文件的程序后再试，或直接打开该文件。</source>
+        <translation>Benutzerhandbuch: %1
+Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es erneut, oder öffnen Sie die Datei direkt.</translation>
+    </message>
+    <message>
         <source>帮助文档不存在!</source>
         <translation>Die Hilfe existiert nicht!</translation>
     </message>

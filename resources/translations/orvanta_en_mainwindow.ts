@@ -234,6 +234,12 @@
         <translation>Opening the help document failed!</translation>
     </message>
     <message>
+        <source>用户指南：%1
+请安装能打开 PDF 文件的程序后再试，或直接打开该文件。</source>
+        <translation>User guide: %1
+Install a program that opens PDF files and try again, or open the file directly.</translation>
+    </message>
+    <message>
         <source>帮助文档不存在!</source>
         <translation>The help document does not exist!</translation>
     </message>

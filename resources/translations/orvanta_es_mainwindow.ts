@@ -234,6 +234,12 @@
         <translation>¡Error al abrir la ayuda!</translation>
     </message>
     <message>
+        <source>用户指南：%1
+请安装能打开 PDF 文件的程序后再试，或直接打开该文件。</source>
+        <translation>Guía del usuario: %1
+Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archivo directamente.</translation>
+    </message>
+    <message>
         <source>帮助文档不存在!</source>
         <translation>¡La ayuda no existe!</translation>
     </message>

@@ -234,6 +234,12 @@
         <translation>Échec de l'ouverture de l'aide !</translation>
     </message>
     <message>
+        <source>用户指南：%1
+请安装能打开 PDF 文件的程序后再试，或直接打开该文件。</source>
+        <translation>Guide de l'utilisateur : %1
+Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fichier directement.</translation>
+    </message>
+    <message>
         <source>帮助文档不存在!</source>
         <translation>L'aide n'existe pas !</translation>
     </message>

@@ -234,6 +234,12 @@
         <translation>Не удалось открыть справку!</translation>
     </message>
     <message>
+        <source>用户指南：%1
+请安装能打开 PDF 文件的程序后再试，或直接打开该文件。</source>
+        <translation>Руководство пользователя: %1
+Установите программу для открытия PDF-файлов и повторите попытку или откройте файл напрямую.</translation>
+    </message>
+    <message>
         <source>帮助文档不存在!</source>
         <translation>Справка не существует!</translation>
     </message>

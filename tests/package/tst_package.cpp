@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <csignal>
 
 // The Debian package as a user gets it: packed from the build folder,
@@ -22,6 +24,7 @@ private slots:
     void manualPagesRenderWithoutWarnings();
     void desktopEntryIconsAndMetainfoValidate();
     void everyBinaryIsHardened();
+    void recommendsWhatOpensTheUserGuide();
     void layoutKeepsProgramsDataAndLibrariesApart();
     void unpackedProgramsFindTheirFiles();
 
@@ -187,6 +190,19 @@ void TestPackage::everyBinaryIsHardened()
             unhardened << path.mid(m_root.size()) + QStringLiteral(": ") + missing.join(QStringLiteral(", "));
     }
     QVERIFY2(unhardened.isEmpty(), qPrintable(unhardened.join(QLatin1Char('\n'))));
+}
+
+// Help opens the user guide, a PDF, through xdg-open: the package
+// recommends both, so that a plain install can show it.
+void TestPackage::recommendsWhatOpensTheUserGuide()
+{
+    QByteArray recommends;
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Recommends")}, &recommends));
+    const QStringList entries = QString::fromUtf8(recommends).trimmed().split(QStringLiteral(", "));
+    QVERIFY2(entries.contains(QStringLiteral("xdg-utils")), recommends.constData());
+    QVERIFY2(std::any_of(entries.cbegin(), entries.cend(),
+                         [](const QString &entry) { return entry.split(QStringLiteral(" | ")).contains(QStringLiteral("pdf-viewer")); }),
+             recommends.constData());
 }
 
 void TestPackage::layoutKeepsProgramsDataAndLibrariesApart()

@@ -4,8 +4,10 @@
 # 0x6101 answers on 127.0.0.2 and a single one on 127.0.0.3, each sending
 # card with four receiving cards (128 x 128 cabinets) on each of two ports, so
 # that a screen the wizard wires onto one output has a card behind every
-# cabinet, and a 1920 x 1080 input. The maker's description of that model (two outputs, the
-# input size) comes from tests/support/descriptions/ and goes into the
+# cabinet, and a 1920 x 1080 input, program version 4.6 and the registers the
+# controller plug-in reads. The maker's description of that model (two
+# outputs, the input size, the program list) comes from
+# tests/support/descriptions/ and goes into the
 # per-user descriptions folder of the temporary home, as a user adds it. The
 # simulators, the DeviceServer that Orvanta starts and Orvanta itself run in a
 # private network namespace with only loopback up, so that discovery never
@@ -20,6 +22,9 @@ self="$here/$(basename "${BASH_SOURCE[0]}")"
 readonly Model=6101   # as the journey test: "Kivomax HD", described in tests/support/descriptions
 readonly Input=1920x1080
 readonly Receivers=4  # receiving cards on each output of every sending card
+# The lowest program version the controller plug-in reads the model at; with
+# --tovel the simulators answer its whole read (programs, inputs, ports).
+readonly ProgramVersion=4.6
 readonly Deadline=90  # seconds for each thing to come up
 readonly StopWait=10  # seconds a program gets to end before it is killed
 readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations"
@@ -131,7 +136,8 @@ wait_for_line() {
 start_simulator() {
     local name=$1 address=$2 cards=$3
     "$bin/simcontroller" --address "$address" --udp --cascade "$cards" --model "$Model" \
-        --part-size 1024 --receivers "$Receivers" --ports 2 --input "$Input" --report-first-frame \
+        --part-size 1024 --receivers "$Receivers" --ports 2 --input "$Input" --tovel --program-version "$ProgramVersion" \
+        --report-first-frame \
         <"$tmp/hold" >"$tmp/$name.log" 2>&1 3>&- &
     sim_names+=("$name")
     sim_pids+=("$!")
@@ -210,8 +216,10 @@ inside() {
 demo: simulated controllers (private network namespace, loopback only):
         127.0.0.2:5200  a cascade of two sending cards (model 0x6101, Kivomax HD)
         127.0.0.3:5200  one sending card of the same model
-      each sending card has $Receivers receiving cards (128 x 128) on each of its two ports
-      and a $Input input.
+      each sending card has $Receivers receiving cards (128 x 128, model 0x4506) on each
+      of its two ports, a $Input input and program version $ProgramVersion, which the
+      controller plug-in reads; "$bin/makereceiverpackage" FOLDER 4506 makes a
+      firmware package for those receiving cards.
 demo: the maker's description of the model (two outputs) is in
       $descriptions
 demo: starting Orvanta; close it or press Ctrl+C here to stop everything.

@@ -756,8 +756,15 @@ void MainWindow::slot_helpUserGuideAction()
             continue;
         const QUrl url = QUrl::fromLocalFile(folder + file);
         const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
+        // Without a program for PDF files the user still learns where the
+        // guide is and what would open it.
         if (!opened)
-            CustomMegBox::informationMessageBox(this, tr("提示"), tr("打开帮助文档失败!"), tr("确定"));
+            CustomMegBox::waringMessageBox(
+                this, tr("提示"),
+                tr("打开帮助文档失败!") + QLatin1Char('\n')
+                    + tr("用户指南：%1\n请安装能打开 PDF 文件的程序后再试，或直接打开该文件。")
+                          .arg(QDir::toNativeSeparators(folder + file)),
+                tr("确定"));
         return;
     }
     CustomMegBox::informationMessageBox(this, tr("提示"), tr("帮助文档不存在!"), tr("确定"));

@@ -222,7 +222,9 @@ QList<CustomListWidgetItemInfo> VersionInfo::receiverRows(const QList<FirmwareVe
                                    .arg(record->getIDeviceID() + 1)
                                    .arg(record->getINetPortID() + 1)
                                    .arg(record->getIConnectID() + 1),
-                               QString()}});
+                               // Cards of two controllers can share a position:
+                               // the tip names the card's controller.
+                               record->getStrPortName()}});
         row.cells << cell(2, mainVersion(record));
         QList<CustomItem> lines;
         for (const ProgramModelData *program : record->getListProgramInfo()) {

@@ -38,7 +38,8 @@ DeviceCapability *findCapability(const CapabilityMap &map, int modelId, Capabili
 DeviceCapability *findLowestAbove(const CapabilityMap &map, int modelId, double version)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.key().m_iModelID == modelId && it.value() && it.key().m_dVersion > version)
+        if (it.key().m_iModelID == modelId && it.value() && it.value()->VersionStated
+            && it.key().m_dVersion > version)
             return it.value();
     }
     return nullptr;

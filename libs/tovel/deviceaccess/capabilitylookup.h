@@ -38,8 +38,9 @@ enum class CapabilityPolicy {
 // HighestNotAbove); null descriptions are skipped; null when none fits.
 DeviceCapability *findCapability(const CapabilityMap &map, int modelId, CapabilityPolicy policy,
                                  double version = 0.0);
-// The lowest description of the model above `version`, for a controller no
-// description fits.
+// The lowest description of the model above `version` whose file states its
+// version, for a controller no description fits: the version to upgrade to.
+// A description that keeps the default version names none.
 DeviceCapability *findLowestAbove(const CapabilityMap &map, int modelId, double version);
 
 } // namespace Tovel

@@ -574,7 +574,8 @@ void MainWindow::slotCurrentDeviceChangeFailed(DeviceSendCardAssociateBase *sele
     // upgrade helps.
     double lowest = -1;
     for (auto it = m_deviceCapabilityMap.cbegin(); it != m_deviceCapabilityMap.cend(); ++it) {
-        if (it.key().m_iModelID == modelId && it.value() && (lowest < 0 || it.key().m_dVersion < lowest))
+        if (it.key().m_iModelID == modelId && it.value() && it.value()->VersionStated
+            && (lowest < 0 || it.key().m_dVersion < lowest))
             lowest = it.key().m_dVersion;
     }
     if (!m_pCurDeviceParas->m_bVersionMatched && gap == Gap::None)

@@ -36,6 +36,7 @@
 #include "orvantadefines.h"
 #include "propertyset.h"
 #include "simcontroller.h"
+#include "simreceivercard.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
@@ -87,6 +88,7 @@ inline bool startSimulatedController(std::unique_ptr<SimControllerThread> *sim, 
     for (int card = 0; card < cards; ++card) {
         for (int port = 0; port < 2; ++port) {
             engine->setReceiverCards(card, port, 1);
+            SimReceiverCard::load(engine, quint8(card), quint8(port), 0);
             if (!cardBlock.isEmpty())
                 engine->setMemory(1, quint8(card), quint8(port), 0, 0x02000000, cardBlock);
         }

@@ -342,6 +342,10 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     QStringList places;
     for (int row = 0; row < receivers->rowCount(); ++row) {
         places << cellLines(receivers, row, 1).value(0);
+        // The model the card reports, in decimal where no description
+        // names it, and the controller the card is on.
+        QCOMPARE(cellLines(receivers, row, 0), QStringList{QString::number(SimReceiverCard::ModelId)});
+        QCOMPARE(receivers->cellLines(row, 1).value(0).toolTip, QStringLiteral("127.0.0.2:5200"));
         const QStringList programs = cellLines(receivers, row, 3);
         QCOMPARE(programs.size(), 2);
         QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).contains(QStringLiteral("V1.2.3.")),

@@ -731,6 +731,11 @@ private slots:
                                                    << "/Document/en/manual.pdf" << "";
         QTest::newRow("no pdf") << "English(en)" << "English(en)" << QStringList{"manual.PDF", "notes.txt"} << ""
                                 << "帮助文档不存在!";
+        // Nothing opens PDF files: the box names the guide's file and what
+        // would open it.
+        QTest::newRow("no pdf viewer") << "中文(zh-cn)" << "中文(zh-cn)" << QStringList{"guide.pdf"}
+                                       << "/Document/zh-CN/guide.pdf"
+                                       << "打开帮助文档失败!\n用户指南：%1\n请安装能打开 PDF 文件的程序后再试，或直接打开该文件。";
     }
     void userGuide()
     {
@@ -752,9 +757,11 @@ private slots:
         w->setStrCurrentLang(current);
         w->systemConfig()->setLangType(langType);
         QList<QUrl> urls;
+        // A guide to open and a message: no program opened it.
+        const bool opens = opened.isEmpty() || message.isEmpty();
         w->setUrlOpener([&](const QUrl &url) {
             urls << url;
-            return true;
+            return opens;
         });
         MessageBoxAnswer answer;
         if (!message.isEmpty())
@@ -765,6 +772,8 @@ private slots:
             QCOMPARE(answer.texts, QStringList{message});
         } else {
             QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(folder.path() + opened)});
+            if (!opens)
+                QCOMPARE(answer.texts, QStringList{message.arg(QDir::toNativeSeparators(folder.path() + opened))});
         }
     }
 

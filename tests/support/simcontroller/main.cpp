@@ -3,6 +3,7 @@
 // ("tcp <address>:<port>", "udp <port>", "pty <path>") and then "ready"; runs
 // until stdin closes or it is terminated.
 #include "simcontroller.h"
+#include "simreceivercard.h"
 #include "simtovelprofile.h"
 
 #include <QCommandLineParser>
@@ -46,12 +47,16 @@ int main(int argc, char **argv)
     const QCommandLineOption tovel(QStringLiteral("tovel"),
                                    QStringLiteral("Answer the controller plug-in's full read on every device of the "
                                                   "cascade: protocol 4.0, programs FPGA#100|MCU#200, DVI selected."));
+    const QCommandLineOption programVersion(QStringLiteral("program-version"),
+                                            QStringLiteral("Program version the devices report with --tovel, as "
+                                                           "MAJOR.MINOR (default 4.0)."),
+                                            QStringLiteral("version"), QStringLiteral("4.0"));
     const QCommandLineOption input(QStringLiteral("input"),
                                    QStringLiteral("Input size every sending card reports, as WIDTHxHEIGHT "
                                                   "(default: none, read as 0 x 0)."),
                                    QStringLiteral("size"));
     parser.addOptions({address, port, udp, pty, ptyLink, cascade, model, partSize, silent, receivers, ports,
-                       reportFrame, tovel, input});
+                       reportFrame, tovel, programVersion, input});
     parser.process(app);
 
     SimOptions options;
@@ -66,8 +71,17 @@ int main(int argc, char **argv)
     sim.engine()->setCascade(parser.value(cascade).toInt(), quint16(parser.value(model).toUInt(nullptr, 16)),
                              parser.value(partSize).toInt());
     if (parser.isSet(tovel)) {
-        for (int dest = 0; dest < parser.value(cascade).toInt(); ++dest)
+        const QStringList version = parser.value(programVersion).split(QLatin1Char('.'));
+        bool majorOk = false, minorOk = false;
+        const int major = version.value(0).toInt(&majorOk), minor = version.value(1).toInt(&minorOk);
+        if (version.size() != 2 || !majorOk || !minorOk || major < 0 || major > 255 || minor < 0 || minor > 255) {
+            QTextStream(stderr) << "simcontroller: --program-version takes MAJOR.MINOR, each 0 to 255\n";
+            return 2;
+        }
+        for (int dest = 0; dest < parser.value(cascade).toInt(); ++dest) {
             SimTovelProfile::load(sim.engine(), quint8(dest), SimTovelProfile::Model::Tr249);
+            SimTovelProfile::setProgramVersion(sim.engine(), quint8(dest), major, minor);
+        }
     }
     if (parser.isSet(input)) {
         const QStringList size = parser.value(input).split(QLatin1Char('x'));
@@ -104,6 +118,7 @@ int main(int argc, char **argv)
                 for (int card = 0; card < cardsPerPort; ++card) {
                     sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000000, block);
                     sim.engine()->setMemory(1, quint8(dest), quint8(p), quint16(card), 0x02000110, average);
+                    SimReceiverCard::load(sim.engine(), quint8(dest), quint8(p), quint16(card));
                 }
             }
         }

@@ -140,6 +140,11 @@ void setInputSize(SimEngine *engine, quint8 dest, int width, int height)
     engine->setMemory(0, dest, 0, 0, 0x08000000, edid(14850, width, 280, height, 45, 88, 44, 4, 5));
 }
 
+void setProgramVersion(SimEngine *engine, quint8 dest, int major, int minor)
+{
+    put(engine, dest, 0x00000004, le16(((major & 0xFF) << 8) | (minor & 0xFF)));
+}
+
 QByteArray edid720p60()
 {
     return edid(7425, 1280, 370, 720, 30, 110, 40, 5, 5);

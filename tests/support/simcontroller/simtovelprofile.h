@@ -38,6 +38,10 @@ QByteArray edid720p60();
 // a 60 Hz timing of that active size); without it the input reads 0 x 0.
 void setInputSize(SimEngine *engine, quint8 dest, int width, int height);
 
+// Device `dest` reports program (protocol) version major.minor at
+// 0x00000004; load() gives 4.0.
+void setProgramVersion(SimEngine *engine, quint8 dest, int major, int minor);
+
 // The EDID register 0x08000000 of `dest` follows the source-type register
 // 0x020001A5: each write of a code found in `edids` loads that EDID.
 void installEdidPerInput(SimEngine *engine, quint8 dest, const QMap<quint8, QByteArray> &edids);

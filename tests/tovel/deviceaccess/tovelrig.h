@@ -26,7 +26,7 @@ inline DeviceCapability *makeCapability(QObject *owner, int model, double versio
     auto *c = new DeviceCapability;
     c->setParent(owner);
     c->ModelID = quint16(model);
-    c->Version = version;
+    c->setVersionProperty(version);
     c->Name = QStringLiteral("M%1").arg(model);
     c->IsSupport0220Address = tr;
     c->m_sendProperty = new sendProperty(c);

@@ -209,6 +209,11 @@ void TestFullRead::noFittingDescriptionSaysWhatToAdd_data()
     QTest::newRow("only newer descriptions")
         << 4359 << 4.5 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配") << int(Gap::VersionBelow) << false
         << QStringList{"4359", "0x1107", "4.1", "V4.5"};
+    // A file that gives no version keeps the default, which is no version
+    // to upgrade to: the description the controller lacks is named instead.
+    QTest::newRow("only a description of the default version")
+        << 4359 << -1.0 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配") << int(Gap::NoModel) << false
+        << QStringList{"4359", "0x1107", "4.1", folder};
     QTest::newRow("no description of the model")
         << 4360 << 4.0 << QStringLiteral("FPGA#100") << QStringLiteral("程序版本不匹配") << int(Gap::NoModel) << false
         << QStringList{"4359", "0x1107", "4.1", folder};
@@ -231,7 +236,12 @@ void TestFullRead::noFittingDescriptionSaysWhatToAdd()
     QFETCH(bool, matched);
     QFETCH(QStringList, named);
     setUserCapabilityFolderForTesting(QStringLiteral("/home/u/descriptions"));
-    DeviceCapability *c = makeCapability(nullptr, describedModel, described, 4, false, programs);
+    DeviceCapability *c = makeCapability(nullptr, describedModel, qMax(described, 0.0), 4, false, programs);
+    if (described < 0) {
+        // What a file without a version gives: the record's default.
+        c->Version = DeviceCapability().Version;
+        c->VersionStated = false;
+    }
     m_map.insert(ST_DeviceCabiltyKey::of(c), c);
     m_driver->initDeviceCapability(m_map);
     m_proxy->memory().setBytes(SimulatedCardMemory::sender(kPort, 0), 0x00000004, le16(0x0401));

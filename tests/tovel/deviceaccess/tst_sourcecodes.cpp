@@ -134,8 +134,15 @@ void TestSourceCodes::edidEdges()
 
 void TestSourceCodes::capabilityPolicies()
 {
-    DeviceCapability v40, v45, v50, other;
+    DeviceCapability v40, v45, v50, other, unstated;
+    // As read from files that give their versions; `unstated` keeps the
+    // default of a file without one, which is no version to upgrade to.
+    v40.setVersionProperty(4.0);
+    v45.setVersionProperty(4.5);
+    v50.setVersionProperty(5.0);
+    other.setVersionProperty(4.2);
     CapabilityMap map;
+    map.insert({3.95, 7}, &unstated);
     map.insert({4.0, 7}, &v40);
     map.insert({4.5, 7}, &v45);
     map.insert({5.0, 7}, &v50);
@@ -144,7 +151,7 @@ void TestSourceCodes::capabilityPolicies()
     QCOMPARE(findCapability(map, 7, CapabilityPolicy::HighestNotAbove, 3.9), nullptr);
     QCOMPARE(findLowestAbove(map, 7, 3.9), &v40);
     QCOMPARE(findCapability(map, 7, CapabilityPolicy::Highest), &v50);
-    QCOMPARE(findCapability(map, 7, CapabilityPolicy::Lowest), &v40);
+    QCOMPARE(findCapability(map, 7, CapabilityPolicy::Lowest), &unstated);
     QCOMPARE(findCapability(map, 9, CapabilityPolicy::Highest), nullptr);
     DeviceCapability described;
     described.Version = 4.5000001;

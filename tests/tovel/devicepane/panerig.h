@@ -128,7 +128,7 @@ inline DeviceCapability *capability(QObject *owner, int model, int country, cons
     auto *c = new DeviceCapability;
     c->setParent(owner);
     c->ModelID = quint16(model);
-    c->Version = version;
+    c->setVersionProperty(version);
     c->Country = country;
     c->Name = name.isEmpty() ? QStringLiteral("M%1").arg(model) : name;
     return c;

@@ -36,10 +36,11 @@ const quint16 UnknownModel = 0x7ffe;
 
 // The plug-in window stand-alone with the descriptions the build ships in
 // bin/TovelRC/Devices and one file an installer put into the user's
-// descriptions folder, against the real device server and three simulated
+// descriptions folder, against the real device server and four simulated
 // controllers: a QS13 X, described by the installer's file, a QS15, of
-// which only the shipped description (no program list) is known, and one of
-// a model no description names.
+// which only the shipped description (no program list) is known, a QS14,
+// whose shipped description gives no version, and one of a model no
+// description names.
 class TestDescriptionsEndToEnd : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     SimController *m_qs13x = nullptr;
     SimController *m_qs15 = nullptr;
     SimController *m_unknown = nullptr;
+    SimController *m_qs14 = nullptr;
     QStringList m_statusShown;
     TovelMainWindow *m_window = nullptr;
     QList<DeviceBaseInfo> m_devices;
@@ -131,6 +133,8 @@ private slots:
         // Program version 5.18 (0x0512) of a model no description names.
         QVERIFY(startSim(m_unknown, QStringLiteral("127.0.0.4"), SimTovelProfile::Model::Model4355, UnknownModel));
         m_unknown->engine()->setMemory(0, 0, 0, 0, 0x00000004, QByteArray::fromHex("1205"));
+        // Program version 4.0, below the default the QS14's description keeps.
+        QVERIFY(startSim(m_qs14, QStringLiteral("127.0.0.5"), SimTovelProfile::Model::Model4357));
         // What the status bar shows once a result has reached it.
         connect(GUserDataLogUtils::getInstance(), &GUserDataLogUtils::sigUserDataResultLogOut, this,
                 [this](const QString &, bool) {
@@ -143,7 +147,9 @@ private slots:
         connect(adapter, &IDeviceDataAdapter::sig_completeConnectAllControllerUpdate, this,
                 [this](const QList<DeviceBaseInfo> &list) { m_devices = list; });
         m_window = new TovelMainWindow({}, true, nullptr);
-        QVERIFY(QTest::qWaitFor([this] { return !portOf(4359).isEmpty() && !portOf(4355).isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return !portOf(4359).isEmpty() && !portOf(4355).isEmpty() && !portOf(4357).isEmpty(); },
+            30000));
     }
 
     // The undescribed controller is not listed; the status bar names its
@@ -161,7 +167,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(told() != m_statusShown.cend(), 30000);
         QVERIFY2(told()->contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(*told()));
         m_window->slot_languageChanged(English);
-        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355)}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), 10000);
     }
 
     void cleanupTestCase()
@@ -184,7 +190,7 @@ private slots:
     {
         QFETCH(QString, language);
         m_window->slot_languageChanged(language);
-        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355)}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(treePorts(), (QStringList{portOf(4359), portOf(4355), portOf(4357)}), 10000);
 
         QStringList rows;
         QTimer poll;
@@ -199,7 +205,8 @@ private slots:
         poll.start(10);
         QTest::mouseClick(main()->getMainBrowseWidget()->devicePane()->addButton(), Qt::LeftButton);
         poll.stop();
-        QCOMPARE(rows, (QStringList{portOf(4359) + QStringLiteral(" QS13 X"), portOf(4355) + QStringLiteral(" QS15")}));
+        QCOMPARE(rows, (QStringList{portOf(4359) + QStringLiteral(" QS13 X"), portOf(4355) + QStringLiteral(" QS15"),
+                                    portOf(4357) + QStringLiteral(" QS14")}));
     }
 
     void userDescriptionReadsTheController_data()
@@ -283,6 +290,44 @@ private slots:
         QVERIFY(tick(4359));
         QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), 60000);
         QVERIFY(!browse->descriptionLabel()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), 60000);
+    }
+
+    void defaultVersionIsNoUpgrade_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("Chinese") << Chinese << QStringLiteral("没有该型号的设备描述文件。")
+                                 << QStringLiteral("没有适合型号 4357（0x1105）程序版本 4 的设备描述文件");
+        QTest::newRow("English") << English << QStringLiteral("There is no description of this model.")
+                                 << QStringLiteral("No device description fits model 4357 (0x1105) with program version 4.");
+    }
+
+    // The QS14's shipped description gives no version, so it keeps the
+    // record's default: the controller below it is not asked to upgrade to
+    // that default but told which description it lacks and where it goes.
+    void defaultVersionIsNoUpgrade()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, notice);
+        QFETCH(QString, details);
+        m_window->slot_languageChanged(language);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree()->items().isEmpty(), 10000);
+        QVERIFY(tick(4357));
+        MainBrowseWidget *browse = main()->getMainBrowseWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(browse->tipFrame()->isVisible(), 60000);
+        QCOMPARE(browse->noticeLabel()->text(), notice);
+        QVERIFY(!browse->upgradeLink()->isVisible());
+        QVERIFY(!browse->versionLabel()->isVisible());
+        QVERIFY(browse->descriptionLabel()->isVisible());
+        const QString shown = browse->descriptionLabel()->text();
+        QVERIFY2(shown.contains(details), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("4.4")), qPrintable(shown));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(userCapabilityFolder())), qPrintable(shown));
+
+        QVERIFY(tick(4359));
+        QTRY_VERIFY_WITH_TIMEOUT(!browse->tipFrame()->isVisible(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapterForTovel::getInstance()->settingThread()->isBusy(), 60000);
     }
 };
