@@ -1574,6 +1574,21 @@ Failure TestScenarios::doSeam(int first, int second)
     if (!window->isCurModelSelectLine())
         return broken(QStringLiteral("a click on a seam chooses it"), QStringLiteral("chosen"),
                       QStringLiteral("not chosen"));
+    // The seam clicked lies on a cabinet of the screen last sent; its
+    // receiving card, by the wiring the user made, takes the gain.
+    const QPointF at = line->sceneBoundingRect().center();
+    QString onCabinet;
+    bool cardThere = false;
+    for (const Cab &c : qAsConst(m_model.sentCabs)) {
+        if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128) {
+            onCabinet = QStringLiteral("%1/%2 ").arg(c.output).arg(c.card);
+            cardThere = c.card < ReceiversPerOutput;
+        }
+    }
+    const bool refused = !onCabinet.isEmpty() && !cardThere;
+    // A send the cards refuse is told once in a box while the same cabinets
+    // fail, which the user closes.
+    bool refusalTold = false;
     for (int value : {first, second}) {
         SeamSpinBox *box = window->spinBox();
         if (!waitFor([box] { return box->isEnabled(); }, 5000))
@@ -1581,23 +1596,16 @@ Failure TestScenarios::doSeam(int first, int second)
                           QStringLiteral("enabled"), QStringLiteral("disabled"));
         // Typing the value the box already shows sends nothing, as for a user.
         const bool same = box->showValue() && qRound(box->value() * 100) == value;
+        QStringList refusal;
+        std::unique_ptr<BoxAnswer> closeRefusal;
+        if (refused && !same && !refusalTold)
+            closeRefusal.reset(new BoxAnswer(QCoreApplication::translate("SeamAdjustMainWidget", "关闭"), &refusal));
         typeInto(box, QString::number(value / 100.0, 'f', 2));
         if (!waitFor(settled, 20000))
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
         // The gain word is the factor in 2048ths, its fraction cut.
         const double wanted = 2048 * value / 100.0;
-        // The seam clicked lies on a cabinet of the screen last sent; its
-        // receiving card, by the wiring the user made, takes the gain.
-        const QPointF at = line->sceneBoundingRect().center();
-        QString onCabinet;
-        bool cardThere = false;
-        for (const Cab &c : qAsConst(m_model.sentCabs)) {
-            if (c.output >= 0 && at.x() >= c.x && at.x() < c.x + 128 && at.y() >= c.y && at.y() < c.y + 128) {
-                onCabinet = QStringLiteral("%1/%2 ").arg(c.output).arg(c.card);
-                cardThere = c.card < ReceiversPerOutput;
-            }
-        }
         auto onCard = [this] {
             QMap<QString, quint16> all;
             for (quint8 port = 0; port < 2; ++port) {
@@ -1625,8 +1633,8 @@ Failure TestScenarios::doSeam(int first, int second)
         auto told = [out, &sendFailed] { return out && out->tipTextLabel()->text() == sendFailed; };
         auto allWanted = [&] {
             const QMap<QString, quint16> gains = onCard();
-            if (!onCabinet.isEmpty() && !cardThere)
-                return gains == m_model.seamGains && told();
+            if (refused)
+                return gains == m_model.seamGains && told() && (refusalTold || !refusal.isEmpty());
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
                 const bool now = std::abs(it.value() - wanted) < 1.0;
@@ -1649,6 +1657,8 @@ Failure TestScenarios::doSeam(int first, int second)
                 seen << it.key() + QLatin1Char('=') + QString::number(it.value());
             if (told())
                 seen << sendFailed;
+            if (refused && !refusalTold && refusal.isEmpty())
+                seen << QStringLiteral("no box naming the cabinets without a card");
             window->hide();
             window->deleteLater();
             QStringList kept;
@@ -1659,7 +1669,8 @@ Failure TestScenarios::doSeam(int first, int second)
             if (onCabinet.isEmpty())
                 expected = QStringLiteral("a cabinet sent under the seam at %1,%2").arg(at.x()).arg(at.y());
             else if (!cardThere)
-                expected = QStringLiteral("output/card %1 refuses: %2 kept, %3").arg(onCabinet.trimmed(), before, sendFailed);
+                expected = QStringLiteral("output/card %1 refuses: %2 kept, %3 and a box naming the cabinets")
+                               .arg(onCabinet.trimmed(), before, sendFailed);
             else
                 expected = QStringLiteral("%1 on output/card %2, other areas as before: %3")
                                .arg(int(wanted)).arg(onCabinet.trimmed(), before);
@@ -1667,6 +1678,7 @@ Failure TestScenarios::doSeam(int first, int second)
                           seen.isEmpty() ? QStringLiteral("none") : seen.join(QLatin1Char(' ')));
         }
         m_model.seamGains = onCard();
+        refusalTold = refusalTold || !refusal.isEmpty();
     }
     // Closed without fixing the values, as the question offers.
     QStringList said;

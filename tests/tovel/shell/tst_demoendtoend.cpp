@@ -1,3 +1,4 @@
+#include "orvantatestpaths.h"
 #include "adaptersettingthread.h"
 #include "browsedevicetreewidget.h"
 #include "browsedevicewidget.h"
