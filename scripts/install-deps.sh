@@ -3,7 +3,8 @@
 # (fonts-noto-cjk: the face every text names; the tests measure in it too;
 # qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language;
 # dpkg-dev, file and lintian build and check the Debian package, strace lets
-# its test see which files the installed programs open).
+# its test see which files the installed programs open; clang-14 and its
+# runtime build the fuzz harnesses).
 # Safe to run again.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
