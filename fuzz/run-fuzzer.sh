@@ -42,7 +42,9 @@ if [ -d "$here/regressions/$name" ]; then
 fi
 leaks=""
 if [ "$json" = yes ]; then
+    # Neither after each input nor at the end: the pass below checks.
     leaks="-detect_leaks=0"
+    export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 fi
 rc=0
 "$program" $leaks \
