@@ -54,6 +54,15 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   exit 1
 fi
 
+# Findings a harness has kept so far.
+findings() {
+  if [ -d "$BUILD_DIR/fuzz-artifacts/$1" ]; then
+    find "$BUILD_DIR/fuzz-artifacts/$1" -type f | wc -l
+  else
+    echo 0
+  fi
+}
+
 logs="$BUILD_DIR/fuzz-logs"
 mkdir -p "$logs"
 step=$SECONDS
@@ -95,7 +104,7 @@ for name in "${harnesses[@]}"; do
     wait -n || true
     running=$((running - 1))
   fi
-  before=$(find "$BUILD_DIR/fuzz-artifacts/$name" -type f 2>/dev/null | wc -l)
+  before=$(findings "$name")
   echo "$before" >"$logs/$name.before"
   fuzz/run-fuzzer.sh "$BUILD_DIR" "$name" "$seconds" >"$logs/$name.log" 2>&1 &
   running=$((running + 1))
@@ -107,10 +116,10 @@ printf '%-18s %12s %10s %9s  %s\n' harness executions "exec/s" findings "new fin
 found=0
 for name in "${harnesses[@]}"; do
   log="$logs/$name.log"
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1 || true)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1 || true)
   before=$(cat "$logs/$name.before")
-  after=$(find "$BUILD_DIR/fuzz-artifacts/$name" -type f 2>/dev/null | wc -l)
+  after=$(findings "$name")
   new=$((after - before))
   found=$((found + new))
   files=""
