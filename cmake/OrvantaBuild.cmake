@@ -96,10 +96,10 @@ if(ORVANTA_SANITIZE AND NOT ORVANTA_BUILD_FUZZERS)
     message(STATUS "Sanitizers: ${ORVANTA_SANITIZE}")
 endif()
 
-# mold, else lld, links the test programs against the large static
-# libraries several times faster than the default linker.
+# mold, else lld, links the test programs (and the fuzz harnesses) against
+# the large static libraries several times faster than the default linker.
 option(ORVANTA_FAST_LINKER "Link with mold or lld when one is installed" ON)
-if(ORVANTA_FAST_LINKER AND NOT ORVANTA_BUILD_FUZZERS)
+if(ORVANTA_FAST_LINKER)
     include(CheckLinkerFlag)
     foreach(linker mold lld)
         string(TOUPPER ${linker} upper)

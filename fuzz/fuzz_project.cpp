@@ -1,11 +1,10 @@
-// Fuzz harness of the project archive reader: the ZIP checks, the project
-// description, the device, backup and colour files, and the scene files that
-// the archive holds.
+// Fuzz harness of a project's open as the user gets it: the archive reader
+// (the ZIP checks, the project description, the device, backup and colour
+// files) and then the screen editor's check of every scene file the archive
+// holds.
 
+#include "editor/scenefile.h"
 #include "project/projectarchive.h"
-
-#include "projectrecords.h"
-#include "serializer.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,15 +34,12 @@ int fuzzOneProjectArchive(const uint8_t *data, size_t size)
     if (!opened)
         return 0;
     (void)opened->deviceInfos();
-    // The scene files, read the way the editor reads them.
-    Serializer::ObjectFactory factory;
-    factory.insert(QStringLiteral("SceneInfo"), createSceneInfo);
-    factory.insert(QStringLiteral("CabinetInfo"), createCabinetInfo);
-    factory.insert(QStringLiteral("DeviceBaseInfo"), createDeviceInfo);
+    // Every scene file through the check the open makes before it shows a
+    // screen; the open stops at the first one refused.
     for (const QString &scene : qAsConst(opened->scenePaths)) {
-        SceneInfo info;
-        SerializeToXML reader;
-        reader.loadXml(&info, scene, factory);
+        SceneFile::Content content;
+        if (!SceneFile::load(scene, content))
+            break;
     }
     return 0;
 }

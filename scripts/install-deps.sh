@@ -4,7 +4,8 @@
 # qttranslations5-l10n: Qt's own dialogs and buttons in the chosen language;
 # dpkg-dev, file and lintian build and check the Debian package, strace lets
 # its test see which files the installed programs open, man-db, appstream
-# and desktop-file-utils check its manual pages, metainfo and desktop entry).
+# and desktop-file-utils check its manual pages, metainfo and desktop entry;
+# clang-14 and its runtime build the fuzz harnesses).
 # Safe to run again.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ packages=(
   libbenchmark-dev util-linux iproute2 xauth
   fonts-noto-cjk qttranslations5-l10n
   dpkg-dev file lintian strace man-db appstream desktop-file-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -15,8 +15,9 @@ TEST_JOBS=${TEST_JOBS:-$JOBS}
 # Every child a test starts (DeviceServer, the simulator, probes) and the
 # tools the build itself runs (the user guides, the colour temperature
 # files) inherit these. The fast unwinder stays: the full one makes the
-# window tests ten times slower (fast_unwind_on_malloc=0 names every frame of
-# a leak when one is looked into).
+# window tests ten times slower. ASAN_OPTIONS=fast_unwind_on_malloc=0 names
+# every frame of a leak, and every suppression then matches any frame of a
+# stack: the suite must pass that way too.
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$here/scripts/sanitize-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"

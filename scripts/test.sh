@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest.
-# Ends with how long the build and the tests took, also when a step fails.
+# Installs what is missing, builds everything and runs every test through CTest,
+# then builds the fuzz harnesses with clang and runs each over its kept inputs
+# (scripts/fuzz.sh --replay). Ends with how long the build, the tests and the
+# fuzz step took, also when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 started=$SECONDS
 build_seconds=""
 test_seconds=""
+fuzz_seconds=""
 report() {
   local status=$?
   echo
-  echo "Durations: build ${build_seconds:-not finished} s, tests ${test_seconds:-not finished} s, whole run $((SECONDS - started)) s on $(nproc) cores"
+  echo "Durations: build ${build_seconds:-not finished} s, tests ${test_seconds:-not finished} s, fuzz harnesses ${fuzz_seconds:-not finished} s, whole run $((SECONDS - started)) s on $(nproc) cores"
   return $status
 }
 trap report EXIT
@@ -40,4 +43,10 @@ FONTCONFIG_FILE="$fonts/fonts.conf" QT_QPA_PLATFORM=offscreen \
   ctest --output-on-failure --parallel "$(nproc)" -L look || rc=$?
 rm -rf "$fonts"
 test_seconds=$((SECONDS - step))
+cd ..
+# The harnesses keep the parsers valid for clang too and replay what each
+# fuzzing run kept (a ccache'd build of the harnesses and their libraries only).
+step=$SECONDS
+bash scripts/fuzz.sh --replay || rc=$?
+fuzz_seconds=$((SECONDS - step))
 exit $rc

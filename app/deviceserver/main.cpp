@@ -3,6 +3,7 @@
 #include "orvserverstub.h"
 #include "quietdebug.h"
 #include "singleinstance.h"
+#include "orvantaversion.h"
 
 #include <QApplication>
 #include <QLocalServer>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DeviceServer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
     SingleInstance instance(QStringLiteral("THISISVESSASERVER"));
     if (!instance.tryRun())

@@ -13,6 +13,7 @@
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
+#include "orvantaversion.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -55,6 +56,8 @@ int main(int argc, char *argv[])
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    // Crash reports and the about box name the build.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
     SingleInstance instance(InstanceKey);
     const int count = QCoreApplication::arguments().size();
     closeModalBoxesAfter();

@@ -1,11 +1,13 @@
 #include "application.h"
 #include "mainwindow.h"
 #include "quietdebug.h"
+#include "orvantaversion.h"
 
 int main(int argc, char *argv[])
 {
     quietDebugOutput();
     Application app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
     if (!app.isPrimary())
         return 0;
     app.installTranslation();

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "quietdebug.h"
 #include "singleinstance.h"
+#include "orvantaversion.h"
 
 #include <QApplication>
 #include <QLocalServer>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
         qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WatchServer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
     SingleInstance instance(QStringLiteral("THISISMONITORSERVER"));
     if (!instance.tryRun())

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <csignal>
@@ -191,8 +192,19 @@ void QtSystemExceptionHandler::init(const QString &programPath)
 {
     Prepared &p = prepared();
     p.startTime = QDateTime::currentDateTime();
-    p.crashHandler = programPath + QStringLiteral("/crashhandler");
+    p.crashHandler = crashReportProgram(programPath);
     rebuild();
+}
+
+QString QtSystemExceptionHandler::crashReportProgram(const QString &programFolder)
+{
+    // A build tree has the device descriptions copied beside its programs;
+    // an installed program's folder (/usr/bin) is shared with every other
+    // package, so there only the private library folder counts.
+    const QString folder = QFileInfo(programFolder + QStringLiteral("/Devices")).isDir()
+                               ? programFolder
+                               : programFolder + QStringLiteral("/../") + QStringLiteral(ORVANTA_PRIVATE_LIBDIR);
+    return QDir::cleanPath(folder + QStringLiteral("/crashhandler"));
 }
 
 void QtSystemExceptionHandler::setPlugins(const QStringList &plugins)

@@ -22,12 +22,18 @@
 class CRASHHANDLER_EXPORT QtSystemExceptionHandler
 {
 public:
-    // programPath: the folder of the crash-report program "crashhandler";
+    // programPath: the folder of the program (see crashReportProgram());
     // dumpPath: the folder for reports, created when missing.
     QtSystemExceptionHandler(const QString &programPath, const QString &dumpPath);
     ~QtSystemExceptionHandler();
 
     void init(const QString &programPath);
+
+    // The crash-report program "crashhandler" of the programs in
+    // programFolder: beside them in a build tree, else in the private
+    // library folder of the installation (lib/orvanta/). Never a program of
+    // the shared program folder.
+    static QString crashReportProgram(const QString &programFolder);
 
     static void setPlugins(const QStringList &plugins);
     static QString plugins();

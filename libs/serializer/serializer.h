@@ -142,10 +142,14 @@ public:
 
     Serializer::Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // After a read that failed with Error::Content: true when every value
+    // fitted and only objects of keys without creator were skipped.
+    bool onlyUnknownKeysSkipped() const { return m_onlyUnknownKeys; }
 
 private:
     bool fail(Serializer::Error error, const QString &text, bool quiet = false);
 
     Serializer::Error m_error = Serializer::Error::None;
     QString m_errorString;
+    bool m_onlyUnknownKeys = false;
 };

@@ -467,6 +467,7 @@ bool SerializeToJson::loadJson(QObject *root, const QByteArray &json, const Obje
 {
     m_error = Error::None;
     m_errorString.clear();
+    m_onlyUnknownKeys = false;
     if (!root)
         return fail(Error::Content, QStringLiteral("loadJson: no object given"));
 
@@ -482,8 +483,10 @@ bool SerializeToJson::loadJson(QObject *root, const QByteArray &json, const Obje
     if (!readObject(document.object(), root, 0, builder, &error))
         return fail(Error::Format, QStringLiteral("loadJson: %1").arg(error));
     builder.commit();
-    if (!builder.problems().isEmpty())
+    if (!builder.problems().isEmpty()) {
+        m_onlyUnknownKeys = builder.onlyUnknownKeys();
         return fail(Error::Content, QStringLiteral("loadJson: %1").arg(problemSummary(builder.problems())),
-                    builder.onlyUnknownKeys());
+                    m_onlyUnknownKeys);
+    }
     return true;
 }

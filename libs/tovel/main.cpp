@@ -6,6 +6,7 @@
 #include "tovelcmdparser.h"
 #include "tovelmainwindow.h"
 #include "tovelstart.h"
+#include "orvantaversion.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     using namespace Tovel;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION_TEXT));
 
     SingleInstance instance(QStringLiteral("THISISTOVEL"));
     if (!instance.tryRun()) {

@@ -12,13 +12,17 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <memory>
+
 #define TOVEL_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 QPointer<Tovel::TovelMainWindow> g_pWindow;
 bool g_bIsOpen = false;
-// Lives as long as the library is loaded.
-Tovel::InitSystemCfgFile cfg;
+// The shared INI files and their watchers, made when the plug-in starts (a
+// host may load the library before its application exists) and gone with
+// Release(), before the host unloads the library.
+std::unique_ptr<Tovel::InitSystemCfgFile> g_config;
 } // namespace
 
 TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, QWidget *parent, bool hidden,
@@ -52,6 +56,10 @@ TOVEL_EXPORT int TovelMainDll(int argc, const QStringList &argv, bool isOnline, 
     qDebug() << "findCmdLineSwitchArgs 返回值:" << (standAlone ? "true" : "false");
     if (standAlone)
         TOVEL_LOG(LOG_LEVEL_0, "获取设备信息失败!");
+
+    if (!g_config)
+        g_config = std::make_unique<InitSystemCfgFile>();
+    InitSystemCfgFile &cfg = *g_config;
 
     g_pWindow = new TovelMainWindow(devices, standAlone, parent);
     g_pWindow->updateWidgetUI();
@@ -111,10 +119,11 @@ TOVEL_EXPORT void SetTovelWindowActiveShow()
 TOVEL_EXPORT void Release()
 {
     g_bIsOpen = false;
-    if (!g_pWindow)
-        return;
-    g_pWindow->close();
-    delete g_pWindow;
+    if (g_pWindow) {
+        g_pWindow->close();
+        delete g_pWindow;
+    }
+    g_config.reset();
 }
 
 // The signatures the main program binds.

@@ -969,6 +969,18 @@
         <source>打开文件</source>
         <translation>Datei öffnen</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>文件过大，不是备份文件，请选择正确的备份文件！</source>
+        <translation>Die Datei ist zu groß für eine Backup-Datei; bitte eine richtige Backup-Datei wählen!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseSourceWidget</name>

@@ -969,6 +969,18 @@
         <source>打开文件</source>
         <translation>Open File</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>文件过大，不是备份文件，请选择正确的备份文件！</source>
+        <translation>The file is too large to be a backup file; please choose a correct backup file!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseSourceWidget</name>

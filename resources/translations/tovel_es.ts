@@ -969,6 +969,18 @@
         <source>打开文件</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>文件过大，不是备份文件，请选择正确的备份文件！</source>
+        <translation>El archivo es demasiado grande para ser un archivo de respaldo; ¡elija un archivo de respaldo correcto!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseSourceWidget</name>

@@ -969,6 +969,18 @@
         <source>打开文件</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>文件过大，不是备份文件，请选择正确的备份文件！</source>
+        <translation>Le fichier est trop gros pour être un fichier de secours ; choisissez un fichier de secours correct !</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseSourceWidget</name>

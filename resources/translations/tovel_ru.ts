@@ -969,6 +969,18 @@
         <source>打开文件</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>文件过大，不是备份文件，请选择正确的备份文件！</source>
+        <translation>Файл слишком велик для файла резерва; выберите правильный файл резерва!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>Tovel::BrowseSourceWidget</name>

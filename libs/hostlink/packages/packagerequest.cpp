@@ -252,7 +252,8 @@ char *writeReadReplyHeadLatin1(char *out, const PackageRequestReadData &read, in
                            qint64(read.getMaxPartSize()),     qint64(read.getAckCode()),
                            qint64(read.getReplyDataLength()), qint64(int(read.getReadType())),
                            qint64(count)};
-    static_assert(1 + std::size(middle) + std::size(tail) == ReadReplyNumbers, "the completion's numbers");
+    constexpr size_t middleCount = sizeof middle / sizeof middle[0];
+    static_assert(1 + middleCount + sizeof tail / sizeof tail[0] == ReadReplyNumbers, "the completion's numbers");
     // The text from the port's name to the tag's comma, kept on this thread
     // for the last fields it was written for: a port's reads differ in
     // their serial, results and data only. Sharing a string's data means
@@ -261,7 +262,7 @@ char *writeReadReplyHeadLatin1(char *out, const PackageRequestReadData &read, in
     {
         QString port;
         QString tag;
-        qint64 numbers[std::size(middle)] = {};
+        qint64 numbers[middleCount] = {};
         QByteArray bytes;
     };
     KeptMiddle &kept = ThreadRecord<KeptMiddle>::get();
@@ -272,7 +273,7 @@ char *writeReadReplyHeadLatin1(char *out, const PackageRequestReadData &read, in
         || std::memcmp(middle, kept.numbers, sizeof middle) != 0) {
         const QByteArray port = escapedPortNameLatin1(portName);
         const QByteArray tag = tagLatin1(tagName);
-        QByteArray text(readTextRoom(int(std::size(middle)), port.size(), tag.size()), Qt::Uninitialized);
+        QByteArray text(readTextRoom(int(middleCount), port.size(), tag.size()), Qt::Uninitialized);
         char *p = text.data();
         std::memcpy(p, port.constData(), size_t(port.size()));
         p += port.size();

@@ -7,6 +7,7 @@
 
 #include "devicesendcardparas.h"
 
+#include "custommessagebox.h"
 #include "elidingcontrols.h"
 
 #include <QFile>
@@ -22,6 +23,10 @@
 namespace Tovel {
 
 namespace {
+// A backup holds one controller's parameters and its receiving cards'
+// records, a few megabytes; a far larger file is none and is not read.
+constexpr qint64 MaxBackupFileSize = 64 * 1024 * 1024;
+
 const char *const DialogStyle = "QDialog{background:rgb(56,58,63);color:rgb(230,230,230);"
                                 "border:1px solid rgb(8,7,12);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;}";
 const char *const TextStyle = "color:rgb(230,230,230);font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;";
@@ -265,6 +270,11 @@ void BrowseRestoreWidget::slot_restoreBtnClicked()
     QFile file(m_pPath->text());
     if (m_pPath->text().isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
+    if (file.size() > MaxBackupFileSize) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("文件过大，不是备份文件，请选择正确的备份文件！"),
+                                            tr("确定"));
+        return;
+    }
     m_pSystem->setBackupData(file.readAll());
     file.close();
     m_bRunning = true;

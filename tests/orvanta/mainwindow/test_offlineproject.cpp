@@ -169,6 +169,10 @@ private slots:
     void titleNamesTheFileTheNextSaveWrites();
     void minimisingTakesTheAlignmentDialogAlong();
     void emptyArchiveIsAMissingProject();
+    // Last: the seeds' folder becomes the folder of the last project.
+    void ownSaveOpensAgain();
+    void fuzzSeedsOpenAsAUsersOpen_data();
+    void fuzzSeedsOpenAsAUsersOpen();
 
 private:
     // The offline wizard from the start page's button (or the window's new
@@ -361,6 +365,79 @@ void TestOfflineProject::colourValuesGoWithTheProject()
     WizardInput other;
     QVERIFY(newProject(QStringLiteral("Other"), other));
     QCOMPARE(brightness(), -1);
+}
+
+// A project of two screens, one with cabinets, saved from the project page
+// opens again. It is the project archive harness's round-trip seed:
+// ORVANTA_WRITE_PROJECT_SEED=<fuzz/corpus/projectarchive/roundtrip.srcx>
+// keeps a copy there.
+void TestOfflineProject::ownSaveOpensAgain()
+{
+    WizardInput input;
+    input.columns = 2;
+    input.rows = 1;
+    const QString file = m_documents + QStringLiteral("/roundtrip.srcx");
+    QFile::remove(file);
+    {
+        AnswerEveryBox answers;
+        QVERIFY(newProject(QStringLiteral("roundtrip"), input));
+    }
+    QTRY_VERIFY(m_program.window()->isVisible());
+    QTest::mouseClick(m_program.window()->screenTabWidget()->addButton(), Qt::LeftButton);
+    QCOMPARE(editor()->screenCount(), 2);
+    m_program.window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_program.window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(file));
+
+    QVERIFY(m_program.window()->openShow(file));
+    QCOMPARE(editor()->screenCount(), 2);
+    QCOMPARE(cabinetsOnScreen(0) + cabinetsOnScreen(1), 2);
+    const QString seed = qEnvironmentVariable("ORVANTA_WRITE_PROJECT_SEED");
+    if (!seed.isEmpty()) {
+        QFile::remove(seed);
+        QVERIFY(QFile::copy(file, seed));
+    }
+}
+
+// Every seed of the project archive harness opens in the program as a
+// user's open does, but for the archives made to be refused.
+void TestOfflineProject::fuzzSeedsOpenAsAUsersOpen_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<bool>("opens");
+    // Made by hand to be refused: names twice, a cabinet type without a size
+    // (with a library path outside the archive), a scene path outside the
+    // archive's layout, a link, a path out of the folder. The others are
+    // written by the program's own save (ownSaveOpensAgain).
+    const QStringList refused{QStringLiteral("duplicate.srcx"), QStringLiteral("handmade.srcx"),
+                              QStringLiteral("scenepath.srcx"), QStringLiteral("symlink.srcx"),
+                              QStringLiteral("zipslip.srcx")};
+    const QDir seeds(QStringLiteral(ORVANTA_FUZZ_DIR "/corpus/projectarchive"));
+    const QStringList files = seeds.entryList(QDir::Files, QDir::Name);
+    QVERIFY(files.contains(QStringLiteral("roundtrip.srcx")));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << seeds.filePath(file) << !refused.contains(file);
+}
+
+void TestOfflineProject::fuzzSeedsOpenAsAUsersOpen()
+{
+    QFETCH(QString, seed);
+    QFETCH(bool, opens);
+    // A copy of its own, as a user's file: the open may write beside it.
+    const QString folder = m_home.filePath(QStringLiteral("seeds"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QLatin1Char('/') + QFileInfo(seed).fileName();
+    QFile::remove(file);
+    QVERIFY(QFile::copy(seed, file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    AnswerEveryBox answers;
+    QCOMPARE(m_program.window()->openShow(file), opens);
+    if (opens) {
+        QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join(QLatin1Char('\n'))));
+        QVERIFY(editor()->screenCount() >= 1);
+    } else {
+        QCOMPARE(answers.texts.size(), 1);
+    }
 }
 
 // After an open, a click that selects a cabinet changes none of the

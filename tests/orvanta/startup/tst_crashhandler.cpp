@@ -12,6 +12,7 @@ private slots:
     void reportAndCrashReportProgram_data();
     void reportAndCrashReportProgram();
     void withoutCrashReportProgram();
+    void sharedProgramFolderIsNotSearched();
     void reportCannotBeWritten();
 
 private:
@@ -23,6 +24,22 @@ private:
     };
     Run runProbe(const QString &programDir, const QString &dumpDir, const QString &kind);
 };
+
+namespace {
+
+// A crash-report program that records its arguments in "args.txt" beside it.
+bool writeStub(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 0\n");
+    script.close();
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 // The sanitizers stop the probe's null write themselves, before any signal
 // reaches the handler.
@@ -52,28 +69,32 @@ void tst_CrashHandler::reportAndCrashReportProgram_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("signal");
-    QTest::newRow("segv") << QStringLiteral("segv") << 11;
-    QTest::newRow("abort") << QStringLiteral("abort") << 6;
-    QTest::newRow("fpe") << QStringLiteral("fpe") << 8;
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("segv") << QStringLiteral("segv") << 11 << false;
+    QTest::newRow("abort") << QStringLiteral("abort") << 6 << false;
+    QTest::newRow("fpe") << QStringLiteral("fpe") << 8 << false;
+    QTest::newRow("installed abort") << QStringLiteral("abort") << 6 << true;
 }
 
 void tst_CrashHandler::reportAndCrashReportProgram()
 {
     QFETCH(QString, kind);
     QFETCH(int, signal);
+    QFETCH(bool, installed);
     SKIP_NULL_WRITE_WHEN_SANITIZED(kind);
-    QTemporaryDir program;
+    // A build tree's bin/ (with its device descriptions beside the
+    // programs), or an installation's bin/ and lib/orvanta/.
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    if (!installed)
+        QVERIFY(QDir().mkpath(bin + QStringLiteral("/Devices")));
+    const QString stubFolder = installed ? prefix.filePath(QStringLiteral("lib/orvanta")) : bin;
+    QVERIFY(writeStub(stubFolder + QStringLiteral("/crashhandler")));
     QTemporaryDir data;
-    const QString stub = program.filePath(QStringLiteral("crashhandler"));
-    {
-        QFile script(stub);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexit 0\n");
-    }
-    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString dumps = data.filePath(QStringLiteral("log"));
 
-    const Run run = runProbe(program.path(), dumps, kind);
+    const Run run = runProbe(bin, dumps, kind);
     QCOMPARE(run.status, QProcess::CrashExit);
     QVERIFY(!run.output.contains("after"));
     QVERIFY(run.report.startsWith(dumps + QLatin1Char('/')));
@@ -86,7 +107,7 @@ void tst_CrashHandler::reportAndCrashReportProgram()
     QVERIFY(text.contains("backtrace:\n"));
     QVERIFY(text.contains("crashprobe"));
 
-    QFile args(program.filePath(QStringLiteral("args.txt")));
+    QFile args(stubFolder + QStringLiteral("/args.txt"));
     QVERIFY(args.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = args.readAll().split('\n');
     QCOMPARE(lines.size(), 8); // seven arguments and the last line end
@@ -109,10 +130,26 @@ void tst_CrashHandler::withoutCrashReportProgram()
     QVERIFY(QFileInfo::exists(run.report));
 }
 
+// An installed program's folder is shared with other packages: a
+// "crashhandler" there is not ours and is never run.
+void tst_CrashHandler::sharedProgramFolderIsNotSearched()
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    QVERIFY(writeStub(bin + QStringLiteral("/crashhandler")));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/orvanta"))));
+    QTemporaryDir data;
+    const Run run = runProbe(bin, data.path(), QStringLiteral("abort"));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(run.report));
+    QVERIFY(!QFileInfo::exists(bin + QStringLiteral("/args.txt")));
+}
+
 void tst_CrashHandler::reportCannotBeWritten()
 {
     SKIP_NULL_WRITE_WHEN_SANITIZED(QStringLiteral("segv"));
     QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Devices")));
     QTemporaryDir data;
     QFile blocker(data.filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -1,13 +1,17 @@
 // The Orvanta program itself: language mode and the second start.
 #include "orvantatestpaths.h"
 #include "orvantadefines.h"
+#include "orvantaversion.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
 #include "systemconfigloader.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 class tst_OrvantaEntry : public QObject
 {
@@ -19,6 +23,7 @@ private slots:
     void languageMode_data();
     void languageMode();
     void secondStartRaisesTheFirst();
+    void crashReportNamesTheVersion();
 
 private:
     QProcessEnvironment environment() const;
@@ -128,5 +133,39 @@ void tst_OrvantaEntry::secondStartRaisesTheFirst()
     QVERIFY(first.waitForFinished(10000));
 }
 
+// A crash of the running program leaves a report in the user's data folder
+// that names the build, and starts no program of the shared program folder.
+void tst_OrvantaEntry::crashReportNamesTheVersion()
+{
+    if (qgetenv("KIVO_NETNS") != "private")
+        QSKIP("the start runs the device server: needs a private network namespace");
+    QProcess orvanta;
+    orvanta.setProcessEnvironment(environment());
+    orvanta.setProcessChannelMode(QProcess::MergedChannels);
+    orvanta.start(m_program, QStringList());
+    QVERIFY(orvanta.waitForStarted(10000));
+    QByteArray log;
+    const bool shown = QTest::qWaitFor([&] { return (log += orvanta.readAll()).contains("path="); }, 60000);
+    QVERIFY2(shown, log.constData());
+    // Our own child, by its id.
+    QCOMPARE(::kill(pid_t(orvanta.processId()), SIGABRT), 0);
+    QVERIFY(orvanta.waitForFinished(30000));
+    QCOMPARE(orvanta.exitStatus(), QProcess::CrashExit);
+
+    QStringList reports;
+    QDirIterator it(m_home.filePath(QStringLiteral("data")), {QStringLiteral("*.dmp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        reports.append(it.next());
+    QCOMPARE(reports.size(), 1);
+    QFile report(reports.first());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray text = report.readAll();
+    QVERIFY2(text.startsWith("signal 6\n"), text.constData());
+    QVERIFY2(text.contains("\nversion " ORVANTA_VERSION_TEXT "\n"), text.constData());
+    QVERIFY(QByteArray(ORVANTA_VERSION_TEXT).size() > 0);
+}
+
 QTEST_GUILESS_MAIN(tst_OrvantaEntry)
 #include "tst_orvantaentry.moc"
+

@@ -69,6 +69,7 @@ private slots:
 
     void restoreWithoutGroup();
     void restoreNeedsAReadableFile();
+    void restoreRefusesAFileTooLargeForABackup();
     void restoreModeDataAndProgress();
     void restoreFailureKeepsBusyBar();
     void restoreHeldUntilItsFinalText();
@@ -379,6 +380,36 @@ void TestBackupRestore::restoreNeedsAReadableFile()
     // Texts while no progress dialog is open change nothing.
     dialog.slot_updateUI(QStringLiteral("-1"));
     QVERIFY(dialog.restoreButton()->isEnabled());
+}
+
+// A file far larger than any backup is refused before it is read.
+void TestBackupRestore::restoreRefusesAFileTooLargeForABackup()
+{
+    Device device(makeCapability());
+    BrowseRestoreWidget dialog;
+    dialog.initData(device.capability.get(), device.set.get());
+    m_answer = m_dir.filePath(QStringLiteral("huge.pbk"));
+    {
+        QFile file(m_answer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(64) * 1024 * 1024 + 1)); // sparse: no disk space used
+    }
+    QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.restoreButton(), Qt::LeftButton);
+    QCOMPARE(queued(), QList<int>());
+    QVERIFY(!dialog.progressDialog());
+    QVERIFY(device.set->m_pSystemParas->m_byteBackupData.isEmpty());
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("文件过大，不是备份文件，请选择正确的备份文件！")});
+    QVERIFY(dialog.restoreButton()->isEnabled());
+
+    // The largest file a backup may be is still read.
+    QVERIFY(QFile::resize(m_answer, qint64(64) * 1024 * 1024));
+    restoreWith(dialog, [&](RestoreDialog *progress) {
+        QCOMPARE(queued(), QList<int>{TagApply_RestoreConfig});
+        QCOMPARE(device.set->m_pSystemParas->m_byteBackupData.size(), 64 * 1024 * 1024);
+        dialog.slot_updateUI(QStringLiteral("-1"));
+        QTest::mouseClick(progress->okButton(), Qt::LeftButton);
+    });
 }
 
 void TestBackupRestore::restoreModeDataAndProgress()

@@ -7,6 +7,78 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <elf.h>
+
+#include <cstring>
+
+namespace {
+
+// The names a 64-bit ELF shared library defines in its dynamic symbol table,
+// read from the file itself.
+QStringList definedDynamicSymbols(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const auto inside = [&](quint64 offset, quint64 size) {
+        return offset <= quint64(bytes.size()) && size <= quint64(bytes.size()) - offset;
+    };
+    Elf64_Ehdr header;
+    if (!inside(0, sizeof header) || std::memcmp(bytes.constData(), ELFMAG, SELFMAG) != 0
+        || bytes.at(EI_CLASS) != ELFCLASS64) {
+        *error = QStringLiteral("not a 64-bit ELF file");
+        return {};
+    }
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    QVector<Elf64_Shdr> sections(header.e_shnum);
+    if (header.e_shentsize != sizeof(Elf64_Shdr) || !inside(header.e_shoff, quint64(header.e_shnum) * sizeof(Elf64_Shdr))) {
+        *error = QStringLiteral("no section table");
+        return {};
+    }
+    std::memcpy(sections.data(), bytes.constData() + header.e_shoff, size_t(header.e_shnum) * sizeof(Elf64_Shdr));
+    QStringList names;
+    for (const Elf64_Shdr &section : qAsConst(sections)) {
+        if (section.sh_type != SHT_DYNSYM)
+            continue;
+        if (section.sh_link >= sections.size() || !inside(section.sh_offset, section.sh_size)) {
+            *error = QStringLiteral("broken dynamic symbol table");
+            return {};
+        }
+        const Elf64_Shdr &strings = sections.at(int(section.sh_link));
+        if (!inside(strings.sh_offset, strings.sh_size)) {
+            *error = QStringLiteral("broken string table");
+            return {};
+        }
+        for (quint64 at = 0; at + sizeof(Elf64_Sym) <= section.sh_size; at += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, bytes.constData() + section.sh_offset + at, sizeof symbol);
+            const int binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK)
+                || symbol.st_name >= strings.sh_size)
+                continue;
+            names.append(QString::fromLatin1(bytes.constData() + strings.sh_offset + symbol.st_name));
+        }
+    }
+    names.sort();
+    return names;
+}
+
+// File watchers this process holds open (one inotify descriptor each).
+int openFileWatchers()
+{
+    int count = 0;
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    const QFileInfoList entries = fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        count += entry.symLinkTarget().contains(QLatin1String("inotify")) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 // The plug-in as the main program loads it, and the stand-alone program's
 // single instance.
 class TestExports : public QObject
@@ -21,6 +93,8 @@ private:
     TovelWindowIsOpenFn m_isOpen = nullptr;
     SetTovelWindowActiveShowFn m_activeShow = nullptr;
     ReleaseFn m_release = nullptr;
+    int m_watchersBeforeLoad = -1;
+    int m_watchersAfterLoad = -1;
 
     QMainWindow *pluginWindow() const
     {
@@ -51,7 +125,9 @@ private slots:
         qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/share")).toUtf8());
         qputenv("TMPDIR", (m_home.path() + QStringLiteral("/tmp")).toUtf8());
         m_library.setFileName(QStringLiteral(ORVANTA_BIN_DIR "/../lib/libTovel.so"));
+        m_watchersBeforeLoad = openFileWatchers();
         QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+        m_watchersAfterLoad = openFileWatchers();
         m_main = reinterpret_cast<TovelMainDllFn>(m_library.resolve(TOVEL_MAIN_DLL_SYMBOL));
         m_setBaseInfo = reinterpret_cast<SetBaseInfoListFn>(m_library.resolve(SET_BASE_INFO_LIST_SYMBOL));
         m_isOpen = reinterpret_cast<TovelWindowIsOpenFn>(m_library.resolve(TOVEL_WINDOW_IS_OPEN_SYMBOL));
@@ -66,6 +142,34 @@ private slots:
     void cleanupTestCase()
     {
         SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000);
+    }
+
+    // The library defines the five functions the main program binds and
+    // nothing of its classes, which the main program has under the same
+    // names.
+    void exportsOnlyItsFiveFunctions()
+    {
+        QString error;
+        const QStringList defined = definedDynamicSymbols(m_library.fileName(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList expected{QLatin1String(TOVEL_MAIN_DLL_SYMBOL), QLatin1String(SET_BASE_INFO_LIST_SYMBOL),
+                             QLatin1String(TOVEL_WINDOW_IS_OPEN_SYMBOL),
+                             QLatin1String(SET_TOVEL_WINDOW_ACTIVE_SHOW_SYMBOL), QLatin1String(RELEASE_SYMBOL)};
+        expected.sort();
+        QCOMPARE(defined, expected);
+    }
+
+    // Loading starts nothing: a host may load the library before its
+    // application exists. The watchers come with the start and go with the
+    // release.
+    void watchersComeWithTheStart()
+    {
+        QCOMPARE(m_watchersAfterLoad, m_watchersBeforeLoad);
+        const QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"), QStringLiteral("[]")};
+        QCOMPARE(m_main(args.size(), args, false, nullptr, true, 128, 128), 0);
+        QVERIFY(openFileWatchers() > m_watchersBeforeLoad);
+        m_release();
+        QCOMPARE(openFileWatchers(), m_watchersBeforeLoad);
     }
 
     void exports()

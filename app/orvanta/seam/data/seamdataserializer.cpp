@@ -24,6 +24,18 @@ void printError(const char *prefix, const QString &error)
     std::fprintf(stderr, "%s%s\n", prefix, error.toLocal8Bit().constData());
 }
 
+// A payload that is no JSON text of our layout, or whose values do not fit
+// their fields, is no seam data: taking it would show and send defaults
+// (position 0, adjust value 1, port -1) in place of the values it lacks.
+// Objects of other kinds are skipped, as the readers take only theirs.
+bool readPayload(QObject *root, const QByteArray *payload, const Serializer::ObjectFactory &factory)
+{
+    SerializeToJson reader;
+    if (reader.loadJson(root, payload ? *payload : QByteArray(), factory))
+        return true;
+    return reader.error() == Serializer::Error::Content && reader.onlyUnknownKeysSkipped();
+}
+
 // The device values of the first "DeviceBaseInfo" below object, then the
 // cabinet values of every "CabinetInfo" found there.
 void fillCabinet(QObject *loaded, CabinetInfo *cabinet)
@@ -142,9 +154,11 @@ bool SeamDataSerializer::serializeSeamAdjustObject(const QList<AdjustRectZone *>
 bool SeamDataSerializer::unSerializeSeamAdjustObject(QByteArray *payload, QList<AdjustRectZone *> &zones)
 {
     QObject root;
-    SerializeToJson().loadJson(&root, payload ? *payload : QByteArray(), zoneFactory());
+    const bool read = readPayload(&root, payload, zoneFactory());
     deleteAdjustRectZoneList(zones);
     zones.clear();
+    if (!read)
+        return false;
     const QList<AdjustRectZone *> loaded = root.findChildren<AdjustRectZone *>(QStringLiteral("AdjustRectZone"));
     for (AdjustRectZone *stored : loaded) {
         auto *zone = new AdjustRectZone;
@@ -186,9 +200,11 @@ bool SeamDataSerializer::serializeSeamAdjustDataKeeper(const QList<CabinetAdjust
 bool SeamDataSerializer::unSerializeSeamAdjustDataKeeper(QByteArray *payload, QList<CabinetAdjustKeeper *> &keepers)
 {
     QObject root;
-    SerializeToJson().loadJson(&root, payload ? *payload : QByteArray(), keeperFactory());
+    const bool read = readPayload(&root, payload, keeperFactory());
     deleteCabinetAdjustKeeperList(keepers);
     keepers.clear();
+    if (!read)
+        return false;
     const QList<CabinetAdjustKeeper *> loaded =
         root.findChildren<CabinetAdjustKeeper *>(QStringLiteral("CabinetAdjustKeeper"));
     for (CabinetAdjustKeeper *stored : loaded) {

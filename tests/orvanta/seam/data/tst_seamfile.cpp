@@ -42,6 +42,8 @@ private slots:
     void zonesRoundTrip();
     void keepersRoundTrip();
     void readerMakesOnlyItsNames();
+    void refusedPayloads_data();
+    void refusedPayloads();
 
 private:
     QTemporaryDir m_dir;
@@ -223,10 +225,48 @@ void tst_SeamFile::readerMakesOnlyItsNames()
     QCOMPARE(zones.size(), 1);
     QCOMPARE(zones.first()->getRectNum(), QStringLiteral("7"));
     SeamDataSerializer::deleteAdjustRectZoneList(zones);
-    QByteArray garbage("not json");
-    QList<CabinetAdjustKeeper *> keepers;
-    QVERIFY(SeamDataSerializer::unSerializeSeamAdjustDataKeeper(&garbage, keepers));
-    QVERIFY(keepers.isEmpty());
+}
+
+// A payload that is no seam data: the reader fails and leaves no records,
+// rather than records with defaults in place of what the file lacks.
+void tst_SeamFile::refusedPayloads_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("zones");
+    QTest::newRow("not JSON, keepers") << QByteArray("not json") << false;
+    QTest::newRow("not JSON, zones") << QByteArray("{\"key\":") << true;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("a list, not an object") << QByteArray("[1,2]") << false;
+    QTest::newRow("text for X") << QByteArray(R"({"children":[{"key":"CabinetAdjustKeeper","children":[)"
+                                              R"({"key":"AdjustRectInfo","properties":{"X":"left","AdjustValue":1.2}}]}]})")
+                                << false;
+    QTest::newRow("text for the adjust value")
+        << QByteArray(R"({"children":[{"key":"CabinetAdjustKeeper","children":[)"
+                      R"({"key":"AdjustRectInfo","properties":{"X":3,"AdjustValue":"bright"}}]}]})")
+        << false;
+    QTest::newRow("text for the port")
+        << QByteArray(R"({"children":[{"key":"CabinetAdjustKeeper","children":[{"key":"CabinetInfo",)"
+                      R"("properties":{"Port":"first"}}]}]})")
+        << false;
+    QTest::newRow("text for a zone's X")
+        << QByteArray(R"({"key":"SeamAdjustRectZone","children":[{"key":"AdjustRectZone",)"
+                      R"("properties":{"RectNum":"7","XInCab":"x"}}]})")
+        << true;
+}
+
+void tst_SeamFile::refusedPayloads()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, zones);
+    if (zones) {
+        QList<AdjustRectZone *> read{new AdjustRectZone}; // replaced by the reader
+        QVERIFY(!SeamDataSerializer::unSerializeSeamAdjustObject(&payload, read));
+        QVERIFY(read.isEmpty());
+    } else {
+        QList<CabinetAdjustKeeper *> read{new CabinetAdjustKeeper};
+        QVERIFY(!SeamDataSerializer::unSerializeSeamAdjustDataKeeper(&payload, read));
+        QVERIFY(read.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SeamFile)

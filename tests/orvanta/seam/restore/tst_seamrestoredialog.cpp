@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -40,6 +41,8 @@ private slots:
     void matching_data();
     void matching();
     void refusedFiles();
+    void payloadsThatAreNoSeamDataAreRefused_data();
+    void payloadsThatAreNoSeamDataAreRefused();
     void cancelledChooserChangesNothing();
     void deviceTexts();
     void choosingMovesTheRowsRecords();
@@ -211,6 +214,46 @@ void tst_SeamRestoreDialog::refusedFiles()
     none.setCurrentScreeData(nullptr);
     read(none, good);
     QCOMPARE(m_hooks->messages.size(), 4);
+}
+
+void tst_SeamRestoreDialog::payloadsThatAreNoSeamDataAreRefused_data()
+{
+    // A field of the written file whose value becomes a text; none: the
+    // whole payload is no JSON.
+    QTest::addColumn<QString>("field");
+    QTest::newRow("not JSON") << QString();
+    QTest::newRow("text for X") << QStringLiteral("X");
+    QTest::newRow("text for the adjust value") << QStringLiteral("AdjustValue");
+    QTest::newRow("text for the port") << QStringLiteral("Port");
+}
+
+// A file of the screen whose payload is no seam data is refused when it is
+// opened, before a record is shown or can be sent.
+void tst_SeamRestoreDialog::payloadsThatAreNoSeamDataAreRefused()
+{
+    QFETCH(QString, field);
+    const QString path = writeSeamFile(m_dir.path(), m_screen->uid(), {{Port, 1, 1, 0, {{Strip, 1.1f}}}});
+    QByteArray payload;
+    QString name;
+    QVERIFY(SeamDataSerializer::loadFileToQByteArray(path, &payload, name));
+    QString text = QString::fromUtf8(payload);
+    if (field.isEmpty()) {
+        text = QStringLiteral("no JSON at all");
+    } else {
+        const QRegularExpression value(QLatin1Char('"') + field + QStringLiteral("\":[^,}\\]]*"));
+        const QRegularExpressionMatch match = value.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QLatin1Char('"') + field + QStringLiteral("\":\"text\""));
+    }
+    QVERIFY(SeamDataSerializer::saveQByteArrayToFile(text.toUtf8(), path));
+
+    auto d = dialog();
+    read(*d, path);
+    QCOMPARE(m_hooks->messages, QStringList{"请选择正确的亮暗线调节文件."});
+    QVERIFY(d->records().isEmpty());
+    QVERIFY(!d->restoreButton()->isEnabled());
+    QVERIFY(m_proxy->requests().isEmpty());
 }
 
 void tst_SeamRestoreDialog::cancelledChooserChangesNothing()
