@@ -298,14 +298,9 @@ struct Entry
     {
         return value == o.value && brightnessSet == o.brightnessSet && gammaSet == o.gammaSet;
     }
-    // As a file gives it back: a value equal to a new entry's counts as unset.
-    Entry reopened() const
-    {
-        Entry e = *this;
-        e.brightnessSet = brightnessSet && value.brightness != EntryBrightness;
-        e.gammaSet = gammaSet && value.gamma != EntryGamma;
-        return e;
-    }
+    // As a file gives it back: the values with the marks of those set,
+    // also where a value equals a new entry's.
+    Entry reopened() const { return *this; }
 };
 
 // A value typed on the page since it last showed a card, else none.
@@ -942,11 +937,10 @@ QStringList TestScenarios::projectContent(bool asSaved) const
     if (auto *colour = m_window->findChild<ColourTab *>()) {
         if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
             for (const ColorParamConfig *e : config->getColorParams()) {
-                // A file keeps the values without their marks: as saved, a
-                // value equal to a new entry's is read back as unset.
-                auto value = [e, asSaved](int v, ColorParamConfig::Value which, int fresh) {
-                    return e->isValueSet(which) && !(asSaved && v == fresh) ? QString::number(v)
-                                                                                      : QStringLiteral("unset");
+                // A file keeps the values with their marks: a value equal
+                // to a new entry's comes back set where it was set.
+                auto value = [e](int v, ColorParamConfig::Value which, int) {
+                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
                 };
                 QString name = e->getScreenName();
                 for (int tab = 0; asSaved && tab < editor->screenCount(); ++tab) {
@@ -1265,14 +1259,16 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the send reports success once"), success,
                       said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
     m_model.screenOnCards = true;
-    // The first send after an open writes the opened brightness where
-    // someone set it; the chain of colour values holds no gamma, and typed
-    // values reached the cards as they were typed.
+    // The first send after an open writes the opened brightness and gamma
+    // where someone set them; typed values reached the cards as they were
+    // typed.
     m_model.chainWrote = false;
     if (m_model.colourPending && m_model.colour.brightnessSet) {
         m_model.chainWrote = m_model.cards.brightness != m_model.colour.value.brightness;
         m_model.cards.brightness = m_model.colour.value.brightness;
     }
+    if (m_model.colourPending && m_model.colour.gammaSet)
+        m_model.cards.gamma = m_model.colour.value.gamma;
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.cabs.size();
     // The first sending card stores the screen as it is laid out and wired.
@@ -1401,7 +1397,7 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.rewired = project.rewired;
     m_model.history.clear();
     m_model.future.clear();
-    // The file keeps no marks; the page shows what the cards hold.
+    // The file keeps the marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
     m_model.colourPending = true;
     m_model.opened = true;

@@ -153,11 +153,16 @@ void ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased()
 
     if (!m_colorConfig)
         return;
+    // Every screen whose cards took the value keeps it: the next send would
+    // write another screen's older value back over it.
+    const QStringList screens = m_writtenScreens.isEmpty() ? QStringList(m_screenUuid) : m_writtenScreens;
     const QList<ColorParamConfig *> records = m_colorConfig->getColorParams();
-    for (ColorParamConfig *record : records) {
-        if (record && record->getUuidText() == m_screenUuid) {
-            record->setGlobalBrightness(value);
-            break;
+    for (const QString &uuid : screens) {
+        for (ColorParamConfig *record : records) {
+            if (record && record->getUuidText() == uuid) {
+                record->setGlobalBrightness(value);
+                break;
+            }
         }
     }
 }
