@@ -1034,8 +1034,11 @@ bool ColourTab::brightnessSenders()
             continue;
         const QList<CabinetInfo *> own = view->scene()->getAllCabinetsInCurrScreen();
         cabinets << own;
-        if (GetFirstValidCabinet(own))
+        // A screen whose cabinets name a card of the window's devices takes the write.
+        Targets ofScreen = AssembleOperatedCabinets(own, windowDevices(), m_adapter);
+        if (!ofScreen.devices.isEmpty() || !ofScreen.ports.isEmpty() || !ofScreen.cabinets.isEmpty())
             written << view->scene()->getSceneUuid().toString();
+        qDeleteAll(ofScreen.ports);
     }
     Targets targets = AssembleOperatedCabinets(cabinets, windowDevices(), m_adapter);
     tool->setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
