@@ -179,7 +179,8 @@ inline Action draw(std::mt19937 &random, const Situation &now)
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
-        if (now.screenOnCards)
+        // The seam model follows the first screen's seams only.
+        if (now.screenOnCards && !now.secondScreen)
             possible << Kind::Seam;
         // Editing and wiring are what users do most.
         if (now.cabinets > 0)

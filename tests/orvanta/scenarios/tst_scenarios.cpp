@@ -3169,7 +3169,7 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Reverse:
     case Kind::Disconnect: return now.cabinets > 0 && now.wired;
     case Kind::Send: return now.wired && now.online;
-    case Kind::Seam:
+    case Kind::Seam: return now.online && !now.secondScreen;
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
     case Kind::TestPattern:

@@ -153,9 +153,13 @@ void ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased()
 
     if (!m_colorConfig)
         return;
-    // Every screen whose cards took the value keeps it: the next send would
-    // write another screen's older value back over it.
-    const QStringList screens = m_writtenScreens.isEmpty() ? QStringList(m_screenUuid) : m_writtenScreens;
+    // The current screen keeps the value, and so does every screen whose
+    // cards took it: the next send would write another screen's older value
+    // back over it.
+    QStringList screens(m_screenUuid);
+    for (const QString &uuid : m_writtenScreens)
+        if (!screens.contains(uuid))
+            screens << uuid;
     const QList<ColorParamConfig *> records = m_colorConfig->getColorParams();
     for (const QString &uuid : screens) {
         for (ColorParamConfig *record : records) {

@@ -34,7 +34,7 @@ public:
 
     void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }
     QString screenuuid() const { return m_screenUuid; }
-    // The screens whose cards a write reaches (empty: the current one).
+    // The screens whose cards a write reaches; they keep the value besides the current one.
     void setWrittenScreens(const QStringList &uuids) { m_writtenScreens = uuids; }
     QStringList writtenScreens() const { return m_writtenScreens; }
     void setCurrentScreenColorConfig(ScreenColorParamConfig *config) { m_colorConfig = config; }
