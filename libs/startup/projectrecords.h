@@ -257,6 +257,10 @@ public:
     // differs from a new record's); a value nobody set is never sent.
     bool isValueSet(Value value) const { return (m_set & (1 << value)) != 0; }
     bool hasValueSet() const { return m_set != 0; }
+    // One bit per Value; kept beside the file's values, which cannot tell
+    // a value set to a new record's from one nobody set.
+    int valueMarks() const { return m_set; }
+    void setValueMarks(int marks) { m_set = marks & ((1 << (BBrightnessValue + 1)) - 1); }
     // Values, name, uuid, the working value before RBrightness and the marks.
     void copyFrom(const ColorParamConfig &other);
 

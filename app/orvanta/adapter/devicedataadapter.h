@@ -303,7 +303,15 @@ private:
     static void storeEdid(DevicePropertyData *record, const SenderDataInfo &info);
     void finishCoaxialRead(PackageBase *package, bool ofReadBack);
     void continueAfterEdid();
-    void updateColourRecord(ColorParam *colour, const ResultDataOfDevice *result) const;
+    // The items one receiving-card write carried, with the message it wrote.
+    struct ColourWrite
+    {
+        ScanBoardMsg message;
+        bool blue = false, gain = false, green = false, gamma = false, global = false, red = false;
+        bool temperature = false;
+    };
+    static ColourWrite colourWriteOf(const ResultDataOfDevice *result, const ScanBoardMsg &message);
+    static void updateColourRecord(ColorParam *colour, const ColourWrite &write);
     // One selected device, output port or card, as the colour records see it.
     struct ColourTarget
     {
@@ -314,6 +322,10 @@ private:
         int portIndex = 0;
         int cardIndex = 0;
     };
+    static bool targetHolds(const ColourTarget &target, const QString &cardKey);
+    // Colour writes that completed while a read-back runs: a card the read
+    // reached before the write would otherwise show its value of before.
+    QList<QPair<ColourTarget, ColourWrite>> m_writesDuringRead;
     QList<ColourTarget> selectedColourTargets() const;
     void updateColourRecords(const QList<ColourTarget> &targets, const ResultDataOfDevice *result, int cacheOnlyItems);
     void changeColourRecords(const ColourTarget &target, const ResultDataOfDevice *result, int cacheOnlyItems);

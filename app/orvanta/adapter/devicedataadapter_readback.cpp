@@ -198,6 +198,7 @@ int DeviceDataAdapter::UpdateDeviceInfo()
         return 0;
     }
     m_readingBack = true;
+    m_writesDuringRead.clear();
     ReadNextDevice();
     return 0;
 }
@@ -206,6 +207,7 @@ void DeviceDataAdapter::ReadNextDevice()
 {
     if (m_readingIndex >= m_deviceList.size()) {
         m_readingBack = false;
+        m_writesDuringRead.clear();
         emit signals_updateAllDeviceCompleted(this);
         startNextSendCardOperation();
         return;
@@ -329,7 +331,13 @@ void DeviceDataAdapter::AddOneScanBoardInfo(ScanBoardMsg *message)
     colour.chipType = qint32(message->chipType);
     colour.correctionType = message->correctionType;
     colour.colorGamutSwitch = message->colorRestoreOn;
-    record->m_colorParams.insert(GetScanBoardDataKey(portIndex, cardIndex), colour);
+    const QString key = GetScanBoardDataKey(portIndex, cardIndex);
+    // What was written since the read began is what the card holds last.
+    for (const auto &kept : qAsConst(m_writesDuringRead))
+        if (kept.first.port == m_readingDevice->getCommPortName()
+            && kept.first.deviceId == m_readingDevice->getDeviceID() && targetHolds(kept.first, key))
+            updateColourRecord(&colour, kept.second);
+    record->m_colorParams.insert(key, colour);
 
     CabinetParam cabinet;
     cabinet.width = qint32(message->boardWidth);

@@ -541,6 +541,11 @@ void DeviceDataAdapter::UpdataSelectedDeviceInfo(ResultDataOfDevice *result)
 
 void DeviceDataAdapter::UpdataSelectedScanBoardInfo(ResultDataOfDevice *result)
 {
+    if (m_readingBack && result) {
+        const ColourWrite write = colourWriteOf(result, m_lastScanBoardMsg);
+        for (const ColourTarget &target : qAsConst(m_lastScanBoardTargets))
+            m_writesDuringRead.append({target, write});
+    }
     updateColourRecords(m_lastScanBoardTargets, result, 0);
 }
 
@@ -579,18 +584,12 @@ void DeviceDataAdapter::changeColourRecords(const ColourTarget &target, const Re
     DevicePropertyData *record = GetDevicePropertyData(GetDevicePropertyDataKey(target.port, target.deviceId));
     if (!record)
         return;
+    const ColourWrite write = result ? colourWriteOf(result, m_lastScanBoardMsg) : ColourWrite();
     for (auto it = record->m_colorParams.begin(); it != record->m_colorParams.end(); ++it) {
-        bool update = false;
-        if (target.byPort)
-            update = it.key().section(QLatin1Char('-'), 0, 0).toInt() == target.portIndex;
-        else if (target.wholeDevice)
-            update = true;
-        else
-            update = it.key() == GetScanBoardDataKey(target.portIndex, target.cardIndex);
-        if (!update)
+        if (!targetHolds(target, it.key()))
             continue;
         if (result)
-            updateColourRecord(&it.value(), result);
+            updateColourRecord(&it.value(), write);
         // The cache-only setters carry their item in place of a result.
         if (cacheOnlyItems & CorrectionItem)
             it.value().correctionType = m_lastCorrectionType;
@@ -601,28 +600,52 @@ void DeviceDataAdapter::changeColourRecords(const ColourTarget &target, const Re
     }
 }
 
-void DeviceDataAdapter::updateColourRecord(ColorParam *colour, const ResultDataOfDevice *result) const
+bool DeviceDataAdapter::targetHolds(const ColourTarget &target, const QString &cardKey)
+{
+    if (target.byPort)
+        return cardKey.section(QLatin1Char('-'), 0, 0).toInt() == target.portIndex;
+    if (target.wholeDevice)
+        return true;
+    return cardKey == GetScanBoardDataKey(target.portIndex, target.cardIndex);
+}
+
+DeviceDataAdapter::ColourWrite DeviceDataAdapter::colourWriteOf(const ResultDataOfDevice *result,
+                                                                const ScanBoardMsg &message)
+{
+    ColourWrite write;
+    write.message = message;
+    write.blue = result->blueBrightnessWritten;
+    write.gain = result->gainWritten;
+    write.green = result->greenBrightnessWritten;
+    write.gamma = result->gammaWritten;
+    write.global = result->globalBrightnessWritten;
+    write.red = result->redBrightnessWritten;
+    write.temperature = result->colorTempRedWritten && result->colorTempVirtualRedWritten
+                        && result->colorTempGreenWritten && result->colorTempBlueWritten;
+    return write;
+}
+
+void DeviceDataAdapter::updateColourRecord(ColorParam *colour, const ColourWrite &write)
 {
     // Every item the write carried, so that a write of all three
     // brightnesses updates all three.
-    const ScanBoardMsg &m = m_lastScanBoardMsg;
-    if (result->blueBrightnessWritten)
+    const ScanBoardMsg &m = write.message;
+    if (write.blue)
         colour->blueBrightness = m.blueBrightness;
-    if (result->gainWritten) {
+    if (write.gain) {
         colour->redGain = m.redGain;
         colour->greenGain = m.greenGain;
         colour->blueGain = m.blueGain;
     }
-    if (result->greenBrightnessWritten)
+    if (write.green)
         colour->greenBrightness = m.greenBrightness;
-    if (result->gammaWritten)
+    if (write.gamma)
         colour->gamma = quint8(m.gamma);
-    if (result->globalBrightnessWritten)
+    if (write.global)
         colour->globalBrightness = m.brightness;
-    if (result->redBrightnessWritten)
+    if (write.red)
         colour->redBrightness = m.redBrightness;
-    if (result->colorTempRedWritten && result->colorTempVirtualRedWritten && result->colorTempGreenWritten
-        && result->colorTempBlueWritten) {
+    if (write.temperature) {
         colour->colorTemperature = qint32(m.colorTemperature);
         colour->redBrightness = m.redBrightness;
         colour->greenBrightness = m.greenBrightness;

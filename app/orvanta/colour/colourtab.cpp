@@ -1027,21 +1027,33 @@ bool ColourTab::brightnessSenders()
     if (!tool || !m_online || !m_editor)
         return true;
     QList<CabinetInfo *> cabinets;
+    QStringList written;
     for (int tab = 0; tab < m_window->screenTabWidget()->count(); ++tab) {
         SceneView *view = m_editor->viewAt(tab);
-        if (view && view->scene())
-            cabinets << view->scene()->getAllCabinetsInCurrScreen();
+        if (!view || !view->scene())
+            continue;
+        const QList<CabinetInfo *> own = view->scene()->getAllCabinetsInCurrScreen();
+        cabinets << own;
+        // A screen whose cabinets name a card of the window's devices takes the write.
+        Targets ofScreen = AssembleOperatedCabinets(own, windowDevices(), m_adapter);
+        if (!ofScreen.devices.isEmpty() || !ofScreen.ports.isEmpty() || !ofScreen.cabinets.isEmpty())
+            written << view->scene()->getSceneUuid().toString();
+        qDeleteAll(ofScreen.ports);
     }
     Targets targets = AssembleOperatedCabinets(cabinets, windowDevices(), m_adapter);
     tool->setColorSenderObject(targets.devices, targets.ports, targets.cabinets);
+    tool->setWrittenScreens(written);
     qDeleteAll(m_brightnessPorts);
     m_brightnessPorts = targets.ports;
-    if (CabinetInfo *cabinet = GetFirstValidCabinet(cabinets)) {
-        DevicePropertyData *data = nullptr;
-        m_adapter->GetSendDeviceData(cabinet->getDeviceInfo(), data);
-        if (data)
-            tool->updateBrightnessData(cardKey(cabinet), DevicePropertyData(*data));
-    }
+    // It opens with what the cards hold, those of the screen the page shows first.
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *cabinet = nullptr;
+    if (ScreenScene *scene = currentScene())
+        cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+    if (!cabinet)
+        cabinet = firstCardShown(cabinets, &data);
+    if (cabinet && data)
+        tool->updateBrightnessData(cardKey(cabinet), DevicePropertyData(*data));
     return true;
 }
 

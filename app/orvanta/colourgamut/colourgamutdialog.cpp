@@ -634,6 +634,7 @@ AddColorRestoreInfo *ColourGamutDialog::entryNamed(const QString &name) const
 
 void ColourGamutDialog::initData()
 {
+    m_sentPreset.clear();
     m_rgbcieType = RGBCIEType::Custom;
     m_targetColorTempValue = m_targetColorTempSpinBox->value();
     m_ignoreTargetItemChange = true;
@@ -983,6 +984,8 @@ void ColourGamutDialog::slot_completedSendSetColorRestoreInfo(void *, bool ok)
     if (answered)
         m_processingDialog->hide();
     if (ok) {
+        auto *checked = static_cast<MultiFunctionButton *>(m_presetButtonGroup->checkedButton());
+        m_sentPreset = m_isOpenColorAdjust && checked ? checked->strText() : QString();
         emit signal_sendColorSwitch(m_isOpenColorAdjust);
         emit signal_notifyToStatusBar(tr("色域调节设置成功！"), true);
         if (answered)

@@ -74,6 +74,9 @@ public:
     // The dialog's own records; they stay the dialog's.
     QList<AddColorRestoreInfo *> getLsAddColorRestoreInfo() const { return m_lsAddColorRestoreInfo; }
     bool getIsOpenColorAdjust() const { return m_isOpenColorAdjust; }
+    // The preset or custom gamut the cards took from this dialog's last
+    // successful send since it was opened; empty when none was.
+    QString sentPreset() const { return m_sentPreset; }
 
     // Prepares the dialog at each opening and starts the read-back.
     void initData();
@@ -284,6 +287,7 @@ private:
     // A send of the Send button is under way: its end is told in a box.
     bool m_sendAnswered = false;
     bool m_isOpenColorAdjust = false;
+    QString m_sentPreset;
     bool m_isNotEnableChecked = false;
     bool m_isEnableChecked = false;
     bool m_isPresetReadOnly = false;

@@ -411,8 +411,12 @@ void ColourGamutWidget::slot_customBtnClicked()
     m_lsAddColorRestoreInfo = copyListAddColorRestoreInfo(m_colourGamutDialog->getLsAddColorRestoreInfo());
     const bool open = m_colourGamutDialog->getIsOpenColorAdjust();
     qCDebug(lcColourGamut) << "isOpenColorAdjust........." << open;
+    // The panel lights what the dialog sent, a preset or a custom gamut.
+    const QString sent = m_colourGamutDialog->sentPreset();
     if (!open)
         showChecked(0);
+    else if (!sent.isEmpty() && showPreset(sent))
+        m_sentPreset = sent;
     else if (m_notEnabledButton->isChecked())
         showChecked(-1);
 }

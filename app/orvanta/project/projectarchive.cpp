@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,8 @@ const QString CabinetsFolder = QStringLiteral("Cabinets");
 const QString DeviceFolder = QStringLiteral("Device");
 const QString BackInfoFile = QStringLiteral("BackInfo.xml");
 const QString ColorFile = QStringLiteral("colorcfg.xml");
+// Which of the colour file's values the user set, entry by entry in its order.
+const QString ColorMarksFile = QStringLiteral("colorcfgmarks.xml");
 const QString TovelFile = QStringLiteral("TovelConfigFile.xml");
 
 bool fail(QString *error, const QString &text)
@@ -227,6 +231,75 @@ bool saveBackups(const QString &work, const BackupMap &backups, QString *error)
     return true;
 }
 
+// The colour file holds only values: a brightness of 0 or a colour of 254
+// set by the user reads back as a value nobody set, and would never reach
+// a replaced card. The marks go into a file of their own, which a reader of
+// the colour file alone never sees.
+const char *const MarkNames[] = {"GlobalBrightness", "Gamma", "RBrightness", "GBrightness", "BBrightness"};
+constexpr int MarkCount = int(sizeof(MarkNames) / sizeof(MarkNames[0]));
+
+bool saveColourMarks(const QString &path, const QList<ColorParamConfig *> &entries, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("ColorValueMarks"));
+    for (const ColorParamConfig *entry : entries) {
+        QStringList set;
+        for (int value = 0; value < MarkCount; ++value)
+            if (entry->valueMarks() & (1 << value))
+                set << QLatin1String(MarkNames[value]);
+        xml.writeEmptyElement(QStringLiteral("Screen"));
+        xml.writeAttribute(QStringLiteral("Name"), entry->getScreenName());
+        xml.writeAttribute(QStringLiteral("Set"), set.join(QLatin1Char(' ')));
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.flush())
+        return fail(error, QStringLiteral("cannot write %1").arg(path));
+    return true;
+}
+
+// Puts the marks back on the entries read from the colour file. A marks
+// file that does not describe these entries (another count or name, not
+// readable) is not used: the values then count as set where they differ
+// from a new entry's, as for an archive without one.
+void readColourMarks(const QString &path, const QList<ColorParamConfig *> &entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QList<QPair<QString, int>> marks;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("ColorValueMarks"))
+        return;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("Screen")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        int set = 0;
+        const QStringList names =
+            xml.attributes().value(QLatin1String("Set")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : names)
+            for (int value = 0; value < MarkCount; ++value)
+                if (name == QLatin1String(MarkNames[value]))
+                    set |= 1 << value;
+        marks.append({xml.attributes().value(QLatin1String("Name")).toString(), set});
+        xml.skipCurrentElement();
+    }
+    if (xml.hasError() || marks.size() != entries.size())
+        return;
+    for (int i = 0; i < entries.size(); ++i)
+        if (marks.at(i).first != entries.at(i)->getScreenName())
+            return;
+    for (int i = 0; i < entries.size(); ++i)
+        entries.at(i)->setValueMarks(marks.at(i).second);
+}
+
 bool saveColours(const QString &work, const ScreenColorParamConfig *colours, ProjectScreens *screens,
                  QString *error)
 {
@@ -251,7 +324,7 @@ bool saveColours(const QString &work, const ScreenColorParamConfig *colours, Pro
     SerializeToXML writer = workingCopyWriter();
     if (!writer.saveXml(&copy, work + QLatin1Char('/') + ColorFile, QStringList(), false, true))
         return fail(error, writer.errorString());
-    return true;
+    return saveColourMarks(work + QLatin1Char('/') + ColorMarksFile, entries, error);
 }
 
 bool saveDevices(ProjectConfig &record, const QString &work, const QList<DeviceBaseInfo *> &devices, QString *error)
@@ -692,6 +765,7 @@ std::unique_ptr<OpenedProject> open(const QString &archivePath, OpenError *code,
             descendantsNamed<ColorParamConfig>(opened->colours.get(), QStringLiteral("ColorParamConfig"));
         for (ColorParamConfig *entry : entries)
             opened->colours->appendColorParam(entry);
+        readColourMarks(work + QLatin1Char('/') + ColorMarksFile, opened->colours->getColorParams());
     }
 
     opened->tovelConfigFile = firstEndingWith(files, TovelFile);

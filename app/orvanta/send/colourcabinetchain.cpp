@@ -65,7 +65,10 @@ ColourCabinetChain::Hooks ColourCabinetChain::adapterHooks(DeviceDataAdapter *ad
                     models[it.key()] << card.scannerModelId;
         return models;
     };
+    hooks.cardsBusy = [guard] { return guard && guard->isReadingBack(); };
     if (adapter && chain) {
+        QObject::connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, chain,
+                         [chain](void *) { chain->cardsReady(); });
         QObject::connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, chain,
                          [chain](void *, ResultDataOfDevice *result) {
                              if (!result)
@@ -141,6 +144,7 @@ void ColourCabinetChain::start(const QMap<DeviceBaseInfo *, QList<ScreenDataInSo
     }
     m_colourScreenIndex = 0;
     m_pendingKind = -1;
+    m_waitingKind = -1;
     if (m_sendColour)
         sendTempData(GlobalBrightness);
     else
@@ -152,8 +156,9 @@ void ColourCabinetChain::sendNextData(enum_sendDataType passed)
     if (!m_sendColour || !isRunning())
         return;
     enum_sendDataType next = GlobalBrightness;
+    // The gamma goes after the global brightness, before the colours.
     switch (passed) {
-    case GlobalBrightness: next = RedBrightness; break;
+    case GlobalBrightness: next = Gamma; break;
     case RedBrightness: next = GreenBrightness; break;
     case GreenBrightness: next = BlueBrightness; break;
     case Gamma: next = RedBrightness; break;
@@ -186,6 +191,11 @@ void ColourCabinetChain::sendTempData(enum_sendDataType kind)
     if (!cabinets.isEmpty())
         AssembleOperatedCabinets(cabinets, m_hooks.devices ? m_hooks.devices() : QList<DeviceBaseInfo *>(),
                                  m_hooks.portLoading, targets);
+    if (!targets.isEmpty() && m_hooks.cardsBusy && m_hooks.cardsBusy()) {
+        // Read right after an open, say: the value goes once the read ended.
+        m_waitingKind = kind;
+        return;
+    }
     const int value = record.values[kind];
     m_pendingKind = kind;
     if (targets.isEmpty() || !m_hooks.writeColour || !m_hooks.writeColour(targets, kind, value)) {
@@ -205,6 +215,17 @@ void ColourCabinetChain::colourWritten(enum_sendDataType kind)
     // The next write starts once the adapter has finished its report.
     QMetaObject::invokeMethod(
         this, [this, kind] { sendNextData(kind); }, Qt::QueuedConnection);
+}
+
+void ColourCabinetChain::cardsReady()
+{
+    if (m_waitingKind < 0 || !isRunning())
+        return;
+    const auto kind = enum_sendDataType(m_waitingKind);
+    m_waitingKind = -1;
+    // After the adapter's other receivers have taken the read's end.
+    QMetaObject::invokeMethod(
+        this, [this, kind] { sendTempData(kind); }, Qt::QueuedConnection);
 }
 
 void ColourCabinetChain::sendCabInfo()
@@ -267,6 +288,7 @@ void ColourCabinetChain::finish(bool ok)
     std::function<void(bool)> done = std::move(m_done);
     m_done = nullptr;
     m_pendingKind = -1;
+    m_waitingKind = -1;
     m_sendFiles = false;
     clearCabinets();
     if (done)

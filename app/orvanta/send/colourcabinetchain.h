@@ -53,6 +53,9 @@ public:
         std::function<bool(const CardTargets &, enum_sendDataType, int value)> writeColour;
         // The receiving-card models read on each output port of a device.
         std::function<QMap<int, QList<int>>(const QString &portName, int deviceId)> cardModels;
+        // The cards are being read: a write now would be refused, so the
+        // chain waits for cardsReady().
+        std::function<bool()> cardsBusy;
     };
     // Colour writes and card models through the adapter, its write reports
     // passed to chain.
@@ -102,6 +105,8 @@ public:
     void sendCabInfo();
     // A colour write of the chain ended (its result does not stop the chain).
     void colourWritten(enum_sendDataType kind);
+    // A read of the cards ended: a colour value waiting for it is written.
+    void cardsReady();
     int colourScreenIndex() const { return m_colourScreenIndex; }
 
 signals:
@@ -122,6 +127,7 @@ private:
     int m_colourScreenIndex = 0;
     QList<ColourRecord> m_records;
     int m_pendingKind = -1;
+    int m_waitingKind = -1; // for the cards' read to end
     bool m_sendFiles = false;
     std::function<void(bool)> m_done;
 

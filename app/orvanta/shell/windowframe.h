@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     virtual void updateBrightnessData(const QString &key, const DevicePropertyData &data) = 0;
     virtual void setCurrentScreenColorConfig(ScreenColorParamConfig *config) = 0;
     virtual void setScreenuuid(const QString &uuid) = 0;
+    // The screens whose cards the dialog writes: each keeps the value for
+    // the next send.
+    virtual void setWrittenScreens(const QStringList &uuids) = 0;
 };
 
 // The window's frame: its widgets, mode, progress dialog and status bar.

@@ -12,6 +12,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colourgamut/colourgamutdialog.h"
 #include "colourgamut/colourgamutwidget.h"
 #include "colourgamut/multifunctionbutton.h"
 #include "editor/sceneview.h"
@@ -81,6 +82,7 @@ private slots:
     void presetShownInTheNextProject();
     void sentPresetShownOverACardShownMeanwhile_data();
     void sentPresetShownOverACardShownMeanwhile();
+    void presetSentFromTheDialogShown();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -288,6 +290,53 @@ void TestGamutPresetShownE2E::sentPresetShownOverACardShownMeanwhile()
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     window()->rightTabWidget()->setCurrentIndex(1);
     QCOMPARE(shownPreset(gamut), preset);
+    closeWindow();
+}
+
+// With PAL on the cards, the panel's custom button opens the gamut dialog;
+// NTSC chosen there and sent: the card holds it, and once the dialog is
+// closed the panel lights NTSC, as it does for its own preset buttons.
+void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
+{
+    newProjectShowingTheCard(QStringLiteral("Dialog%1").arg(++m_made), true);
+    if (QTest::currentTestFailed())
+        return;
+    ColourGamutWidget *gamut = gamutPanel();
+    QVERIFY(gamut);
+    // The cards first take PAL from the panel, so that the dialog reads a gamut.
+    window()->statusLabel()->clear();
+    QTest::mouseClick(presetButton(gamut, QStringLiteral("PAL")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+    QCOMPARE(shownPreset(gamut), QStringLiteral("PAL"));
+    bool sent = false;
+    QStringList said;
+    UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
+        // Closed however the steps end, so that the panel's wait returns.
+        struct Closing
+        {
+            ColourGamutDialog *dialog;
+            ~Closing() { QTimer::singleShot(0, dialog, &ColourGamutDialog::reject); }
+        } closing{dialog};
+        QAbstractButton *ntsc = nullptr;
+        for (QAbstractButton *button : dialog->presetButtonGroup()->buttons())
+            if (static_cast<MultiFunctionButton *>(button)->strText() == QLatin1String("NTSC"))
+                ntsc = button;
+        QVERIFY(ntsc);
+        QTest::mouseClick(ntsc, Qt::LeftButton);
+        MessageBoxAnswer answer;
+        answer.answerNext(MessageBoxAnswer::Action::Ok);
+        QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.texts.isEmpty(), 20000);
+        said = answer.texts;
+        sent = true;
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog), 5000);
+    });
+    QTest::mouseClick(gamut->customButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(sent, 30000);
+    QCOMPARE(said, QStringList{QStringLiteral("色域调节设置成功！")});
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
+    QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, char(0x01)));
+    QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
     closeWindow();
 }
 

@@ -1056,8 +1056,8 @@ void tst_Journey::step6_deviceServerRestarted()
     QSignalSpy finished(area, &ScreenSendArea::signal_sendFinished);
     m_cascade->engine()->clearLog();
     // The moved controller's card holds colour values set elsewhere (gamma,
-    // brightness, red, green, blue); the project's second screen has none
-    // of its own.
+    // brightness, red, green, blue); the project's second screen has only
+    // the brightness the device page's dialog gave both screens in step 4.
     const QByteArray held = QByteArray::fromHex("16c8f0e6dc");
     m_single->engine()->setMemory(Receiver, 0, 0, 0, CardBlock, held);
     m_single->engine()->clearLog();
@@ -1099,22 +1099,27 @@ void tst_Journey::step6_deviceServerRestarted()
                               && frame.address < BackupArea + 0x1000);
     QVERIFY2(written, "step 6: the send did not write the hot-backup pair");
 
-    // The first send after the open wrote the first screen's brightness of
-    // step 4 to its cards, and no colour value to the second screen's card,
-    // which nobody set: that card keeps its own.
-    QList<int> brightness;
-    for (const SimFrame &frame : m_cascade->engine()->frames())
-        if (frame.op == 1 && frame.deviceType == Receiver && frame.address == CardBlock + 1)
-            brightness << int(quint8(frame.data.at(0)));
-    QVERIFY2(!brightness.isEmpty() && brightness.count(150) == brightness.size(),
-             "step 6: the first screen's brightness was not sent as step 4 set it");
+    // The first send after the open wrote the brightness of step 4 to the
+    // cards of both screens, and no other colour value to the second
+    // screen's card, for which nobody set one: that card keeps its own.
+    for (SimControllerThread *sim : {m_cascade.get(), m_single.get()}) {
+        QList<int> brightness;
+        for (const SimFrame &frame : sim->engine()->frames())
+            if (frame.op == 1 && frame.deviceType == Receiver && frame.address == CardBlock + 1)
+                brightness << int(quint8(frame.data.at(0)));
+        QVERIFY2(!brightness.isEmpty() && brightness.count(150) == brightness.size(),
+                 qPrintable(QStringLiteral("step 6: the brightness was not sent to %1 as step 4 set it")
+                                .arg(sim->controller()->networkPortName())));
+    }
     int colourWrites = 0;
     for (const SimFrame &frame : m_single->engine()->frames())
         colourWrites += frame.op == 1 && frame.deviceType == Receiver && frame.address >= CardBlock
-                        && frame.address < CardBlock + 5;
-    QVERIFY2(colourWrites == 0, qPrintable(QStringLiteral("step 6: %1 colour writes reached the second screen's card")
+                        && frame.address < CardBlock + 5 && frame.address != CardBlock + 1;
+    QVERIFY2(colourWrites == 0, qPrintable(QStringLiteral("step 6: %1 other colour writes reached the second screen's card")
                                                .arg(colourWrites)));
-    QCOMPARE(m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, held.size()), held);
+    QByteArray dialogHeld = held;
+    dialogHeld[1] = char(150);
+    QCOMPARE(m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, held.size()), dialogHeld);
     const QStringList pair = cascadeRelations();
     QVERIFY2(pair == (QStringList{QStringLiteral("0:0 by 1:0"), QStringLiteral("0:1 by 1:1")}),
              qPrintable(QStringLiteral("step 6: the hot-backup pair is not on the cards after the send: ")

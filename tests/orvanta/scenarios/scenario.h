@@ -44,6 +44,7 @@ enum class Kind {
     AddDevice,   // offline: the device panel's add dialog, a cascade of a devices of the project's model
     RemoveDevice, // offline: the a-th device after the wizard's one, its drawer entry's delete, "yes"
     HotBackup,   // device tab: the graphical hot-backup editor, the second card backs the first, applied
+    SecondScreen, // a new screen: one cabinet from the palette, wired to the other controller's first output
 };
 
 struct Action
@@ -77,6 +78,7 @@ inline const QVector<KindName> &kindNames()
         {Kind::TestPattern, "test-pattern", 1},
         {Kind::GamutPreset, "gamut-preset", 1}, {Kind::AddDevice, "add-device", 1},
         {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
+        {Kind::SecondScreen, "second-screen", 0},
     };
     return names;
 }
@@ -154,6 +156,8 @@ struct Situation
     bool blockAdded = false; // a block was added from the palette since the project was made or opened
     int addedDevices = 0; // offline devices of the open project after the wizard's one
     bool backupPaired = false; // the open project holds the hot-backup pair
+    bool secondScreen = false; // the open project has a screen on the other controller
+    bool secondSent = false;   // the other controller holds a screen the scenario sent
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -168,12 +172,15 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         possible << Kind::NewOnline << Kind::NewOffline;
         if (now.savedProjects > 0)
             possible << Kind::OpenRecent << Kind::OpenRecent;
-        if (now.screenSent)
+        // The cards' screens open as one project per controller's list
+        // entry; this model follows the first controller's only.
+        if (now.screenSent && !now.secondSent)
             possible << Kind::OpenCards;
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
-        if (now.screenOnCards)
+        // The seam model follows the first screen's seams only.
+        if (now.screenOnCards && !now.secondScreen)
             possible << Kind::Seam;
         // Editing and wiring are what users do most.
         if (now.cabinets > 0)
@@ -208,6 +215,8 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         }
         if (now.online && !now.backupPaired)
             possible << Kind::HotBackup;
+        if (now.online && !now.secondScreen)
+            possible << Kind::SecondScreen;
         // Offline, nothing reaches the cards.
         if (!now.online) {
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})

@@ -299,14 +299,9 @@ struct Entry
     {
         return value == o.value && brightnessSet == o.brightnessSet && gammaSet == o.gammaSet;
     }
-    // As a file gives it back: a value equal to a new entry's counts as unset.
-    Entry reopened() const
-    {
-        Entry e = *this;
-        e.brightnessSet = brightnessSet && value.brightness != EntryBrightness;
-        e.gammaSet = gammaSet && value.gamma != EntryGamma;
-        return e;
-    }
+    // As a file gives it back: the values with the marks of those set,
+    // also where a value equals a new entry's.
+    Entry reopened() const { return *this; }
 };
 
 // A value typed on the page since it last showed a card, else none.
@@ -476,6 +471,8 @@ struct SavedProject
     bool online = true;     // made online, so opened online
     QStringList devices = {}; // offline: the project's devices, as the model keeps them
     QStringList relations = {}; // the hot-backup relations as the program held them when saved
+    bool second = false;        // it has the screen on the other controller
+    Entry secondColour = {};    // that screen's colour entry
 };
 
 struct Model
@@ -531,6 +528,14 @@ struct Model
     // with the gain the seams sent in this run left there: closing the seam
     // window without fixing keeps them until the cards restart.
     QMap<QString, quint16> seamGains;
+    // The screen on the other controller: the open project has it, its
+    // colour entry, what that controller's first card holds, and whether a
+    // program wrote that card or stored a screen in it in this run.
+    bool second = false;
+    Entry secondColour;
+    Colour secondCards{0, 0};
+    bool secondUsed = false;
+    bool secondSent = false;
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -558,6 +563,8 @@ struct Model
         now.blockAdded = blockAdded;
         now.addedDevices = addedDevices;
         now.backupPaired = backupPaired;
+        now.secondScreen = inWindow && second;
+        now.secondSent = secondSent;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
@@ -635,6 +642,14 @@ private:
     Failure act(const Action &action, int step);
     Failure check(const Action &action, int step);
     bool tolerate(Failure failure, const Action &action);
+    // The screen on the other controller.
+    Failure doSecondScreen();
+    void sentSecondScreen();
+    SceneView *secondView() const;
+    Failure checkSecondScreen(int step);
+    // The colour page, the current screen's entry and its cards agree
+    // wherever nothing is left to send.
+    Failure checkColourAgreement(int step);
 
     Failure doNewProject(bool online, int columns, int rows);
     Failure doColour(bool brightness, int value);
@@ -908,7 +923,8 @@ Colour TestScenarios::untouchedCards() const
 {
     const QByteArray a = m_model.backupOnCards ? QByteArray(2, '\0')
                                                : m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
-    const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+    const QByteArray b = m_model.secondUsed ? QByteArray(2, '\0')
+                                            : m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
     return {int(quint8(a.at(1))) + int(quint8(b.at(1))), int(quint8(a.at(0))) + int(quint8(b.at(0)))};
 }
 
@@ -943,11 +959,10 @@ QStringList TestScenarios::projectContent(bool asSaved) const
     if (auto *colour = m_window->findChild<ColourTab *>()) {
         if (ScreenColorParamConfig *config = colour->screenColorConfig()) {
             for (const ColorParamConfig *e : config->getColorParams()) {
-                // A file keeps the values without their marks: as saved, a
-                // value equal to a new entry's is read back as unset.
-                auto value = [e, asSaved](int v, ColorParamConfig::Value which, int fresh) {
-                    return e->isValueSet(which) && !(asSaved && v == fresh) ? QString::number(v)
-                                                                                      : QStringLiteral("unset");
+                // A file keeps the values with their marks: a value equal
+                // to a new entry's comes back set where it was set.
+                auto value = [e](int v, ColorParamConfig::Value which, int) {
+                    return e->isValueSet(which) ? QString::number(v) : QStringLiteral("unset");
                 };
                 QString name = e->getScreenName();
                 for (int tab = 0; asSaved && tab < editor->screenCount(); ++tab) {
@@ -1140,6 +1155,8 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.screenOnCards = false;
     m_model.online = online;
     m_model.blockAdded = false;
+    m_model.second = false;
+    m_model.secondColour = Entry();
     newDevices(online ? QStringList() : programDevices(), false, online);
     return {};
 }
@@ -1267,14 +1284,17 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the send reports success once"), success,
                       said.join(QStringLiteral(" | ")) + QStringLiteral(" (finished %1)").arg(finished.size()));
     m_model.screenOnCards = true;
-    // The first send after an open writes the opened brightness where
-    // someone set it; the chain of colour values holds no gamma, and typed
-    // values reached the cards as they were typed.
+    // The first send after an open writes the opened brightness and gamma
+    // where someone set them; typed values reached the cards as they were
+    // typed.
     m_model.chainWrote = false;
     if (m_model.colourPending && m_model.colour.brightnessSet) {
         m_model.chainWrote = m_model.cards.brightness != m_model.colour.value.brightness;
         m_model.cards.brightness = m_model.colour.value.brightness;
     }
+    if (m_model.colourPending && m_model.colour.gammaSet)
+        m_model.cards.gamma = m_model.colour.value.gamma;
+    sentSecondScreen();
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.cabs.size();
     // The first sending card stores the screen as it is laid out and wired.
@@ -1310,6 +1330,8 @@ Failure TestScenarios::doSave()
                        m_model.names, m_model.rewired, m_model.online};
     saved.devices = m_model.devices;
     saved.relations = programRelations();
+    saved.second = m_model.second;
+    saved.secondColour = m_model.secondColour;
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1342,6 +1364,7 @@ Failure TestScenarios::doClose(bool save)
         doSave();
     }
     m_model.inWindow = false;
+    m_model.second = false;
     // The window's close ends what an open left to send.
     m_model.colourPending = false;
     return {};
@@ -1403,8 +1426,10 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.rewired = project.rewired;
     m_model.history.clear();
     m_model.future.clear();
-    // The file keeps no marks; the page shows what the cards hold.
+    // The file keeps the marks; the page shows what the cards hold.
     m_model.colour = project.colour.reopened();
+    m_model.second = project.second;
+    m_model.secondColour = project.secondColour.reopened();
     m_model.colourPending = true;
     m_model.opened = true;
     m_model.typed = Typed();
@@ -1473,6 +1498,8 @@ Failure TestScenarios::doOpenCards()
     m_model.history.clear();
     m_model.future.clear();
     m_model.colour = Entry();
+    m_model.second = false;
+    m_model.secondColour = Entry();
     m_model.typed = Typed();
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
@@ -1725,6 +1752,13 @@ Failure TestScenarios::doDeviceBrightness(int value)
         m_model.unsaved = true;
     if (m_model.cardsKnown)
         m_model.cards.brightness = value;
+    // The dialog writes the cards of every screen, and each screen keeps it.
+    if (m_model.second) {
+        m_model.secondColour.value.brightness = value;
+        m_model.secondColour.brightnessSet = true;
+        m_model.secondCards.brightness = value;
+        m_model.secondUsed = true;
+    }
     return {};
 }
 
@@ -2613,6 +2647,226 @@ Failure TestScenarios::doHotBackup()
 
 // What the cards hold of the gamut and what the panel shows; offline, the
 // devices and which of them the cabinets are wired to; the relations held.
+// ---- the screen on the other controller and the colour agreement ----
+
+SceneView *TestScenarios::secondView() const
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    for (int tab = 1; editor && tab < editor->screenCount(); ++tab) {
+        SceneView *view = editor->viewAt(tab);
+        if (!view || !view->scene())
+            continue;
+        for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen())
+            if (c->getDeviceInfo() && c->getDeviceInfo()->getCommPortName().startsWith(QLatin1String("127.0.0.3")))
+                return view;
+    }
+    return nullptr;
+}
+
+// A new screen from the tabs' add button, one cabinet put on it from the
+// palette, the other controller's first output pressed in the device
+// drawer and the cabinet wired to it with the first pattern; then the first
+// screen again.
+Failure TestScenarios::doSecondScreen()
+{
+    leaveMonitoring();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    TableWidgetEx *tabs = m_window->screenTabWidget();
+    const Failure added = clickOffered(tabs->addButton(), QStringLiteral("a new screen"));
+    if (added.failed())
+        return added;
+    m_model.names << QString();
+    m_model.unsaved = true;
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    const int tab = editor ? editor->screenCount() - 1 : -1;
+    SceneView *view = tab > 0 ? editor->viewAt(tab) : nullptr;
+    if (!view || editor->currentView() != view)
+        return broken(QStringLiteral("the added screen is the current one"), QString::number(tab),
+                      QString::number(tabs->currentIndex()));
+    auto *strip = m_window->findChild<ButtonGroupEx *>();
+    QWidget *add = strip ? static_cast<QWidget *>(strip->addRowButton()) : nullptr;
+    if (!add || !add->isVisible() || !add->isEnabled())
+        return broken(QStringLiteral("the edit page's palette offers a block of cabinets"), QStringLiteral("a button"),
+                      QStringLiteral("none"));
+    bool chosen = false;
+    UserDriving::whenModal<AddCabinetsDialog>(this, [&](AddCabinetsDialog *dialog) {
+        CabinetSelectionFrame *selection = dialog->selectionFrame();
+        selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
+        selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(TypeName, Qt::MatchStartsWith));
+        dialog->sizeFrame()->columnBox()->setValue(1);
+        dialog->sizeFrame()->rowBox()->setValue(1);
+        chosen = true;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    if (!chosen)
+        return broken(QStringLiteral("the palette's button shows the add-cabinets dialog"), QStringLiteral("shown"),
+                      QStringLiteral("not shown"));
+    // Put down under the pointer, as doAddBlock does on the first screen.
+    const QPointF at(200, 200);
+    QGraphicsView *graphics = view->view();
+    graphics->ensureVisible(QRectF(at, QSizeF(128, 128)).adjusted(-64, -64, 64, 64));
+    QPoint spot = graphics->mapFromScene(at);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QMouseEvent move(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(graphics->viewport(), &move);
+        OpacityControl *outline = nullptr;
+        for (QGraphicsItem *item : graphics->scene()->items())
+            if (auto *o = dynamic_cast<OpacityControl *>(item))
+                outline = o;
+        if (!outline)
+            break;
+        const QPointF off = outline->scenePos() - at;
+        if (std::abs(off.x()) < 0.5 && std::abs(off.y()) < 0.5)
+            break;
+        spot = graphics->mapFromScene(graphics->mapToScene(spot) - off);
+    }
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
+    if (view->scene()->getAllCabinetsInCurrScreen().size() != 1)
+        return broken(QStringLiteral("the block lands on the added screen"), QStringLiteral("1 cabinet"),
+                      QString::number(view->scene()->getAllCabinetsInCurrScreen().size()));
+    // The other controller's first output, then the pattern.
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    const QList<DrawerItem *> items = drawer ? drawer->drawerItemList() : QList<DrawerItem *>();
+    int index = -1;
+    for (int i = 0; devices && i < items.size() && index < 0; ++i) {
+        const DeviceBaseInfo *d = devices->getDeviceInfoByDrawerItem(items.at(i));
+        if (d && d->getCommPortName().startsWith(QLatin1String("127.0.0.3")) && d->getDeviceID() == 0)
+            index = i;
+    }
+    if (index < 0)
+        return broken(QStringLiteral("the device drawer lists the other controller"), QStringLiteral("listed"),
+                      QStringLiteral("not listed"));
+    if (drawer->getSelectItem() != index)
+        QTest::mouseClick(items.at(index)->headerFrame(), Qt::LeftButton);
+    auto *rows = qobject_cast<DrawerItemContent *>(items.at(index)->getItem());
+    const Failure port = clickOffered(rows && !rows->lsRowLineItems().isEmpty()
+                                          ? rows->lsRowLineItems().first()->portButton()
+                                          : nullptr,
+                                      QStringLiteral("the other controller's first output"));
+    if (port.failed())
+        return port;
+    clickBeside(view);
+    QApplication::setActiveWindow(m_window);
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    const Failure wired = clickOffered(wiringButtons(m_window).value(0), QStringLiteral("the wiring pattern 0"));
+    if (wired.failed())
+        return wired;
+    auto onOutput = [view] {
+        const QList<CabinetInfo *> cabinets = view->scene()->getAllCabinetsInCurrScreen();
+        const DeviceBaseInfo *d = cabinets.size() == 1 ? cabinets.first()->getDeviceInfo() : nullptr;
+        return d && cabinets.first()->isConnected() && d->getCommPortName().startsWith(QLatin1String("127.0.0.3"))
+               && cabinets.first()->getUnPortID() == 0 && cabinets.first()->getUnConnectID() == 0;
+    };
+    if (!waitFor(onOutput, 3000))
+        return broken(QStringLiteral("the added screen's cabinet is wired to the other controller's first output"),
+                      QStringLiteral("127.0.0.3 output 1, card 1"), QStringLiteral("not so"));
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    m_model.second = true;
+    m_model.secondColour = Entry();
+    return {};
+}
+
+// A send writes the screen's entry where it was set, once after an open.
+void TestScenarios::sentSecondScreen()
+{
+    if (!m_model.second)
+        return;
+    m_model.secondSent = true;
+    if (!m_model.colourPending)
+        return;
+    if (m_model.secondColour.brightnessSet) {
+        m_model.secondCards.brightness = m_model.secondColour.value.brightness;
+        m_model.secondUsed = true;
+    }
+    if (m_model.secondColour.gammaSet) {
+        m_model.secondCards.gamma = m_model.secondColour.value.gamma;
+        m_model.secondUsed = true;
+    }
+}
+
+Failure TestScenarios::checkSecondScreen(int step)
+{
+    auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
+        Failure f = broken(what, expected, actual);
+        f.step = step;
+        return f;
+    };
+    auto held = [this] {
+        const QByteArray b = m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
+        return Colour{int(quint8(b.at(1))), int(quint8(b.at(0)))};
+    };
+    const Colour wanted = m_model.secondCards;
+    (void)waitFor([&] { return held() == wanted; }, CardWait);
+    if (!(held() == wanted))
+        return fail(QStringLiteral("the other controller's card holds what was set and sent for its screen"),
+                    describe(wanted), describe(held()));
+    if (!m_model.inWindow || !m_model.second)
+        return {};
+    SceneView *view = secondView();
+    if (!view)
+        return fail(QStringLiteral("the project keeps its screen on the other controller"), QStringLiteral("one"),
+                    QStringLiteral("none"));
+    auto *colour = m_window->findChild<ColourTab *>();
+    ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
+    Entry entry;
+    for (const ColorParamConfig *e : config ? config->getColorParams() : QList<ColorParamConfig *>()) {
+        if (e->getUuidText() != view->scene()->getSceneUuid().toString())
+            continue;
+        entry.value = {e->getGlobalBrightness(), e->getGamma()};
+        entry.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+        entry.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
+        break;
+    }
+    auto text = [](const Entry &x) {
+        return QStringLiteral("brightness %1%2, gamma %3%4")
+            .arg(x.value.brightness)
+            .arg(x.brightnessSet ? QString() : QStringLiteral(" (unset)"))
+            .arg(x.value.gamma)
+            .arg(x.gammaSet ? QString() : QStringLiteral(" (unset)"));
+    };
+    if (!(entry == m_model.secondColour))
+        return fail(QStringLiteral("the other controller's screen's colour entry holds what was set for it"),
+                    text(m_model.secondColour), text(entry));
+    return {};
+}
+
+Failure TestScenarios::checkColourAgreement(int step)
+{
+    // After an open the entry waits for the first send; offline no card is the project's.
+    if (!m_model.inWindow || !m_model.online || !m_model.cardsKnown || m_model.colourPending)
+        return {};
+    ColorParamConfig *e = currentEntry();
+    auto *colour = m_window->findChild<ColourTab *>();
+    if (!e || !colour)
+        return {};
+    const Colour cards = onCards();
+    const Colour page{colour->colourPanel()->brightnessSpinBox()->value(),
+                      int(qRound(colour->colourPanel()->gammaSpinBox()->value() * 10))};
+    QStringList parted;
+    if (e->isValueSet(ColorParamConfig::GlobalBrightnessValue)
+        && !(e->getGlobalBrightness() == cards.brightness && cards.brightness == page.brightness))
+        parted << QStringLiteral("brightness: entry %1, cards %2, page %3")
+                      .arg(e->getGlobalBrightness())
+                      .arg(cards.brightness)
+                      .arg(page.brightness);
+    if (e->isValueSet(ColorParamConfig::GammaValue)
+        && !(e->getGamma() == cards.gamma && qBound(10, cards.gamma, 40) == page.gamma))
+        parted << QStringLiteral("gamma: entry %1, cards %2, page %3").arg(e->getGamma()).arg(cards.gamma).arg(page.gamma);
+    if (!parted.isEmpty()) {
+        Failure f = broken(QStringLiteral("the colour page, the screen's entry and its cards agree"),
+                           QStringLiteral("one value each"), parted.join(QStringLiteral("; ")));
+        f.step = step;
+        return f;
+    }
+    return {};
+}
+
 Failure TestScenarios::checkGamutAndDevices(int step)
 {
     auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
@@ -2711,6 +2965,7 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::AddDevice: failure = doAddDevice(action.a); break;
     case Kind::RemoveDevice: failure = doRemoveDevice(action.a); break;
     case Kind::HotBackup: failure = doHotBackup(); break;
+    case Kind::SecondScreen: failure = doSecondScreen(); break;
     }
     failure.step = step;
     const qint64 acted = clock.elapsed();
@@ -2869,6 +3124,12 @@ Failure TestScenarios::check(const Action &action, int step)
     const Failure held = checkGamutAndDevices(step);
     if (held.failed())
         return held;
+    const Failure agreed = checkColourAgreement(step);
+    if (agreed.failed())
+        return agreed;
+    const Failure second = checkSecondScreen(step);
+    if (second.failed())
+        return second;
 
     // Only the current archive changes, and only when it is saved.
     const QMap<QString, QDateTime> files = projectFiles();
@@ -2922,7 +3183,7 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Reverse:
     case Kind::Disconnect: return now.cabinets > 0 && now.wired;
     case Kind::Send: return now.wired && now.online;
-    case Kind::Seam:
+    case Kind::Seam: return now.online && !now.secondScreen;
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
     case Kind::TestPattern:
@@ -2931,6 +3192,8 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::AddDevice: return !now.online;
     case Kind::RemoveDevice: return !now.online && action.a < now.addedDevices;
     case Kind::HotBackup: return now.online && !now.backupPaired;
+    case Kind::SecondScreen: return now.online && !now.secondScreen;
+    case Kind::OpenCards: return !now.secondSent;
     default: return true;
     }
 }

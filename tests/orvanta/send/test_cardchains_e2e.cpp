@@ -471,8 +471,9 @@ void TestCardChainsE2E::colourValuesThenCabinetInformation()
     QList<QList<int>> steps;
     for (const QList<QVariant> &s : sent)
         steps << QList<int>{s.at(0).toInt(), s.at(1).toInt(), s.at(2).toInt()};
-    QCOMPARE(steps, (QList<QList<int>>{{0, 0, 10}, {0, 1, 11}, {0, 2, 12}, {0, 3, 13},
-                                       {2, 0, 20}, {2, 1, 21}, {2, 3, 23}}));
+    // The gamma after the global brightness, before the colours.
+    QCOMPARE(steps, (QList<QList<int>>{{0, 0, 10}, {0, 4, 14}, {0, 1, 11}, {0, 2, 12}, {0, 3, 13},
+                                       {2, 0, 20}, {2, 4, 24}, {2, 1, 21}, {2, 3, 23}}));
     // On the cards: the colour values of screen 1 on port 0, those of the
     // last screen on port 1, then the cabinet information of port 0 card 1.
     QList<QPair<int, int>> targets;

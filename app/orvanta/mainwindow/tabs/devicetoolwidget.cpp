@@ -135,6 +135,12 @@ void DeviceToolWidget::setScreenuuid(const QString &uuid)
         m_brightnessDialog->setScreenuuid(uuid);
 }
 
+void DeviceToolWidget::setWrittenScreens(const QStringList &uuids)
+{
+    if (m_brightnessDialog)
+        m_brightnessDialog->setWrittenScreens(uuids);
+}
+
 void DeviceToolWidget::updateLanguage()
 {
     ToolTabKit::setToolText(m_reconnectBtn, tr("重连设备"));

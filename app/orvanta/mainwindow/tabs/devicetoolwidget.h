@@ -54,6 +54,7 @@ public:
     void updateBrightnessData(const QString &key, const DevicePropertyData &data) override;
     void setCurrentScreenColorConfig(ScreenColorParamConfig *config) override;
     void setScreenuuid(const QString &uuid) override;
+    void setWrittenScreens(const QStringList &uuids) override;
 
     void updateLanguage();
 

@@ -153,11 +153,20 @@ void ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased()
 
     if (!m_colorConfig)
         return;
+    // The current screen keeps the value, and so does every screen whose
+    // cards took it: the next send would write another screen's older value
+    // back over it.
+    QStringList screens(m_screenUuid);
+    for (const QString &uuid : m_writtenScreens)
+        if (!screens.contains(uuid))
+            screens << uuid;
     const QList<ColorParamConfig *> records = m_colorConfig->getColorParams();
-    for (ColorParamConfig *record : records) {
-        if (record && record->getUuidText() == m_screenUuid) {
-            record->setGlobalBrightness(value);
-            break;
+    for (const QString &uuid : screens) {
+        for (ColorParamConfig *record : records) {
+            if (record && record->getUuidText() == uuid) {
+                record->setGlobalBrightness(value);
+                break;
+            }
         }
     }
 }

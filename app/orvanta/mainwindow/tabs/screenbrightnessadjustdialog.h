@@ -3,6 +3,7 @@
 #include "baredialog.h"
 
 #include <QList>
+#include <QStringList>
 
 class BrightnessWriter;
 class CabinetInfo;
@@ -33,6 +34,9 @@ public:
 
     void setScreenuuid(const QString &uuid) { m_screenUuid = uuid; }
     QString screenuuid() const { return m_screenUuid; }
+    // The screens whose cards a write reaches; they keep the value besides the current one.
+    void setWrittenScreens(const QStringList &uuids) { m_writtenScreens = uuids; }
+    QStringList writtenScreens() const { return m_writtenScreens; }
     void setCurrentScreenColorConfig(ScreenColorParamConfig *config) { m_colorConfig = config; }
     void setColorAdjustDevList(const QList<DeviceBaseInfo *> &devices) { m_devices = devices; }
     void setColorAdjustPortList(const QList<PortInfo *> &ports) { m_ports = ports; }
@@ -71,6 +75,7 @@ private:
     QAbstractButton *m_closeButton = nullptr;
     QString m_styleText;
     QString m_screenUuid;
+    QStringList m_writtenScreens;
     ScreenColorParamConfig *m_colorConfig = nullptr;
     QList<DeviceBaseInfo *> m_devices;
     QList<PortInfo *> m_ports;
