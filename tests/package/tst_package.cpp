@@ -31,6 +31,8 @@ private slots:
 private:
     QString usr(const QString &relative) const { return m_root + QStringLiteral("/usr/") + relative; }
     void tracedStart(const QString &program, const QStringList &wanted);
+    // Every program and library of the unpacked root.
+    QStringList elfFiles() const;
     static bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
                     const QString &folder = QString(), int timeoutMs = 600000);
 
@@ -163,16 +165,25 @@ void TestPackage::desktopEntryIconsAndMetainfoValidate()
     QVERIFY(file.readAll().contains("<launchable type=\"desktop-id\">orvanta.desktop</launchable>"));
 }
 
-void TestPackage::everyBinaryIsHardened()
+QStringList TestPackage::elfFiles() const
 {
-    QStringList unhardened;
+    QStringList found;
     QDirIterator binaries(m_root, QDir::Files, QDirIterator::Subdirectories);
     while (binaries.hasNext()) {
         const QString path = binaries.next();
         QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        if (file.read(4) != QByteArray("\x7f" "ELF", 4))
-            continue;
+        if (file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\x7f" "ELF", 4))
+            found << path;
+    }
+    return found;
+}
+
+void TestPackage::everyBinaryIsHardened()
+{
+    QStringList unhardened;
+    const QStringList binaries = elfFiles();
+    QVERIFY(!binaries.isEmpty());
+    for (const QString &path : binaries) {
         QByteArray headers;
         QVERIFY(run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("-l"), QStringLiteral("-d"), path},
                     &headers));
@@ -224,13 +235,7 @@ void TestPackage::layoutKeepsProgramsDataAndLibrariesApart()
                                 QStringLiteral("lib/udev/rules.d/70-orvanta-usb.rules")})
         QVERIFY2(QFileInfo::exists(usr(data)), qPrintable(data));
     // Stripped: no symbol table is left in any program or library.
-    QDirIterator binaries(m_root, QDir::Files, QDirIterator::Subdirectories);
-    while (binaries.hasNext()) {
-        const QString path = binaries.next();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        if (file.read(4) != QByteArray("\x7f" "ELF", 4))
-            continue;
+    for (const QString &path : elfFiles()) {
         QByteArray description;
         QVERIFY(run(QStringLiteral("file"), {QStringLiteral("-b"), path}, &description));
         QVERIFY2(!description.contains("not stripped"), qPrintable(path));

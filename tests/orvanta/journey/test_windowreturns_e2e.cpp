@@ -35,34 +35,6 @@
 #include <QWindow>
 #include <QtTest>
 
-namespace {
-
-// Answers every styled message box with its first button while it lives
-// and keeps the texts.
-class AnswerEveryBox
-{
-public:
-    AnswerEveryBox()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->form()->labelTips->text();
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
-
 class TestWindowReturnsE2E : public QObject
 {
     Q_OBJECT

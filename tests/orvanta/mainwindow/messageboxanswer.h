@@ -48,3 +48,27 @@ public:
 private:
     QObject m_waiting; // parent of the pending timers
 };
+
+// Answers every styled message box shown while it lives with its first
+// button and keeps the texts.
+class AnswerEveryBox
+{
+public:
+    AnswerEveryBox()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->form()->labelTips->text();
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};

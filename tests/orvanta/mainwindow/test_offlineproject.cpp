@@ -73,29 +73,6 @@ void whenModal(QObject *context, const std::function<void(T *)> &act)
     timer->start();
 }
 
-// Answers every styled message box shown while it lives with its first
-// button and keeps the texts.
-class AnswerEveryBox
-{
-public:
-    AnswerEveryBox()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto *box = qobject_cast<CustomMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->form()->labelTips->text();
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 // Answers the next file dialog with `file`, as a user picks it; the
 // dialog's title goes to *title.
