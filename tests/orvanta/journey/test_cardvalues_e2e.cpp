@@ -15,6 +15,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -26,6 +27,7 @@
 #include "cabinetinfo.h"
 #include "comboboxex.h"
 #include "devicebaseinfo.h"
+#include "elidingcontrols.h"
 #include "inputcontrols.h"
 #include "messageboxanswer.h"
 
@@ -72,6 +74,8 @@ private slots:
     void gamma();
     void colourTemperature_data();
     void colourTemperature();
+    void redGreenBlue_data();
+    void redGreenBlue();
     void testPicture_data();
     void testPicture();
     void screenLayout_data();
@@ -193,8 +197,9 @@ void TestCardValuesE2E::place(const QList<Placed> &cabinets)
 
 void TestCardValuesE2E::expectOnScreenCards(const ReceivingColour &wanted)
 {
-    for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(0, port).describe(), wanted.describe(), 20000);
+    auto both = [this]() -> QString { return onCard(0, 0).describe() + QStringLiteral(" | ") + onCard(0, 1).describe(); };
+    const QString expected = wanted.describe() + QStringLiteral(" | ") + wanted.describe();
+    QTRY_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
 }
 
 // The card keeps the brightness as it was set, 0 to 255, one byte.
@@ -246,10 +251,13 @@ void TestCardValuesE2E::gamma()
     GammaOptions template_;
     template_.lowGrayMode = FirstMode;
     const QVector<int> curve = gammaCurve(tenths / 10.0, FirstBits, template_);
-    for (int port = 0; port < 2; ++port) {
-        QTRY_COMPARE_WITH_TIMEOUT(tableDifference(gammaTable(sim(), 0, quint8(port), 0), curve),
-                                  QStringLiteral("same"), 20000);
-    }
+    if (QTest::currentTestFailed())
+        return;
+    auto tables = [this, &curve]() -> QString {
+        return tableDifference(gammaTable(sim(), 0, 0, 0), curve) + QStringLiteral(" | ")
+            + tableDifference(gammaTable(sim(), 0, 1, 0), curve);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(tables(), QStringLiteral("same | same"), 10000);
     // The card of no screen keeps its table (none written).
     QCOMPARE(gammaTable(sim(), 0, 0, 1), QVector<int>(GammaEntries, 0));
 }
@@ -285,6 +293,47 @@ void TestCardValuesE2E::colourTemperature()
     m_expected.red = m_expected.virtualRed = mixture.red;
     m_expected.green = mixture.green;
     m_expected.blue = mixture.blue;
+    expectOnScreenCards(m_expected);
+}
+
+// The custom temperature's red, green and blue brightness: one byte each,
+// as set; with "同步" one value for all three. The second red keeps what
+// the last temperature gave it.
+void TestCardValuesE2E::redGreenBlue_data()
+{
+    QTest::addColumn<int>("colour"); // CustomAdjustBrightness::Colour
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("together");
+    QTest::newRow("red 0") << int(CustomAdjustBrightness::Red) << 0 << false;
+    QTest::newRow("green, the largest") << int(CustomAdjustBrightness::Green) << 255 << false;
+    QTest::newRow("blue 1") << int(CustomAdjustBrightness::Blue) << 1 << false;
+    QTest::newRow("red 254") << int(CustomAdjustBrightness::Red) << 254 << false;
+    QTest::newRow("all three together, 90") << int(CustomAdjustBrightness::Green) << 90 << true;
+}
+
+void TestCardValuesE2E::redGreenBlue()
+{
+    QFETCH(int, colour);
+    QFETCH(int, value);
+    QFETCH(bool, together);
+    ColorAdjustFrame *panel = colourPanel();
+    QVERIFY(panel);
+    auto *tab = m_window->findChild<ColourTab *>();
+    CustomAdjustBrightness *rgb = tab->brightnessPanel();
+    if (!rgb->isVisible())
+        QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
+    QTRY_VERIFY(rgb->isVisible());
+    CheckBoxEx *sync = rgb->synchronousCheckBox();
+    if (sync->isChecked() != together)
+        QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(6, sync->height() / 2)); // on its box
+    QCOMPARE(rgb->synchronousCheckBox()->isChecked(), together);
+    UserDriving::typeInto(rgb->spinBox(CustomAdjustBrightness::Colour(colour)), QString::number(value));
+    if (together || colour == CustomAdjustBrightness::Red)
+        m_expected.red = value;
+    if (together || colour == CustomAdjustBrightness::Green)
+        m_expected.green = value;
+    if (together || colour == CustomAdjustBrightness::Blue)
+        m_expected.blue = value;
     expectOnScreenCards(m_expected);
 }
 
@@ -338,7 +387,7 @@ void TestCardValuesE2E::testPicture()
                                           .arg(test)
                                           .arg(kill)
                                           .arg(lock),
-                                      20000);
+                                      10000);
             QCOMPARE(selfTest(sim(), quint8(sender), quint8(port), 0), test);
         }
     }
@@ -431,13 +480,37 @@ void TestCardValuesE2E::hotBackupPair()
         lines << r.describe();
     QCOMPARE(lines, (QList<QString>{BackupRelation{0, 0, 1, 0}.describe(), BackupRelation{0, 1, 1, 1}.describe()}));
 
+    // The backup card's outputs are marked as backups and carry the main
+    // outputs' layout; the hardware table of backups within one card
+    // counts both cards and holds none.
+    for (int port = 0; port < 2; ++port) {
+        QCOMPARE(backupFlag(sim(), 0, port), 0x00);
+        QCOMPARE(backupFlag(sim(), 1, port), 0x80);
+    }
+    const SenderLayout main = senderLayout(sim(), 0, 2);
+    const SenderLayout backup = senderLayout(sim(), 1, 2);
+    for (int port = 0; port < 2; ++port) {
+        const OutputLayout &m = main.outputs.at(port);
+        const OutputLayout &b = backup.outputs.at(port);
+        QCOMPARE(b.count, m.count);
+        QCOMPARE(b.zoneOffset, m.zoneOffset);
+        QCOMPARE(b.zoneSize, m.zoneSize);
+        for (int i = 0; i < m.count; ++i)
+            QCOMPARE(b.cards.at(i).inZone, m.cards.at(i).inZone);
+    }
+    int cards = 0;
+    QList<BackupRelation> within;
+    QVERIFY2(hardwareBackupTable(sim(), &cards, &within, &error), qPrintable(error));
+    QCOMPARE(cards, 2);
+    QVERIFY(within.isEmpty());
+
     ColorAdjustFrame *panel = colourPanel();
     QVERIFY(panel);
     UserDriving::typeInto(panel->brightnessSpinBox(), QStringLiteral("99"));
     m_expected.global = 99;
     expectOnScreenCards(m_expected);
     for (int port = 0; port < 2; ++port)
-        QTRY_COMPARE_WITH_TIMEOUT(onCard(1, port).global, 99, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(onCard(1, port).global, 99, 10000);
 }
 
 QTEST_MAIN(TestCardValuesE2E)

@@ -360,6 +360,12 @@ SenderLayout senderLayout(const SimEngine *engine, quint8 sender, int ports)
     return layout;
 }
 
+QPoint dviOffsets(const SimEngine *engine, quint8 sender)
+{
+    return QPoint(u16(engine->memory(SendingCard, sender, 0, 0, DviOffsetX, 2), 0),
+                  u16(engine->memory(SendingCard, sender, 0, 0, DviOffsetY, 2), 0));
+}
+
 CabinetRotation cabinetRotation(const SimEngine *engine, quint8 sender, quint8 port, int index)
 {
     const QByteArray r = engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32);
@@ -428,6 +434,64 @@ bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *r
     const int length = u16(head, 8);
     return backupArea(engine->memory(SendingCard, sender, 0, 0, BackupArea, 10 + std::min(length, 4096)), relations,
                       error);
+}
+
+int backupFlag(const SimEngine *engine, quint8 sender, int port)
+{
+    const int at = port <= 3 ? port + 24 : port <= 7 ? port + 148 : port + 248;
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, ParameterBlock + quint32(at), 1), 0);
+}
+
+bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error)
+{
+    relations->clear();
+    *cards = 0;
+    if (table.size() < 3 || quint8(table.at(0)) != 0x9A) {
+        *error = QStringLiteral("no hardware backup table (first byte %1)")
+                     .arg(QString::fromLatin1(table.left(1).toHex()));
+        return false;
+    }
+    const int n = u16(table, 1);
+    if (table.size() < 3 + 3 * n) {
+        *error = QStringLiteral("%1 cards need %2 bytes of heads, the table has %3")
+                     .arg(n)
+                     .arg(3 + 3 * n)
+                     .arg(table.size());
+        return false;
+    }
+    int expectedOffset = 3 + 3 * n;
+    for (int i = 0; i < n; ++i) {
+        const int offset = u16(table, 3 + 3 * i);
+        const int count = byteAt(table, 5 + 3 * i);
+        if (offset != expectedOffset || offset + 4 * count > table.size()) {
+            *error = QStringLiteral("card %1's relations at %2 (%3 of them), expected at %4")
+                         .arg(i)
+                         .arg(offset)
+                         .arg(count)
+                         .arg(expectedOffset);
+            return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int at = offset + 4 * k;
+            relations->append({byteAt(table, at), byteAt(table, at + 1), byteAt(table, at + 2), byteAt(table, at + 3)});
+        }
+        expectedOffset += 4 * count;
+    }
+    *cards = n;
+    return true;
+}
+
+bool hardwareBackupTable(const SimEngine *engine, int *cards, QList<BackupRelation> *relations, QString *error)
+{
+    // Written to every card of the link at once; the first card's copy is read.
+    const QByteArray head = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, 3);
+    const int n = u16(head, 1);
+    QByteArray table = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, 3 + 3 * std::min(n, 255));
+    int relationsTotal = 0;
+    for (int i = 0; i < std::min(n, 255); ++i)
+        relationsTotal += byteAt(table, 5 + 3 * i);
+    table = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, table.size() + 4 * relationsTotal);
+    return hardwareBackupTable(table, cards, relations, error);
 }
 
 } // namespace CardDecoder

@@ -138,6 +138,11 @@ struct SenderLayout
 // outputs; the receiving cards' own size registers are read too.
 SenderLayout senderLayout(const SimEngine *engine, quint8 sender, int ports = 2);
 
+// The sending card's DVI offset registers: where its screen sits in its input.
+constexpr quint32 DviOffsetX = 0x02000028;
+constexpr quint32 DviOffsetY = 0x0200002A;
+QPoint dviOffsets(const SimEngine *engine, quint8 sender);
+
 // One cabinet's rotation record.
 struct CabinetRotation
 {
@@ -171,6 +176,17 @@ struct BackupRelation
 // (wrong magic, body length or check).
 bool backupArea(const QByteArray &area, QList<BackupRelation> *relations, QString *error);
 bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *relations, QString *error);
+
+// The backup flag of a sending card's output (0x80: it backs another
+// card's output, 0x00: a main output).
+constexpr quint32 HardwareBackupTable = 0x02300000;
+int backupFlag(const SimEngine *engine, quint8 sender, int port);
+
+// The hardware backup table of a link (outputs backing outputs of the same
+// card): the cards it counts and each card's relations, in table order.
+// False, with *error saying why, when it is missing or malformed.
+bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error);
+bool hardwareBackupTable(const SimEngine *engine, int *cards, QList<BackupRelation> *relations, QString *error);
 
 // Little-endian helpers on bytes of a card.
 int u16(const QByteArray &bytes, int at);

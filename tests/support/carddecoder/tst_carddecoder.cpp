@@ -19,6 +19,7 @@ private slots:
     void distributionAndLoad();
     void backupArea_data();
     void backupArea();
+    void hardwareBackupTable();
 };
 
 void TestCardDecoder::temperatureMixture_data()
@@ -162,6 +163,24 @@ void TestCardDecoder::backupArea()
     QCOMPARE(error.isEmpty(), ok);
     if (relations == 1)
         QCOMPARE(found.first(), (BackupRelation{0, 1, 1, 0}));
+}
+
+void TestCardDecoder::hardwareBackupTable()
+{
+    // One card, its output 0 backed by its output 1.
+    int cards = 0;
+    QList<BackupRelation> found;
+    QString error;
+    QVERIFY2(CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a010006000100000001"), &cards, &found, &error),
+             qPrintable(error));
+    QCOMPARE(cards, 1);
+    QCOMPARE(found, (QList<BackupRelation>{{0, 0, 0, 1}}));
+    // Two cards without relations of their own.
+    QVERIFY(CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a0200090000090000"), &cards, &found, &error));
+    QCOMPARE(cards, 2);
+    QVERIFY(found.isEmpty());
+    QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a02000a0000090000"), &cards, &found, &error));
+    QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray(), &cards, &found, &error));
 }
 
 QTEST_GUILESS_MAIN(TestCardDecoder)
