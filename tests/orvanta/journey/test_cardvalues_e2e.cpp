@@ -224,9 +224,11 @@ void TestCardValuesE2E::globalBrightness()
     expectOnScreenCards(m_expected);
 }
 
-// Gamma is kept in tenths (the box shows one decimal); its curve is the
-// cards' power curve for that exponent, lifted at the dark end, cut to the
-// first card's grey depth and raised by its low-grey base.
+// Gamma is kept in tenths: the box's value times 10 plus a half, truncated
+// (the box shows one decimal). Its curve is the cards' power curve for
+// that exponent, lifted at the dark end, stretched to 16 bits (plus a half,
+// truncated), cut to the first card's grey depth and raised by its
+// low-grey base.
 void TestCardValuesE2E::gamma_data()
 {
     QTest::addColumn<QString>("typed");
