@@ -113,6 +113,8 @@
 #include <memory>
 #include <vector>
 
+#include "cardinvariants.h"
+
 using namespace Scenario;
 
 namespace {
@@ -160,6 +162,7 @@ QByteArray cardBlock()
     QByteArray block(512, '\0');
     block[23] = char(128);
     block[25] = char(128);
+    block[37] = char(16); // grey depth, which shapes the gamma curve
     return block;
 }
 
@@ -683,6 +686,8 @@ private:
     Failure doRemoveDevice(int index);
     Failure doHotBackup();
     Failure checkGamutAndDevices(int step);
+    Failure checkDecodedCards(int step);
+    Failure checkSentLayout() const;
     QStringList programDevices() const;
     QStringList programRelations() const;
     // A project made or opened: its devices (offline) and whether it holds
@@ -913,8 +918,8 @@ ScreenScene *TestScenarios::currentScene() const
 // screen of the scenario starts there.
 Colour TestScenarios::onCards() const
 {
-    const QByteArray block = m_cascade->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
-    return {int(quint8(block.at(1))), int(quint8(block.at(0)))};
+    const CardDecoder::ReceivingColour held = CardDecoder::receivingColour(m_cascade->engine(), 0, 0, 0);
+    return {held.global, held.gammaTenths};
 }
 
 // The cards no screen of the scenario uses keep what they had; the second
@@ -1220,7 +1225,10 @@ static const Temperature Temperatures[temperatureCount] = {
 
 QByteArray TestScenarios::mixtureOnCards() const
 {
-    return m_cascade->engine()->memory(Receiver, 0, 0, 0, CardBlock + 2, 3);
+    const CardDecoder::ReceivingColour held = CardDecoder::receivingColour(m_cascade->engine(), 0, 0, 0);
+    QByteArray mixture;
+    mixture.append(char(held.red)).append(char(held.green)).append(char(held.blue));
+    return mixture;
 }
 
 // The temperature typed into its box; the screen's cards take its mixture.
@@ -1309,7 +1317,7 @@ Failure TestScenarios::doSend()
         return broken(QStringLiteral("the sending card stores the screen's layout and card order"),
                       wanted.join(QStringLiteral(";")).simplified(),
                       error.isEmpty() ? stored.join(QStringLiteral(";")).simplified() : error);
-    return {};
+    return checkSentLayout();
 }
 
 Failure TestScenarios::doSave()
@@ -2979,6 +2987,51 @@ Failure TestScenarios::act(const Action &action, int step)
 }
 
 // The checks after every step.
+// --- What the cards hold, read by the card decoder ---------------------
+
+// The sending card's screen registers after a send: every output's zone,
+// count and cabinets as the user placed and wired them.
+Failure TestScenarios::checkSentLayout() const
+{
+    if (!m_model.online)
+        return {};
+    QVector<scenariocards::Placed> placed;
+    for (const Cab &c : m_model.cabs)
+        placed << scenariocards::Placed{c.x, c.y, c.output, c.card};
+    QString expected;
+    const QString held = scenariocards::layoutBroken(m_cascade->engine(), 0, placed, &expected);
+    if (!held.isEmpty())
+        return broken(QStringLiteral("the sending card's outputs hold the zones, places and sizes sent"), expected,
+                      held);
+    return {};
+}
+
+// After every step: the screen's receiving card holds the curve of its
+// gamma, and the link's first sending card the backup pair applied.
+Failure TestScenarios::checkDecodedCards(int step)
+{
+    auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
+        Failure f = broken(what, expected, actual);
+        f.step = step;
+        return f;
+    };
+    SimEngine *engine = m_cascade->engine();
+    QString expected;
+    QString held;
+    (void)waitFor(
+        [&] { return (held = scenariocards::gammaCurveBroken(engine, 0, 0, 0, &expected)).isEmpty(); }, CardWait);
+    if (!held.isEmpty())
+        return fail(QStringLiteral("the screen's receiving card holds the gamma curve of its gamma"), expected, held);
+    (void)waitFor(
+        [&] { return (held = scenariocards::backupBroken(engine, m_model.backupOnCards, 2, &expected)).isEmpty(); },
+        CardWait);
+    if (!held.isEmpty())
+        return fail(QStringLiteral("the first sending card's backup area holds the pair applied"), expected, held);
+    return {};
+}
+
+// ------------------------------------------------------------------------
+
 Failure TestScenarios::check(const Action &action, int step)
 {
     auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
@@ -3130,6 +3183,9 @@ Failure TestScenarios::check(const Action &action, int step)
     const Failure second = checkSecondScreen(step);
     if (second.failed())
         return second;
+    const Failure decoded = checkDecodedCards(step);
+    if (decoded.failed())
+        return decoded;
 
     // Only the current archive changes, and only when it is saved.
     const QMap<QString, QDateTime> files = projectFiles();

@@ -1,0 +1,431 @@
+// A saved project holds every field the user set, and an open gives each
+// back: for a table of edited projects (cabinet places and wiring, rotation
+// and rotation centres, groups, a screen's name, its colour entry, the
+// hot-backup pair) the archive is read with the test's own reader, field by
+// field, then the project is closed, opened again and compared once more.
+// The program as main.cpp assembles it, online through the real
+// DeviceServer to a simulated controller of two sending cards.
+#include "onlineprogram.h"
+#include "hotbackuppair.h"
+
+#include "hotbackup/hotbackupdialog.h"
+
+#include "projectreader.h"
+
+#include "colour/coloradjustframe.h"
+#include "colour/colourtab.h"
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "mainwindow/devicearea.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "panels/canvaspropertyframe.h"
+
+#include "cabinetinfo.h"
+#include "devicebaseinfo.h"
+#include "inputcontrols.h"
+#include "messageboxanswer.h"
+#include "projectrecords.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QtTest>
+
+namespace {
+
+struct Cabinet
+{
+    int port;
+    int connect;
+    int x;
+    int y;
+    int width;
+    int height;
+    double angle = 0;
+    double centreX = 0;
+    double centreY = 0;
+    int group = 0;
+    QString groupName = {};
+};
+
+QString cabinetText(const Cabinet &c)
+{
+    return QStringLiteral("output %1 card %2 at %3,%4 %5x%6 angle %7 centre %8,%9 group %10 \"%11\"")
+        .arg(c.port)
+        .arg(c.connect)
+        .arg(c.x)
+        .arg(c.y)
+        .arg(c.width)
+        .arg(c.height)
+        .arg(c.angle)
+        .arg(c.centreX)
+        .arg(c.centreY)
+        .arg(c.group)
+        .arg(c.groupName);
+}
+
+QStringList cabinetTexts(const QList<Cabinet> &cabinets)
+{
+    QStringList lines;
+    for (const Cabinet &c : cabinets)
+        lines << cabinetText(c);
+    lines.sort();
+    return lines;
+}
+
+// The fields the row sets itself; the canvas places a rotated cabinet and
+// every rotation centre by its own rules (the middle of the cabinet or of
+// its group), so those are taken from the canvas as the user sees it.
+QStringList setFields(const QList<Cabinet> &cabinets)
+{
+    QStringList lines;
+    for (const Cabinet &c : cabinets) {
+        lines << QStringLiteral("output %1 card %2 %3x%4 angle %5 group %6 \"%7\"%8")
+                     .arg(c.port)
+                     .arg(c.connect)
+                     .arg(c.width)
+                     .arg(c.height)
+                     .arg(c.angle)
+                     .arg(c.group)
+                     .arg(c.groupName)
+                     .arg(c.angle == 0 ? QStringLiteral(" at %1,%2").arg(c.x).arg(c.y) : QString());
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+Q_DECLARE_METATYPE(QList<Cabinet>)
+
+class TestProjectFieldsE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void savedAndOpened_data();
+    void savedAndOpened();
+
+private:
+    ScreenScene *scene() const;
+    ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
+    DeviceBaseInfo *firstCard() const;
+    void place(const QList<Cabinet> &cabinets);
+    void rename(const QString &name);
+    void closeWindow();
+    // What the window holds now, in the test's terms.
+    QList<Cabinet> shownCabinetRecords() const;
+    QStringList shownRelations() const;
+    // What the archive holds, read by the test's own reader.
+    void compareArchive(const QString &file, const QString &project, const QList<Cabinet> &cabinets,
+                        const QString &screenName, int brightness, int gamma, bool paired);
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+    int m_projects = 0;
+};
+
+void TestProjectFieldsE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController(2));
+    QVERIFY(m_program.openStartPage());
+}
+
+void TestProjectFieldsE2E::cleanupTestCase()
+{
+    if (m_window && m_window->isVisible())
+        closeWindow();
+    m_program.stop();
+}
+
+ScreenScene *TestProjectFieldsE2E::scene() const
+{
+    SceneView *view = editor() ? editor()->currentView() : nullptr;
+    return view ? view->scene() : nullptr;
+}
+
+DeviceBaseInfo *TestProjectFieldsE2E::firstCard() const
+{
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    for (DeviceBaseInfo *candidate : area ? area->currentDevices() : QList<DeviceBaseInfo *>()) {
+        if (candidate->getDeviceID() == 0)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TestProjectFieldsE2E::place(const QList<Cabinet> &cabinets)
+{
+    QList<CabinetInfo *> infos;
+    for (const Cabinet &p : cabinets) {
+        auto *c = new CabinetInfo;
+        c->setDeviceinfo(firstCard());
+        c->setUnPortID(qint8(p.port));
+        c->setUnConnectID(quint16(p.connect));
+        c->setPositionX(double(p.x)); // the exact position, which the canvas takes
+        c->setPositionY(double(p.y));
+        c->setWidth(uint(p.width));
+        c->setHeight(uint(p.height));
+        c->setRotationAngle(float(p.angle));
+        c->setRotationCenter(float(p.centreX), float(p.centreY));
+        c->setGroupID(uint(p.group));
+        c->setGroupName(p.groupName);
+        infos << c;
+    }
+    scene()->setCabinetDatas(infos, true);
+    qDeleteAll(infos);
+    QCOMPARE(scene()->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// The canvas properties' name field, with nothing selected.
+void TestProjectFieldsE2E::rename(const QString &name)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    scene()->clearSelection();
+    QGraphicsView *graphics = editor()->currentView()->view();
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, {}, QPoint(graphics->viewport()->width() - 8, graphics->viewport()->height() - 8));
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvas);
+    LineEditEx *field = canvas->screenNameField();
+    QTRY_VERIFY(field->isVisible() && field->isEnabled());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(editor()->tabText(0), name);
+}
+
+void TestProjectFieldsE2E::closeWindow()
+{
+    MessageBoxAnswer answer;
+    if (m_window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    QVERIFY2(m_window->close(), qPrintable(answer.texts.join(QLatin1Char('|'))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.page()->isVisible(), 20000);
+}
+
+QList<Cabinet> TestProjectFieldsE2E::shownCabinetRecords() const
+{
+    QList<Cabinet> cabinets;
+    for (CabinetInfo *c : scene() ? scene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>()) {
+        cabinets << Cabinet{c->getUnPortID(), c->getUnConnectID(), c->getPositionX(), c->getPositionY(),
+                            int(c->getWidth()), int(c->getHeight()), c->getRotationAngle(),
+                            c->getRotationCenter().x(), c->getRotationCenter().y(), int(c->getGroupID()),
+                            c->getGroupName()};
+    }
+    return cabinets;
+}
+
+QStringList TestProjectFieldsE2E::shownRelations() const
+{
+    QStringList lines;
+    auto *devices = m_window->findChild<MainWindowDevices *>();
+    if (!devices)
+        return lines;
+    const QMap<QString, QList<BackInfo>> &held = devices->hotBackupRelations();
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        for (const BackInfo &r : it.value())
+            lines << QStringLiteral("%1/%2 backed by %3/%4 on %5")
+                         .arg(int(r.mstDevice))
+                         .arg(int(r.mstPort))
+                         .arg(int(r.slvDevice))
+                         .arg(int(r.slvPort))
+                         .arg(r.mstComName);
+    }
+    lines.sort();
+    return lines;
+}
+
+void TestProjectFieldsE2E::compareArchive(const QString &file, const QString &project, const QList<Cabinet> &cabinets,
+                                          const QString &screenName, int brightness, int gamma, bool paired)
+{
+    ProjectArchiveReader archive;
+    QString error;
+    QVERIFY2(archive.open(file, &error), qPrintable(error));
+
+    StoredRecord description;
+    QVERIFY2(archive.records(project + QStringLiteral(".qxcfg"), &description, &error), qPrintable(error));
+    const StoredRecord *config = description.first(QStringLiteral("ProjectConfig"));
+    QVERIFY2(config, "the description holds no project record");
+    QCOMPARE(config->value(QStringLiteral("Project")), project);
+    QCOMPARE(config->value(QStringLiteral("isOnline")), QStringLiteral("true"));
+
+    const QString sceneMember = screenName.isEmpty() ? QStringLiteral("SceneInfo_1.xml")
+                                                     : QStringLiteral("SceneInfo_%1R.xml").arg(screenName);
+    StoredRecord screen;
+    QVERIFY2(archive.records(sceneMember, &screen, &error), qPrintable(error));
+    const StoredRecord *info = screen.first(QStringLiteral("SceneInfo"));
+    QVERIFY2(info, "the screen file holds no screen record");
+    QCOMPARE(info->value(QStringLiteral("ScreenName")), screenName);
+    QCOMPARE(info->value(QStringLiteral("ScnenIndex")), QStringLiteral("1"));
+    QList<Cabinet> stored;
+    const QString port = m_program.controller()->controller()->networkPortName();
+    for (const StoredRecord *c : screen.all(QStringLiteral("CabinetInfo"))) {
+        auto number = [c](const char *name) { return c->value(QLatin1String(name)).toDouble(); };
+        stored << Cabinet{int(number("Port")), int(number("Connect")), int(number("ScenePosX")),
+                          int(number("ScenePosY")), int(number("Width")), int(number("Height")),
+                          number("Angle"), number("RotationCenterX"), number("RotationCenterY"),
+                          int(number("GroupID")), c->value(QStringLiteral("GroupName"))};
+        const StoredRecord *device = c->first(QStringLiteral("DeviceBaseInfo"));
+        QVERIFY2(device, "a cabinet is stored without its device");
+        QCOMPARE(device->value(QStringLiteral("DeviceID")), QStringLiteral("0"));
+        QCOMPARE(device->value(QStringLiteral("PortName")), port);
+        QCOMPARE(c->value(QStringLiteral("SCreenName")), screenName.isEmpty() ? c->value(QStringLiteral("SCreenName")) : screenName);
+    }
+    QCOMPARE(cabinetTexts(stored), cabinetTexts(cabinets));
+
+    if (brightness >= 0 || gamma >= 0) {
+        StoredRecord colours;
+        QVERIFY2(archive.records(QStringLiteral("colorcfg.xml"), &colours, &error), qPrintable(error));
+        const QList<const StoredRecord *> entries = colours.all(QStringLiteral("ColorParamConfig"));
+        QCOMPARE(entries.size(), 1);
+        if (!screenName.isEmpty())
+            QCOMPARE(entries.first()->value(QStringLiteral("ScreenName")), screenName);
+        if (brightness >= 0)
+            QCOMPARE(entries.first()->value(QStringLiteral("GlobalBrightness")), QString::number(brightness));
+        if (gamma >= 0)
+            QCOMPARE(entries.first()->value(QStringLiteral("Gamma")), QString::number(gamma));
+    }
+
+    StoredRecord backup;
+    QVERIFY2(archive.records(QStringLiteral("BackInfo.xml"), &backup, &error), qPrintable(error));
+    QVERIFY2(backup.first(QStringLiteral("BackConfig")), "BackInfo.xml holds no BackConfig");
+    QStringList relations;
+    for (const StoredRecord *r : backup.all(QStringLiteral("BackInfoConfig"))) {
+        QCOMPARE(r->value(QStringLiteral("MapKey")), port);
+        QCOMPARE(r->value(QStringLiteral("SLVComName")), port);
+        relations << QStringLiteral("%1/%2 backed by %3/%4 on %5")
+                         .arg(r->value(QStringLiteral("MSTDevice")), r->value(QStringLiteral("MSTPort")),
+                              r->value(QStringLiteral("SLVDevice")), r->value(QStringLiteral("SLVPort")),
+                              r->value(QStringLiteral("MSTComName")));
+    }
+    relations.sort();
+    QStringList wanted;
+    if (paired)
+        wanted << QStringLiteral("0/0 backed by 1/0 on %1").arg(port) << QStringLiteral("0/1 backed by 1/1 on %1").arg(port);
+    QCOMPARE(relations, wanted);
+    QVERIFY2(archive.hasMember(QStringLiteral("Device/Device_0.xml")), qPrintable(archive.members().join(QLatin1Char(' '))));
+}
+
+// Each row a new online project of the cards' two outputs; the pair last,
+// since later projects take it from the cards.
+void TestProjectFieldsE2E::savedAndOpened_data()
+{
+    QTest::addColumn<QList<Cabinet>>("cabinets");
+    QTest::addColumn<QString>("screenName");
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("gamma");
+    QTest::addColumn<bool>("paired");
+    QTest::newRow("places and wiring")
+        << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {0, 1, 128, 0, 128, 128}, {1, 0, 0, 128, 256, 64}}
+        << QString() << -1 << -1 << false;
+    QTest::newRow("rotation and rotation centres")
+        << QList<Cabinet>{{0, 0, 40, 30, 128, 128, 30, 104, 94}, {1, 0, 300, 30, 128, 64, 270, 300.5, 62.25}}
+        << QString() << -1 << -1 << false;
+    QTest::newRow("a group")
+        << QList<Cabinet>{{0, 0, 0, 0, 128, 128, 0, 0, 0, 1, QStringLiteral("Left")},
+                          {1, 0, 128, 0, 128, 128, 0, 0, 0, 1, QStringLiteral("Left")}}
+        << QString() << -1 << -1 << false;
+    QTest::newRow("a named screen with its colour entry")
+        << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}} << QStringLiteral("Hall") << 150 << 24
+        << false;
+    QTest::newRow("the hot-backup pair")
+        << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}} << QString() << 0 << -1 << true;
+}
+
+void TestProjectFieldsE2E::savedAndOpened()
+{
+    QFETCH(QList<Cabinet>, cabinets);
+    QFETCH(QString, screenName);
+    QFETCH(int, brightness);
+    QFETCH(int, gamma);
+    QFETCH(bool, paired);
+    if (m_window && m_window->isVisible())
+        closeWindow();
+    const QString project = QStringLiteral("Fields%1").arg(++m_projects);
+    QVERIFY(m_program.newOnlineProject(this, project, 1, 1));
+    m_window = m_program.window();
+    auto *area = m_window->findChild<MainWindowDevices *>();
+    QVERIFY(area);
+    QTRY_COMPARE_WITH_TIMEOUT(area->currentDevices().size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    place(cabinets);
+    if (!screenName.isEmpty())
+        rename(screenName);
+    if (brightness >= 0 || gamma >= 0) {
+        m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+        m_window->rightTabWidget()->setCurrentIndex(1);
+        auto *colour = m_window->findChild<ColourTab *>();
+        QVERIFY(colour);
+        if (brightness >= 0)
+            UserDriving::typeInto(colour->colourPanel()->brightnessSpinBox(), QString::number(brightness));
+        if (gamma >= 0)
+            UserDriving::typeInto(colour->colourPanel()->gammaSpinBox(), QString::number(gamma / 10.0, 'f', 1));
+    }
+    if (paired) {
+        QStringList said;
+        GraphicalHotBackup *hotBackup = nullptr;
+        hotbackuppair::applyPair(m_window, &said, &hotBackup);
+        if (!hotBackup)
+            return;
+        hotbackuppair::closeEditor(m_window, hotBackup);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QList<Cabinet> placed = shownCabinetRecords();
+    QCOMPARE(setFields(placed), setFields(cabinets));
+
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + project + QStringLiteral(".srcx");
+    QTRY_VERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    // The file keeps a rotated cabinet's corner as if it were not rotated:
+    // where the row put it; the canvas shows the corner of its rotated outline.
+    QList<Cabinet> asStored = placed;
+    for (Cabinet &c : asStored) {
+        for (const Cabinet &set : cabinets) {
+            if (c.angle != 0 && set.port == c.port && set.connect == c.connect) {
+                c.x = set.x;
+                c.y = set.y;
+            }
+        }
+    }
+    compareArchive(file, project, asStored, screenName, brightness, gamma, paired);
+    if (QTest::currentTestFailed())
+        return;
+
+    closeWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    QCOMPARE(cabinetTexts(shownCabinetRecords()), cabinetTexts(placed));
+    QCOMPARE(editor()->tabText(0).isEmpty() ? QString() : editor()->tabText(0),
+             screenName.isEmpty() ? editor()->tabText(0) : screenName);
+    const QString port = m_program.controller()->controller()->networkPortName();
+    const QStringList pair{QStringLiteral("0/0 backed by 1/0 on %1").arg(port),
+                           QStringLiteral("0/1 backed by 1/1 on %1").arg(port)};
+    QCOMPARE(shownRelations(), paired ? pair : QStringList());
+    if (brightness >= 0 || gamma >= 0) {
+        auto *colour = m_window->findChild<ColourTab *>();
+        ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
+        QVERIFY(config && config->getColorParams().size() == 1);
+        const ColorParamConfig *entry = config->getColorParams().first();
+        if (brightness >= 0)
+            QCOMPARE(entry->getGlobalBrightness(), brightness);
+        if (gamma >= 0)
+            QCOMPARE(entry->getGamma(), gamma);
+    }
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+}
+
+QTEST_MAIN(TestProjectFieldsE2E)
+#include "test_projectfields_e2e.moc"

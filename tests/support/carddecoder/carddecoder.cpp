@@ -1,0 +1,497 @@
+#include "carddecoder.h"
+
+#include "simengine.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace CardDecoder {
+
+int u16(const QByteArray &bytes, int at)
+{
+    if (at < 0 || at + 2 > bytes.size())
+        return -1;
+    return int(quint8(bytes.at(at))) | int(quint8(bytes.at(at + 1))) << 8;
+}
+
+qint32 i32(const QByteArray &bytes, int at)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return 0;
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | quint8(bytes.at(at + i));
+    return qint32(v);
+}
+
+static int byteAt(const QByteArray &bytes, int at)
+{
+    return at < bytes.size() ? int(quint8(bytes.at(at))) : 0;
+}
+
+bool ReceivingColour::operator==(const ReceivingColour &o) const
+{
+    return gammaTenths == o.gammaTenths && global == o.global && red == o.red && green == o.green
+        && blue == o.blue && virtualRed == o.virtualRed;
+}
+
+QString ReceivingColour::describe() const
+{
+    return QStringLiteral("gamma %1 brightness %2 red %3 green %4 blue %5 (second red %6)")
+        .arg(gamma(), 0, 'f', 1)
+        .arg(global)
+        .arg(red)
+        .arg(green)
+        .arg(blue)
+        .arg(virtualRed);
+}
+
+ReceivingColour receivingColour(const QByteArray &block)
+{
+    ReceivingColour c;
+    // The gamma byte is signed on the card; the program writes tenths.
+    c.gammaTenths = int(qint8(byteAt(block, 0)));
+    c.global = byteAt(block, 1);
+    c.red = byteAt(block, 2);
+    c.green = byteAt(block, 3);
+    c.blue = byteAt(block, 4);
+    c.virtualRed = byteAt(block, 5);
+    c.grayBits = byteAt(block, 37);
+    c.grayRealize = byteAt(block, 38);
+    const int mode = (byteAt(block, 179) >> 4) & 0x3;
+    c.lowGrayMode = mode >= 2 ? 2 : mode;
+    return c;
+}
+
+ReceivingColour receivingColour(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    return receivingColour(engine->memory(ReceivingCard, sender, port, card, ParameterBlock, ParameterBlockSize));
+}
+
+QVector<int> gammaEntries(const QByteArray &bytes)
+{
+    QVector<int> entries;
+    for (int at = 0; at + 1 < bytes.size(); at += 2)
+        entries << u16(bytes, at);
+    return entries;
+}
+
+QVector<int> gammaTable(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    return gammaEntries(engine->memory(ReceivingCard, sender, port, card, GammaTable, 2 * GammaEntries));
+}
+
+int selfTest(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    return byteAt(engine->memory(ReceivingCard, sender, port, card, SelfTest, 1), 0);
+}
+
+// The curve of the receiving cards: a power curve scaled to the grey
+// depth, its dark end lifted so that no entry lies below its index, then
+// stretched to 16 bits and cut to the depth.
+QVector<int> gammaCurve(double gamma, int bits, const GammaOptions &options)
+{
+    const double p = gamma >= 1.0 && gamma <= 4.0 ? gamma : 2.8;
+    const double b = options.brightness >= 0.0 && options.brightness <= 1.0 ? options.brightness : 1.0;
+    const int n = bits <= 20 ? bits : 16;
+    const double top = std::max(1023.0, std::pow(2.0, n) * b - 1.0);
+    QVector<double> v(256);
+    for (int i = 0; i < 256; ++i)
+        v[i] = top * std::pow(i / 255.0, p);
+
+    if (p > 1.0 && options.lowGrayReshape) {
+        const double q = p + 0.2;
+        const double h = 2.0 * top + v[234];
+        for (int i = 0; i <= 234; ++i)
+            v[i] = std::pow(i / 234.0, q) * h / 3.0;
+        const double a = (p - 0.2) * (h / 3.0) / -9828.0;
+        const double c = -489.0 * a + (top - h / 3.0) / 21.0;
+        const double d = top - a * 255.0 * 255.0 - 255.0 * c;
+        for (int i = 235; i < 256; ++i)
+            v[i] = std::min(top, a * i * i + c * i + d);
+    }
+
+    if (p > 1.0) {
+        double x = 0.0;
+        for (int j = 1; j < 256 && v[j] < j; ++j)
+            x = v[j];
+        const double k = top < 65535.0 ? 3.0 / std::pow(std::log2(65535.0 / top), 0.4) : 3.0;
+        const double m = std::max(k, x);
+        if (options.blendedLift) {
+            const double s = (m - k) / m;
+            for (int i = 1; i < 256; ++i) {
+                if (v[i] < i)
+                    v[i] = (3.0 * v[i] + s * i + k) * 0.25;
+            }
+        } else {
+            int last = 1;
+            for (int i = 1; i < 256; ++i) {
+                if (v[i] < i) {
+                    v[i] = i;
+                    last = i;
+                }
+            }
+            const int span = std::min(std::max(last, 5), 100);
+            const int c = span / 3;
+            QVector<double> smoothed = v;
+            auto mean = [&v](int t, int w) {
+                return (v[t - w / 2] + v[t - w / 3] + v[t] + v[t + w / 3] + v[t + w / 2]) * 0.2;
+            };
+            for (int j = 0; j < c; ++j)
+                smoothed[2 * c + j] = mean(2 * c + j, j + 2);
+            for (int j = 0; j < c; ++j)
+                smoothed[3 * c + j] = mean(3 * c + j, c + 2 - j);
+            for (int t = 2 * c; t < 4 * c; ++t)
+                v[t] = smoothed[t];
+        }
+    }
+
+    QVector<int> out(256);
+    const int cleared = 16 - n;
+    for (int i = 0; i < 256; ++i) {
+        qint64 e = qint64(v[i] * 65535.0 / top + 0.5);
+        e = qint64(double(e) * b);
+        if (cleared > 0)
+            e &= ~((qint64(1) << cleared) - 1);
+        if (options.limit != 0)
+            e = std::min<qint64>(e, options.limit);
+        out[i] = int(e);
+    }
+
+    // The low-grey base: the first lit entry is raised to it, and the dark
+    // entries after it by it, up to the first that is bright (512 and up)
+    // and rising.
+    const bool lowGray = options.lowGrayMode == 1 || options.lowGrayMode == 2 || options.grayRealize == 3;
+    if (lowGray && n >= 1 && n <= 16) {
+        const int base = options.lowGrayMode == 1 || options.grayRealize == 3 ? 1 << (18 - n) : 1 << (19 - n);
+        bool first = true;
+        for (int i = 0; i < 256; ++i) {
+            if (out[i] == 0)
+                continue;
+            if (first) {
+                out[i] = std::min(base, 65535);
+                first = false;
+                continue;
+            }
+            if (out[i] >= 512 && out[i] > out[i - 1])
+                break;
+            out[i] = std::min(out[i] + base, 65535);
+        }
+    }
+    return out;
+}
+
+QString tableDifference(const QVector<int> &held, const QVector<int> &wanted)
+{
+    if (held == wanted)
+        return QStringLiteral("same");
+    if (held.size() != wanted.size())
+        return QStringLiteral("%1 entries, not %2").arg(held.size()).arg(wanted.size());
+    int first = 0;
+    while (held.at(first) == wanted.at(first))
+        ++first;
+    int count = 0;
+    for (int i = 0; i < held.size(); ++i)
+        count += held.at(i) != wanted.at(i) ? 1 : 0;
+    return QStringLiteral("%1 entries differ, the first is %2: %3 held, %4 wanted")
+        .arg(count)
+        .arg(first)
+        .arg(held.at(first))
+        .arg(wanted.at(first));
+}
+
+namespace {
+
+// The default colour model: chromaticity and full luminance of the
+// screen's primaries.
+constexpr double RedX = 0.69, RedY = 0.3, RedLum = 809.05;
+constexpr double GreenX = 0.17, GreenY = 0.73, GreenLum = 1796.57;
+constexpr double BlueX = 0.13, BlueY = 0.08, BlueLum = 291.38;
+
+double det2(double a, double b, double c, double d)
+{
+    return a * d - b * c;
+}
+
+double det3(const double m[3][3])
+{
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+        + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// The CIE daylight locus.
+bool daylight(double t, double *x, double *y)
+{
+    if (!(t >= 4000.0 && t <= 25000.0))
+        return false;
+    if (t > 7000.0)
+        *x = -2.0064e9 / (t * t * t) + 1.9018e6 / (t * t) + 0.24748e3 / t + 0.237040;
+    else
+        *x = -4.6070e9 / (t * t * t) + 2.9678e6 / (t * t) + 0.09911e3 / t + 0.244063;
+    *y = -3.0 * *x * *x + 2.87 * *x - 0.275;
+    return true;
+}
+
+// Luminances of the three primaries that mix to white (Yw, xw, yw).
+void primariesFor(double yw, double xw, double ywc, double *r, double *g, double *b)
+{
+    const double d0 = det2(1 - xw, -xw, ywc, ywc);
+    const double bigX = det2(xw * yw, -xw, yw - yw * ywc, ywc) / d0;
+    const double bigZ = det2(1 - xw, xw * yw, ywc, yw - yw * ywc) / d0;
+    const double m[3][3] = {{1, 1, 1},
+                            {RedX / RedY, GreenX / GreenY, BlueX / BlueY},
+                            {(1 - RedX - RedY) / RedY, (1 - GreenX - GreenY) / GreenY, (1 - BlueX - BlueY) / BlueY}};
+    const double rhs[3] = {yw, bigX, bigZ};
+    const double dm = det3(m);
+    double out[3];
+    for (int col = 0; col < 3; ++col) {
+        double c[3][3];
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 3; ++k)
+                c[row][k] = k == col ? rhs[row] : m[row][k];
+        out[col] = det3(c) / dm;
+    }
+    *r = out[0];
+    *g = out[1];
+    *b = out[2];
+}
+
+} // namespace
+
+bool temperatureMixture(int kelvin, Mixture *mixture)
+{
+    // The white the primaries give at full drive sets the luminance to start from.
+    double wy = RedLum + GreenLum + BlueLum;
+    double xw = 0, yw = 0;
+    if (!daylight(kelvin, &xw, &yw))
+        return false;
+    double r = 0, g = 0, b = 0;
+    primariesFor(wy, xw, yw, &r, &g, &b);
+    while (r > RedLum || g > GreenLum || b > BlueLum) {
+        wy -= 1.0;
+        primariesFor(wy, xw, yw, &r, &g, &b);
+    }
+    mixture->red = int(r / RedLum * 255.0);
+    mixture->green = int(g / GreenLum * 255.0);
+    mixture->blue = int(b / BlueLum * 255.0);
+    return true;
+}
+
+// --- screen layout ---
+
+static quint32 portRecordAddress(int port)
+{
+    if (port <= 3)
+        return 0x02000050 + 9 * port;
+    if (port <= 7)
+        return 0x0200008C + 9 * port;
+    return 0x020000E8 + 9 * port;
+}
+
+static quint32 countAddress(int port)
+{
+    return (port <= 7 ? CardCounts : CardCounts + 0x100) + 32 * port;
+}
+
+QString SenderLayout::describe() const
+{
+    QStringList lines;
+    lines << QStringLiteral("dvi %1x%2 (rounded %3) offset %4,%5")
+                 .arg(dviSize.width())
+                 .arg(dviSize.height())
+                 .arg(dviWidthRounded)
+                 .arg(dviOffset.x())
+                 .arg(dviOffset.y());
+    for (const OutputLayout &o : outputs) {
+        lines << QStringLiteral("output %1 flag %2 zone %3,%4 %5x%6 cards %7")
+                     .arg(o.port)
+                     .arg(o.flag)
+                     .arg(o.zoneOffset.x())
+                     .arg(o.zoneOffset.y())
+                     .arg(o.zoneSize.width())
+                     .arg(o.zoneSize.height())
+                     .arg(o.count);
+        for (int i = 0; i < o.cards.size(); ++i) {
+            const PlacedCard &c = o.cards.at(i);
+            lines << QStringLiteral("  card %1 at %2,%3 load %4x%5 card %6x%7")
+                         .arg(i)
+                         .arg(c.inZone.x())
+                         .arg(c.inZone.y())
+                         .arg(c.load.width())
+                         .arg(c.load.height())
+                         .arg(c.cardSize.width())
+                         .arg(c.cardSize.height());
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+SenderLayout senderLayout(const SimEngine *engine, quint8 sender, int ports)
+{
+    SenderLayout layout;
+    const QByteArray info = engine->memory(SendingCard, sender, 0, 0, DviInfo, 10);
+    layout.dviWidthRounded = u16(info, 0);
+    layout.dviOffset = QPoint(u16(info, 4), u16(info, 6));
+    layout.dviSize = QSize(u16(engine->memory(SendingCard, sender, 0, 0, DviWidth, 2), 0),
+                           u16(engine->memory(SendingCard, sender, 0, 0, DviHeight, 2), 0));
+    for (int port = 0; port < ports; ++port) {
+        OutputLayout out;
+        out.port = port;
+        const QByteArray record = engine->memory(SendingCard, sender, 0, 0, portRecordAddress(port), 9);
+        out.flag = byteAt(record, 0);
+        out.zoneSize = QSize(u16(record, 1), u16(record, 3));
+        out.zoneOffset = QPoint(u16(record, 5), u16(record, 7));
+        out.count = u16(engine->memory(SendingCard, sender, 0, 0, countAddress(port), 2), 0);
+        const quint8 p = quint8(port);
+        for (int i = 0; i < out.count && i < 1024; ++i) {
+            PlacedCard card;
+            const QByteArray where = engine->memory(SendingCard, sender, p, 0, Distribution + 0x1000 * port + 4 * i, 4);
+            const QByteArray load = engine->memory(SendingCard, sender, p, 0, Load + 0x1000 * port + 4 * i, 4);
+            const QByteArray own = engine->memory(ReceivingCard, sender, p, quint16(i), ParameterBlock + 0x17, 4);
+            card.inZone = QPoint(u16(where, 0), u16(where, 2));
+            card.load = QSize(u16(load, 0), u16(load, 2));
+            card.cardSize = QSize(u16(own, 0), u16(own, 2));
+            out.cards << card;
+        }
+        layout.outputs << out;
+    }
+    return layout;
+}
+
+QPoint dviOffsets(const SimEngine *engine, quint8 sender)
+{
+    return QPoint(u16(engine->memory(SendingCard, sender, 0, 0, DviOffsetX, 2), 0),
+                  u16(engine->memory(SendingCard, sender, 0, 0, DviOffsetY, 2), 0));
+}
+
+CabinetRotation cabinetRotation(const SimEngine *engine, quint8 sender, quint8 port, int index)
+{
+    const QByteArray r = engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32);
+    CabinetRotation c;
+    c.angle = qint16(quint16(u16(r, 0))) / 100.0;
+    c.centre = QPointF(i32(r, 2) / 10000.0, i32(r, 6) / 10000.0);
+    c.position = QPointF(i32(r, 10) / 10000.0, i32(r, 14) / 10000.0);
+    c.size = QSize(u16(r, 18), u16(r, 20));
+    return c;
+}
+
+bool rotationOn(const SimEngine *engine, quint8 sender)
+{
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, RotationArea, 1), 0) == 0xA8;
+}
+
+quint16 rotatedPorts(const SimEngine *engine, quint8 sender)
+{
+    return quint16(u16(engine->memory(SendingCard, sender, 0, 0, RotationArea + 1, 2), 0));
+}
+
+// --- hot backup ---
+
+QString BackupRelation::describe() const
+{
+    return QStringLiteral("card %1 output %2 backed by card %3 output %4")
+        .arg(mainCard)
+        .arg(mainPort)
+        .arg(backupCard)
+        .arg(backupPort);
+}
+
+bool backupArea(const QByteArray &area, QList<BackupRelation> *relations, QString *error)
+{
+    relations->clear();
+    if (area.size() < 10 || !area.startsWith("REDU")) {
+        *error = QStringLiteral("no backup area (magic %1)").arg(QString::fromLatin1(area.left(4).toHex()));
+        return false;
+    }
+    const int length = u16(area, 8);
+    if (length % 16 != 0 || 10 + length > area.size()) {
+        *error = QStringLiteral("body length %1 is no whole number of relations").arg(length);
+        return false;
+    }
+    quint16 sum = 0;
+    for (int i = 8; i < 10 + length; ++i)
+        sum = quint16(sum + quint8(area.at(i)));
+    if (sum != quint16(u16(area, 6))) {
+        *error = QStringLiteral("check %1, the bytes sum to %2").arg(u16(area, 6)).arg(sum);
+        return false;
+    }
+    for (int at = 10; at < 10 + length; at += 16) {
+        BackupRelation r;
+        r.mainCard = i32(area, at);
+        r.mainPort = i32(area, at + 4);
+        r.backupCard = i32(area, at + 8);
+        r.backupPort = i32(area, at + 12);
+        relations->append(r);
+    }
+    return true;
+}
+
+bool backupArea(const SimEngine *engine, quint8 sender, QList<BackupRelation> *relations, QString *error)
+{
+    const QByteArray head = engine->memory(SendingCard, sender, 0, 0, BackupArea, 10);
+    const int length = u16(head, 8);
+    return backupArea(engine->memory(SendingCard, sender, 0, 0, BackupArea, 10 + std::min(length, 4096)), relations,
+                      error);
+}
+
+int backupFlag(const SimEngine *engine, quint8 sender, int port)
+{
+    const int at = port <= 3 ? port + 24 : port <= 7 ? port + 148 : port + 248;
+    return byteAt(engine->memory(SendingCard, sender, 0, 0, ParameterBlock + quint32(at), 1), 0);
+}
+
+bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error)
+{
+    relations->clear();
+    *cards = 0;
+    if (table.size() < 3 || quint8(table.at(0)) != 0x9A) {
+        *error = QStringLiteral("no hardware backup table (first byte %1)")
+                     .arg(QString::fromLatin1(table.left(1).toHex()));
+        return false;
+    }
+    const int n = u16(table, 1);
+    if (table.size() < 3 + 3 * n) {
+        *error = QStringLiteral("%1 cards need %2 bytes of heads, the table has %3")
+                     .arg(n)
+                     .arg(3 + 3 * n)
+                     .arg(table.size());
+        return false;
+    }
+    int expectedOffset = 3 + 3 * n;
+    for (int i = 0; i < n; ++i) {
+        const int offset = u16(table, 3 + 3 * i);
+        const int count = byteAt(table, 5 + 3 * i);
+        if (offset != expectedOffset || offset + 4 * count > table.size()) {
+            *error = QStringLiteral("card %1's relations at %2 (%3 of them), expected at %4")
+                         .arg(i)
+                         .arg(offset)
+                         .arg(count)
+                         .arg(expectedOffset);
+            return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int at = offset + 4 * k;
+            relations->append({byteAt(table, at), byteAt(table, at + 1), byteAt(table, at + 2), byteAt(table, at + 3)});
+        }
+        expectedOffset += 4 * count;
+    }
+    *cards = n;
+    return true;
+}
+
+bool hardwareBackupTable(const SimEngine *engine, int *cards, QList<BackupRelation> *relations, QString *error)
+{
+    // Written to every card of the link at once; the first card's copy is read.
+    const QByteArray head = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, 3);
+    const int n = u16(head, 1);
+    QByteArray table = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, 3 + 3 * std::min(n, 255));
+    int relationsTotal = 0;
+    for (int i = 0; i < std::min(n, 255); ++i)
+        relationsTotal += byteAt(table, 5 + 3 * i);
+    table = engine->memory(SendingCard, 0, 0, 0, HardwareBackupTable, table.size() + 4 * relationsTotal);
+    return hardwareBackupTable(table, cards, relations, error);
+}
+
+} // namespace CardDecoder

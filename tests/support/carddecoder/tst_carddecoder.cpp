@@ -1,0 +1,187 @@
+// The decoder reads the layouts as the cards document them, and its
+// reference formulas give the cards' own worked examples: a test that
+// trusts them compares the program with the documentation, not with itself.
+#include "carddecoder.h"
+#include "simengine.h"
+
+#include <QtTest>
+
+using namespace CardDecoder;
+
+class TestCardDecoder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void temperatureMixture_data();
+    void temperatureMixture();
+    void gammaCurveLimits();
+    void receivingColour();
+    void distributionAndLoad();
+    void backupArea_data();
+    void backupArea();
+    void hardwareBackupTable();
+};
+
+void TestCardDecoder::temperatureMixture_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<bool>("inRange");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("4000 K") << 4000 << true << 254 << 210 << 110;
+    QTest::newRow("6500 K") << 6500 << true << 254 << 254 << 254;
+    QTest::newRow("9500 K") << 9500 << true << 174 << 185 << 254;
+    QTest::newRow("5000 K") << 5000 << true << 254 << 235 << 171;
+    QTest::newRow("7000 K, the end of the lower formula") << 7000 << true << 233 << 236 << 254;
+    QTest::newRow("below the locus") << 3999 << false << 0 << 0 << 0;
+    QTest::newRow("above the locus") << 25001 << false << 0 << 0 << 0;
+}
+
+void TestCardDecoder::temperatureMixture()
+{
+    QFETCH(int, kelvin);
+    QFETCH(bool, inRange);
+    Mixture m;
+    QCOMPARE(CardDecoder::temperatureMixture(kelvin, &m), inRange);
+    if (inRange) {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QCOMPARE(m, (Mixture{red, green, blue}));
+    }
+}
+
+void TestCardDecoder::gammaCurveLimits()
+{
+    // An exponent outside 1 to 4 is 2.8; a brightness above 1 is 1.
+    QCOMPARE(gammaCurve(5.0, 16), gammaCurve(2.8, 16));
+    GammaOptions bright;
+    bright.brightness = 1.5;
+    QCOMPARE(gammaCurve(2.2, 14, bright), gammaCurve(2.2, 14));
+    // 8 grey bits: every entry a multiple of 256; the ends are 0 and the top.
+    const QVector<int> eight = gammaCurve(2.2, 8);
+    for (int e : eight)
+        QCOMPARE(e % 256, 0);
+    const QVector<int> full = gammaCurve(2.2, 16);
+    QCOMPARE(full.first(), 0);
+    QCOMPARE(full.last(), 65535);
+    // Rising, and lifted so that the dark end is no flat zero run.
+    for (int i = 1; i < full.size(); ++i)
+        QVERIFY2(full.at(i) >= full.at(i - 1), qPrintable(QString::number(i)));
+    QVERIFY(full.at(1) > 0);
+    // An exponent of 1 is the straight line.
+    const QVector<int> line = gammaCurve(1.0, 16);
+    QCOMPARE(line.at(51), int(1023.0 * 51 / 255 * 65535 / 1023 + 0.5));
+    // The low-grey base of 12 bits: 2^6 in the first mode, 2^7 in the
+    // second; the first lit entry takes it, the next is already bright.
+    GammaOptions low;
+    low.lowGrayMode = 1;
+    const QVector<int> first = gammaCurve(1.0, 12, low);
+    QCOMPARE(first.mid(0, 3), (QVector<int>{0, 64, 512}));
+    low.lowGrayMode = 2;
+    QCOMPARE(gammaCurve(1.0, 12, low).at(1), 128);
+    QCOMPARE(gammaCurve(1.0, 12).at(1), 256); // no base: 257 cut to 12 bits
+    GammaOptions limited;
+    limited.limit = 40000;
+    QCOMPARE(gammaCurve(2.2, 16, limited).last(), 40000);
+}
+
+void TestCardDecoder::receivingColour()
+{
+    QByteArray block(512, '\0');
+    block[0] = char(28);
+    block[1] = char(200);
+    block[2] = char(254);
+    block[3] = char(210);
+    block[4] = char(110);
+    block[5] = char(254);
+    block[37] = char(14);
+    block[179] = char(0x30);
+    const ReceivingColour c = CardDecoder::receivingColour(block);
+    QCOMPARE(c.gamma(), 2.8);
+    QCOMPARE(c.global, 200);
+    QCOMPARE(c.red, 254);
+    QCOMPARE(c.green, 210);
+    QCOMPARE(c.blue, 110);
+    QCOMPARE(c.virtualRed, 254);
+    QCOMPARE(c.grayBits, 14);
+    QCOMPARE(c.lowGrayMode, 2); // modes 2 and 3 are both 2
+    QCOMPARE(gammaEntries(QByteArray::fromHex("3412ffff")), (QVector<int>{0x1234, 0xffff}));
+}
+
+void TestCardDecoder::distributionAndLoad()
+{
+    // Port 2's run from position 64: two cabinets at (0, 0) and (256, 128).
+    SimEngine engine;
+    engine.setMemory(SendingCard, 0, 2, 0, 0x03002100, QByteArray::fromHex("0000000000018000"));
+    engine.setMemory(SendingCard, 0, 2, 0, 0x03202100, QByteArray::fromHex("8000800000014000"));
+    engine.setMemory(SendingCard, 0, 0, 0, CardCounts + 64, QByteArray::fromHex("4200"));
+    engine.setMemory(SendingCard, 0, 0, 0, 0x02000050 + 18, QByteArray::fromHex("01000140000800c000"));
+    const SenderLayout layout = senderLayout(&engine, 0, 3);
+    const OutputLayout &port = layout.outputs.at(2);
+    QCOMPARE(port.count, 66);
+    QCOMPARE(port.flag, 1);
+    QCOMPARE(port.zoneSize, QSize(256, 64));
+    QCOMPARE(port.zoneOffset, QPoint(8, 192));
+    QCOMPARE(port.cards.at(64).inZone, QPoint(0, 0));
+    QCOMPARE(port.cards.at(65).inZone, QPoint(256, 128));
+    QCOMPARE(port.cards.at(65).load, QSize(256, 64));
+    QCOMPARE(port.screenPosition(65), QPoint(264, 320));
+    QCOMPARE(layout.outputs.at(0).count, 0);
+}
+
+void TestCardDecoder::backupArea_data()
+{
+    QTest::addColumn<QByteArray>("area");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("relations");
+    // Card 0 output 1 backed by card 1 output 0: the body sums to 2.
+    const QByteArray body = QByteArray::fromHex("00000000010000000100000000000000");
+    QByteArray good = "REDU" + QByteArray::fromHex("0000") + QByteArray::fromHex("1200") + QByteArray::fromHex("1000") + body;
+    QTest::newRow("one relation") << good << true << 1;
+    QByteArray empty = "REDU" + QByteArray::fromHex("0000") + QByteArray::fromHex("0000") + QByteArray::fromHex("0000");
+    QTest::newRow("no relation") << empty << true << 0;
+    QByteArray badCheck = good;
+    badCheck[6] = char(0x13);
+    QTest::newRow("wrong check") << badCheck << false << 0;
+    QByteArray badMagic = good;
+    badMagic[0] = 'X';
+    QTest::newRow("wrong magic") << badMagic << false << 0;
+    QTest::newRow("never written") << QByteArray(26, '\0') << false << 0;
+}
+
+void TestCardDecoder::backupArea()
+{
+    QFETCH(QByteArray, area);
+    QFETCH(bool, ok);
+    QFETCH(int, relations);
+    QList<BackupRelation> found;
+    QString error;
+    QCOMPARE(CardDecoder::backupArea(area, &found, &error), ok);
+    QCOMPARE(found.size(), relations);
+    QCOMPARE(error.isEmpty(), ok);
+    if (relations == 1)
+        QCOMPARE(found.first(), (BackupRelation{0, 1, 1, 0}));
+}
+
+void TestCardDecoder::hardwareBackupTable()
+{
+    // One card, its output 0 backed by its output 1.
+    int cards = 0;
+    QList<BackupRelation> found;
+    QString error;
+    QVERIFY2(CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a010006000100000001"), &cards, &found, &error),
+             qPrintable(error));
+    QCOMPARE(cards, 1);
+    QCOMPARE(found, (QList<BackupRelation>{{0, 0, 0, 1}}));
+    // Two cards without relations of their own.
+    QVERIFY(CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a0200090000090000"), &cards, &found, &error));
+    QCOMPARE(cards, 2);
+    QVERIFY(found.isEmpty());
+    QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a02000a0000090000"), &cards, &found, &error));
+    QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray(), &cards, &found, &error));
+}
+
+QTEST_GUILESS_MAIN(TestCardDecoder)
+#include "tst_carddecoder.moc"
