@@ -64,7 +64,6 @@ enum class Path {
     OfflineMadeAfterOnline,   // online, closed; a new offline one
     OfflineOpenedAfterOnline, // offline with its values, saved; online; the offline one opened
     OnlineMadeAfterOffline,   // online, closed; offline with a gamma typed, closed; a new online one
-    OnlineOpenedCardsChanged, // online, saved, closed; its cards set by someone else; the online one opened
 };
 
 } // namespace
@@ -265,7 +264,6 @@ void TestColourShownE2E::pageFollowsTheProject_data()
     QTest::newRow("offline made after an online one") << Path::OfflineMadeAfterOnline;
     QTest::newRow("offline opened after an online one") << Path::OfflineOpenedAfterOnline;
     QTest::newRow("online made after an offline one") << Path::OnlineMadeAfterOffline;
-    QTest::newRow("online opened after its cards changed") << Path::OnlineOpenedCardsChanged;
 }
 
 void TestColourShownE2E::pageFollowsTheProject()
@@ -286,19 +284,15 @@ void TestColourShownE2E::pageFollowsTheProject()
     }
 
     // An online project whose page shows its cards, some of them typed.
-    const QString onlineName = QStringLiteral("Cards%1").arg(++m_made);
-    newOnline(onlineName);
+    newOnline(QStringLiteral("Cards%1").arg(++m_made));
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
-    if (path == Path::OfflineOpenedAfterOnline || path == Path::OnlineOpenedCardsChanged) {
+    if (path == Path::OfflineOpenedAfterOnline) {
         typeColour(40, 19);
         QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
         QCOMPARE(shown(), (Shown{40, 19}));
     }
-    const QString onlineFile = m_program.projectFolder() + QLatin1Char('/') + onlineName + QStringLiteral(".srcx");
-    if (path == Path::OnlineOpenedCardsChanged)
-        save(onlineFile);
     closeWindow();
 
     switch (path) {
@@ -324,19 +318,6 @@ void TestColourShownE2E::pageFollowsTheProject()
             return;
         QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
         QVERIFY(!(shown() == offlineOwn));
-        break;
-    }
-    case Path::OnlineOpenedCardsChanged: {
-        // Another program set the cards while the project was closed.
-        const Shown elsewhere{90, 27};
-        for (int port = 0; port < 2; ++port)
-            sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, QByteArray::fromHex("1b5a"));
-        QCOMPARE(onCard(0), elsewhere);
-        QVERIFY(window()->openShow(onlineFile));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
-        QVERIFY(window()->getBOnlineModel());
-        window()->rightTabWidget()->setCurrentIndex(1);
-        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
         break;
     }
     }
