@@ -55,6 +55,19 @@ int lineHeight(QWidget *widget, int height)
     return qMax(height, widget->fontMetrics().height());
 }
 
+int textHeightFor(QWidget *widget, const QString &text, int height)
+{
+    widget->ensurePolished();
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(text);
+    for (int room = qMax(0, height);; ++room) {
+        // Where a vertically centred line of the font puts the letters.
+        const int baseline = (room - metrics.height()) / 2 + metrics.ascent();
+        if ((baseline + ink.top() >= 0 && baseline + ink.bottom() < room) || room >= 2 * metrics.height())
+            return room;
+    }
+}
+
 int buttonWidthFor(QPushButton *button, const QString &text, int minimum)
 {
     button->ensurePolished();

@@ -58,6 +58,12 @@ CONTROLS_EXPORT int fitTextColumn(const QList<QWidget *> &widgets, int minimum =
 // polished font where that is taller, so fixed heights do not cut letters.
 CONTROLS_EXPORT int lineHeight(QWidget *widget, int height);
 
+// The height a one-line text widget needs to show the letters of `text`
+// whole, centred on its line: `height`, or more where the text's accents or
+// descenders reach beyond it (Cyrillic, Latin), so that the design's height
+// stays where its texts fit.
+CONTROLS_EXPORT int textHeightFor(QWidget *widget, const QString &text, int height);
+
 // The width `box` needs to show each of its items whole in its edit field,
 // in its polished font and style, and at least `minimum`.
 CONTROLS_EXPORT int comboWidthFor(QComboBox *box, int minimum = 0);

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>级联个数</source>
-        <translation>Kaskadenanzahl</translation>
+        <translation>Kaskade</translation>
     </message>
     <message>
         <source>通信口</source>

@@ -481,11 +481,11 @@
     <name>CreateScreenSizeFrame</name>
     <message>
         <source>箱体列数</source>
-        <translation>Столбцы кабинетов</translation>
+        <translation>Кабинеты гориз.</translation>
     </message>
     <message>
         <source>箱体行数</source>
-        <translation>Строки кабинетов</translation>
+        <translation>Кабинеты верт.</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>色温</source>
-        <translation>Цветовая температура</translation>
+        <translation>Цвет. темп.</translation>
     </message>
     <message>
         <source>自定义色温</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>绘制黑体线和常见色温点</source>
-        <translation>Рисовать линию чёрного тела и цветовые температуры</translation>
+        <translation>Кривая Планка и цветовые температуры</translation>
     </message>
     <message>
         <source>原始色域</source>
@@ -239,7 +239,7 @@
     <name>ColourGamutWidget</name>
     <message>
         <source>色域设置</source>
-        <translation>Настройки цветового охвата</translation>
+        <translation>Цветовой охват</translation>
     </message>
     <message>
         <source>自定义</source>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>推荐尺寸4:1</source>
-        <translation>Рекомендуемое соотношение 4:1</translation>
+        <translation>Рекомендуется 4:1</translation>
     </message>
     <message>
         <source>启用水印</source>

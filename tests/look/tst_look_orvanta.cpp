@@ -114,6 +114,11 @@ namespace {
 // Texts that are cut on purpose; each with why.
 const QList<LookCheck::Allowed> kAllowed = {};
 
+QString programLanguage()
+{
+    return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
+}
+
 } // namespace
 
 class TestLookOrvanta : public QObject
@@ -123,6 +128,7 @@ class TestLookOrvanta : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void startPage();
     void startPageHeadersReadable();
     void startPageWithDevices();
@@ -209,6 +215,13 @@ void TestLookOrvanta::initTestCase()
 void TestLookOrvanta::cleanupTestCase()
 {
     m_program.stopTurningDownQuestions();
+}
+
+// Every case looks at the program in the run's own language.
+void TestLookOrvanta::init()
+{
+    QCOMPARE(programLanguage(), lookLanguageName());
+    LookCheck::refuseSourceTexts(lookTranslated());
 }
 
 void TestLookOrvanta::startPage()
@@ -304,55 +317,19 @@ bool chooseLanguage(AppGuider *page, const QString &language)
     return chosen;
 }
 
-QString programLanguage()
-{
-    return SystemConfigLoader::getInstance()->getSystemConfig()->getLangType();
-}
-
-// The program in the run's own language for one case, through the start
-// page's language button, and in the one it was in again after it (the
-// cases after the language switch below see a base language).
-class InRunLanguage
-{
-public:
-    explicit InRunLanguage(AppGuider *page) : m_page(page), m_was(programLanguage())
-    {
-        if (m_was != lookLanguageName()) {
-            chooseLanguage(m_page, lookLanguageName());
-            static_cast<void>(QTest::qWaitFor([] { return programLanguage() == lookLanguageName(); }, 5000));
-        }
-        LookCheck::refuseSourceTexts(lookTranslated());
-    }
-    ~InRunLanguage()
-    {
-        if (programLanguage() != m_was) {
-            chooseLanguage(m_page, m_was);
-            static_cast<void>(QTest::qWaitFor([this] { return programLanguage() == m_was; }, 5000));
-        }
-        LookCheck::refuseSourceTexts(m_was != SYS_LANG_ZH_CN);
-    }
-    bool ready() const { return programLanguage() == lookLanguageName(); }
-    InRunLanguage(const InRunLanguage &) = delete;
-    InRunLanguage &operator=(const InRunLanguage &) = delete;
-
-private:
-    AppGuider *m_page;
-    QString m_was;
-};
-
 } // namespace
 
-// The card counts of the device rows, in the other language and back: each
-// count shows whole, as a row made in that language does.
+// The card counts of the device rows, in another language and back in the
+// run's own: each count shows whole, as a row made in that language does.
+// The cases after this one see the run's language again.
 void TestLookOrvanta::startPageCountsAfterLanguageSwitch()
 {
     AppGuider *page = m_program.page();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     QVERIFY(!page->equipListWidget()->getItems().isEmpty());
-    const bool english = lookLanguage() == QLatin1String("en");
-    const QString other = english ? SYS_LANG_ZH_CN : SYS_LANG_EN;
-    const QString own = english ? SYS_LANG_EN : SYS_LANG_ZH_CN;
+    const QString own = lookLanguageName();
+    const QString other = lookLanguage() == QLatin1String("en") ? SYS_LANG_ZH_CN : SYS_LANG_EN;
     QStringList problems;
     for (const QString &language : {other, own}) {
         QVERIFY2(chooseLanguage(page, language), qPrintable(language));
@@ -476,8 +453,6 @@ void TestLookOrvanta::saveQuestion()
 // the editor and the other pages with a screen to show.
 void TestLookOrvanta::screenWithCabinets()
 {
-    InRunLanguage language(m_program.page());
-    QVERIFY(language.ready());
     MainWindow *window = m_program.window();
     window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     bool shown = false;
@@ -952,8 +927,6 @@ void TestLookOrvanta::portLoadAfterLanguageSwitch()
 // sending card captures it, covers neither its tool bar nor its screen tabs.
 void TestLookOrvanta::seamWindow()
 {
-    InRunLanguage language(m_program.page());
-    QVERIFY(language.ready());
     WindowHooks hooks;
     std::unique_ptr<FakeLinkProxy> proxy = windowProxy(3);
     WindowScreen first(3);
@@ -995,8 +968,6 @@ void TestLookOrvanta::seamWindow()
 // chooser names its files in that language too.
 void TestLookOrvanta::seamFileFilter()
 {
-    InRunLanguage language(m_program.page());
-    QVERIFY(language.ready());
     QString filter;
     SeamAdjustRestoreDialog::setFileChooser([&filter](QWidget *, const QString &, const QString &offered) {
         filter = offered;
@@ -1027,8 +998,6 @@ void TestLookOrvanta::colourStatusSentences_data()
 void TestLookOrvanta::colourStatusSentences()
 {
     QFETCH(bool, success);
-    InRunLanguage language(m_program.page());
-    QVERIFY(language.ready());
     ResultDataOfDevice result;
     result.globalBrightnessWritten = true;
     if (!success)
@@ -1300,8 +1269,6 @@ void TestLookOrvanta::onlineDeviceDrawer()
 // screen.
 void TestLookOrvanta::multiBatchWindows()
 {
-    InRunLanguage language(m_program.page());
-    QVERIFY(language.ready());
     EditedScreens hardware;
     DeviceBaseInfo *device = hardware.addDevice(StartupTest::Model, QStringLiteral("COM1"), 0, 4);
     device->setDevOnlineState(1);

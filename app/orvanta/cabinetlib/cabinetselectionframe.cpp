@@ -97,6 +97,7 @@ void CabinetSelectionFrame::updateLanguage()
 {
     m_makerLabel->setText(tr("厂商"));
     m_typeLabel->setText(tr("类型"));
+    Controls::fitTextColumn({m_makerLabel, m_typeLabel}, 100);
 }
 
 QString CabinetSelectionFrame::typeText(const CabinetData *record)
@@ -212,6 +213,11 @@ void CreateScreenSizeFrame::updateLanguage()
     m_colLabel->setText(tr("箱体列数"));
     m_rowLabel->setText(tr("箱体行数"));
     Controls::fitTextColumn({m_colLabel, m_rowLabel}, 120);
+    // As tall as the spin boxes, or as the accents of the language's letters.
+    const int height = qMax(Controls::textHeightFor(m_colLabel, m_colLabel->text(), 22),
+                            Controls::textHeightFor(m_rowLabel, m_rowLabel->text(), 22));
+    m_colLabel->setFixedHeight(height);
+    m_rowLabel->setFixedHeight(height);
 }
 
 int CreateScreenSizeFrame::getCabinetCol() const

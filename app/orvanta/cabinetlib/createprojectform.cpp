@@ -675,8 +675,10 @@ void CreateProjectForm::updateLanguage()
         m_size->updateLanguage();
     m_widthLabel->setText(tr("最大宽度"));
     m_heightLabel->setText(tr("最大高度"));
+    Controls::fitTextColumn({m_widthLabel, m_heightLabel}, 100);
     updateLanguageByMode();
     m_autoLineBox->setText(tr("自动连线"));
+    m_autoLineBox->setFixedWidth(Controls::textWidthFor(m_autoLineBox, m_autoLineBox->text(), 120));
     if (m_widthWarning)
         m_widthBox->setToolTip(tr("超出最优带载"));
     if (m_heightWarning)

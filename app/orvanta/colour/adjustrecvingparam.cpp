@@ -1,5 +1,6 @@
 #include "adjustrecvingparam.h"
 
+#include "controlsutil.h"
 #include "adapter/devicedataadapter.h"
 #include "elidingcontrols.h"
 #include "inputcontrols.h"
@@ -133,6 +134,7 @@ void AdjustRecvingParam::sendZedadUzarMode()
 void AdjustRecvingParam::updateLanguage()
 {
     m_bitCheck->setText(tr("启用18位模式"));
+    m_bitCheck->setFixedHeight(Controls::textHeightFor(m_bitCheck, m_bitCheck->text(), 20));
     m_zedadCheck->setText(tr("启用ZedadUzar"));
 }
 

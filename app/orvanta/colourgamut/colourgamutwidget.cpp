@@ -1,4 +1,5 @@
 #include "colourgamut/colourgamutwidget.h"
+#include "controlsutil.h"
 
 #include "colourgamut/colorrestorecalcultor.h"
 #include "colourgamut/colourgamutaccessor.h"
@@ -133,7 +134,7 @@ void ColourGamutWidget::buildTopFrame()
     m_titleLabel = new QLabel(tr("色域设置"), m_topFrame);
     m_customButton = new QPushButton(tr("自定义"), m_topFrame);
     // As wide as its text needs in the language shown, at least 60.
-    m_customButton->setMinimumWidth(60);
+    m_customButton->setMinimumWidth(Controls::buttonWidthFor(m_customButton, m_customButton->text(), 60));
     m_customButton->setFixedHeight(30);
     m_customButton->setProperty("class", QStringLiteral("NoActive"));
     connect(m_customButton, &QPushButton::clicked, this, &ColourGamutWidget::slot_customBtnClicked);
@@ -483,6 +484,7 @@ void ColourGamutWidget::updateLanguage()
 {
     m_titleLabel->setText(tr("色域设置"));
     m_customButton->setText(tr("自定义"));
+    m_customButton->setMinimumWidth(Controls::buttonWidthFor(m_customButton, m_customButton->text(), 60));
     m_notEnabledButton->setText(tr("不启用"));
     for (QAbstractButton *button : m_presetButtonGroup->buttons()) {
         auto *preset = static_cast<MultiFunctionButton *>(button);

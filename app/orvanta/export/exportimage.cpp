@@ -378,6 +378,8 @@ void ExportImage::updateLanguage()
     m_pFrontRadio->setText(tr("正视图"));
     m_pBackRadio->setText(tr("背视图"));
     m_pPathLabel->setText(tr("存储路径"));
+    Controls::fitTextColumn({m_pFrontRadio, m_pBackRadio}, 110);
+    m_pPathLabel->setFixedWidth(Controls::textWidthFor(m_pPathLabel, m_pPathLabel->text(), 100));
     m_okButton->setText(tr("导出"));
     m_cancelButton->setText(tr("取消"));
     setWindowTitle(tr("导出"));

@@ -330,9 +330,13 @@ void GraphicalHotBackup::updateLanguage()
     }
     m_deviceTitle->setText(tr("设备"));
     m_noteLabel->setText(tr("备注："));
+    m_noteLabel->setMinimumWidth(Controls::textWidthFor(m_noteLabel, m_noteLabel->text()));
     const QString legend[] = {tr("主网口掉线"), tr("备份网口启用"), tr("主备份设备"), tr("从备份设备")};
-    for (int i = 0; i < m_legend.size(); ++i)
+    // The legend shows whole: the window is at least as wide as it needs.
+    for (int i = 0; i < m_legend.size(); ++i) {
+        m_legend.at(i)->setMinimumWidth(Controls::textWidthFor(m_legend.at(i), legend[i], 40));
         m_legend.at(i)->setText(legend[i]);
+    }
     m_hintLabel->setText(tr("提示：同一个端口的设备才能进行设备间备份"));
     for (HotBackupDeviceitem *item : m_view->getScene()->lsDeviceItem()) {
         if (item->getDeviceWidget())

@@ -124,8 +124,9 @@ QFrame *HotBackUpGuiderWidget::buildTipFrame()
     m_tipFrame = new QFrame(this);
     m_tipFrame->setFixedHeight(75);
     m_check = new CheckBoxEx(m_tipFrame);
-    m_check->setFixedWidth(200);
     m_check->setStyleSheet(m_checkStyle);
+    // As wide as the language's text needs; the box cuts to its width.
+    m_check->setFixedWidth(Controls::textWidthFor(m_check, tr("下次不再提示"), 200));
     m_check->setText(tr("下次不再提示"));
     m_check->setChecked(false);
     const QString buttonStyle = QStringLiteral(

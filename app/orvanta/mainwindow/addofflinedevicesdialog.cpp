@@ -89,7 +89,8 @@ void AddOffLineDevicesDialog::createUi()
     left->setSpacing(8);
     auto *leftCaptionRow = new QHBoxLayout;
     m_availableCaption = new QLabel;
-    m_availableCaption->setFixedSize(100, 20);
+    // As high as its font needs, like the caption over the other table.
+    m_availableCaption->setFixedWidth(100);
     leftCaptionRow->addWidget(m_availableCaption);
     leftCaptionRow->addStretch();
     left->addLayout(leftCaptionRow);

@@ -16,6 +16,7 @@
 #include "startup/screeninfpublisher.h"
 
 #include "cabinetbutton.h"
+#include "controlsutil.h"
 #include "comboboxex.h"
 #include "custommessagebox.h"
 #include "dialogprocessing.h"
@@ -633,6 +634,11 @@ void MainWindow::setStatusBarMsg(const QString &msg, bool bIsFailed)
     const QColor colour = bIsFailed ? QColor(240, 70, 70) : QColor(230, 230, 230);
     m_statusLabel->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font-family: \"Noto Sans CJK SC\", \"DejaVu Sans\", sans-serif;"));
     m_statusLabel->setText(msg);
+    // The line keeps its 26 px; a text whose accents reach higher than the
+    // design's 21 px room takes it from the margin above.
+    const int bar = ui->widget_statusBar->maximumHeight();
+    const int room = qMin(bar, Controls::textHeightFor(m_statusLabel, msg, bar - 5));
+    ui->gridLayout_status->setContentsMargins(6, bar - room, 0, 0);
     m_statusTimer->start(m_statusTimeoutMs);
 }
 

@@ -342,6 +342,9 @@ void PrestorePictureSettingFrame::applyTexts()
     setFittedText(m_fill[2], tr("居中"), 78);
     m_pictureApply->setText(tr("应用"));
     m_view->setText(tr("开启"));
+    // The buttons keep their 80 px where the language's word fits.
+    m_pictureApply->setFixedWidth(Controls::buttonWidthFor(m_pictureApply, m_pictureApply->text(), 80));
+    m_view->setFixedWidth(Controls::buttonWidthFor(m_view, m_view->text(), 80));
     setFittedText(m_functionTitle, tr("功能设置"), 200);
     setFittedText(m_startUp, tr("开机画面"), 110);
     setFittedText(m_timeLabel, tr("画面时间："), 90);
@@ -354,6 +357,7 @@ void PrestorePictureSettingFrame::applyTexts()
         setFittedText(set[2], tr("预存画面"), 78);
     }
     m_functionApply->setText(tr("应用"));
+    m_functionApply->setFixedWidth(Controls::buttonWidthFor(m_functionApply, m_functionApply->text(), 80));
     for (WrapRow *row : m_wrapRows)
         row->relayout();
     // The owner asks for the height the new texts take at once, before the

@@ -150,6 +150,9 @@ sourceMapDialog::sourceMapDialog(QWidget *parent, double sourceWidth, double sou
     m_backgroundCombo->insertItem(0, tr("默认"));
     m_backgroundCombo->insertItem(1, tr("网格"));
     m_backgroundCombo->insertItem(2, tr("图片"));
+    // Each background's name whole in the field.
+    m_backgroundCombo->setFixedSize(Controls::comboWidthFor(m_backgroundCombo, 90), 30);
+    m_backgroundCombo->setListViewWidth(qMax(150, m_backgroundCombo->width()));
     backgroundRow->addWidget(m_backgroundCombo);
     backgroundRow->addSpacing(10);
     m_selectButton = new CabinetButton(settingsFrame, CabinetButton::PlainButton);

@@ -110,6 +110,11 @@ void ScreenBoxSelecte::setText(QCheckBox *box, const QString &text)
 {
     if (!box)
         return;
+    // The screens' names may be cut; the program's own "select all" grows.
+    if (box == m_allBox) {
+        box->ensurePolished();
+        box->setFixedWidth(qMax(m_allWidth, QFontMetrics(box->font()).horizontalAdvance(text) + m_indicatorWidth));
+    }
     const int width = box->width() - m_indicatorWidth;
     const QFontMetrics metrics(box->font());
     box->setToolTip(metrics.horizontalAdvance(text) > width ? text : QString());

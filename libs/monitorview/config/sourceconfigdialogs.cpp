@@ -1,5 +1,6 @@
 #include "sourceconfigdialogs.h"
 
+#include "controlsutil.h"
 #include "monitorconfigcommon.h"
 #include "monitorstorecontroller.h"
 
@@ -158,6 +159,11 @@ void SourceConfigDialogBase::updateLanguage()
     m_cancelButton->setText(cancelText());
     for (int i = 0; i < m_radios.size(); ++i)
         m_radios.at(i)->setText(radioText(i));
+    // The design's width, or wider where a language's source name needs it.
+    for (QRadioButton *radio : qAsConst(m_radios))
+        radio->setMinimumWidth(Controls::textWidthFor(radio, radio->text()));
+    m_width = qMax(390, minimumSizeHint().width());
+    setFixedWidth(m_width);
 }
 
 // ---- humidity
