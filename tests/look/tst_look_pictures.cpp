@@ -13,6 +13,7 @@
 #include "assembledprogram.h"
 #include "lookrun.h"
 #include "messageboxanswer.h"
+#include "picturemarks.h"
 #include "testfont.h"
 #include "userdriving.h"
 
@@ -42,48 +43,9 @@
 
 namespace {
 
-bool isDark(const QColor &c)
-{
-    return std::max({c.red(), c.green(), c.blue()}) < 110;
-}
-
-// The chain marks' fills: green first, red last, white between.
-bool isMark(const QColor &c)
-{
-    const bool green = c.green() > 200 && c.red() < 90 && c.blue() < 90;
-    const bool red = c.red() > 200 && c.green() < 90 && c.blue() < 90;
-    const bool white = c.red() > 245 && c.green() > 245 && c.blue() > 245;
-    return green || red || white;
-}
-
 QString boxText(const QRect &r)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The boxes of the text lines in `area`: rows of dark pixels, one box for
-// each run of rows that holds any.
-QList<QRect> lineBoxes(const QImage &image, const QRect &area)
-{
-    QList<QRect> boxes;
-    QRect current;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRect row;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (isDark(image.pixelColor(x, y)))
-                row |= QRect(x, y, 1, 1);
-        }
-        if (row.isNull()) {
-            if (!current.isNull())
-                boxes << current;
-            current = QRect();
-        } else {
-            current |= row;
-        }
-    }
-    if (!current.isNull())
-        boxes << current;
-    return boxes;
+    return PictureMarks::boxText(r);
 }
 
 QRect colourBox(const QImage &image, const QRect &area, bool (*wanted)(const QColor &), int *count = nullptr)
@@ -217,24 +179,7 @@ void TestLookPictures::exportedLabelsBesideTheMarks()
     QStringList problems;
     for (int i = 0; i < 4; ++i) {
         const int x = front ? 40 + 128 * i : (1100 - 1) - 40 - (40 + 128 * i) - 128;
-        const QRect cabinet(x, 40, 128, 128);
-        // Inside the outline.
-        const QRect inside = cabinet.adjusted(3, 3, -3, -3);
-        int markPixels = 0;
-        const QRect mark = colourBox(picture, QRect(cabinet.center() - QPoint(16, 16), QSize(33, 33)), isMark,
-                                     &markPixels);
-        if (markPixels < 40) {
-            problems << QStringLiteral("cabinet at %1: its chain mark shows %2 pixels").arg(boxText(cabinet)).arg(markPixels);
-            continue;
-        }
-        const QList<QRect> lines = lineBoxes(picture, inside);
-        if (lines.size() != 5)
-            problems << QStringLiteral("cabinet at %1: %2 label lines, not 5").arg(boxText(cabinet)).arg(lines.size());
-        for (const QRect &line : lines) {
-            if (line.intersects(mark.adjusted(-1, -1, 1, 1)))
-                problems << QStringLiteral("cabinet at %1: the label line at %2 meets the chain mark at %3")
-                                .arg(boxText(cabinet), boxText(line), boxText(mark));
-        }
+        problems << PictureMarks::labelProblems(picture, QRect(x, 40, 128, 128), 40);
     }
     if (!problems.isEmpty())
         picture.save(m_home.filePath(QStringLiteral("failed%1.png").arg(run)));
