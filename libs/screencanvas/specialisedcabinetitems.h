@@ -29,7 +29,7 @@ public:
     int chartMaximum() const { return m_chartMax; }
     // Room between the cabinet's number and the chart's top, in pixels; the
     // chart's lines are 2 wide.
-    static constexpr int NumberGap = 3;
+    static constexpr int NumberGap = 6;
 
 private:
     void updateChartMaximum();

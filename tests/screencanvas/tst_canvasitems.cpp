@@ -318,11 +318,11 @@ void TestCanvasItems::errorRateChartDrawing()
     }
     {
         // The same on 128 x 128, which shows its number "1" at (5, 20): the
-        // chart's top comes below it, 3 pixels clear.
+        // chart's top comes below it, 6 pixels clear.
         QFont font = QApplication::font();
         font.setPointSize(16);
         const QRect number = QFontMetrics(font).tightBoundingRect(QStringLiteral("1")).translated(5, 20);
-        const int top = number.bottom() + 1 + 3;
+        const int top = number.bottom() + 1 + 6;
         QVERIFY(top > 10);
         const double f = (113.0 - top) / 20.0;
         const int half = int(113 - 10 * f);
