@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGraphicsSceneHoverEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
@@ -85,13 +86,29 @@ void CabinetBaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->drawRect(rect);
 
     if (w >= 65 && h >= 65) {
-        QFont font = QApplication::font();
-        font.setPointSize(16);
-        painter->setFont(font);
+        painter->setFont(numberFont());
         painter->setPen(QPen(m_border));
-        const quint32 number = quint32(quint16(m_cabinet->getConnnectID())) + 1;
-        painter->drawText(QPointF(5, 20), QString::number(number));
+        painter->drawText(QPointF(5, 20), numberText());
     }
+}
+
+QFont CabinetBaseItem::numberFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(16);
+    return font;
+}
+
+QString CabinetBaseItem::numberText() const
+{
+    return QString::number(quint32(quint16(m_cabinet ? m_cabinet->getConnnectID() : 0)) + 1);
+}
+
+QRect CabinetBaseItem::numberRect() const
+{
+    if (cabinetWidth() < 65 || cabinetHeight() < 65)
+        return QRect();
+    return QFontMetrics(numberFont()).tightBoundingRect(numberText()).translated(5, 20);
 }
 
 void CabinetBaseItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

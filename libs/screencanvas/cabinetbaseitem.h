@@ -3,6 +3,7 @@
 #include "screencanvas_export.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QObject>
 #include <QSvgRenderer>
@@ -72,8 +73,14 @@ protected:
 
     int cabinetWidth() const;
     int cabinetHeight() const;
+    // Where the cabinet's number is written, in item coordinates; empty when
+    // the cabinet is too small for it.
+    QRect numberRect() const;
 
 private:
+    static QFont numberFont();
+    QString numberText() const;
+
     CabinetInScreenModelData *m_cabinet = nullptr;
     QColor m_background{153, 153, 153};
     QColor m_hover;

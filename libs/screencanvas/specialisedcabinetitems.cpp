@@ -10,6 +10,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
 
+#include <algorithm>
+
 ErrorRateCabinetItem::ErrorRateCabinetItem(CabinetInScreenModelData *cabinet)
     : CabinetBaseItem(cabinet)
 {
@@ -70,11 +72,17 @@ void ErrorRateCabinetItem::drawChart(QPainter *painter) const
     if (m_values.isEmpty())
         return;
 
-    const double f = m_chartMax == 0 ? 1.0 : double(m_chartHeight - 5) / double(m_chartMax);
+    const int base = m_originY - 5;
+    // The chart's top is 10 down, or below the cabinet's number where one is
+    // written, so that no line of the chart lies on it.
+    int top = base - (m_chartHeight - 5);
+    const QRect number = numberRect();
+    if (!number.isNull())
+        top = std::min(base - 1, std::max(top, number.bottom() + 1 + NumberGap));
+    const double f = m_chartMax == 0 ? 1.0 : double(base - top) / double(m_chartMax);
     QPen pen(QColor(255, 255, 255), 2, Qt::SolidLine);
     painter->setPen(pen);
 
-    const int base = m_originY - 5;
     if (m_values.size() >= 2) {
         const double step = double(m_chartWidth) / double(m_xDivisions + 1);
         auto plotted = [](int value) { return int((quint32(value) >> 1) & 0x7F); };

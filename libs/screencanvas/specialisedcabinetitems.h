@@ -27,6 +27,9 @@ public:
 
     // Kept between paints: it only grows (or drops to 127 past 253).
     int chartMaximum() const { return m_chartMax; }
+    // Room between the cabinet's number and the chart's top, in pixels; the
+    // chart's lines are 2 wide.
+    static constexpr int NumberGap = 6;
 
 private:
     void updateChartMaximum();

@@ -5,6 +5,8 @@
 #include "screencanvasview.h"
 #include "specialisedcabinetitems.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -301,28 +303,50 @@ void TestCanvasItems::errorRateChartDrawing()
 {
     const QColor white(255, 255, 255);
     {
-        // 40 and 20 over 10 on 128 x 128: f = 103 / 20; first point at the
-        // top (y 10), second halfway, the dashed threshold at 113 - 51 = 62.
-        QScopedPointer<CabinetInScreenModelData> record(MonitorModelBuilder::cabinet(0, 0, 128, 128));
+        // 40 and 20 over 10 on 64 x 64, too small for the number: f = 39 / 20;
+        // the first point at the top (y 10), the second and the dashed
+        // threshold halfway, at 49 - 19 = 30.
+        QScopedPointer<CabinetInScreenModelData> record(MonitorModelBuilder::cabinet(0, 0, 64, 64));
         ErrorRateCabinetItem item(record.data());
         item.setListChartData({40, 20});
         item.setLineValue(10);
         const QImage image = render(&item);
         QVERIFY(countColour(image, QRect(9, 9, 3, 3), white) > 0);
-        QVERIFY(countColour(image, QRect(26, 60, 4, 4), white) > 0);
-        QVERIFY(countColour(image, QRect(40, 61, 60, 3), white) > 10);
-        // Nothing white below the chart's base line.
+        QVERIFY(countColour(image, QRect(17, 28, 4, 4), white) > 0);
+        QVERIFY(countColour(image, QRect(12, 29, 40, 3), white) > 10);
+        QCOMPARE(countColour(image, QRect(1, 52, 62, 10), white), 0);
+    }
+    {
+        // The same on 128 x 128, which shows its number "1" at (5, 20): the
+        // chart's top comes below it, 6 pixels clear.
+        QFont font = QApplication::font();
+        font.setPointSize(16);
+        const QRect number = QFontMetrics(font).tightBoundingRect(QStringLiteral("1")).translated(5, 20);
+        const int top = number.bottom() + 1 + 6;
+        QVERIFY(top > 10);
+        const double f = (113.0 - top) / 20.0;
+        const int half = int(113 - 10 * f);
+        QScopedPointer<CabinetInScreenModelData> record(MonitorModelBuilder::cabinet(0, 0, 128, 128));
+        ErrorRateCabinetItem item(record.data());
+        item.setListChartData({40, 20});
+        item.setLineValue(10);
+        const QImage image = render(&item);
+        QVERIFY(countColour(image, QRect(9, top - 1, 3, 3), white) > 0);
+        QVERIFY(countColour(image, QRect(26, half - 2, 4, 4), white) > 0);
+        QVERIFY(countColour(image, QRect(40, half - 1, 60, 3), white) > 10);
+        // Nothing white on the number, nor below the chart's base line.
+        QCOMPARE(countColour(image, number.adjusted(-1, -1, 1, 1), white), 0);
         QCOMPARE(countColour(image, QRect(1, 116, 126, 10), white), 0);
     }
     {
-        // One value: only the threshold line.
-        QScopedPointer<CabinetInScreenModelData> record(MonitorModelBuilder::cabinet(0, 0, 128, 128));
+        // One value: only the threshold line, halfway as above.
+        QScopedPointer<CabinetInScreenModelData> record(MonitorModelBuilder::cabinet(0, 0, 64, 64));
         ErrorRateCabinetItem item(record.data());
         item.setListChartData({40});
         item.setLineValue(10);
         const QImage image = render(&item);
-        QCOMPARE(countColour(image, QRect(0, 0, 128, 55), white), 0);
-        QVERIFY(countColour(image, QRect(12, 61, 100, 3), white) > 10);
+        QCOMPARE(countColour(image, QRect(0, 0, 64, 27), white), 0);
+        QVERIFY(countColour(image, QRect(12, 29, 40, 3), white) > 10);
     }
     {
         // Too small for a chart: the base drawing only.

@@ -6,6 +6,7 @@
 
 #include "exportlog.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -86,6 +87,9 @@ void DrawScreenInfo::paintOneCabinet(QPainter *painter, const QPen &basePen, con
 
     const quint32 threshold = quint32(104 / m_nScale);
     if (record->height >= threshold && record->width >= threshold) {
+        // The port number is written later in the font the painter holds now.
+        const MarkBand band =
+            markBand(h, m_nScale, painter->font(), QString::number(int(qint8(record->port)) + 1));
         QFont font = UiFont::font();
         font.setPixelSize(labelPixelSize(m_nScale));
         painter->setFont(font);
@@ -94,9 +98,17 @@ void DrawScreenInfo::paintOneCabinet(QPainter *painter, const QPen &basePen, con
         painter->setPen(pen);
         const int left = int(rect.left() + 2.0);
         const QStringList lines = labelLines(*record);
-        const int baselines[] = {12, 28, 44, 60, 76};
-        for (int i = 0; i < lines.size(); ++i)
-            painter->drawText(QPoint(left, baselines[i] / m_nScale), lines.at(i));
+        const QFontMetrics metrics(font);
+        int inkTop = 0;
+        int inkBottom = 0;
+        for (const QString &line : lines) {
+            const QRect ink = metrics.tightBoundingRect(line);
+            inkTop = std::max(inkTop, -ink.top());
+            inkBottom = std::max(inkBottom, ink.bottom() + 1);
+        }
+        const QVector<int> baselines = labelBaselines(h, lines.size(), m_nScale, inkTop, inkBottom, band);
+        for (int i = 0; i < lines.size() && i < baselines.size(); ++i)
+            painter->drawText(QPoint(left, baselines.at(i)), lines.at(i));
     }
 
     painter->rotate(front ? -record->angle : record->angle);
@@ -108,6 +120,53 @@ void DrawScreenInfo::paintOneCabinet(QPainter *painter, const QPen &basePen, con
 int DrawScreenInfo::labelPixelSize(int scale)
 {
     return std::max(1, int(14.0 / std::max(1, scale)));
+}
+
+DrawScreenInfo::MarkBand DrawScreenInfo::markBand(int height, int scale, const QFont &portFont,
+                                                  const QString &portText)
+{
+    scale = std::max(1, scale);
+    const double centre = height / 2.0;
+    // The first and last marks are the largest; the white ones are 10 across.
+    const double radius = std::max(5, 10 / scale);
+    double top = centre - radius;
+    double bottom = centre + radius;
+    // The port number's box, and its text centred in it, which may be taller.
+    const int side = std::max(10, 20 / scale);
+    const int q = 10 / scale;
+    const int offsetY = q >= 6 ? q : 7;
+    const double boxTop = centre - offsetY;
+    top = std::min(top, boxTop);
+    bottom = std::max(bottom, boxTop + side);
+    const QRect ink = QFontMetrics(portFont).tightBoundingRect(portText);
+    const double middle = boxTop + side / 2.0;
+    top = std::min(top, middle - ink.height() / 2.0);
+    bottom = std::max(bottom, middle + ink.height() / 2.0);
+    // The marks' outline is a pen wide, and antialiased.
+    return {top - 1.5, bottom + 1.5};
+}
+
+QVector<int> DrawScreenInfo::labelBaselines(int height, int count, int scale, int inkTop, int inkBottom,
+                                            const MarkBand &band)
+{
+    scale = std::max(1, scale);
+    const int first = 12 / scale;
+    const int lowest = std::max(1, inkTop + inkBottom + 1);
+    for (int pitch = std::max(16 / scale, lowest); pitch >= lowest; --pitch) {
+        QVector<int> rows;
+        for (int baseline = first; rows.size() < count && baseline + inkBottom <= height - 1; baseline += pitch) {
+            const bool meetsBand = baseline + inkBottom > band.top && baseline - inkTop < band.bottom;
+            if (!meetsBand)
+                rows << baseline;
+        }
+        if (rows.size() == count)
+            return rows;
+    }
+    // Too low for the lines beside the band: the rows as they come.
+    QVector<int> rows;
+    for (int i = 0; i < count; ++i)
+        rows << (12 + 16 * i) / scale;
+    return rows;
 }
 
 QStringList DrawScreenInfo::labelLines(const CabientPaintInfo &record)

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QMap>
 #include <QPointF>
+#include <QVector>
 #include <QWidget>
 
+class QFont;
 class QPainter;
 
 // Draws one screen's cabinet layout for the image export: every cabinet in
@@ -45,6 +47,21 @@ public:
     static QStringList labelLines(const CabientPaintInfo &record);
     // The labels' pixel size at a scale divisor.
     static int labelPixelSize(int scale);
+    // The cabinet's band across its middle, from `top` to `bottom` in the
+    // cabinet's own frame, that holds the chain marks, the port number and
+    // the chain lines running along the row of cabinets.
+    struct MarkBand
+    {
+        double top = 0;
+        double bottom = 0;
+    };
+    static MarkBand markBand(int height, int scale, const QFont &portFont, const QString &portText);
+    // The baselines of `count` label lines of a cabinet `height` high: the
+    // usual rows from the top, less the rows that would meet the band, closer
+    // together where the usual pitch leaves too few. A line's ink reaches
+    // from `inkTop` above its baseline to `inkBottom` below it.
+    static QVector<int> labelBaselines(int height, int count, int scale, int inkTop, int inkBottom,
+                                       const MarkBand &band);
 
     // The centres of the port drawn last, in chain order.
     const QMap<CabinetChainKey, QPointF> &centres() const { return m_mapCenter; }

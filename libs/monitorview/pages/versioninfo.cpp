@@ -204,6 +204,18 @@ QList<CustomListWidgetItemInfo> VersionInfo::senderRows(const QList<FirmwareVers
     return rows;
 }
 
+QString VersionInfo::receiverPosition(const FirmwareVersionInfo &record)
+{
+    const QString place = QStringLiteral("%1-%2-%3")
+                              .arg(record.getIDeviceID() + 1)
+                              .arg(record.getINetPortID() + 1)
+                              .arg(record.getIConnectID() + 1);
+    // Cards of two controllers share their positions: the controller's port
+    // goes in front, as the sending-device table names it.
+    const QString controller = record.getStrPortName();
+    return controller.isEmpty() ? place : controller + QLatin1Char(' ') + place;
+}
+
 QList<CustomListWidgetItemInfo> VersionInfo::receiverRows(const QList<FirmwareVersionInfo *> &receivers) const
 {
     QList<CustomListWidgetItemInfo> rows;
@@ -218,13 +230,7 @@ QList<CustomListWidgetItemInfo> VersionInfo::receiverRows(const QList<FirmwareVe
             ? description->cardBasicInformation()->Name
             : QString::number(record->getModeID());
         row.cells << cell(0, {{name, QString()}});
-        row.cells << cell(1, {{QStringLiteral("%1-%2-%3")
-                                   .arg(record->getIDeviceID() + 1)
-                                   .arg(record->getINetPortID() + 1)
-                                   .arg(record->getIConnectID() + 1),
-                               // Cards of two controllers can share a position:
-                               // the tip names the card's controller.
-                               record->getStrPortName()}});
+        row.cells << cell(1, {{receiverPosition(*record), QString()}});
         row.cells << cell(2, mainVersion(record));
         QList<CustomItem> lines;
         for (const ProgramModelData *program : record->getListProgramInfo()) {

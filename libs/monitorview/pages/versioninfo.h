@@ -41,6 +41,9 @@ public:
     // The rows the tables are given, open for checks.
     static QList<CustomListWidgetItemInfo> senderRows(const QList<FirmwareVersionInfo *> &senders, int maxLen);
     QList<CustomListWidgetItemInfo> receiverRows(const QList<FirmwareVersionInfo *> &receivers) const;
+    // A receiving card's place: its controller's port, then sending card,
+    // output and card, each counted from 1.
+    static QString receiverPosition(const FirmwareVersionInfo &record);
 
     CustomTableWidget *senderTable() const { return m_senderTable; }
     CustomTableWidget *receiverTable() const { return m_receiverTable; }

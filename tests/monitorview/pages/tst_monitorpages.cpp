@@ -138,6 +138,7 @@ private slots:
     void errorRateCheckCountOutOfRange_data();
     void errorRateCheckCountOutOfRange();
     void versionRows();
+    void versionPositionsNameTheController();
     void versionNamesFromShippedDescriptions();
     void versionMarkerRules();
     void frameRefreshesStalePagesOnce();
@@ -721,13 +722,34 @@ void TestMonitorPages::versionRows()
     QCOMPARE(cellLines(page.senderTable(), 0, 3),
              (QStringList{QStringLiteral("MCU     V1.2"), QStringLiteral("FPGA    V3")}));
     QCOMPARE(page.receiverTable()->rowCount(), 1);
-    QCOMPARE(cellLines(page.receiverTable(), 0, 1), QStringList{QStringLiteral("1-2-5")});
+    QCOMPARE(cellLines(page.receiverTable(), 0, 1), QStringList{QStringLiteral("COM3 1-2-5")});
     QCOMPARE(cellLines(page.receiverTable(), 0, 0), QStringList{QStringLiteral("0")});
     // Type 2 is in neither table; a record without programs shows "---".
     const std::unique_ptr<FirmwareVersionInfo> bare(version(0, QStringLiteral("N"), QStringLiteral("COM1"), 1, 0, 0, {}));
     const QList<CustomListWidgetItemInfo> blank = VersionInfo::senderRows({bare.get()}, 0);
     QCOMPARE(blank.first().cells.at(3).lines.first().text, QStringLiteral("---"));
     QCOMPARE(blank.first().cells.at(2).lines.first().toolTip, QStringLiteral("---"));
+}
+
+// Two controllers each with a card first on their first output: the rows
+// tell them apart without a tool tip.
+void TestMonitorPages::versionPositionsNameTheController()
+{
+    MonitorStoreController controller;
+    controller.setLoadDeviceScanCard(new LoadDeviceScanCardXml);
+    controller.setListFirmwareVersionInfo(
+        {version(1, QString(), QStringLiteral("127.0.0.2:5200"), 0, 0, 0, {{QStringLiteral("MCU"), QStringLiteral("V9")}}),
+         version(1, QString(), QStringLiteral("127.0.0.3:5200"), 0, 0, 0, {{QStringLiteral("MCU"), QStringLiteral("V9")}}),
+         version(1, QString(), QString(), 2, 0, 0xFFFF, {{QStringLiteral("MCU"), QStringLiteral("V9")}})});
+    VersionInfo page(&controller);
+    page.initData();
+    CustomTableWidget *table = page.receiverTable();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(cellLines(table, 0, 1), QStringList{QStringLiteral("127.0.0.2:5200 1-1-1")});
+    QCOMPARE(cellLines(table, 1, 1), QStringList{QStringLiteral("127.0.0.3:5200 1-1-1")});
+    // No port known: the place alone; the card index is counted from 1 past
+    // the 16-bit range too.
+    QCOMPARE(cellLines(table, 2, 1), QStringList{QStringLiteral("3-1-65536")});
 }
 
 // The receiving-card descriptions the build puts beside the program name

@@ -3,6 +3,8 @@
 #include "exportfixture.h"
 
 #include "drawscreeninfo.h"
+#include "picturemarks.h"
+#include "testfont.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -19,6 +21,8 @@ private slots:
     void labelLines();
     void labelThreshold_data();
     void labelThreshold();
+    void labelsKeepOutOfTheMarks_data();
+    void labelsKeepOutOfTheMarks();
     void chainMarks();
     void samePositionGivesOneCentre();
     void noLineOrArrowFrom_data();
@@ -38,6 +42,7 @@ private:
 
 void tst_DrawScreenInfo::initTestCase()
 {
+    TESTFONT_INSTALL();
     QVERIFY(loadExportCapabilities(m_caps.path()));
 }
 
@@ -137,6 +142,54 @@ void tst_DrawScreenInfo::labelThreshold()
         }
     }
     QCOMPARE(dark > 0, labelled);
+}
+
+void tst_DrawScreenInfo::labelsKeepOutOfTheMarks_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("front");
+    QTest::addColumn<double>("angle");
+    // The smallest cabinets that are labelled, where the rows are tightest.
+    QTest::newRow("104 at full size") << 104 << 1 << true << 0.0;
+    QTest::newRow("104 at full size, back view") << 104 << 1 << false << 0.0;
+    QTest::newRow("52 at scale 2") << 52 << 2 << true << 0.0;
+    // The wizard's default cabinet, where the last lines met the mark.
+    QTest::newRow("128 at full size") << 128 << 1 << true << 0.0;
+    QTest::newRow("128 turned upside down") << 128 << 1 << true << 180.0;
+    QTest::newRow("320 at full size") << 320 << 1 << true << 0.0;
+}
+
+// One cabinet first on its chain, drawn as the export draws it, its card's
+// colour under the label: the five label lines lie inside it, none on the
+// chain mark.
+void tst_DrawScreenInfo::labelsKeepOutOfTheMarks()
+{
+    QFETCH(int, size);
+    QFETCH(int, scale);
+    QFETCH(bool, front);
+    QFETCH(double, angle);
+    DeviceBaseInfo card(PlainModel, QStringLiteral("COM1"), 0, true, 4);
+    CabinetPaintMap map;
+    CabientPaintInfo *r = record(&card, 400, 400, quint32(size), quint32(size), 0, 0, QColor(246, 191, 188));
+    r->angle = angle;
+    map[&card][0] << r;
+    DrawScreenInfo painterInfo;
+    painterInfo.setMapCabientPaintInfo(map);
+    QImage image = white(1000, 1000);
+    QPainter painter(&image);
+    // The picture's own font, as the export sets it: the port number's.
+    QFont font = painter.font();
+    font.setPixelSize(20);
+    painter.setFont(font);
+    painterInfo.drawScreenInfo(&painter, front, scale);
+    painter.end();
+    // Turned about its top-left corner: half a turn puts it above and left.
+    const QRect drawn = angle == 180.0 ? QRect(400 - size, 400 - size, size, size) : QRect(400, 400, size, size);
+    const QStringList problems = PictureMarks::labelProblems(image, drawn, 20);
+    for (const QString &problem : problems)
+        qWarning("%s", qPrintable(problem));
+    QVERIFY(problems.isEmpty());
 }
 
 void tst_DrawScreenInfo::chainMarks()

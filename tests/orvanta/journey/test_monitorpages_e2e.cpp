@@ -343,9 +343,8 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
     for (int row = 0; row < receivers->rowCount(); ++row) {
         places << cellLines(receivers, row, 1).value(0);
         // The model the card reports, in decimal where no description
-        // names it, and the controller the card is on.
+        // names it.
         QCOMPARE(cellLines(receivers, row, 0), QStringList{QString::number(SimReceiverCard::ModelId)});
-        QCOMPARE(receivers->cellLines(row, 1).value(0).toolTip, QStringLiteral("127.0.0.2:5200"));
         const QStringList programs = cellLines(receivers, row, 3);
         QCOMPARE(programs.size(), 2);
         QVERIFY2(programs.at(0).startsWith(QStringLiteral("FPGA")) && programs.at(0).contains(QStringLiteral("V1.2.3.")),
@@ -363,8 +362,10 @@ void TestMonitorPagesE2E::versionsShowTheCardsPrograms()
         }
     }
     places.sort();
-    QCOMPARE(places, (QStringList{QStringLiteral("1-1-1"), QStringLiteral("1-2-1"), QStringLiteral("2-1-1"),
-                                  QStringLiteral("2-2-1")}));
+    // Each card by the controller it is on, then sending card, output and
+    // place on the output.
+    QCOMPARE(places, (QStringList{QStringLiteral("127.0.0.2:5200 1-1-1"), QStringLiteral("127.0.0.2:5200 1-2-1"),
+                                  QStringLiteral("127.0.0.2:5200 2-1-1"), QStringLiteral("127.0.0.2:5200 2-2-1")}));
 }
 
 QTEST_MAIN(TestMonitorPagesE2E)
