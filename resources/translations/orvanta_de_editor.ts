@@ -112,6 +112,14 @@
 <context>
     <name>ScreenScene</name>
     <message>
+        <source>选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线</source>
+        <translation>Die gewählten Gehäuse gehören zu keinem Gerät; um die Verkabelung zwischen ihnen zu trennen, die Verkabelung wählen</translation>
+    </message>
+    <message>
+        <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
+        <translation>Die gewählten Gehäuse gehören zu keinem Gerät; um die Verkabelung zwischen ihnen umzukehren, eine einzelne Verkabelung wählen</translation>
+    </message>
+    <message>
         <source>属性</source>
         <translation>Eigenschaften</translation>
     </message>

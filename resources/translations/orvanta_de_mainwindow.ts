@@ -314,6 +314,10 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
 <context>
     <name>MainWindowDevices</name>
     <message>
+        <source>没有可删除的离线设备：在线设备在连接期间保留在列表中</source>
+        <translation>Kein Offline-Gerät zu löschen: die Online-Geräte bleiben in der Liste, solange sie verbunden sind</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>

@@ -112,6 +112,14 @@
 <context>
     <name>ScreenScene</name>
     <message>
+        <source>选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线</source>
+        <translation>The selected cabinets belong to no device; to break a line between them, select the line</translation>
+    </message>
+    <message>
+        <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
+        <translation>The selected cabinets belong to no device; to reverse a line between them, select that one line</translation>
+    </message>
+    <message>
         <source>属性</source>
         <translation>Properties</translation>
     </message>

@@ -314,6 +314,10 @@ Install a program that opens PDF files and try again, or open the file directly.
 <context>
     <name>MainWindowDevices</name>
     <message>
+        <source>没有可删除的离线设备：在线设备在连接期间保留在列表中</source>
+        <translation>No offline device to delete: the online devices stay in the list while they are connected</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

@@ -112,6 +112,14 @@
 <context>
     <name>ScreenScene</name>
     <message>
+        <source>选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线</source>
+        <translation>Los gabinetes elegidos no pertenecen a ningún dispositivo; para cortar el cableado entre ellos, elija el cableado</translation>
+    </message>
+    <message>
+        <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
+        <translation>Los gabinetes elegidos no pertenecen a ningún dispositivo; para invertir el cableado entre ellos, elija un solo tramo de cableado</translation>
+    </message>
+    <message>
         <source>属性</source>
         <translation>Propiedades</translation>
     </message>

@@ -314,6 +314,10 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
 <context>
     <name>MainWindowDevices</name>
     <message>
+        <source>没有可删除的离线设备：在线设备在连接期间保留在列表中</source>
+        <translation>No hay ningún dispositivo sin conexión que eliminar: los dispositivos en línea siguen en la lista mientras están conectados</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>

@@ -112,6 +112,14 @@
 <context>
     <name>ScreenScene</name>
     <message>
+        <source>选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线</source>
+        <translation>Les caissons choisis n'appartiennent à aucun appareil ; pour couper le câblage entre eux, choisissez le câblage</translation>
+    </message>
+    <message>
+        <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
+        <translation>Les caissons choisis n'appartiennent à aucun appareil ; pour inverser le câblage entre eux, choisissez une seule liaison de câblage</translation>
+    </message>
+    <message>
         <source>属性</source>
         <translation>Propriétés</translation>
     </message>

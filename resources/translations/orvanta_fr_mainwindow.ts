@@ -314,6 +314,10 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
 <context>
     <name>MainWindowDevices</name>
     <message>
+        <source>没有可删除的离线设备：在线设备在连接期间保留在列表中</source>
+        <translation>Aucun appareil hors ligne à supprimer : les appareils en ligne restent dans la liste tant qu'ils sont connectés</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Remarque</translation>
     </message>

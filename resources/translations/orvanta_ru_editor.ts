@@ -112,6 +112,14 @@
 <context>
     <name>ScreenScene</name>
     <message>
+        <source>选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线</source>
+        <translation>Выбранные кабинеты не относятся ни к одному устройству; чтобы разорвать коммутацию между ними, выберите коммутацию</translation>
+    </message>
+    <message>
+        <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
+        <translation>Выбранные кабинеты не относятся ни к одному устройству; чтобы развернуть коммутацию между ними, выберите одну линию коммутации</translation>
+    </message>
+    <message>
         <source>属性</source>
         <translation>Свойства</translation>
     </message>

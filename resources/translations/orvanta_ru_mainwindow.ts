@@ -314,6 +314,10 @@
 <context>
     <name>MainWindowDevices</name>
     <message>
+        <source>没有可删除的离线设备：在线设备在连接期间保留在列表中</source>
+        <translation>Нет офлайн-устройств для удаления: устройства в сети остаются в списке, пока они подключены</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Подсказка</translation>
     </message>

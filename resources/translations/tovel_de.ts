@@ -311,6 +311,10 @@
 <context>
     <name>Tovel::BrowseFirmwareWidget</name>
     <message>
+        <source>请先选择程序包路径！</source>
+        <translation>Bitte zuerst den Ordner des Programmpakets wählen!</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Ordner wählen</translation>
     </message>

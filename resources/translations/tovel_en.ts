@@ -311,6 +311,10 @@
 <context>
     <name>Tovel::BrowseFirmwareWidget</name>
     <message>
+        <source>请先选择程序包路径！</source>
+        <translation>Choose the program package folder first!</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Choose folder</translation>
     </message>

@@ -311,6 +311,10 @@
 <context>
     <name>Tovel::BrowseFirmwareWidget</name>
     <message>
+        <source>请先选择程序包路径！</source>
+        <translation>¡Elija primero la carpeta del paquete de programa!</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Elegir carpeta</translation>
     </message>

@@ -311,6 +311,10 @@
 <context>
     <name>Tovel::BrowseFirmwareWidget</name>
     <message>
+        <source>请先选择程序包路径！</source>
+        <translation>Choisissez d'abord le dossier du paquet de programme !</translation>
+    </message>
+    <message>
         <source>选择目录</source>
         <translation>Choisir un dossier</translation>
     </message>

@@ -27,7 +27,10 @@ readonly Receivers=4  # receiving cards on each output of every sending card
 readonly ProgramVersion=4.6
 readonly Deadline=90  # seconds for each thing to come up
 readonly StopWait=10  # seconds a program gets to end before it is killed
-readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations"
+# Besides the programs the demo starts: what the start page, the device
+# panel and the help tab start in turn (the controller plug-in, the test-pattern
+# tool, the serial-driver check) and the firmware package maker it names.
+readonly Targets="Orvanta DeviceServer simcontroller devicefiles orvantadatafiles orvanta_translations tovelplugin tovel_devicefiles KivoTestTool orvantadriverscript makereceiverpackage"
 
 usage() {
     cat <<EOF
@@ -277,8 +280,9 @@ build=${build:-$root/build}
 [ -d "$build" ] || fail "no build folder $build. Build first (bash scripts/build.sh), or name your build folder."
 bin="$(cd "$build" && pwd)/bin"
 missing=()
-for file in Orvanta DeviceServer simcontroller Devices/KivomaxHD.xml deciveSupport/deviceSupport.xml; do
-    [ -e "$bin/$file" ] || missing+=("$file")
+for file in Orvanta DeviceServer simcontroller Devices/KivomaxHD.xml deciveSupport/deviceSupport.xml \
+    ../lib/libTovel.so TovelRC/Devices/KivomaxHD.xml KivoTestTool scripts/UpdateSerialDriver makereceiverpackage; do
+    [ -e "$bin/$file" ] || missing+=("${file#../}")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "demo: missing in $bin: ${missing[*]}" >&2

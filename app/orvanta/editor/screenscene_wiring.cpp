@@ -995,8 +995,10 @@ void ScreenScene::deleteCabinetLine(QGraphicsItem *item, bool swapIndexes, bool 
 void ScreenScene::cabinetDelLineAction()
 {
     const auto selected = selectedItems();
-    if (std::none_of(selected.cbegin(), selected.cend(),
-                     [](QGraphicsItem *item) { return cabinetOf(item) || lineOf(item); })) {
+    if (std::none_of(selected.cbegin(), selected.cend(), [](QGraphicsItem *item) {
+            const CabinetControl *c = cabinetOf(item);
+            return (c && c->getDeviceItem()) || lineOf(item);
+        })) {
         // Only tells why; without a step what could be redone stays.
         breakLine();
         return;
@@ -1024,6 +1026,14 @@ void ScreenScene::breakLine()
     };
     if (m_selectedItems.isEmpty() && lines.isEmpty()) {
         emit updateStatusBarMessage(tr("当前没有选中箱体或连线，不能断开连线"), false);
+        return;
+    }
+    // Only the lines themselves break between cabinets that belong to no
+    // device: say so rather than do nothing.
+    if (lines.isEmpty() && std::none_of(m_selectedItems.cbegin(), m_selectedItems.cend(), [](QGraphicsItem *item) {
+            return cabinetOf(item)->getDeviceItem() != nullptr;
+        })) {
+        emit updateStatusBarMessage(tr("选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线"), false);
         return;
     }
     if (m_selectedItems.size() == 1) {
@@ -1123,6 +1133,12 @@ void ScreenScene::invertedLine()
             c->setSelected(true);
     } else if (lines.size() >= 2) {
         emit updateStatusBarMessage(tr("反转连线只能操作连续箱体或单个连线。"), false);
+    } else if (lines.isEmpty()) {
+        const bool anyCabinet = std::any_of(selected.cbegin(), selected.cend(),
+                                            [](QGraphicsItem *item) { return cabinetOf(item) != nullptr; });
+        emit updateStatusBarMessage(anyCabinet ? tr("选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线")
+                                               : tr("当前没有选中箱体或连线，不能反转连线"),
+                                    false);
     }
     if (m_isKeyReleased && !m_isKeyPressed && !m_isDeviceCtrlMoving)
         emit signal_screenDataChanged();

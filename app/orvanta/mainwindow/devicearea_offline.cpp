@@ -156,8 +156,10 @@ void MainWindowDevices::slot_clearOfflineDevices()
 {
     const QList<DrawerItem *> items = drawer()->drawerItemList();
     const bool anyOffline = std::any_of(items.cbegin(), items.cend(), [](const DrawerItem *i) { return !i->getBOnline(); });
-    if (!anyOffline)
+    if (!anyOffline) {
+        m_window->setStatusBarMsg(tr("没有可删除的离线设备：在线设备在连接期间保留在列表中"), false);
         return;
+    }
     // Only "是" deletes: closing the box keeps the devices.
     if (CustomMegBox::questionMessageBox(m_window, tr("提示"), tr("是否要删除所有离线设备？"), tr("是"), tr("否")) == 1)
         clearAllDevices();

@@ -181,8 +181,12 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("设备参数异常，请重新连接设备！"), tr("确定"));
         return;
     }
-    if (m_pPath->text().isEmpty() || !m_pParas)
+    if (!m_pParas)
         return;
+    if (m_pPath->text().isEmpty()) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请先选择程序包路径！"), tr("确定"));
+        return;
+    }
     const int model = int(m_pParas->m_deviceInfo.getDevModelID());
     if (moduleFits(m_strModuleId, model) && !m_pVersion->text().isEmpty()) {
         m_pFirmware->setPath(m_pPath->text());

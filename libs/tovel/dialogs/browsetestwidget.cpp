@@ -150,6 +150,8 @@ BrowseTestWidget::BrowseTestWidget(QWidget *parent) : ToolDialogFrame(testLook()
     m_pPictureLabel = new LabelEx(band);
     m_pPicture = new ComboBoxEx(band);
     m_pPicture->setFixedSize(230, 30);
+    // The closed list names the chosen picture beside its image.
+    m_pPicture->setIsDrawText(true);
     for (QComboBox *box : {m_pCategory, static_cast<QComboBox *>(m_pPicture)}) {
         box->view()->verticalScrollBar()->setObjectName(QStringLiteral("ComBoboxScrollBar"));
         box->view()->verticalScrollBar()->setStyleSheet(sharedStyle());

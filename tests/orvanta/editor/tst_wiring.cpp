@@ -175,8 +175,7 @@ void TstWiring::patternOnNothingLeavesNoStep_data()
     QTest::newRow("disconnect, nothing chosen") << 1 << true << true;
     QTest::newRow("cut of nothing") << 2 << false << true;
     QTest::newRow("reversal of a lone cabinet") << 3 << true << true;
-    // Found empty only at its end: the step goes, what could be redone too.
-    QTest::newRow("disconnect of a cabinet on no device") << 1 << false << false;
+    QTest::newRow("disconnect of a cabinet on no device") << 4 << true << true;
 }
 
 void TstWiring::patternOnNothingLeavesNoStep()
@@ -202,14 +201,15 @@ void TstWiring::patternOnNothingLeavesNoStep()
     m_scene->clearSelection();
     if (click == 3)
         cabinets.at(1)->setSelected(true);
-    else if (!redoKept)
+    else if (click == 4)
         loose->setSelected(true);
     const QString before = sceneSnapshot(m_scene);
     QSignalSpy steps(stack, &QUndoStack::indexChanged);
     QSignalSpy message(m_scene, &ScreenScene::updateStatusBarMessage);
     switch (click) {
     case 0: m_scene->addLineForCabinets(RightTopToLeftBottom, {}); break;
-    case 1: m_scene->cabinetDelLineAction(); break;
+    case 1:
+    case 4: m_scene->cabinetDelLineAction(); break;
     case 2: m_scene->cutItems(); break;
     case 3: m_scene->invertedLine(); break;
     }

@@ -489,10 +489,18 @@ void TestDeviceArea::removingTheLastDeviceResetsThePort()
 
 void TestDeviceArea::questionsActOnlyOnYes()
 {
-    // Only online devices: nothing asked, nothing removed.
-    showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1)});
-    m_devices->slot_clearOfflineDevices();
-    QCOMPARE(itemCount(), 1);
+    // Only online devices: nothing asked, nothing removed, and the status
+    // bar says why; an empty drawer the same.
+    for (bool empty : {true, false}) {
+        if (!empty)
+            showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1)});
+        m_window->setStatusBarMsg(QString(), false);
+        AnswerEveryBox boxes;
+        QTest::mouseClick(m_window->clearDevicesButton(), Qt::LeftButton);
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(itemCount(), empty ? 0 : 1);
+        QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("没有可删除的离线设备：在线设备在连接期间保留在列表中"));
+    }
 
     showDevices(m_devices, {device(4355, QStringLiteral("COM1"), 0, 1), device(4355, QStringLiteral("A1"), 0, 0),
                                           device(4355, QStringLiteral("A2"), 0, 0)});

@@ -24,6 +24,8 @@
 #include "colour/colourtab.h"
 #include "editor/cabinetpalette.h"
 #include "editor/devicecontrol.h"
+#include "editor/editorcommands.h"
+#include "editor/linecontrol.h"
 #include "editor/editorprojectscreens.h"
 #include "editor/propertybinding.h"
 #include "editor/sceneview.h"
@@ -174,6 +176,8 @@ private slots:
     void lockedScreenKeepsItsCabinets();
     void newProjectShowsItsOwnPanel_data();
     void newProjectShowsItsOwnPanel();
+    void devicelessCabinetsSayHowToRewire_data();
+    void devicelessCabinetsSayHowToRewire();
 
 private:
     std::unique_ptr<ProjectTestEnv> m_env;
@@ -1188,6 +1192,83 @@ void TestMainWindowEditing::newProjectShowsItsOwnPanel()
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(view->scene()->getScreenName(), QStringLiteral("Front"));
     QCOMPARE(w.window->screenTabWidget()->tabText(0), QStringLiteral("Front"));
+}
+
+// Cabinets that belong to no device: the tab's disconnect and reverse
+// buttons change nothing on them and say so, naming what works instead;
+// their line selected alone is broken or turned round.
+void TestMainWindowEditing::devicelessCabinetsSayHowToRewire_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("message");
+    const QString breakHint = QStringLiteral("选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线");
+    const QString reverseHint = QStringLiteral("选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线");
+    QTest::newRow("disconnect, one loose cabinet") << "disconnect" << "loose" << breakHint;
+    QTest::newRow("disconnect, a chain's cabinets") << "disconnect" << "chain" << breakHint;
+    QTest::newRow("reverse, one loose cabinet") << "reverse" << "loose" << reverseHint;
+    QTest::newRow("reverse, a chain's cabinets") << "reverse" << "chain" << reverseHint;
+    QTest::newRow("disconnect, the chain's line") << "disconnect" << "line" << QString();
+    QTest::newRow("reverse, the chain's line") << "reverse" << "line" << QString();
+}
+
+void TestMainWindowEditing::devicelessCabinetsSayHowToRewire()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, selection);
+    QFETCH(QString, message);
+    EditingWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    SceneView *view = w.editor->createSceneView(0, QString(), true);
+    ScreenScene *scene = view->scene();
+    CabinetControl *a = placeCabinet(scene, QPointF(0, 0));
+    CabinetControl *b = placeCabinet(scene, QPointF(128, 0));
+    CabinetControl *loose = placeCabinet(scene, QPointF(400, 0));
+    auto *line = new LineControl(a, b);
+    a->deleteLine(false, true);
+    b->deleteLine(true, false);
+    scene->undoStack()->push(new AddLineCommand(scene, line, false));
+    QVERIFY(!a->getDeviceItem() && !b->getDeviceItem() && !loose->getDeviceItem());
+    QCOMPARE(a->getLineOut()->getToCabinet(), b);
+
+    scene->clearSelection();
+    if (selection == QLatin1String("loose")) {
+        loose->setSelected(true);
+    } else if (selection == QLatin1String("chain")) {
+        a->setSelected(true);
+        b->setSelected(true);
+    } else {
+        line->setSelected(true);
+    }
+    const QString before = sceneSnapshot(scene);
+    const int steps = scene->undoStack()->count();
+    w.window->setStatusBarMsg(QString(), false);
+
+    QAbstractButton *control = nullptr;
+    if (button == QLatin1String("disconnect"))
+        control = w.window->findChild<EditToolWidget *>()->getBreakConnectionBtn();
+    else
+        control = w.window->findChild<QAbstractButton *>(QStringLiteral("toolButton_ReversalLine"));
+    QVERIFY(control);
+    QVERIFY(control->isEnabled());
+    QTest::mouseClick(control, Qt::LeftButton);
+
+    if (!message.isEmpty()) {
+        QCOMPARE(w.window->statusLabel()->text(), message);
+        QCOMPARE(sceneSnapshot(scene), before);
+        QCOMPARE(scene->undoStack()->count(), steps);
+        return;
+    }
+    if (button == QLatin1String("disconnect")) {
+        QVERIFY(!a->hasLineOut());
+        QVERIFY(!b->hasLineIn());
+    } else {
+        QVERIFY(b->getLineOut());
+        QCOMPARE(b->getLineOut()->getToCabinet(), a);
+        QVERIFY(!a->hasLineOut());
+    }
+    scene->undoStack()->undo();
+    QCOMPARE(a->getLineOut()->getToCabinet(), b);
 }
 
 QTEST_MAIN(TestMainWindowEditing)

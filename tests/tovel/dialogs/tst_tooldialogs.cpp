@@ -562,7 +562,12 @@ void TestToolDialogs::firmwareStaleModuleRefused()
     m_boxes.clear();
     BrowseFirmwareWidget dialog;
     dialog.initData(device.capability.get(), device.set.get());
-    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton); // empty path: nothing
+    // Without a chosen folder the user is told to choose one; nothing is queued.
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList{"请先选择程序包路径！"});
+    QVERIFY(queued().isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    m_boxes.clear();
     QString folder = first;
     BrowseFirmwareWidget::setFolderChooser([&folder](QWidget *, const QString &) { return folder; });
     QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
@@ -707,6 +712,18 @@ void TestToolDialogs::selfTestOtherModels()
     QCOMPARE(dialog.pictureList()->count(), 10);
     QCOMPARE(dialog.pictureList()->getItemText(dialog.pictureList()->currentIndex()), QStringLiteral("红色"));
     QCOMPARE(dialog.height(), 300);
+    // The closed list shows the chosen picture's caption beside its image:
+    // right of the image it looks different for another caption.
+    ComboBoxEx *pictures = dialog.pictureList();
+    const int imageWidth = QPixmap(QStringLiteral(":/resource/image/testScreen/red.png")).width();
+    QVERIFY(imageWidth > 0);
+    const QRect captionArea(imageWidth + 16, 0, pictures->width() - imageWidth - 16 - 30, pictures->height());
+    const QImage red = pictures->grab().toImage().copy(captionArea);
+    pictures->setCurrentIndex(8);
+    QCOMPARE(pictures->getItemText(8), QStringLiteral("老化"));
+    const QImage ageing = pictures->grab().toImage().copy(captionArea);
+    QVERIFY(red != ageing);
+    pictures->setCurrentIndex(0);
     QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
     QCOMPARE(queued(), QList<int>{TagApply_SelfTestOther});
     QCOMPARE(device.set->m_pSelfTestParasOther->getExactPattern(), 2);

@@ -61,6 +61,8 @@ private slots:
     void usbShowsStripAndMarksByUsbState();
     void displayControl_data();
     void displayControl();
+    void displayButtonsShowTheirPictures_data();
+    void displayButtonsShowTheirPictures();
     void testScreenRequest();
     void pipConnectionOncePerGroup();
     void fastForwardSteps();
@@ -344,6 +346,52 @@ void TestControlTab::displayControl()
     const auto calls = b.adapter.calls(QStringLiteral("setDisplayControl"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().value.toInt(), mode);
+}
+
+// Each display-control button shows its picture's mark at the picture's
+// own size: as many strongly coloured pixels as the picture holds.
+void TestControlTab::displayButtonsShowTheirPictures_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("black screen") << 0 << "black.png";
+    QTest::newRow("freeze") << 1 << "block.png";
+    QTest::newRow("normal") << 2 << "normal.png";
+    QTest::newRow("test screen") << 3 << "test.png";
+}
+
+void TestControlTab::displayButtonsShowTheirPictures()
+{
+    QFETCH(int, button);
+    QFETCH(QString, picture);
+    const QColor background(91, 94, 102);
+    const auto standsOut = [&background](QRgb pixel) {
+        return qAbs(qRed(pixel) - background.red()) + qAbs(qGreen(pixel) - background.green())
+                   + qAbs(qBlue(pixel) - background.blue())
+               > 90;
+    };
+    const QImage source(QStringLiteral(":/resource/image/screencontrol/") + picture);
+    QVERIFY(!source.isNull());
+    int marked = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = source.pixel(x, y);
+            marked += qAlpha(pixel) > 200 && standsOut(pixel);
+        }
+    }
+    QVERIFY(marked > 50);
+
+    BrowseInfoConrtolWidget tab;
+    tab.show();
+    QToolButton *shownButton = tab.displayButtons().at(button);
+    QCOMPARE(shownButton->size(), source.size());
+    const QImage drawn = shownButton->grab().toImage();
+    int shownMarks = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            shownMarks += standsOut(drawn.pixel(x, y));
+    }
+    QVERIFY2(shownMarks * 10 >= marked * 8, qPrintable(QStringLiteral("%1 of %2").arg(shownMarks).arg(marked)));
 }
 
 void TestControlTab::testScreenRequest()

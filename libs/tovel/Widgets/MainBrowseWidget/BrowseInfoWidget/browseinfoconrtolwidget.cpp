@@ -223,6 +223,9 @@ void BrowseInfoConrtolWidget::buildQtherWidget()
         button->setFixedSize(m_displayButtonSize);
         button->setStyleSheet(style);
         button->setIcon(QIcon(icon));
+        // The pictures are drawn for the whole button; at the default icon
+        // size their marks shrink to a few pixels.
+        button->setIconSize(m_displayButtonSize);
         return button;
     };
     m_blankBtn = make(QStringLiteral(":/resource/image/screencontrol/black.png"));
