@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -187,6 +188,111 @@ int backupFlag(const SimEngine *engine, quint8 sender, int port);
 // False, with *error saying why, when it is missing or malformed.
 bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error);
 bool hardwareBackupTable(const SimEngine *engine, int *cards, QList<BackupRelation> *relations, QString *error);
+
+// --- driver-chip gain ---
+
+// The driver-chip register image a receiving card keeps at GainImage
+// (11 bytes): the chip type, the chip's fixed word and one colour word each
+// for red, green, blue and the second red. The decoder knows the layouts of
+// the MBI50xx chips; `known` is false for any other chip type.
+struct ChipGain
+{
+    bool known = false;
+    int chip = 0;
+    int fixedWord = 0;
+    // The 6-bit register value of each colour (the gain step), as the
+    // chip's layout places it in its colour word.
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int secondRed = 0;
+    // Whether every colour word carries the layout's fixed bits.
+    bool fixedBitsSet = false;
+    QString describe() const;
+};
+ChipGain chipGain(const QByteArray &image);
+ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The register code the chips' step tables give step `step`: 4 × step + 2.
+int gainCode(int step);
+// The gain factor of a step: (3i + 32) / 256 below step 32, (3i - 63) / 65
+// from it (the chips of the first rule); i / 32 for the MBI5040.
+double gainFactor(int chip, int step);
+
+// --- seam correction ---
+
+// One area of a cabinet's seam correction with its gain word (2048 is 1.0).
+struct SeamArea
+{
+    QRect area;
+    int word = 0;
+    double factor() const { return word / 2048.0; }
+};
+// The gains the simulated receiving card holds per area, in the area
+// order the simulator keeps (by its text "x,y wxh").
+QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The area text the simulator files an area under.
+QString seamAreaKey(const QRect &area);
+// The seam factor word: the low 16 bits of trunc(f × 2048), the product
+// taken in single precision.
+int seamWord(float factor);
+
+// A 45-byte area record of the seam correction or a 41-byte record
+// (restore, or a multi-batch area command) written to the area register.
+struct AreaRecord
+{
+    bool valid = false;
+    int operation = 0; // byte 0
+    QRect area;
+    // The three factor words at bytes 9, 19, 29 of a seam record.
+    int words[3] = {0, 0, 0};
+    // Seam records only: byte 41 and the trailer's mode and adjust word.
+    int tag = 0;
+    int mode = 0;
+    int adjustWord = 0;
+    bool zeroesElsewhere = false; // every byte the layout leaves unused is 0
+};
+AreaRecord areaRecord(const QByteArray &data);
+constexpr quint32 AreaRegister = 0x01000024;
+
+// --- multi-batch coefficients ---
+
+// The nine coefficients (0 to 2047, 2047 is 1.0) of a coefficient block of
+// 32 bytes (an area command's bytes 9 to 40, or the average matrix a card
+// reports), in the editors' order: redR, redG, redB, greenR, greenG,
+// greenB, blueR, blueG, blueB. Empty for a block of another size or with
+// a word the layout leaves at 0 that is not.
+QVector<int> coefficientBlock(const QByteArray &block);
+// The area commands (op 1, 41 bytes) written to one receiving card, in
+// the order of the simulator's log; a broadcast to the output (0xFFFF)
+// counts for every card.
+QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 port, quint16 card,
+                               QList<QByteArray> *data = nullptr);
+
+// --- colour gamut correction ---
+
+constexpr quint32 GamutRecord = 0x02000130;
+constexpr quint32 GamutBlock = 0x12009000;
+// The matrix-and-enable record (10 bytes): the switch and the nine bytes of
+// the 3 × 3 matrix, row by row (1.0 is 256, only the low byte on the card).
+struct GamutSwitch
+{
+    int state = 0; // 0x02 on, 0xFF off
+    QVector<int> matrixLowBytes;
+};
+GamutSwitch gamutSwitch(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The colour restore block (256 bytes): the kind of the target gamut, the
+// original and target primaries and white (x, y times 10000, luminance
+// times 10) and the 4 × 4 adjust matrix (row major, 1.0 is 256).
+struct GamutBlockInfo
+{
+    bool valid = false; // the magic 47 63 09 6D
+    int targetKind = 0; // 0x01 NTSC, 0x00 PAL, 0xFF custom
+    QVector<int> original; // R x, R y, G x, G y, B x, B y, W x, W y, R Y, G Y, B Y, W Y
+    QVector<int> target;
+    QVector<int> matrix; // 16 entries
+};
+GamutBlockInfo gamutBlock(const QByteArray &block);
+GamutBlockInfo gamutBlock(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
 
 // Little-endian helpers on bytes of a card.
 int u16(const QByteArray &bytes, int at);
