@@ -4,7 +4,7 @@
 // simulated controller of two sending cards in a private network namespace.
 // The colour page's brightness, gamma (value and curve), colour
 // temperature and driver-chip gain, the device page's test pictures, the
-// screen's layout and the hot-backup pair are read back from the simulator's bytes by the card
+// screen's layout, the DVI offset and the hot-backup pair are read back from the simulator's bytes by the card
 // decoder and compared, value by value, with what the setting must give.
 #include "onlineprogram.h"
 #include "hotbackuppair.h"
@@ -18,11 +18,14 @@
 #include "colour/customadjustbrightness.h"
 #include "colour/customadjustgain.h"
 #include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowediting.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -96,6 +99,8 @@ private slots:
     void testPicture();
     void screenLayout_data();
     void screenLayout();
+    void dviOffset_data();
+    void dviOffset();
     void hotBackupPair();
 
 private:
@@ -554,6 +559,70 @@ void TestCardValuesE2E::screenLayout()
         QVERIFY2(card.inZone == QPoint(p.x, p.y) - zones.value(p.port).topLeft(), qPrintable(which));
         QVERIFY2(out.screenPosition(p.index) == QPoint(p.x, p.y) - origin, qPrintable(which));
     }
+}
+
+// The device frame's edit mode: the frame stays while the arrow keys move
+// every cabinet inside it, one pixel a press, which makes the frame's
+// offset in the screen; leaving the mode writes that offset to the sending
+// card's DVI offset registers, x then y, 16 bits each.
+void TestCardValuesE2E::dviOffset_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("one step right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("three steps down") << int(Qt::Key_Down) << 3;
+    QTest::newRow("right again, five") << int(Qt::Key_Right) << 5;
+    QTest::newRow("two back left") << int(Qt::Key_Left) << 2;
+    QTest::newRow("up to the top edge") << int(Qt::Key_Up) << 3;
+    QTest::newRow("left to the left edge") << int(Qt::Key_Left) << 4;
+}
+
+void TestCardValuesE2E::dviOffset()
+{
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor->currentView();
+    ScreenScene *s = view->scene();
+    auto *editing = m_window->findChild<MainWindowEditing *>();
+    QVERIFY(editing);
+    StructCabinet port;
+    port.commPortName = firstCard()->getCommPortName();
+    port.deviceId = firstCard()->getDeviceID();
+    port.portId = 0;
+    port.modelId = OnlineProgram::Model;
+    port.online = 1;
+    s->setCurrDeviceInfo(port, true);
+    editing->frames()->showDeviceControl(false, false);
+    DeviceControl *frame = s->getCurrDeviceItem();
+    QVERIFY(frame);
+    const QPoint before = frame->ptOffset();
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(s->isInEditMode());
+    for (CabinetControl *c : s->cabinets())
+        c->setSelected(true);
+    view->view()->setFocus();
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(view->view(), Qt::Key(key));
+    const QPoint step = key == Qt::Key_Right ? QPoint(1, 0)
+        : key == Qt::Key_Left                ? QPoint(-1, 0)
+        : key == Qt::Key_Down                ? QPoint(0, 1)
+                                             : QPoint(0, -1);
+    const QPoint offset = before + presses * step;
+    sim()->clearLog();
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(!s->isInEditMode());
+    s->clearSelection();
+    QCOMPARE(frame->ptOffset(), offset);
+    auto writes = [this] {
+        int n = 0;
+        for (const SimFrame &f : sim()->frames())
+            n += f.op == 1 && f.deviceType == SendingCard && f.address == DviOffsetY ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(writes(), 1, 20000);
+    QCOMPARE(dviOffsets(sim(), 0), offset);
 }
 
 // The second sending card dragged onto the first backs every output of it,

@@ -511,6 +511,125 @@ GamutBlockInfo gamutBlock(const SimEngine *engine, quint8 sender, quint8 port, q
     return gamutBlock(engine->memory(ReceivingCard, sender, port, card, GamutBlock, 256));
 }
 
+namespace {
+
+void tristimulus(const Primary p[3], double m[3][3])
+{
+    for (int i = 0; i < 3; ++i) {
+        m[i][0] = p[i].x * p[i].lum / p[i].y;
+        m[i][1] = p[i].lum;
+        m[i][2] = ((1.0 - p[i].x) - p[i].y) * p[i].lum / p[i].y;
+    }
+}
+
+} // namespace
+
+QVector<int> gamutMatrix(const Primary original[3], const Primary target[3])
+{
+    double o[3][3];
+    double t[3][3];
+    tristimulus(original, o);
+    tristimulus(target, t);
+    // The inverse of O by Gauss-Jordan elimination with row exchange.
+    double a[3][6];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            a[i][j] = o[i][j];
+            a[i][j + 3] = i == j ? 1.0 : 0.0;
+        }
+    }
+    for (int col = 0; col < 3; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 3; ++r) {
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        }
+        if (a[pivot][col] == 0.0)
+            return {};
+        for (int k = 0; k < 6; ++k)
+            std::swap(a[col][k], a[pivot][k]);
+        const double d = a[col][col];
+        for (int k = 0; k < 6; ++k)
+            a[col][k] /= d;
+        for (int r = 0; r < 3; ++r) {
+            if (r == col)
+                continue;
+            const double f = a[r][col];
+            for (int k = 0; k < 6; ++k)
+                a[r][k] -= f * a[col][k];
+        }
+    }
+    QVector<int> out(16, 0);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            // C[i][j] = P[j][i], P = T · O⁻¹.
+            double p = 0;
+            for (int k = 0; k < 3; ++k)
+                p += t[j][k] * a[k][i + 3];
+            out[4 * i + j] = int(qint32(p * 256.0)) & 0xFFFF;
+        }
+    }
+    return out;
+}
+
+QVector<int> gamutMatrix(const GamutBlockInfo &block)
+{
+    if (!block.valid)
+        return {};
+    Primary original[3];
+    Primary target[3];
+    for (int i = 0; i < 3; ++i) {
+        original[i] = {block.original.at(2 * i) / 10000.0, block.original.at(2 * i + 1) / 10000.0,
+                       block.original.at(8 + i) / 10.0};
+        target[i] = {block.target.at(2 * i) / 10000.0, block.target.at(2 * i + 1) / 10000.0,
+                     block.target.at(8 + i) / 10.0};
+    }
+    return gamutMatrix(original, target);
+}
+
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind)
+{
+    if (record.state != 0x02)
+        return QStringLiteral("switch %1, not on (2)").arg(record.state);
+    if (!block.valid)
+        return QStringLiteral("no colour restore block");
+    if (block.targetKind != kind)
+        return QStringLiteral("target kind %1, not %2").arg(block.targetKind).arg(kind);
+    if (kind == 0x00 || kind == 0x01) {
+        const QVector<double> preset = presetPrimaries(kind == 0x01);
+        for (int i = 0; i < 6; ++i) {
+            const int wanted = int(std::lround(preset.at(i) * 10000.0));
+            if (block.target.at(i) != wanted)
+                return QStringLiteral("target coordinate %1 is %2, not %3").arg(i).arg(block.target.at(i)).arg(wanted);
+        }
+    }
+    const QVector<int> wanted = gamutMatrix(block);
+    if (wanted.isEmpty())
+        return QStringLiteral("the original gamut has no inverse");
+    for (int i = 0; i < 16; ++i) {
+        const int d = qint16(quint16(block.matrix.at(i))) - qint16(quint16(wanted.at(i)));
+        if (d < -1 || d > 1)
+            return QStringLiteral("matrix entry %1 is %2, the gamuts give %3").arg(i).arg(block.matrix.at(i)).arg(wanted.at(i));
+    }
+    const int entries[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 9; ++i) {
+        if (record.matrixLowBytes.value(i) != (block.matrix.at(entries[i]) & 0xFF))
+            return QStringLiteral("record byte %1 is %2, the block's entry %3 is %4")
+                .arg(i + 1)
+                .arg(record.matrixLowBytes.value(i))
+                .arg(entries[i])
+                .arg(block.matrix.at(entries[i]));
+    }
+    return QStringLiteral("same");
+}
+
+QVector<double> presetPrimaries(bool ntsc)
+{
+    if (ntsc)
+        return {0.67, 0.33, 0.21, 0.71, 0.14, 0.08};
+    return {0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+}
+
 // --- screen layout ---
 
 static quint32 portRecordAddress(int port)

@@ -294,6 +294,31 @@ struct GamutBlockInfo
 GamutBlockInfo gamutBlock(const QByteArray &block);
 GamutBlockInfo gamutBlock(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
 
+// A gamut's red, green and blue primaries: chromaticity x, y and luminance.
+struct Primary
+{
+    double x = 0;
+    double y = 0;
+    double lum = 0;
+};
+// The correction matrix that makes the original primaries show the target
+// ones: with the rows X = Lum·x/y, Y = Lum, Z = Lum·(1 - x - y)/y of R, G, B,
+// C = (T · O⁻¹)ᵀ, and entry 4i + j of the 16 is trunc(C[i][j] × 256) in 16
+// bits, the fourth row and column 0. Empty when O has no inverse.
+QVector<int> gamutMatrix(const Primary original[3], const Primary target[3]);
+// The same from the primaries a colour restore block records.
+QVector<int> gamutMatrix(const GamutBlockInfo &block);
+// The preset targets' chromaticities (R x, R y, G x, G y, B x, B y).
+QVector<double> presetPrimaries(bool ntsc);
+// What a card holds of a gamut correction set to target kind `kind`
+// (0x01 NTSC, 0x00 PAL, 0xFF a custom gamut): "same" when the switch is
+// on, the block names the kind, a preset's target primaries are the
+// preset's, the block's matrix is the one its two gamuts give (each entry
+// within one of the truncated product: the block keeps the luminances to
+// a tenth) and the record carries the low bytes of its 3 × 3 part; else
+// the first thing that differs.
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind);
+
 // Little-endian helpers on bytes of a card.
 int u16(const QByteArray &bytes, int at);
 qint32 i32(const QByteArray &bytes, int at);

@@ -26,6 +26,8 @@ private slots:
     void seamRecords();
     void coefficientBlock();
     void gamutBlock();
+    void gamutMatrix_data();
+    void gamutMatrix();
 };
 
 void TestCardDecoder::temperatureMixture_data()
@@ -302,6 +304,40 @@ void TestCardDecoder::gamutBlock()
     QCOMPARE(g.matrix.size(), 16);
     block[3] = 0;
     QVERIFY(!CardDecoder::gamutBlock(block).valid);
+}
+
+void TestCardDecoder::gamutMatrix_data()
+{
+    QTest::addColumn<QVector<double>>("target"); // R x y lum, G ..., B ...
+    QTest::addColumn<QVector<int>>("matrix");
+    QTest::newRow("to PAL") << QVector<double>{0.64, 0.33, 409.93, 0.3, 0.6, 1378.73, 0.15, 0.06, 139.17}
+                            << QVector<int>{108, 51, 7, 0, 3, 169, 3, 0, 1, 7, 75, 0, 0, 0, 0, 0};
+    QTest::newRow("to NTSC") << QVector<double>{0.67, 0.33, 778.03, 0.21, 0.71, 1626.76, 0.14, 0.08, 281.22}
+                             << QVector<int>{219, 10, 4, 0, 0, 225, 19, 0, 0, 5, 112, 0, 0, 0, 0, 0};
+}
+
+void TestCardDecoder::gamutMatrix()
+{
+    QFETCH(QVector<double>, target);
+    QFETCH(QVector<int>, matrix);
+    const Primary original[3] = {{0.675, 0.33, 900}, {0.19, 0.78, 1800}, {0.13, 0.04, 300}};
+    Primary wanted[3];
+    for (int i = 0; i < 3; ++i)
+        wanted[i] = {target.at(3 * i), target.at(3 * i + 1), target.at(3 * i + 2)};
+    QCOMPARE(CardDecoder::gamutMatrix(original, wanted), matrix);
+    // A target equal to the original is the identity, 256 on the diagonal
+    // (or 255 where the product falls a last bit short).
+    const QVector<int> same = CardDecoder::gamutMatrix(original, original);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(same.at(5 * i) == 256 || same.at(5 * i) == 255);
+        for (int j = 0; j < 3; ++j) {
+            if (i != j)
+                QVERIFY(same.at(4 * i + j) == 0 || same.at(4 * i + j) == 0xFFFF);
+        }
+    }
+    // A singular original has no correction.
+    const Primary flat[3] = {{0.3, 0.3, 1}, {0.3, 0.3, 1}, {0.2, 0.1, 1}};
+    QVERIFY(CardDecoder::gamutMatrix(flat, wanted).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCardDecoder)
