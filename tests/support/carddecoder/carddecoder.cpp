@@ -611,9 +611,11 @@ QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, 
         if (d < -1 || d > 1)
             return QStringLiteral("matrix entry %1 is %2, the gamuts give %3").arg(i).arg(block.matrix.at(i)).arg(wanted.at(i));
     }
+    // One byte a coefficient: 1.0 (256) and above is the byte's top and a
+    // negative entry 0, rather than the low byte, which would make 1.0 nothing.
     const int entries[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
     for (int i = 0; i < 9; ++i) {
-        if (record.matrixLowBytes.value(i) != (block.matrix.at(entries[i]) & 0xFF))
+        if (record.matrixLowBytes.value(i) != qBound(0, int(qint16(quint16(block.matrix.at(entries[i])))), 255))
             return QStringLiteral("record byte %1 is %2, the block's entry %3 is %4")
                 .arg(i + 1)
                 .arg(record.matrixLowBytes.value(i))

@@ -273,7 +273,7 @@ QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 po
 constexpr quint32 GamutRecord = 0x02000130;
 constexpr quint32 GamutBlock = 0x12009000;
 // The matrix-and-enable record (10 bytes): the switch and the nine bytes of
-// the 3 × 3 matrix, row by row (1.0 is 256, only the low byte on the card).
+// the 3 × 3 matrix, row by row (1.0 is 256, one byte a coefficient).
 struct GamutSwitch
 {
     int state = 0; // 0x02 on, 0xFF off
@@ -315,8 +315,9 @@ QVector<double> presetPrimaries(bool ntsc);
 // on, the block names the kind, a preset's target primaries are the
 // preset's, the block's matrix is the one its two gamuts give (each entry
 // within one of the truncated product: the block keeps the luminances to
-// a tenth) and the record carries the low bytes of its 3 × 3 part; else
-// the first thing that differs.
+// a tenth) and the record carries its 3 × 3 part, one byte each (an entry
+// of 256 and above as 255, a negative one as 0); else the first thing that
+// differs.
 QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind);
 
 // Little-endian helpers on bytes of a card.
