@@ -608,7 +608,7 @@ QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, 
         return QStringLiteral("the original gamut has no inverse");
     for (int i = 0; i < 16; ++i) {
         const int d = qint16(quint16(block.matrix.at(i))) - qint16(quint16(wanted.at(i)));
-        if (d < -1 || d > 1)
+        if (d != 0)
             return QStringLiteral("matrix entry %1 is %2, the gamuts give %3").arg(i).arg(block.matrix.at(i)).arg(wanted.at(i));
     }
     // One byte a coefficient: 1.0 (256) and above is the byte's top and a

@@ -313,9 +313,8 @@ QVector<double> presetPrimaries(bool ntsc);
 // What a card holds of a gamut correction set to target kind `kind`
 // (0x01 NTSC, 0x00 PAL, 0xFF a custom gamut): "same" when the switch is
 // on, the block names the kind, a preset's target primaries are the
-// preset's, the block's matrix is the one its two gamuts give (each entry
-// within one of the truncated product: the block keeps the luminances to
-// a tenth) and the record carries its 3 × 3 part, one byte each (an entry
+// preset's, the block's matrix is the one the two gamuts it records give
+// and the record carries its 3 × 3 part, one byte each (an entry
 // of 256 and above as 255, a negative one as 0); else the first thing that
 // differs.
 QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind);
