@@ -146,7 +146,9 @@ inline QString backupBroken(const SimEngine *engine, bool paired, int outputs, Q
 
 // A receiving card given gamut preset `preset` (1 PAL, 2 NTSC) holds the
 // switch on, the preset's target primaries and the matrix its two gamuts
-// give, in the block and in the record.
+// give, in the block and in the record; the original gamut of a screen may
+// be measured to hundredths, which the block keeps to tenths, so each
+// entry may be one off.
 inline QString gamutBroken(const SimEngine *engine, quint8 sender, quint8 port, quint16 card, int preset,
                            QString *expected)
 {
@@ -154,7 +156,7 @@ inline QString gamutBroken(const SimEngine *engine, quint8 sender, quint8 port, 
         return {};
     const QString held = CardDecoder::gamutDifference(CardDecoder::gamutBlock(engine, sender, port, card),
                                                       CardDecoder::gamutSwitch(engine, sender, port, card),
-                                                      preset == 2 ? 0x01 : 0x00);
+                                                      preset == 2 ? 0x01 : 0x00, 1);
     if (held == QLatin1String("same"))
         return {};
     *expected = QStringLiteral("the %1 correction of the gamuts the card records").arg(preset == 2 ? "NTSC" : "PAL");

@@ -587,7 +587,7 @@ QVector<int> gamutMatrix(const GamutBlockInfo &block)
     return gamutMatrix(original, target);
 }
 
-QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind)
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind, int tolerance)
 {
     if (record.state != 0x02)
         return QStringLiteral("switch %1, not on (2)").arg(record.state);
@@ -608,7 +608,7 @@ QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, 
         return QStringLiteral("the original gamut has no inverse");
     for (int i = 0; i < 16; ++i) {
         const int d = qint16(quint16(block.matrix.at(i))) - qint16(quint16(wanted.at(i)));
-        if (d != 0)
+        if (d < -tolerance || d > tolerance)
             return QStringLiteral("matrix entry %1 is %2, the gamuts give %3").arg(i).arg(block.matrix.at(i)).arg(wanted.at(i));
     }
     // One byte a coefficient: 1.0 (256) and above is the byte's top and a

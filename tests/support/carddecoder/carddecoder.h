@@ -314,10 +314,11 @@ QVector<double> presetPrimaries(bool ntsc);
 // (0x01 NTSC, 0x00 PAL, 0xFF a custom gamut): "same" when the switch is
 // on, the block names the kind, a preset's target primaries are the
 // preset's, the block's matrix is the one the two gamuts it records give
-// and the record carries its 3 × 3 part, one byte each (an entry
-// of 256 and above as 255, a negative one as 0); else the first thing that
-// differs.
-QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind);
+// (each entry within `tolerance`: the block keeps luminances to a tenth,
+// so a gamut measured to hundredths may truncate one lower or higher) and
+// the record carries its 3 × 3 part, one byte each (an entry of 256 and
+// above as 255, a negative one as 0); else the first thing that differs.
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind, int tolerance = 0);
 
 // Little-endian helpers on bytes of a card.
 int u16(const QByteArray &bytes, int at);
