@@ -2,14 +2,17 @@
 
 // What the simulated cards hold, in the user's terms: the bytes a
 // simulator stored, turned back into brightness, gamma, colour mixtures,
-// screen layout, backup relations and test pictures by the register and
-// record layouts of the cards alone. Nothing here calls program code, so a
-// test that compares these values with a value it works out itself tells
-// whether the program computed and encoded the user's setting correctly.
+// driver-chip gain steps, seam areas and their gains, multi-batch
+// coefficients, the gamut correction, screen layout, DVI offset, backup
+// relations and test pictures by the register and record layouts of the
+// cards alone. Nothing here calls program code, so a test that compares
+// these values with a value it works out itself tells whether the program
+// computed and encoded the user's setting correctly.
 //
 // The reference formulas (the gamma curve, the mixture of a colour
-// temperature) are written from the same card documentation, for the tests
-// to compute what a setting must give.
+// temperature, the gain steps, the seam factor word, the gamut correction
+// matrix) are written from the same card documentation, for the tests to
+// compute what a setting must give.
 
 #include <QByteArray>
 #include <QList>
