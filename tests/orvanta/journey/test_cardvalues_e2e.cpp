@@ -2,9 +2,9 @@
 // cards' own formulas and layouts, never from the program's: the program
 // as main.cpp assembles it, online through the real DeviceServer to a
 // simulated controller of two sending cards in a private network namespace.
-// The colour page's brightness, gamma (value and curve) and colour
-// temperature, the device page's test pictures, the screen's layout and the
-// hot-backup pair are read back from the simulator's bytes by the card
+// The colour page's brightness, gamma (value and curve), colour
+// temperature and driver-chip gain, the device page's test pictures, the
+// screen's layout, the DVI offset and the hot-backup pair are read back from the simulator's bytes by the card
 // decoder and compared, value by value, with what the setting must give.
 #include "onlineprogram.h"
 #include "hotbackuppair.h"
@@ -16,11 +16,16 @@
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
 #include "colour/customadjustbrightness.h"
+#include "colour/customadjustgain.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowediting.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -48,6 +53,18 @@ constexpr int FirstMode = 1;
 constexpr int OtherBits = 16;
 // Receiving cards on the first sending card's first output.
 constexpr int ChainCards = 3;
+// The cards' driver chip: the MBI5042B keeps its 6-bit gain value in bits
+// 4 to 9 of each colour word, whose high byte also carries 0x84.
+constexpr int GainChip = 0x1A;
+constexpr int StartStep = 43; // what the cards hold at first, the chip's default
+
+// The colour words of a gain step in the MBI5042B's layout.
+QByteArray gainWords(int step)
+{
+    const int code = 4 * step + 2;
+    const int word = 0x8400 | ((code >> 2) << 4);
+    return QByteArray(1, char(word & 0xFF)) + QByteArray(1, char(word >> 8));
+}
 
 struct Placed
 {
@@ -76,10 +93,14 @@ private slots:
     void colourTemperature();
     void redGreenBlue_data();
     void redGreenBlue();
+    void gain_data();
+    void gain();
     void testPicture_data();
     void testPicture();
     void screenLayout_data();
     void screenLayout();
+    void dviOffset_data();
+    void dviOffset();
     void hotBackupPair();
 
 private:
@@ -100,6 +121,8 @@ private:
     MainWindow *m_window = nullptr;
     // What the screen's cards hold, as this test set it.
     ReceivingColour m_expected;
+    // The gain steps the screen's cards hold (red, green, blue).
+    int m_gainSteps[3] = {StartStep, StartStep, StartStep};
 };
 
 void TestCardValuesE2E::initTestCase()
@@ -115,6 +138,8 @@ void TestCardValuesE2E::initTestCase()
             QByteArray block = receivingCardBlock(colours);
             const bool first = sender == 0 && port == 0;
             block[37] = char(first ? FirstBits : OtherBits);
+            block[12] = char(GainChip);
+            block.replace(141, 8, gainWords(StartStep).repeated(3) + gainWords(0));
             if (first)
                 block[179] = char(FirstMode << 4);
             sim()->setMemory(ReceivingCard, quint8(sender), quint8(port), 0, ParameterBlock, block);
@@ -339,6 +364,82 @@ void TestCardValuesE2E::redGreenBlue()
     expectOnScreenCards(m_expected);
 }
 
+// The gain sliders pick the chip's steps (0 to 63); a release writes the
+// three colours' register codes (4 × step + 2) in the chip's image, the
+// second red at 0. The display shows the step's factor in percent:
+// (3i + 32) / 256 below step 32, (3i - 63) / 65 from it.
+void TestCardValuesE2E::gain_data()
+{
+    QTest::addColumn<int>("colour"); // CustomAdjustGain::Colour
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("together");
+    QTest::newRow("red, the lowest step") << int(CustomAdjustGain::Red) << 0 << false;
+    QTest::newRow("green, the highest step") << int(CustomAdjustGain::Green) << 63 << false;
+    QTest::newRow("blue 31, the end of the lower half") << int(CustomAdjustGain::Blue) << 31 << false;
+    QTest::newRow("red 32, the start of the upper half") << int(CustomAdjustGain::Red) << 32 << false;
+    QTest::newRow("blue 1") << int(CustomAdjustGain::Blue) << 1 << false;
+    QTest::newRow("all three together, 42") << int(CustomAdjustGain::Green) << 42 << true;
+    QTest::newRow("green alone again, 5") << int(CustomAdjustGain::Green) << 5 << false;
+}
+
+void TestCardValuesE2E::gain()
+{
+    QFETCH(int, colour);
+    QFETCH(int, step);
+    QFETCH(bool, together);
+    ColorAdjustFrame *panel = colourPanel();
+    QVERIFY(panel);
+    auto *tab = m_window->findChild<ColourTab *>();
+    CustomAdjustGain *gain = tab->gainPanel();
+    if (gain->chipType() != GainChip) {
+        // A card shown gives the panel its chip.
+        const QList<CabinetControl *> cabinets = scene()->cabinets();
+        QVERIFY(!cabinets.isEmpty());
+        cabinets.first()->setSelected(true);
+        QTRY_COMPARE(gain->chipType(), GainChip);
+        scene()->clearSelection();
+    }
+    if (!tab->brightnessPanel()->isVisible())
+        QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
+    QTRY_VERIFY(gain->isVisible());
+    CheckBoxEx *sync = gain->synchronousCheckBox();
+    if (sync->isChecked() != together)
+        QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(6, sync->height() / 2)); // on its box
+    QCOMPARE(sync->isChecked(), together);
+    SliderEx *slider = gain->slider(CustomAdjustGain::Colour(colour));
+    QCOMPARE(slider->maximum(), 63);
+    slider->setValue(step);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(2, 2));
+    for (int c = 0; c < 3; ++c) {
+        if (together || c == colour)
+            m_gainSteps[c] = step;
+    }
+    const double factor = step <= 31 ? float(3 * step + 32) / 256.0f : float(3 * step - 63) / 65.0f;
+    QCOMPARE(gain->gainDisplay(CustomAdjustGain::Colour(colour))->value(), std::round(factor * 10000.0) / 100.0);
+
+    ChipGain wanted;
+    wanted.known = true;
+    wanted.chip = GainChip;
+    wanted.fixedWord = 0x03F0;
+    wanted.red = m_gainSteps[0];
+    wanted.green = m_gainSteps[1];
+    wanted.blue = m_gainSteps[2];
+    wanted.fixedBitsSet = true;
+    auto both = [this]() -> QString {
+        return chipGain(sim(), 0, 0, 0).describe() + QStringLiteral(" | ") + chipGain(sim(), 0, 1, 0).describe();
+    };
+    const QString expected = wanted.describe() + QStringLiteral(" | ") + wanted.describe();
+    QTRY_COMPARE_WITH_TIMEOUT(both(), expected, 10000);
+    // The whole image as the chip's layout writes it.
+    QByteArray image = QByteArray::fromHex("1af003");
+    for (int c = 0; c < 3; ++c)
+        image += gainWords(m_gainSteps[c]);
+    image += QByteArray::fromHex("0084");
+    QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 0, GainImage, 11).toHex(), image.toHex());
+    // The card of no screen keeps what it had.
+    QCOMPARE(sim()->memory(ReceivingCard, 0, 0, 1, GainImage, 11), QByteArray(11, '\0'));
+}
+
 // The device page's pictures reach every receiving card of every sending
 // card: the test byte is the picture's mode (the first colour is 2), the
 // freeze and the blank have registers of their own.
@@ -458,6 +559,70 @@ void TestCardValuesE2E::screenLayout()
         QVERIFY2(card.inZone == QPoint(p.x, p.y) - zones.value(p.port).topLeft(), qPrintable(which));
         QVERIFY2(out.screenPosition(p.index) == QPoint(p.x, p.y) - origin, qPrintable(which));
     }
+}
+
+// The device frame's edit mode: the frame stays while the arrow keys move
+// every cabinet inside it, one pixel a press, which makes the frame's
+// offset in the screen; leaving the mode writes that offset to the sending
+// card's DVI offset registers, x then y, 16 bits each.
+void TestCardValuesE2E::dviOffset_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("one step right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("three steps down") << int(Qt::Key_Down) << 3;
+    QTest::newRow("right again, five") << int(Qt::Key_Right) << 5;
+    QTest::newRow("two back left") << int(Qt::Key_Left) << 2;
+    QTest::newRow("up to the top edge") << int(Qt::Key_Up) << 3;
+    QTest::newRow("left to the left edge") << int(Qt::Key_Left) << 4;
+}
+
+void TestCardValuesE2E::dviOffset()
+{
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    SceneView *view = editor->currentView();
+    ScreenScene *s = view->scene();
+    auto *editing = m_window->findChild<MainWindowEditing *>();
+    QVERIFY(editing);
+    StructCabinet port;
+    port.commPortName = firstCard()->getCommPortName();
+    port.deviceId = firstCard()->getDeviceID();
+    port.portId = 0;
+    port.modelId = OnlineProgram::Model;
+    port.online = 1;
+    s->setCurrDeviceInfo(port, true);
+    editing->frames()->showDeviceControl(false, false);
+    DeviceControl *frame = s->getCurrDeviceItem();
+    QVERIFY(frame);
+    const QPoint before = frame->ptOffset();
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(s->isInEditMode());
+    for (CabinetControl *c : s->cabinets())
+        c->setSelected(true);
+    view->view()->setFocus();
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(view->view(), Qt::Key(key));
+    const QPoint step = key == Qt::Key_Right ? QPoint(1, 0)
+        : key == Qt::Key_Left                ? QPoint(-1, 0)
+        : key == Qt::Key_Down                ? QPoint(0, 1)
+                                             : QPoint(0, -1);
+    const QPoint offset = before + presses * step;
+    sim()->clearLog();
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    QVERIFY(!s->isInEditMode());
+    s->clearSelection();
+    QCOMPARE(frame->ptOffset(), offset);
+    auto writes = [this] {
+        int n = 0;
+        for (const SimFrame &f : sim()->frames())
+            n += f.op == 1 && f.deviceType == SendingCard && f.address == DviOffsetY ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(writes(), 1, 20000);
+    QCOMPARE(dviOffsets(sim(), 0), offset);
 }
 
 // The second sending card dragged onto the first backs every output of it,

@@ -31,6 +31,8 @@
 
 #include "messageboxanswer.h"
 
+#include "carddecoder.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -199,6 +201,10 @@ void TestGamutPresetShownE2E::presetShownInTheNextProject()
     // What the card keeps: the switch on and the block naming the preset.
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, kind));
+    // The preset's primaries as the target, the matrix its gamuts give.
+    QCOMPARE(CardDecoder::gamutDifference(CardDecoder::gamutBlock(sim(), 0, 0, 0),
+                                          CardDecoder::gamutSwitch(sim(), 0, 0, 0), quint8(kind)),
+             QStringLiteral("same"));
     QCOMPARE(shownPreset(gamut), preset);
     closeWindow();
     if (QTest::currentTestFailed())
@@ -336,6 +342,9 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
     QCOMPARE(said, QStringList{QStringLiteral("色域调节设置成功！")});
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, GamutSwitch, 1), QByteArray(1, char(0x02)));
     QCOMPARE(sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 5), RestoreMagic + QByteArray(1, char(0x01)));
+    QCOMPARE(CardDecoder::gamutDifference(CardDecoder::gamutBlock(sim(), 0, 0, 0),
+                                          CardDecoder::gamutSwitch(sim(), 0, 0, 0), 0x01),
+             QStringLiteral("same"));
     QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
     closeWindow();
 }

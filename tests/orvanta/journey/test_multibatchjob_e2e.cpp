@@ -27,6 +27,8 @@
 
 #include "messageboxanswer.h"
 
+#include "carddecoder.h"
+
 #include "cabinetinfo.h"
 #include "devicebaseinfo.h"
 #include "elidingcontrols.h"
@@ -34,25 +36,12 @@
 #include "kvtabwidget.h"
 
 #include <QSpinBox>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
 
 constexpr quint32 AreaCommand = 0x01000024;  // a receiving card's area coefficient command
 constexpr quint32 AverageMatrix = 0x02000110; // what the card averaged over the last area
-
-// The coefficient block of a 41-byte area command: words 0, 1, 2 are the red,
-// green and blue of the first column, 4, 5, 6 the second, 8, 9, 10 the third.
-QVector<int> blockOf(const QByteArray &command)
-{
-    QVector<int> words;
-    if (command.size() != 41)
-        return words;
-    for (int word : {0, 4, 8, 1, 5, 9, 2, 6, 10})
-        words << qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(command.constData()) + 9 + 2 * word);
-    return words; // redR, redG, redB, greenR, ... as the editors show them
-}
 
 const QVector<int> Unit{2047, 0, 0, 0, 2047, 0, 0, 0, 2047};
 
@@ -65,7 +54,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startWithoutEverySampleSaysWhatIsMissing();
-    void twoBatchesStartStepApplyAndEnd();
+    void twoBatchesStart();
+    void coefficientSteps_data();
+    void coefficientSteps();
+    void applySolidAndEnd();
 
 private:
     MultiBatchAdjustMainWidget *openWindow();
@@ -80,6 +72,8 @@ private:
     {
         return m_program.controller()->engine()->memory(1, 0, 0, quint16(card), AreaCommand, 41);
     }
+    // The nine coefficients the editor shows, in the editors' order.
+    QVector<int> shown() const;
     void clickStart() const
     {
         QTest::mouseClick(m_adjustment->coefAdjustWidget()->startAdjustCheckBox(), Qt::LeftButton, Qt::NoModifier,
@@ -204,7 +198,17 @@ void TestMultiBatchJobE2E::startWithoutEverySampleSaysWhatIsMissing()
         QCOMPARE(command(card), QByteArray(41, '\0'));
 }
 
-void TestMultiBatchJobE2E::twoBatchesStartStepApplyAndEnd()
+QVector<int> TestMultiBatchJobE2E::shown() const
+{
+    RGBCoefficientAdjustWidget *editor = m_adjustment->coefAdjustWidget()->rgbAdjustWidget();
+    return QVector<int>{editor->getRedRSpinBox()->value(),   editor->getRedGSpinBox()->value(),
+                        editor->getRedBSpinBox()->value(),   editor->getGreenRSpinBox()->value(),
+                        editor->getGreenGSpinBox()->value(), editor->getGreenBSpinBox()->value(),
+                        editor->getBlueRSpinBox()->value(),  editor->getBlueGSpinBox()->value(),
+                        editor->getBlueBSpinBox()->value()};
+}
+
+void TestMultiBatchJobE2E::twoBatchesStart()
 {
     MultiBatchInfoListWidget *list = m_adjustment->batchInfoList();
     BatchItemWidget *second = list->batchItems().last();
@@ -224,31 +228,61 @@ void TestMultiBatchJobE2E::twoBatchesStartStepApplyAndEnd()
     QTRY_VERIFY(panel->rgbAdjustWidget()->isEnabled());
     // Each sample card holds, over its whole cabinet, what the editor shows
     // for its batch (the cards started from the unit matrix).
-    auto shown = [panel] {
-        RGBCoefficientAdjustWidget *editor = panel->rgbAdjustWidget();
-        return QVector<int>{editor->getRedRSpinBox()->value(),   editor->getRedGSpinBox()->value(),
-                            editor->getRedBSpinBox()->value(),   editor->getGreenRSpinBox()->value(),
-                            editor->getGreenGSpinBox()->value(), editor->getGreenBSpinBox()->value(),
-                            editor->getBlueRSpinBox()->value(),  editor->getBlueGSpinBox()->value(),
-                            editor->getBlueBSpinBox()->value()};
-    };
     const QByteArray card1 = command(1);
     QCOMPARE(int(card1.at(0)), 1);
     QCOMPARE(card1.mid(1, 8), QByteArray::fromHex("0000000080008000"));
-    QCOMPARE(blockOf(card1), shown());
+    QCOMPARE(CardDecoder::coefficientBlock(card1.mid(9)), shown());
+    QCOMPARE(shown(), Unit);
     QVERIFY(command(0).at(0) == 1);
+}
 
-    // A step of the selected (second) batch reaches its card only.
+// A coefficient typed into the editor of the selected (second) batch reaches
+// its sample card only, at its place in the block: the hardware rows are the
+// coefficients' columns (redR, greenR, blueR in words 0 to 2). 0 to 2047.
+void TestMultiBatchJobE2E::coefficientSteps_data()
+{
+    QTest::addColumn<int>("coefficient"); // 0 redR, 1 redG, 2 redB
+    QTest::addColumn<int>("value");
+    QTest::newRow("red's green share 40 up") << 1 << 40;
+    QTest::newRow("red's green share, the largest") << 1 << 2047;
+    QTest::newRow("red's green share, none") << 1 << 0;
+    QTest::newRow("red's blue share 1") << 2 << 1;
+    QTest::newRow("red's blue share one below the largest") << 2 << 2046;
+    QTest::newRow("red itself, a half") << 0 << 1024;
+    QTest::newRow("red itself back to the largest") << 0 << 2047;
+}
+
+void TestMultiBatchJobE2E::coefficientSteps()
+{
+    QFETCH(int, coefficient);
+    QFETCH(int, value);
+    MultiBatchCoefficientAdjustWidget *panel = m_adjustment->coefAdjustWidget();
+    RGBCoefficientAdjustWidget *editor = panel->rgbAdjustWidget();
+    QSpinBox *boxes[3] = {editor->getRedRSpinBox(), editor->getRedGSpinBox(), editor->getRedBSpinBox()};
     const QByteArray card0 = command(0);
+    QVector<int> wanted = CardDecoder::coefficientBlock(command(1).mid(9));
+    QCOMPARE(wanted.size(), 9);
+    wanted[coefficient] = value;
+    MultiBatchController *controller = MultiBatchController::instance();
     QSignalSpy updated(controller, &MultiBatchController::signal_completeUpdateAdjust);
-    QSpinBox *redG = panel->rgbAdjustWidget()->getRedGSpinBox();
-    const int wanted = redG->value() + 40;
-    UserDriving::typeInto(redG, QString::number(wanted));
+    UserDriving::typeInto(boxes[coefficient], QString::number(value));
     QVERIFY(updated.wait(60000));
     QVERIFY(updated.last().first().toBool());
-    QCOMPARE(blockOf(command(1)), shown());
-    QCOMPARE(blockOf(command(1)).at(1), wanted);
+    const QByteArray card1 = command(1);
+    QCOMPARE(int(card1.at(0)), 1);
+    QCOMPARE(card1.mid(1, 8), QByteArray::fromHex("0000000080008000"));
+    QCOMPARE(CardDecoder::coefficientBlock(card1.mid(9)), wanted);
+    QCOMPARE(shown(), wanted);
     QCOMPARE(command(0), card0);
+}
+
+void TestMultiBatchJobE2E::applySolidAndEnd()
+{
+    MultiBatchInfoListWidget *list = m_adjustment->batchInfoList();
+    BatchModelManager *model = BatchModelManager::instance();
+    MultiBatchController *controller = MultiBatchController::instance();
+    MultiBatchCoefficientAdjustWidget *panel = m_adjustment->coefAdjustWidget();
+    QSignalSpy updated(controller, &MultiBatchController::signal_completeUpdateAdjust);
 
     // Apply: the first batch's apply card gets that batch's working set.
     QTest::mouseClick(list->batchItems().first(), Qt::LeftButton);
@@ -258,7 +292,7 @@ void TestMultiBatchJobE2E::twoBatchesStartStepApplyAndEnd()
     QTest::mouseClick(panel->applyAdjustButton(), Qt::LeftButton);
     QVERIFY(updated.wait(60000));
     QVERIFY(updated.last().first().toBool());
-    QCOMPARE(blockOf(command(2)), firstSet);
+    QCOMPARE(CardDecoder::coefficientBlock(command(2).mid(9)), firstSet);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('|'))));
 
     // Solid: the cards keep their coefficients (the save command reaches them).
@@ -277,7 +311,7 @@ void TestMultiBatchJobE2E::twoBatchesStartStepApplyAndEnd()
     QTRY_VERIFY_WITH_TIMEOUT(!panel->startAdjustCheckBox()->isChecked() && !panel->processingWidget()->isVisible(),
                              60000);
     for (int card = 0; card < 3; ++card)
-        QTRY_COMPARE_WITH_TIMEOUT(blockOf(command(card)), Unit, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(CardDecoder::coefficientBlock(command(card).mid(9)), Unit, 30000);
 
     // Closing the window brings the main window back once the cards left
     // the correction.

@@ -1,7 +1,7 @@
 // A saved project holds every field the user set, and an open gives each
 // back: for a table of edited projects (cabinet places and wiring, rotation
 // and rotation centres, groups, a screen's name, its colour entry, the
-// hot-backup pair) the archive is read with the test's own reader, field by
+// hot-backup pair, the device frame's offset in the screen) the archive is read with the test's own reader, field by
 // field, then the project is closed, opened again and compared once more.
 // The program as main.cpp assembles it, online through the real
 // DeviceServer to a simulated controller of two sending cards.
@@ -14,11 +14,15 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "editor/cabinetcontrol.h"
+#include "editor/devicecontrol.h"
+#include "editor/deviceframeediting.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
 #include "mainwindow/devicearea.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowediting.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 #include "panels/canvaspropertyframe.h"
@@ -114,13 +118,18 @@ private:
     DeviceBaseInfo *firstCard() const;
     void place(const QList<Cabinet> &cabinets);
     void rename(const QString &name);
+    // The device frame's edit mode: the arrow keys pressed `steps` times
+    // (right and down, or left and up when negative) with every cabinet
+    // chosen make the frame's offset. The frame, or null.
+    DeviceControl *moveInFrame(const QPoint &steps);
+    DeviceControl *frame() const;
     void closeWindow();
     // What the window holds now, in the test's terms.
     QList<Cabinet> shownCabinetRecords() const;
     QStringList shownRelations() const;
     // What the archive holds, read by the test's own reader.
     void compareArchive(const QString &file, const QString &project, const QList<Cabinet> &cabinets,
-                        const QString &screenName, int brightness, int gamma, bool paired);
+                        const QString &screenName, int brightness, int gamma, bool paired, const QPoint &offset);
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -201,6 +210,52 @@ void TestProjectFieldsE2E::rename(const QString &name)
     QTRY_COMPARE(editor()->tabText(0), name);
 }
 
+DeviceControl *TestProjectFieldsE2E::frame() const
+{
+    ScreenScene *s = scene();
+    if (!s)
+        return nullptr;
+    for (DeviceControl *f : s->getDeviceList()) {
+        if (f->getDeviceInfo() && f->getDeviceInfo()->getDeviceID() == 0)
+            return f;
+    }
+    return nullptr;
+}
+
+DeviceControl *TestProjectFieldsE2E::moveInFrame(const QPoint &steps)
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    SceneView *view = editor()->currentView();
+    ScreenScene *s = view->scene();
+    auto *editing = m_window->findChild<MainWindowEditing *>();
+    if (!editing)
+        return nullptr;
+    StructCabinet port;
+    port.commPortName = firstCard()->getCommPortName();
+    port.deviceId = firstCard()->getDeviceID();
+    port.portId = 0;
+    port.modelId = OnlineProgram::Model;
+    port.online = 1;
+    s->setCurrDeviceInfo(port, true);
+    editing->frames()->showDeviceControl(false, false);
+    DeviceControl *shown = s->getCurrDeviceItem();
+    if (!shown)
+        return nullptr;
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    if (!s->isInEditMode())
+        return nullptr;
+    for (CabinetControl *c : s->cabinets())
+        c->setSelected(true);
+    view->view()->setFocus();
+    for (int i = 0; i < qAbs(steps.x()); ++i)
+        QTest::keyClick(view->view(), steps.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < qAbs(steps.y()); ++i)
+        QTest::keyClick(view->view(), steps.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::mouseClick(view->operateSceneButton(), Qt::LeftButton);
+    s->clearSelection();
+    return s->isInEditMode() ? nullptr : shown;
+}
+
 void TestProjectFieldsE2E::closeWindow()
 {
     MessageBoxAnswer answer;
@@ -243,7 +298,8 @@ QStringList TestProjectFieldsE2E::shownRelations() const
 }
 
 void TestProjectFieldsE2E::compareArchive(const QString &file, const QString &project, const QList<Cabinet> &cabinets,
-                                          const QString &screenName, int brightness, int gamma, bool paired)
+                                          const QString &screenName, int brightness, int gamma, bool paired,
+                                          const QPoint &offset)
 {
     ProjectArchiveReader archive;
     QString error;
@@ -277,6 +333,8 @@ void TestProjectFieldsE2E::compareArchive(const QString &file, const QString &pr
         QCOMPARE(device->value(QStringLiteral("DeviceID")), QStringLiteral("0"));
         QCOMPARE(device->value(QStringLiteral("PortName")), port);
         QCOMPARE(c->value(QStringLiteral("SCreenName")), screenName.isEmpty() ? c->value(QStringLiteral("SCreenName")) : screenName);
+        // Every cabinet of the frame keeps the frame's offset.
+        QCOMPARE(QPoint(int(number("OffsetX")), int(number("OffsetY"))), offset);
     }
     QCOMPARE(cabinetTexts(stored), cabinetTexts(cabinets));
 
@@ -322,21 +380,26 @@ void TestProjectFieldsE2E::savedAndOpened_data()
     QTest::addColumn<int>("brightness");
     QTest::addColumn<int>("gamma");
     QTest::addColumn<bool>("paired");
+    QTest::addColumn<QPoint>("frameSteps"); // the arrow keys pressed in the frame's edit mode
     QTest::newRow("places and wiring")
         << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {0, 1, 128, 0, 128, 128}, {1, 0, 0, 128, 256, 64}}
-        << QString() << -1 << -1 << false;
+        << QString() << -1 << -1 << false << QPoint();
     QTest::newRow("rotation and rotation centres")
         << QList<Cabinet>{{0, 0, 40, 30, 128, 128, 30, 104, 94}, {1, 0, 300, 30, 128, 64, 270, 300.5, 62.25}}
-        << QString() << -1 << -1 << false;
+        << QString() << -1 << -1 << false << QPoint();
     QTest::newRow("a group")
         << QList<Cabinet>{{0, 0, 0, 0, 128, 128, 0, 0, 0, 1, QStringLiteral("Left")},
                           {1, 0, 128, 0, 128, 128, 0, 0, 0, 1, QStringLiteral("Left")}}
-        << QString() << -1 << -1 << false;
+        << QString() << -1 << -1 << false << QPoint();
     QTest::newRow("a named screen with its colour entry")
         << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}} << QStringLiteral("Hall") << 150 << 24
-        << false;
+        << false << QPoint();
+    QTest::newRow("the device frame's offset")
+        << QList<Cabinet>{{0, 0, 200, 100, 128, 128}, {1, 0, 328, 100, 128, 128}} << QString() << -1 << -1 << false
+        << QPoint(5, 3);
     QTest::newRow("the hot-backup pair")
-        << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}} << QString() << 0 << -1 << true;
+        << QList<Cabinet>{{0, 0, 0, 0, 128, 128}, {1, 0, 128, 0, 128, 128}} << QString() << 0 << -1 << true
+        << QPoint();
 }
 
 void TestProjectFieldsE2E::savedAndOpened()
@@ -346,6 +409,7 @@ void TestProjectFieldsE2E::savedAndOpened()
     QFETCH(int, brightness);
     QFETCH(int, gamma);
     QFETCH(bool, paired);
+    QFETCH(QPoint, frameSteps);
     if (m_window && m_window->isVisible())
         closeWindow();
     const QString project = QStringLiteral("Fields%1").arg(++m_projects);
@@ -378,6 +442,15 @@ void TestProjectFieldsE2E::savedAndOpened()
     }
     if (QTest::currentTestFailed())
         return;
+    // The cabinets keep their places on the canvas; the frame's offset is
+    // the steps the keys made.
+    QPoint offset;
+    if (!frameSteps.isNull()) {
+        DeviceControl *moved = moveInFrame(frameSteps);
+        QVERIFY(moved);
+        offset = moved->ptOffset();
+        QCOMPARE(offset, frameSteps);
+    }
     QList<Cabinet> placed = shownCabinetRecords();
     QCOMPARE(setFields(placed), setFields(cabinets));
 
@@ -397,17 +470,30 @@ void TestProjectFieldsE2E::savedAndOpened()
             }
         }
     }
-    compareArchive(file, project, asStored, screenName, brightness, gamma, paired);
+    compareArchive(file, project, asStored, screenName, brightness, gamma, paired, offset);
     if (QTest::currentTestFailed())
         return;
 
     closeWindow();
     if (QTest::currentTestFailed())
         return;
+    // The card forgets the offset it was sent, so that only the file can
+    // give it back (and the next project starts from none).
+    SimEngine *sim = m_program.controller()->engine();
+    sim->setMemory(0, 0, 0, 0, 0x02000028, QByteArray(4, '\0'));
     QVERIFY(m_window->openShow(file));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
     QCOMPARE(cabinetTexts(shownCabinetRecords()), cabinetTexts(placed));
+    if (!frameSteps.isNull()) {
+        QVERIFY(frame());
+        QCOMPARE(frame()->ptOffset(), offset);
+        // Back to no offset, which the card takes too, for the next project.
+        DeviceControl *back = moveInFrame(-frameSteps);
+        QVERIFY(back);
+        QCOMPARE(back->ptOffset(), QPoint(0, 0));
+        return;
+    }
     QCOMPARE(editor()->tabText(0).isEmpty() ? QString() : editor()->tabText(0),
              screenName.isEmpty() ? editor()->tabText(0) : screenName);
     const QString port = m_program.controller()->controller()->networkPortName();

@@ -3,7 +3,8 @@
 // The scenario's invariants on what the simulated cards hold, read through
 // the card decoder (tests/support/carddecoder): the screen's layout the
 // first sending card stores after a send, the gamma curve a receiving card
-// holds, and the backup area of the link's first sending card. Each returns
+// holds, the backup area of the link's first sending card, the gamut
+// correction and the driver-chip gain of a receiving card. Each returns
 // an empty text when the invariant holds, else what differs; the scenario
 // turns that into its failure.
 
@@ -141,6 +142,40 @@ inline QString backupBroken(const SimEngine *engine, bool paired, int outputs, Q
         return {};
     *expected = want.isEmpty() ? QStringLiteral("no relation") : want.join(QStringLiteral("; "));
     return held.isEmpty() ? QStringLiteral("no relation") : held.join(QStringLiteral("; "));
+}
+
+// A receiving card given gamut preset `preset` (1 PAL, 2 NTSC) holds the
+// switch on, the preset's target primaries and the matrix its two gamuts
+// give, in the block and in the record; the original gamut of a screen may
+// be measured to hundredths, which the block keeps to tenths, so each
+// entry may be one off.
+inline QString gamutBroken(const SimEngine *engine, quint8 sender, quint8 port, quint16 card, int preset,
+                           QString *expected)
+{
+    if (preset != 1 && preset != 2)
+        return {};
+    const QString held = CardDecoder::gamutDifference(CardDecoder::gamutBlock(engine, sender, port, card),
+                                                      CardDecoder::gamutSwitch(engine, sender, port, card),
+                                                      preset == 2 ? 0x01 : 0x00, 1);
+    if (held == QLatin1String("same"))
+        return {};
+    *expected = QStringLiteral("the %1 correction of the gamuts the card records").arg(preset == 2 ? "NTSC" : "PAL");
+    return held;
+}
+
+// A receiving card given gain steps red, green and blue holds them in its
+// chip's register image, with the chip's fixed bits; a chip the decoder
+// does not know is not judged.
+inline QString gainBroken(const SimEngine *engine, quint8 sender, quint8 port, quint16 card, int red, int green,
+                          int blue, QString *expected)
+{
+    const CardDecoder::ChipGain g = CardDecoder::chipGain(engine, sender, port, card);
+    if (!g.known)
+        return {};
+    if (g.red == red && g.green == green && g.blue == blue && g.secondRed == 0 && g.fixedBitsSet)
+        return {};
+    *expected = QStringLiteral("steps %1, %2, %3 and the chip's fixed bits").arg(red).arg(green).arg(blue);
+    return g.describe();
 }
 
 } // namespace scenariocards

@@ -1640,7 +1640,7 @@ Failure TestScenarios::doSeam(int first, int second)
             return broken(QStringLiteral("a seam value is sent in real time"), QStringLiteral("sent"),
                           QStringLiteral("still busy"));
         // The gain word is the factor in 2048ths, its fraction cut.
-        const double wanted = 2048 * value / 100.0;
+        const int wanted = CardDecoder::seamWord(float(value / 100.0));
         auto onCard = [this] {
             QMap<QString, quint16> all;
             for (quint8 port = 0; port < 2; ++port) {
@@ -1672,7 +1672,7 @@ Failure TestScenarios::doSeam(int first, int second)
                 return gains == m_model.seamGains && told() && (refusalTold || !refusal.isEmpty());
             bool there = false;
             for (auto it = gains.cbegin(); it != gains.cend(); ++it) {
-                const bool now = std::abs(it.value() - wanted) < 1.0;
+                const bool now = it.value() == wanted;
                 const auto before = m_model.seamGains.constFind(it.key());
                 if (!now && (before == m_model.seamGains.cend() || before.value() != it.value()))
                     return false;
@@ -2886,6 +2886,9 @@ Failure TestScenarios::checkGamutAndDevices(int step)
     if (m_model.gamut >= 0 && !gamutHeld(gamutText(m_cascade->engine(), 0, 0), m_model.gamut, &wanted))
         return fail(QStringLiteral("the screen's receiving card keeps the gamut preset"), wanted,
                     gamutText(m_cascade->engine(), 0, 0));
+    const QString matrix = scenariocards::gamutBroken(m_cascade->engine(), 0, 0, 0, m_model.gamut, &wanted);
+    if (!matrix.isEmpty())
+        return fail(QStringLiteral("the screen's receiving card holds the correction of its gamuts"), wanted, matrix);
     const QString untouched = QStringLiteral("00 0000000000 000000000000000000");
     QStringList others{gamutText(m_single->engine(), 0, 0)};
     if (!m_model.backupOnCards)

@@ -2,6 +2,7 @@
 
 #include "simengine.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -277,6 +278,358 @@ bool temperatureMixture(int kelvin, Mixture *mixture)
     mixture->green = int(g / GreenLum * 255.0);
     mixture->blue = int(b / BlueLum * 255.0);
     return true;
+}
+
+// --- driver-chip gain ---
+
+namespace {
+
+// The first group of driver chips: where a colour word carries its 6-bit
+// value, and the bits every colour word has set whatever the gain.
+enum class GainLayout { None, Low6, Bits4To9, Bits1To6 };
+struct ChipLayout
+{
+    int chip;
+    int fixedWord;
+    GainLayout layout;
+    int highFixed; // fixed bits of a colour word's high byte
+};
+
+const ChipLayout *chipLayout(int chip)
+{
+    static const ChipLayout layouts[] = {
+        {0x03, 0xC03F, GainLayout::Low6, 0x00},     // MBI5036
+        {0x11, 0xC03F, GainLayout::Low6, 0x00},     // MBI5039
+        {0x0D, 0x003F, GainLayout::Low6, 0x00},     // MBI5034
+        {0x06, 0x003F, GainLayout::Low6, 0x00},     // MBI5050
+        {0x15, 0x003F, GainLayout::Low6, 0x00},     // MBI5051
+        {0x39, 0x3C3F, GainLayout::Low6, 0x00},     // MBI5038
+        {0x02, 0x03F0, GainLayout::Bits4To9, 0x00}, // MBI5030
+        {0x37, 0x03F0, GainLayout::Bits4To9, 0x00}, // MBI5041B
+        {0x34, 0x03F0, GainLayout::Bits4To9, 0x00}, // MBI5043
+        {0x05, 0x03F0, GainLayout::Bits4To9, 0x04}, // MBI5042
+        {0x1A, 0x03F0, GainLayout::Bits4To9, 0x84}, // MBI5042B
+        {0x1B, 0x03F0, GainLayout::Bits4To9, 0x84}, // MBI5045
+        {0x04, 0x037E, GainLayout::Bits1To6, 0xC4}, // MBI5040
+        {0x10, 0xC000, GainLayout::None, 0x00},     // MBI5037, no gain
+    };
+    for (const ChipLayout &l : layouts) {
+        if (l.chip == chip)
+            return &l;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ChipGain::describe() const
+{
+    return QStringLiteral("chip %1 fixed %2 red %3 green %4 blue %5 second red %6%7")
+        .arg(chip)
+        .arg(fixedWord, 4, 16, QLatin1Char('0'))
+        .arg(red)
+        .arg(green)
+        .arg(blue)
+        .arg(secondRed)
+        .arg(fixedBitsSet ? QString() : QStringLiteral(" (fixed bits missing)"));
+}
+
+ChipGain chipGain(const QByteArray &image)
+{
+    ChipGain g;
+    if (image.size() < 11)
+        return g;
+    g.chip = byteAt(image, 0);
+    g.fixedWord = u16(image, 1);
+    const ChipLayout *layout = chipLayout(g.chip);
+    if (!layout)
+        return g;
+    g.known = true;
+    int *colours[4] = {&g.red, &g.green, &g.blue, &g.secondRed};
+    g.fixedBitsSet = true;
+    for (int c = 0; c < 4; ++c) {
+        const int word = u16(image, 3 + 2 * c);
+        const int high = word >> 8;
+        switch (layout->layout) {
+        case GainLayout::Low6:
+            *colours[c] = word & 0x3F;
+            break;
+        case GainLayout::Bits4To9:
+            *colours[c] = (word >> 4) & 0x3F;
+            break;
+        case GainLayout::Bits1To6:
+            *colours[c] = (word >> 1) & 0x3F;
+            break;
+        case GainLayout::None:
+            *colours[c] = 0;
+            break;
+        }
+        if ((high & layout->highFixed) != layout->highFixed)
+            g.fixedBitsSet = false;
+    }
+    return g;
+}
+
+ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    return chipGain(engine->memory(ReceivingCard, sender, port, card, GainImage, 11));
+}
+
+int gainCode(int step)
+{
+    return 4 * step + 2;
+}
+
+double gainFactor(int chip, int step)
+{
+    if (chip == 0x04)
+        return float(step) / 32.0f;
+    return step <= 31 ? float(3 * step + 32) / 256.0f : float(3 * step - 63) / 65.0f;
+}
+
+// --- seam correction ---
+
+QString seamAreaKey(const QRect &area)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    QList<SeamArea> areas;
+    const QMap<QString, quint16> held = engine->seamGains(sender, port, card);
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        const QStringList parts = it.key().split(QRegularExpression(QStringLiteral("[, x]")));
+        if (parts.size() != 4)
+            continue;
+        SeamArea a;
+        a.area = QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
+        a.word = it.value();
+        areas << a;
+    }
+    return areas;
+}
+
+int seamWord(float factor)
+{
+    const float product = factor * 2048.0f;
+    return int(qint64(product)) & 0xFFFF;
+}
+
+AreaRecord areaRecord(const QByteArray &d)
+{
+    AreaRecord r;
+    if (d.size() != 45 && d.size() != 41)
+        return r;
+    r.valid = true;
+    r.operation = byteAt(d, 0);
+    r.area = QRect(u16(d, 1), u16(d, 3), u16(d, 5), u16(d, 7));
+    r.words[0] = u16(d, 9);
+    r.words[1] = u16(d, 19);
+    r.words[2] = u16(d, 29);
+    r.zeroesElsewhere = true;
+    auto zero = [&d, &r](int from, int to) {
+        for (int i = from; i < to; ++i)
+            r.zeroesElsewhere = r.zeroesElsewhere && d.at(i) == 0;
+    };
+    zero(11, 19);
+    zero(21, 29);
+    zero(31, 41);
+    if (d.size() == 45) {
+        r.tag = byteAt(d, 41);
+        const int trailer = u16(d, 42);
+        r.mode = trailer >> 12;
+        r.adjustWord = trailer & 0xFFF;
+        r.zeroesElsewhere = r.zeroesElsewhere && d.at(44) == 0;
+    }
+    return r;
+}
+
+// --- multi-batch coefficients ---
+
+QVector<int> coefficientBlock(const QByteArray &block)
+{
+    QVector<int> out;
+    if (block.size() != 32)
+        return out;
+    for (int word : {3, 7, 11, 12, 13, 14, 15}) {
+        if (u16(block, 2 * word) != 0)
+            return out;
+    }
+    // The hardware rows are the coefficients' columns.
+    for (int word : {0, 4, 8, 1, 5, 9, 2, 6, 10})
+        out << u16(block, 2 * word);
+    return out;
+}
+
+QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 port, quint16 card,
+                               QList<QByteArray> *data)
+{
+    QList<AreaRecord> records;
+    for (const SimFrame &f : engine->frames()) {
+        if (f.op != 1 || f.deviceType != ReceivingCard || f.address != AreaRegister || f.data.size() != 41)
+            continue;
+        if (f.dest != sender || f.port != port || (f.card != card && f.card != 0xFFFF))
+            continue;
+        records << areaRecord(f.data);
+        if (data)
+            *data << f.data;
+    }
+    return records;
+}
+
+// --- colour gamut correction ---
+
+GamutSwitch gamutSwitch(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    const QByteArray r = engine->memory(ReceivingCard, sender, port, card, GamutRecord, 10);
+    GamutSwitch s;
+    s.state = byteAt(r, 0);
+    for (int i = 1; i < 10; ++i)
+        s.matrixLowBytes << byteAt(r, i);
+    return s;
+}
+
+GamutBlockInfo gamutBlock(const QByteArray &block)
+{
+    GamutBlockInfo g;
+    if (block.size() < 256 || !block.startsWith(QByteArray::fromHex("4763096d")))
+        return g;
+    g.valid = true;
+    g.targetKind = byteAt(block, 4);
+    for (int i = 0; i < 12; ++i) {
+        g.original << u16(block, 16 + 2 * i);
+        g.target << u16(block, 40 + 2 * i);
+    }
+    for (int i = 0; i < 16; ++i)
+        g.matrix << u16(block, 64 + 2 * i);
+    return g;
+}
+
+GamutBlockInfo gamutBlock(const SimEngine *engine, quint8 sender, quint8 port, quint16 card)
+{
+    return gamutBlock(engine->memory(ReceivingCard, sender, port, card, GamutBlock, 256));
+}
+
+namespace {
+
+void tristimulus(const Primary p[3], double m[3][3])
+{
+    for (int i = 0; i < 3; ++i) {
+        m[i][0] = p[i].x * p[i].lum / p[i].y;
+        m[i][1] = p[i].lum;
+        m[i][2] = ((1.0 - p[i].x) - p[i].y) * p[i].lum / p[i].y;
+    }
+}
+
+} // namespace
+
+QVector<int> gamutMatrix(const Primary original[3], const Primary target[3])
+{
+    double o[3][3];
+    double t[3][3];
+    tristimulus(original, o);
+    tristimulus(target, t);
+    // The inverse of O by Gauss-Jordan elimination with row exchange.
+    double a[3][6];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            a[i][j] = o[i][j];
+            a[i][j + 3] = i == j ? 1.0 : 0.0;
+        }
+    }
+    for (int col = 0; col < 3; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 3; ++r) {
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        }
+        if (a[pivot][col] == 0.0)
+            return {};
+        for (int k = 0; k < 6; ++k)
+            std::swap(a[col][k], a[pivot][k]);
+        const double d = a[col][col];
+        for (int k = 0; k < 6; ++k)
+            a[col][k] /= d;
+        for (int r = 0; r < 3; ++r) {
+            if (r == col)
+                continue;
+            const double f = a[r][col];
+            for (int k = 0; k < 6; ++k)
+                a[r][k] -= f * a[col][k];
+        }
+    }
+    QVector<int> out(16, 0);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            // C[i][j] = P[j][i], P = T · O⁻¹.
+            double p = 0;
+            for (int k = 0; k < 3; ++k)
+                p += t[j][k] * a[k][i + 3];
+            out[4 * i + j] = int(qint32(p * 256.0)) & 0xFFFF;
+        }
+    }
+    return out;
+}
+
+QVector<int> gamutMatrix(const GamutBlockInfo &block)
+{
+    if (!block.valid)
+        return {};
+    Primary original[3];
+    Primary target[3];
+    for (int i = 0; i < 3; ++i) {
+        original[i] = {block.original.at(2 * i) / 10000.0, block.original.at(2 * i + 1) / 10000.0,
+                       block.original.at(8 + i) / 10.0};
+        target[i] = {block.target.at(2 * i) / 10000.0, block.target.at(2 * i + 1) / 10000.0,
+                     block.target.at(8 + i) / 10.0};
+    }
+    return gamutMatrix(original, target);
+}
+
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind, int tolerance)
+{
+    if (record.state != 0x02)
+        return QStringLiteral("switch %1, not on (2)").arg(record.state);
+    if (!block.valid)
+        return QStringLiteral("no colour restore block");
+    if (block.targetKind != kind)
+        return QStringLiteral("target kind %1, not %2").arg(block.targetKind).arg(kind);
+    if (kind == 0x00 || kind == 0x01) {
+        const QVector<double> preset = presetPrimaries(kind == 0x01);
+        for (int i = 0; i < 6; ++i) {
+            const int wanted = int(std::lround(preset.at(i) * 10000.0));
+            if (block.target.at(i) != wanted)
+                return QStringLiteral("target coordinate %1 is %2, not %3").arg(i).arg(block.target.at(i)).arg(wanted);
+        }
+    }
+    const QVector<int> wanted = gamutMatrix(block);
+    if (wanted.isEmpty())
+        return QStringLiteral("the original gamut has no inverse");
+    for (int i = 0; i < 16; ++i) {
+        const int d = qint16(quint16(block.matrix.at(i))) - qint16(quint16(wanted.at(i)));
+        if (d < -tolerance || d > tolerance)
+            return QStringLiteral("matrix entry %1 is %2, the gamuts give %3").arg(i).arg(block.matrix.at(i)).arg(wanted.at(i));
+    }
+    // One byte a coefficient: 1.0 (256) and above is the byte's top and a
+    // negative entry 0, rather than the low byte, which would make 1.0 nothing.
+    const int entries[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+    for (int i = 0; i < 9; ++i) {
+        if (record.matrixLowBytes.value(i) != qBound(0, int(qint16(quint16(block.matrix.at(entries[i])))), 255))
+            return QStringLiteral("record byte %1 is %2, the block's entry %3 is %4")
+                .arg(i + 1)
+                .arg(record.matrixLowBytes.value(i))
+                .arg(entries[i])
+                .arg(block.matrix.at(entries[i]));
+    }
+    return QStringLiteral("same");
+}
+
+QVector<double> presetPrimaries(bool ntsc)
+{
+    if (ntsc)
+        return {0.67, 0.33, 0.21, 0.71, 0.14, 0.08};
+    return {0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 }
 
 // --- screen layout ---

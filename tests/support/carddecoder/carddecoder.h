@@ -2,19 +2,23 @@
 
 // What the simulated cards hold, in the user's terms: the bytes a
 // simulator stored, turned back into brightness, gamma, colour mixtures,
-// screen layout, backup relations and test pictures by the register and
-// record layouts of the cards alone. Nothing here calls program code, so a
-// test that compares these values with a value it works out itself tells
-// whether the program computed and encoded the user's setting correctly.
+// driver-chip gain steps, seam areas and their gains, multi-batch
+// coefficients, the gamut correction, screen layout, DVI offset, backup
+// relations and test pictures by the register and record layouts of the
+// cards alone. Nothing here calls program code, so a test that compares
+// these values with a value it works out itself tells whether the program
+// computed and encoded the user's setting correctly.
 //
 // The reference formulas (the gamma curve, the mixture of a colour
-// temperature) are written from the same card documentation, for the tests
-// to compute what a setting must give.
+// temperature, the gain steps, the seam factor word, the gamut correction
+// matrix) are written from the same card documentation, for the tests to
+// compute what a setting must give.
 
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -187,6 +191,137 @@ int backupFlag(const SimEngine *engine, quint8 sender, int port);
 // False, with *error saying why, when it is missing or malformed.
 bool hardwareBackupTable(const QByteArray &table, int *cards, QList<BackupRelation> *relations, QString *error);
 bool hardwareBackupTable(const SimEngine *engine, int *cards, QList<BackupRelation> *relations, QString *error);
+
+// --- driver-chip gain ---
+
+// The driver-chip register image a receiving card keeps at GainImage
+// (11 bytes): the chip type, the chip's fixed word and one colour word each
+// for red, green, blue and the second red. The decoder knows the layouts of
+// the MBI50xx chips; `known` is false for any other chip type.
+struct ChipGain
+{
+    bool known = false;
+    int chip = 0;
+    int fixedWord = 0;
+    // The 6-bit register value of each colour (the gain step), as the
+    // chip's layout places it in its colour word.
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int secondRed = 0;
+    // Whether every colour word carries the layout's fixed bits.
+    bool fixedBitsSet = false;
+    QString describe() const;
+};
+ChipGain chipGain(const QByteArray &image);
+ChipGain chipGain(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The register code the chips' step tables give step `step`: 4 × step + 2.
+int gainCode(int step);
+// The gain factor of a step: (3i + 32) / 256 below step 32, (3i - 63) / 65
+// from it (the chips of the first rule); i / 32 for the MBI5040.
+double gainFactor(int chip, int step);
+
+// --- seam correction ---
+
+// One area of a cabinet's seam correction with its gain word (2048 is 1.0).
+struct SeamArea
+{
+    QRect area;
+    int word = 0;
+    double factor() const { return word / 2048.0; }
+};
+// The gains the simulated receiving card holds per area, in the area
+// order the simulator keeps (by its text "x,y wxh").
+QList<SeamArea> seamAreas(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The area text the simulator files an area under.
+QString seamAreaKey(const QRect &area);
+// The seam factor word: the low 16 bits of trunc(f × 2048), the product
+// taken in single precision.
+int seamWord(float factor);
+
+// A 45-byte area record of the seam correction or a 41-byte record
+// (restore, or a multi-batch area command) written to the area register.
+struct AreaRecord
+{
+    bool valid = false;
+    int operation = 0; // byte 0
+    QRect area;
+    // The three factor words at bytes 9, 19, 29 of a seam record.
+    int words[3] = {0, 0, 0};
+    // Seam records only: byte 41 and the trailer's mode and adjust word.
+    int tag = 0;
+    int mode = 0;
+    int adjustWord = 0;
+    bool zeroesElsewhere = false; // every byte the layout leaves unused is 0
+};
+AreaRecord areaRecord(const QByteArray &data);
+constexpr quint32 AreaRegister = 0x01000024;
+
+// --- multi-batch coefficients ---
+
+// The nine coefficients (0 to 2047, 2047 is 1.0) of a coefficient block of
+// 32 bytes (an area command's bytes 9 to 40, or the average matrix a card
+// reports), in the editors' order: redR, redG, redB, greenR, greenG,
+// greenB, blueR, blueG, blueB. Empty for a block of another size or with
+// a word the layout leaves at 0 that is not.
+QVector<int> coefficientBlock(const QByteArray &block);
+// The area commands (op 1, 41 bytes) written to one receiving card, in
+// the order of the simulator's log; a broadcast to the output (0xFFFF)
+// counts for every card.
+QList<AreaRecord> areaCommands(const SimEngine *engine, quint8 sender, quint8 port, quint16 card,
+                               QList<QByteArray> *data = nullptr);
+
+// --- colour gamut correction ---
+
+constexpr quint32 GamutRecord = 0x02000130;
+constexpr quint32 GamutBlock = 0x12009000;
+// The matrix-and-enable record (10 bytes): the switch and the nine bytes of
+// the 3 × 3 matrix, row by row (1.0 is 256, one byte a coefficient).
+struct GamutSwitch
+{
+    int state = 0; // 0x02 on, 0xFF off
+    QVector<int> matrixLowBytes;
+};
+GamutSwitch gamutSwitch(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+// The colour restore block (256 bytes): the kind of the target gamut, the
+// original and target primaries and white (x, y times 10000, luminance
+// times 10) and the 4 × 4 adjust matrix (row major, 1.0 is 256).
+struct GamutBlockInfo
+{
+    bool valid = false; // the magic 47 63 09 6D
+    int targetKind = 0; // 0x01 NTSC, 0x00 PAL, 0xFF custom
+    QVector<int> original; // R x, R y, G x, G y, B x, B y, W x, W y, R Y, G Y, B Y, W Y
+    QVector<int> target;
+    QVector<int> matrix; // 16 entries
+};
+GamutBlockInfo gamutBlock(const QByteArray &block);
+GamutBlockInfo gamutBlock(const SimEngine *engine, quint8 sender, quint8 port, quint16 card);
+
+// A gamut's red, green and blue primaries: chromaticity x, y and luminance.
+struct Primary
+{
+    double x = 0;
+    double y = 0;
+    double lum = 0;
+};
+// The correction matrix that makes the original primaries show the target
+// ones: with the rows X = Lum·x/y, Y = Lum, Z = Lum·(1 - x - y)/y of R, G, B,
+// C = (T · O⁻¹)ᵀ, and entry 4i + j of the 16 is trunc(C[i][j] × 256) in 16
+// bits, the fourth row and column 0. Empty when O has no inverse.
+QVector<int> gamutMatrix(const Primary original[3], const Primary target[3]);
+// The same from the primaries a colour restore block records.
+QVector<int> gamutMatrix(const GamutBlockInfo &block);
+// The preset targets' chromaticities (R x, R y, G x, G y, B x, B y).
+QVector<double> presetPrimaries(bool ntsc);
+// What a card holds of a gamut correction set to target kind `kind`
+// (0x01 NTSC, 0x00 PAL, 0xFF a custom gamut): "same" when the switch is
+// on, the block names the kind, a preset's target primaries are the
+// preset's, the block's matrix is the one the two gamuts it records give
+// (each entry within `tolerance`: the block keeps luminances to a tenth,
+// so a gamut measured to hundredths may truncate one lower or higher) and
+// the record carries its 3 × 3 part, one byte each (an entry of 256 and
+// above as 255, a negative one as 0); else the first thing that differs.
+QString gamutDifference(const GamutBlockInfo &block, const GamutSwitch &record, int kind, int tolerance = 0);
 
 // Little-endian helpers on bytes of a card.
 int u16(const QByteArray &bytes, int at);

@@ -20,6 +20,14 @@ private slots:
     void backupArea_data();
     void backupArea();
     void hardwareBackupTable();
+    void chipGain_data();
+    void chipGain();
+    void gainSteps();
+    void seamRecords();
+    void coefficientBlock();
+    void gamutBlock();
+    void gamutMatrix_data();
+    void gamutMatrix();
 };
 
 void TestCardDecoder::temperatureMixture_data()
@@ -181,6 +189,155 @@ void TestCardDecoder::hardwareBackupTable()
     QVERIFY(found.isEmpty());
     QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray::fromHex("9a02000a0000090000"), &cards, &found, &error));
     QVERIFY(!CardDecoder::hardwareBackupTable(QByteArray(), &cards, &found, &error));
+}
+
+void TestCardDecoder::chipGain_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QVector<int>>("steps"); // red, green, blue, second red
+    QTest::addColumn<bool>("fixedBits");
+    // Codes 174, 0, 255, 3 on the MBI5036: steps 43, 0, 63, 0.
+    QTest::newRow("value in the low six bits")
+        << QByteArray::fromHex("033fc02b0000003f000000") << true << QVector<int>{43, 0, 63, 0} << true;
+    // Codes 0x20, 0xFC, 0x83, 0 on the MBI5030: the low two bits are lost.
+    QTest::newRow("value in bits 4 to 9")
+        << QByteArray::fromHex("02f0038000f00300020000") << true << QVector<int>{8, 63, 32, 0} << true;
+    QTest::newRow("fixed high bits of the MBI5042B")
+        << QByteArray::fromHex("1af003008400840084008400") << true << QVector<int>{0, 0, 0, 0} << true;
+    QTest::newRow("MBI5042B words without their fixed bits")
+        << QByteArray::fromHex("1af003000000840084008400") << true << QVector<int>{0, 0, 0, 0} << false;
+    QTest::newRow("value in bits 1 to 6 of the MBI5040")
+        << QByteArray::fromHex("047e037ec402c400c400c4") << true << QVector<int>{63, 1, 0, 0} << true;
+    QTest::newRow("a chip of no known layout") << QByteArray::fromHex("ff0000000000000000000000") << false
+                                               << QVector<int>{0, 0, 0, 0} << false;
+}
+
+void TestCardDecoder::chipGain()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, known);
+    QFETCH(QVector<int>, steps);
+    QFETCH(bool, fixedBits);
+    const ChipGain g = CardDecoder::chipGain(image);
+    QCOMPARE(g.known, known);
+    QCOMPARE((QVector<int>{g.red, g.green, g.blue, g.secondRed}), steps);
+    QCOMPARE(g.fixedBitsSet, fixedBits);
+}
+
+void TestCardDecoder::gainSteps()
+{
+    QCOMPARE(gainCode(0), 2);
+    QCOMPARE(gainCode(43), 174);
+    QCOMPARE(gainCode(63), 254);
+    QCOMPARE(float(gainFactor(3, 0)), 0.125f);
+    QCOMPARE(float(gainFactor(3, 31)), 0.48828125f);
+    QCOMPARE(float(gainFactor(3, 32)), 0.50769234f);
+    QCOMPARE(float(gainFactor(3, 42)), 0.96923077f);
+    QCOMPARE(float(gainFactor(3, 43)), 1.0153847f);
+    QCOMPARE(float(gainFactor(3, 63)), 1.9384615f);
+    QCOMPARE(float(gainFactor(4, 32)), 1.0f);
+    QCOMPARE(float(gainFactor(4, 63)), 1.96875f);
+}
+
+void TestCardDecoder::seamRecords()
+{
+    QCOMPARE(seamWord(1.0f), 0x0800);
+    QCOMPARE(seamWord(0.5f), 0x0400);
+    QCOMPARE(seamWord(1.2f), 2457); // 2457.6, truncated
+    QCOMPARE(seamWord(1.0f / 1.2f), 1706);
+    // An erase of a selected seam: a strip of 62 pixels at (1, 0), 1.0.
+    QByteArray erase(45, '\0');
+    erase[0] = 1;
+    erase[1] = 1;
+    erase[5] = 62;
+    erase[7] = 1;
+    for (int at : {9, 19, 29})
+        erase[at + 1] = 0x08;
+    erase[41] = 0x05;
+    erase[43] = 0x58;
+    AreaRecord r = areaRecord(erase);
+    QVERIFY(r.valid);
+    QCOMPARE(r.area, QRect(1, 0, 62, 1));
+    QCOMPARE((QVector<int>{r.words[0], r.words[1], r.words[2]}), (QVector<int>{2048, 2048, 2048}));
+    QCOMPARE(r.tag, 5);
+    QCOMPARE(r.mode, 5);
+    QCOMPARE(r.adjustWord, 0x800);
+    QVERIFY(r.zeroesElsewhere);
+    erase[12] = 1;
+    QVERIFY(!areaRecord(erase).zeroesElsewhere);
+    QVERIFY(!areaRecord(QByteArray(44, '\0')).valid);
+    // The simulator files the areas a card took by their text.
+    SimEngine engine;
+    QCOMPARE(seamAreaKey(QRect(1, 0, 62, 1)), QStringLiteral("1,0 62x1"));
+    QVERIFY(seamAreas(&engine, 0, 0, 0).isEmpty());
+}
+
+void TestCardDecoder::coefficientBlock()
+{
+    // Words 0, 1, 2 are the first column (redR, greenR, blueR).
+    QByteArray block(32, '\0');
+    const int words[] = {0, 4, 8, 1, 5, 9, 2, 6, 10};
+    for (int i = 0; i < 9; ++i) {
+        block[2 * words[i]] = char((100 + i) & 0xFF);
+        block[2 * words[i] + 1] = char(i == 8 ? 7 : 0);
+    }
+    QCOMPARE(CardDecoder::coefficientBlock(block), (QVector<int>{100, 101, 102, 103, 104, 105, 106, 107, 108 + 7 * 256}));
+    block[2 * 3] = 1; // a word the layout leaves at 0
+    QVERIFY(CardDecoder::coefficientBlock(block).isEmpty());
+    QVERIFY(CardDecoder::coefficientBlock(QByteArray(31, '\0')).isEmpty());
+}
+
+void TestCardDecoder::gamutBlock()
+{
+    QByteArray block(256, char(0xFF));
+    block.replace(0, 5, QByteArray::fromHex("4763096d01"));
+    block[16] = char(0x10);
+    block[17] = char(0x27); // original red x: 10000
+    block[64] = 0;
+    block[65] = 1; // matrix entry 0: 256, 1.0
+    const GamutBlockInfo g = CardDecoder::gamutBlock(block);
+    QVERIFY(g.valid);
+    QCOMPARE(g.targetKind, 1);
+    QCOMPARE(g.original.first(), 10000);
+    QCOMPARE(g.matrix.first(), 256);
+    QCOMPARE(g.matrix.size(), 16);
+    block[3] = 0;
+    QVERIFY(!CardDecoder::gamutBlock(block).valid);
+}
+
+void TestCardDecoder::gamutMatrix_data()
+{
+    QTest::addColumn<QVector<double>>("target"); // R x y lum, G ..., B ...
+    QTest::addColumn<QVector<int>>("matrix");
+    QTest::newRow("to PAL") << QVector<double>{0.64, 0.33, 409.93, 0.3, 0.6, 1378.73, 0.15, 0.06, 139.17}
+                            << QVector<int>{108, 51, 7, 0, 3, 169, 3, 0, 1, 7, 75, 0, 0, 0, 0, 0};
+    QTest::newRow("to NTSC") << QVector<double>{0.67, 0.33, 778.03, 0.21, 0.71, 1626.76, 0.14, 0.08, 281.22}
+                             << QVector<int>{219, 10, 4, 0, 0, 225, 19, 0, 0, 5, 112, 0, 0, 0, 0, 0};
+}
+
+void TestCardDecoder::gamutMatrix()
+{
+    QFETCH(QVector<double>, target);
+    QFETCH(QVector<int>, matrix);
+    const Primary original[3] = {{0.675, 0.33, 900}, {0.19, 0.78, 1800}, {0.13, 0.04, 300}};
+    Primary wanted[3];
+    for (int i = 0; i < 3; ++i)
+        wanted[i] = {target.at(3 * i), target.at(3 * i + 1), target.at(3 * i + 2)};
+    QCOMPARE(CardDecoder::gamutMatrix(original, wanted), matrix);
+    // A target equal to the original is the identity, 256 on the diagonal
+    // (or 255 where the product falls a last bit short).
+    const QVector<int> same = CardDecoder::gamutMatrix(original, original);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(same.at(5 * i) == 256 || same.at(5 * i) == 255);
+        for (int j = 0; j < 3; ++j) {
+            if (i != j)
+                QVERIFY(same.at(4 * i + j) == 0 || same.at(4 * i + j) == 0xFFFF);
+        }
+    }
+    // A singular original has no correction.
+    const Primary flat[3] = {{0.3, 0.3, 1}, {0.3, 0.3, 1}, {0.2, 0.1, 1}};
+    QVERIFY(CardDecoder::gamutMatrix(flat, wanted).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCardDecoder)
