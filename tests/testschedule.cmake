@@ -7,7 +7,6 @@
 # A figure here changes only where the tests run, never what they check.
 orvanta_test_schedule(
     test_monitorscreens_e2e          572    29
-    test_monitorserverlost_e2e       425    25
     tst_scenarios_cases3             390   140
     tst_scenarios_cases6             378   124
     tst_scenarios_cases5             375   132
@@ -18,6 +17,7 @@ orvanta_test_schedule(
     tst_package                      342   267
     tst_scenarios_cases0             341   126
     tst_deviceserver                 322     8
+    test_monitorserverlost_e2e       310    28
     tst_controllerprobe              275     6
     tst_tovel_exports                270    42
     tst_tovel_endtoend               222    15
@@ -28,30 +28,24 @@ orvanta_test_schedule(
     test_cabinetpackage_e2e          140    30
     test_prestoredwindow_e2e         136    20
     tst_seamwindow_e2e               135    30
-    tst_look_orvanta                 131    62
+    tst_look_orvanta_fr              133    78
     test_mainwindow_devices_e2e      125    13
     test_mainwindowproject           124   112
-    tst_look_tovel                   123    40
-    tst_look_tovel_en                118    39
-    tst_look_orvanta_fr              118    57
     tst_tovel_infopane_endtoend      117     9
-    tst_look_tovel_fr                117    39
     tst_orvantaentry                 116    31
-    tst_look_orvanta_en              116    57
     test_sourcemapping_e2e           115    39
     test_monitorpages_e2e            115    23
-    tst_look_tovel_de                114    41
     tst_loadprogram_e2e              114     3
-    tst_look_tovel_ru                113    40
     test_twocontrollerscreens_e2e    110    26
-    tst_look_tovel_es                109    40
+    tst_look_orvanta_es              110    68
     test_gamutpresetshown_e2e        109    28
+    tst_look_orvanta_de              109    66
+    tst_look_orvanta_en              108    72
     test_mainwindow                  104    94
     test_colourshown_e2e             103    43
-    tst_look_orvanta_es               99    55
-    tst_look_orvanta_de               99    57
+    tst_look_orvanta                 101    71
+    tst_look_orvanta_ru              101    67
     test_devicearea                   99    91
-    tst_look_orvanta_ru               98    54
     tst_serverqueue                   97    33
     test_windowreturns_e2e            95    27
     test_readbackedit_e2e             95    30
@@ -64,17 +58,23 @@ orvanta_test_schedule(
     test_colourfirstsend_e2e          88    37
     tst_tovel_panesendtoend           87     2
     test_backuprelationsread_e2e      87    18
+    tst_look_tovel_es                 83    59
     test_screennamelanguage_e2e       82    28
     test_multibatchjob_e2e            80    22
     tst_seamadjustwindow              79    45
+    tst_look_tovel                    78    49
+    tst_look_tovel_en                 78    52
+    tst_look_tovel_ru                 77    51
     test_testpatternall_e2e           77    13
     tst_appguider                     76    17
     test_onlinewindow_e2e             76    23
     tst_tovel_descriptionsendtoend    75    26
     test_windowlifecycle_e2e          75    23
+    tst_look_tovel_de                 74    50
     test_wiringpastload_e2e           74    20
     test_colourkept_e2e               74    22
     test_cardwiring_e2e               73    20
+    tst_look_tovel_fr                 72    46
     tst_startup_e2e                   72     2
     test_seamwiring_e2e               72    17
     test_screenorder_e2e              72    25
@@ -130,30 +130,34 @@ orvanta_test_schedule(
     tst_multibatchadjustmainwidget    22    22
     tst_carddatacollector             22     1
     test_colourtools                  22    20
+    tst_look_clip_en                  22    15
     tst_tovel_secondstart             21    20
     tst_reduconfigaccessor            21     1
     tst_projectarchive                21    19
     tst_panels_e2e                    21     2
+    tst_look_clip                     21    16
     tst_seamrestore_e2e               20     2
     tst_colourgamutdialog             20    15
     tst_cabinetdialogs                19    17
+    tst_look_clip_de                  19    15
     tst_tovel_propertypane            18    18
     tst_sendcardaccessor              18     1
     tst_scanneraccessor               18     1
-    tst_look_testtool_es              18     4
     test_hotbackupglue                18    23
     demo_check                        18     3
+    tst_look_clip_fr                  18    15
     tst_zipfolder                     17    17
     tst_seamwindowkeys                17    10
+    tst_look_clip_ru                  17    15
     tst_deviceserver_serial           16     2
     tst_colourgamut_e2e               16     2
     tst_colour_e2e                    16     4
     tst_accessors_e2e                 16     2
     test_titlelanguage                16    18
+    tst_look_clip_es                  16    14
     tst_resetmapping                  15     1
     tst_multibatchcoefs_e2e           15     1
     tst_multibatchadjustfiles         15    15
-    tst_look_testtool_ru              15     4
-    tst_look_testtool_fr              15     4
     test_assembledcontrols            15    20
+    tst_look_testtool_en              15     6
 )
