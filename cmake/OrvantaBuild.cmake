@@ -331,6 +331,51 @@ function(orvanta_test_path_definitions target)
     endforeach()
 endfunction()
 
+# Where the tests of a directory run in a whole-suite run. With the CPU
+# resource file scripts/test.sh hands CTest (ten slots per core), a test
+# takes the slots of the share of a core it keeps busy: ten for one that
+# computes all the time, one for one that mostly waits for servers,
+# simulated controllers and their timers, so that the waiting ones run
+# beside each other and beside the computing ones. COST starts the long ones
+# first, so that the run does not end on one of them. The figures, tenths of
+# seconds alone and on the CPU, are in tests/testschedule.cmake; a test not
+# listed there counts as computing all the time. Without the resource file
+# (a plain ctest -jN) the slots are not counted.
+macro(orvanta_test_schedule)
+    set(orvanta_schedule_args ${ARGN})
+    list(LENGTH orvanta_schedule_args orvanta_schedule_count)
+    math(EXPR orvanta_schedule_last "${orvanta_schedule_count} - 1")
+    foreach(i RANGE 0 ${orvanta_schedule_last} 3)
+        math(EXPR j "${i} + 1")
+        math(EXPR k "${i} + 2")
+        list(GET orvanta_schedule_args ${i} orvanta_schedule_name)
+        list(GET orvanta_schedule_args ${j} orvanta_schedule_wall)
+        list(GET orvanta_schedule_args ${k} orvanta_schedule_cpu)
+        set(ORVANTA_TEST_SCHEDULE_${orvanta_schedule_name} ${orvanta_schedule_wall} ${orvanta_schedule_cpu})
+    endforeach()
+endmacro()
+
+function(orvanta_schedule_directory_tests)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set(slots 10)
+        if(DEFINED ORVANTA_TEST_SCHEDULE_${test})
+            list(GET ORVANTA_TEST_SCHEDULE_${test} 0 wall)
+            list(GET ORVANTA_TEST_SCHEDULE_${test} 1 cpu)
+            # The share of a core in tenths, rounded.
+            math(EXPR slots "(20 * ${cpu} + ${wall}) / (2 * ${wall})")
+            if(slots LESS 1)
+                set(slots 1)
+            elseif(slots GREATER 10)
+                set(slots 10)
+            endif()
+            math(EXPR seconds "(${wall} + 9) / 10")
+            set_tests_properties(${test} PROPERTIES COST ${seconds})
+        endif()
+        set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "cpu:${slots}")
+    endforeach()
+endfunction()
+
 # orvanta_add_test(<name> LABEL <label> SOURCES ... [LIBS ...] [TIMEOUT s]
 #                  [ENVIRONMENT ...] [RESOURCE_LOCK ...] [COMMAND_PREFIX ...])
 # One QtTest executable, registered with CTest and run offscreen.
@@ -358,6 +403,12 @@ function(orvanta_add_test name)
             PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${name} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+    # Once per directory, after its last test (plain add_test calls too).
+    get_property(scheduled DIRECTORY PROPERTY ORVANTA_TESTS_SCHEDULED)
+    if(NOT scheduled)
+        set_property(DIRECTORY PROPERTY ORVANTA_TESTS_SCHEDULED TRUE)
+        cmake_language(DEFER CALL orvanta_schedule_directory_tests)
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}

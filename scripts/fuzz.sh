@@ -9,6 +9,7 @@
 #                                     and kept findings (what CI does); fails
 #                                     when one of them crashes, leaks or
 #                                     reports undefined behaviour
+#   bash scripts/fuzz.sh --build-only   builds the harnesses and ends
 # BUILD_DIR (build-fuzz), JOBS (compile jobs) and FUZZ_JOBS (harnesses at
 # once; at most the cores) may be set; CC and CXX default to clang-14.
 # Needs clang-14 and libclang-rt-14-dev (scripts/install-deps.sh installs them).
@@ -27,9 +28,10 @@ mode=fuzz
 seconds=600
 case "${1:-}" in
   --replay) mode=replay ;;
+  --build-only) mode=build ;;
   "") ;;
   *[!0-9]*)
-    echo "usage: $0 [seconds | --replay]" >&2
+    echo "usage: $0 [seconds | --replay | --build-only]" >&2
     exit 2
     ;;
   *) seconds=$1 ;;
@@ -43,6 +45,10 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD_DIR" --parallel "$JOBS" --target orvanta_fuzzers
 build_seconds=$((SECONDS - started))
+if [ "$mode" = build ]; then
+  echo "Durations: fuzz build $build_seconds s on $cores cores"
+  exit 0
+fi
 
 # Every harness the build made, by name.
 harnesses=()

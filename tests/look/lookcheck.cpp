@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QToolButton>
 #include <QtMath>
@@ -94,7 +95,7 @@ struct SheetRule
     QString body;
 };
 
-QList<SheetRule> rulesOf(QString sheet)
+QList<SheetRule> parseRules(QString sheet)
 {
     static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
     sheet.remove(comment);
@@ -115,6 +116,17 @@ QList<SheetRule> rulesOf(QString sheet)
         at = close + 1;
     }
     return rules;
+}
+
+// The rules of a sheet, parsed once per distinct sheet: every button of a
+// window asks for the application's whole sheet and those of its parents.
+const QList<SheetRule> &rulesOf(const QString &sheet)
+{
+    static QHash<QString, QList<SheetRule>> parsed;
+    auto it = parsed.find(sheet);
+    if (it == parsed.end())
+        it = parsed.insert(sheet, parseRules(sheet));
+    return it.value();
 }
 
 bool stateMatches(const QString &state, const QWidget *widget)
@@ -139,7 +151,8 @@ bool selects(const QString &selector, const QWidget *widget)
 {
     if (selector.isEmpty())
         return true;
-    QString last = selector.split(QRegularExpression(QStringLiteral("[\\s>]+")), Qt::SkipEmptyParts).value(-1);
+    static const QRegularExpression combinator(QStringLiteral("[\\s>]+"));
+    QString last = selector.split(combinator, Qt::SkipEmptyParts).value(-1);
     if (last.isEmpty())
         last = selector.trimmed();
     if (last.contains(QLatin1String("::")))

@@ -2,6 +2,7 @@
 
 #include "lookcheck.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QMap>
@@ -44,8 +45,19 @@ inline QString notInLookLanguage(const QString &what, const QString &text)
     return QString();
 }
 
-// Checks the dialog that open() shows modally, then closes it; empty when no
-// dialog came up within a few seconds.
+// Runs the steps the event loop holds, and those they queue in turn, until
+// two rounds in a row find nothing to do: what a queued step shows is up
+// then. A dispatcher that does not count posted events still sends them
+// all, those posted meanwhile included, in each round.
+inline void runQueuedSteps()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0, idle = 0; round < 10000 && idle < 2; ++round)
+        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
+}
+
+// Checks the dialog that open() shows modally, then closes it; empty when
+// open() and the steps it queued showed none.
 inline QStringList checkModal(const std::function<void()> &open, const QList<LookCheck::Allowed> &allowed = {},
                               bool *shown = nullptr)
 {
@@ -53,7 +65,7 @@ inline QStringList checkModal(const std::function<void()> &open, const QList<Loo
     bool seen = false;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+    const auto look = [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || seen)
             return;
@@ -61,11 +73,14 @@ inline QStringList checkModal(const std::function<void()> &open, const QList<Loo
         poll.stop();
         problems = LookCheck::check(dialog, allowed);
         dialog->reject();
-    });
+    };
+    QObject::connect(&poll, &QTimer::timeout, &poll, look);
     poll.start();
     open();
-    if (!seen)
-        static_cast<void>(QTest::qWaitFor([&] { return seen; }, 100));
+    if (!seen) {
+        runQueuedSteps();
+        look();
+    }
     poll.stop();
     if (shown)
         *shown = seen;
@@ -111,11 +126,13 @@ inline QStringList checkOpened(const std::function<void()> &open, const QList<Lo
     QObject::connect(&poll, &QTimer::timeout, &poll, look);
     poll.start();
     open();
-    // A window shown after a queued step.
-    static_cast<void>(QTest::qWaitFor([&] {
+    // A window shown after a queued step, also one that closing a window
+    // queued.
+    for (int before = -1; before != windows;) {
+        before = windows;
+        runQueuedSteps();
         look();
-        return false;
-    }, 200));
+    }
     poll.stop();
     if (count)
         *count = windows;

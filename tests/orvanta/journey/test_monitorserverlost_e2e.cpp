@@ -115,6 +115,10 @@ void TestMonitorServerLostE2E::initTestCase()
 {
     if (!OnlineProgram::inPrivateNamespace())
         QSKIP("needs a private network namespace");
+    // The program's own waits at a fifth: a refresh whose server was killed
+    // as it came up fails once its requests have waited two seconds for a
+    // connection instead of ten; the server still has six to come up.
+    DeviceDataAdapter::setTimeScale(0.2);
     QVERIFY(m_program.prepare());
     QVERIFY(m_program.startController(1));
     QVERIFY(m_program.openStartPage());
@@ -162,6 +166,7 @@ void TestMonitorServerLostE2E::cleanupTestCase()
         return;
     SingleInstance::requestQuit(ServerKey, 10000);
     m_program.stop();
+    DeviceDataAdapter::setTimeScale(1.0);
 }
 
 void TestMonitorServerLostE2E::refreshAfterTheServerEnds_data()
