@@ -148,6 +148,8 @@ ColourTab::ColourTab(WindowFrame *window, ScreenEditorArea *editor, DevicesProvi
     // without them until the next selection change. The panels then show
     // what the cards hold now.
     connect(m_adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this, [this] {
+        // What the panels show came from the records this read replaced.
+        m_cardsShownOf = nullptr;
         if (ScreenScene *scene = currentScene()) {
             setColorAdjustMode(scene);
             sceneSelectedChanged(scene);
@@ -677,8 +679,11 @@ void ColourTab::cabinetsOnlineChanged()
     setColorAdjustMode(scene);
     QList<CabinetInfo *> cabinets;
     CabinetInfo *cabinet = m_online ? shownCabinet(scene, &cabinets) : nullptr;
-    if (!cabinet)
+    if (!cabinet) {
+        if (m_online && showFirstCardOf(scene))
+            writeTypedValues();
         return;
+    }
     const QString key = cardKey(cabinet);
     // Shown again only for another card: showing closes the custom colour
     // temperature the user may have open.
@@ -726,22 +731,44 @@ void ColourTab::sceneSelectedChanged(ScreenScene *scene)
         m_shownCard.clear();
         showScreenValues();
     } else if (cabinet && data) {
-        const QString key = cardKey(cabinet);
-        m_shownCard = cardIdentity(cabinet, key);
-        updateColorData(DevicePropertyData(*data), key);
-        const ColorParam param = data->m_colorParams.value(key, ColorParam());
-        // Showing the card's type writes nothing.
-        QSignalBlocker quiet(m_correctionCombo);
-        m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
-        if (m_gamut)
-            m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset, cabinet);
+        m_shownCard = cardIdentity(cabinet, cardKey(cabinet));
+        showCard(scene, cabinet, *data);
     } else {
-        // What the panels show is no card of this screen: the first card
-        // that comes online is shown, whichever was shown before.
+        // The selection names no card that answers: the first card that
+        // comes online is shown, whichever was shown before.
         m_shownCard.clear();
+        showFirstCardOf(scene);
     }
     if (m_gamut)
         m_gamut->setColorSelectCabList(cabinets);
+}
+
+void ColourTab::showCard(ScreenScene *scene, CabinetInfo *cabinet, const DevicePropertyData &data)
+{
+    const QString key = cardKey(cabinet);
+    m_cardsShownOf = scene;
+    updateColorData(DevicePropertyData(data), key);
+    const ColorParam param = data.m_colorParams.value(key, ColorParam());
+    // Showing the card's type writes nothing.
+    QSignalBlocker quiet(m_correctionCombo);
+    m_correctionCombo->setCurrentIndex(correctionIndex(param.correctionType));
+    if (m_gamut)
+        m_gamut->updateData(param.colorGamutSwitch, param.colorGamutPreset, cabinet);
+}
+
+bool ColourTab::showFirstCardOf(ScreenScene *scene)
+{
+    // Panels that show a card of this screen keep it; those that show none
+    // (the project's before an open, another screen's, a read's before this
+    // one) show the first of its cards that answers, unnamed.
+    if (m_cardsShownOf == scene)
+        return false;
+    DevicePropertyData *data = nullptr;
+    CabinetInfo *first = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+    if (!first || !data)
+        return false;
+    showCard(scene, first, *data);
+    return true;
 }
 
 const ColorParamConfig *ColourTab::currentScreenEntry() const
@@ -778,8 +805,10 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
         // the values it showed before; the write changed the screen's cards,
         // so it shows what they hold now, and the card stays unnamed.
         cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
-        if (cabinet && data && (brightness || gamma))
+        if (cabinet && data && (brightness || gamma)) {
+            m_cardsShownOf = scene;
             m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+        }
         return;
     }
     if (!cabinet)
@@ -884,6 +913,7 @@ void ColourTab::setAllSenderIsOnline(bool online)
         m_colour->setVisibleColorTemperature(false);
         // The cards of the project before are none of this one's.
         m_shownCard.clear();
+        m_cardsShownOf = nullptr;
         showScreenValues();
         return;
     }

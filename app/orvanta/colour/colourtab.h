@@ -191,6 +191,11 @@ private:
     // with that record.
     CabinetInfo *shownCabinet(ScreenScene *scene, QList<CabinetInfo *> *cabinets,
                               DevicePropertyData **data = nullptr) const;
+    // Shows the card's values, its correction type and its gamut.
+    void showCard(ScreenScene *scene, CabinetInfo *cabinet, const DevicePropertyData &data);
+    // The screen's first card that answers, where the panels show none of
+    // its cards; true when one is shown.
+    bool showFirstCardOf(ScreenScene *scene);
     // The first online cabinet of `cabinets` whose card the device's record holds.
     CabinetInfo *firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
     // A brightness, gamma or colour temperature write ended: the card the
@@ -231,4 +236,7 @@ private:
     int m_receivingBase = -1; // the receiving panel's height before its extra row
     int m_correctionCodeChosen = 0;
     QString m_shownCard; // the device and card whose values the panels show
+    // The screen one of whose cards the panels show, named or not; none
+    // while they show no card of this project.
+    QPointer<ScreenScene> m_cardsShownOf;
 };

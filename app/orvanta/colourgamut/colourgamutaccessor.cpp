@@ -22,10 +22,13 @@ const QString kSaveLastTag = QStringLiteral("scannerSaveColorRestoreInfo_complet
 
 const uchar kMagic[4] = {0x47, 0x63, 0x09, 0x6D};
 
-// A block field: truncated toward zero and kept inside 16 bits.
+// A block field: the product truncated toward zero and kept inside 16 bits.
+// A product a rounding error below a whole number (0.0003 x 10000 is
+// 2.99...) counts as that number: a value read from a card and written back
+// unchanged would otherwise lose a step at each write.
 quint16 fieldValue(double value, double factor)
 {
-    const double product = value * factor;
+    const double product = value * factor + 1e-6;
     if (!std::isfinite(product) || product <= 0.0)
         return 0;
     if (product >= 65535.0)

@@ -213,6 +213,8 @@ private:
     void setAllTarget();
     void reComputeRGBLum(RGBCIE *gamut, bool isTarget);
     void reComputeWhiteLum(RGBCIE *gamut, bool isTarget);
+    // The primaries' luminances mix to the white as it is stored.
+    static bool mixesToWhite(const RGBCIE *gamut);
     void updateOriginalData();
     void updateTargetData();
     void checkTargetLum();

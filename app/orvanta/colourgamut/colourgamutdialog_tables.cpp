@@ -661,12 +661,16 @@ void ColourGamutDialog::reComputeRGBLum(RGBCIE *gamut, bool isTarget)
     CIEValue *g = gamut->getGLed();
     CIEValue *b = gamut->getBLed();
     const CIEValue *w = gamut->getWLed();
-    double lums[3] = {0.0, 0.0, 0.0};
-    ChromaSets::RGBCxCyFromWhiteCxCy(lums[0], r->Cx(), r->Cy(), lums[1], g->Cx(), g->Cy(), lums[2], b->Cx(), b->Cy(),
-                                     w->Lum(), w->Cx(), w->Cy());
     CIEValue *points[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i)
-        points[i]->setLum(lums[i] < 0.0 ? 0.0 : lums[i]);
+    // The white is kept to four decimals: solved back from it, luminances
+    // that already mix to it would move though nobody changed them.
+    if (!mixesToWhite(gamut)) {
+        double lums[3] = {0.0, 0.0, 0.0};
+        ChromaSets::RGBCxCyFromWhiteCxCy(lums[0], r->Cx(), r->Cy(), lums[1], g->Cx(), g->Cy(), lums[2], b->Cx(),
+                                         b->Cy(), w->Lum(), w->Cx(), w->Cy());
+        for (int i = 0; i < 3; ++i)
+            points[i]->setLum(lums[i] < 0.0 ? 0.0 : lums[i]);
+    }
     if (!isTarget)
         return;
     for (int i = 0; i < 3; ++i) {
@@ -675,6 +679,25 @@ void ColourGamutDialog::reComputeRGBLum(RGBCIE *gamut, bool isTarget)
         m_targetLumValid[i] = valid;
         setTextColour(m_targetTableWidget->item(i, 0), valid ? Disabled : Invalid);
     }
+}
+
+bool ColourGamutDialog::mixesToWhite(const RGBCIE *gamut)
+{
+    const CIEValue *r = gamut->getRLed();
+    const CIEValue *g = gamut->getGLed();
+    const CIEValue *b = gamut->getBLed();
+    const CIEValue *w = gamut->getWLed();
+    double lum = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    ChromaSets::rgbCxCyToWhiteCxCy(r->Lum(), r->Cx(), r->Cy(), g->Lum(), g->Cx(), g->Cy(), b->Lum(), b->Cx(), b->Cy(),
+                                   lum, x, y);
+    // As the white's own setters would store the mix.
+    CIEValue mix;
+    mix.setCx(x);
+    mix.setCy(y);
+    mix.setLum(lum);
+    return mix == *w;
 }
 
 void ColourGamutDialog::reComputeWhiteLum(RGBCIE *gamut, bool isTarget)

@@ -120,8 +120,13 @@ void MainWindowProject::projectOpened(bool online, const QList<DeviceBaseInfo *>
     if (!m_window)
         return;
     m_window->setUiVisible(online);
-    if (m_devices)
+    if (m_devices) {
         m_devices->updateDeviceInfoFromProject(online, devices);
+        // What was read from the cards before the open may have changed
+        // since: the colour page and the drawer come from a new read.
+        if (online)
+            m_devices->refresh();
+    }
     m_window->requestCabinetStateUpdate();
     // Whatever page showed before (going online shows the advanced page it adds).
     m_window->showFirstRightPage();

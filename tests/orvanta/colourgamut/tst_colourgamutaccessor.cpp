@@ -41,6 +41,7 @@ private slots:
 
     void blockBytes();
     void blockFieldLimits();
+    void blockReadAndWrittenBackUnchanged();
     void recordBytes_data();
     void recordBytes();
     void decode_data();
@@ -122,7 +123,7 @@ void tst_ColourGamutAccessor::blockBytes()
     QCOMPARE(block.mid(5, 11), QByteArray(11, char(0xFF)));
     QCOMPARE(block.mid(16, 2), QByteArray::fromHex("0019"));
     QCOMPARE(block.mid(34, 2), QByteArray::fromHex("3930")); // 12345
-    QCOMPARE(block.mid(24, 2), QByteArray::fromHex("0200"));  // 0.0003 truncates to 2
+    QCOMPARE(block.mid(24, 2), QByteArray::fromHex("0300"));  // 0.0003 x 10000 is 2.99...: still 3
     QCOMPARE(block.mid(64, 6), QByteArray::fromHex("6c0033000700"));
     QCOMPARE(block.mid(96), QByteArray(160, char(0xFF)));
     QVERIFY(ColourGamutAccessor::packColorRestoreInfoData(nullptr).isEmpty());
@@ -148,6 +149,44 @@ void tst_ColourGamutAccessor::blockFieldLimits()
     QCOMPARE(block.mid(40, 2), QByteArray::fromHex("0000"));
     QCOMPARE(block.mid(58, 2), QByteArray::fromHex("0000"));
     QCOMPARE(block.mid(64, 2), QByteArray::fromHex("0001"));
+}
+
+// Every read-back ends in a write of what was read: each value a card can
+// hold must come back as it held it, or nobody's value would move one step
+// at each opening of the dialog.
+void tst_ColourGamutAccessor::blockReadAndWrittenBackUnchanged()
+{
+    QByteArray block(256, char(0xFF));
+    block.replace(0, 5, QByteArray::fromHex("4763096dff"));
+    const auto fill = [&block](int chromaticity, int luminance) {
+        // x and y of R, G, B, W of both gamuts in ten-thousandths, then
+        // their luminances in tenths.
+        for (int base : {16, 40}) {
+            for (int i = 0; i < 12; ++i) {
+                const int value = i < 8 ? chromaticity : luminance;
+                block[base + 2 * i] = char(value & 0xFF);
+                block[base + 2 * i + 1] = char(value >> 8);
+            }
+        }
+    };
+    QStringList moved;
+    const auto check = [&](int chromaticity, int luminance) {
+        fill(chromaticity, luminance);
+        m_accessor->parasColorRestoreInfo(block);
+        QVERIFY(m_accessor->getColorRestoreInfo()->isEverSetted());
+        const QByteArray again = ColourGamutAccessor::packColorRestoreInfoData(m_accessor->getColorRestoreInfo());
+        if (again.mid(16, 48) != block.mid(16, 48) && moved.size() < 10)
+            moved << QStringLiteral("x/y %1, luminance %2 -> %3")
+                         .arg(chromaticity)
+                         .arg(luminance)
+                         .arg(QString::fromLatin1(again.mid(16, 48).toHex()));
+    };
+    // Every chromaticity from 0.0001 to 1, every luminance from 0 to 6553.5.
+    for (int code = 1; code <= 10000; ++code)
+        check(code, 1000);
+    for (int code = 0; code <= 0xFFFF; ++code)
+        check(3000, code);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String("; "))));
 }
 
 void tst_ColourGamutAccessor::recordBytes_data()
@@ -400,7 +439,7 @@ void tst_ColourGamutAccessor::readBack()
     QCOMPARE(m_accessor->getColorRestoreSwitch(), switchOn);
     if (infoSignal == 1) {
         QVERIFY(m_accessor->getColorRestoreInfo()->isEverSetted());
-        // Values come back as the card keeps them (tenths, truncated ten-thousandths).
+        // Values come back as the card keeps them (tenths and ten-thousandths).
         QCOMPARE(m_accessor->getColorRestoreInfo()->getTargetCIE()->getRLed()->Cx(), 0.64);
         QCOMPARE(m_accessor->getColorRestoreInfo()->getOrigannalCIE()->getGLed()->Lum(), 1800.0);
         QCOMPARE(m_accessor->getColorRestoreInfo()->lsAdjustMatrix(), written.lsAdjustMatrix());

@@ -1,8 +1,9 @@
 // What the colour page shows as a user goes from project to project and
 // rewires a chain, with the real DeviceServer and a simulated controller in
 // a private network namespace: an online project's page shows what its
-// cards hold, an offline one's its own values (or the program's defaults),
-// whatever project came before; a cabinet whose card was never read shows
+// cards hold, an opened one what they hold now (also with a cabinet of no
+// card chosen as they are read), an offline one's its own values (or the
+// program's defaults), whatever project came before; a cabinet whose card was never read shows
 // no made-up values; a temperature typed stays on the cards when its box is
 // left; with several cards on an output, a write for one of them shows on
 // no other.
@@ -64,6 +65,10 @@ enum class Path {
     OfflineMadeAfterOnline,   // online, closed; a new offline one
     OfflineOpenedAfterOnline, // offline with its values, saved; online; the offline one opened
     OnlineMadeAfterOffline,   // online, closed; offline with a gamma typed, closed; a new online one
+    OnlineOpenedCardsChanged, // online, saved, closed; its cards set by someone else; the online one opened
+    // As the one before, with a cabinet on a card the controller lacks,
+    // chosen on the canvas while the cards are being read
+    OnlineOpenedNoCardChosen,
 };
 
 } // namespace
@@ -98,7 +103,7 @@ private:
     QList<int> mixtureOnCard(int port) const;
     // The program's defaults, as its configuration gives them.
     static Shown defaults();
-    void newOnline(const QString &name);
+    void newOnline(const QString &name, const QList<QPair<int, int>> &cards = {{0, 0}, {1, 0}});
     bool newOffline(const QString &name);
     // Cabinets of 128 x 128 on the first card: (output, card) each.
     void placeCabinets(const QList<QPair<int, int>> &cards);
@@ -108,6 +113,10 @@ private:
     void typeColour(int brightness, int gamma);
     void save(const QString &file);
     void closeWindow();
+    // Opens the online project whose third cabinet names no card and
+    // chooses that cabinet on the canvas as the open's read of the cards
+    // ends; gives how many cabinets counted as online at the choice.
+    int openChoosingCabinetOfNoCard(const QString &file);
 
     OnlineProgram m_program;
     int m_made = 0;
@@ -142,6 +151,19 @@ static void clickBeside(QGraphicsView *graphics)
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(viewport->width() - 8, viewport->height() - 8));
 }
 
+// A left click whose press and release reach the widget before anything
+// else the event loop holds.
+static void clickAtOnce(QWidget *widget, const QPoint &at)
+{
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 Shown TestColourShownE2E::shown() const
 {
     ColorAdjustFrame *panel = colour()->colourPanel();
@@ -166,11 +188,11 @@ Shown TestColourShownE2E::defaults()
     return {config->getGlobalBrightnessValue(), config->getGlobalGammaValue()};
 }
 
-void TestColourShownE2E::newOnline(const QString &name)
+void TestColourShownE2E::newOnline(const QString &name, const QList<QPair<int, int>> &cards)
 {
     QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
     window()->rightTabWidget()->setCurrentIndex(1);
-    placeCabinets({{0, 0}, {1, 0}});
+    placeCabinets(cards);
 }
 
 bool TestColourShownE2E::newOffline(const QString &name)
@@ -193,8 +215,9 @@ void TestColourShownE2E::placeCabinets(const QList<QPair<int, int>> &cards)
         c->setUnPortID(qint8(cards.at(i).first));
         c->setUnConnectID(quint16(cards.at(i).second));
         c->setModelId(quint16(OnlineProgram::Model));
-        c->setPositionX(128 * i);
-        c->setPositionY(0);
+        // Side by side on the canvas.
+        c->setPositionX(double(128 * i));
+        c->setPositionY(0.0);
         c->setWidth(128);
         c->setHeight(128);
         cabinets << c;
@@ -264,6 +287,9 @@ void TestColourShownE2E::pageFollowsTheProject_data()
     QTest::newRow("offline made after an online one") << Path::OfflineMadeAfterOnline;
     QTest::newRow("offline opened after an online one") << Path::OfflineOpenedAfterOnline;
     QTest::newRow("online made after an offline one") << Path::OnlineMadeAfterOffline;
+    QTest::newRow("online opened after its cards changed") << Path::OnlineOpenedCardsChanged;
+    QTest::newRow("online opened, a cabinet of no card chosen while the cards are read")
+        << Path::OnlineOpenedNoCardChosen;
 }
 
 void TestColourShownE2E::pageFollowsTheProject()
@@ -284,15 +310,25 @@ void TestColourShownE2E::pageFollowsTheProject()
     }
 
     // An online project whose page shows its cards, some of them typed.
-    newOnline(QStringLiteral("Cards%1").arg(++m_made));
+    const bool reopened = path == Path::OnlineOpenedCardsChanged || path == Path::OnlineOpenedNoCardChosen;
+    const QString onlineName = QStringLiteral("Cards%1").arg(++m_made);
+    // The third cabinet names a second card on the first output, which the
+    // controller lacks.
+    if (path == Path::OnlineOpenedNoCardChosen)
+        newOnline(onlineName, {{0, 0}, {1, 0}, {0, 1}});
+    else
+        newOnline(onlineName);
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
-    if (path == Path::OfflineOpenedAfterOnline) {
+    if (path == Path::OfflineOpenedAfterOnline || reopened) {
         typeColour(40, 19);
         QTRY_COMPARE_WITH_TIMEOUT(onCard(0), (Shown{40, 19}), 10000);
         QCOMPARE(shown(), (Shown{40, 19}));
     }
+    const QString onlineFile = m_program.projectFolder() + QLatin1Char('/') + onlineName + QStringLiteral(".srcx");
+    if (reopened)
+        save(onlineFile);
     closeWindow();
 
     switch (path) {
@@ -320,7 +356,98 @@ void TestColourShownE2E::pageFollowsTheProject()
         QVERIFY(!(shown() == offlineOwn));
         break;
     }
+    case Path::OnlineOpenedCardsChanged:
+    case Path::OnlineOpenedNoCardChosen: {
+        // Another program set the cards while the project was closed.
+        const Shown elsewhere{90, 27};
+        for (int port = 0; port < 2; ++port)
+            sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock, QByteArray::fromHex("1b5a"));
+        QCOMPARE(onCard(0), elsewhere);
+        if (path == Path::OnlineOpenedCardsChanged) {
+            QVERIFY(window()->openShow(onlineFile));
+            QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+            QVERIFY(window()->getBOnlineModel());
+            window()->rightTabWidget()->setCurrentIndex(1);
+        } else {
+            // The choice must come before the window marks any cabinet
+            // online; should a refresh of that state slip in first, the
+            // project is opened again.
+            int onlineWhenChosen = -1;
+            for (int attempt = 0; attempt < 5 && onlineWhenChosen != 0; ++attempt) {
+                if (attempt > 0) {
+                    closeWindow();
+                    // Values the page has not shown yet, once more.
+                    for (int port = 0; port < 2; ++port)
+                        sim()->setMemory(Receiver, 0, quint8(port), 0, CardBlock + 1,
+                                         QByteArray(1, char(elsewhere.brightness + attempt)));
+                }
+                onlineWhenChosen = openChoosingCabinetOfNoCard(onlineFile);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            QCOMPARE(onlineWhenChosen, 0);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+        break;
     }
+    }
+}
+
+int TestColourShownE2E::openChoosingCabinetOfNoCard(const QString &file)
+{
+    // The first card's answer to the open's read waits until everything
+    // is set for the choice.
+    sim()->injectFaultAt(CardBlock, 0, SimFault{SimFault::Hold, 0}, 1);
+    auto release = qScopeGuard([this] { sim()->releaseHeld(); });
+    if (!window()->openShow(file) || !QTest::qWaitFor([this] { return window()->isVisible(); }, 20000)) {
+        QTest::qFail("the project opens", __FILE__, __LINE__);
+        return -1;
+    }
+    window()->rightTabWidget()->setCurrentIndex(1);
+    ScreenScene *scene = editor()->currentView()->scene();
+    const auto online = [scene] {
+        const QList<CabinetInfo *> all = scene->getAllCabinetsInCurrScreen();
+        return int(std::count_if(all.cbegin(), all.cend(), [](const CabinetInfo *c) { return c->isOnline(); }));
+    };
+    // Until the read brings the cards, no cabinet counts as online.
+    if (!QTest::qWaitFor([&] { return sim()->heldReplies() == 1 && online() == 0; }, 20000)) {
+        QTest::qFail("the read waits for the first card with every cabinet offline", __FILE__, __LINE__);
+        return -1;
+    }
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    // Near the corner of the third cabinet, which lies at 256, 0.
+    const QPointF corner(256 + 24, 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    // The user chooses it as the read ends, before the window has marked
+    // the cabinets online again.
+    QList<CabinetInfo *> chosen;
+    int onlineWhenChosen = -1;
+    QMetaObject::Connection chooser;
+    chooser = connect(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted, this,
+                      [&] {
+                          QObject::disconnect(chooser);
+                          // Beside the cabinets first, so that the click picks this one
+                          // alone; delivered at once, with no events served between.
+                          QWidget *viewport = graphics->viewport();
+                          clickAtOnce(viewport, QPoint(viewport->width() - 8, viewport->height() - 8));
+                          clickAtOnce(viewport, graphics->mapFromScene(corner));
+                          chosen = scene->getSelectedCabinetsInCurrScreen();
+                          onlineWhenChosen = online();
+                      });
+    auto stopChoosing = qScopeGuard([&chooser] { QObject::disconnect(chooser); });
+    release.dismiss();
+    sim()->releaseHeld();
+    if (!QTest::qWaitFor([&] { return onlineWhenChosen >= 0; }, 20000)) {
+        QTest::qFail("the read ends", __FILE__, __LINE__);
+        return -1;
+    }
+    if (chosen.size() != 1 || chosen.first()->getUnConnectID() != 1) {
+        QTest::qFail("the click chose the cabinet of no card alone", __FILE__, __LINE__);
+        return -1;
+    }
+    window()->rightTabWidget()->setCurrentIndex(1);
+    return onlineWhenChosen;
 }
 
 // A chain of two cabinets on the first output, whose one card answers for
@@ -607,3 +734,4 @@ void TestColourShownE2E::correctionTypesShowWhole()
 
 QTEST_MAIN(TestColourShownE2E)
 #include "test_colourshown_e2e.moc"
+

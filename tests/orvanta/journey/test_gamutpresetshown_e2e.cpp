@@ -1,7 +1,10 @@
 // The colour page's gamut panel in a project made after the cards were
 // given a preset, as a user does it, with the real DeviceServer and a
 // simulated controller in a private network namespace: the next project
-// reads the cards anew, and the panel still shows the preset they hold.
+// reads the cards anew, and the panel still shows the preset they hold;
+// a preset sent from the gamut dialog again and again, the project saved,
+// closed and opened between, keeps its values on the dialog's tables, in
+// the stored gamut list and on the card.
 #include "onlineprogram.h"
 
 #include "mainwindow/mainwindow.h"
@@ -32,8 +35,13 @@
 #include "messageboxanswer.h"
 
 #include "carddecoder.h"
+#include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+#include "hovertables.h"
 
 #include <QAbstractButton>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -61,6 +69,130 @@ MultiFunctionButton *presetButton(ColourGamutWidget *gamut, const QString &text)
     return nullptr;
 }
 
+// One colour point as a table row, the stored list or the card's block has it.
+struct Point
+{
+    double x;
+    double y;
+    double lum;
+};
+using Gamut = QVector<Point>; // red, green, blue, white
+
+// The built-in gamuts of the presets, as the setters keep them (luminance
+// to 2 decimals).
+const Gamut PresetOriginal{{0.675, 0.33, 900}, {0.19, 0.78, 1800}, {0.13, 0.04, 300}, {0.2596, 0.2393, 3000}};
+const Gamut PalTarget{{0.64, 0.33, 409.93}, {0.3, 0.6, 1378.73}, {0.15, 0.06, 139.17}, {0.3127, 0.329, 1927.83}};
+const Gamut NtscTarget{{0.67, 0.33, 778.03}, {0.21, 0.71, 1626.76}, {0.14, 0.08, 281.22}, {0.3127, 0.329, 2686.01}};
+
+// The same as the card's block holds them: x and y in ten-thousandths, then
+// the four luminances in tenths, the fraction dropped.
+const QVector<int> PresetOriginalCodes{6750, 3300, 1900, 7800, 1300, 400, 2596, 2393, 9000, 18000, 3000, 30000};
+const QVector<int> PalTargetCodes{6400, 3300, 3000, 6000, 1500, 600, 3127, 3290, 4099, 13787, 1391, 19278};
+const QVector<int> NtscTargetCodes{6700, 3300, 2100, 7100, 1400, 800, 3127, 3290, 7780, 16267, 2812, 26860};
+
+QString describe(const Gamut &gamut)
+{
+    QStringList points;
+    for (const Point &p : gamut)
+        points << QStringLiteral("%1/%2/%3").arg(p.x, 0, 'f', 4).arg(p.y, 0, 'f', 4).arg(p.lum, 0, 'f', 2);
+    return points.join(QLatin1Char(' '));
+}
+
+bool same(const Gamut &a, const Gamut &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (qAbs(a.at(i).x - b.at(i).x) > 1e-9 || qAbs(a.at(i).y - b.at(i).y) > 1e-9
+            || qAbs(a.at(i).lum - b.at(i).lum) > 1e-9)
+            return false;
+    return true;
+}
+
+// A table of the gamut dialog as its texts read: luminance, x, y per row.
+Gamut tableGamut(const QTableWidget *table)
+{
+    Gamut gamut;
+    for (int row = 0; row < 4; ++row) {
+        const auto text = [table, row](int column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            return item ? item->text().toDouble() : -1.0;
+        };
+        gamut << Point{text(1), text(2), text(0)};
+    }
+    return gamut;
+}
+
+// The original and target gamut of one entry of the stored gamut list
+// ("colourGamut.xml": screens' lists of named gamuts, each point an element
+// with Cx, Cy and Y), read as plain XML.
+bool storedGamuts(const QString &file, const QString &name, Gamut *original, Gamut *target)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&in);
+    bool inEntry = false;
+    bool found = false;
+    QString entryName;
+    Gamut *into = nullptr;
+    Gamut readOriginal, readTarget;
+    Point point{0, 0, 0};
+    bool inPoint = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QString element = xml.name().toString();
+        if (xml.isStartElement()) {
+            if (element == QLatin1String("AddColorRestoreInfo")) {
+                inEntry = true;
+                entryName.clear();
+                readOriginal.clear();
+                readTarget.clear();
+            } else if (inEntry && element == QLatin1String("ColorRestoreName")) {
+                entryName = xml.readElementText();
+            } else if (inEntry && element == QLatin1String("OriganalCIE")) {
+                into = &readOriginal;
+            } else if (inEntry && element == QLatin1String("TagetCIE")) {
+                into = &readTarget;
+            } else if (into && (element == QLatin1String("RLed") || element == QLatin1String("GLed")
+                                || element == QLatin1String("BLed") || element == QLatin1String("WLed"))) {
+                point = Point{0, 0, 0};
+                inPoint = true;
+            } else if (inPoint && element == QLatin1String("Cx")) {
+                point.x = xml.readElementText().toDouble();
+            } else if (inPoint && element == QLatin1String("Cy")) {
+                point.y = xml.readElementText().toDouble();
+            } else if (inPoint && element == QLatin1String("Y")) {
+                point.lum = xml.readElementText().toDouble();
+            }
+        } else if (xml.isEndElement()) {
+            if (inPoint && element.endsWith(QLatin1String("Led"))) {
+                into->append(point);
+                inPoint = false;
+            } else if (element == QLatin1String("OriganalCIE") || element == QLatin1String("TagetCIE")) {
+                into = nullptr;
+            } else if (element == QLatin1String("AddColorRestoreInfo")) {
+                inEntry = false;
+                if (entryName == name && !found) {
+                    *original = readOriginal;
+                    *target = readTarget;
+                    found = true;
+                }
+            }
+        }
+    }
+    return found && !xml.hasError();
+}
+
+// The gamut fields of the card's colour restore block (16-bit, low byte first).
+QVector<int> blockCodes(const QByteArray &block, int offset)
+{
+    QVector<int> codes;
+    for (int i = 0; i < 12; ++i)
+        codes << (quint8(block.at(offset + 2 * i)) | (quint8(block.at(offset + 2 * i + 1)) << 8));
+    return codes;
+}
+
 // The preset whose button shows checked, or "none".
 QString shownPreset(ColourGamutWidget *gamut)
 {
@@ -74,6 +206,8 @@ QString shownPreset(ColourGamutWidget *gamut)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Gamut)
+
 class TestGamutPresetShownE2E : public QObject
 {
     Q_OBJECT
@@ -85,6 +219,8 @@ private slots:
     void sentPresetShownOverACardShownMeanwhile_data();
     void sentPresetShownOverACardShownMeanwhile();
     void presetSentFromTheDialogShown();
+    void presetValuesComeBackUnchanged_data();
+    void presetValuesComeBackUnchanged();
 
 private:
     MainWindow *window() const { return m_program.window(); }
@@ -346,6 +482,123 @@ void TestGamutPresetShownE2E::presetSentFromTheDialogShown()
                                           CardDecoder::gamutSwitch(sim(), 0, 0, 0), 0x01),
              QStringLiteral("same"));
     QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), QStringLiteral("NTSC"), 5000);
+    closeWindow();
+}
+
+void TestGamutPresetShownE2E::presetValuesComeBackUnchanged_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Gamut>("target");
+    QTest::addColumn<QVector<int>>("targetCodes");
+    QTest::newRow("NTSC") << QStringLiteral("NTSC") << NtscTarget << NtscTargetCodes;
+    QTest::newRow("PAL") << QStringLiteral("PAL") << PalTarget << PalTargetCodes;
+}
+
+// The preset chosen in the gamut dialog and sent, the project saved, closed
+// and opened, three times over: nobody changed a value, so the dialog's
+// tables, the screen's entry in the stored gamut list and the card's block
+// hold the preset's values each time.
+void TestGamutPresetShownE2E::presetValuesComeBackUnchanged()
+{
+    QFETCH(QString, preset);
+    QFETCH(Gamut, target);
+    QFETCH(QVector<int>, targetCodes);
+
+    const QString name = QStringLiteral("Kept%1").arg(++m_made);
+    newProjectShowingTheCard(name, true);
+    if (QTest::currentTestFailed())
+        return;
+    const QString project = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    const QString stored = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/colourGamut.xml");
+    // The card takes the preset from the panel first, so that the dialog reads one.
+    ColourGamutWidget *gamut = gamutPanel();
+    QVERIFY(gamut);
+    window()->statusLabel()->clear();
+    QTest::mouseClick(presetButton(gamut, preset), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window()->statusLabel()->text(), QStringLiteral("色域调节设置成功！"), 20000);
+
+    const auto blockWrites = [this] {
+        int writes = 0;
+        for (const SimFrame &frame : sim()->frames())
+            writes += frame.op == 1 && frame.address == RestoreBlock && frame.deviceType == Receiver;
+        return writes;
+    };
+    for (int opening = 1; opening <= 3; ++opening) {
+        const QString when = QStringLiteral("opening %1: ").arg(opening);
+        Gamut opened, chosenOriginal, chosenTarget;
+        QStringList said;
+        bool done = false;
+        const int before = blockWrites();
+        UserDriving::whenModal<ColourGamutDialog>(this, [&](ColourGamutDialog *dialog) {
+            struct Closing
+            {
+                ColourGamutDialog *dialog;
+                ~Closing() { QTimer::singleShot(0, dialog, &ColourGamutDialog::reject); }
+            } closing{dialog};
+            AnswerEveryBox boxes;
+            // The dialog reads the card, then writes back what it read.
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->processingDialog()->isVisible() && blockWrites() > before, 20000);
+            opened = tableGamut(dialog->originalTable());
+            QAbstractButton *chosen = nullptr;
+            for (QAbstractButton *button : dialog->presetButtonGroup()->buttons())
+                if (static_cast<MultiFunctionButton *>(button)->strText() == preset)
+                    chosen = button;
+            QVERIFY(chosen);
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            chosenOriginal = tableGamut(dialog->originalTable());
+            chosenTarget = tableGamut(dialog->targetTable());
+            const int sent = blockWrites();
+            window()->statusLabel()->clear();
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(blockWrites() > sent
+                                         && window()->statusLabel()->text() == QStringLiteral("色域调节设置成功！"),
+                                     20000);
+            said = boxes.texts;
+            done = true;
+        });
+        QTest::mouseClick(gamut->customButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+        QVERIFY2(said.isEmpty() || said == QStringList{QStringLiteral("色域调节设置成功！")}, qPrintable(said.join('|')));
+
+        // The page: what the card held, then the preset as chosen.
+        QVERIFY2(same(opened, PresetOriginal), qPrintable(when + describe(opened)));
+        QVERIFY2(same(chosenOriginal, PresetOriginal), qPrintable(when + describe(chosenOriginal)));
+        QVERIFY2(same(chosenTarget, target), qPrintable(when + describe(chosenTarget)));
+        // The stored gamut list keeps the sent preset as it is.
+        Gamut fileOriginal, fileTarget;
+        QVERIFY2(storedGamuts(stored, preset, &fileOriginal, &fileTarget), qPrintable(stored));
+        QVERIFY2(same(fileOriginal, PresetOriginal), qPrintable(when + describe(fileOriginal)));
+        QVERIFY2(same(fileTarget, target), qPrintable(when + describe(fileTarget)));
+        // The card: the preset's kind and both gamuts.
+        const QByteArray block = sim()->memory(Receiver, 0, 0, 0, RestoreBlock, 64);
+        QCOMPARE(block.left(5), RestoreMagic + QByteArray(1, preset == QLatin1String("NTSC") ? char(0x01) : char(0x00)));
+        QCOMPARE(blockCodes(block, 16), PresetOriginalCodes);
+        QCOMPARE(blockCodes(block, 40), targetCodes);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 5000);
+
+        // Saved, closed and opened again: the panel lights the preset the cards hold.
+        QFile::remove(project);
+        window()->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+        QTest::mouseClick(window()->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(QFileInfo::exists(project));
+        closeWindow();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window()->openShow(project));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+        QVERIFY(window()->getBOnlineModel());
+        ScreenScene *scene = editor()->currentView()->scene();
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->getAllCabinetsInCurrScreen().isEmpty()
+                                     && scene->getAllCabinetsInCurrScreen().first()->isOnline()
+                                     && !DeviceDataAdapter::getInstance()->isReadingBack(),
+                                 20000);
+        window()->rightTabWidget()->setCurrentIndex(1);
+        gamut = gamutPanel();
+        QVERIFY(gamut);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPreset(gamut), preset, 10000);
+    }
     closeWindow();
 }
 

@@ -1,7 +1,7 @@
 // The online window as a user meets it after the wizard, with the real
 // DeviceServer and a simulated controller in a private network namespace:
 // the canvas shows the screen just built, opened or read back from the
-// card, wiring by hand with a pattern follows the input size the card
+// card, the drawer the cabinets the card reports after an open, wiring by hand with a pattern follows the input size the card
 // reports, a file that is not a project is named as such, a language switch
 // after the monitoring page's first refresh, and wiring clicks with nothing
 // chosen are no edit.
@@ -76,6 +76,8 @@ private:
     void showRightPage(int index);
     // The right panel shows its first page, the properties.
     bool firstRightPageShown() const;
+    // The cabinets the drawer shows under the card's outputs.
+    int cabinetsInDrawer() const;
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -184,6 +186,18 @@ bool TestOnlineWindowE2E::firstRightPageShown() const
     return pages->currentIndex() == 0 && pages->widget(0)->isVisible();
 }
 
+int TestOnlineWindowE2E::cabinetsInDrawer() const
+{
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    if (!drawer || drawer->drawerItemList().isEmpty())
+        return 0;
+    auto *outputs = qobject_cast<DrawerItemContent *>(drawer->drawerItemList().first()->getItem());
+    int count = 0;
+    for (RowLineItem *row : outputs ? outputs->lsRowLineItems() : QList<RowLineItem *>())
+        count += row->cabinetButtonList().size();
+    return count;
+}
+
 // The screen the wizard built is on the canvas without pressing "自适应".
 void TestOnlineWindowE2E::canvasShowsTheScreenJustBuilt()
 {
@@ -273,9 +287,11 @@ void TestOnlineWindowE2E::fileThatIsNotAProjectIsNamedSo()
     QCOMPARE(scene()->cabinets().size(), cabinets);
 }
 
-// Saved, then opened from the project tab: the canvas shows it at once.
+// Saved, then opened from the project tab: the canvas shows it at once,
+// and the drawer the cabinets on the card's outputs once the card is read.
 void TestOnlineWindowE2E::canvasShowsTheScreenJustOpened()
 {
+    QCOMPARE(cabinetsInDrawer(), 2);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
     QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(QFileInfo::exists(m_projectFile));
@@ -288,6 +304,8 @@ void TestOnlineWindowE2E::canvasShowsTheScreenJustOpened()
                                  && scene()->cabinets().size() == 2,
                              20000);
     QTRY_VERIFY(cabinetsShown());
+    QVERIFY(m_window->getBOnlineModel());
+    QTRY_COMPARE_WITH_TIMEOUT(cabinetsInDrawer(), 2, 30000);
 }
 
 void TestOnlineWindowE2E::openedProjectShowsTheFirstPage_data()

@@ -254,6 +254,28 @@ void SimEngine::clearFaults()
     m_persistent = SimFault();
 }
 
+int SimEngine::heldReplies() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_held.size();
+}
+
+void SimEngine::releaseHeld()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QList<QPair<int, QByteArray>> held;
+            {
+                QMutexLocker locker(&m_lock);
+                held.swap(m_held);
+            }
+            for (const auto &reply : qAsConst(held))
+                emit this->reply(reply.first, reply.second);
+        },
+        Qt::QueuedConnection);
+}
+
 QList<SimFrame> SimEngine::frames() const
 {
     QMutexLocker locker(&m_lock);
@@ -471,6 +493,11 @@ void SimEngine::sendReply(int stream, QByteArray bytes, const SimFault &fault)
         break;
     default:
         break;
+    }
+    if (fault.kind == SimFault::Hold) {
+        QMutexLocker locker(&m_lock);
+        m_held.append({stream, bytes});
+        return;
     }
     if (fault.kind == SimFault::Delay) {
         QTimer::singleShot(fault.value, this, [this, stream, bytes] { emit reply(stream, bytes); });

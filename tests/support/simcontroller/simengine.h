@@ -47,6 +47,7 @@ struct SimFault
         WrongLength,    // value: added to the reply's data length (may be negative)
         Duplicate,      // the reply goes out twice
         DropConnection, // the connection is closed instead of a reply
+        Hold,           // the reply, made as the request came, waits for releaseHeld()
     };
     Kind kind = None;
     int value = 0;
@@ -121,6 +122,10 @@ public:
     // Every frame misbehaves as told (None clears it).
     void setPersistentFault(const SimFault &fault);
     void clearFaults();
+    // Replies kept back by Hold faults, and sending them on in their order
+    // (from any thread).
+    int heldReplies() const;
+    void releaseHeld();
 
     QList<SimFrame> frames() const;
     int frameCount() const;
@@ -190,6 +195,7 @@ private:
     };
     QList<AddressedFault> m_addressedFaults;
     SimFault m_persistent;
+    QList<QPair<int, QByteArray>> m_held;
     QList<SimFrame> m_log;
     QHash<quint64, QMap<QString, quint16>> m_seamGains; // dest << 32 | port << 16 | card
     int m_badFrames = 0;
