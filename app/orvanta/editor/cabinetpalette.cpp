@@ -144,8 +144,13 @@ void CabinetPalette::on_notifyAddCabinetModel(QSize size, QString maker, QString
 void CabinetPalette::on_notifyAddBeenTakenCabinetModel(StructCabinet port)
 {
     SceneView *view = m_editor ? m_editor->currentView() : nullptr;
-    if (!view || view->scene()->isLockedMode())
+    if (!view)
         return;
+    if (view->scene()->isLockedMode()) {
+        if (statusMessage)
+            statusMessage(QCoreApplication::translate("CabinetPalette", "当前屏已禁止编辑，不能添加箱体。"), false);
+        return;
+    }
     if (consumeTickFlags)
         consumeTickFlags();
     port.count = 1024;

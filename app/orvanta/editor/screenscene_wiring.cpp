@@ -546,7 +546,9 @@ void ScreenScene::setCurrDeviceInfo(const StructCabinet &port, bool keepSelectio
     m_currDeviceId = short(port.deviceId);
     if (!keepSelection) {
         selectCabinetsInCurrPort(port);
-        emit changSceneMode(SceneModeNormal);
+        // Choosing a port is no edit: a screen locked against edits stays so.
+        if (!isLockedMode())
+            emit changSceneMode(SceneModeNormal);
     }
 }
 

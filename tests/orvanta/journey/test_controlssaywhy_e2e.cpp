@@ -1,0 +1,140 @@
+// Controls of the main window that cannot do their job tell the user so
+// instead of doing nothing: the device tab's reconnect when the cards hold
+// no screen, and a drawer cabinet taken onto a screen locked against edits,
+// which stays locked.
+// The assembled program, the real DeviceServer and a simulated controller
+// that has never been sent a screen, in a private network namespace.
+#include "onlineprogram.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tabs/devicetoolwidget.h"
+#include "mainwindow/tabs/tooltabs.h"
+
+#include "editor/sceneview.h"
+#include "editor/screeneditorarea.h"
+#include "editor/screenscene.h"
+#include "panels/canvaspropertyframe.h"
+
+#include "messageboxanswer.h"
+
+#include "cabinetbutton.h"
+#include "elidingcontrols.h"
+#include "drawer.h"
+#include "draweritemcontent.h"
+#include "kvtabwidget.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class TestControlsSayWhyE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void drawerCabinetOnALockedScreen();
+    void reconnectWithNoScreenInTheCards();
+
+private:
+    SceneView *view() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView(); }
+    // The first cabinet button of the first output of the drawer's first
+    // device, its entry opened as a user does.
+    CabinetButton *firstDrawerCabinet() const;
+
+    OnlineProgram m_program;
+    MainWindow *m_window = nullptr;
+};
+
+void TestControlsSayWhyE2E::initTestCase()
+{
+    if (!OnlineProgram::inPrivateNamespace())
+        QSKIP("needs a private network namespace");
+    QVERIFY(m_program.prepare());
+    QVERIFY(m_program.startController());
+    QVERIFY(m_program.openStartPage());
+    // Three cabinets of the first type, never sent: the card stores no screen.
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Unsent"), 3, 1, QStringLiteral("新建在线设计"), true));
+    m_window = m_program.window();
+}
+
+void TestControlsSayWhyE2E::cleanupTestCase()
+{
+    m_program.stop();
+}
+
+CabinetButton *TestControlsSayWhyE2E::firstDrawerCabinet() const
+{
+    Drawer *drawer = m_window->findChild<Drawer *>();
+    if (!drawer || drawer->drawerItemList().isEmpty())
+        return nullptr;
+    DrawerItem *item = drawer->drawerItemList().first();
+    if (drawer->getSelectItem() != 0)
+        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
+    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
+    if (!outputs || outputs->lsRowLineItems().isEmpty())
+        return nullptr;
+    const QList<CabinetButton *> buttons = outputs->lsRowLineItems().first()->cabinetButtonList();
+    return buttons.isEmpty() ? nullptr : buttons.first();
+}
+
+void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
+{
+    ScreenEditorArea *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    const QUuid uuid = view()->scene()->getSceneUuid();
+    const int cabinets = view()->scene()->getAllCabinetsInCurrScreen().size();
+    QCOMPARE(cabinets, 3);
+
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    // "是" to loading the cards' screens, and the first button of any box
+    // that follows.
+    AnswerEveryBox answers;
+    QTest::mouseClick(m_window->toolTabs()->devicePage()->reconnectButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->progressDialog()->isVisible(), 60000);
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    QCOMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.texts.first(), QStringLiteral("是否要更新硬件中的屏体数据到编辑区?"));
+    // Not the question whether to save first, since nothing is replaced, but
+    // why nothing was loaded and what makes the cards keep a screen.
+    QCOMPARE(answers.texts.last(),
+             QStringLiteral("设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。"));
+    QCOMPARE(editor->screenCount(), 1);
+    QCOMPARE(view()->scene()->getSceneUuid(), uuid);
+    QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
+}
+
+void TestControlsSayWhyE2E::drawerCabinetOnALockedScreen()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    // The drawer shows the card's cabinet once the cards are read.
+    CabinetButton *cabinet = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((cabinet = firstDrawerCabinet()) && cabinet->isVisible(), 30000);
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+
+    QGraphicsView *graphics = view()->view();
+    // The canvas panel shows with a click on the empty canvas.
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
+    auto *canvas = m_window->findChild<CanvasPropertyFrame *>();
+    QVERIFY(canvas);
+    QTRY_VERIFY(canvas->lockBox()->isVisible());
+    QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
+    QVERIFY(canvas->lockBox()->isChecked());
+    QVERIFY(view()->scene()->isLockedMode());
+
+    const int cabinets = view()->scene()->getAllCabinetsInCurrScreen().size();
+    m_window->statusLabel()->clear();
+    QTest::mouseClick(cabinet, Qt::LeftButton);
+    QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("当前屏已禁止编辑，不能添加箱体。"));
+    // Choosing the drawer's port left the lock as the user set it.
+    QVERIFY(view()->scene()->isLockedMode());
+    QVERIFY(canvas->lockBox()->isChecked());
+    // And a click on the canvas adds nothing.
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
+    QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
+    // Unlocked again for what follows.
+    QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
+    QVERIFY(!view()->scene()->isLockedMode());
+}
+
+QTEST_MAIN(TestControlsSayWhyE2E)
+#include "test_controlssaywhy_e2e.moc"
