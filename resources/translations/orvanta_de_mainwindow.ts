@@ -412,5 +412,27 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <source>查看许可协议</source>
         <translation>Lizenzvereinbarung anzeigen</translation>
     </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Die Datei der Lizenzvereinbarung existiert nicht:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Öffnen der Lizenzvereinbarung fehlgeschlagen!
+Lizenzvereinbarung: %1
+Installieren Sie ein Programm, das Webseiten öffnet, und versuchen Sie es erneut, oder öffnen Sie die Datei direkt.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

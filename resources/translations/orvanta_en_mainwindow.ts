@@ -412,5 +412,27 @@ Install a program that opens PDF files and try again, or open the file directly.
         <source>查看许可协议</source>
         <translation>View the licence agreement</translation>
     </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>The licence agreement file does not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Opening the licence agreement failed!
+Licence agreement: %1
+Install a program that opens web pages and try again, or open the file directly.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -412,5 +412,27 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <source>查看许可协议</source>
         <translation>Ver el acuerdo de licencia</translation>
     </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>El archivo del acuerdo de licencia no existe:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>¡No se pudo abrir el acuerdo de licencia!
+Acuerdo de licencia: %1
+Instale un programa que abra páginas web e inténtelo de nuevo, o abra el archivo directamente.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 </TS>

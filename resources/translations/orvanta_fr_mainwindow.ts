@@ -412,5 +412,27 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <source>查看许可协议</source>
         <translation>Voir le contrat de licence</translation>
     </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Le fichier du contrat de licence n'existe pas :
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>L'ouverture du contrat de licence a échoué !
+Contrat de licence : %1
+Installez un programme qui ouvre les pages web et réessayez, ou ouvrez le fichier directement.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -412,5 +412,27 @@
         <source>查看许可协议</source>
         <translation>Лицензионное соглашение</translation>
     </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Файл лицензионного соглашения не существует:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Не удалось открыть лицензионное соглашение!
+Лицензионное соглашение: %1
+Установите программу, открывающую веб-страницы, и повторите попытку или откройте файл напрямую.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 </TS>
