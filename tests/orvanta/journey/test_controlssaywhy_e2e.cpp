@@ -1,7 +1,7 @@
 // Controls of the main window that cannot do their job tell the user so
 // instead of doing nothing: the device tab's reconnect when the cards hold
-// no screen, and a drawer cabinet taken onto a screen locked against edits,
-// which stays locked.
+// no screen, and a cabinet of the drawer or of the edit page's types taken
+// onto a screen locked against edits, which stays locked.
 // The assembled program, the real DeviceServer and a simulated controller
 // that has never been sent a screen, in a private network namespace.
 #include "onlineprogram.h"
@@ -10,6 +10,7 @@
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
+#include "editor/cabinetpalette.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
@@ -32,7 +33,8 @@ class TestControlsSayWhyE2E : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void drawerCabinetOnALockedScreen();
+    void cabinetOnALockedScreen_data();
+    void cabinetOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
 
 private:
@@ -103,13 +105,28 @@ void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
 }
 
-void TestControlsSayWhyE2E::drawerCabinetOnALockedScreen()
+void TestControlsSayWhyE2E::cabinetOnALockedScreen_data()
 {
+    QTest::addColumn<bool>("fromDrawer");
+    QTest::newRow("the drawer's cabinet of the card's output") << true;
+    QTest::newRow("the edit page's cabinet type") << false;
+}
+
+void TestControlsSayWhyE2E::cabinetOnALockedScreen()
+{
+    QFETCH(bool, fromDrawer);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    // The drawer shows the card's cabinet once the cards are read.
     CabinetButton *cabinet = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((cabinet = firstDrawerCabinet()) && cabinet->isVisible(), 30000);
-    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    if (fromDrawer) {
+        // The drawer shows the card's cabinet once the cards are read.
+        QTRY_VERIFY_WITH_TIMEOUT((cabinet = firstDrawerCabinet()) && cabinet->isVisible(), 30000);
+        QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    } else {
+        CabinetPalette *palette = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->palette();
+        QVERIFY(palette && !palette->buttons().isEmpty());
+        cabinet = palette->buttons().first();
+        QVERIFY(cabinet->isVisible());
+    }
 
     QGraphicsView *graphics = view()->view();
     // The canvas panel shows with a click on the empty canvas.
@@ -120,20 +137,23 @@ void TestControlsSayWhyE2E::drawerCabinetOnALockedScreen()
     QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
     QVERIFY(canvas->lockBox()->isChecked());
     QVERIFY(view()->scene()->isLockedMode());
+    // Unlocked again for the next row, whatever this one found.
+    const auto unlock = qScopeGuard([this, canvas] {
+        if (canvas->lockBox()->isChecked())
+            QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(6, canvas->lockBox()->height() / 2));
+    });
 
     const int cabinets = view()->scene()->getAllCabinetsInCurrScreen().size();
     m_window->statusLabel()->clear();
     QTest::mouseClick(cabinet, Qt::LeftButton);
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("当前屏已禁止编辑，不能添加箱体。"));
-    // Choosing the drawer's port left the lock as the user set it.
+    // The lock stays as the user set it (choosing the drawer's port is no edit).
     QVERIFY(view()->scene()->isLockedMode());
     QVERIFY(canvas->lockBox()->isChecked());
     // And a click on the canvas adds nothing.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
-    // Unlocked again for what follows.
-    QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
-    QVERIFY(!view()->scene()->isLockedMode());
 }
 
 QTEST_MAIN(TestControlsSayWhyE2E)
