@@ -310,6 +310,10 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <source>维修模式打开失败</source>
         <translation>Einschalten des Wartungsmodus fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Die gewählten Gehäuse haben keine Verkabelung zu einem Ausgang eines Geräts, daher kann der Wartungsmodus nicht eingeschaltet werden. Legen Sie zuerst die Verkabelung der Gehäuse an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

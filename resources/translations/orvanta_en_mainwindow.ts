@@ -310,6 +310,10 @@ Install a program that opens PDF files and try again, or open the file directly.
         <source>维修模式打开失败</source>
         <translation>Switching on maintenance mode failed</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>The chosen cabinets are wired to no output of a device, so maintenance mode cannot be switched on. Wire the cabinets first.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

@@ -310,6 +310,10 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <source>维修模式打开失败</source>
         <translation>Error al activar el modo de mantenimiento</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Los gabinetes elegidos no tienen cableado hacia ninguna salida de un dispositivo, así que no se puede activar el modo de mantenimiento. Haga primero el cableado de los gabinetes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

@@ -310,6 +310,10 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <source>维修模式打开失败</source>
         <translation>Échec de l'activation du mode maintenance</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Les caissons choisis n'ont aucun câblage vers une sortie d'un appareil : le mode maintenance ne peut pas être activé. Faites d'abord le câblage des caissons.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

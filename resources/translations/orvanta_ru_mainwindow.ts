@@ -310,6 +310,10 @@
         <source>维修模式打开失败</source>
         <translation>Не удалось включить режим обслуживания</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>У выбранных кабинетов нет коммутации с выходом устройства, поэтому режим обслуживания нельзя включить. Сначала выполните коммутацию кабинетов.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>

@@ -1,19 +1,23 @@
 // Controls of the main window that cannot do their job tell the user so
 // instead of doing nothing: the device tab's reconnect when the cards hold
-// no screen, and a cabinet of the drawer or of the edit page's types taken
-// onto a screen locked against edits, which stays locked.
+// no screen, a cabinet of the drawer or of the edit page's types taken onto
+// a screen locked against edits, which stays locked, and the beacon of a
+// cabinet wired to no card.
 // The assembled program, the real DeviceServer and a simulated controller
 // that has never been sent a screen, in a private network namespace.
 #include "onlineprogram.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowbeacon.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "editor/cabinetpalette.h"
+#include "editor/cabinetcontrol.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
 #include "editor/screenscene.h"
+#include "panels/cabinetpropertyframe.h"
 #include "panels/canvaspropertyframe.h"
 
 #include "messageboxanswer.h"
@@ -25,6 +29,7 @@
 #include "kvtabwidget.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QtTest>
 
 class TestControlsSayWhyE2E : public QObject
@@ -36,6 +41,7 @@ private slots:
     void cabinetOnALockedScreen_data();
     void cabinetOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
+    void beaconOnACabinetNotWiredToACard();
 
 private:
     SceneView *view() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView(); }
@@ -120,13 +126,14 @@ void TestControlsSayWhyE2E::cabinetOnALockedScreen()
     if (fromDrawer) {
         // The drawer shows the card's cabinet once the cards are read.
         QTRY_VERIFY_WITH_TIMEOUT((cabinet = firstDrawerCabinet()) && cabinet->isVisible(), 30000);
-        QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
     } else {
         CabinetPalette *palette = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->palette();
         QVERIFY(palette && !palette->buttons().isEmpty());
         cabinet = palette->buttons().first();
         QVERIFY(cabinet->isVisible());
     }
+    // The end of the cards' read says so in the status bar too.
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
 
     QGraphicsView *graphics = view()->view();
     // The canvas panel shows with a click on the empty canvas.
@@ -154,6 +161,46 @@ void TestControlsSayWhyE2E::cabinetOnALockedScreen()
     // And a click on the canvas adds nothing.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
+}
+
+void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenScene *scene = view()->scene();
+    QGraphicsView *graphics = view()->view();
+    // A copy of a wired cabinet, pasted: it hangs on no card's output.
+    CabinetControl *wired = scene->cabinets().first();
+    QVERIFY(wired->cabinetInfo()->isConnected());
+    scene->clearSelection();
+    const QPointF inside = wired->sceneBoundingRect().topLeft() + QPointF(8, 8);
+    graphics->centerOn(inside);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(inside));
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 1);
+    QTest::mouseClick(view()->toolButton(QStringLiteral("CopyToolButton")), Qt::LeftButton);
+    QTest::mouseClick(view()->toolButton(QStringLiteral("PasteToolButton")), Qt::LeftButton);
+    const QList<CabinetInfo *> chosen = scene->getSelectedCabinetsInCurrScreen();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!chosen.first()->isConnected());
+
+    auto *panel = m_window->findChild<CabinetPropertyFrame *>();
+    QVERIFY(panel);
+    m_window->rightTabWidget()->setCurrentIndex(0);
+    QTRY_VERIFY(panel->beaconButton()->isVisible() && panel->beaconButton()->isEnabled());
+    // The end of the cards' read says so in the status bar too.
+    QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
+    m_window->statusLabel()->clear();
+    m_program.controller()->engine()->clearLog();
+    QTest::mouseClick(panel->beaconButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_window->statusLabel()->text(),
+                 QStringLiteral("所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。"));
+    auto *beacon = m_window->findChild<MainWindowBeacon *>();
+    QVERIFY(beacon && !beacon->isBeaconOn());
+    // Nothing was written to the card.
+    for (const SimFrame &frame : m_program.controller()->engine()->frames())
+        QVERIFY2(frame.op != 1, qPrintable(QString::number(frame.address, 16)));
+    // The copy goes again.
+    QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
 }
 
 QTEST_MAIN(TestControlsSayWhyE2E)
