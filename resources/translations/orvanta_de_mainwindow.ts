@@ -393,6 +393,10 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>Der Bildschirm hat sich geändert. Das aktuelle Einstellfenster schließen?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Kein Offline-Gerät wurde einem Online-Gerät zugeordnet; nichts wurde gesendet. Wählen Sie für das Offline-Gerät ein Online-Gerät desselben Modells und senden Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>

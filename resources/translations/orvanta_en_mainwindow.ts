@@ -393,6 +393,10 @@ Install a program that opens PDF files and try again, or open the file directly.
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>The screen has changed. Close the current adjustment window?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>No offline device was matched to an online device; nothing was sent. Choose an online device of the same model for the offline device, then send again.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>

@@ -393,6 +393,10 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>La pantalla ha cambiado. ¿Cerrar la ventana de ajuste actual?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Ningún dispositivo sin conexión se emparejó con un dispositivo en línea; no se envió nada. Elija para el dispositivo sin conexión un dispositivo en línea del mismo modelo y vuelva a enviar.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>

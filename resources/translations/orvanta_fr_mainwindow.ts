@@ -393,6 +393,10 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>L'écran a changé. Fermer la fenêtre de réglage actuelle ?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Aucun appareil hors ligne n'a été associé à un appareil en ligne ; rien n'a été envoyé. Choisissez pour l'appareil hors ligne un appareil en ligne du même modèle, puis renvoyez.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>

@@ -2,13 +2,15 @@
 // instead of doing nothing: the device tab's reconnect when the cards hold
 // no screen, a cabinet of the drawer or of the edit page's types taken onto
 // a screen locked against edits, which stays locked, and the beacon of a
-// cabinet wired to no card.
+// cabinet wired to no card; an offline project's send whose devices the
+// user matched to none.
 // The assembled program, the real DeviceServer and a simulated controller
 // that has never been sent a screen, in a private network namespace.
 #include "onlineprogram.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowbeacon.h"
+#include "startup/devicesmacthing.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -23,12 +25,14 @@
 #include "messageboxanswer.h"
 
 #include "cabinetbutton.h"
+#include "comboboxex.h"
 #include "elidingcontrols.h"
 #include "drawer.h"
 #include "draweritemcontent.h"
 #include "kvtabwidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -42,6 +46,8 @@ private slots:
     void cabinetOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
+    // Last: it leaves an offline project open.
+    void offlineSendWithNoDeviceMatched();
 
 private:
     SceneView *view() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView(); }
@@ -201,6 +207,44 @@ void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
     // The copy goes again.
     QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+void TestControlsSayWhyE2E::offlineSendWithNoDeviceMatched()
+{
+    m_program.closeWindowInChinese();
+    QVERIFY(m_program.newOfflineProject(this, QStringLiteral("Apart")));
+    m_window = m_program.window();
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    m_program.controller()->engine()->clearLog();
+
+    // "是" (on the question's apply button) to matching the devices, and the
+    // box that follows the dialog.
+    MessageBoxAnswer question;
+    question.answerNext(MessageBoxAnswer::Action::Apply);
+    MessageBoxAnswer after;
+    bool confirmed = false;
+    UserDriving::whenModal<DevicesMacthing>(this, [&](DevicesMacthing *dialog) {
+        // Every row left at "未知": the user confirms without a choice.
+        for (ComboBoxEx *box : dialog->comboBoxes())
+            QCOMPARE(box->currentText(), QStringLiteral("未知"));
+        after.answerNext(MessageBoxAnswer::Action::Ok);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定") && button->isVisible()) {
+                confirmed = true;
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        dialog->reject();
+    });
+    QTest::mouseClick(m_window->toolTabs()->editPage()->sendButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(after.texts.size(), 1, 20000);
+    QVERIFY(confirmed);
+    QCOMPARE(question.texts, QStringList{QStringLiteral("是否进行设备匹配?")});
+    QCOMPARE(after.texts.first(),
+             QStringLiteral("没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。"));
+    // Nothing reached the card.
+    for (const SimFrame &frame : m_program.controller()->engine()->frames())
+        QVERIFY2(frame.op != 1, qPrintable(QString::number(frame.address, 16)));
 }
 
 QTEST_MAIN(TestControlsSayWhyE2E)
