@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Wählen Sie zuerst in der Liste der verfügbaren Geräte die hinzuzufügenden Geräte.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Wählen Sie zuerst in der Liste der gewählten Geräte die zu entfernenden Geräte.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>

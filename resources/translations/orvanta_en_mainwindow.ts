@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>First choose the devices to add in the list of available devices.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>First choose the devices to remove in the list of selected devices.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>

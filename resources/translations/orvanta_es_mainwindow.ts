@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Elija primero en la lista de dispositivos disponibles los dispositivos que desea añadir.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Elija primero en la lista de dispositivos seleccionados los dispositivos que desea quitar.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>

@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Choisissez d'abord les appareils à ajouter dans la liste des appareils disponibles.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Choisissez d'abord les appareils à retirer dans la liste des appareils sélectionnés.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>

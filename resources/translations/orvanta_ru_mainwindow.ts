@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Сначала выберите в списке доступных устройств устройства для добавления.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Сначала выберите в списке выбранных устройств устройства для удаления.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>

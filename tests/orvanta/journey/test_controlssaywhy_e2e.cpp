@@ -3,12 +3,14 @@
 // no screen, a cabinet of the drawer or of the edit page's types taken onto
 // a screen locked against edits, which stays locked, and the beacon of a
 // cabinet wired to no card; an offline project's send whose devices the
-// user matched to none.
+// user matched to none, and its add-devices dialog's buttons with no row
+// chosen.
 // The assembled program, the real DeviceServer and a simulated controller
 // that has never been sent a screen, in a private network namespace.
 #include "onlineprogram.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/addofflinedevicesdialog.h"
 #include "mainwindow/mainwindowbeacon.h"
 #include "startup/devicesmacthing.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
@@ -26,6 +28,7 @@
 
 #include "cabinetbutton.h"
 #include "comboboxex.h"
+#include "toolbuttons.h"
 #include "elidingcontrols.h"
 #include "drawer.h"
 #include "draweritemcontent.h"
@@ -33,6 +36,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,8 +50,9 @@ private slots:
     void cabinetOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
-    // Last: it leaves an offline project open.
+    // These leave an offline project open.
     void offlineSendWithNoDeviceMatched();
+    void addDevicesWithNothingChosen();
 
 private:
     SceneView *view() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView(); }
@@ -245,6 +250,31 @@ void TestControlsSayWhyE2E::offlineSendWithNoDeviceMatched()
     // Nothing reached the card.
     for (const SimFrame &frame : m_program.controller()->engine()->frames())
         QVERIFY2(frame.op != 1, qPrintable(QString::number(frame.address, 16)));
+}
+
+// The offline project's add-devices dialog, its add and remove pressed with
+// no row chosen in their list.
+void TestControlsSayWhyE2E::addDevicesWithNothingChosen()
+{
+    QVERIFY(!m_window->getBOnlineModel());
+    QStringList told;
+    int added = -1;
+    UserDriving::whenModal<AddOffLineDevicesDialog>(this, [&](AddOffLineDevicesDialog *dialog) {
+        dialog->availableTable()->clearSelection();
+        dialog->selectedTable()->clearSelection();
+        for (ToolButtonCombine *button : {dialog->addButton(), dialog->removeButton()}) {
+            MessageBoxAnswer box;
+            box.answerNext(MessageBoxAnswer::Action::Ok);
+            QTest::mouseClick(button, Qt::LeftButton);
+            told << box.texts;
+        }
+        added = dialog->selectedTable()->rowCount();
+        dialog->reject();
+    });
+    QTest::mouseClick(m_window->addDevicesButton(), Qt::LeftButton);
+    QCOMPARE(added, 0);
+    QCOMPARE(told, (QStringList{QStringLiteral("请先在可选设备列表中选择要添加的设备。"),
+                                QStringLiteral("请先在已选设备列表中选择要移除的设备。")}));
 }
 
 QTEST_MAIN(TestControlsSayWhyE2E)
