@@ -2,7 +2,7 @@
 // instead of doing nothing: the device tab's reconnect when the cards hold
 // no screen, a cabinet of the drawer or of the edit page's types taken onto
 // a screen locked against edits, which stays locked, and the beacon of a
-// cabinet wired to no card; an offline project's send whose devices the
+// cabinet wired to no card; the tool bar of a new, empty screen; an offline project's send whose devices the
 // user matched to none, and its add-devices dialog's buttons with no row
 // chosen.
 // The assembled program, the real DeviceServer and a simulated controller
@@ -33,6 +33,7 @@
 #include "drawer.h"
 #include "draweritemcontent.h"
 #include "kvtabwidget.h"
+#include "tablewidgetex.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,7 @@ private slots:
     void cabinetOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
+    void newScreenOffersNothingToCopyOrDelete();
     // These leave an offline project open.
     void offlineSendWithNoDeviceMatched();
     void addDevicesWithNothingChosen();
@@ -212,6 +214,25 @@ void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
     // The copy goes again.
     QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+// A screen tab added with the tab bar's button holds no cabinet: its tool
+// bar offers nothing that acts on a selection or a copy.
+void TestControlsSayWhyE2E::newScreenOffersNothingToCopyOrDelete()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenEditorArea *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    const int screens = editor->screenCount();
+    QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(editor->screenCount(), screens + 1);
+    QCOMPARE(m_window->screenTabWidget()->currentIndex(), screens);
+    QVERIFY(view()->scene()->getAllCabinetsInCurrScreen().isEmpty());
+    for (const char *name : {"CopyToolButton", "PasteToolButton", "DeleteToolButton", "SetGroupToolButton",
+                             "UnGroupToolButton"}) {
+        QToolButton *button = view()->toolButton(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(!button->isEnabled(), name);
+    }
 }
 
 void TestControlsSayWhyE2E::offlineSendWithNoDeviceMatched()
