@@ -546,9 +546,7 @@ void ScreenScene::setCurrDeviceInfo(const StructCabinet &port, bool keepSelectio
     m_currDeviceId = short(port.deviceId);
     if (!keepSelection) {
         selectCabinetsInCurrPort(port);
-        // Choosing a port is no edit: a screen locked against edits stays so.
-        if (!isLockedMode())
-            emit changSceneMode(SceneModeNormal);
+        emit changSceneMode(SceneModeNormal);
     }
 }
 

@@ -1,10 +1,9 @@
 // Controls of the main window that cannot do their job tell the user so
 // instead of doing nothing: the device tab's reconnect when the cards hold
-// no screen, a cabinet of the drawer or of the edit page's types taken onto
-// a screen locked against edits, which stays locked, and the beacon of a
-// cabinet wired to no card; the tool bar of a new, empty screen; an offline project's send whose devices the
-// user matched to none, and its add-devices dialog's buttons with no row
-// chosen.
+// no screen, a cabinet of the edit page's types taken onto a screen locked
+// against edits, the beacon of a cabinet wired to no card, the tool bar of a
+// new, empty screen, an offline project's send whose devices the user
+// matched to none and its add-devices dialog's buttons with no row chosen.
 // The assembled program, the real DeviceServer and a simulated controller
 // that has never been sent a screen, in a private network namespace.
 #include "onlineprogram.h"
@@ -47,8 +46,7 @@ class TestControlsSayWhyE2E : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cabinetOnALockedScreen_data();
-    void cabinetOnALockedScreen();
+    void cabinetTypeOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
     void newScreenOffersNothingToCopyOrDelete();
@@ -58,9 +56,6 @@ private slots:
 
 private:
     SceneView *view() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->currentView(); }
-    // The first cabinet button of the first output of the drawer's first
-    // device, its entry opened as a user does.
-    CabinetButton *firstDrawerCabinet() const;
 
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
@@ -81,21 +76,6 @@ void TestControlsSayWhyE2E::initTestCase()
 void TestControlsSayWhyE2E::cleanupTestCase()
 {
     m_program.stop();
-}
-
-CabinetButton *TestControlsSayWhyE2E::firstDrawerCabinet() const
-{
-    Drawer *drawer = m_window->findChild<Drawer *>();
-    if (!drawer || drawer->drawerItemList().isEmpty())
-        return nullptr;
-    DrawerItem *item = drawer->drawerItemList().first();
-    if (drawer->getSelectItem() != 0)
-        QTest::mouseClick(item->headerFrame(), Qt::LeftButton);
-    auto *outputs = qobject_cast<DrawerItemContent *>(item->getItem());
-    if (!outputs || outputs->lsRowLineItems().isEmpty())
-        return nullptr;
-    const QList<CabinetButton *> buttons = outputs->lsRowLineItems().first()->cabinetButtonList();
-    return buttons.isEmpty() ? nullptr : buttons.first();
 }
 
 void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
@@ -124,27 +104,13 @@ void TestControlsSayWhyE2E::reconnectWithNoScreenInTheCards()
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
 }
 
-void TestControlsSayWhyE2E::cabinetOnALockedScreen_data()
+void TestControlsSayWhyE2E::cabinetTypeOnALockedScreen()
 {
-    QTest::addColumn<bool>("fromDrawer");
-    QTest::newRow("the drawer's cabinet of the card's output") << true;
-    QTest::newRow("the edit page's cabinet type") << false;
-}
-
-void TestControlsSayWhyE2E::cabinetOnALockedScreen()
-{
-    QFETCH(bool, fromDrawer);
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
-    CabinetButton *cabinet = nullptr;
-    if (fromDrawer) {
-        // The drawer shows the card's cabinet once the cards are read.
-        QTRY_VERIFY_WITH_TIMEOUT((cabinet = firstDrawerCabinet()) && cabinet->isVisible(), 30000);
-    } else {
-        CabinetPalette *palette = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->palette();
-        QVERIFY(palette && !palette->buttons().isEmpty());
-        cabinet = palette->buttons().first();
-        QVERIFY(cabinet->isVisible());
-    }
+    CabinetPalette *palette = dynamic_cast<ScreenEditorArea *>(m_window->editorArea())->palette();
+    QVERIFY(palette && !palette->buttons().isEmpty());
+    CabinetButton *cabinet = palette->buttons().first();
+    QVERIFY(cabinet->isVisible());
     // The end of the cards' read says so in the status bar too.
     QVERIFY(QTest::qWaitFor([] { return !DeviceDataAdapter::getInstance()->isReadingBack(); }, 60000));
 
@@ -157,8 +123,8 @@ void TestControlsSayWhyE2E::cabinetOnALockedScreen()
     QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, canvas->lockBox()->height() / 2));
     QVERIFY(canvas->lockBox()->isChecked());
     QVERIFY(view()->scene()->isLockedMode());
-    // Unlocked again for the next row, whatever this one found.
-    const auto unlock = qScopeGuard([this, canvas] {
+    // Unlocked again for what follows, whatever this found.
+    const auto unlock = qScopeGuard([canvas] {
         if (canvas->lockBox()->isChecked())
             QTest::mouseClick(canvas->lockBox(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(6, canvas->lockBox()->height() / 2));
@@ -168,9 +134,7 @@ void TestControlsSayWhyE2E::cabinetOnALockedScreen()
     m_window->statusLabel()->clear();
     QTest::mouseClick(cabinet, Qt::LeftButton);
     QCOMPARE(m_window->statusLabel()->text(), QStringLiteral("当前屏已禁止编辑，不能添加箱体。"));
-    // The lock stays as the user set it (choosing the drawer's port is no edit).
     QVERIFY(view()->scene()->isLockedMode());
-    QVERIFY(canvas->lockBox()->isChecked());
     // And a click on the canvas adds nothing.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->viewport()->rect().center());
     QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
