@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Wählen Sie zuerst in der Liste der verfügbaren Geräte die hinzuzufügenden Geräte.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Wählen Sie zuerst in der Liste der gewählten Geräte die zu entfernenden Geräte.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
@@ -310,6 +318,10 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <source>维修模式打开失败</source>
         <translation>Einschalten des Wartungsmodus fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Die gewählten Gehäuse haben keine Verkabelung zu einem Ausgang eines Geräts, daher kann der Wartungsmodus nicht eingeschaltet werden. Legen Sie zuerst die Verkabelung der Gehäuse an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>
@@ -393,6 +405,10 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>Der Bildschirm hat sich geändert. Das aktuelle Einstellfenster schließen?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Kein Offline-Gerät wurde einem Online-Gerät zugeordnet; nichts wurde gesendet. Wählen Sie für das Offline-Gerät ein Online-Gerät desselben Modells und senden Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -415,6 +431,28 @@ Installieren Sie ein Programm, das PDF-Dateien öffnet, und versuchen Sie es ern
     <message>
         <source>查看许可协议</source>
         <translation>Lizenzvereinbarung anzeigen</translation>
+    </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Die Datei der Lizenzvereinbarung existiert nicht:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Öffnen der Lizenzvereinbarung fehlgeschlagen!
+Lizenzvereinbarung: %1
+Installieren Sie ein Programm, das Webseiten öffnet, und versuchen Sie es erneut, oder öffnen Sie die Datei direkt.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>是否保存编辑区的数据到文件？</source>
         <translation>Die Daten des Editors zuerst in eine Datei speichern?</translation>
     </message>
+    <message>
+        <source>设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。</source>
+        <translation>Aus den Geräten wurden keine Bildschirmdaten gelesen; der Editor bleibt unverändert. Die Geräte behalten einen Bildschirm, sobald er gesendet wurde.</translation>
+    </message>
 </context>
 </TS>

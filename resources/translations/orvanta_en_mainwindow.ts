@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>First choose the devices to add in the list of available devices.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>First choose the devices to remove in the list of selected devices.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
@@ -310,6 +318,10 @@ Install a program that opens PDF files and try again, or open the file directly.
         <source>维修模式打开失败</source>
         <translation>Switching on maintenance mode failed</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>The chosen cabinets are wired to no output of a device, so maintenance mode cannot be switched on. Wire the cabinets first.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>
@@ -393,6 +405,10 @@ Install a program that opens PDF files and try again, or open the file directly.
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>The screen has changed. Close the current adjustment window?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>No offline device was matched to an online device; nothing was sent. Choose an online device of the same model for the offline device, then send again.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -415,6 +431,28 @@ Install a program that opens PDF files and try again, or open the file directly.
     <message>
         <source>查看许可协议</source>
         <translation>View the licence agreement</translation>
+    </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>The licence agreement file does not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Opening the licence agreement failed!
+Licence agreement: %1
+Install a program that opens web pages and try again, or open the file directly.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -111,5 +111,9 @@
         <source>是否保存编辑区的数据到文件？</source>
         <translation>Save the editor's data to a file first?</translation>
     </message>
+    <message>
+        <source>设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。</source>
+        <translation>No screen data was read from the devices; the editor stays as it is. The devices keep a screen once it is sent.</translation>
+    </message>
 </context>
 </TS>

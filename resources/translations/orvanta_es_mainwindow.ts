@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Elija primero en la lista de dispositivos disponibles los dispositivos que desea añadir.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Elija primero en la lista de dispositivos seleccionados los dispositivos que desea quitar.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
@@ -310,6 +318,10 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <source>维修模式打开失败</source>
         <translation>Error al activar el modo de mantenimiento</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Los gabinetes elegidos no tienen cableado hacia ninguna salida de un dispositivo, así que no se puede activar el modo de mantenimiento. Haga primero el cableado de los gabinetes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>
@@ -393,6 +405,10 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>La pantalla ha cambiado. ¿Cerrar la ventana de ajuste actual?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Ningún dispositivo sin conexión se emparejó con un dispositivo en línea; no se envió nada. Elija para el dispositivo sin conexión un dispositivo en línea del mismo modelo y vuelva a enviar.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -415,6 +431,28 @@ Instale un programa que abra archivos PDF y vuelva a intentarlo, o abra el archi
     <message>
         <source>查看许可协议</source>
         <translation>Ver el acuerdo de licencia</translation>
+    </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>El archivo del acuerdo de licencia no existe:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>¡No se pudo abrir el acuerdo de licencia!
+Acuerdo de licencia: %1
+Instale un programa que abra páginas web e inténtelo de nuevo, o abra el archivo directamente.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

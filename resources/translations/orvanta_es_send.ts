@@ -111,5 +111,9 @@
         <source>是否保存编辑区的数据到文件？</source>
         <translation>¿Guardar primero los datos del editor en un archivo?</translation>
     </message>
+    <message>
+        <source>设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。</source>
+        <translation>No se leyeron datos de pantalla de los dispositivos; el editor queda como está. Los dispositivos guardan una pantalla una vez enviada.</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Choisissez d'abord les appareils à ajouter dans la liste des appareils disponibles.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Choisissez d'abord les appareils à retirer dans la liste des appareils sélectionnés.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
@@ -310,6 +318,10 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <source>维修模式打开失败</source>
         <translation>Échec de l'activation du mode maintenance</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>Les caissons choisis n'ont aucun câblage vers une sortie d'un appareil : le mode maintenance ne peut pas être activé. Faites d'abord le câblage des caissons.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>
@@ -393,6 +405,10 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>L'écran a changé. Fermer la fenêtre de réglage actuelle ?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Aucun appareil hors ligne n'a été associé à un appareil en ligne ; rien n'a été envoyé. Choisissez pour l'appareil hors ligne un appareil en ligne du même modèle, puis renvoyez.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -415,6 +431,28 @@ Installez un programme qui ouvre les fichiers PDF et réessayez, ou ouvrez le fi
     <message>
         <source>查看许可协议</source>
         <translation>Voir le contrat de licence</translation>
+    </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Le fichier du contrat de licence n'existe pas :
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>L'ouverture du contrat de licence a échoué !
+Contrat de licence : %1
+Installez un programme qui ouvre les pages web et réessayez, ou ouvrez le fichier directement.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

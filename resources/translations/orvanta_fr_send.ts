@@ -111,5 +111,9 @@
         <source>是否保存编辑区的数据到文件？</source>
         <translation>Enregistrer d'abord les données de l'éditeur dans un fichier ?</translation>
     </message>
+    <message>
+        <source>设备中没有读到屏体数据，编辑区保持不变。发送屏体后，设备会保存它。</source>
+        <translation>Aucune donnée d'écran n'a été lue dans les appareils ; l'éditeur reste tel quel. Les appareils gardent un écran une fois qu'il est envoyé.</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>请先在可选设备列表中选择要添加的设备。</source>
+        <translation>Сначала выберите в списке доступных устройств устройства для добавления.</translation>
+    </message>
+    <message>
+        <source>请先在已选设备列表中选择要移除的设备。</source>
+        <translation>Сначала выберите в списке выбранных устройств устройства для удаления.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
@@ -310,6 +318,10 @@
         <source>维修模式打开失败</source>
         <translation>Не удалось включить режим обслуживания</translation>
     </message>
+    <message>
+        <source>所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。</source>
+        <translation>У выбранных кабинетов нет коммутации с выходом устройства, поэтому режим обслуживания нельзя включить. Сначала выполните коммутацию кабинетов.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowDevices</name>
@@ -393,6 +405,10 @@
         <source>显示屏已变更，是否关闭当前调节界面？</source>
         <translation>Экран изменился. Закрыть текущее окно настройки?</translation>
     </message>
+    <message>
+        <source>没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。</source>
+        <translation>Ни одно автономное устройство не сопоставлено с подключённым устройством; ничего не отправлено. Выберите для автономного устройства подключённое устройство той же модели и отправьте снова.</translation>
+    </message>
 </context>
 <context>
     <name>helpAbout</name>
@@ -415,6 +431,28 @@
     <message>
         <source>查看许可协议</source>
         <translation>Лицензионное соглашение</translation>
+    </message>
+    <message>
+        <source>许可协议文件不存在：
+%1</source>
+        <translation>Файл лицензионного соглашения не существует:
+%1</translation>
+    </message>
+    <message>
+        <source>打开许可协议失败!
+许可协议：%1
+请安装能打开网页文件的程序后再试，或直接打开该文件。</source>
+        <translation>Не удалось открыть лицензионное соглашение!
+Лицензионное соглашение: %1
+Установите программу, открывающую веб-страницы, и повторите попытку или откройте файл напрямую.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

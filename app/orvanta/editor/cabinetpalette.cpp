@@ -127,11 +127,22 @@ void CabinetPalette::on_controlBoardCabinets(int index)
                                  b->getCabinetVoltage(), b->getCabinetPointspace(), b->getConfigFilePath());
 }
 
+SceneView *CabinetPalette::editableView() const
+{
+    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    if (view && view->scene()->isLockedMode()) {
+        if (statusMessage)
+            statusMessage(QCoreApplication::translate("CabinetPalette", "当前屏已禁止编辑，不能添加箱体。"), false);
+        return nullptr;
+    }
+    return view;
+}
+
 void CabinetPalette::on_notifyAddCabinetModel(QSize size, QString maker, QString name, float width, float height,
                                               float weight, int power, int voltage, float pitch, QString)
 {
-    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
-    if (!view || view->scene()->isLockedMode())
+    SceneView *view = editableView();
+    if (!view)
         return;
     view->setSceneMode(SceneModeAddCabinets);
     view->setAddCabinetSize(size, -1);
@@ -143,8 +154,8 @@ void CabinetPalette::on_notifyAddCabinetModel(QSize size, QString maker, QString
 
 void CabinetPalette::on_notifyAddBeenTakenCabinetModel(StructCabinet port)
 {
-    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
-    if (!view || view->scene()->isLockedMode())
+    SceneView *view = editableView();
+    if (!view)
         return;
     if (consumeTickFlags)
         consumeTickFlags();
@@ -158,14 +169,9 @@ void CabinetPalette::on_notifyAddBeenTakenCabinetModel(StructCabinet port)
 
 void CabinetPalette::slot_addRowCabinetClicked()
 {
-    SceneView *view = m_editor ? m_editor->currentView() : nullptr;
+    SceneView *view = editableView();
     if (!view)
         return;
-    if (view->scene()->isLockedMode()) {
-        if (statusMessage)
-            statusMessage(QCoreApplication::translate("CabinetPalette", "当前屏已禁止编辑，不能添加箱体。"), false);
-        return;
-    }
     ScreenCreateParam param = m_param;
     if (!runAddCabinetsDialog || !runAddCabinetsDialog(&param))
         return;

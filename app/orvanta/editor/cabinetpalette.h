@@ -17,6 +17,7 @@ class DeviceControl;
 class CabinetData;
 class CabinetInfo;
 class ScreenEditorArea;
+class SceneView;
 class QWidget;
 
 // The cabinet palette of the edit page and the three ways of adding cabinets
@@ -78,6 +79,9 @@ public slots:
 
 private:
     void replaceTypes(const QList<CabinetData *> &types);
+    // The current screen's view, or null: also when the screen is locked
+    // against edits, which the status bar then says.
+    SceneView *editableView() const;
 
     ScreenEditorArea *m_editor;
     QPointer<QWidget> m_buttonParent;

@@ -185,6 +185,9 @@ void SceneView::construct(unsigned char sceneIndex, const QString &sceneFilePath
     connect(m_zoomOutButton, &QToolButton::pressed, this, [this] { m_zoomOutTimer->start(100); });
     connect(m_zoomOutButton, &QToolButton::released, m_zoomOutTimer, &QTimer::stop);
     setStyleSheet(m_styleSheet);
+    // A new screen has nothing selected or copied yet: its tool bar says so
+    // before the first selection change does.
+    updateActions();
 }
 
 SceneView::~SceneView()
@@ -722,10 +725,17 @@ void SceneView::slot_clearFocus()
 void SceneView::slot_enterEditMode(DeviceControl *, bool entering)
 {
     m_isInEditMode = entering;
+    m_alignmentButton->setEnabled(!entering);
+    if (!entering) {
+        // Back to the cabinets: what is offered follows the selection and
+        // the clipboard again, not merely the end of the frame edit.
+        updateActions();
+        return;
+    }
     for (QAction *action : {m_copyAction, m_pasteAction, m_deleteAction})
-        action->setEnabled(!entering);
-    for (QToolButton *button : {m_copyButton, m_pasteButton, m_deleteButton, m_alignmentButton})
-        button->setEnabled(!entering);
+        action->setEnabled(false);
+    for (QToolButton *button : {m_copyButton, m_pasteButton, m_deleteButton})
+        button->setEnabled(false);
 }
 
 void SceneView::applyOperateLook(OperateDeviceItemStatus status)

@@ -297,6 +297,10 @@ void AddOffLineDevicesDialog::on_addDevice()
         if (!rows.contains(cell->row()))
             rows << cell->row();
     }
+    if (rows.isEmpty()) {
+        information(tr("请先在可选设备列表中选择要添加的设备。"));
+        return;
+    }
     for (int source : qAsConst(rows)) {
         const QTableWidgetItem *type = m_available->item(source, 0);
         const QTableWidgetItem *count = m_available->item(source, 1);
@@ -320,6 +324,10 @@ void AddOffLineDevicesDialog::on_removeDevice()
     for (const QTableWidgetItem *cell : cells) {
         if (!rows.contains(cell->row()))
             rows << cell->row();
+    }
+    if (rows.isEmpty()) {
+        information(tr("请先在已选设备列表中选择要移除的设备。"));
+        return;
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     for (int row : qAsConst(rows))

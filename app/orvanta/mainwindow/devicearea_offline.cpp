@@ -226,8 +226,12 @@ bool MainWindowDevices::macthDevicesInfo()
         return false;
     const QList<StructMacthingDeviceInfo> offline = dialog.getHasBeenMacthedOfflineDevices();
     // Nothing matched: sending would go to made-up ports.
-    if (offline.isEmpty())
+    if (offline.isEmpty()) {
+        CustomMegBox::informationMessageBox(
+            m_window, tr("提示"),
+            tr("没有离线设备匹配到在线设备，未发送。请为离线设备选择一台型号相同的在线设备后再发送。"), tr("确定"));
         return false;
+    }
     macthingDevices(offline, dialog.getHasBeenMacthedOnlineDevices());
     m_devicesMatched = true;
     return true;

@@ -1,11 +1,15 @@
 #include "mainwindow/helpabout.h"
 #include "installpaths.h"
 
+#include "custommessagebox.h"
 #include "orvantadefines.h"
 #include "readfiletostring.h"
 #include "systemconfig.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -109,7 +113,11 @@ helpAbout::helpAbout(const QString &version, QWidget *parent)
     m_licenceLabel = new QLabel(this);
     m_licenceLabel->setFixedHeight(25);
     m_licenceLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_licenceLabel->setOpenExternalLinks(true);
+    // The link is followed here, so that a page that is missing or that
+    // nothing opens is told rather than ignored.
+    m_licenceLabel->setOpenExternalLinks(false);
+    m_licenceLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_licenceLabel, &QLabel::linkActivated, this, &helpAbout::openLicence);
 
     ui->versionLabel->setText(version);
     ui->contentVBoxLayout->addWidget(topLine, 0);
@@ -150,6 +158,22 @@ void helpAbout::updateFolderParts()
                                            "margin:0px 50px 0px 0px;' href=\"")
                             + QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded) + QStringLiteral("\">")
                             + tr("查看许可协议") + QStringLiteral("</a>"));
+}
+
+void helpAbout::openLicence(const QString &link)
+{
+    const QUrl url(link);
+    const QString page = QDir::toNativeSeparators(url.toLocalFile());
+    if (!QFileInfo(url.toLocalFile()).isFile()) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("许可协议文件不存在：\n%1").arg(page), tr("确定"));
+        return;
+    }
+    const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        CustomMegBox::waringMessageBox(
+            this, tr("提示"),
+            tr("打开许可协议失败!\n许可协议：%1\n请安装能打开网页文件的程序后再试，或直接打开该文件。").arg(page),
+            tr("确定"));
 }
 
 void helpAbout::setCopyRightInfo(CopyRightInfo *info)

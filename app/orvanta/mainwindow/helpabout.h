@@ -3,6 +3,9 @@
 #include "mainwindow/framelessdrag.h"
 
 #include <QDialog>
+#include <QUrl>
+
+#include <functional>
 
 class CopyRightInfo;
 class QLabel;
@@ -38,6 +41,8 @@ public:
     // The language whose licence page is linked.
     void setLanguage(const QString &lang);
     void setCopyRightInfo(CopyRightInfo *info);
+    // What opens the licence page (the desktop's handler unless set).
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
 
     Ui_helpAboutDialog *form() const { return ui; }
     QLabel *contentLabel() const { return m_contentLabel; }
@@ -53,6 +58,7 @@ protected:
 
 private:
     void updateFolderParts();
+    void openLicence(const QString &link);
 
     Ui_helpAboutDialog *ui;
     QString m_version;
@@ -62,4 +68,5 @@ private:
     QLabel *m_licenceLabel = nullptr;
     CopyRightInfo *m_copyRightInfo = nullptr;
     FramelessDrag m_drag;
+    std::function<bool(const QUrl &)> m_openUrl;
 };

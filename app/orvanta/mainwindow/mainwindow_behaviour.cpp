@@ -787,6 +787,8 @@ void MainWindow::slot_helpAboutAction()
     about.setProgramFolder(programFolder());
     about.setLanguage(m_systemConfig->getLangType());
     about.setCopyRightInfo(m_copyRightInfo);
+    if (m_openUrl)
+        about.setUrlOpener(m_openUrl);
     about.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindowbeacon.h"
 
+#include <algorithm>
+
 #include "adapter/devicedataadapter.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -14,6 +16,7 @@
 #include "tablewidgetex.h"
 
 #include <QTabWidget>
+#include <algorithm>
 
 #include <vector>
 
@@ -117,6 +120,18 @@ MainWindowBeacon::MainWindowBeacon(MainWindow *window, ScreenEditorArea *editor,
     // A start the cards refused is told in the status bar.
     QPointer<MainWindowBeacon> self(this);
     auto reported = [self, write](const QList<CabinetInfo *> &cabinets, bool on, std::function<void(bool)> done) {
+        // No card behind any of the cabinets: nothing could light, and the
+        // user learns why and what to do.
+        const bool wired = std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *cabinet) {
+            return cabinet && cabinet->isBelongDevice() && cabinet->isConnected();
+        });
+        if (on && !wired) {
+            if (self && self->m_window)
+                self->m_window->setStatusBarMsg(
+                    tr("所选箱体没有连线到设备的输出口，无法打开维修模式。请先给箱体连线。"), true);
+            done(false);
+            return true;
+        }
         auto tell = [self, on, done](bool ok) {
             if (!ok && on && self && self->m_window)
                 self->m_window->setStatusBarMsg(tr("维修模式打开失败"), true);

@@ -12,6 +12,7 @@
 #include "mainwindow/tabs/tooltabs.h"
 
 #include "assembledprogram.h"
+#include "messageboxanswer.h"
 
 #include "comboboxex.h"
 #include "elidingcontrols.h"
@@ -23,7 +24,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +42,8 @@ private slots:
     void cleanupTestCase();
 
     void aboutNamesTheBuildsVersion();
+    void aboutLicenceLinkOpensOrSaysWhy_data();
+    void aboutLicenceLinkOpensOrSaysWhy();
     void userGuideOpensTheBuiltGuide();
     void serialDriverRunsTheScript();
     void driverScriptSaysWhatIsMissing_data();
@@ -91,6 +96,71 @@ void TestHelpCommands::aboutNamesTheBuildsVersion()
     QVERIFY2(m_program.window()->windowTitle().contains(QStringLiteral(ORVANTA_VERSION_TEXT))
                  || m_program.window()->systemConfig()->getVersion() == QStringLiteral(ORVANTA_VERSION_TEXT),
              qPrintable(m_program.window()->windowTitle()));
+}
+
+void TestHelpCommands::aboutLicenceLinkOpensOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("pagePresent");
+    QTest::addColumn<bool>("opens");
+    // The box's text, empty for none.
+    QTest::addColumn<QString>("told");
+    const QString page = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
+                                                  + QStringLiteral("/Agreement/LicenseAgreement-cn.html"));
+    QTest::newRow("no page in the program folder")
+        << false << true << QStringLiteral("许可协议文件不存在：\n") + page;
+    QTest::newRow("page opened") << true << true << QString();
+    QTest::newRow("page that nothing opens")
+        << true << false
+        << QStringLiteral("打开许可协议失败!\n许可协议：") + page
+               + QStringLiteral("\n请安装能打开网页文件的程序后再试，或直接打开该文件。");
+}
+
+void TestHelpCommands::aboutLicenceLinkOpensOrSaysWhy()
+{
+    QFETCH(bool, pagePresent);
+    QFETCH(bool, opens);
+    QFETCH(QString, told);
+    // The build ships no licence page; a row that needs one puts it where
+    // the about box looks and takes it away again.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Agreement");
+    const QString file = folder + QStringLiteral("/LicenseAgreement-cn.html");
+    QVERIFY(!QFile::exists(file));
+    const bool madeFolder = pagePresent && !QDir(folder).exists();
+    const auto tidy = qScopeGuard([=] {
+        QFile::remove(file);
+        if (madeFolder)
+            QDir().rmdir(folder);
+    });
+    if (pagePresent) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile page(file);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body>licence</body></html>");
+    }
+    QList<QUrl> opened;
+    m_program.window()->setUrlOpener([&opened, opens](const QUrl &url) {
+        opened << url;
+        return opens;
+    });
+    const auto noOpener = qScopeGuard([this] { m_program.window()->setUrlOpener({}); });
+
+    MessageBoxAnswer box;
+    box.answerNext(MessageBoxAnswer::Action::Ok);
+    bool clicked = false;
+    whenModal<helpAbout>(this, [&](helpAbout *about) {
+        QLabel *link = about->licenceLabel();
+        // On the link's first letters, where the label's text begins.
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(8, link->height() / 2));
+        clicked = true;
+        // The box or the opener answers at once; the about box is closed
+        // whatever came, so that a failing row does not hang.
+        QTest::qWaitFor([&] { return !told.isEmpty() ? !box.texts.isEmpty() : !opened.isEmpty(); }, 2000);
+        QTest::mouseClick(about->form()->closeBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(helpTab()->aboutButton(), Qt::LeftButton);
+    QVERIFY(clicked);
+    QCOMPARE(opened, pagePresent ? QList<QUrl>{QUrl::fromLocalFile(file)} : QList<QUrl>{});
+    QCOMPARE(box.texts, told.isEmpty() ? QStringList() : QStringList{told});
 }
 
 void TestHelpCommands::userGuideOpensTheBuiltGuide()
