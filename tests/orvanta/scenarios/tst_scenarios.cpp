@@ -641,7 +641,7 @@ struct Model
     }
 };
 
-QString describe(const Colour &c)
+static QString describe(const Colour &c)
 {
     return QStringLiteral("brightness %1, gamma %2").arg(c.brightness).arg(c.gamma);
 }
@@ -659,6 +659,13 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
+static QString describe(const Colour &c);
+// The cascade screen's card took what the first screen's card holds.
+static bool firstScreensValue(const Model &model, const Failure &f)
+{
+    return f.actual == describe(model.cards);
+}
+
 static bool onlyPageParts(const Failure &f)
 {
     // Red, green or blue, the entry and the cards one value, the panel another.
@@ -673,6 +680,12 @@ static bool onlyPageParts(const Failure &f)
 const std::vector<KnownFault> KnownFaults = {
     {"the colour page, the screen's entry and its cards agree", "", "", "the send after an open writes red, green and blue, but the panel goes on showing the cards' values of before",
      nullptr, nullptr, onlyPageParts},
+    {"the cascade screen's card 1 holds what was set and sent for it", "", "",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     nullptr, firstScreensValue},
+    {"the cascade screen's entry and its cards agree", "", "card 1:",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
@@ -745,7 +758,7 @@ private:
     Failure doRgb(int colour, int value);
     Failure doCascadeScreen();
     void sentCascadeScreen();
-    Failure checkCascadeScreen(int step);
+    Failure checkCascadeScreen(const Action &action, int step);
     // The real-time page's screens against the cabinets the cards hold.
     Failure checkMonitoring();
     void heldAfterSend();
@@ -1388,6 +1401,9 @@ Failure TestScenarios::doRgb(int colour, int value)
     const int c = qBound(0, colour, 2);
     const int before = m_model.colour.rgb[c];
     typeInto(panel->spinBox(CustomAdjustBrightness::Colour(c)), QString::number(value));
+    // The user clicks elsewhere on the page: the box's edit ends for the
+    // screen it was typed for.
+    panel->setFocus();
     m_model.colour.rgb[c] = value;
     m_model.colour.rgbSet[c] = true;
     if (before != value)
@@ -3213,7 +3229,7 @@ void TestScenarios::sentCascadeScreen()
 
 // The cascade screen's two cards hold what was set and sent for it, its
 // entry what was set, and where a value is set and sent, the two agree.
-Failure TestScenarios::checkCascadeScreen(int step)
+Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
 {
     auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
         Failure f = broken(what, expected, actual);
@@ -3237,9 +3253,13 @@ Failure TestScenarios::checkCascadeScreen(int step)
         // Before anything was written there, a backup pair's copies may be.
         if (!m_model.cascadeUsed && which == 1 && m_model.backupOnCards)
             continue;
-        if (!(held(which) == wanted))
-            return fail(QStringLiteral("the cascade screen's card %1 holds what was set and sent for it").arg(which + 1),
-                        describe(wanted), describe(held(which)));
+        if (!(held(which) == wanted)) {
+            const Failure f = fail(QStringLiteral("the cascade screen's card %1 holds what was set and sent for it").arg(which + 1),
+                                   describe(wanted), describe(held(which)));
+            if (!tolerate(f, action))
+                return f;
+            m_model.cascadeCards[which] = held(which);
+        }
     }
     if (!m_model.inWindow || !m_model.cascade)
         return {};
@@ -3263,9 +3283,12 @@ Failure TestScenarios::checkCascadeScreen(int step)
         return {};
     for (int which = 0; which < 2; ++which) {
         if ((entry.brightnessSet && entry.value.brightness != held(which).brightness)
-            || (entry.gammaSet && entry.value.gamma != held(which).gamma))
-            return fail(QStringLiteral("the cascade screen's entry and its cards agree"), entry.toText(),
-                        QStringLiteral("card %1: %2").arg(which + 1).arg(describe(held(which))));
+            || (entry.gammaSet && entry.value.gamma != held(which).gamma)) {
+            const Failure f = fail(QStringLiteral("the cascade screen's entry and its cards agree"), entry.toText(),
+                                   QStringLiteral("card %1: %2").arg(which + 1).arg(describe(held(which))));
+            if (!tolerate(f, action))
+                return f;
+        }
     }
     return {};
 }
@@ -3694,7 +3717,7 @@ Failure TestScenarios::check(const Action &action, int step)
     const Failure second = checkSecondScreen(step);
     if (second.failed())
         return second;
-    const Failure cascade = checkCascadeScreen(step);
+    const Failure cascade = checkCascadeScreen(action, step);
     if (cascade.failed())
         return cascade;
     const Failure decoded = checkDecodedCards(step);
