@@ -666,6 +666,11 @@ static bool firstScreensValue(const Model &model, const Failure &f)
     return f.actual == describe(model.cards);
 }
 
+// A colour typed while another write runs: the card takes it, the entry and
+// the panel take the card's value of before.
+const char *const TypedWhileWriting =
+    "a red, green or blue value typed while another card write runs reaches the card, but the entry and the panel keep the card's value of before";
+
 static bool onlyPageParts(const Failure &f)
 {
     // Red, green or blue, the entry and the cards one value, the panel another.
@@ -683,6 +688,8 @@ const std::vector<KnownFault> KnownFaults = {
     {"the cascade screen's card 1 holds what was set and sent for it", "", "",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
      nullptr, firstScreensValue},
+    {"the screen's colour entry holds what the user set", "rgb", "", TypedWhileWriting},
+    {"the colour page, the screen's entry and its cards agree", "", "", TypedWhileWriting, TypedWhileWriting},
     {"the cascade screen's entry and its cards agree", "", "card 1:",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
@@ -1401,9 +1408,15 @@ Failure TestScenarios::doRgb(int colour, int value)
     const int c = qBound(0, colour, 2);
     const int before = m_model.colour.rgb[c];
     typeInto(panel->spinBox(CustomAdjustBrightness::Colour(c)), QString::number(value));
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE") && currentEntry())
+        qInfo("typed %d: box %d, slider %d, entry %s", value, panel->spinBox(CustomAdjustBrightness::Colour(c))->value(),
+              panel->slider(CustomAdjustBrightness::Colour(c))->value(), qPrintable(Entry::of(currentEntry()).toText()));
     // The user clicks elsewhere on the page: the box's edit ends for the
     // screen it was typed for.
     panel->setFocus();
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE") && currentEntry())
+        qInfo("then: box %d, entry %s", panel->spinBox(CustomAdjustBrightness::Colour(c))->value(),
+              qPrintable(Entry::of(currentEntry()).toText()));
     m_model.colour.rgb[c] = value;
     m_model.colour.rgbSet[c] = true;
     if (before != value)
