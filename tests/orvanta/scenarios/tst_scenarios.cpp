@@ -3994,9 +3994,9 @@ void TestScenarios::fixedSeeds_data()
     QTest::addColumn<quint32>("seed");
     // Seeds whose lists meet only the faults known on this tree; seed 1 found
     // the case open-send-then-gamma-lost.txt, seed 2 the case
-    // screen-name-language-close-open.txt. Seed 3 stays offline, seed 5 works
-    // online with a screen over the cascade.
-    QList<quint32> seeds{3, 5};
+    // screen-name-language-close-open.txt. Seed 5 (online, with a screen over
+    // the cascade) is left to campaigns to keep the entry short.
+    QList<quint32> seeds{3};
     const QString wanted = qEnvironmentVariable("SCENARIO_SEEDS");
     if (!wanted.isEmpty()) {
         seeds.clear();
