@@ -45,6 +45,8 @@ enum class Kind {
     RemoveDevice, // offline: the a-th device after the wizard's one, its drawer entry's delete, "yes"
     HotBackup,   // device tab: the graphical hot-backup editor, the second card backs the first, applied
     SecondScreen, // a new screen: one cabinet from the palette, wired to the other controller's first output
+    Rgb,         // colour page: the custom temperature's red (a = 0), green (1) or blue (2) brightness typed, b
+    CascadeScreen, // a new screen of two cabinets side by side: the cascade's first card's second output, its second card's first
 };
 
 struct Action
@@ -78,7 +80,8 @@ inline const QVector<KindName> &kindNames()
         {Kind::TestPattern, "test-pattern", 1},
         {Kind::GamutPreset, "gamut-preset", 1}, {Kind::AddDevice, "add-device", 1},
         {Kind::RemoveDevice, "remove-device", 1}, {Kind::HotBackup, "hot-backup", 0},
-        {Kind::SecondScreen, "second-screen", 0},
+        {Kind::SecondScreen, "second-screen", 0}, {Kind::Rgb, "rgb", 2},
+        {Kind::CascadeScreen, "cascade-screen", 0},
     };
     return names;
 }
@@ -158,6 +161,10 @@ struct Situation
     bool backupPaired = false; // the open project holds the hot-backup pair
     bool secondScreen = false; // the open project has a screen on the other controller
     bool secondSent = false;   // the other controller holds a screen the scenario sent
+    bool cascadeScreen = false; // the open project has a screen over both cards of the cascade
+    bool cascadeSent = false;   // the cascade's cards hold such a screen the scenario sent
+    bool firstOnOutput0 = true; // the first screen's cabinets are on the first output or none
+    bool backupOnCards = false; // the cascade's cards hold a hot-backup pair applied in this run
 };
 
 // How many colour temperatures the scenario knows the mixture of.
@@ -174,13 +181,13 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             possible << Kind::OpenRecent << Kind::OpenRecent;
         // The cards' screens open as one project per controller's list
         // entry; this model follows the first controller's only.
-        if (now.screenSent && !now.secondSent)
+        if (now.screenSent && !now.secondSent && !now.cascadeSent)
             possible << Kind::OpenCards;
     } else {
         possible << Kind::Brightness << Kind::Brightness << Kind::Gamma << Kind::Gamma << Kind::Send << Kind::Send
                  << Kind::Save << Kind::SaveAs << Kind::Close << Kind::Language << Kind::MonitorRefresh << Kind::DeviceBrightness;
         // The seam model follows the first screen's seams only.
-        if (now.screenOnCards && !now.secondScreen)
+        if (now.screenOnCards && !now.secondScreen && !now.cascadeScreen)
             possible << Kind::Seam;
         // Editing and wiring are what users do most.
         if (now.cabinets > 0)
@@ -213,10 +220,16 @@ inline Action draw(std::mt19937 &random, const Situation &now)
             if (now.addedDevices > 0)
                 possible << Kind::RemoveDevice;
         }
-        if (now.online && !now.backupPaired)
+        // The pair makes the cascade's second card a backup, which the
+        // cascade screen uses as a card of its own.
+        if (now.online && !now.backupPaired && !now.cascadeScreen && !now.cascadeSent)
             possible << Kind::HotBackup;
         if (now.online && !now.secondScreen)
             possible << Kind::SecondScreen;
+        if (now.online && !now.cascadeScreen && !now.backupPaired && !now.backupOnCards && now.firstOnOutput0)
+            possible << Kind::CascadeScreen;
+        if (now.online)
+            possible << Kind::Rgb;
         // Offline, nothing reaches the cards.
         if (!now.online) {
             for (Kind cards : {Kind::Send, Kind::Seam, Kind::DeviceBrightness, Kind::MonitorRefresh})
@@ -239,9 +252,15 @@ inline Action draw(std::mt19937 &random, const Situation &now)
         action.a = pick(1, 4);
         action.b = pick(1, 3);
         break;
+    // A quarter of the values are those at the ends of the ranges or those
+    // a new colour entry holds, which a file cannot tell from values unset.
     case Kind::Brightness:
-    case Kind::DeviceBrightness: action.a = pick(0, 255); break;
-    case Kind::Gamma: action.a = pick(10, 40); break;
+    case Kind::DeviceBrightness: action.a = pick(0, 3) == 0 ? QVector<int>{0, 255, 128}.at(pick(0, 2)) : pick(0, 255); break;
+    case Kind::Gamma: action.a = pick(0, 3) == 0 ? QVector<int>{10, 40, 24}.at(pick(0, 2)) : pick(10, 40); break;
+    case Kind::Rgb:
+        action.a = pick(0, 2);
+        action.b = pick(0, 3) == 0 ? QVector<int>{254, 0, 255}.at(pick(0, 2)) : pick(0, 255);
+        break;
     case Kind::ColourTemperature: action.a = pick(0, temperatureCount - 1); break;
     case Kind::TestPattern: action.a = pick(0, 1); break;
     case Kind::GamutPreset: action.a = pick(0, 2); break;

@@ -34,6 +34,7 @@
 #include "cabinetlib/managecabinets.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "projectrecords.h"
 #include "hwscreendataaccessor.h"
 #include "mainwindow/devicearea.h"
@@ -58,6 +59,9 @@
 #include <QHBoxLayout>
 #include "devicemonitorwidget.h"
 #include "realtimemonitor.h"
+#include "screenmonitorwidget.h"
+#include "cabinetbaseitem.h"
+#include "screenmodel.h"
 #include "shell/monitorwidget.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/screenbrightnessadjustdialog.h"
@@ -298,9 +302,39 @@ struct Entry
     Colour value;
     bool brightnessSet = false;
     bool gammaSet = false;
+    // Red, green and blue brightness; a new entry holds 254 unset.
+    int rgb[3] = {254, 254, 254};
+    bool rgbSet[3] = {false, false, false};
     bool operator==(const Entry &o) const
     {
+        for (int c = 0; c < 3; ++c) {
+            if (rgb[c] != o.rgb[c] || rgbSet[c] != o.rgbSet[c])
+                return false;
+        }
         return value == o.value && brightnessSet == o.brightnessSet && gammaSet == o.gammaSet;
+    }
+    QString toText() const
+    {
+        auto one = [](int v, bool set) -> QString {
+            return QString::number(v) + (set ? QString() : QStringLiteral(" (unset)"));
+        };
+        return QStringLiteral("brightness %1, gamma %2, red %3, green %4, blue %5")
+            .arg(one(value.brightness, brightnessSet), one(value.gamma, gammaSet), one(rgb[0], rgbSet[0]),
+                 one(rgb[1], rgbSet[1]), one(rgb[2], rgbSet[2]));
+    }
+    static Entry of(const ColorParamConfig *e)
+    {
+        Entry held;
+        held.value = {e->getGlobalBrightness(), e->getGamma()};
+        held.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
+        held.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
+        held.rgb[0] = e->getRBrightness();
+        held.rgb[1] = e->getGBrightness();
+        held.rgb[2] = e->getBBrightness();
+        held.rgbSet[0] = e->isValueSet(ColorParamConfig::RBrightnessValue);
+        held.rgbSet[1] = e->isValueSet(ColorParamConfig::GBrightnessValue);
+        held.rgbSet[2] = e->isValueSet(ColorParamConfig::BBrightnessValue);
+        return held;
     }
     // As a file gives it back: the values with the marks of those set,
     // also where a value equals a new entry's.
@@ -476,6 +510,8 @@ struct SavedProject
     QStringList relations = {}; // the hot-backup relations as the program held them when saved
     bool second = false;        // it has the screen on the other controller
     Entry secondColour = {};    // that screen's colour entry
+    bool cascade = false;       // it has the screen over both cards of the cascade
+    Entry cascadeColour = {};
 };
 
 struct Model
@@ -500,6 +536,12 @@ struct Model
     bool cardsKnown = true;     // the run starts with its registers cleared
     bool online = true;         // the open project works on the cards
     QByteArray mixture = QByteArray(3, '\0'); // the red, green and blue brightness the screen's card holds
+    // Per colour: the card's value was last written from the open project's
+    // entry (typed, or sent after an open), not by a temperature's mixture.
+    bool rgbFromEntry[3] = {false, false, false};
+    // The temperature typed last in this project while no other colour
+    // value reached the card since, or -1.
+    int temperature = -1;
     bool blockAdded = false;    // a block was added to the first screen since it was made or opened
     int selfTest = 0;           // the test picture every card shows (0: the normal display)
     QVector<SavedProject> saved; // in the order of their first save
@@ -539,6 +581,27 @@ struct Model
     Colour secondCards{0, 0};
     bool secondUsed = false;
     bool secondSent = false;
+    // The screen over the cascade: its left cabinet on the first card's second
+    // output, its right one on the second card's first; as for the other
+    // controller's screen, and what each of its two cards holds.
+    bool cascade = false;
+    Entry cascadeColour;
+    Colour cascadeCards[2] = {{0, 0}, {0, 0}};
+    bool cascadeUsed = false;
+    bool cascadeSent = false;
+    // The cabinets the sending cards hold from the sends of this run: a
+    // send replaces those of the cards it writes.
+    struct Held
+    {
+        int screen = 0;     // the send's screen, numbered over the run
+        QString card;       // "controller/card"
+        int output = 0;
+        int chain = 0;
+        QPoint at;          // in the screen as laid out
+    };
+    QVector<Held> held;
+    int heldScreens = 0;
+    QVector<int> lastSent; // the screens of the last send
 
     // What the colour page shows: what was typed, else the card's values
     // as the page can show them.
@@ -568,13 +631,17 @@ struct Model
         now.backupPaired = backupPaired;
         now.secondScreen = inWindow && second;
         now.secondSent = secondSent;
+        now.cascadeScreen = inWindow && cascade;
+        now.cascadeSent = cascadeSent;
+        now.firstOnOutput0 = std::all_of(cabs.cbegin(), cabs.cend(), [](const Cab &c) { return c.output <= 0; });
+        now.backupOnCards = backupOnCards;
         now.canUndo = !history.isEmpty();
         now.canRedo = !future.isEmpty();
         return now;
     }
 };
 
-QString describe(const Colour &c)
+static QString describe(const Colour &c)
 {
     return QStringLiteral("brightness %1, gamma %2").arg(c.brightness).arg(c.gamma);
 }
@@ -592,7 +659,41 @@ struct KnownFault
     bool (*when)(const Model &, const Failure &) = nullptr; // only in the state it names
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
-const std::vector<KnownFault> KnownFaults;
+static QString describe(const Colour &c);
+// The cascade screen's card took what the first screen's card holds.
+static bool firstScreensValue(const Model &model, const Failure &f)
+{
+    return f.actual == describe(model.cards);
+}
+
+// A colour typed while another write runs: the card takes it, the entry and
+// the panel take the card's value of before.
+const char *const TypedWhileWriting =
+    "a red, green or blue value typed while another card write runs reaches the card, but the entry and the panel keep the card's value of before";
+
+static bool onlyPageParts(const Failure &f)
+{
+    // Red, green or blue, the entry and the cards one value, the panel another.
+    static const QRegularExpression parted(QStringLiteral("^(red|green|blue): entry (\\d+), cards (\\d+), page \\d+$"));
+    for (const QString &part : f.actual.split(QStringLiteral("; "))) {
+        const QRegularExpressionMatch m = parted.match(part);
+        if (!m.hasMatch() || m.captured(2) != m.captured(3))
+            return false;
+    }
+    return true;
+}
+const std::vector<KnownFault> KnownFaults = {
+    {"the colour page, the screen's entry and its cards agree", "", "", "the send after an open writes red, green and blue, but the panel goes on showing the cards' values of before",
+     nullptr, nullptr, onlyPageParts},
+    {"the cascade screen's card 1 holds what was set and sent for it", "", "",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     nullptr, firstScreensValue},
+    {"the screen's colour entry holds what the user set", "rgb", "", TypedWhileWriting},
+    {"the colour page, the screen's entry and its cards agree", "", "", TypedWhileWriting, TypedWhileWriting},
+    {"the cascade screen's entry and its cards agree", "", "card 1:",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
+};
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
 {
@@ -647,16 +748,27 @@ private:
     bool tolerate(Failure failure, const Action &action);
     // The screen on the other controller.
     Failure doSecondScreen();
+    Failure addScreenBlock(int columns, SceneView **added);
+    Failure wireOnScreen(SceneView *view, const QString &controller, int device, int output, const QPointF *corner);
+    void backToFirstScreen();
+    SceneView *cascadeView() const;
     void sentSecondScreen();
     SceneView *secondView() const;
     Failure checkSecondScreen(int step);
     // The colour page, the current screen's entry and its cards agree
     // wherever nothing is left to send.
-    Failure checkColourAgreement(int step);
+    Failure checkColourAgreement(const Action &action, int step);
 
     Failure doNewProject(bool online, int columns, int rows);
     Failure doColour(bool brightness, int value);
     Failure doColourTemperature(int which);
+    Failure doRgb(int colour, int value);
+    Failure doCascadeScreen();
+    void sentCascadeScreen();
+    Failure checkCascadeScreen(const Action &action, int step);
+    // The real-time page's screens against the cabinets the cards hold.
+    Failure checkMonitoring();
+    void heldAfterSend();
     Failure doAddBlock(int columns, int rows);
     Failure doTestPattern(int row);
     QString selfTests() const;
@@ -926,7 +1038,7 @@ Colour TestScenarios::onCards() const
 // sending card's chain is the screen's own once it backs the first.
 Colour TestScenarios::untouchedCards() const
 {
-    const QByteArray a = m_model.backupOnCards ? QByteArray(2, '\0')
+    const QByteArray a = m_model.backupOnCards || m_model.cascadeUsed ? QByteArray(2, '\0')
                                                : m_cascade->engine()->memory(Receiver, 1, 0, 0, CardBlock, 2);
     const QByteArray b = m_model.secondUsed ? QByteArray(2, '\0')
                                             : m_single->engine()->memory(Receiver, 0, 0, 0, CardBlock, 2);
@@ -975,11 +1087,14 @@ QStringList TestScenarios::projectContent(bool asSaved) const
                     if (view && view->scene() && view->scene()->getSceneUuid().toString() == e->getUuidText())
                         name = editor->tabText(tab);
                 }
-                lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3")
+                lines << QStringLiteral("colour \"%1\" brightness %2 gamma %3 red %4 green %5 blue %6")
                              .arg(name,
                                   value(e->getGlobalBrightness(), ColorParamConfig::GlobalBrightnessValue,
                                         ColorParamConfig::DefaultGlobalBrightness),
-                                  value(e->getGamma(), ColorParamConfig::GammaValue, ColorParamConfig::DefaultGamma));
+                                  value(e->getGamma(), ColorParamConfig::GammaValue, ColorParamConfig::DefaultGamma),
+                                  value(e->getRBrightness(), ColorParamConfig::RBrightnessValue, 254),
+                                  value(e->getGBrightness(), ColorParamConfig::GBrightnessValue, 254),
+                                  value(e->getBBrightness(), ColorParamConfig::BBrightnessValue, 254));
             }
         }
     }
@@ -1152,6 +1267,10 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     // A new entry: nothing set, the page shows what the cards hold.
     m_model.colour = Entry();
     m_model.typed = Typed();
+    // The new project's entry wrote none of the card's colours yet.
+    for (bool &fromEntry : m_model.rgbFromEntry)
+        fromEntry = false;
+    m_model.temperature = -1;
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
     m_model.unsavedKnown = true;
@@ -1162,6 +1281,8 @@ Failure TestScenarios::doNewProject(bool online, int columns, int rows)
     m_model.blockAdded = false;
     m_model.second = false;
     m_model.secondColour = Entry();
+    m_model.cascade = false;
+    m_model.cascadeColour = Entry();
     newDevices(online ? QStringList() : programDevices(), false, online);
     return {};
 }
@@ -1249,6 +1370,64 @@ Failure TestScenarios::doColourTemperature(int which)
                       QString::fromLatin1(t.mixture.toHex()) + QStringLiteral(" for %1 K").arg(t.kelvin),
                       QString::fromLatin1(mixtureOnCards().toHex()));
     m_model.mixture = t.mixture;
+    for (bool &fromEntry : m_model.rgbFromEntry)
+        fromEntry = false;
+    // The temperature is the panel's own: the colour entry keeps nothing of
+    // it, and the box shows what the card's mixture maps to in the table.
+    m_model.temperature = t.kelvin;
+    return {};
+}
+
+// The custom temperature's panel opened from its button, the other colours
+// left alone ("同步" cleared), one colour's value typed; the screen's cards
+// take it and its colour entry keeps it.
+Failure TestScenarios::doRgb(int colour, int value)
+{
+    leaveMonitoring();
+    m_window->rightTabWidget()->setCurrentIndex(1);
+    auto *tab = m_window->findChild<ColourTab *>();
+    CustomAdjustBrightness *panel = tab ? tab->brightnessPanel() : nullptr;
+    if (!panel)
+        return broken(QStringLiteral("the colour page has the red, green and blue panel"), QStringLiteral("one"),
+                      QStringLiteral("none"));
+    if (!panel->isVisible()) {
+        ToolButtonCombine *open = tab->colourPanel()->customColorTempButton();
+        if (!open->isVisible() || !open->isEnabled())
+            return broken(QStringLiteral("the colour page offers the custom temperature"), QStringLiteral("a button"),
+                          QStringLiteral("none"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        if (!waitFor([panel] { return panel->isVisible(); }, 2000))
+            return broken(QStringLiteral("the custom temperature's button shows the red, green and blue panel"),
+                          QStringLiteral("shown"), QStringLiteral("hidden"));
+    }
+    if (panel->synchronousCheckBox()->isChecked())
+        QTest::mouseClick(panel->synchronousCheckBox(), Qt::LeftButton,
+                          Qt::NoModifier, QPoint(8, panel->synchronousCheckBox()->height() / 2));
+    if (panel->synchronousCheckBox()->isChecked())
+        return broken(QStringLiteral("the colours' \"同步\" clears"), QStringLiteral("cleared"), QStringLiteral("checked"));
+    const int c = qBound(0, colour, 2);
+    const int before = m_model.colour.rgb[c];
+    typeInto(panel->spinBox(CustomAdjustBrightness::Colour(c)), QString::number(value));
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE") && currentEntry())
+        qInfo("typed %d: box %d, slider %d, entry %s", value, panel->spinBox(CustomAdjustBrightness::Colour(c))->value(),
+              panel->slider(CustomAdjustBrightness::Colour(c))->value(), qPrintable(Entry::of(currentEntry()).toText()));
+    // The user clicks elsewhere on the page: the box's edit ends for the
+    // screen it was typed for.
+    panel->setFocus();
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE") && currentEntry())
+        qInfo("then: box %d, entry %s", panel->spinBox(CustomAdjustBrightness::Colour(c))->value(),
+              qPrintable(Entry::of(currentEntry()).toText()));
+    m_model.colour.rgb[c] = value;
+    m_model.colour.rgbSet[c] = true;
+    if (before != value)
+        m_model.unsaved = true;
+    if (m_model.madeNew)
+        m_model.typedOnNew = true;
+    if (m_model.cardsKnown && m_model.online) {
+        m_model.mixture[c] = char(value);
+        m_model.rgbFromEntry[c] = true;
+        m_model.temperature = -1;
+    }
     return {};
 }
 
@@ -1302,15 +1481,29 @@ Failure TestScenarios::doSend()
     }
     if (m_model.colourPending && m_model.colour.gammaSet)
         m_model.cards.gamma = m_model.colour.value.gamma;
+    for (int c = 0; c < 3 && m_model.colourPending; ++c) {
+        if (!m_model.colour.rgbSet[c])
+            continue;
+        m_model.mixture[c] = char(m_model.colour.rgb[c]);
+        m_model.rgbFromEntry[c] = true;
+        m_model.temperature = -1;
+    }
     sentSecondScreen();
+    sentCascadeScreen();
     m_model.colourPending = false;
     m_model.sentCabinets = m_model.cabs.size();
     // The first sending card stores the screen as it is laid out and wired.
     const QStringList wanted = cabTexts(m_model.cabs);
     m_model.sentCabs = m_model.cabs;
     m_model.sentRewired = m_model.rewired;
+    heldAfterSend();
     QString error;
-    const QStringList stored = cardLayout(&error);
+    QStringList stored = cardLayout(&error);
+    // The cascade screen's cabinet on the second output is a screen of its own.
+    if (m_model.cascade)
+        stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                    [](const QString &line) { return line.contains(QLatin1String(" output 1 ")); }),
+                     stored.end());
     if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
         qInfo("the sending card stores %d cabinets: %s", int(stored.size()), qPrintable(stored.join(QLatin1Char(';'))));
     if (stored != wanted)
@@ -1340,6 +1533,8 @@ Failure TestScenarios::doSave()
     saved.relations = programRelations();
     saved.second = m_model.second;
     saved.secondColour = m_model.secondColour;
+    saved.cascade = m_model.cascade;
+    saved.cascadeColour = m_model.cascadeColour;
     bool known = false;
     for (SavedProject &entry : m_model.saved) {
         if (entry.file == m_model.file) {
@@ -1373,6 +1568,7 @@ Failure TestScenarios::doClose(bool save)
     }
     m_model.inWindow = false;
     m_model.second = false;
+    m_model.cascade = false;
     // The window's close ends what an open left to send.
     m_model.colourPending = false;
     return {};
@@ -1438,9 +1634,15 @@ Failure TestScenarios::doOpenRecent(int index)
     m_model.colour = project.colour.reopened();
     m_model.second = project.second;
     m_model.secondColour = project.secondColour.reopened();
+    m_model.cascade = project.cascade;
+    m_model.cascadeColour = project.cascadeColour.reopened();
     m_model.colourPending = true;
     m_model.opened = true;
     m_model.typed = Typed();
+    // The new project's entry wrote none of the card's colours yet.
+    for (bool &fromEntry : m_model.rgbFromEntry)
+        fromEntry = false;
+    m_model.temperature = -1;
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
     m_model.madeNew = false;
@@ -1508,7 +1710,13 @@ Failure TestScenarios::doOpenCards()
     m_model.colour = Entry();
     m_model.second = false;
     m_model.secondColour = Entry();
+    m_model.cascade = false;
+    m_model.cascadeColour = Entry();
     m_model.typed = Typed();
+    // The new project's entry wrote none of the card's colours yet.
+    for (bool &fromEntry : m_model.rgbFromEntry)
+        fromEntry = false;
+    m_model.temperature = -1;
     m_model.typedOnNew = false;
     m_model.dialogBrightness = false;
     // The cards' screens make a new project.
@@ -1553,6 +1761,137 @@ Failure TestScenarios::doMonitorRefresh()
     if (!ended)
         return broken(QStringLiteral("the monitoring refresh ends"), QStringLiteral("its progress hidden"),
                       QStringLiteral("still shown"));
+    return checkMonitoring();
+}
+
+// The cards each screen of the send lies on take its cabinets in place of
+// what they held.
+void TestScenarios::heldAfterSend()
+{
+    const QString cascade = QStringLiteral("127.0.0.2:5200/");
+    QVector<Model::Held> sent;
+    const int first = ++m_model.heldScreens;
+    m_model.lastSent = {first};
+    for (const Cab &c : m_model.cabs) {
+        if (c.output >= 0)
+            sent << Model::Held{first, cascade + QLatin1Char('0'), c.output, c.card, QPoint(c.x, c.y)};
+    }
+    if (m_model.second) {
+        const int second = ++m_model.heldScreens;
+        m_model.lastSent << second;
+        sent << Model::Held{second, QStringLiteral("127.0.0.3:5200/0"), 0, 0, QPoint(200, 200)};
+    }
+    if (m_model.cascade) {
+        const int spread = ++m_model.heldScreens;
+        m_model.lastSent << spread;
+        sent << Model::Held{spread, cascade + QLatin1Char('0'), 1, 0, QPoint(200, 200)}
+             << Model::Held{spread, cascade + QLatin1Char('1'), 0, 0, QPoint(328, 200)};
+    }
+    QSet<QString> written;
+    for (const Model::Held &h : sent)
+        written.insert(h.card);
+    m_model.held.erase(std::remove_if(m_model.held.begin(), m_model.held.end(),
+                                      [&written](const Model::Held &h) { return written.contains(h.card); }),
+                       m_model.held.end());
+    m_model.held << sent;
+}
+
+// "controller/card/output/chain (x, y)" of every cabinet a real-time view
+// draws, its place taken against the view's top left cabinet, sorted.
+static QStringList drawnScreen(ScreenMonitorWidget *screen)
+{
+    QStringList drawn;
+    const QList<CabinetBaseItem *> items = screen ? screen->cabinetItems() : QList<CabinetBaseItem *>();
+    QPointF origin(1e9, 1e9);
+    for (CabinetBaseItem *item : items)
+        origin = QPointF(std::min(origin.x(), item->pos().x()), std::min(origin.y(), item->pos().y()));
+    for (CabinetBaseItem *item : items) {
+        const CabinetInScreenModelData *c = item->getCabinetInfo();
+        if (!c)
+            continue;
+        const QPointF at = item->pos() - origin;
+        drawn << QStringLiteral("%1/%2/%3/%4 (%5, %6)")
+                     .arg(c->getStrComName())
+                     .arg(int(c->getDeviceID()))
+                     .arg(int(c->getNetPortID()))
+                     .arg(int(c->getConnnectID()))
+                     .arg(at.x())
+                     .arg(at.y());
+    }
+    drawn.sort();
+    return drawn;
+}
+
+// After a refresh, every screen the real-time page draws is one the cards
+// hold, every cabinet in its place in the screen; the screens of the last
+// send are all drawn while their project is open. What the cards hold is
+// read back by the card decoder: on each card, the places of a screen's
+// cabinets against each other are those sent.
+Failure TestScenarios::checkMonitoring()
+{
+    QMap<int, QVector<Model::Held>> screens;
+    for (const Model::Held &h : m_model.held)
+        screens[h.screen] << h;
+    QMap<int, QStringList> wanted;
+    for (auto it = screens.cbegin(); it != screens.cend(); ++it) {
+        QPoint origin(INT_MAX, INT_MAX);
+        for (const Model::Held &h : it.value())
+            origin = QPoint(std::min(origin.x(), h.at.x()), std::min(origin.y(), h.at.y()));
+        QStringList lines;
+        for (const Model::Held &h : it.value())
+            lines << QStringLiteral("%1/%2/%3 (%4, %5)").arg(h.card).arg(h.output).arg(h.chain)
+                         .arg(h.at.x() - origin.x()).arg(h.at.y() - origin.y());
+        lines.sort();
+        wanted.insert(it.key(), lines);
+        // Per card, the decoded places against the card's top left cabinet
+        // of the screen are those the model sent.
+        QMap<QString, QVector<QPair<QPoint, QPoint>>> byCard; // sent, decoded
+        for (const Model::Held &h : it.value()) {
+            SimEngine *engine = h.card.startsWith(QLatin1String("127.0.0.3")) ? m_single->engine() : m_cascade->engine();
+            const quint8 card = quint8(h.card.section(QLatin1Char('/'), 1, 1).toInt());
+            const CardDecoder::SenderLayout layout = CardDecoder::senderLayout(engine, card, 2);
+            const bool known = h.output < layout.outputs.size() && h.chain < layout.outputs.at(h.output).cards.size();
+            byCard[h.card] << qMakePair(h.at, known ? layout.outputs.at(h.output).screenPosition(h.chain) : QPoint(-1, -1));
+        }
+        for (auto card = byCard.cbegin(); card != byCard.cend(); ++card) {
+            QPoint sentMin(INT_MAX, INT_MAX), heldMin(INT_MAX, INT_MAX);
+            for (const auto &p : card.value()) {
+                sentMin = QPoint(std::min(sentMin.x(), p.first.x()), std::min(sentMin.y(), p.first.y()));
+                heldMin = QPoint(std::min(heldMin.x(), p.second.x()), std::min(heldMin.y(), p.second.y()));
+            }
+            QStringList sent, held;
+            for (const auto &p : card.value()) {
+                sent << QStringLiteral("%1,%2").arg(p.first.x() - sentMin.x()).arg(p.first.y() - sentMin.y());
+                held << QStringLiteral("%1,%2").arg(p.second.x() - heldMin.x()).arg(p.second.y() - heldMin.y());
+            }
+            if (sent != held)
+                return broken(QStringLiteral("the sending cards hold each screen's cabinets in their places"),
+                              card.key() + QLatin1Char(' ') + sent.join(QLatin1Char(' ')),
+                              held.join(QLatin1Char(' ')));
+        }
+    }
+    auto *page = m_window->findChild<RealTimeMonitor *>();
+    QList<QStringList> drawn;
+    for (ScreenMonitorWidget *screen : page ? page->screenViews() : QList<ScreenMonitorWidget *>())
+        drawn << drawnScreen(screen);
+    auto text = [](const QList<QStringList> &screens) {
+        QStringList parts;
+        for (const QStringList &s : screens)
+            parts << QLatin1Char('[') + s.join(QStringLiteral("; ")) + QLatin1Char(']');
+        return parts.join(QLatin1Char(' '));
+    };
+    if (qEnvironmentVariableIsSet("SCENARIO_TRACE"))
+        qInfo("real-time page: %s; the cards: %s", qPrintable(text(drawn)), qPrintable(text(wanted.values())));
+    for (const QStringList &screen : drawn) {
+        if (!wanted.values().contains(screen))
+            return broken(QStringLiteral("the real-time page draws every cabinet of a screen the cards hold in its place"),
+                          text(wanted.values()), text({screen}));
+    }
+    for (int sent : m_model.screenOnCards ? m_model.lastSent : QVector<int>()) {
+        if (wanted.contains(sent) && !drawn.contains(wanted.value(sent)))
+            return broken(QStringLiteral("the real-time page draws every screen of the project sent"),
+                          text({wanted.value(sent)}), text(drawn));
+    }
     return {};
 }
 
@@ -1736,11 +2075,30 @@ Failure TestScenarios::doDeviceBrightness(int value)
     if (!open->isVisible() || !open->isEnabled())
         return broken(QStringLiteral("the device tab offers the brightness dialog"), QStringLiteral("a button"),
                       QStringLiteral("none"));
+    // The user waits for the screen's cabinets to show online (an open
+    // marks them so once the cards answer).
+    const auto cabinetOnline = [this] {
+        ScreenScene *scene = currentScene();
+        const QList<CabinetInfo *> cabinets = scene ? scene->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>();
+        return std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+    };
+    const bool online = waitFor(cabinetOnline, 3000);
     QTest::mouseClick(open, Qt::LeftButton);
     ScreenBrightnessAdjustDialog *dialog = page->brightnessDialog();
     if (!waitFor([dialog] { return dialog->isVisible(); }, 5000))
         return broken(QStringLiteral("the brightness dialog opens"), QStringLiteral("shown"), QStringLiteral("hidden"));
     const int before = m_model.colour.value.brightness;
+    // It opens with what the current screen's cards hold.
+    if (m_model.cardsKnown && online) {
+        const int held = onCards().brightness;
+        (void)waitFor([&] { return dialog->spinBox()->value() == held; }, PageWait);
+        if (dialog->spinBox()->value() != held) {
+            const int shown = dialog->spinBox()->value();
+            QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+            return broken(QStringLiteral("the brightness dialog opens with the brightness the screen's cards hold"),
+                          QString::number(held), QString::number(shown));
+        }
+    }
     // Typing the value the box already shows changes nothing, as for a user.
     const bool same = dialog->spinBox()->value() == value;
     typeInto(dialog->spinBox(), QString::number(value));
@@ -1766,6 +2124,13 @@ Failure TestScenarios::doDeviceBrightness(int value)
         m_model.secondColour.brightnessSet = true;
         m_model.secondCards.brightness = value;
         m_model.secondUsed = true;
+    }
+    if (m_model.cascade) {
+        m_model.cascadeColour.value.brightness = value;
+        m_model.cascadeColour.brightnessSet = true;
+        for (Colour &cards : m_model.cascadeCards)
+            cards.brightness = value;
+        m_model.cascadeUsed = true;
     }
     return {};
 }
@@ -2671,18 +3036,16 @@ SceneView *TestScenarios::secondView() const
     return nullptr;
 }
 
-// A new screen from the tabs' add button, one cabinet put on it from the
-// palette, the other controller's first output pressed in the device
-// drawer and the cabinet wired to it with the first pattern; then the first
-// screen again.
-Failure TestScenarios::doSecondScreen()
+// A new screen from the tabs' add button, with a block of `columns` x 1
+// cabinets put on it from the palette at (200, 200).
+Failure TestScenarios::addScreenBlock(int columns, SceneView **added)
 {
     leaveMonitoring();
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     TableWidgetEx *tabs = m_window->screenTabWidget();
-    const Failure added = clickOffered(tabs->addButton(), QStringLiteral("a new screen"));
-    if (added.failed())
-        return added;
+    const Failure clicked = clickOffered(tabs->addButton(), QStringLiteral("a new screen"));
+    if (clicked.failed())
+        return clicked;
     m_model.names << QString();
     m_model.unsaved = true;
     auto *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
@@ -2701,7 +3064,7 @@ Failure TestScenarios::doSecondScreen()
         CabinetSelectionFrame *selection = dialog->selectionFrame();
         selection->manufacturerBox()->setCurrentText(QStringLiteral("JM"));
         selection->typeBox()->setCurrentIndex(selection->typeBox()->findText(TypeName, Qt::MatchStartsWith));
-        dialog->sizeFrame()->columnBox()->setValue(1);
+        dialog->sizeFrame()->columnBox()->setValue(columns);
         dialog->sizeFrame()->rowBox()->setValue(1);
         chosen = true;
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
@@ -2715,7 +3078,7 @@ Failure TestScenarios::doSecondScreen()
     // Put down under the pointer, as doAddBlock does on the first screen.
     const QPointF at(200, 200);
     QGraphicsView *graphics = view->view();
-    graphics->ensureVisible(QRectF(at, QSizeF(128, 128)).adjusted(-64, -64, 64, 64));
+    graphics->ensureVisible(QRectF(at, QSizeF(128 * columns, 128)).adjusted(-64, -64, 64, 64));
     QPoint spot = graphics->mapFromScene(at);
     for (int attempt = 0; attempt < 3; ++attempt) {
         QMouseEvent move(QEvent::MouseMove, spot, graphics->viewport()->mapToGlobal(spot), Qt::NoButton, Qt::NoButton,
@@ -2733,50 +3096,213 @@ Failure TestScenarios::doSecondScreen()
         spot = graphics->mapFromScene(graphics->mapToScene(spot) - off);
     }
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, spot);
-    if (view->scene()->getAllCabinetsInCurrScreen().size() != 1)
-        return broken(QStringLiteral("the block lands on the added screen"), QStringLiteral("1 cabinet"),
+    if (view->scene()->getAllCabinetsInCurrScreen().size() != columns)
+        return broken(QStringLiteral("the block lands on the added screen"), QStringLiteral("%1 cabinets").arg(columns),
                       QString::number(view->scene()->getAllCabinetsInCurrScreen().size()));
-    // The other controller's first output, then the pattern.
+    *added = view;
+    return {};
+}
+
+// The cabinets of `view` selected (all, or the one at `corner`), the output
+// of a sending card pressed in the device drawer and the first pattern
+// clicked: the cabinets go to that output.
+Failure TestScenarios::wireOnScreen(SceneView *view, const QString &controller, int device, int output,
+                                    const QPointF *corner)
+{
     auto *devices = m_window->findChild<MainWindowDevices *>();
     Drawer *drawer = m_window->findChild<Drawer *>();
     const QList<DrawerItem *> items = drawer ? drawer->drawerItemList() : QList<DrawerItem *>();
     int index = -1;
     for (int i = 0; devices && i < items.size() && index < 0; ++i) {
         const DeviceBaseInfo *d = devices->getDeviceInfoByDrawerItem(items.at(i));
-        if (d && d->getCommPortName().startsWith(QLatin1String("127.0.0.3")) && d->getDeviceID() == 0)
+        if (d && d->getCommPortName().startsWith(controller) && d->getDeviceID() == device)
             index = i;
     }
     if (index < 0)
-        return broken(QStringLiteral("the device drawer lists the other controller"), QStringLiteral("listed"),
-                      QStringLiteral("not listed"));
+        return broken(QStringLiteral("the device drawer lists the sending card %1/%2").arg(controller).arg(device),
+                      QStringLiteral("listed"), QStringLiteral("not listed"));
     if (drawer->getSelectItem() != index)
         QTest::mouseClick(items.at(index)->headerFrame(), Qt::LeftButton);
     auto *rows = qobject_cast<DrawerItemContent *>(items.at(index)->getItem());
-    const Failure port = clickOffered(rows && !rows->lsRowLineItems().isEmpty()
-                                          ? rows->lsRowLineItems().first()->portButton()
+    const Failure port = clickOffered(rows && output < rows->lsRowLineItems().size()
+                                          ? rows->lsRowLineItems().at(output)->portButton()
                                           : nullptr,
-                                      QStringLiteral("the other controller's first output"));
+                                      QStringLiteral("the output %1 of %2/%3").arg(output + 1).arg(controller).arg(device));
     if (port.failed())
         return port;
     clickBeside(view);
     QApplication::setActiveWindow(m_window);
-    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    if (corner) {
+        QPointF at;
+        if (!grabPoint(view, *corner, &at))
+            return broken(QStringLiteral("the added screen's cabinet can be clicked"),
+                          QStringLiteral("%1,%2").arg(corner->x()).arg(corner->y()), QStringLiteral("covered"));
+        QTest::mouseClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier, view->view()->mapFromScene(at));
+    } else {
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    }
     const Failure wired = clickOffered(wiringButtons(m_window).value(0), QStringLiteral("the wiring pattern 0"));
     if (wired.failed())
         return wired;
-    auto onOutput = [view] {
-        const QList<CabinetInfo *> cabinets = view->scene()->getAllCabinetsInCurrScreen();
-        const DeviceBaseInfo *d = cabinets.size() == 1 ? cabinets.first()->getDeviceInfo() : nullptr;
-        return d && cabinets.first()->isConnected() && d->getCommPortName().startsWith(QLatin1String("127.0.0.3"))
-               && cabinets.first()->getUnPortID() == 0 && cabinets.first()->getUnConnectID() == 0;
+    auto onOutput = [&] {
+        for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen()) {
+            if (corner && QPointF(c->getPositionX(), c->getPositionY()) != *corner)
+                continue;
+            const DeviceBaseInfo *d = c->getDeviceInfo();
+            if (!d || !c->isConnected() || !d->getCommPortName().startsWith(controller) || d->getDeviceID() != device
+                || c->getUnPortID() != output)
+                return false;
+        }
+        return true;
     };
     if (!waitFor(onOutput, 3000))
-        return broken(QStringLiteral("the added screen's cabinet is wired to the other controller's first output"),
-                      QStringLiteral("127.0.0.3 output 1, card 1"), QStringLiteral("not so"));
-    QTabBar *bar = tabs->tabBar();
+        return broken(QStringLiteral("the added screen's cabinets are wired to the output pressed"),
+                      QStringLiteral("%1/%2 output %3").arg(controller).arg(device).arg(output + 1),
+                      QStringLiteral("not so"));
+    return {};
+}
+
+// The first screen's tab clicked again.
+void TestScenarios::backToFirstScreen()
+{
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+}
+
+// A new screen with one cabinet wired to the other controller's first
+// output; then the first screen again.
+Failure TestScenarios::doSecondScreen()
+{
+    SceneView *view = nullptr;
+    const Failure added = addScreenBlock(1, &view);
+    if (added.failed())
+        return added;
+    const Failure wired = wireOnScreen(view, QStringLiteral("127.0.0.3"), 0, 0, nullptr);
+    if (wired.failed())
+        return wired;
+    backToFirstScreen();
     m_model.second = true;
     m_model.secondColour = Entry();
+    return {};
+}
+
+// A new screen of two cabinets side by side, the left one on the cascade's
+// first card's second output, the right one on its second card's first:
+// each card holds its cabinet at its own origin.
+Failure TestScenarios::doCascadeScreen()
+{
+    SceneView *view = nullptr;
+    const Failure added = addScreenBlock(2, &view);
+    if (added.failed())
+        return added;
+    const QPointF left(200, 200);
+    const QPointF right(328, 200);
+    Failure wired = wireOnScreen(view, QStringLiteral("127.0.0.2"), 0, 1, &left);
+    if (!wired.failed())
+        wired = wireOnScreen(view, QStringLiteral("127.0.0.2"), 1, 0, &right);
+    if (wired.failed())
+        return wired;
+    backToFirstScreen();
+    m_model.cascade = true;
+    m_model.cascadeColour = Entry();
+    return {};
+}
+
+SceneView *TestScenarios::cascadeView() const
+{
+    auto *editor = dynamic_cast<ScreenEditorArea *>(m_window ? m_window->editorArea() : nullptr);
+    for (int tab = 1; editor && tab < editor->screenCount(); ++tab) {
+        SceneView *view = editor->viewAt(tab);
+        if (!view || !view->scene())
+            continue;
+        for (CabinetInfo *c : view->scene()->getAllCabinetsInCurrScreen())
+            if (c->getDeviceInfo() && c->getDeviceInfo()->getCommPortName().startsWith(QLatin1String("127.0.0.2"))
+                && c->getDeviceInfo()->getDeviceID() == 1)
+                return view;
+    }
+    return nullptr;
+}
+
+void TestScenarios::sentCascadeScreen()
+{
+    if (!m_model.cascade)
+        return;
+    m_model.cascadeSent = true;
+    if (!m_model.colourPending)
+        return;
+    for (Colour &cards : m_model.cascadeCards) {
+        if (m_model.cascadeColour.brightnessSet)
+            cards.brightness = m_model.cascadeColour.value.brightness;
+        if (m_model.cascadeColour.gammaSet)
+            cards.gamma = m_model.cascadeColour.value.gamma;
+    }
+    if (m_model.cascadeColour.brightnessSet || m_model.cascadeColour.gammaSet)
+        m_model.cascadeUsed = true;
+}
+
+// The cascade screen's two cards hold what was set and sent for it, its
+// entry what was set, and where a value is set and sent, the two agree.
+Failure TestScenarios::checkCascadeScreen(const Action &action, int step)
+{
+    auto fail = [step](const QString &what, const QString &expected, const QString &actual) {
+        Failure f = broken(what, expected, actual);
+        f.step = step;
+        return f;
+    };
+    auto held = [this](int which) {
+        const CardDecoder::ReceivingColour c =
+            CardDecoder::receivingColour(m_cascade->engine(), quint8(which), quint8(which == 0 ? 1 : 0), 0);
+        return Colour{c.global, c.gammaTenths};
+    };
+    for (int which = 0; which < 2; ++which) {
+        // With no screen of its own on it, the first card's second output is
+        // written with the first screen's whole card.
+        if (which == 0 && !(m_model.inWindow && m_model.cascade)) {
+            m_model.cascadeCards[0] = held(0);
+            continue;
+        }
+        const Colour wanted = m_model.cascadeCards[which];
+        (void)waitFor([&] { return held(which) == wanted; }, CardWait);
+        // Before anything was written there, a backup pair's copies may be.
+        if (!m_model.cascadeUsed && which == 1 && m_model.backupOnCards)
+            continue;
+        if (!(held(which) == wanted)) {
+            const Failure f = fail(QStringLiteral("the cascade screen's card %1 holds what was set and sent for it").arg(which + 1),
+                                   describe(wanted), describe(held(which)));
+            if (!tolerate(f, action))
+                return f;
+            m_model.cascadeCards[which] = held(which);
+        }
+    }
+    if (!m_model.inWindow || !m_model.cascade)
+        return {};
+    SceneView *view = cascadeView();
+    if (!view)
+        return fail(QStringLiteral("the project keeps its screen over the cascade"), QStringLiteral("one"),
+                    QStringLiteral("none"));
+    auto *colour = m_window->findChild<ColourTab *>();
+    ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
+    Entry entry;
+    for (const ColorParamConfig *e : config ? config->getColorParams() : QList<ColorParamConfig *>()) {
+        if (e->getUuidText() == view->scene()->getSceneUuid().toString()) {
+            entry = Entry::of(e);
+            break;
+        }
+    }
+    if (!(entry == m_model.cascadeColour))
+        return fail(QStringLiteral("the cascade screen's colour entry holds what was set for it"),
+                    m_model.cascadeColour.toText(), entry.toText());
+    if (m_model.colourPending)
+        return {};
+    for (int which = 0; which < 2; ++which) {
+        if ((entry.brightnessSet && entry.value.brightness != held(which).brightness)
+            || (entry.gammaSet && entry.value.gamma != held(which).gamma)) {
+            const Failure f = fail(QStringLiteral("the cascade screen's entry and its cards agree"), entry.toText(),
+                                   QStringLiteral("card %1: %2").arg(which + 1).arg(describe(held(which))));
+            if (!tolerate(f, action))
+                return f;
+        }
+    }
     return {};
 }
 
@@ -2824,27 +3350,23 @@ Failure TestScenarios::checkSecondScreen(int step)
     ScreenColorParamConfig *config = colour ? colour->screenColorConfig() : nullptr;
     Entry entry;
     for (const ColorParamConfig *e : config ? config->getColorParams() : QList<ColorParamConfig *>()) {
-        if (e->getUuidText() != view->scene()->getSceneUuid().toString())
-            continue;
-        entry.value = {e->getGlobalBrightness(), e->getGamma()};
-        entry.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
-        entry.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
-        break;
+        if (e->getUuidText() == view->scene()->getSceneUuid().toString()) {
+            entry = Entry::of(e);
+            break;
+        }
     }
-    auto text = [](const Entry &x) {
-        return QStringLiteral("brightness %1%2, gamma %3%4")
-            .arg(x.value.brightness)
-            .arg(x.brightnessSet ? QString() : QStringLiteral(" (unset)"))
-            .arg(x.value.gamma)
-            .arg(x.gammaSet ? QString() : QStringLiteral(" (unset)"));
-    };
     if (!(entry == m_model.secondColour))
         return fail(QStringLiteral("the other controller's screen's colour entry holds what was set for it"),
-                    text(m_model.secondColour), text(entry));
+                    m_model.secondColour.toText(), entry.toText());
+    if (!m_model.colourPending
+        && ((entry.brightnessSet && entry.value.brightness != held().brightness)
+            || (entry.gammaSet && entry.value.gamma != held().gamma)))
+        return fail(QStringLiteral("the other controller's screen's entry and its card agree"), entry.toText(),
+                    describe(held()));
     return {};
 }
 
-Failure TestScenarios::checkColourAgreement(int step)
+Failure TestScenarios::checkColourAgreement(const Action &action, int step)
 {
     // After an open the entry waits for the first send; offline no card is the project's.
     if (!m_model.inWindow || !m_model.online || !m_model.cardsKnown || m_model.colourPending)
@@ -2866,11 +3388,44 @@ Failure TestScenarios::checkColourAgreement(int step)
     if (e->isValueSet(ColorParamConfig::GammaValue)
         && !(e->getGamma() == cards.gamma && qBound(10, cards.gamma, 40) == page.gamma))
         parted << QStringLiteral("gamma: entry %1, cards %2, page %3").arg(e->getGamma()).arg(cards.gamma).arg(page.gamma);
+    // Red, green and blue: the entry's where the card took them from it;
+    // the panel shows what the card holds.
+    const QByteArray mixture = mixtureOnCards();
+    const ColorParamConfig::Value marks[3] = {ColorParamConfig::RBrightnessValue, ColorParamConfig::GBrightnessValue,
+                                              ColorParamConfig::BBrightnessValue};
+    const int entryRgb[3] = {e->getRBrightness(), e->getGBrightness(), e->getBBrightness()};
+    CustomAdjustBrightness *rgb = colour->brightnessPanel();
+    for (int c = 0; c < 3; ++c) {
+        if (!e->isValueSet(marks[c]) || !m_model.rgbFromEntry[c])
+            continue;
+        const int held = quint8(mixture.at(c));
+        const int shown = rgb->spinBox(CustomAdjustBrightness::Colour(c))->value();
+        if (entryRgb[c] != held || held != shown)
+            parted << QStringLiteral("%1: entry %2, cards %3, page %4")
+                          .arg(QStringLiteral("red green blue").section(QLatin1Char(' '), c, c))
+                          .arg(entryRgb[c]).arg(held).arg(shown);
+    }
+    // A temperature typed last: the cards hold its mixture by the daylight
+    // formula, and the panel shows that mixture.
+    CardDecoder::Mixture formula;
+    if (m_model.temperature >= 0 && CardDecoder::temperatureMixture(m_model.temperature, &formula)) {
+        const CardDecoder::Mixture held{quint8(mixture.at(0)), quint8(mixture.at(1)), quint8(mixture.at(2))};
+        const CardDecoder::Mixture shown{rgb->spinBox(CustomAdjustBrightness::Red)->value(),
+                                         rgb->spinBox(CustomAdjustBrightness::Green)->value(),
+                                         rgb->spinBox(CustomAdjustBrightness::Blue)->value()};
+        if (!(held == formula) || !(shown == formula))
+            parted << QStringLiteral("%1 K: formula %2 %3 %4, cards %5 %6 %7, page %8 %9 %10")
+                          .arg(m_model.temperature)
+                          .arg(formula.red).arg(formula.green).arg(formula.blue)
+                          .arg(held.red).arg(held.green).arg(held.blue)
+                          .arg(shown.red).arg(shown.green).arg(shown.blue);
+    }
     if (!parted.isEmpty()) {
         Failure f = broken(QStringLiteral("the colour page, the screen's entry and its cards agree"),
                            QStringLiteral("one value each"), parted.join(QStringLiteral("; ")));
         f.step = step;
-        return f;
+        if (!tolerate(f, action))
+            return f;
     }
     return {};
 }
@@ -2977,6 +3532,8 @@ Failure TestScenarios::act(const Action &action, int step)
     case Kind::RemoveDevice: failure = doRemoveDevice(action.a); break;
     case Kind::HotBackup: failure = doHotBackup(); break;
     case Kind::SecondScreen: failure = doSecondScreen(); break;
+    case Kind::Rgb: failure = doRgb(action.a, action.b); break;
+    case Kind::CascadeScreen: failure = doCascadeScreen(); break;
     }
     failure.step = step;
     const qint64 acted = clock.elapsed();
@@ -3080,7 +3637,7 @@ Failure TestScenarios::check(const Action &action, int step)
         return fail(QStringLiteral("every card keeps the test picture chosen"), pictures, selfTests());
     // The temperature's mixture stays until the next temperature.
     if (m_model.cardsKnown && mixtureOnCards() != m_model.mixture)
-        return fail(QStringLiteral("the screen's receiving card keeps the temperature's mixture"),
+        return fail(QStringLiteral("the screen's receiving card keeps the red, green and blue set or sent last"),
                     QString::fromLatin1(m_model.mixture.toHex()), QString::fromLatin1(mixtureOnCards().toHex()));
     if (!(untouchedCards() == Colour{0, 0}))
         return fail(QStringLiteral("cards of no screen are not written"), describe({0, 0}),
@@ -3128,20 +3685,10 @@ Failure TestScenarios::check(const Action &action, int step)
         }
         // The screen's entry holds what the user set, and only that.
         if (ColorParamConfig *e = currentEntry()) {
-            Entry held;
-            held.value = {e->getGlobalBrightness(), e->getGamma()};
-            held.brightnessSet = e->isValueSet(ColorParamConfig::GlobalBrightnessValue);
-            held.gammaSet = e->isValueSet(ColorParamConfig::GammaValue);
-            auto text = [](const Entry &x) {
-                return QStringLiteral("brightness %1%2, gamma %3%4")
-                    .arg(x.value.brightness)
-                    .arg(x.brightnessSet ? QString() : QStringLiteral(" (unset)"))
-                    .arg(x.value.gamma)
-                    .arg(x.gammaSet ? QString() : QStringLiteral(" (unset)"));
-            };
+            const Entry held = Entry::of(e);
             if (!(held == m_model.colour)) {
                 Failure f = fail(QStringLiteral("the screen's colour entry holds what the user set"),
-                                 text(m_model.colour), text(held));
+                                 m_model.colour.toText(), held.toText());
                 if (!tolerate(f, action))
                     return f;
                 m_model.colour = held;
@@ -3180,12 +3727,15 @@ Failure TestScenarios::check(const Action &action, int step)
     const Failure held = checkGamutAndDevices(step);
     if (held.failed())
         return held;
-    const Failure agreed = checkColourAgreement(step);
+    const Failure agreed = checkColourAgreement(action, step);
     if (agreed.failed())
         return agreed;
     const Failure second = checkSecondScreen(step);
     if (second.failed())
         return second;
+    const Failure cascade = checkCascadeScreen(action, step);
+    if (cascade.failed())
+        return cascade;
     const Failure decoded = checkDecodedCards(step);
     if (decoded.failed())
         return decoded;
@@ -3242,7 +3792,7 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::Reverse:
     case Kind::Disconnect: return now.cabinets > 0 && now.wired;
     case Kind::Send: return now.wired && now.online;
-    case Kind::Seam: return now.online && !now.secondScreen;
+    case Kind::Seam: return now.online && !now.secondScreen && !now.cascadeScreen;
     case Kind::DeviceBrightness:
     case Kind::MonitorRefresh:
     case Kind::TestPattern:
@@ -3250,9 +3800,12 @@ static bool possibleNow(const Action &action, const Situation &now)
     case Kind::GamutPreset: return now.online && now.wired && now.cabinets > 0;
     case Kind::AddDevice: return !now.online;
     case Kind::RemoveDevice: return !now.online && action.a < now.addedDevices;
-    case Kind::HotBackup: return now.online && !now.backupPaired;
+    case Kind::HotBackup: return now.online && !now.backupPaired && !now.cascadeScreen && !now.cascadeSent;
     case Kind::SecondScreen: return now.online && !now.secondScreen;
-    case Kind::OpenCards: return !now.secondSent;
+    case Kind::CascadeScreen:
+        return now.online && !now.cascadeScreen && !now.backupPaired && !now.backupOnCards && now.firstOnOutput0;
+    case Kind::Rgb: return now.online;
+    case Kind::OpenCards: return !now.secondSent && !now.cascadeSent;
     default: return true;
     }
 }
@@ -3444,7 +3997,8 @@ void TestScenarios::fixedSeeds_data()
     QTest::addColumn<quint32>("seed");
     // Seeds whose lists meet only the faults known on this tree; seed 1 found
     // the case open-send-then-gamma-lost.txt, seed 2 the case
-    // screen-name-language-close-open.txt.
+    // screen-name-language-close-open.txt. Seed 5 (online, with a screen over
+    // the cascade) is left to campaigns to keep the entry short.
     QList<quint32> seeds{3};
     const QString wanted = qEnvironmentVariable("SCENARIO_SEEDS");
     if (!wanted.isEmpty()) {
