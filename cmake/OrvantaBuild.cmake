@@ -117,7 +117,12 @@ option(ORVANTA_USE_PCH "Precompile the Qt headers" ON)
 # A precompiled header costs as much as compiling a few sources: a target
 # with fewer sources than this builds faster without one.
 set(ORVANTA_PCH_MIN_SOURCES 3)
+# A shared header costs a target nothing to build, so it pays for any.
 function(orvanta_pch_pays out)
+    if(ORVANTA_SHARED_PCH)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+    endif()
     set(count 0)
     foreach(src IN LISTS ARGN)
         if(src MATCHES "\\.cpp$")
@@ -131,11 +136,30 @@ function(orvanta_pch_pays out)
     endif()
 endfunction()
 
-# orvanta_pch(<target> [WIDGETS] [TEST])
-function(orvanta_pch target)
-    if(NOT ORVANTA_USE_PCH)
-        return()
-    endif()
+# Production code is compiled a batch of sources at a time (one unity source
+# that includes them): the Qt headers are parsed once per batch instead of
+# once per source. Compile errors still name the original file and line.
+# -DORVANTA_UNITY_BUILD=OFF compiles every source alone, as the package build
+# does, which shows a source that leans on an include another one brought.
+# Test programs, benchmarks and fuzz harnesses are always compiled source by
+# source.
+option(ORVANTA_UNITY_BUILD "Compile the libraries and programs in batches of sources" ON)
+set(ORVANTA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${ORVANTA_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVANTA_UNITY_BATCH_SIZE})
+
+# With GCC every library and program shares one precompiled header of each
+# kind instead of building its own: the header does not depend on a
+# target's own definitions, and -Winvalid-pch (which CMake adds) says when a
+# target's flags no longer fit it. Clang refuses a header built with other
+# command-line definitions, so with clang every target builds its own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(ORVANTA_SHARED_PCH ON)
+else()
+    set(ORVANTA_SHARED_PCH OFF)
+endif()
+
+function(orvanta_pch_headers out)
     cmake_parse_arguments(P "WIDGETS;TEST" "" "" ${ARGN})
     set(headers <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
         <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QVariant> <QtCore/QDebug>
@@ -147,6 +171,62 @@ function(orvanta_pch target)
     if(P_TEST)
         list(APPEND headers <QtTest/QtTest>)
     endif()
+    set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# The shared header of one kind (core or widgets) and symbol visibility
+# (hidden or default: the visibility of the Qt code it holds goes with it),
+# made on first use; its target takes the flags the libraries and programs
+# are built with.
+function(orvanta_shared_pch out kind visibility)
+    set(holder orvanta_pch_${kind}_${visibility})
+    if(NOT TARGET ${holder})
+        set(source "${CMAKE_BINARY_DIR}/${holder}.cpp")
+        file(WRITE "${source}" "// Holds a precompiled header shared by the libraries and programs.\n")
+        add_library(${holder} OBJECT "${source}")
+        set_target_properties(${holder} PROPERTIES UNITY_BUILD OFF)
+        if(visibility STREQUAL "hidden")
+            set_target_properties(${holder} PROPERTIES
+                CXX_VISIBILITY_PRESET hidden
+                VISIBILITY_INLINES_HIDDEN ON)
+        endif()
+        if(kind STREQUAL "widgets")
+            target_link_libraries(${holder} PRIVATE Qt5::Widgets)
+            orvanta_pch_headers(headers WIDGETS)
+        else()
+            target_link_libraries(${holder} PRIVATE Qt5::Core)
+            orvanta_pch_headers(headers)
+        endif()
+        target_precompile_headers(${holder} PRIVATE ${headers})
+    endif()
+    set(${out} ${holder} PARENT_SCOPE)
+endfunction()
+
+# orvanta_pch(<target> [WIDGETS] [TEST])
+function(orvanta_pch target)
+    if(NOT ORVANTA_USE_PCH)
+        return()
+    endif()
+    cmake_parse_arguments(P "WIDGETS;TEST" "" "" ${ARGN})
+    if(ORVANTA_SHARED_PCH AND NOT P_TEST)
+        get_target_property(preset ${target} CXX_VISIBILITY_PRESET)
+        get_target_property(inlines ${target} VISIBILITY_INLINES_HIDDEN)
+        if(preset STREQUAL "hidden" AND inlines)
+            set(visibility hidden)
+        elseif(NOT preset AND NOT inlines)
+            set(visibility default)
+        else()
+            message(FATAL_ERROR "${target}: no shared precompiled header for its visibility settings")
+        endif()
+        if(P_WIDGETS)
+            orvanta_shared_pch(holder widgets ${visibility})
+        else()
+            orvanta_shared_pch(holder core ${visibility})
+        endif()
+        target_precompile_headers(${target} REUSE_FROM ${holder})
+        return()
+    endif()
+    orvanta_pch_headers(headers ${ARGN})
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
@@ -236,6 +316,7 @@ function(orvanta_add_test_pch)
     endif()
     file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "// Holds the tests' precompiled header.\n")
     add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
+    set_target_properties(orvanta_test_pch PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(orvanta_test_pch PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
     target_compile_options(orvanta_test_pch PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_pch(orvanta_test_pch WIDGETS TEST)
@@ -390,6 +471,7 @@ function(orvanta_add_test name)
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")
     endif()
     add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network ${T_LIBS})
     target_compile_options(${name} PRIVATE ${ORVANTA_TEST_COMPILE_OPTIONS})
     orvanta_test_paths(${name})
@@ -422,4 +504,15 @@ function(orvanta_add_test name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
             "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
     endif()
+endfunction()
+
+# orvanta_compile_alone(<target> <source> ...)
+# Sources (relative to the tree) that keep out of their target's unity
+# batches, because a file-local name of theirs is also defined by another
+# source of the target.
+function(orvanta_compile_alone target)
+    foreach(src IN LISTS ARGN)
+        set_property(SOURCE "${CMAKE_SOURCE_DIR}/${src}" TARGET_DIRECTORY ${target}
+            PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
 endfunction()

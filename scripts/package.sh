@@ -21,9 +21,12 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
 fi
+# Every source compiled alone (no unity batches): a source that leans on an
+# include another source of its batch brought fails here.
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF
+    -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCHMARKS=OFF -DORVANTA_BUILD_FUZZERS=OFF \
+    -DORVANTA_UNITY_BUILD=OFF
 fi
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 mkdir -p "$out"

@@ -147,8 +147,8 @@ private:
     static FtdiHandle *cast(Handle handle) { return static_cast<FtdiHandle *>(handle); }
 };
 
-LibFtdiApi g_ftdi;
-std::atomic<D2xxApi *> g_installed{nullptr};
+LibFtdiApi g_libFtdi;
+std::atomic<D2xxApi *> g_installedApi{nullptr};
 
 } // namespace
 
@@ -156,11 +156,11 @@ D2xxApi::~D2xxApi() = default;
 
 D2xxApi *D2xxApi::instance()
 {
-    D2xxApi *installed = g_installed.load();
-    return installed ? installed : &g_ftdi;
+    D2xxApi *installed = g_installedApi.load();
+    return installed ? installed : &g_libFtdi;
 }
 
 void D2xxApi::setInstance(D2xxApi *api)
 {
-    g_installed = api;
+    g_installedApi = api;
 }

@@ -35,8 +35,8 @@ const char *const kNotifyNames[] = {
 };
 constexpr int kNotifyNameCount = int(sizeof(kNotifyNames) / sizeof(kNotifyNames[0]));
 
-const QLatin1Char kComma(',');
-const QLatin1Char kSlash('/');
+const QLatin1Char kCommaChar(',');
+const QLatin1Char kSlashChar('/');
 
 } // namespace
 
@@ -125,9 +125,9 @@ QString LinkCodec::SerializationEquipmentTable(const QList<LinkTableRow> &rows)
     QString text;
     for (const LinkTableRow *row : qAsConst(sorted)) {
         if (!text.isEmpty())
-            text += kComma;
-        text += PackageBase::escapePortName(row->port) + kSlash + QString::number(row->moduleId) + kSlash
-                + QString::number(row->deviceCount) + kSlash + row->firstSenderSN;
+            text += kCommaChar;
+        text += PackageBase::escapePortName(row->port) + kSlashChar + QString::number(row->moduleId) + kSlashChar
+                + QString::number(row->deviceCount) + kSlashChar + row->firstSenderSN;
     }
     return text;
 }
@@ -137,9 +137,9 @@ QList<LinkTableRow> LinkCodec::ParseEquipmentTable(const QString &text)
     QList<LinkTableRow> rows;
     if (text.isEmpty())
         return rows;
-    const QStringList rowTexts = text.split(kComma, Qt::KeepEmptyParts);
+    const QStringList rowTexts = text.split(kCommaChar, Qt::KeepEmptyParts);
     for (const QString &rowText : rowTexts) {
-        const QStringList fields = rowText.split(kSlash, Qt::KeepEmptyParts);
+        const QStringList fields = rowText.split(kSlashChar, Qt::KeepEmptyParts);
         if (fields.size() < 4)
             continue;
         LinkTableRow row;
@@ -154,12 +154,12 @@ QList<LinkTableRow> LinkCodec::ParseEquipmentTable(const QString &text)
 
 QString LinkCodec::makeRegisterReply(const QString &tableText, const QString &version)
 {
-    return tableText + kComma + version;
+    return tableText + kCommaChar + version;
 }
 
 bool LinkCodec::parseRegisterReply(const QString &text, QString *tableText, QString *version)
 {
-    const int comma = text.lastIndexOf(kComma);
+    const int comma = text.lastIndexOf(kCommaChar);
     if (comma < 0) {
         *tableText = text;
         version->clear();
@@ -172,12 +172,12 @@ bool LinkCodec::parseRegisterReply(const QString &text, QString *tableText, QStr
 
 QString LinkCodec::makeConnectEquipmentReply(const QString &port, const QString &tableText)
 {
-    return port + kComma + tableText;
+    return port + kCommaChar + tableText;
 }
 
 void LinkCodec::parseConnectEquipmentReply(const QString &text, QString *port, QString *tableText)
 {
-    const int comma = text.indexOf(kComma);
+    const int comma = text.indexOf(kCommaChar);
     if (comma < 0) {
         port->clear();
         *tableText = text;
@@ -189,17 +189,17 @@ void LinkCodec::parseConnectEquipmentReply(const QString &text, QString *port, Q
 
 QString LinkCodec::appendCompletionSuffix(const QString &replyText, int notifyType)
 {
-    return replyText + kComma + GetNotifyTypes(notifyType);
+    return replyText + kCommaChar + GetNotifyTypes(notifyType);
 }
 
 QString LinkCodec::makeBroadcastReply(const QString &replyText, int notifyType)
 {
-    return replyText + kComma + QString::number(notifyType);
+    return replyText + kCommaChar + QString::number(notifyType);
 }
 
 bool LinkCodec::parseBroadcastReply(const QString &text, QString *replyText, int *notifyType)
 {
-    const int comma = text.lastIndexOf(kComma);
+    const int comma = text.lastIndexOf(kCommaChar);
     if (comma < 0)
         return false;
     *replyText = text.left(comma);

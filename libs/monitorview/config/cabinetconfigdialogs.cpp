@@ -812,7 +812,7 @@ CabinetConfigDialogBase::CabinetConfigDialogBase(MonitorStoreController *control
     setDialogResizable(true);
     setOKButtonVisible(false);
     setCancelButtonVisible(false);
-    const QString style = styleText();
+    const QString style = MonitorConfigCommon::styleText();
     m_buttonLayout->setSpacing(20);
     m_buttonLayout->setContentsMargins(20, 10, 20, 15);
     m_confirmButton = addRowButton(this, QString(), "Active", style);

@@ -43,7 +43,7 @@ MonitorDevSourceCfg::MonitorDevSourceCfg(QWidget *parent)
 {
     m_closeButton = prepareConfigDialog(this, tr("输入源配置"), tr("关闭"));
     resize(825, 485);
-    m_style = styleText();
+    m_style = MonitorConfigCommon::styleText();
     setStyleSheet(m_style);
     m_titleBar->setMaximized(isMaximized());
     m_buttonLayout->setSpacing(20);

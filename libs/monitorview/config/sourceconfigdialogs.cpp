@@ -25,7 +25,7 @@ SourceConfigDialogBase::SourceConfigDialogBase(MonitorStoreController *controlle
     setFixedSize(m_width, m_height);
     setOKButtonVisible(false);
     setCancelButtonVisible(false);
-    m_style = styleText();
+    m_style = MonitorConfigCommon::styleText();
 
     m_buttonLayout->setSpacing(m_buttonSpacing);
     m_buttonLayout->setContentsMargins(m_buttonLeft, m_buttonTop, m_buttonRight, m_buttonBottom);

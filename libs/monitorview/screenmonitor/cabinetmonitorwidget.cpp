@@ -33,7 +33,7 @@ void detach(const QPointer<T> &widget)
 CabinetMonitorWidget::CabinetMonitorWidget(MonitorStoreController *controller, QWidget *parent)
     : QFrame(parent)
     , m_controller(controller)
-    , m_style(styleText())
+    , m_style(ScreenMonitorCommon::styleText())
 {
     m_topFrame = new QFrame(this);
     m_topFrame->setFixedHeight(50);

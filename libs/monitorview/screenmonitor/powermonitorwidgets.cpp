@@ -119,7 +119,7 @@ MonitorBarPage::MonitorBarPage(Kind kind, MonitorStoreController *controller, QW
 void MonitorBarPage::construct()
 {
     buildChannelNames();
-    m_style = styleText();
+    m_style = ScreenMonitorCommon::styleText();
     m_timer = new QTimer(this);
     connect(m_timer.data(), &QTimer::timeout, this, &MonitorBarPage::slot_warningTimeOut);
     buildUI();

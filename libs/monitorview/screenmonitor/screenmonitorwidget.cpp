@@ -57,7 +57,7 @@ ScreenMonitorWidget::ScreenMonitorWidget(MonitorStoreController *controller, QWi
     , m_controller(controller)
 {
     buildUI();
-    m_style = styleText();
+    m_style = ScreenMonitorCommon::styleText();
 }
 
 ScreenMonitorWidget::~ScreenMonitorWidget()

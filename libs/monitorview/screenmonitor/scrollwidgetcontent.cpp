@@ -60,7 +60,7 @@ MonitorCardConfigInfo *monitorCardConfig(MonitorStoreController *controller, Cab
 ScrollWidgetContent::ScrollWidgetContent(MonitorStoreController *controller, QWidget *parent)
     : QFrame(parent)
     , m_controller(controller)
-    , m_style(styleText())
+    , m_style(ScreenMonitorCommon::styleText())
 {
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);

@@ -46,7 +46,7 @@ constexpr quint16 AllCards = 0xFFFF;
 
 enum Phase { PhaseDevices = 0, PhasePorts = 1, PhaseCabinets = 2, PhaseDone = 3 };
 
-QByteArray replyBytes(PackageBase *reply)
+QByteArray scannerReplyBytes(PackageBase *reply)
 {
     auto *read = qobject_cast<PackageRequestReadData *>(reply);
     return read ? read->data() : QByteArray();
@@ -62,12 +62,12 @@ struct TakenReply
 
 TakenReply takeReply(PackageBase *reply)
 {
-    TakenReply taken{reply->isPackageSuccess(), reply->getTag(), replyBytes(reply)};
+    TakenReply taken{reply->isPackageSuccess(), reply->getTag(), scannerReplyBytes(reply)};
     PackageBase::clear(reply);
     return taken;
 }
 
-quint16 u16At(const QByteArray &bytes, int at)
+quint16 scannerU16At(const QByteArray &bytes, int at)
 {
     return quint16(quint8(bytes.at(at)) | (quint8(bytes.at(at + 1)) << 8));
 }
@@ -212,7 +212,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerCfgFileData(void *, Packa
         return;
     }
     const bool ok = reply->isPackageSuccess();
-    const QByteArray data = replyBytes(reply);
+    const QByteArray data = scannerReplyBytes(reply);
     TGProtocolParser::DeletcPackage(reply);
     HWBinDataBlockInfo *block = m_cfgBlocks.at(m_readIndex);
     if (!ok || data.size() != block->realDataLength()) {
@@ -380,7 +380,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerModeID(void *, PackageBas
     const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagModelId)
         return;
-    m_modelId = ok && data.size() == 2 ? u16At(data, 0) : -1;
+    m_modelId = ok && data.size() == 2 ? scannerU16At(data, 0) : -1;
     emit signal_completedReadScannerModeID(m_modelId != -1, m_modelId);
 }
 
@@ -402,7 +402,7 @@ void ScannerCardFileAccessor::slot_completedReadScannerSerialNumber(void *, Pack
     const auto [ok, tag, data] = takeReply(reply);
     if (ok && tag != TagSerial)
         return;
-    m_serialNumber = ok && data.size() == 2 ? u16At(data, 0) : -1;
+    m_serialNumber = ok && data.size() == 2 ? scannerU16At(data, 0) : -1;
     emit signal_completedReadScannerSerialNumber(m_serialNumber != -1, m_serialNumber, m_selectedCabinet);
 }
 
@@ -527,7 +527,7 @@ bool ScannerCardFileAccessor::isCheckOK(const QByteArray &record)
 {
     if (record.size() < 244)
         return false;
-    return getCheck(record.left(240)) == u16At(record, 240) && quint8(record.at(242)) == 0x5A
+    return getCheck(record.left(240)) == scannerU16At(record, 240) && quint8(record.at(242)) == 0x5A
         && quint8(record.at(243)) == 0xA5;
 }
 
