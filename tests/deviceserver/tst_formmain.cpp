@@ -24,6 +24,7 @@ private:
         return KivoServer::ConnectEquipmentEventArgs(name, id, count, sn);
     }
 
+    QTemporaryDir m_dir;
     FormMain *m_form = nullptr;
 };
 
@@ -31,6 +32,10 @@ void TestFormMain::initTestCase()
 {
     if (qgetenv("KIVO_NETNS") != "private")
         QSKIP("needs a private network namespace");
+    // The local socket is a file in the temporary folder: a private one, so
+    // that a device server of another test or user is never the one reached.
+    QVERIFY(m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestFormMain::init()
