@@ -138,8 +138,12 @@ DeviceRoster::DeviceRoster() : m_process(new QProcess)
 DeviceRoster::~DeviceRoster()
 {
     if (m_linkThread) {
-        m_linkThread->exit(0);
-        m_linkThread->deleteLater();
+        // A QThread destroyed while it still runs ends the program, so the
+        // link's thread is waited for; one stuck in the link is left alive.
+        m_linkThread->quit();
+        if (m_linkThread->wait(10000))
+            delete m_linkThread;
+        m_linkThread = nullptr;
     }
     // The device server keeps running: it was started detached.
     delete m_process;

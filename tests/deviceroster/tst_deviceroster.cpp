@@ -60,6 +60,9 @@ void TestDeviceRoster::startsServerAndListsDevices()
 void TestDeviceRoster::serverOutlivesRoster()
 {
     DeviceRoster::deleteInstance();
+    // Whatever the roster left to be deleted goes now, while its link's
+    // thread may still be ending.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(SingleInstance::isHeld(QStringLiteral("THISISVESSASERVER")));
     // Stopped through its own channel only.
     QVERIFY(SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000));
