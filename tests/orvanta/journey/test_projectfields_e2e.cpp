@@ -1,8 +1,10 @@
 // A saved project holds every field the user set, and an open gives each
 // back: for a table of edited projects (cabinet places and wiring, rotation
 // and rotation centres, groups, a screen's name, its colour entry, the
-// hot-backup pair, the device frame's offset in the screen) the archive is read with the test's own reader, field by
-// field, then the project is closed, opened again and compared once more.
+// hot-backup pair, the device frame's offset in the screen, a cabinet type
+// made and renamed in the cabinet library) the archive is read with the
+// test's own reader, field by field, then the project is closed, opened
+// again and compared once more.
 // The program as main.cpp assembles it, online through the real
 // DeviceServer to a simulated controller of two sending cards.
 #include "onlineprogram.h"
@@ -12,6 +14,12 @@
 
 #include "projectreader.h"
 
+#include "cabinetlib/cabinetdialogsupport.h"
+#include "cabinetlib/cabineteditframe.h"
+#include "cabinetlib/cabinetmanageframe.h"
+#include "cabinetlib/cabinetselectionframe.h"
+#include "cabinetlib/createprojectform.h"
+#include "cabinetlib/managecabinets.h"
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
 #include "editor/cabinetcontrol.h"
@@ -24,15 +32,21 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowediting.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
+#include "mainwindow/tabs/edittoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
+#include "mainwindow/tabs/widgetcontrollboard.h"
 #include "panels/canvaspropertyframe.h"
+#include "shell/treeviewex.h"
 
 #include "cabinetinfo.h"
+#include "custommessagebox.h"
 #include "devicebaseinfo.h"
 #include "inputcontrols.h"
 #include "messageboxanswer.h"
 #include "projectrecords.h"
+#include "scannercardfilemanager.h"
 
+#include <JlCompress.h>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QtTest>
@@ -100,6 +114,20 @@ QStringList setFields(const QList<Cabinet> &cabinets)
     return lines;
 }
 
+// Runs `act` on the dialog of type T once it runs modally.
+template<typename T>
+void onModal(std::function<void(T *)> act, int tries = 3000)
+{
+    QTimer::singleShot(20, [act, tries] {
+        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            act(modal);
+            return;
+        }
+        if (tries > 0)
+            onModal<T>(act, tries - 1);
+    });
+}
+
 } // namespace
 Q_DECLARE_METATYPE(QList<Cabinet>)
 
@@ -111,6 +139,7 @@ private slots:
     void cleanupTestCase();
     void savedAndOpened_data();
     void savedAndOpened();
+    void cabinetTypeName();
 
 private:
     ScreenScene *scene() const;
@@ -131,9 +160,15 @@ private:
     void compareArchive(const QString &file, const QString &project, const QList<Cabinet> &cabinets,
                         const QString &screenName, int brightness, int gamma, bool paired, const QPoint &offset);
 
+    // A 128 x 128 package as the program writes one.
+    QString makePackage(const QString &name);
+    // The library dialog from the edit page's palette: `act` runs on it.
+    void runLibrary(const std::function<void(CabinetManageFrame *)> &act);
+
     OnlineProgram m_program;
     MainWindow *m_window = nullptr;
     int m_projects = 0;
+    QTemporaryDir m_files;
 };
 
 void TestProjectFieldsE2E::initTestCase()
@@ -510,6 +545,166 @@ void TestProjectFieldsE2E::savedAndOpened()
         if (gamma >= 0)
             QCOMPARE(entry->getGamma(), gamma);
     }
+    QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
+}
+
+QString TestProjectFieldsE2E::makePackage(const QString &name)
+{
+    const QString folder = m_files.filePath(name);
+    QDir().mkpath(folder);
+    const QByteArray data(16, '\x5a');
+    HWBinDataBlockInfo block(HWBinDataBlockInfo::HeadSize + data.size(), HWBinDataBlockInfo::RegisterDataType,
+                             0x0E000000, data.size(), 1000, data);
+    ScannerCardFileManager manager;
+    if (!manager.creatScannerCardFile(folder + QLatin1Char('/') + name + QStringLiteral(".bin"), {&block}))
+        return QString();
+    QFile xml(folder + QLatin1Char('/') + name + QStringLiteral(".xml"));
+    if (!xml.open(QIODevice::WriteOnly))
+        return QString();
+    xml.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParsePell>\n  <Width>128</Width>\n"
+              "  <Height>128</Height>\n</ParsePell>\n");
+    xml.close();
+    const QString package = m_files.filePath(name + QStringLiteral(".rcfgx"));
+    if (!JlCompress::compressDir(package, folder, false))
+        return QString();
+    return package;
+}
+
+void TestProjectFieldsE2E::runLibrary(const std::function<void(CabinetManageFrame *)> &act)
+{
+    bool ran = false;
+    onModal<CabinetManageFrame>([&](CabinetManageFrame *library) {
+        act(library);
+        ran = true;
+        QTest::mouseClick(library->okButton(), Qt::LeftButton);
+    });
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    WidgetControllBoard *board = m_window->toolTabs()->editPage()->getControlBoardCabinetsWidget();
+    QTest::mouseClick(board->strip()->addButton(), Qt::LeftButton);
+    QVERIFY(ran);
+}
+
+// A cabinet type made in the library and renamed there, used by a design
+// of two cabinets: the archive names the type and its maker in every
+// cabinet, and the opened project gives both back.
+void TestProjectFieldsE2E::cabinetTypeName()
+{
+    if (m_window && m_window->isVisible())
+        closeWindow();
+    QVERIFY(m_files.isValid());
+    const QString maker = QStringLiteral("Fabrik");
+    const QString made = QStringLiteral("Wall");
+    const QString renamed = QStringLiteral("Wall Hall 2");
+    const QString package = makePackage(QStringLiteral("wall"));
+    QVERIFY(!package.isEmpty());
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Library%1").arg(++m_projects), 1, 1));
+    m_window = m_program.window();
+
+    QStringList refused;
+    auto tick = [maker](CabinetManageFrame *library, const QString &name) {
+        TreeViewEx *tree = library->tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *row = tree->topLevelItem(i)->child(j);
+                const CabinetData *record = CabinetDialogs::recordOf(tree, row);
+                const bool it = record && record->getFactory() == maker && record->getCabinet() == name;
+                row->setCheckState(0, it ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+    };
+    runLibrary([&](CabinetManageFrame *library) {
+        library->setEditorHook([&](CabinetEditFrame *editor) {
+            if (editor->isEditCabinet()) {
+                editor->nameEdit()->setText(renamed);
+            } else {
+                editor->makerEdit()->setText(maker);
+                editor->nameEdit()->setText(made);
+                editor->setFileChooser([package](QWidget *) { return package; });
+                QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+            }
+            onModal<CabinetEditFrame>([](CabinetEditFrame *open) { QTest::mouseClick(open->okButton(), Qt::LeftButton); });
+        });
+        CustomMegBox::setAnswerHook([&refused](const QString &, const QString &text) {
+            refused << text;
+            return 1;
+        });
+        QTest::mouseClick(library->addButton(), Qt::LeftButton);
+        tick(library, made);
+        QTest::mouseClick(library->editButton(), Qt::LeftButton);
+        CustomMegBox::setAnswerHook(nullptr);
+    });
+    QCOMPARE(refused, QStringList());
+    closeWindow();
+
+    // A new design of two cabinets of the renamed type.
+    const QString project = QStringLiteral("Library%1").arg(++m_projects);
+    const QString folder = m_program.home().filePath(QStringLiteral("projects"));
+    bool filled = false;
+    UserDriving::whenModal<CreateProjectForm>(this, [&](CreateProjectForm *form) {
+        QTest::mouseClick(form->modeButton(), Qt::LeftButton);
+        form->nameEdit()->setText(project);
+        form->pathEdit()->setText(folder);
+        form->modelBox()->setCurrentText(QStringLiteral("TR61"));
+        form->selectionFrame()->manufacturerBox()->setCurrentText(maker);
+        form->selectionFrame()->typeBox()->setCurrentText(renamed + QStringLiteral("(128,128)"));
+        if (form->selectionFrame()->getCurrentType() != renamed + QStringLiteral("(128,128)")) {
+            form->reject();
+            return;
+        }
+        form->sizeFrame()->columnBox()->setValue(2);
+        form->sizeFrame()->rowBox()->setValue(1);
+        form->autoLineBox()->setChecked(true);
+        QTest::mouseClick(form->lineButtons().at(0), Qt::LeftButton);
+        filled = true;
+        QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
+        if (form->isVisible())
+            form->reject();
+    });
+    ToolButtonCombine *online = UserDriving::buttonWithText(m_program.page(), QStringLiteral("新建在线设计"));
+    QVERIFY(online);
+    QTest::mouseClick(online, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(filled, 20000);
+    m_window = m_program.window();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window && m_window->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    auto shownTypes = [this] {
+        QStringList types;
+        for (CabinetInfo *c : scene() ? scene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>())
+            types << c->getFactory() + QLatin1Char('/') + c->getCabinetName();
+        return types;
+    };
+    const QStringList wanted{maker + QLatin1Char('/') + renamed, maker + QLatin1Char('/') + renamed};
+    QCOMPARE(shownTypes(), wanted);
+
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::ProjectTab);
+    QTest::mouseClick(m_window->toolTabs()->projectPage()->saveButton(), Qt::LeftButton);
+    const QString file = folder + QLatin1Char('/') + project + QStringLiteral(".srcx");
+    QTRY_VERIFY(QFileInfo::exists(file));
+    QTRY_VERIFY(!m_window->projectArea()->hasUnsavedEdits());
+    ProjectArchiveReader archive;
+    QString error;
+    QVERIFY2(archive.open(file, &error), qPrintable(error));
+    // The one screen's file, named after the screen.
+    QString sceneMember;
+    for (const QString &member : archive.members()) {
+        if (member.startsWith(QStringLiteral("SceneInfo_")))
+            sceneMember = member;
+    }
+    StoredRecord screen;
+    QVERIFY2(archive.records(sceneMember, &screen, &error), qPrintable(error));
+    QStringList stored;
+    for (const StoredRecord *c : screen.all(QStringLiteral("CabinetInfo")))
+        stored << c->value(QStringLiteral("Factory")) + QLatin1Char('/') + c->value(QStringLiteral("Name"));
+    QCOMPARE(stored, wanted);
+    // The library's package of the type goes with the project, under the type's name.
+    QVERIFY2(archive.hasMember(QStringLiteral("Cabinets/%1_%2_128x128.rcfgx").arg(maker, renamed)),
+             qPrintable(archive.members().join(QLatin1Char(' '))));
+
+    closeWindow();
+    QVERIFY(m_window->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceDataAdapter::getInstance()->isReadingBack(), 20000);
+    QCOMPARE(shownTypes(), wanted);
     QVERIFY(!m_window->projectArea()->hasUnsavedEdits());
 }
 

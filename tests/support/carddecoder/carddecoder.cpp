@@ -723,11 +723,45 @@ CabinetRotation cabinetRotation(const SimEngine *engine, quint8 sender, quint8 p
 {
     const QByteArray r = engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32);
     CabinetRotation c;
-    c.angle = qint16(quint16(u16(r, 0))) / 100.0;
+    // The program keeps angles in [0, 360], above a signed word's range.
+    c.angle = u16(r, 0) / 100.0;
     c.centre = QPointF(i32(r, 2) / 10000.0, i32(r, 6) / 10000.0);
     c.position = QPointF(i32(r, 10) / 10000.0, i32(r, 14) / 10000.0);
     c.size = QSize(u16(r, 18), u16(r, 20));
     return c;
+}
+
+RotationRecord rotationRecord(const QByteArray &r)
+{
+    RotationRecord c;
+    c.angleWord = u16(r, 0);
+    c.centreX = i32(r, 2);
+    c.centreY = i32(r, 6);
+    c.positionX = i32(r, 10);
+    c.positionY = i32(r, 14);
+    c.width = u16(r, 18);
+    c.height = u16(r, 20);
+    c.zeroTail = r.size() >= 32 && r.mid(22, 10) == QByteArray(10, '\0');
+    return c;
+}
+
+RotationRecord rotationRecord(const SimEngine *engine, quint8 sender, quint8 port, int index)
+{
+    return rotationRecord(
+        engine->memory(SendingCard, sender, port, 0, RotationArea + 0x1000 + 0x2000 * port + 32 * index, 32));
+}
+
+QString RotationRecord::describe() const
+{
+    return QStringLiteral("angle %1 centre %2,%3 position %4,%5 size %6x%7%8")
+        .arg(angleWord)
+        .arg(centreX)
+        .arg(centreY)
+        .arg(positionX)
+        .arg(positionY)
+        .arg(width)
+        .arg(height)
+        .arg(zeroTail ? QString() : QStringLiteral(" (bytes after the size not zero)"));
 }
 
 bool rotationOn(const SimEngine *engine, quint8 sender)

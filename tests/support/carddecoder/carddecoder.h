@@ -156,6 +156,24 @@ struct CabinetRotation
     QSize size;
 };
 CabinetRotation cabinetRotation(const SimEngine *engine, quint8 sender, quint8 port, int index);
+// The same record as the card keeps it: the angle word (hundredths of a
+// degree, the program's angles 0 to 360 as an unsigned word), the centre
+// and position in ten-thousandths of a pixel (signed), the size, and
+// whether the ten bytes after the size are zero.
+struct RotationRecord
+{
+    int angleWord = 0;
+    qint32 centreX = 0;
+    qint32 centreY = 0;
+    qint32 positionX = 0;
+    qint32 positionY = 0;
+    int width = 0;
+    int height = 0;
+    bool zeroTail = false;
+    QString describe() const;
+};
+RotationRecord rotationRecord(const QByteArray &record);
+RotationRecord rotationRecord(const SimEngine *engine, quint8 sender, quint8 port, int index);
 bool rotationOn(const SimEngine *engine, quint8 sender);
 quint16 rotatedPorts(const SimEngine *engine, quint8 sender);
 

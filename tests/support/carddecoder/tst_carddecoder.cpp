@@ -17,6 +17,7 @@ private slots:
     void gammaCurveLimits();
     void receivingColour();
     void distributionAndLoad();
+    void rotationRecord();
     void backupArea_data();
     void backupArea();
     void hardwareBackupTable();
@@ -137,6 +138,35 @@ void TestCardDecoder::distributionAndLoad()
     QCOMPARE(port.cards.at(65).load, QSize(256, 64));
     QCOMPARE(port.screenPosition(65), QPoint(264, 320));
     QCOMPARE(layout.outputs.at(0).count, 0);
+}
+
+// The cards' worked record: port 3 from chain place 8, a cabinet turned by
+// 90 degrees about (1.5, 2.25) at (0, 128), 128 x 64 pixels.
+void TestCardDecoder::rotationRecord()
+{
+    SimEngine engine;
+    const QByteArray record = QByteArray::fromHex("2823" "983a0000" "e4570000" "00000000" "00881300" "8000" "4000")
+        + QByteArray(10, '\0');
+    engine.setMemory(SendingCard, 0, 3, 0, 0x02707100, record);
+    const RotationRecord r = CardDecoder::rotationRecord(&engine, 0, 3, 8);
+    QCOMPARE(r.angleWord, 9000);
+    QCOMPARE(r.centreX, 15000);
+    QCOMPARE(r.centreY, 22500);
+    QCOMPARE(r.positionX, 0);
+    QCOMPARE(r.positionY, 1280000);
+    QCOMPARE(r.width, 128);
+    QCOMPARE(r.height, 64);
+    QVERIFY(r.zeroTail);
+    const CabinetRotation turned = cabinetRotation(&engine, 0, 3, 8);
+    QCOMPARE(turned.centre, QPointF(1.5, 2.25));
+    QCOMPARE(turned.position, QPointF(0, 128));
+    // The largest angle the program keeps, 359.99 degrees, is above a signed word.
+    engine.setMemory(SendingCard, 0, 3, 0, 0x02707100, QByteArray::fromHex("9f8c"));
+    QCOMPARE(CardDecoder::rotationRecord(&engine, 0, 3, 8).angleWord, 35999);
+    QCOMPARE(cabinetRotation(&engine, 0, 3, 8).angle, 359.99);
+    // A byte after the size that is not zero is seen.
+    engine.setMemory(SendingCard, 0, 3, 0, 0x02707100 + 31, QByteArray(1, '\x01'));
+    QVERIFY(!CardDecoder::rotationRecord(&engine, 0, 3, 8).zeroTail);
 }
 
 void TestCardDecoder::backupArea_data()
