@@ -34,6 +34,7 @@
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -49,6 +50,7 @@ private slots:
     void cabinetTypeOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
+    void deleteConnectionOnAnUnwiredCabinet();
     void newScreenOffersNothingToCopyOrDelete();
     // These leave an offline project open.
     void offlineSendWithNoDeviceMatched();
@@ -176,6 +178,46 @@ void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
     for (const SimFrame &frame : m_program.controller()->engine()->frames())
         QVERIFY2(frame.op != 1, qPrintable(QString::number(frame.address, 16)));
     // The copy goes again.
+    QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+// The cabinet menu's "删除连接" on a pasted copy that hangs on no output.
+void TestControlsSayWhyE2E::deleteConnectionOnAnUnwiredCabinet()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenScene *scene = view()->scene();
+    QGraphicsView *graphics = view()->view();
+    CabinetControl *wired = scene->cabinets().first();
+    scene->clearSelection();
+    const QPointF inside = wired->sceneBoundingRect().topLeft() + QPointF(8, 8);
+    graphics->centerOn(inside);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(inside));
+    QTest::mouseClick(view()->toolButton(QStringLiteral("CopyToolButton")), Qt::LeftButton);
+    QTest::mouseClick(view()->toolButton(QStringLiteral("PasteToolButton")), Qt::LeftButton);
+    const QList<CabinetInfo *> chosen = scene->getSelectedCabinetsInCurrScreen();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!chosen.first()->isConnected());
+    const QList<CabinetControl *> before = scene->cabinets();
+    CabinetControl *copy = nullptr;
+    for (CabinetControl *c : before)
+        if (c->cabinetInfo() == chosen.first())
+            copy = c;
+    QVERIFY(copy);
+    const QString wiredState = QStringLiteral("%1/%2").arg(wired->cabinetInfo()->getUnPortID()).arg(wired->cabinetInfo()->getUnConnectID());
+    QVERIFY(!copy->getDeviceItem() && !copy->hasLine());
+
+    m_window->statusLabel()->clear();
+    QAction *deleteLine = scene->sceneAction(ScreenScene::SceneAction::DeleteLine);
+    QVERIFY(deleteLine->isEnabled());
+    deleteLine->trigger();
+    // Not the hint to choose the lines between cabinets, since it has none.
+    QCOMPARE(m_window->statusLabel()->text(),
+             QStringLiteral("所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。"));
+    QVERIFY(!copy->getDeviceItem() && !copy->hasLine());
+    QCOMPARE(scene->cabinets().size(), before.size());
+    // The wired cabinets keep their wiring.
+    QCOMPARE(QStringLiteral("%1/%2").arg(wired->cabinetInfo()->getUnPortID()).arg(wired->cabinetInfo()->getUnConnectID()), wiredState);
     QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
 }
