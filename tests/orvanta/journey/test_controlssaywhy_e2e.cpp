@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
     void deleteConnectionOnAnUnwiredCabinet();
+    void closeTheOnlyScreenTab();
     void newScreenOffersNothingToCopyOrDelete();
     // These leave an offline project open.
     void offlineSendWithNoDeviceMatched();
@@ -220,6 +222,26 @@ void TestControlsSayWhyE2E::deleteConnectionOnAnUnwiredCabinet()
     QCOMPARE(QStringLiteral("%1/%2").arg(wired->cabinetInfo()->getUnPortID()).arg(wired->cabinetInfo()->getUnConnectID()), wiredState);
     QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+// The close mark of the one screen tab keeps the screen and says why.
+void TestControlsSayWhyE2E::closeTheOnlyScreenTab()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenEditorArea *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QCOMPARE(editor->screenCount(), 1);
+    const int cabinets = view()->scene()->getAllCabinetsInCurrScreen().size();
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(0, QTabBar::RightSide);
+    QVERIFY(close && close->isVisible());
+    m_window->statusLabel()->clear();
+    AnswerEveryBox none;
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    QCOMPARE(m_window->statusLabel()->text(),
+             QStringLiteral("项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。"));
+    QVERIFY(none.texts.isEmpty());
+    QCOMPARE(editor->screenCount(), 1);
+    QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
 }
 
 // A screen tab added with the tab bar's button holds no cabinet: its tool
