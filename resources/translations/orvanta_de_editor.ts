@@ -116,6 +116,10 @@
         <translation>Die gewählten Gehäuse gehören zu keinem Gerät; um die Verkabelung zwischen ihnen zu trennen, die Verkabelung wählen</translation>
     </message>
     <message>
+        <source>所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。</source>
+        <translation>Die gewählten Gehäuse haben keine Verkabelung und hängen an keinem Ausgang eines Geräts: Es gibt keine Verbindung zum Löschen.</translation>
+    </message>
+    <message>
         <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
         <translation>Die gewählten Gehäuse gehören zu keinem Gerät; um die Verkabelung zwischen ihnen umzukehren, eine einzelne Verkabelung wählen</translation>
     </message>

@@ -78,6 +78,10 @@
         <source>流水号</source>
         <translation>Seriennummer</translation>
     </message>
+    <message>
+        <source>没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。</source>
+        <translation>Keine Modulinformationen gelesen: Nur Gehäuse aus Smart-Modulen haben Moduldetails. Klicken Sie zum Lesen auf die Aktualisieren-Schaltfläche neben der Seriennummer.</translation>
+    </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>

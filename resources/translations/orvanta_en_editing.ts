@@ -97,6 +97,10 @@
         <translation>Delete </translation>
     </message>
     <message>
+        <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
+        <translation>A project keeps at least one screen: the last screen cannot be closed. To empty it, choose &quot;Clear&quot; in the cabinet menu of the canvas.</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>

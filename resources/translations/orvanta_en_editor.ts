@@ -116,6 +116,10 @@
         <translation>The selected cabinets belong to no device; to break a line between them, select the line</translation>
     </message>
     <message>
+        <source>所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。</source>
+        <translation>The selected cabinets have no line and are on no output of a device: there is no connection to delete.</translation>
+    </message>
+    <message>
         <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
         <translation>The selected cabinets belong to no device; to reverse a line between them, select that one line</translation>
     </message>

@@ -78,6 +78,10 @@
         <source>流水号</source>
         <translation>Serial number</translation>
     </message>
+    <message>
+        <source>没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。</source>
+        <translation>No module information was read: only cabinets built from smart modules have module details. Click the refresh button beside the serial number to read it.</translation>
+    </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>

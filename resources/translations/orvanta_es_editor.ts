@@ -116,6 +116,10 @@
         <translation>Los gabinetes elegidos no pertenecen a ningún dispositivo; para cortar el cableado entre ellos, elija el cableado</translation>
     </message>
     <message>
+        <source>所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。</source>
+        <translation>Los gabinetes elegidos no tienen cableado ni están en ninguna salida de un dispositivo: no hay ninguna conexión que eliminar.</translation>
+    </message>
+    <message>
         <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
         <translation>Los gabinetes elegidos no pertenecen a ningún dispositivo; para invertir el cableado entre ellos, elija un solo tramo de cableado</translation>
     </message>

@@ -78,6 +78,10 @@
         <source>流水号</source>
         <translation>Número de serie</translation>
     </message>
+    <message>
+        <source>没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。</source>
+        <translation>No se leyó información de módulos: solo los gabinetes formados por módulos inteligentes tienen detalles del módulo. Haga clic en el botón de actualizar junto al número de serie para leerla.</translation>
+    </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>

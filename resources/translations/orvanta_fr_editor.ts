@@ -116,6 +116,10 @@
         <translation>Les caissons choisis n'appartiennent à aucun appareil ; pour couper le câblage entre eux, choisissez le câblage</translation>
     </message>
     <message>
+        <source>所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。</source>
+        <translation>Les caissons choisis n'ont aucun câblage et ne sont sur aucune sortie d'un appareil : il n'y a aucune connexion à supprimer.</translation>
+    </message>
+    <message>
         <source>选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线</source>
         <translation>Les caissons choisis n'appartiennent à aucun appareil ; pour inverser le câblage entre eux, choisissez une seule liaison de câblage</translation>
     </message>

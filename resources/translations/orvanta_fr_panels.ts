@@ -78,6 +78,10 @@
         <source>流水号</source>
         <translation>Numéro de série</translation>
     </message>
+    <message>
+        <source>没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。</source>
+        <translation>Aucune information de module lue : seuls les caissons constitués de modules intelligents ont des détails de module. Cliquez sur le bouton d'actualisation à côté du numéro de série pour les lire.</translation>
+    </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>

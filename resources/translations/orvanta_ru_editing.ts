@@ -97,6 +97,10 @@
         <translation>Удалить </translation>
     </message>
     <message>
+        <source>项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。</source>
+        <translation>В проекте остаётся хотя бы один экран: последний экран закрыть нельзя. Чтобы очистить его, выберите «Очистить» в меню кабинета на холсте.</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Подсказка</translation>
     </message>

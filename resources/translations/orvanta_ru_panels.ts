@@ -78,6 +78,10 @@
         <source>流水号</source>
         <translation>Серийный номер</translation>
     </message>
+    <message>
+        <source>没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。</source>
+        <translation>Сведения о модулях не прочитаны: сведения о модуле есть только у кабинетов из смарт-модулей. Нажмите кнопку обновления рядом с серийным номером, чтобы прочитать их.</translation>
+    </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>

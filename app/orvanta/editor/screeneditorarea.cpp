@@ -764,9 +764,16 @@ void ScreenEditorArea::on_notifyAddTable()
 
 void ScreenEditorArea::on_removeTable(int tab)
 {
-    // The last screen stays, without a question.
-    if (!m_tabs || m_tabs->count() < 2 || tab < 0 || tab >= m_tabs->count())
+    if (!m_tabs || tab < 0 || tab >= m_tabs->count())
         return;
+    // The last screen stays, without a question, but the user learns why.
+    if (m_tabs->count() < 2) {
+        if (m_statusMessage)
+            m_statusMessage(QCoreApplication::translate(
+                                "ScreenEditorArea", "项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。"),
+                            false);
+        return;
+    }
     const QString text = QCoreApplication::translate("ScreenEditorArea", "是否要删除") + m_tabs->tabText(tab)
                          + QStringLiteral(" ?");
     if (askQuestion(QCoreApplication::translate("ScreenEditorArea", "提示"), text) != 1)

@@ -202,6 +202,9 @@ public:
     // redone (also an emptied history), a screen added, removed or renamed
     // by the user.
     void setScreensEditedHook(std::function<void()> hook) { m_screensEdited = std::move(hook); }
+    // Shows a line in the window's status bar (failed: as an error).
+    using StatusMessage = std::function<void(const QString &text, bool failed)>;
+    void setStatusMessageHook(StatusMessage hook) { m_statusMessage = std::move(hook); }
     // Called after the user removed a screen, with the screen left current.
     void setScreenRemovedHook(ViewHook hook) { m_screenRemoved = std::move(hook); }
     // A change of the screens made outside the canvas (the frames' offsets
@@ -235,6 +238,7 @@ private:
     std::function<void(bool)> m_editModeControls;
     SystemConfig *m_config = nullptr;
     QuestionAsker m_ask;
+    StatusMessage m_statusMessage;
     ViewHook m_viewCreated;
     ScreensSource m_hardwareScreens;
     std::function<void()> m_actionsChanged;

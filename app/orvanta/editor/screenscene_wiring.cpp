@@ -1033,6 +1033,12 @@ void ScreenScene::breakLine()
     if (lines.isEmpty() && std::none_of(m_selectedItems.cbegin(), m_selectedItems.cend(), [](QGraphicsItem *item) {
             return cabinetOf(item)->getDeviceItem() != nullptr;
         })) {
+        // Cabinets on no output and without a line have nothing to break.
+        if (std::none_of(m_selectedItems.cbegin(), m_selectedItems.cend(),
+                         [](QGraphicsItem *item) { return cabinetOf(item)->hasLine(); })) {
+            emit updateStatusBarMessage(tr("所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。"), false);
+            return;
+        }
         emit updateStatusBarMessage(tr("选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线"), false);
         return;
     }

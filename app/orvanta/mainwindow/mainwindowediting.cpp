@@ -69,6 +69,7 @@ MainWindowEditing *MainWindowEditing::install(MainWindow *window, ScreenEditorAr
     editor->setFrameEditing(glue->m_frames);
     editor->setEditModeControlsHook([glue](bool enabled) { glue->setControlsEnabled(enabled); });
     editor->setActionsChangedHook([glue] { glue->updateEditActions(); });
+    editor->setStatusMessageHook([window](const QString &text, bool failed) { window->setStatusBarMsg(text, failed); });
     editor->setViewCreatedHook([glue](SceneView *view) { glue->wireView(view); });
     if (devices) {
         editor->setHardwareScreensBuiltHook([editor, devices] {

@@ -23,6 +23,7 @@ constexpr int TopMargin = 8;
 constexpr int FrameWidth = 316;
 constexpr int FlashHeightLimit = 350;
 constexpr int NoteWrapWidth = 110;
+constexpr int FlashNoteWidth = 268;
 constexpr int RowSpacing = 10;
 
 QPushButton *smallButton(QWidget *parent, const char *objectName, const char *picture)
@@ -257,6 +258,18 @@ void CabinetAdvanceInfoFrame::buildUI()
     flashRow->addWidget(m_flashToggle);
     flashRow->addStretch();
 
+    m_flashNote = new QLabel(this);
+    m_flashNote->setObjectName(QStringLiteral("FlashNoteLabel"));
+    m_flashNote->setWordWrap(true);
+    m_flashNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_flashNote->setFixedWidth(FlashNoteWidth);
+    m_flashNote->hide();
+    auto *noteRow = new QHBoxLayout;
+    noteRow->setSpacing(0);
+    noteRow->setContentsMargins(28, 0, 0, 0);
+    noteRow->addWidget(m_flashNote);
+    noteRow->addStretch();
+
     m_flashArea = new QFrame(this);
     m_flashArea->setFrameShape(QFrame::NoFrame);
     m_flashColumn = new QVBoxLayout(m_flashArea);
@@ -272,6 +285,7 @@ void CabinetAdvanceInfoFrame::buildUI()
     main->addLayout(separatorRow);
     main->addLayout(serialRow);
     main->addLayout(flashRow);
+    main->addLayout(noteRow);
     main->addWidget(m_flashArea);
     main->addStretch();
 
@@ -294,6 +308,8 @@ void CabinetAdvanceInfoFrame::setContentHeight()
 {
     int h = m_fixedPartHeight + m_versionTitle->height() + m_rowsArea->height() + m_separator->height()
         + m_serialTitle->height() + m_flashToggle->height() + m_flashArea->height();
+    if (!m_flashNote->isHidden())
+        h += Spacing + m_flashNote->height();
     if (!m_moreToggle->isHidden())
         h += 20 + m_moreToggle->height();
     setFixedHeight(h);
@@ -402,20 +418,31 @@ void CabinetAdvanceInfoFrame::slot_flashIDContentShow()
 {
     const bool wasOpen = m_flashOpen;
     m_flashOpen = !m_flashOpen;
-    if (wasOpen) {
+    if (wasOpen || !m_flashInfoPresent) {
+        // Without module information an open section says why it is empty
+        // rather than leaving a blank space.
         m_flashArea->hide();
         m_flashArea->setFixedHeight(0);
+        showFlashNote(!wasOpen);
     } else {
-        if (m_flashInfoPresent)
-            m_flashArea->show();
+        showFlashNote(false);
+        m_flashArea->show();
         m_flashArea->setFixedSize(296, flashAreaHeight());
     }
     setToggleOpenLook(m_flashToggle, !wasOpen);
     setContentHeight();
 }
 
+void CabinetAdvanceInfoFrame::showFlashNote(bool show)
+{
+    if (show)
+        m_flashNote->setFixedHeight(m_flashNote->heightForWidth(FlashNoteWidth));
+    m_flashNote->setVisible(show);
+}
+
 void CabinetAdvanceInfoFrame::setShowFlashIDInfo()
 {
+    showFlashNote(false);
     m_flashArea->show();
     m_flashArea->setFixedSize(296, flashAreaHeight());
     setContentHeight();
@@ -425,6 +452,8 @@ void CabinetAdvanceInfoFrame::setHideFlashIDInfo()
 {
     m_flashArea->hide();
     m_flashArea->setFixedHeight(0);
+    // Hidden because the read found no modules: an open section says so.
+    showFlashNote(m_flashOpen);
     setContentHeight();
 }
 
@@ -497,6 +526,11 @@ void CabinetAdvanceInfoFrame::updateLanguage()
     m_upgrade->setToolTip(tr("升级"));
     m_moreToggle->setText(tr("更多"));
     m_flashToggle->setText(tr("灯板详情"));
+    m_flashNote->setText(tr("没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。"));
+    if (!m_flashNote->isHidden()) {
+        showFlashNote(true);
+        setContentHeight();
+    }
     m_serialTitle->setText(tr("流水号"));
     // The two titles share a column as wide as the language's longer one;
     // the values beside them give back what it takes beyond 100.

@@ -63,6 +63,9 @@ public:
     void setIsHasFlashIDInfo(bool present) { m_flashInfoPresent = present; }
     bool getIsShowFlashIDContent() const { return m_flashOpen; }
     QFrame *getFlashIDContentFrame() const { return m_flashArea; }
+    // Shown in place of the grid while the section is open without module
+    // information: why it is empty and how to read it.
+    QLabel *flashNote() const { return m_flashNote; }
     void setShowFlashIDInfo();
     void setHideFlashIDInfo();
     void setContentHeight();
@@ -107,6 +110,7 @@ private:
     void initProtocolContentFrame(QList<ScannerBoardFirmwareInfo> info);
     ToolButtonCombine *makeToggle(int width);
     int flashAreaHeight() const;
+    void showFlashNote(bool show);
     void setToggleOpenLook(ToolButtonCombine *toggle, bool open);
 
     LabelEx *m_versionTitle = nullptr;
@@ -122,6 +126,7 @@ private:
     QPushButton *m_serialRefresh = nullptr;
     ToolButtonCombine *m_flashToggle = nullptr;
     QFrame *m_flashArea = nullptr;
+    QLabel *m_flashNote = nullptr;
     QVBoxLayout *m_rowsColumn = nullptr;
     QVBoxLayout *m_flashColumn = nullptr;
     bool m_rowsOpen = false;

@@ -34,8 +34,10 @@
 #include "kvtabwidget.h"
 #include "tablewidgetex.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -49,6 +51,8 @@ private slots:
     void cabinetTypeOnALockedScreen();
     void reconnectWithNoScreenInTheCards();
     void beaconOnACabinetNotWiredToACard();
+    void deleteConnectionOnAnUnwiredCabinet();
+    void closeTheOnlyScreenTab();
     void newScreenOffersNothingToCopyOrDelete();
     // These leave an offline project open.
     void offlineSendWithNoDeviceMatched();
@@ -178,6 +182,66 @@ void TestControlsSayWhyE2E::beaconOnACabinetNotWiredToACard()
     // The copy goes again.
     QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+// The cabinet menu's "删除连接" on a pasted copy that hangs on no output.
+void TestControlsSayWhyE2E::deleteConnectionOnAnUnwiredCabinet()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenScene *scene = view()->scene();
+    QGraphicsView *graphics = view()->view();
+    CabinetControl *wired = scene->cabinets().first();
+    scene->clearSelection();
+    const QPointF inside = wired->sceneBoundingRect().topLeft() + QPointF(8, 8);
+    graphics->centerOn(inside);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(inside));
+    QTest::mouseClick(view()->toolButton(QStringLiteral("CopyToolButton")), Qt::LeftButton);
+    QTest::mouseClick(view()->toolButton(QStringLiteral("PasteToolButton")), Qt::LeftButton);
+    const QList<CabinetInfo *> chosen = scene->getSelectedCabinetsInCurrScreen();
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!chosen.first()->isConnected());
+    const QList<CabinetControl *> before = scene->cabinets();
+    CabinetControl *copy = nullptr;
+    for (CabinetControl *c : before)
+        if (c->cabinetInfo() == chosen.first())
+            copy = c;
+    QVERIFY(copy);
+    const QString wiredState = QStringLiteral("%1/%2").arg(wired->cabinetInfo()->getUnPortID()).arg(wired->cabinetInfo()->getUnConnectID());
+    QVERIFY(!copy->getDeviceItem() && !copy->hasLine());
+
+    m_window->statusLabel()->clear();
+    QAction *deleteLine = scene->sceneAction(ScreenScene::SceneAction::DeleteLine);
+    QVERIFY(deleteLine->isEnabled());
+    deleteLine->trigger();
+    // Not the hint to choose the lines between cabinets, since it has none.
+    QCOMPARE(m_window->statusLabel()->text(),
+             QStringLiteral("所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。"));
+    QVERIFY(!copy->getDeviceItem() && !copy->hasLine());
+    QCOMPARE(scene->cabinets().size(), before.size());
+    // The wired cabinets keep their wiring.
+    QCOMPARE(QStringLiteral("%1/%2").arg(wired->cabinetInfo()->getUnPortID()).arg(wired->cabinetInfo()->getUnConnectID()), wiredState);
+    QTest::mouseClick(view()->toolButton(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), 3);
+}
+
+// The close mark of the one screen tab keeps the screen and says why.
+void TestControlsSayWhyE2E::closeTheOnlyScreenTab()
+{
+    m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    ScreenEditorArea *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
+    QCOMPARE(editor->screenCount(), 1);
+    const int cabinets = view()->scene()->getAllCabinetsInCurrScreen().size();
+    QTabBar *bar = m_window->screenTabWidget()->tabBar();
+    QWidget *close = bar->tabButton(0, QTabBar::RightSide);
+    QVERIFY(close && close->isVisible());
+    m_window->statusLabel()->clear();
+    AnswerEveryBox none;
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    QCOMPARE(m_window->statusLabel()->text(),
+             QStringLiteral("项目至少要有一个屏幕，最后一个屏幕不能关闭。要清空它，请在画布的箱体菜单中选择“清空”。"));
+    QVERIFY(none.texts.isEmpty());
+    QCOMPARE(editor->screenCount(), 1);
+    QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), cabinets);
 }
 
 // A screen tab added with the tab bar's button holds no cabinet: its tool

@@ -1195,7 +1195,8 @@ void TestMainWindowEditing::newProjectShowsItsOwnPanel()
 }
 
 // Cabinets that belong to no device: the tab's disconnect and reverse
-// buttons change nothing on them and say so, naming what works instead;
+// buttons change nothing on them and say so, naming what works instead
+// where a line joins them;
 // their line selected alone is broken or turned round.
 void TestMainWindowEditing::devicelessCabinetsSayHowToRewire_data()
 {
@@ -1204,7 +1205,9 @@ void TestMainWindowEditing::devicelessCabinetsSayHowToRewire_data()
     QTest::addColumn<QString>("message");
     const QString breakHint = QStringLiteral("选中的箱体不属于任何设备；要断开它们之间的连线，请选中连线");
     const QString reverseHint = QStringLiteral("选中的箱体不属于任何设备；要反转它们之间的连线，请选中一条连线");
-    QTest::newRow("disconnect, one loose cabinet") << "disconnect" << "loose" << breakHint;
+    // A loose cabinet has no line to choose instead.
+    QTest::newRow("disconnect, one loose cabinet")
+        << "disconnect" << "loose" << QStringLiteral("所选箱体没有连线，也没有连接到设备的输出口，没有可删除的连接。");
     QTest::newRow("disconnect, a chain's cabinets") << "disconnect" << "chain" << breakHint;
     QTest::newRow("reverse, one loose cabinet") << "reverse" << "loose" << reverseHint;
     QTest::newRow("reverse, a chain's cabinets") << "reverse" << "chain" << reverseHint;

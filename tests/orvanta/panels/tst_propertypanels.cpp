@@ -658,18 +658,37 @@ void TestPropertyPanels::advancedFrameHeights()
     QTest::mouseClick(frame->moreToggle(), Qt::LeftButton);
     QCOMPARE(frame->height(), 169 + grow);
 
-    // The flash area is sized when opened even without flash information.
+    // Opened without module information, the section says why it is empty
+    // and how to read it, in whole lines, instead of an empty space.
     QTest::mouseClick(frame->flashToggle(), Qt::LeftButton);
     QVERIFY(frame->getIsShowFlashIDContent());
     QVERIFY(frame->getFlashIDContentFrame()->isHidden());
-    QCOMPARE(frame->getFlashIDContentFrame()->height(), 36);
-    QCOMPARE(frame->height(), 169 + grow + 36);
+    QCOMPARE(frame->getFlashIDContentFrame()->height(), 0);
+    QLabel *note = frame->flashNote();
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("没有读到灯板信息：只有智能灯板组成的箱体才有灯板详情。请点击流水号旁的刷新按钮读取。"));
+    const QFontMetrics metrics(note->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text());
+    QVERIFY2(note->height() >= wrapped.height() && wrapped.height() >= 2 * metrics.lineSpacing() - metrics.leading(),
+             qPrintable(QStringLiteral("%1 %2").arg(note->height()).arg(wrapped.height())));
+    QCOMPARE(frame->height(), 169 + grow + 10 + note->height());
+    QCOMPARE(height.last().at(0).toInt(), frame->height());
+    // Shut again, nothing is left of it.
+    QTest::mouseClick(frame->flashToggle(), Qt::LeftButton);
+    QVERIFY(note->isHidden());
+    QCOMPARE(frame->height(), 169 + grow);
+    QTest::mouseClick(frame->flashToggle(), Qt::LeftButton);
+    // Module information arriving while open takes the note's place.
     frame->setSmartLedRow(11);
     frame->setShowFlashIDInfo();
+    QVERIFY(note->isHidden());
     QCOMPARE(frame->getFlashIDContentFrame()->height(), 350);
+    QCOMPARE(frame->height(), 169 + grow + 350);
+    // A read that finds no modules while the section is open says so again.
     frame->setHideFlashIDInfo();
     QVERIFY(frame->getIsShowFlashIDContent()); // the flag stays
-    QCOMPARE(frame->height(), 169 + grow);
+    QVERIFY(!note->isHidden());
+    QCOMPARE(frame->height(), 169 + grow + 10 + note->height());
 
     QCOMPARE(CabinetAdvanceInfoFrame::noteLineCount(0), 0);
     QCOMPARE(CabinetAdvanceInfoFrame::noteLineCount(110), 1);
