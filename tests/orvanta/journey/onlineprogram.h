@@ -148,6 +148,17 @@ inline QStringList sendFromWindow(MainWindow *window, bool *ok)
 
 // A send as above that also waits for the progress dialog to go, so that
 // the next step finds the window free.
+// The shown window closed without saving what it holds.
+inline void closeWithoutSaving(MainWindow *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    MessageBoxAnswer answer;
+    if (window->projectArea()->hasUnsavedEdits())
+        answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
+    window->close();
+}
+
 inline bool sendAndSettle(MainWindow *window)
 {
     bool ok = false;

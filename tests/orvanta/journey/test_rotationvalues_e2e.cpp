@@ -129,12 +129,7 @@ void TestRotationValuesE2E::initTestCase()
 
 void TestRotationValuesE2E::cleanupTestCase()
 {
-    if (m_window && m_window->isVisible()) {
-        MessageBoxAnswer answer;
-        if (m_window->projectArea()->hasUnsavedEdits())
-            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-        m_window->close();
-    }
+    closeWithoutSaving(m_window);
     m_program.stop();
 }
 

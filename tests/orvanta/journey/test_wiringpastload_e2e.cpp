@@ -87,12 +87,7 @@ void TestWiringPastLoadE2E::cleanupTestCase()
 
 void TestWiringPastLoadE2E::cleanup()
 {
-    if (m_window && m_window->isVisible()) {
-        MessageBoxAnswer answer;
-        if (m_window->projectArea()->hasUnsavedEdits())
-            answer.answerNext(MessageBoxAnswer::Action::Ok); // "不保存"
-        m_window->close();
-    }
+    closeWithoutSaving(m_window);
 }
 
 ScreenScene *TestWiringPastLoadE2E::scene() const
