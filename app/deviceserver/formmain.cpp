@@ -3,6 +3,8 @@
 #include "orvserverstub.h"
 #include "ui_formmain.h"
 
+#include <QCoreApplication>
+
 FormMain::FormMain(QWidget *parent) : QMainWindow(parent), m_form(new Ui_FormMain)
 {
     m_form->setupUi(this);
@@ -29,6 +31,10 @@ FormMain::FormMain(QWidget *parent) : QMainWindow(parent), m_form(new Ui_FormMai
 FormMain::~FormMain()
 {
     m_processor->Dispose();
+    // Closing the ports completes what they still held (a write waiting for
+    // its card) with posts to the stub: delivered now, or they go with the
+    // stub and the request, its frame and its records are never freed.
+    QCoreApplication::sendPostedEvents(m_stub, QEvent::MetaCall);
     m_stub->Terminate();
     // The stub first: its ticker and local server go before the table's ports.
     delete m_stub;

@@ -56,6 +56,7 @@ private slots:
     void badInput();
     void stoppedControllerLeavesTable();
     void killedServerRestarts();
+    void quitWhileACardKeepsAWriteWaiting();
     void quitThroughSingleInstanceChannel();
 
 private:
@@ -838,6 +839,39 @@ void TestDeviceServer::killedServerRestarts()
     client.send(int(MessageIDs::registerRequest));
     QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
     QCOMPARE(client.noticesOf(int(NotifyTypes::registerReply)).first().text, QStringLiteral(",1.0"));
+}
+
+void TestDeviceServer::quitWhileACardKeepsAWriteWaiting()
+{
+    // Stopped while a silent card keeps a write waiting: the server still
+    // ends cleanly, and what it held for that write goes with it (a
+    // sanitized build fails the exit code on a leak).
+    m_sim.reset(new SimController);
+    SimOptions options;
+    options.udp = true;
+    QVERIFY2(m_sim->start(options), qPrintable(m_sim->errorString()));
+    RawClient client;
+    QVERIFY(client.connectToServer());
+    client.send(int(MessageIDs::registerRequest));
+    QTRY_COMPARE(client.noticesOf(int(NotifyTypes::registerReply)).size(), 1);
+    QVERIFY(waitForRow(&client));
+    QVERIFY(registerProxy());
+    m_sim->engine()->setPersistentFault(SimFault{SimFault::Silent, 0});
+    const int frames = m_sim->engine()->frameCount();
+    QVERIFY(submit(makeWrite(SimPort, 0x3000, QByteArray(16, '\x5a'), 30000)));
+    QTRY_VERIFY(m_sim->engine()->frameCount() > frames);
+
+    QVERIFY(SingleInstance::requestQuit(QStringLiteral("THISISVESSASERVER"), 10000));
+    QVERIFY(m_server->process()->waitForFinished(20000));
+    QCOMPARE(m_server->process()->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_server->process()->exitCode(), 0);
+
+    m_proxy->Terminate();
+    delete m_proxy;
+    m_proxy = nullptr;
+    m_sim.reset();
+    m_server.reset(new ServerProcess(m_dir.path()));
+    QVERIFY(m_server->start());
 }
 
 void TestDeviceServer::quitThroughSingleInstanceChannel()
