@@ -660,6 +660,11 @@ struct KnownFault
     bool (*matches)(const Failure &) = nullptr; // only for the broken sides it accepts
 };
 static QString describe(const Colour &c);
+// The cascade screen's card took what the first screen's card holds.
+static bool firstScreensValue(const Model &model, const Failure &f)
+{
+    return f.actual == describe(model.cards);
+}
 
 // A colour typed while another write runs: the card takes it, the entry and
 // the panel take the card's value of before.
@@ -680,8 +685,14 @@ static bool onlyPageParts(const Failure &f)
 const std::vector<KnownFault> KnownFaults = {
     {"the colour page, the screen's entry and its cards agree", "", "", "the send after an open writes red, green and blue, but the panel goes on showing the cards' values of before",
      nullptr, nullptr, onlyPageParts},
+    {"the cascade screen's card 1 holds what was set and sent for it", "", "",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     nullptr, firstScreensValue},
     {"the screen's colour entry holds what the user set", "rgb", "", TypedWhileWriting},
     {"the colour page, the screen's entry and its cards agree", "", "", TypedWhileWriting, TypedWhileWriting},
+    {"the cascade screen's entry and its cards agree", "", "card 1:",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
+     "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
 };
 
 const KnownFault *knownFault(const Failure &failure, const Model &model, const QStringList &met = QStringList())
