@@ -17,8 +17,10 @@ ColourWriter *ColourPanelBase::writer() const
 
 void ColourPanelBase::setIsOnline(bool online)
 {
-    if (!online)
+    if (!online) {
         m_kept.clear();
+        m_writing.clear();
+    }
     m_online = online;
 }
 
@@ -30,11 +32,14 @@ bool ColourPanelBase::writeTaken(const std::function<bool(ColourWriter *)> &send
 
 void ColourPanelBase::writeOrKeep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send)
 {
-    if (writeTaken(send)) {
-        m_kept.remove(kind);
-        return;
-    }
-    m_kept.insert(kind, KeptWrite{shown, std::move(send)});
+    // A later write of the kind replaces what was kept, also while this
+    // one waits for its answers.
+    m_kept.remove(kind);
+    m_writing.insert(kind, shown);
+    const bool taken = writeTaken(send);
+    m_writing.remove(kind);
+    if (!taken && !m_kept.contains(kind))
+        m_kept.insert(kind, KeptWrite{shown, std::move(send)});
 }
 
 bool ColourPanelBase::writeKeptWrites()

@@ -58,7 +58,11 @@ public:
     bool hasKeptWrites() const { return !m_kept.isEmpty(); }
     bool writeKeptWrites();
     // Values kept for another screen are not this one's.
-    void forgetKeptWrites() { m_kept.clear(); }
+    void forgetKeptWrites()
+    {
+        m_kept.clear();
+        m_writing.clear();
+    }
 
 protected:
     // One write to the targets of the moment: true when the cards took it.
@@ -68,8 +72,13 @@ protected:
     // writeTaken, and a write not taken is kept under its kind with the
     // values the panel shows for it (a later write of the kind replaces it).
     void writeOrKeep(int kind, const QVector<int> &shown, std::function<bool(ColourWriter *)> send);
-    // The values kept under kind, empty when none waits.
-    QVector<int> keptValues(int kind) const { return m_kept.value(kind).shown; }
+    // The values kept under kind, or those of its write still waiting for
+    // the cards' answers; empty when none waits.
+    QVector<int> keptValues(int kind) const
+    {
+        const auto kept = m_kept.constFind(kind);
+        return kept != m_kept.cend() ? kept->shown : m_writing.value(kind);
+    }
     void forgetKept(int kind) { m_kept.remove(kind); }
 
     // Hands the targets to the writer and returns it, ready for one send.
@@ -100,4 +109,7 @@ private:
     };
     // By kind: written again in the order of the kinds.
     QMap<int, KeptWrite> m_kept;
+    // By kind, the values of writes that wait for the cards' answers: a
+    // card shown meanwhile still holds its value of before.
+    QMap<int, QVector<int>> m_writing;
 };

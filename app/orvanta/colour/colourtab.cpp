@@ -792,7 +792,7 @@ void ColourTab::showScreenValues()
     m_colour->showStored(brightnessSet ? entry->getGlobalBrightness() : -1, gammaSet ? entry->getGamma() : -1);
 }
 
-void ColourTab::showWrittenColour(bool brightness, bool gamma)
+void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
 {
     ScreenScene *scene = currentScene();
     if (!scene)
@@ -811,13 +811,34 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma)
         }
         return;
     }
+    if (!cabinet && !m_shownCard.isEmpty()) {
+        // The shown card's cabinet counts as offline for a moment (its
+        // state is read again): the card still took the write.
+        for (CabinetInfo *each : scene->getAllCabinetsInCurrScreen()) {
+            DevicePropertyData *record = nullptr;
+            m_adapter->GetSendDeviceData(each->getDeviceInfo(), record);
+            if (record && record->m_colorParams.contains(cardKey(each))
+                && cardIdentity(each, cardKey(each)) == m_shownCard) {
+                cabinet = each;
+                data = record;
+                break;
+            }
+        }
+    }
     if (!cabinet)
         return;
     const QString key = cardKey(cabinet);
     // Only the card the page shows; its other panels (an open custom colour
     // temperature among them) stay as they are.
-    if (data && cardIdentity(cabinet, key) == m_shownCard)
+    if (!data)
+        return;
+    if (cardIdentity(cabinet, key) == m_shownCard)
         m_colour->showWritten(key, *data, brightness, gamma);
+    // Red, green and blue written by the send after an open, say, or by
+    // the temperature: the colours' panel shows them as the card took them,
+    // also where it shows the screen's first card unnamed.
+    if (colours && (cardIdentity(cabinet, key) == m_shownCard || (m_shownCard.isEmpty() && m_cardsShownOf == scene)))
+        m_brightness->updateData(key, *data);
 }
 
 void ColourTab::showRecordBrightness()
@@ -1025,9 +1046,11 @@ void ColourTab::on_notifyfyCompletedEvent(void *, ResultDataOfDevice *result)
     // of them took the value before reporting.
     const bool temperature = result->colorTempRedWritten && result->colorTempVirtualRedWritten
                              && result->colorTempGreenWritten && result->colorTempBlueWritten;
+    const bool colours = result->redBrightnessWritten || result->greenBrightnessWritten
+                         || result->blueBrightnessWritten || temperature;
     if (result->resultType() == EResultType::ok
-        && (result->globalBrightnessWritten || result->gammaWritten || temperature))
-        showWrittenColour(result->globalBrightnessWritten, result->gammaWritten);
+        && (result->globalBrightnessWritten || result->gammaWritten || colours))
+        showWrittenColour(result->globalBrightnessWritten, result->gammaWritten, colours);
     // Others look at the same record; it goes when control returns.
     result->deleteLater();
 }

@@ -198,9 +198,9 @@ private:
     bool showFirstCardOf(ScreenScene *scene);
     // The first online cabinet of `cabinets` whose card the device's record holds.
     CabinetInfo *firstCardShown(const QList<CabinetInfo *> &cabinets, DevicePropertyData **data) const;
-    // A brightness, gamma or colour temperature write ended: the card the
-    // page shows is shown as the adapter now records it.
-    void showWrittenColour(bool brightness, bool gamma);
+    // A brightness, gamma, red, green, blue or colour temperature write
+    // ended: the card the page shows is shown as the adapter now records it.
+    void showWrittenColour(bool brightness, bool gamma, bool colours);
     void completedCorrection(bool ok);
 
     WindowFrame *m_window;

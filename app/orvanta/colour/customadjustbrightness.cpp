@@ -66,21 +66,18 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget *parent) : ColourPanelBas
     connect(m_rows[Red].spin, spinChanged, this, &CustomAdjustBrightness::on_redBrightnessValueChanged);
     connect(m_rows[Red].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_redBrightnessSliderReleased);
-    connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this,
-            &CustomAdjustBrightness::on_redBrightnessSliderReleased);
+    connect(m_rows[Red].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Red); });
     connect(m_rows[Green].slider, &QSlider::valueChanged, this,
             &CustomAdjustBrightness::on_greenBrightnessValueChanged);
     connect(m_rows[Green].spin, spinChanged, this, &CustomAdjustBrightness::on_greenBrightnessValueChanged);
     connect(m_rows[Green].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_greenBrightnessSliderReleased);
-    connect(m_rows[Green].spin, &QAbstractSpinBox::editingFinished, this,
-            &CustomAdjustBrightness::on_greenBrightnessSliderReleased);
+    connect(m_rows[Green].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Green); });
     connect(m_rows[Blue].slider, &QSlider::valueChanged, this, &CustomAdjustBrightness::on_blueBrightnessValueChanged);
     connect(m_rows[Blue].spin, spinChanged, this, &CustomAdjustBrightness::on_blueBrightnessValueChanged);
     connect(m_rows[Blue].slider, &SliderEx::sliderMouseRealse, this,
             &CustomAdjustBrightness::on_blueBrightnessSliderReleased);
-    connect(m_rows[Blue].spin, &QAbstractSpinBox::editingFinished, this,
-            &CustomAdjustBrightness::on_blueBrightnessSliderReleased);
+    connect(m_rows[Blue].spin, &QAbstractSpinBox::editingFinished, this, [this] { boxLeft(Blue); });
 
     for (int colour = Red; colour <= Blue; ++colour)
         showValue(Colour(colour), 254);
@@ -96,9 +93,26 @@ CustomAdjustBrightness::Colour CustomAdjustBrightness::colourOf(SliderEx *slider
     return Red;
 }
 
-void CustomAdjustBrightness::showValue(Colour colour, int value)
+void CustomAdjustBrightness::boxLeft(Colour colour)
 {
     const Row &row = m_rows[colour];
+    // A card shown while a write waits for its answers, or a panel hidden,
+    // takes the focus from the box: writing its value again then could
+    // undo a value written meanwhile.
+    if (!row.spin->hasFocus() && row.spin->value() == row.settled)
+        return;
+    if (colour == Red)
+        on_redBrightnessSliderReleased();
+    else if (colour == Green)
+        on_greenBrightnessSliderReleased();
+    else
+        on_blueBrightnessSliderReleased();
+}
+
+void CustomAdjustBrightness::showValue(Colour colour, int value)
+{
+    Row &row = m_rows[colour];
+    row.settled = value;
     {
         const QSignalBlocker sliderBlock(row.slider);
         const QSignalBlocker spinBlock(row.spin);
@@ -173,6 +187,10 @@ void CustomAdjustBrightness::AdjustBright(SliderEx *slider)
     const Colour colour = colourOf(slider);
     const int value = slider->value();
     const bool together = getIsSynchronous();
+    for (int one = Red; one <= Blue; ++one) {
+        if (together || one == colour)
+            m_rows[one].settled = value;
+    }
     if (ColorParamConfig *entry = getCustomAdjustBrightness()) {
         if (together || colour == Red)
             entry->setRBrightness(value);

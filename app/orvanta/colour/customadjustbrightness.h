@@ -80,7 +80,11 @@ private:
         SliderEx *slider = nullptr;
         SpinBoxEx *spin = nullptr;
         LabelEx *percent = nullptr;
+        int settled = -1; // the value last shown or written
     };
+    // The box's editing ended: leaving it on the value it already showed
+    // is no edit.
+    void boxLeft(Colour colour);
 
     void valueChanged(Colour colour, int value);
     // Shows a value on one row without the synchronous rule: values the

@@ -666,30 +666,10 @@ static bool firstScreensValue(const Model &model, const Failure &f)
     return f.actual == describe(model.cards);
 }
 
-// A colour typed while another write runs: the card takes it, the entry and
-// the panel take the card's value of before.
-const char *const TypedWhileWriting =
-    "a red, green or blue value typed while another card write runs reaches the card, but the entry and the panel keep the card's value of before";
-
-static bool onlyPageParts(const Failure &f)
-{
-    // Red, green or blue, the entry and the cards one value, the panel another.
-    static const QRegularExpression parted(QStringLiteral("^(red|green|blue): entry (\\d+), cards (\\d+), page \\d+$"));
-    for (const QString &part : f.actual.split(QStringLiteral("; "))) {
-        const QRegularExpressionMatch m = parted.match(part);
-        if (!m.hasMatch() || m.captured(2) != m.captured(3))
-            return false;
-    }
-    return true;
-}
 const std::vector<KnownFault> KnownFaults = {
-    {"the colour page, the screen's entry and its cards agree", "", "", "the send after an open writes red, green and blue, but the panel goes on showing the cards' values of before",
-     nullptr, nullptr, onlyPageParts},
     {"the cascade screen's card 1 holds what was set and sent for it", "", "",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
      nullptr, firstScreensValue},
-    {"the screen's colour entry holds what the user set", "rgb", "", TypedWhileWriting},
-    {"the colour page, the screen's entry and its cards agree", "", "", TypedWhileWriting, TypedWhileWriting},
     {"the cascade screen's entry and its cards agree", "", "card 1:",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it",
      "the first screen's colour writes take the whole sending card, also the output of the screen beside it"},
