@@ -68,7 +68,7 @@ private slots:
         QVERIFY(lines[0].contains(QStringLiteral("log:[") + QString(1023, QLatin1Char('x')) + QStringLiteral("]")));
         QVERIFY(lines[1].endsWith(QStringLiteral("log:[%s%n 100%]")));
         QVERIFY(lines[2].endsWith(QStringLiteral("log:[count:7]")));
-        QVERIFY(!readAll(log.currentFilePath()).contains(QStringLiteral("filtered")));
+        QVERIFY(!readAll(log.currentFilePath()).contains(QStringLiteral("log:[filtered]")));
     }
 
     void midnightStartsANewFile()
@@ -80,9 +80,10 @@ private slots:
         m_now = m_now.addSecs(2);
         log.WriteLog(LOG_LEVEL_0, __FILE__, __func__, __LINE__, "after");
         QCOMPARE(QFileInfo(log.currentFilePath()).fileName(), QStringLiteral("20260310_tovel.log"));
-        QVERIFY(readAll(first).contains(QStringLiteral("before")));
-        QVERIFY(!readAll(first).contains(QStringLiteral("after")));
-        QVERIFY(readAll(log.currentFilePath()).contains(QStringLiteral("after")));
+        // Whole log fields: the source path in each line may hold either word.
+        QVERIFY(readAll(first).contains(QStringLiteral("log:[before]")));
+        QVERIFY(!readAll(first).contains(QStringLiteral("log:[after]")));
+        QVERIFY(readAll(log.currentFilePath()).contains(QStringLiteral("log:[after]")));
     }
 
     void oldOwnFilesOnlyAreDeleted()
