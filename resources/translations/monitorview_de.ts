@@ -1012,6 +1012,10 @@
         <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen! Die Geräte enthalten keinen Bildschirm: Senden Sie zuerst einen Bildschirm, dann aktualisieren Sie.</translation>
+    </message>
+    <message>
         <source>实时监控刷新成功!</source>
         <translation>Echtzeitüberwachung aktualisiert!</translation>
     </message>

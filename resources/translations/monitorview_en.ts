@@ -1012,6 +1012,10 @@
         <translation>Real-time monitoring refresh failed!</translation>
     </message>
     <message>
+        <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Real-time monitoring refresh failed! The devices hold no screen: send a screen first, then refresh.</translation>
+    </message>
+    <message>
         <source>实时监控刷新成功!</source>
         <translation>Real-time monitoring refreshed!</translation>
     </message>

@@ -1012,6 +1012,10 @@
         <translation>¡Error al actualizar la monitorización en tiempo real!</translation>
     </message>
     <message>
+        <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>¡Error al actualizar la monitorización en tiempo real! Los dispositivos no contienen ninguna pantalla: envíe primero una pantalla y luego actualice.</translation>
+    </message>
+    <message>
         <source>实时监控刷新成功!</source>
         <translation>¡Monitorización en tiempo real actualizada!</translation>
     </message>

@@ -1012,6 +1012,10 @@
         <translation>Échec de l'actualisation de la surveillance en temps réel !</translation>
     </message>
     <message>
+        <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Échec de l'actualisation de la surveillance en temps réel ! Les appareils ne contiennent aucun écran : envoyez d'abord un écran, puis actualisez.</translation>
+    </message>
+    <message>
         <source>实时监控刷新成功!</source>
         <translation>Surveillance en temps réel actualisée !</translation>
     </message>

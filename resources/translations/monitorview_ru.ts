@@ -1012,6 +1012,10 @@
         <translation>Не удалось обновить мониторинг в реальном времени!</translation>
     </message>
     <message>
+        <source>实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。</source>
+        <translation>Не удалось обновить мониторинг в реальном времени! В устройствах нет экрана: сначала отправьте экран, затем обновите.</translation>
+    </message>
+    <message>
         <source>实时监控刷新成功!</source>
         <translation>Мониторинг в реальном времени обновлён!</translation>
     </message>

@@ -545,6 +545,12 @@ void TestMonitorPages::realTimeFirstClickStartsService()
     QCOMPARE(result.size(), 1);
     QCOMPARE(result.at(0).at(1).toString(), QStringLiteral("实时监控刷新失败!"));
     QVERIFY(!page.progressDialog()->isVisible());
+    // A refresh that worked but found no screen in the cards says why and
+    // what to do.
+    emit controller.signal_realTimeModelNotifyData(true, CmdRealTimeRefresh);
+    QCOMPARE(result.size(), 2);
+    QCOMPARE(result.at(1).at(0).toBool(), false);
+    QCOMPARE(result.at(1).at(1).toString(), QStringLiteral("实时监控刷新失败!设备中没有屏体：请先发送屏体再刷新。"));
 }
 
 void TestMonitorPages::realTimeChangeTest_data()
