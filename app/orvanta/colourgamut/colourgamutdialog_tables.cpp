@@ -681,41 +681,40 @@ void ColourGamutDialog::reComputeRGBLum(RGBCIE *gamut, bool isTarget)
     }
 }
 
-bool ColourGamutDialog::mixesToWhite(const RGBCIE *gamut)
+namespace {
+
+// Stores into a white what the gamut's red, green and blue mix to, through
+// the white's own setters.
+void storeWhiteMix(const RGBCIE *gamut, CIEValue *white)
 {
     const CIEValue *r = gamut->getRLed();
     const CIEValue *g = gamut->getGLed();
     const CIEValue *b = gamut->getBLed();
-    const CIEValue *w = gamut->getWLed();
     double lum = 0.0;
     double x = 0.0;
     double y = 0.0;
     ChromaSets::rgbCxCyToWhiteCxCy(r->Lum(), r->Cx(), r->Cy(), g->Lum(), g->Cx(), g->Cy(), b->Lum(), b->Cx(), b->Cy(),
                                    lum, x, y);
-    // As the white's own setters would store the mix.
+    white->setCx(x);
+    white->setCy(y);
+    white->setLum(lum);
+}
+
+} // namespace
+
+bool ColourGamutDialog::mixesToWhite(const RGBCIE *gamut)
+{
     CIEValue mix;
-    mix.setCx(x);
-    mix.setCy(y);
-    mix.setLum(lum);
-    return mix == *w;
+    storeWhiteMix(gamut, &mix);
+    return mix == *gamut->getWLed();
 }
 
 void ColourGamutDialog::reComputeWhiteLum(RGBCIE *gamut, bool isTarget)
 {
     if (!gamut || !gamut->isComplete())
         return;
-    const CIEValue *r = gamut->getRLed();
-    const CIEValue *g = gamut->getGLed();
-    const CIEValue *b = gamut->getBLed();
-    double lum = 0.0;
-    double x = 0.0;
-    double y = 0.0;
-    ChromaSets::rgbCxCyToWhiteCxCy(r->Lum(), r->Cx(), r->Cy(), g->Lum(), g->Cx(), g->Cy(), b->Lum(), b->Cx(), b->Cy(),
-                                   lum, x, y);
     CIEValue *w = gamut->getWLed();
-    w->setCx(x);
-    w->setCy(y);
-    w->setLum(lum);
+    storeWhiteMix(gamut, w);
     if (!isTarget)
         return;
     const bool valid = !(w->Lum() > m_OriginalCIE->getWLed()->Lum());
