@@ -805,9 +805,14 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
         // the values it showed before; the write changed the screen's cards,
         // so it shows what they hold now, and the card stays unnamed.
         cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
-        if (cabinet && data && (brightness || gamma)) {
+        if (cabinet && data && (brightness || gamma || colours)) {
             m_cardsShownOf = scene;
-            m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+            if (brightness || gamma)
+                m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+            // Red, green and blue likewise: the send after an open writes
+            // them over a temperature's mixture the panel showed.
+            if (colours)
+                m_brightness->updateData(cardKey(cabinet), *data);
         }
         return;
     }
