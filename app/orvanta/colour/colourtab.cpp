@@ -1106,8 +1106,20 @@ bool ColourTab::brightnessSenders()
     // It opens with what the cards hold, those of the screen the page shows first.
     DevicePropertyData *data = nullptr;
     CabinetInfo *cabinet = nullptr;
-    if (ScreenScene *scene = currentScene())
-        cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+    const QList<CabinetInfo *> shownScreen =
+        currentScene() ? currentScene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>();
+    cabinet = firstCardShown(shownScreen, &data);
+    // Right after a rewiring the cabinets' online marks can be stale, a
+    // cabinet of an answering card shown offline: that card as last read
+    // still holds what the dialog shows, rather than another screen's.
+    for (int i = 0; !cabinet && i < shownScreen.size(); ++i) {
+        DevicePropertyData *record = nullptr;
+        m_adapter->GetSendDeviceData(shownScreen.at(i)->getDeviceInfo(), record);
+        if (record && record->m_colorParams.contains(cardKey(shownScreen.at(i)))) {
+            cabinet = shownScreen.at(i);
+            data = record;
+        }
+    }
     if (!cabinet)
         cabinet = firstCardShown(cabinets, &data);
     if (cabinet && data)

@@ -8,7 +8,8 @@
 // left; with several cards on an output, a write for one of them shows on
 // no other; red, green and blue sent after an open show over a temperature
 // typed before the send, and only an opened project's first send writes
-// its colour values.
+// its colour values; right after a rewiring the brightness dialog opens
+// with what the screen's card holds.
 #include "onlineprogram.h"
 #include "carddecoder.h"
 
@@ -24,6 +25,7 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -95,6 +97,7 @@ private slots:
     void restoredDefaultsReachTheCards();
     void openedColoursSentShowOverATemperature();
     void unsentOpenWritesNoColoursOfTheNextProject();
+    void brightnessDialogAfterARewiringShowsTheCards();
     void correctionTypesShowWhole_data();
     void correctionTypesShowWhole();
 
@@ -841,6 +844,44 @@ void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
     for (int port = 0; port < 2; ++port)
         QCOMPARE(mixtureOnCard(port), warm);
     QCOMPARE(coloursShown(), warm);
+}
+
+// Two cabinets on the first output, whose one card holds a brightness
+// typed; the chain reversed, so the cabinet of the card that answers is
+// the other one, and its online mark is not read again yet: the device
+// tab's brightness dialog still opens with what that card holds.
+void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
+{
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Reversed%1").arg(++m_made), 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("161"));
+    window()->screenTabWidget()->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
+
+    ScreenScene *scene = editor()->currentView()->scene();
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    editor()->currentView()->view()->setFocus();
+    QApplication::setActiveWindow(window());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
+    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
+    QVERIFY(row && row->count() > 8);
+    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
+    QVERIFY(reverse && reverse->isEnabled());
+    QTest::mouseClick(reverse, Qt::LeftButton);
+    clickBeside(editor()->currentView()->view());
+
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *tools = window()->toolTabs()->devicePage();
+    QTest::mouseClick(tools->brightnessButton(), Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = tools->brightnessDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    const auto closed = qScopeGuard([dialog] { QTest::mouseClick(dialog->closeButton(), Qt::LeftButton); });
+    QCOMPARE(dialog->spinBox()->value(), 161);
 }
 
 void TestColourShownE2E::correctionTypesShowWhole_data()
