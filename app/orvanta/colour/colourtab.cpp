@@ -805,9 +805,14 @@ void ColourTab::showWrittenColour(bool brightness, bool gamma, bool colours)
         // the values it showed before; the write changed the screen's cards,
         // so it shows what they hold now, and the card stays unnamed.
         cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
-        if (cabinet && data && (brightness || gamma)) {
+        if (cabinet && data && (brightness || gamma || colours)) {
             m_cardsShownOf = scene;
-            m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+            if (brightness || gamma)
+                m_colour->showWritten(cardKey(cabinet), *data, brightness, gamma);
+            // Red, green and blue likewise: the send after an open writes
+            // them over a temperature's mixture the panel showed.
+            if (colours)
+                m_brightness->updateData(cardKey(cabinet), *data);
         }
         return;
     }
@@ -1101,8 +1106,20 @@ bool ColourTab::brightnessSenders()
     // It opens with what the cards hold, those of the screen the page shows first.
     DevicePropertyData *data = nullptr;
     CabinetInfo *cabinet = nullptr;
-    if (ScreenScene *scene = currentScene())
-        cabinet = firstCardShown(scene->getAllCabinetsInCurrScreen(), &data);
+    const QList<CabinetInfo *> shownScreen =
+        currentScene() ? currentScene()->getAllCabinetsInCurrScreen() : QList<CabinetInfo *>();
+    cabinet = firstCardShown(shownScreen, &data);
+    // Right after a rewiring the cabinets' online marks can be stale, a
+    // cabinet of an answering card shown offline: that card as last read
+    // still holds what the dialog shows, rather than another screen's.
+    for (int i = 0; !cabinet && i < shownScreen.size(); ++i) {
+        DevicePropertyData *record = nullptr;
+        m_adapter->GetSendDeviceData(shownScreen.at(i)->getDeviceInfo(), record);
+        if (record && record->m_colorParams.contains(cardKey(shownScreen.at(i)))) {
+            cabinet = shownScreen.at(i);
+            data = record;
+        }
+    }
     if (!cabinet)
         cabinet = firstCardShown(cabinets, &data);
     if (cabinet && data)

@@ -177,6 +177,11 @@ MainWindowHotBackup *installHardware(MainWindow *window, MainWindowDevices *devi
     // An opened project's frames go to their stored offsets and its colour
     // values go with the next send.
     project->setProjectOpenedListener([send] { send->projectLoaded(); });
+    // Only the first send after an open writes the colour entries: once the
+    // project is closed or replaced unsent, a later project's send would
+    // write its entries over what its cards took since (a temperature's).
+    QObject::connect(window, &MainWindow::signal_close, send, [send] { send->setSendColour(false); });
+    QObject::connect(window, &MainWindow::signal_projectCleared, send, [send] { send->setSendColour(false); });
     QObject::connect(devices, &MainWindowDevices::onlineDevicesRefreshed, send,
                      [send] { send->reloadScreenDataInDevice(); });
     auto *prestored = new MainWindowPrestored(

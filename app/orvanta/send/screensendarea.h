@@ -119,7 +119,8 @@ public:
     // step's own (it goes on to the cabinet information past the last screen).
     using ColourStep = std::function<void(int screenIndex, enum_sendDataType value)>;
     void setColourStep(ColourStep step) { m_colourStep = std::move(step); }
-    // Set when a project was loaded; the cabinet information step clears it.
+    // Set when a project was loaded; the cabinet information step, the
+    // window's close and the next project clear it.
     void setSendColour(bool on) { m_sendColour = on; }
     bool sendColour() const { return m_sendColour; }
     void setColourScreenIndex(int index) { m_colourScreenIndex = index; }

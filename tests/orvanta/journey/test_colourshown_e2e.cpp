@@ -6,13 +6,18 @@
 // program's defaults), whatever project came before; a cabinet whose card was never read shows
 // no made-up values; a temperature typed stays on the cards when its box is
 // left; with several cards on an output, a write for one of them shows on
-// no other.
+// no other; red, green and blue sent after an open show over a temperature
+// typed before the send, and only an opened project's first send writes
+// its colour values; right after a rewiring the brightness dialog opens
+// with what the screen's card holds.
 #include "onlineprogram.h"
+#include "carddecoder.h"
 
 #include "messageboxanswer.h"
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "adapter/devicepropertydata.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -20,6 +25,7 @@
 #include "mainwindow/devicearea.h"
 #include "mainwindow/tabs/devicetoolwidget.h"
 #include "mainwindow/tabs/edittoolwidget.h"
+#include "mainwindow/tabs/screenbrightnessadjustdialog.h"
 #include "mainwindow/tabs/projecttoolwidget.h"
 #include "mainwindow/tabs/tooltabs.h"
 
@@ -89,6 +95,9 @@ private slots:
     void selectionWriteShownOnlyForItsCard();
     void gammaTypedKeepsTheBrightnessShown();
     void restoredDefaultsReachTheCards();
+    void openedColoursSentShowOverATemperature();
+    void unsentOpenWritesNoColoursOfTheNextProject();
+    void brightnessDialogAfterARewiringShowsTheCards();
     void correctionTypesShowWhole_data();
     void correctionTypesShowWhole();
 
@@ -117,6 +126,15 @@ private:
     // chooses that cabinet on the canvas as the open's read of the cards
     // ends; gives how many cabinets counted as online at the choice.
     int openChoosingCabinetOfNoCard(const QString &file);
+    // The red, green and blue panel opened under the custom colour
+    // temperature, "同步" cleared, one colour typed and its box left.
+    void typeOneColour(CustomAdjustBrightness::Colour which, int value);
+    QList<int> coloursShown() const;
+    // The temperature typed into its box and the box left; true once the
+    // first output's card holds its daylight mixture.
+    bool typeTemperature(int kelvin);
+    // The cabinet alone, clicked on the canvas near its corner.
+    void chooseAlone(CabinetInfo *cabinet);
 
     OnlineProgram m_program;
     int m_made = 0;
@@ -697,6 +715,173 @@ void TestColourShownE2E::restoredDefaultsReachTheCards()
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
+}
+
+void TestColourShownE2E::typeOneColour(CustomAdjustBrightness::Colour which, int value)
+{
+    window()->rightTabWidget()->setCurrentIndex(1);
+    CustomAdjustBrightness *colours = colour()->brightnessPanel();
+    if (!colours->isVisible())
+        QTest::mouseClick(colour()->colourPanel()->customColorTempButton(), Qt::LeftButton);
+    QTRY_VERIFY(colours->isVisible());
+    if (colours->getIsSynchronous())
+        QTest::mouseClick(colours->synchronousCheckBox(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, colours->synchronousCheckBox()->height() / 2));
+    QVERIFY(!colours->getIsSynchronous());
+    UserDriving::typeInto(colours->spinBox(which), QString::number(value));
+    window()->screenTabWidget()->setFocus();
+}
+
+QList<int> TestColourShownE2E::coloursShown() const
+{
+    CustomAdjustBrightness *colours = colour()->brightnessPanel();
+    return {colours->spinBox(CustomAdjustBrightness::Red)->value(),
+            colours->spinBox(CustomAdjustBrightness::Green)->value(),
+            colours->spinBox(CustomAdjustBrightness::Blue)->value()};
+}
+
+bool TestColourShownE2E::typeTemperature(int kelvin)
+{
+    CardDecoder::Mixture mixture;
+    if (!CardDecoder::temperatureMixture(kelvin, &mixture))
+        return false;
+    const QList<int> wanted{mixture.red, mixture.green, mixture.blue};
+    window()->rightTabWidget()->setCurrentIndex(1);
+    UserDriving::typeInto(colour()->colourPanel()->colorTempSpinBox(), QString::number(kelvin));
+    window()->screenTabWidget()->setFocus();
+    return QTest::qWaitFor([&] { return mixtureOnCard(0) == wanted; }, 10000);
+}
+
+void TestColourShownE2E::chooseAlone(CabinetInfo *cabinet)
+{
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    QGraphicsView *graphics = editor()->currentView()->view();
+    const QPointF corner(cabinet->getPositionX() + 24, cabinet->getPositionY() + 24);
+    graphics->ensureVisible(QRectF(corner, QSizeF(8, 8)), 64, 64);
+    clickBeside(graphics);
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(corner));
+    QCOMPARE(editor()->currentView()->scene()->getSelectedCabinetsInCurrScreen(), QList<CabinetInfo *>{cabinet});
+    window()->rightTabWidget()->setCurrentIndex(1);
+}
+
+// A green set and saved; after the open a cabinet whose card does not
+// answer is chosen, so the page shows the screen's first card unnamed, and
+// a temperature is typed. The send writes the saved green over the
+// temperature's: the colours' panel shows what the card holds then.
+void TestColourShownE2E::openedColoursSentShowOverATemperature()
+{
+    const QString name = QStringLiteral("Green%1").arg(++m_made);
+    QVERIFY(m_program.newOnlineProject(this, name, 2, 1));
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    window()->rightTabWidget()->setCurrentIndex(1);
+    // The first output has one card: the second cabinet's never answers.
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    typeOneColour(CustomAdjustBrightness::Green, 116);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
+    save(file);
+    closeWindow();
+
+    QVERIFY(window()->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    CabinetInfo *silent = nullptr;
+    for (CabinetInfo *c : editor()->currentView()->scene()->getAllCabinetsInCurrScreen()) {
+        if (c->getUnConnectID() == 1)
+            silent = c;
+    }
+    QVERIFY(silent && !silent->isOnline());
+    chooseAlone(silent);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(typeTemperature(5000));
+    QCOMPARE(coloursShown(), mixtureOnCard(0));
+    QVERIFY(mixtureOnCard(0).at(1) != 116);
+
+    QVERIFY(sendAndSettle(window()));
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(1), 116, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(coloursShown(), mixtureOnCard(0), 5000);
+}
+
+// A project opened and closed unsent; in a new one a blue is typed, then
+// a temperature: the new project's send keeps the temperature's mixture on
+// the cards, as only the first send after an open writes the colour values.
+void TestColourShownE2E::unsentOpenWritesNoColoursOfTheNextProject()
+{
+    const QString name = QStringLiteral("Unsent%1").arg(++m_made);
+    const QString file = m_program.projectFolder() + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    newOnline(name);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    save(file);
+    closeWindow();
+    QVERIFY(window()->openShow(file));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 20000);
+    window()->rightTabWidget()->setCurrentIndex(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    closeWindow();
+
+    newOnline(QStringLiteral("Next%1").arg(++m_made));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    typeOneColour(CustomAdjustBrightness::Blue, 206);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(mixtureOnCard(0).at(2), 206, 10000);
+    QVERIFY(typeTemperature(5000));
+    const QList<int> warm = mixtureOnCard(0);
+    QVERIFY(warm.at(2) != 206);
+
+    QVERIFY(sendAndSettle(window()));
+    // A write the send made would be on the cards by the send's end.
+    for (int port = 0; port < 2; ++port)
+        QCOMPARE(mixtureOnCard(port), warm);
+    QCOMPARE(coloursShown(), warm);
+}
+
+// Two cabinets on the first output, whose one card holds a brightness
+// typed; the chain reversed, so the cabinet of the card that answers is
+// the other one, and its online mark is not read again yet: the device
+// tab's brightness dialog still opens with what that card holds.
+void TestColourShownE2E::brightnessDialogAfterARewiringShowsTheCards()
+{
+    QVERIFY(m_program.newOnlineProject(this, QStringLiteral("Reversed%1").arg(++m_made), 2, 1));
+    window()->rightTabWidget()->setCurrentIndex(1);
+    placeCabinets({{0, 0}, {0, 1}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    UserDriving::typeInto(colour()->colourPanel()->brightnessSpinBox(), QStringLiteral("161"));
+    window()->screenTabWidget()->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(onCard(0).brightness, 161, 10000);
+
+    ScreenScene *scene = editor()->currentView()->scene();
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
+    editor()->currentView()->view()->setFocus();
+    QApplication::setActiveWindow(window());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(scene->getSelectedCabinetsInCurrScreen().size(), 2);
+    QHBoxLayout *row = window()->toolTabs()->editPage()->linesButtonRow();
+    QVERIFY(row && row->count() > 8);
+    auto *reverse = qobject_cast<QAbstractButton *>(row->itemAt(8)->widget());
+    QVERIFY(reverse && reverse->isEnabled());
+    QTest::mouseClick(reverse, Qt::LeftButton);
+    clickBeside(editor()->currentView()->view());
+
+    window()->menuTabWidget()->setCurrentIndex(MainWindow::DeviceTab);
+    DeviceToolWidget *tools = window()->toolTabs()->devicePage();
+    QTest::mouseClick(tools->brightnessButton(), Qt::LeftButton);
+    ScreenBrightnessAdjustDialog *dialog = tools->brightnessDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    const auto closed = qScopeGuard([dialog] { QTest::mouseClick(dialog->closeButton(), Qt::LeftButton); });
+    QCOMPARE(dialog->spinBox()->value(), 161);
 }
 
 void TestColourShownE2E::correctionTypesShowWhole_data()
