@@ -39,6 +39,8 @@ private slots:
     void checkedFilesOpenAsTheyAreNow();
     void rebuiltScreensAreAnnouncedWithTheirIdentity();
     void clipboardSpansScreens();
+    void secondCutPastesWhatItCut_data();
+    void secondCutPastesWhatItCut();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -543,6 +545,44 @@ void TstEditorArea::clipboardSpansScreens()
     first->pasteItems();
     QCOMPARE(third->getAllCabinetsInCurrScreen().size(), 2);
     QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 2);
+}
+
+// Two cuts before a paste: the paste brings back what the second cut took,
+// not nothing, whatever the first one took.
+void TstEditorArea::secondCutPastesWhatItCut_data()
+{
+    QTest::addColumn<bool>("firstCutTakesACabinet");
+    QTest::newRow("after a cut of nothing") << false;
+    QTest::newRow("after a cut not yet pasted") << true;
+}
+
+void TstEditorArea::secondCutPastesWhatItCut()
+{
+    QFETCH(bool, firstCutTakesACabinet);
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    ScreenScene *scene = area.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    CabinetControl *first = placeCabinet(scene, QPointF(0, 0));
+    CabinetControl *second = placeCabinet(scene, QPointF(256, 128));
+    scene->clearSelection();
+    first->setSelected(firstCutTakesACabinet);
+    area.slot_cutToolButtonClicked();
+    scene->clearSelection();
+    second->setSelected(true);
+    area.slot_cutToolButtonClicked();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), firstCutTakesACabinet ? 0 : 1);
+
+    area.slot_pasteToolButtonClicked();
+    const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+    QCOMPARE(cabinets.size(), firstCutTakesACabinet ? 1 : 2);
+    // A tool-bar paste lands 20 pixels right of and below the cut cabinet.
+    QList<QPointF> positions;
+    for (const CabinetInfo *cabinet : cabinets)
+        positions.append(QPointF(cabinet->getPositionX(), cabinet->getPositionY()));
+    QVERIFY2(positions.contains(QPointF(276, 148)), qPrintable(QStringLiteral("%1 cabinets, none at (276, 148)").arg(positions.size())));
+    // The cut has been pasted once: nothing is left to paste.
+    area.slot_pasteToolButtonClicked();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
 }
 
 #include "tst_editorarea.moc"
