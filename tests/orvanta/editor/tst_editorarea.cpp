@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QSet>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QScopeGuard>
@@ -41,6 +42,7 @@ private slots:
     void clipboardSpansScreens();
     void secondCutPastesWhatItCut_data();
     void secondCutPastesWhatItCut();
+    void pasteOnANewScreenIsOfferedAndInSight();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -583,6 +585,37 @@ void TstEditorArea::secondCutPastesWhatItCut()
     // The cut has been pasted once: nothing is left to paste.
     area.slot_pasteToolButtonClicked();
     QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// Cabinets copied far from the origin, pasted on a screen added after the
+// copy: its tool bar offers the paste at once, and the paste scrolls its
+// canvas to what it placed.
+void TstEditorArea::pasteOnANewScreenIsOfferedAndInSight()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    SceneView *first = area.addScreen(1, QString(), QStringLiteral("1"));
+    tabs.resize(900, 700);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    placeCabinet(first->scene(), QPointF(6000, 4000))->setSelected(true);
+    first->scene()->copyItems();
+
+    SceneView *second = area.addScreen(2, QString(), QStringLiteral("2"));
+    tabs.setCurrentWidget(second);
+    QCOMPARE(area.currentView(), second);
+    QToolButton *paste = second->toolButton(QStringLiteral("PasteToolButton"));
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    QTest::mouseClick(paste, Qt::LeftButton);
+    const QList<QGraphicsItem *> pasted = second->scene()->selectedItems();
+    QCOMPARE(pasted.size(), 1);
+    QGraphicsView *canvas = second->view();
+    const QRect shown = canvas->mapFromScene(pasted.first()->sceneBoundingRect()).boundingRect();
+    QVERIFY2(canvas->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("pasted at %1,%2 %3x%4, the canvas shows %5x%6")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(canvas->viewport()->width()).arg(canvas->viewport()->height())));
 }
 
 #include "tst_editorarea.moc"
