@@ -715,6 +715,16 @@ void SceneView::slot_cabinetPaste()
 {
     zoomIn(2);
     zoomOut(2);
+    // The pasted cabinets are the selection: a paste on another screen, or
+    // far from where the canvas is scrolled, would land out of sight.
+    QRectF pasted;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (item->type() == EditorItem::Cabinet)
+            pasted |= item->sceneBoundingRect();
+    }
+    if (!pasted.isNull())
+        m_view->ensureVisible(pasted, 20, 20);
 }
 
 void SceneView::slot_clearFocus()

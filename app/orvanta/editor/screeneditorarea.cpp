@@ -113,8 +113,11 @@ void ScreenEditorArea::wireView(SceneView *view)
     LoadSysParamToSceneView(view);
     // A copy made before this screen existed pastes here too.
     const QList<SceneView *> existing = views();
-    if (!existing.isEmpty())
+    if (!existing.isEmpty()) {
         scene->setCopiedItems(existing.first()->scene()->getCopiedItems());
+        // Its tool bar was set up before it had the clipboard.
+        view->updateActions();
+    }
     m_views.append(view);
     if (m_undoGroup)
         m_undoGroup->addStack(scene->undoStack());
@@ -895,6 +898,9 @@ void ScreenEditorArea::slot_notifyCopiedItemsToAllScreen(const QList<QGraphicsIt
     for (ScreenScene *scene : scenes())
         scene->setCopiedItems(items);
     m_clipboard = items;
+    // Every screen's paste follows the one clipboard, whichever menu filled it.
+    for (SceneView *each : views())
+        each->updateActions();
     refreshActions();
 }
 
@@ -912,6 +918,8 @@ void ScreenEditorArea::slot_cutItemFlagChanged(bool cut)
     m_cutFlag = cut;
     for (ScreenScene *scene : scenes())
         scene->slot_cutItemChanged(cut);
+    for (SceneView *each : views())
+        each->updateActions();
 }
 
 void ScreenEditorArea::selectAll()

@@ -85,7 +85,9 @@ void ScreenScene::sortCopiedData()
 
 void ScreenScene::slot_cutItemChanged(bool cut)
 {
-    if (m_cutFlag) {
+    // Only the paste of a cut empties the clipboard: a second cut before any
+    // paste has just filled it with its own cabinets, which would be lost.
+    if (m_cutFlag && !cut) {
         for (QGraphicsItem *item : qAsConst(m_copiedItems))
             m_cabinets.append(static_cast<CabinetControl *>(item));
         m_copiedItems.clear();

@@ -17,7 +17,7 @@ using namespace MonitorConfigBuilder;
 
 // The monitoring views over the device descriptions the main program reads
 // at start: the shipped ones beside the program and an installer's
-// description of the QS13 X in the user's folder.
+// descriptions of the QS13 X and of the demo's Kivomax HD in the user's folder.
 class TestMonitorUserDescriptions : public QObject
 {
     Q_OBJECT
@@ -31,7 +31,8 @@ private slots:
         MonitorViewResources::init();
         const QString folder = m_user.filePath(QStringLiteral("Devices"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR "/QS13X.xml"), folder + QStringLiteral("/QS13X.xml")));
+        for (const char *file : {"/QS13X.xml", "/KivomaxHD.xml"})
+            QVERIFY(QFile::copy(QStringLiteral(ORVANTA_FIXTURE_DIR) + QLatin1String(file), folder + QLatin1String(file)));
         setUserCapabilityFolderForTesting(folder);
         MonitorStoreController scratch;
         SerializeController files;
@@ -46,14 +47,25 @@ private slots:
         DevXmlserialize::deleteInstance();
     }
 
+    void inputsOfTheUserDescription_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("QS13 X") << 4359 << QStringLiteral("QS13 X-1");
+        // The demo's controllers: their inputs are watched as a real one's.
+        QTest::newRow("Kivomax HD") << 0x6101 << QStringLiteral("Kivomax HD-1");
+    }
+
     // The input-source choice offers the inputs of the user's description;
     // a shipped model without inputs offers none. What is chosen is what the
     // device diagram's input view shows.
     void inputsOfTheUserDescription()
     {
+        QFETCH(int, model);
+        QFETCH(QString, label);
         MonitorStoreController controller;
         MonitorModelBuilder::addScreen(&controller, "A", cabinetRow("COM1", 0, 0, 1));
-        MonitorModelBuilder::setPortDevices(&controller, "COM1", {MonitorModelBuilder::device("COM1", 0, 4359, 4)});
+        MonitorModelBuilder::setPortDevices(&controller, "COM1", {MonitorModelBuilder::device("COM1", 0, model, 4)});
         MonitorModelBuilder::setPortDevices(&controller, "COM2", {MonitorModelBuilder::device("COM2", 0, 4355, 4)});
         buildConfigurations(&controller);
         MonitorConfigWidget page;
@@ -63,14 +75,14 @@ private slots:
         QVERIFY(dialog);
         const QList<ST_Dev_Signal> rows = dialog->getSignalList();
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0).label(), QStringLiteral("QS13 X-1"));
+        QCOMPARE(rows.at(0).label(), label);
         QCOMPARE(rows.at(0).signalNames, QStringList({"---", "DVI", "HDMI"}));
         QCOMPARE(rows.at(1).label(), QStringLiteral("QS15-1"));
         QCOMPARE(rows.at(1).signalNames, QStringList({"---"}));
         dialog->okButton()->click();
 
         DeviceWidget card(&controller, StateInputSource);
-        QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM1"), 0, 4359, 4));
+        QScopedPointer<DeviceModelData> device(MonitorModelBuilder::device(QStringLiteral("COM1"), 0, model, 4));
         card.buildInputSourceWidget(device.data());
         QStringList texts;
         for (SourceTypeDisplay *button : card.contentFrame()->findChildren<SourceTypeDisplay *>())

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QSet>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QScopeGuard>
@@ -39,6 +40,9 @@ private slots:
     void checkedFilesOpenAsTheyAreNow();
     void rebuiltScreensAreAnnouncedWithTheirIdentity();
     void clipboardSpansScreens();
+    void secondCutPastesWhatItCut_data();
+    void secondCutPastesWhatItCut();
+    void pasteOnANewScreenIsOfferedAndInSight();
 };
 
 void TstEditorArea::screensAndOptions()
@@ -543,6 +547,75 @@ void TstEditorArea::clipboardSpansScreens()
     first->pasteItems();
     QCOMPARE(third->getAllCabinetsInCurrScreen().size(), 2);
     QCOMPARE(first->getAllCabinetsInCurrScreen().size(), 2);
+}
+
+// Two cuts before a paste: the paste brings back what the second cut took,
+// not nothing, whatever the first one took.
+void TstEditorArea::secondCutPastesWhatItCut_data()
+{
+    QTest::addColumn<bool>("firstCutTakesACabinet");
+    QTest::newRow("after a cut of nothing") << false;
+    QTest::newRow("after a cut not yet pasted") << true;
+}
+
+void TstEditorArea::secondCutPastesWhatItCut()
+{
+    QFETCH(bool, firstCutTakesACabinet);
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    ScreenScene *scene = area.addScreen(1, QString(), QStringLiteral("1"))->scene();
+    CabinetControl *first = placeCabinet(scene, QPointF(0, 0));
+    CabinetControl *second = placeCabinet(scene, QPointF(256, 128));
+    scene->clearSelection();
+    first->setSelected(firstCutTakesACabinet);
+    area.slot_cutToolButtonClicked();
+    scene->clearSelection();
+    second->setSelected(true);
+    area.slot_cutToolButtonClicked();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), firstCutTakesACabinet ? 0 : 1);
+
+    area.slot_pasteToolButtonClicked();
+    const QList<CabinetInfo *> cabinets = scene->getAllCabinetsInCurrScreen();
+    QCOMPARE(cabinets.size(), firstCutTakesACabinet ? 1 : 2);
+    // A tool-bar paste lands 20 pixels right of and below the cut cabinet.
+    QList<QPointF> positions;
+    for (const CabinetInfo *cabinet : cabinets)
+        positions.append(QPointF(cabinet->getPositionX(), cabinet->getPositionY()));
+    QVERIFY2(positions.contains(QPointF(276, 148)), qPrintable(QStringLiteral("%1 cabinets, none at (276, 148)").arg(positions.size())));
+    // The cut has been pasted once: nothing is left to paste.
+    area.slot_pasteToolButtonClicked();
+    QCOMPARE(scene->getAllCabinetsInCurrScreen().size(), cabinets.size());
+}
+
+// Cabinets copied far from the origin, pasted on a screen added after the
+// copy: its tool bar offers the paste at once, and the paste scrolls its
+// canvas to what it placed.
+void TstEditorArea::pasteOnANewScreenIsOfferedAndInSight()
+{
+    QTabWidget tabs;
+    ScreenEditorArea area(&tabs);
+    SceneView *first = area.addScreen(1, QString(), QStringLiteral("1"));
+    tabs.resize(900, 700);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    placeCabinet(first->scene(), QPointF(6000, 4000))->setSelected(true);
+    first->scene()->copyItems();
+
+    SceneView *second = area.addScreen(2, QString(), QStringLiteral("2"));
+    tabs.setCurrentWidget(second);
+    QCOMPARE(area.currentView(), second);
+    QToolButton *paste = second->toolButton(QStringLiteral("PasteToolButton"));
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    QTest::mouseClick(paste, Qt::LeftButton);
+    const QList<QGraphicsItem *> pasted = second->scene()->selectedItems();
+    QCOMPARE(pasted.size(), 1);
+    QGraphicsView *canvas = second->view();
+    const QRect shown = canvas->mapFromScene(pasted.first()->sceneBoundingRect()).boundingRect();
+    QVERIFY2(canvas->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("pasted at %1,%2 %3x%4, the canvas shows %5x%6")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(canvas->viewport()->width()).arg(canvas->viewport()->height())));
 }
 
 #include "tst_editorarea.moc"

@@ -245,22 +245,27 @@ void TestControlsSayWhyE2E::closeTheOnlyScreenTab()
 }
 
 // A screen tab added with the tab bar's button holds no cabinet: its tool
-// bar offers nothing that acts on a selection or a copy.
+// bar offers nothing that acts on a selection, and the paste of what was
+// copied on the first screen, which the clipboard of every screen holds.
 void TestControlsSayWhyE2E::newScreenOffersNothingToCopyOrDelete()
 {
     m_window->menuTabWidget()->setCurrentIndex(MainWindow::EditTab);
     ScreenEditorArea *editor = dynamic_cast<ScreenEditorArea *>(m_window->editorArea());
     const int screens = editor->screenCount();
+    QVERIFY(!view()->scene()->getCopiedItems().isEmpty());
     QTest::mouseClick(m_window->screenTabWidget()->addButton(), Qt::LeftButton);
     QTRY_COMPARE(editor->screenCount(), screens + 1);
     QCOMPARE(m_window->screenTabWidget()->currentIndex(), screens);
     QVERIFY(view()->scene()->getAllCabinetsInCurrScreen().isEmpty());
-    for (const char *name : {"CopyToolButton", "PasteToolButton", "DeleteToolButton", "SetGroupToolButton",
-                             "UnGroupToolButton"}) {
+    for (const char *name : {"CopyToolButton", "DeleteToolButton", "SetGroupToolButton", "UnGroupToolButton"}) {
         QToolButton *button = view()->toolButton(QLatin1String(name));
         QVERIFY2(button, name);
         QVERIFY2(!button->isEnabled(), name);
     }
+    QToolButton *paste = view()->toolButton(QStringLiteral("PasteToolButton"));
+    QVERIFY(paste && paste->isEnabled());
+    QTest::mouseClick(paste, Qt::LeftButton);
+    QCOMPARE(view()->scene()->getAllCabinetsInCurrScreen().size(), 1);
 }
 
 void TestControlsSayWhyE2E::offlineSendWithNoDeviceMatched()

@@ -59,6 +59,7 @@ constexpr quint32 HdMode = 0x03100109;
 constexpr quint32 StorePicture = 0x01000015;
 constexpr quint32 SaveSender = 0x01000001;
 constexpr quint32 SaveScanner = 0x01000011;
+constexpr quint32 SelfTest = 0x02000101; // 0x10 shows the stored picture
 
 } // namespace
 
@@ -69,6 +70,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void settingsReachTheCards();
+    void viewShowsTheStoredPicture();
 
 private:
     ScreenEditorArea *editor() const { return dynamic_cast<ScreenEditorArea *>(m_window->editorArea()); }
@@ -233,6 +235,25 @@ void TestPrestoredWindowE2E::settingsReachTheCards()
     QCOMPARE(stored, QStringList{QStringLiteral("The picture was stored!")});
     QVERIFY(writesTo(StorePicture) >= 1);
     QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Sender, 0, 0, 0, HdMode, 1), QByteArray(1, char(3)), 10000);
+}
+
+// The view button: the receiving cards of the screen's output, and those of
+// its backup card, show the stored picture until the user ends the view.
+void TestPrestoredWindowE2E::viewShowsTheStoredPicture()
+{
+    PrestorePictureSettingFrame *f = frame();
+    QVERIFY(f);
+    m_window->rightTabWidget()->setCurrentIndex(2);
+    for (quint8 card = 0; card < 2; ++card)
+        sim()->setMemory(Receiver, card, 0, 0, SelfTest, QByteArray(1, char(0x05)));
+    QTest::mouseClick(f->viewButton(), Qt::LeftButton);
+    for (quint8 card = 0; card < 2; ++card)
+        QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, char(0x10)), 10000);
+    // The card's second output holds no cabinet of the screen.
+    QCOMPARE(sim()->memory(Receiver, 0, 1, 0, SelfTest, 1), QByteArray(1, '\0'));
+    QTest::mouseClick(f->viewButton(), Qt::LeftButton);
+    for (quint8 card = 0; card < 2; ++card)
+        QTRY_COMPARE_WITH_TIMEOUT(sim()->memory(Receiver, card, 0, 0, SelfTest, 1), QByteArray(1, '\0'), 10000);
 }
 
 QTEST_MAIN(TestPrestoredWindowE2E)
