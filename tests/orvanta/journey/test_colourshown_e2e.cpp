@@ -226,14 +226,27 @@ void TestColourShownE2E::placeCabinets(const QList<QPair<int, int>> &cards)
     qDeleteAll(cabinets);
 }
 
-// The card of the first output is online and no read of the cards runs.
+// The card of the first output is online, no read of the cards runs, and
+// the page shows the card of the first online cabinet of the selection
+// (where the selection has none, of the screen) as that card holds it. The
+// outputs' cards may hold different values: a screen's writes reach only
+// the outputs it uses.
 bool TestColourShownE2E::cardsShown() const
 {
-    const QList<CabinetInfo *> cabinets = editor()->currentView()->scene()->getAllCabinetsInCurrScreen();
-    const bool online = std::any_of(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) {
+    ScreenScene *scene = editor()->currentView()->scene();
+    const auto firstOnline = [](const QList<CabinetInfo *> &cabinets) -> CabinetInfo * {
+        const auto first = std::find_if(cabinets.cbegin(), cabinets.cend(), [](const CabinetInfo *c) { return c->isOnline(); });
+        return first != cabinets.cend() ? *first : nullptr;
+    };
+    const QList<CabinetInfo *> all = scene->getAllCabinetsInCurrScreen();
+    const bool online = std::any_of(all.cbegin(), all.cend(), [](const CabinetInfo *c) {
         return c->isOnline() && c->getUnPortID() == 0 && c->getUnConnectID() == 0;
     });
-    return online && !DeviceDataAdapter::getInstance()->isReadingBack() && shown() == onCard(0);
+    CabinetInfo *shownCabinet = firstOnline(scene->getSelectedCabinetsInCurrScreen());
+    if (!shownCabinet)
+        shownCabinet = firstOnline(all);
+    return online && shownCabinet && !DeviceDataAdapter::getInstance()->isReadingBack()
+           && shown() == onCard(shownCabinet->getUnPortID(), shownCabinet->getUnConnectID());
 }
 
 QString TestColourShownE2E::pageState() const
