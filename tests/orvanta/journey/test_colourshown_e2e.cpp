@@ -13,6 +13,7 @@
 
 #include "colour/coloradjustframe.h"
 #include "colour/colourtab.h"
+#include "colour/customadjustbrightness.h"
 #include "adapter/devicepropertydata.h"
 #include "editor/sceneview.h"
 #include "editor/screeneditorarea.h"
@@ -28,6 +29,7 @@
 #include "devicebaseinfo.h"
 #include "inputcontrols.h"
 #include "kvtabwidget.h"
+#include "projectrecords.h"
 #include "simcontroller.h"
 #include "tablewidgetex.h"
 
@@ -89,6 +91,8 @@ private slots:
     void selectionWriteShownOnlyForItsCard();
     void gammaTypedKeepsTheBrightnessShown();
     void restoredDefaultsReachTheCards();
+    void editEndsOnItsOwnScreen_data();
+    void editEndsOnItsOwnScreen();
     void correctionTypesShowWhole_data();
     void correctionTypesShowWhole();
 
@@ -710,6 +714,92 @@ void TestColourShownE2E::restoredDefaultsReachTheCards()
     for (int port = 0; port < 2; ++port)
         QTRY_COMPARE_WITH_TIMEOUT(onCard(port), (Shown{200, 26}), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), (Shown{200, 26}), 10000);
+}
+
+void TestColourShownE2E::editEndsOnItsOwnScreen_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offset"); // of the typed value in the card's colour block (-1: the mixture)
+    QTest::addColumn<int>("value");  // as the card holds it
+    QTest::newRow("brightness") << QStringLiteral("brightness") << QStringLiteral("57") << 1 << 57;
+    QTest::newRow("gamma") << QStringLiteral("gamma") << QStringLiteral("3.1") << 0 << 31;
+    QTest::newRow("red") << QStringLiteral("red") << QStringLiteral("61") << 2 << 61;
+    QTest::newRow("colour temperature") << QStringLiteral("temperature") << QStringLiteral("8000") << -1 << 8000;
+}
+
+// A value typed into a colour box, which keeps its focus while the user
+// adds a screen with the tab bar's button (a click that takes no focus) and
+// puts a cabinet of another card there: the edit ends for the screen it was
+// typed for. That screen's card takes it; the new screen's card and entry
+// never do, also not at the next send.
+void TestColourShownE2E::editEndsOnItsOwnScreen()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    newOnline(QStringLiteral("Typed%1").arg(++m_made), {{0, 0}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(cardsShown(), qPrintable(pageState()), 20000);
+    ColorAdjustFrame *panel = colour()->colourPanel();
+    QList<int> mixture;
+    if (box == QLatin1String("temperature")) {
+        panel->clcRGBValue(value);
+        mixture = {panel->computedRed(), panel->computedGreen(), panel->computedBlue()};
+        QVERIFY(mixture != mixtureOnCard(0));
+    }
+    QAbstractSpinBox *field = nullptr;
+    if (box == QLatin1String("brightness"))
+        field = panel->brightnessSpinBox();
+    else if (box == QLatin1String("gamma"))
+        field = panel->gammaSpinBox();
+    else if (box == QLatin1String("temperature"))
+        field = panel->colorTempSpinBox();
+    else
+        field = colour()->brightnessPanel()->spinBox(CustomAdjustBrightness::Red);
+    if (box == QLatin1String("red")) {
+        QTest::mouseClick(panel->customColorTempButton(), Qt::LeftButton);
+        QTRY_VERIFY(field->isVisible());
+    }
+    const QByteArray otherBefore = sim()->memory(Receiver, 0, 1, 0, CardBlock, 5);
+    const auto onFirst = [this, offset] {
+        return offset < 0 ? mixtureOnCard(0)
+                          : QList<int>{int(quint8(sim()->memory(Receiver, 0, 0, 0, CardBlock + quint32(offset), 1).at(0)))};
+    };
+    const QList<int> wanted = offset < 0 ? mixture : QList<int>{value};
+    QVERIFY(onFirst() != wanted);
+
+    // Typed, no Enter: the box keeps the focus.
+    QApplication::setActiveWindow(window());
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    auto *edit = field->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    TableWidgetEx *tabs = window()->screenTabWidget();
+    const int screens = editor()->screenCount();
+    QTest::mouseClick(tabs->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(editor()->screenCount(), screens + 1);
+    ScreenScene *added = editor()->currentView()->scene();
+    placeCabinets({{1, 0}});
+    // The user clicks elsewhere on the page.
+    panel->setFocus();
+    QVERIFY(!field->hasFocus());
+
+    const QString uuid = added->getSceneUuid().toString();
+    for (const ColorParamConfig *entry : colour()->screenColorConfig()->getColorParams()) {
+        if (entry->getUuidText() != uuid)
+            continue;
+        for (ColorParamConfig::Value item : {ColorParamConfig::GlobalBrightnessValue, ColorParamConfig::GammaValue,
+                                             ColorParamConfig::RBrightnessValue, ColorParamConfig::GBrightnessValue,
+                                             ColorParamConfig::BBrightnessValue})
+            QVERIFY2(!entry->isValueSet(item), qPrintable(QStringLiteral("the new screen's value %1 set").arg(int(item))));
+    }
+    QVERIFY(sendAndSettle(window()));
+    QCOMPARE(sim()->memory(Receiver, 0, 1, 0, CardBlock, 5), otherBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(onFirst(), wanted, 10000);
 }
 
 void TestColourShownE2E::correctionTypesShowWhole_data()
